@@ -1,0 +1,37 @@
+# Language level, warnings, sanitizers, and where build products go.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# -fwrapv: scripts hand us any integer, and their own language wraps on overflow.
+# -Wno-restrict: g++ 12 reports overlaps inside std::string concatenation that cannot happen.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -fwrapv)
+
+option(KR_SANITIZE "Build with the address, leak and undefined-behaviour sanitizers" OFF)
+if(KR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(KR_CCACHE ccache)
+if(KR_CCACHE)
+  # Relative paths in the cache key let several checkouts share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KR_CCACHE})
+endif()
+
+find_program(KR_MOLD mold)
+if(KR_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(KR_ASSEMBLY_DIRECTORY ${PROJECT_BINARY_DIR}/assemblies)
+
+# The native plug-ins are opened by bare name. Only the older kind of run path is honoured when
+# the sanitizers' own dlopen stands in between.
+set(CMAKE_BUILD_RPATH "$ORIGIN/../lib")
+add_link_options(LINKER:--disable-new-dtags)
