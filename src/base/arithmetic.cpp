@@ -1,0 +1,11 @@
+#include "base/arithmetic.h"
+
+#include "base/exception.h"
+
+namespace kr {
+
+void ThrowDivideByZero() {
+  throw DivideByZeroException("Attempted to divide by zero.");
+}
+
+}  // namespace kr

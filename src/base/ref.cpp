@@ -1,0 +1,17 @@
+#include "base/ref.h"
+
+namespace kr {
+
+WeakHandle::WeakHandle(const Object* object) {
+  if (!object) return;
+  // The object itself counts as one holder of its anchor.
+  if (!object->anchor_) object->anchor_ = new Object::Anchor{const_cast<Object*>(object), 1};
+  anchor_ = object->anchor_;
+  ++anchor_->holders;
+}
+
+WeakHandle::~WeakHandle() {
+  if (anchor_ && --anchor_->holders == 0) delete anchor_;
+}
+
+}  // namespace kr
