@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/math/vector3.h"
+
+namespace kr {
+
+/// A half-line. Distances along it are in world units when `direction` has length 1.
+struct Ray {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Ray", Module::Engine);
+
+  Vector3 origin;
+  Vector3 direction;
+
+  constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+
+  constexpr bool operator==(const Ray&) const = default;
+};
+
+}  // namespace kr
