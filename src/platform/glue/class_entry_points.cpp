@@ -1,0 +1,153 @@
+// Script classes, their type objects and their names.
+
+#include <mono/metadata/reflection.h>
+
+#include <string_view>
+
+#include "platform/glue/invoke.h"
+#include "platform/glue/runtime.h"
+#include "platform/glue/text.h"
+
+namespace kr::glue {
+namespace {
+
+MonoObject* TypeObjectOf(MonoClass* scriptClass) {
+  return As<MonoObject>(
+      mono_type_get_object(currentDomain->get(), mono_class_get_type(scriptClass)));
+}
+
+MonoObject* InvokeWith(MonoMethod* method, MonoObject* argument) {
+  void* arguments[] = {argument};
+  return Invoke(method, nullptr, arguments);
+}
+
+bool Derives(MonoClass* scriptClass, const char* systemClassName) {
+  MonoClass* base = mono_class_from_name(mono_get_corlib(), "System", systemClassName);
+  return mono_class_is_subclass_of(scriptClass, base, false);
+}
+
+MonoValueType KindOfUserClass(MonoClass* scriptClass, MonoValueType otherwise) {
+  if (mono_class_is_enum(scriptClass)) return MonoValueType::Enum;
+  if (mono_class_is_valuetype(scriptClass)) return MonoValueType::Structure;
+  if (mono_class_is_delegate(scriptClass)) return MonoValueType::Delegate;
+  if (Derives(scriptClass, "Exception")) return MonoValueType::SystemException;
+  if (Derives(scriptClass, "Type")) return MonoValueType::SystemType;
+  return otherwise;
+}
+
+MonoValueType KindOf(MonoClass* scriptClass) {
+  switch (mono_type_get_type(mono_class_get_type(scriptClass))) {
+    case MONO_TYPE_BOOLEAN:
+      return MonoValueType::Boolean;
+    case MONO_TYPE_CHAR:
+      return MonoValueType::Char;
+    case MONO_TYPE_I1:
+      return MonoValueType::SByte;
+    case MONO_TYPE_U1:
+      return MonoValueType::Byte;
+    case MONO_TYPE_I2:
+      return MonoValueType::Short;
+    case MONO_TYPE_U2:
+      return MonoValueType::UShort;
+    case MONO_TYPE_I4:
+      return MonoValueType::Int32;
+    case MONO_TYPE_U4:
+      return MonoValueType::UInt32;
+    case MONO_TYPE_I8:
+      return MonoValueType::Int64;
+    case MONO_TYPE_U8:
+      return MonoValueType::UInt64;
+    case MONO_TYPE_R4:
+      return MonoValueType::Float;
+    case MONO_TYPE_R8:
+      return MonoValueType::Double;
+    case MONO_TYPE_I:
+      return MonoValueType::Intptr;
+    case MONO_TYPE_U:
+      return MonoValueType::UIntptr;
+    case MONO_TYPE_STRING:
+      return MonoValueType::String;
+    case MONO_TYPE_OBJECT:
+      return MonoValueType::AnyObject;
+    case MONO_TYPE_ARRAY:
+    case MONO_TYPE_SZARRAY:
+      return MonoValueType::Array;
+    case MONO_TYPE_CLASS:
+    case MONO_TYPE_VALUETYPE:
+      return KindOfUserClass(scriptClass, MonoValueType::Class);
+    case MONO_TYPE_GENERICINST:
+      return KindOfUserClass(scriptClass, MonoValueType::Genericinst);
+    default:
+      return MonoValueType::Unknow;
+  }
+}
+
+}  // namespace
+
+ScriptPtr GetMonoClassByName(const char* nameSpace, const char* className) {
+  return currentDomain ? ToScript(currentDomain->FindClass(nameSpace, className)) : nullptr;
+}
+
+ScriptPtr GetMonoClassByTypeObj(ScriptPtr typeObj) {
+  // Scripts can derive from System.Type; only the runtime's own instances describe a class.
+  if (!typeObj || !Derives(mono_object_get_class(As<MonoObject>(typeObj)), "RuntimeType"))
+    return nullptr;
+  return ToScript(
+      mono_class_from_mono_type(mono_reflection_type_get_type(As<MonoReflectionType>(typeObj))));
+}
+
+ScriptPtr GetMonoSystemTypeFromClassPtr(ScriptPtr classPtr) {
+  if (!currentDomain || !classPtr) return nullptr;
+  auto* scriptClass = As<MonoClass>(classPtr);
+  MonoObject* type = TypeObjectOf(scriptClass);
+  if (!std::string_view(mono_class_get_name(scriptClass)).ends_with("_Adapter"))
+    return ToScript(type);
+
+  MonoClass* mirrorTypes = currentDomain->FindSupportClass("MirrorTypes");
+  MonoMethod* adaptedBy =
+      mirrorTypes ? mono_class_get_method_from_name(mirrorTypes, "AdaptedBy", 1) : nullptr;
+  return ToScript(adaptedBy ? InvokeWith(adaptedBy, type) : type);
+}
+
+char* GetMonoObjClassName(ScriptPtr obj) {
+  return obj ? MallocCopy(mono_class_get_name(mono_object_get_class(As<MonoObject>(obj))))
+             : nullptr;
+}
+
+char* GetFullNameByClassPtr(ScriptPtr classPtr) {
+  return classPtr ? MallocCopy(FullName(As<MonoClass>(classPtr))) : nullptr;
+}
+
+char* GetHostTypeNameByClassPtr(ScriptPtr classPtr, ScriptPtr attributeClassPtr) {
+  if (!classPtr || !attributeClassPtr) return nullptr;
+  auto* attributeClass = As<MonoClass>(attributeClassPtr);
+  MonoClassField* nameField = mono_class_get_field_from_name(attributeClass, "Name");
+  MonoCustomAttrInfo* attributes =
+      nameField ? mono_custom_attrs_from_class(As<MonoClass>(classPtr)) : nullptr;
+  if (!attributes) return nullptr;
+
+  MonoObject* attribute = mono_custom_attrs_get_attr(attributes, attributeClass);
+  mono_custom_attrs_free(attributes);
+  return attribute ? ToUtf8(FieldAt<MonoString*>(attribute, mono_field_get_offset(nameField)))
+                   : nullptr;
+}
+
+char* GetReflectionTypeHostFullName(ScriptPtr thunk, ScriptPtr classPtr) {
+  if (!currentDomain || !thunk || !classPtr) return nullptr;
+  return ToUtf8(
+      As<MonoString>(InvokeWith(As<MonoMethod>(thunk), TypeObjectOf(As<MonoClass>(classPtr)))));
+}
+
+MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut) {
+  *classPtrOut = nullptr;
+  if (!currentDomain || !value) return MonoValueType::Unknow;
+  auto* object = As<MonoObject>(value);
+  MonoClass* scriptClass = mono_object_get_class(object);
+  const MonoValueType kind =
+      currentDomain->proxies().IsProxy(object) ? MonoValueType::Class : KindOf(scriptClass);
+  if (kind == MonoValueType::Array) scriptClass = mono_class_get_element_class(scriptClass);
+  *classPtrOut = ToScript(scriptClass);
+  return kind;
+}
+
+}  // namespace kr::glue

@@ -1,0 +1,62 @@
+using System;
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+
+namespace KR_Mono
+{
+    /// <summary>A host array whose elements are copied as raw bytes instead of boxed.</summary>
+    public sealed class BlittableArray<T> : HostArray<T>
+    {
+        static readonly int ElementSize =
+            Marshal.SizeOf(typeof(T).IsEnum ? Enum.GetUnderlyingType(typeof(T)) : typeof(T));
+
+        BlittableArray()
+        {
+        }
+
+        /// <summary>The address of the first element, which holds until the pin is freed.</summary>
+        public IntPtr Pin(out ulong pin) => M_PinAndGetArrayAddr(handle, out pin);
+
+        public static void FreePin(ulong pin) => M_FreePinnedArray(pin);
+
+        internal T Read(int index)
+        {
+            T value = default(T);
+            M_GetValue_Fast(handle, index, ref value, ElementSize);
+            return value;
+        }
+
+        internal void Write(int index, T value) => M_SetValue_Fast(handle, index, ref value, ElementSize);
+
+        internal void ReadAll(T[] elements) => CopyAll(elements, toHost: false);
+
+        internal void WriteAll(T[] elements) => CopyAll(elements, toHost: true);
+
+        unsafe void CopyAll(T[] elements, bool toHost)
+        {
+            long bytes = (long)Math.Min(elements.Length, Length) * ElementSize;
+            if (bytes == 0)
+                return;
+            ulong pin;
+            void* host = Pin(out pin).ToPointer();
+            GCHandle pinned = GCHandle.Alloc(elements, GCHandleType.Pinned);
+            void* script = pinned.AddrOfPinnedObject().ToPointer();
+            if (host != null)
+                Buffer.MemoryCopy(toHost ? script : host, toHost ? host : script, bytes, bytes);
+            pinned.Free();
+            FreePin(pin);
+        }
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void M_SetValue_Fast(int handle, int index, ref T source, int elementSize);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void M_GetValue_Fast(int handle, int index, ref T target, int elementSize);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern IntPtr M_PinAndGetArrayAddr(int handle, out ulong pin);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern void M_FreePinnedArray(ulong pin);
+    }
+}

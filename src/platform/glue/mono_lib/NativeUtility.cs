@@ -1,0 +1,82 @@
+using System;
+using System.Runtime.CompilerServices;
+
+namespace KR_Mono
+{
+    /// <summary>The outcome of pairing a script class with a host type.</summary>
+    public enum RegisterState
+    {
+        Wrapped,
+        Reflection,
+        MissingHost,
+        MissingScript,
+    }
+
+    /// <summary>The script side of the bridge.</summary>
+    public static class NativeUtility
+    {
+        /// <summary>
+        /// Pairs a script class with a host type and makes its internal calls known. Call it from
+        /// the class's static constructor. The result is a <see cref="RegisterState"/>.
+        /// </summary>
+        public static int Register(string hostTypeName, Type scriptType) =>
+            RegisterScriptClass(hostTypeName, scriptType);
+
+        /// <summary>
+        /// What the host handed over as an object, as a T. Where a plain cast would not do, this
+        /// views a proxy through an interface or as another kind of array, or binds a delegate.
+        /// </summary>
+        public static T Cast<T>(object value)
+        {
+            if (value == null)
+                return default(T);
+            var proxy = value as HostObject;
+            if (value is T || ReferenceEquals(proxy, null))
+                return (T)value;
+            return (T)(MirrorTypes.View(proxy, typeof(T)) ?? value);
+        }
+
+        /// <summary>
+        /// Creates the host object of a class without generated bindings, with the constructor that
+        /// takes these arguments. False, and a log line, if there is none or it fails.
+        /// </summary>
+        public static bool Construct(HostObject self, Type declaredType, params object[] arguments) =>
+            CreateInstance(self, declaredType, arguments) != 0;
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        static extern int RegisterScriptClass(string hostTypeName, Type scriptType);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern object InvokeImplNoCache(object target, Type declaredType, string methodName,
+            object[] args, Type[] argTypes, int[] argModifiers, out int methodId);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern object InvokeImpl(object target, object[] args, int methodId, byte writeBack);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int CreateInstance(HostObject nativeSelf, Type declaredType, object[] args);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern object FieldOpImplNoCache(object target, Type declaredType, string fieldName,
+            object value, byte isSet, out int fieldId);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern object FieldOpImpl(object target, object value, int fieldId, byte isSet);
+
+        // The rest is called by the host.
+
+        static HostObject InstanceArray(Type elementType, int handle, bool blittable)
+        {
+            Type definition = blittable ? typeof(BlittableArray<>) : typeof(HostArray<>);
+            var proxy = (HostObject)Activator.CreateInstance(definition.MakeGenericType(elementType), true);
+            proxy.handle = handle;
+            return proxy;
+        }
+
+        static string GetReflectionTypeHostFullName(Type type) => HostTypeNames.KeyOf(type);
+
+        static bool DelegateFits(Delegate callback, Type type) => MirrorTypes.Fits(callback, type);
+
+        static Type HostArrayOf(Type elementType) => typeof(HostArray<>).MakeGenericType(elementType);
+    }
+}

@@ -1,0 +1,89 @@
+#include "platform/glue/proxy_table.h"
+
+#include <mono/metadata/mono-gc.h>
+
+namespace kr::glue {
+namespace {
+
+/// The collector does not feel the host memory behind a proxy, so this many new ones prompt it.
+constexpr int kProxiesPerCollection = 8192;
+
+int CollectionCount() {
+  return mono_gc_collection_count(0) + mono_gc_collection_count(1);
+}
+
+}  // namespace
+
+void ProxyTable::SetBaseClass(MonoClass* proxyBase) {
+  if (!proxyBase) return;
+  MonoClassField* handleField = mono_class_get_field_from_name(proxyBase, "handle");
+  viewedField_ = mono_class_get_field_from_name(proxyBase, "viewed");
+  if (!handleField || !viewedField_) return;
+  handleOffset_ = mono_field_get_offset(handleField);
+  proxyBase_ = proxyBase;
+}
+
+bool ProxyTable::IsProxyClass(MonoClass* scriptClass) const {
+  return proxyBase_ && scriptClass && mono_class_is_subclass_of(scriptClass, proxyBase_, false);
+}
+
+bool ProxyTable::Recognise(MonoObject* object) {
+  if (!IsProxyClass(mono_object_get_class(object))) return false;
+  recentVTables_[CacheIndex(object)] = object->vtable;
+  return true;
+}
+
+bool ProxyTable::Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType type, bool pinned) {
+  if (!proxy || hostHandle <= 0 || !IsProxy(proxy)) return false;
+  FieldAt<int32_t>(proxy, handleOffset_) = hostHandle;
+  MonoObject* existing = Find(hostHandle, MonoGCHandleType::ALL);
+  if (existing && existing != proxy) {
+    mono_field_set_value(proxy, viewedField_, existing);
+    return true;
+  }
+
+  Release(hostHandle);
+  const size_t index = SlotIndex(hostHandle);
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  // A proxy that only a finaliser can still reach must keep its handle too.
+  const uint32_t gcHandle = type == MonoGCHandleType::Weak
+                                ? mono_gchandle_new_weakref(proxy, /*track_resurrection=*/true)
+                                : mono_gchandle_new(proxy, pinned);
+  slots_[index] = {gcHandle, type};
+  ++boundSinceSweep_;
+  return true;
+}
+
+void ProxyTable::Release(int32_t hostHandle) {
+  const size_t index = SlotIndex(hostHandle);
+  if (index >= slots_.size() || slots_[index].gcHandle == 0) return;
+  mono_gchandle_free(slots_[index].gcHandle);
+  slots_[index] = {};
+}
+
+void ProxyTable::ReleaseAll() {
+  for (const Slot& slot : slots_) {
+    if (slot.gcHandle != 0) mono_gchandle_free(slot.gcHandle);
+  }
+  slots_.clear();
+}
+
+void ProxyTable::Sweep(GCCallback report) {
+  if (boundSinceSweep_ >= kProxiesPerCollection && CollectionCount() == sweptCollections_)
+    mono_gc_collect(0);
+  const int collections = CollectionCount();
+  if (collections == sweptCollections_) return;
+  sweptCollections_ = collections;
+  boundSinceSweep_ = 0;
+
+  // By index: a report runs host destructors, which may bind further proxies.
+  for (size_t index = 0; index < slots_.size(); ++index) {
+    const uint32_t gcHandle = slots_[index].gcHandle;
+    if (gcHandle == 0 || mono_gchandle_get_target(gcHandle)) continue;
+    const auto hostHandle = static_cast<int32_t>(index << 1);
+    Release(hostHandle);
+    if (report) report(hostHandle);
+  }
+}
+
+}  // namespace kr::glue

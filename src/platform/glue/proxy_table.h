@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/glue/mono.h"
+
+namespace kr::glue {
+
+/// Ties host handles to the script objects that stand for them, one slot to a handle.
+///
+/// A handle is reported as collected only by Sweep. If the host asks for it again before that, a
+/// new proxy takes over the slot and nothing is reported.
+class ProxyTable {
+ public:
+  /// `proxyBase` is the class that every proxy derives from.
+  void SetBaseClass(MonoClass* proxyBase);
+
+  bool IsProxyClass(MonoClass* scriptClass) const;
+  bool IsProxy(MonoObject* object) {
+    return recentVTables_[CacheIndex(object)] == object->vtable || Recognise(object);
+  }
+
+  /// 0 for an object that is no proxy.
+  int32_t HandleOf(MonoObject* object) {
+    return object && IsProxy(object) ? FieldAt<int32_t>(object, handleOffset_) : 0;
+  }
+
+  MonoObject* Find(int32_t hostHandle, MonoGCHandleType type) const {
+    const size_t index = SlotIndex(hostHandle);
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    const bool wanted = static_cast<int32_t>(slot.type) & static_cast<int32_t>(type);
+    return slot.gcHandle != 0 && wanted ? mono_gchandle_get_target(slot.gcHandle) : nullptr;
+  }
+
+  /// Stores the handle in `proxy` and watches it. If the handle has a live proxy already, `proxy`
+  /// becomes a second view that keeps the first alive.
+  bool Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType type, bool pinned);
+
+  /// Stops watching a handle without reporting it.
+  void Release(int32_t hostHandle);
+  void ReleaseAll();
+
+  /// Reports the handles whose proxies were collected, if there was a collection since last time.
+  void Sweep(GCCallback report);
+
+ private:
+  struct Slot {
+    uint32_t gcHandle = 0;
+    MonoGCHandleType type = MonoGCHandleType::Weak;
+  };
+  static constexpr size_t kRecentClasses = 256;
+
+  static size_t SlotIndex(int32_t hostHandle) { return static_cast<uint32_t>(hostHandle) >> 1; }
+  static size_t CacheIndex(MonoObject* object) {
+    return (reinterpret_cast<uintptr_t>(object->vtable) >> 3) % kRecentClasses;
+  }
+  bool Recognise(MonoObject* object);
+
+  std::vector<Slot> slots_;
+  /// Classes known to be proxies: nearly every object argument asks.
+  std::array<MonoVTable*, kRecentClasses> recentVTables_{};
+  MonoClass* proxyBase_ = nullptr;
+  MonoClassField* viewedField_ = nullptr;
+  uint32_t handleOffset_ = 0;
+  int sweptCollections_ = 0;
+  int boundSinceSweep_ = 0;
+};
+
+}  // namespace kr::glue

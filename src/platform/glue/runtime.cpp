@@ -1,0 +1,117 @@
+#include "platform/glue/runtime.h"
+
+#include <mono/jit/jit.h>
+#include <mono/metadata/assembly.h>
+#include <mono/metadata/loader.h>
+#include <mono/metadata/mono-config.h>
+#include <mono/utils/mono-logger.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+namespace kr::glue {
+namespace {
+
+enum class Phase { NotStarted, Running, Stopped };
+
+Phase phase = Phase::NotStarted;
+HostCallbacks host;
+std::unique_ptr<ScriptDomain> ownedDomain;
+std::unordered_map<std::string, const void*> internalCalls;
+
+void OnRuntimeMessage(const char* /*source*/, const char* level, const char* message,
+                      mono_bool fatal, void* /*unused*/) {
+  if (fatal) {
+    Log(LogLevel::Fatal, message);
+    std::abort();  // The runtime does not expect this handler to return.
+  }
+  const std::string_view severity = level ? level : "";
+  if (severity == "error" || severity == "critical") {
+    Log(LogLevel::Error, message);
+  } else {
+    Log(severity == "warning" ? LogLevel::Warnning : LogLevel::Log, message);
+  }
+}
+
+/// Gives the host the first say on every assembly; what it lacks comes from the class library.
+MonoAssembly* OnAssemblyNeeded(MonoAssemblyName* name, char** /*searchPath*/, void* /*unused*/) {
+  if (!currentDomain || mono_domain_get() != currentDomain->get()) return nullptr;
+  const char* culture = mono_assembly_name_get_culture(name);
+  return currentDomain->LoadFromHost(mono_assembly_name_get_name(name), culture ? culture : "");
+}
+
+/// A library directory without a class library holds native code only; the installed one serves.
+void SetDirectories(const char* libPath, const char* etcPath) {
+  const bool hasClassLibrary =
+      libPath && access((std::string(libPath) + "/mono/4.5/mscorlib.dll").c_str(), R_OK) == 0;
+  mono_set_dirs(hasClassLibrary ? libPath : nullptr, etcPath && *etcPath ? etcPath : nullptr);
+}
+
+void Boot(const char* libPath, const char* etcPath) {
+  // Cooperative suspension would make every internal call switch modes, at ten times the cost.
+  setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+  mono_set_signal_chaining(1);  // The Java runtime handles signals of its own.
+  SetDirectories(libPath, etcPath);
+  mono_config_parse(nullptr);
+  mono_jit_init_version("Korvalith", "v4.0.30319");
+  mono_trace_set_log_handler(OnRuntimeMessage, nullptr);
+  mono_install_assembly_preload_hook(OnAssemblyNeeded, nullptr);
+  phase = Phase::Running;
+}
+
+}  // namespace
+
+const HostCallbacks& Host() {
+  return host;
+}
+
+void Log(LogLevel level, const std::string& message) {
+  if (host.log) host.log(static_cast<int32_t>(level), message.c_str());
+}
+
+void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,
+                  const HostCallbacks& callbacks) {
+  host = callbacks;
+  if (phase == Phase::Stopped) {
+    Log(LogLevel::Fatal, "The script runtime was shut down and cannot start again");
+    return;
+  }
+  if (phase == Phase::NotStarted) Boot(libPath, etcPath);
+  if (configOverride) mono_config_parse_memory(configOverride);
+}
+
+void StopRuntime() {
+  if (phase != Phase::Running) return;
+  CloseDomain();
+  mono_jit_cleanup(mono_get_root_domain());
+  phase = Phase::Stopped;
+}
+
+bool OpenDomain(const char* name) {
+  if (phase != Phase::Running) return false;
+  CloseDomain();
+  ownedDomain = std::make_unique<ScriptDomain>(name);
+  currentDomain = ownedDomain.get();
+  return true;
+}
+
+void CloseDomain() {
+  if (!currentDomain) return;
+  currentDomain->Unload();
+  currentDomain = nullptr;
+  ownedDomain.reset();
+}
+
+void AddInternalCall(const char* name, const void* function) {
+  if (phase != Phase::Running) return;
+  // The runtime keeps these across domains, and leaks a copy of each name that is added again.
+  const void*& known = internalCalls[name];
+  if (known == function) return;
+  known = function;
+  mono_dangerous_add_raw_internal_call(name, function);
+}
+
+}  // namespace kr::glue

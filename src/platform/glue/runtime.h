@@ -1,0 +1,36 @@
+#pragma once
+
+// What belongs to the process: the runtime, which starts once, and the host's callbacks.
+
+#include <span>
+#include <string>
+
+#include "platform/glue/script_domain.h"
+
+namespace kr::glue {
+
+struct HostCallbacks {
+  ImageLoadCallback loadImage = nullptr;
+  LogCallback log = nullptr;
+  GCCallback proxyCollected = nullptr;
+};
+
+/// The domain that scripts run in; null between domains.
+inline constinit ScriptDomain* currentDomain = nullptr;
+
+const HostCallbacks& Host();
+void Log(LogLevel level, const std::string& message);
+
+/// Starts the runtime unless it runs already; the callbacks and the configuration apply either way.
+void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,
+                  const HostCallbacks& callbacks);
+/// For good: the runtime cannot start a second time in one process.
+void StopRuntime();
+
+/// Replaces the current domain by an empty one. False if the runtime is not running.
+bool OpenDomain(const char* name);
+void CloseDomain();
+
+void AddInternalCall(const char* name, const void* function);
+
+}  // namespace kr::glue

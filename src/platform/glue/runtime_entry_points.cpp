@@ -1,0 +1,73 @@
+// Starting and stopping, loading assemblies, and calling static methods.
+
+#include "platform/glue/invoke.h"
+#include "platform/glue/runtime.h"
+
+namespace kr::glue {
+namespace {
+
+std::string OrEmpty(const char* text) {
+  return text ? text : "";
+}
+
+}  // namespace
+
+void InitMono(const char* libPath, const char* etcPath, const char* configOverride,
+              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback) {
+  StartRuntime(libPath, etcPath, configOverride, {imageLoadCallback, logCallback, gcCallback});
+}
+
+void CleanupMono() {
+  StopRuntime();
+}
+
+void CreateScriptDomain(const char* defaultAssembly) {
+  if (defaultAssembly && OpenDomain(defaultAssembly))
+    currentDomain->LoadSupportAssembly(defaultAssembly);
+}
+
+void UnloadScriptDomain() {
+  CloseDomain();
+}
+
+void GC() {
+  if (currentDomain) currentDomain->proxies().Sweep(Host().proxyCollected);
+}
+
+void AddMonoInternalCall(const char* callPath, const void* function) {
+  if (callPath && function) AddInternalCall(callPath, function);
+}
+
+ScriptPtr LoadAssemblyByName(const char* assemblyName) {
+  return currentDomain ? ToScript(currentDomain->Load(assemblyName)) : nullptr;
+}
+
+ScriptPtr InvokeMonoStaticMethodNoArgs(const char* assemblyName, const char* nameSpace,
+                                       const char* className, const char* methodName) {
+  return InvokeMonoStaticMethod(assemblyName, nameSpace, className, methodName, nullptr, 0);
+}
+
+ScriptPtr InvokeMonoStaticMethod(const char* assemblyName, const char* nameSpace,
+                                 const char* className, const char* methodName,
+                                 const ScriptPtr* paramArr, int32_t paramLength) {
+  if (!currentDomain) return nullptr;
+  const std::span arguments(paramArr, paramArr && paramLength > 0 ? paramLength : 0);
+  MonoClass* owner = currentDomain->FindClassIn(assemblyName, nameSpace, className);
+  if (MonoMethod* method = FindOverload(owner, OrEmpty(methodName), Receiver::None, arguments)) {
+    return ToScript(InvokeBoxed(method, nullptr, arguments));
+  }
+  const std::string prefix = OrEmpty(nameSpace).empty() ? "" : OrEmpty(nameSpace) + ".";
+  Log(LogLevel::Error, "Can't find static method " + prefix + OrEmpty(className) + "." +
+                           OrEmpty(methodName) + " for " + std::to_string(arguments.size()) +
+                           " such arguments in " + OrEmpty(assemblyName));
+  return nullptr;
+}
+
+ScriptPtr GetMethodThunk(const char* assemblyName, const char* nameSpace, const char* className,
+                         const char* methodName, int32_t paramCount) {
+  if (!currentDomain || !methodName) return nullptr;
+  MonoClass* owner = currentDomain->FindClassIn(assemblyName, nameSpace, className);
+  return owner ? ToScript(mono_class_get_method_from_name(owner, methodName, paramCount)) : nullptr;
+}
+
+}  // namespace kr::glue

@@ -1,0 +1,125 @@
+#include "platform/glue/script_domain.h"
+
+#include <mono/metadata/assembly.h>
+#include <mono/metadata/image.h>
+
+#include "platform/glue/invoke.h"
+#include "platform/glue/runtime.h"
+
+namespace kr::glue {
+namespace {
+
+/// The runtime hands out the image that it already has under a name, so no name is used twice.
+std::string UniqueImageName(const char* assemblyName) {
+  static uint64_t imagesOpened = 0;
+  return "/images/" + std::to_string(++imagesOpened) + "/" + assemblyName + ".dll";
+}
+
+MonoClass* ClassIn(MonoAssembly* assembly, const char* nameSpace, const char* name) {
+  if (!assembly || !name) return nullptr;
+  return mono_class_from_name(mono_assembly_get_image(assembly), nameSpace ? nameSpace : "", name);
+}
+
+}  // namespace
+
+ScriptDomain::ScriptDomain(const char* name)
+    : domain_(mono_domain_create_appdomain(const_cast<char*>(name), nullptr)) {
+  mono_domain_set(domain_, true);
+  // System.Configuration, and so much of the class library, fails in a domain without these.
+  mono_domain_set_config(domain_, ".", "");
+  Remember("mscorlib", mono_image_get_assembly(mono_get_corlib()));
+}
+
+void ScriptDomain::Unload() {
+  proxies_.ReleaseAll();
+  pairs_.ReleaseAll();
+  mono_domain_set(mono_get_root_domain(), true);
+  MonoObject* exception = nullptr;
+  mono_domain_try_unload(domain_, &exception);
+  if (exception) LogException(exception);
+}
+
+void ScriptDomain::LoadSupportAssembly(const char* name) {
+  MonoAssembly* assembly = Load(name);
+  if (!assembly) return;
+  supportImage_ = mono_assembly_get_image(assembly);
+  proxies_.SetBaseClass(FindSupportClass("HostObject"));
+}
+
+MonoAssembly* ScriptDomain::Load(const char* name) {
+  if (!name) return nullptr;
+  MonoAssembly* assembly = FindLoaded(name);
+  if (!assembly) {
+    MonoImageOpenStatus status = MONO_IMAGE_OK;
+    assembly = mono_assembly_load_with_partial_name(name, &status);  // Asks LoadFromHost first.
+  }
+  if (!assembly) {
+    Log(LogLevel::Error, std::string("Can't load assembly ") + name);
+    return nullptr;
+  }
+  Remember(name, assembly);
+  return assembly;
+}
+
+MonoAssembly* ScriptDomain::LoadFromHost(const char* name, const char* culture) {
+  const bool neutral = *culture == '\0';
+  if (MonoAssembly* loaded = neutral ? FindLoaded(name) : nullptr) return loaded;
+  MonoImage* image = OpenHostImage(name, culture);
+  if (!image) return nullptr;
+
+  MonoImageOpenStatus status = MONO_IMAGE_OK;
+  MonoAssembly* assembly =
+      mono_assembly_load_from_full(image, mono_image_get_filename(image), &status, false);
+  mono_image_close(image);  // The assembly holds its own reference, which ends with the domain.
+  if (assembly && neutral) Remember(name, assembly);
+  return assembly;
+}
+
+MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
+  const std::lock_guard lock(assembliesMutex_);
+  uint32_t size = 0;
+  void* bytes = Host().loadImage ? Host().loadImage(name, culture, &size) : nullptr;
+  if (!bytes) return nullptr;
+
+  MonoImageOpenStatus status = MONO_IMAGE_OK;
+  MonoImage* image =
+      mono_image_open_from_data_with_name(As<char>(bytes), size, /*need_copy=*/true, &status,
+                                          /*refonly=*/false, UniqueImageName(name).c_str());
+  if (!image) Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
+  return image;
+}
+
+MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
+  // A lookup can load further assemblies, and other threads can too.
+  std::unique_lock lock(assembliesMutex_);
+  const std::vector<LoadedAssembly> candidates = assemblies_;
+  lock.unlock();
+  for (const LoadedAssembly& candidate : candidates) {
+    if (MonoClass* found = ClassIn(candidate.assembly, nameSpace, name)) return found;
+  }
+  return nullptr;
+}
+
+MonoClass* ScriptDomain::FindClassIn(const char* assemblyName, const char* nameSpace,
+                                     const char* name) {
+  return ClassIn(Load(assemblyName), nameSpace, name);
+}
+
+MonoClass* ScriptDomain::FindSupportClass(const char* name) const {
+  return supportImage_ ? mono_class_from_name(supportImage_, "KR_Mono", name) : nullptr;
+}
+
+MonoAssembly* ScriptDomain::FindLoaded(std::string_view name) {
+  const std::lock_guard lock(assembliesMutex_);
+  for (const LoadedAssembly& loaded : assemblies_) {
+    if (loaded.name == name) return loaded.assembly;
+  }
+  return nullptr;
+}
+
+void ScriptDomain::Remember(const char* name, MonoAssembly* assembly) {
+  const std::lock_guard lock(assembliesMutex_);
+  if (!FindLoaded(name)) assemblies_.push_back({name, assembly});
+}
+
+}  // namespace kr::glue

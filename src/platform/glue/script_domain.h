@@ -1,0 +1,59 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/glue/pinned_pairs.h"
+#include "platform/glue/proxy_table.h"
+#include "platform/glue/script_delegates.h"
+
+namespace kr::glue {
+
+/// One generation of script code: its assemblies, and all that the glue remembers of its objects.
+/// Nothing cached here outlives it, so nothing stale can reach the next one.
+class ScriptDomain {
+ public:
+  /// Creates the domain and makes it the calling thread's.
+  explicit ScriptDomain(const char* name);
+
+  /// No script frame may be on the stack.
+  void Unload();
+
+  /// Loads the assembly that defines the proxies' base class.
+  void LoadSupportAssembly(const char* name);
+  /// From the host, else from the class library. Logs a failure.
+  MonoAssembly* Load(const char* name);
+  /// Null if the host has no such image. Scripts' own threads come here too.
+  MonoAssembly* LoadFromHost(const char* name, const char* culture);
+
+  MonoClass* FindClass(const char* nameSpace, const char* name);
+  MonoClass* FindClassIn(const char* assemblyName, const char* nameSpace, const char* name);
+  MonoClass* FindSupportClass(const char* name) const;
+
+  MonoDomain* get() const { return domain_; }
+  ProxyTable& proxies() { return proxies_; }
+  PinnedPairs& pairs() { return pairs_; }
+  ScriptDelegates& delegates() { return delegates_; }
+
+ private:
+  struct LoadedAssembly {
+    std::string name;
+    MonoAssembly* assembly;
+  };
+
+  MonoAssembly* FindLoaded(std::string_view name);
+  MonoImage* OpenHostImage(const char* name, const char* culture);
+  void Remember(const char* name, MonoAssembly* assembly);
+
+  MonoDomain* domain_;
+  MonoImage* supportImage_ = nullptr;
+  std::recursive_mutex assembliesMutex_;
+  std::vector<LoadedAssembly> assemblies_;
+  ProxyTable proxies_;
+  PinnedPairs pairs_;
+  ScriptDelegates delegates_;
+};
+
+}  // namespace kr::glue
