@@ -7,6 +7,7 @@ namespace kr {
 /// A box along the axes. `extents` is half its size.
 struct Bounds {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Bounds", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   Vector3 center;
   Vector3 extents;

@@ -10,6 +10,7 @@ namespace kr {
 /// given is 0, alpha too.
 struct Color {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Color", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float r = 0;
   float g = 0;
@@ -58,6 +59,7 @@ struct Color {
 /// A colour with a byte to each channel.
 struct Color32 {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Color32", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   uint8_t r = 0;
   uint8_t g = 0;

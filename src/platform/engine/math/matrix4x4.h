@@ -9,6 +9,7 @@ namespace kr {
 /// default is all zeros. Projections look down negative z and give depths from -1 to 1.
 struct Matrix4x4 {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Matrix4x4", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float m00 = 0, m10 = 0, m20 = 0, m30 = 0;
   float m01 = 0, m11 = 0, m21 = 0, m31 = 0;

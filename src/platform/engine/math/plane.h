@@ -7,6 +7,7 @@ namespace kr {
 /// The points whose dot product with the unit `normal` is `-distance`.
 struct Plane {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Plane", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   Vector3 normal;
   float distance = 0;

@@ -8,6 +8,7 @@ namespace kr {
 /// names no rotation (a zero axis, say) gives the identity.
 struct Quaternion {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Quaternion", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float x = 0;
   float y = 0;

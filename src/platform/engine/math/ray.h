@@ -7,6 +7,7 @@ namespace kr {
 /// A half-line. Distances along it are in world units when `direction` has length 1.
 struct Ray {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Ray", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   Vector3 origin;
   Vector3 direction;

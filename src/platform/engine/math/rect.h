@@ -7,6 +7,7 @@ namespace kr {
 /// An upright rectangle, given by its lowest corner and its size.
 struct Rect {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Rect", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float x = 0;
   float y = 0;
@@ -45,6 +46,7 @@ struct Rect {
 /// A rectangle of whole cells or pixels.
 struct RectInt {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.RectInt", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   int x = 0;
   int y = 0;

@@ -6,9 +6,12 @@
 
 namespace kr {
 
+class MemberTable;
+
 /// A point or direction in the plane. Equality is exact.
 struct Vector2 {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Vector2", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float x = 0;
   float y = 0;
@@ -68,6 +71,7 @@ struct Vector2 {
 /// A cell or size on a grid.
 struct Vector2Int {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Vector2Int", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   int x = 0;
   int y = 0;

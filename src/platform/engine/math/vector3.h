@@ -7,6 +7,7 @@ namespace kr {
 /// A point or direction in space: left-handed, with y up and z forward. Equality is exact.
 struct Vector3 {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Vector3", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float x = 0;
   float y = 0;
@@ -52,7 +53,7 @@ struct Vector3 {
   }
   static Vector3 Project(Vector3 v, Vector3 onto);
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) { return v - Project(v, normal); }
-  static Vector3 Reflect(Vector3 v, Vector3 normal) { return v - 2 * Dot(v, normal) * normal; }
+  static Vector3 Mirror(Vector3 v, Vector3 normal) { return v - 2 * Dot(v, normal) * normal; }
   /// Turns the direction evenly and blends the length.
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   /// Some unit vector at a right angle to `v`.
@@ -85,6 +86,7 @@ struct Vector3 {
 /// A cell or size in a grid of three dimensions.
 struct Vector3Int {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Vector3Int", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   int x = 0;
   int y = 0;

@@ -7,6 +7,7 @@ namespace kr {
 /// Four numbers: a homogeneous point, a tangent or a shader value. Equality is exact.
 struct Vector4 {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Vector4", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   float x = 0;
   float y = 0;

@@ -1,0 +1,76 @@
+#include "platform/engine/math/gradient.h"
+
+#include <algorithm>
+
+#include "base/members.h"
+
+namespace kr {
+
+namespace {
+
+template <class Key>
+Array<Key> SortedCopy(const Array<Key>& source) {
+  std::vector<Key> keys = source ? source.ToVector() : std::vector<Key>();
+  for (Key& key : keys) key.time = Math::Clamp01(key.time);
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Key& a, const Key& b) { return a.time < b.time; });
+  return Array<Key>::Of(keys);
+}
+
+template <class Key, class Value>
+Value Sample(const Array<Key>& source, Value Key::*value, Value fallback, GradientMode mode,
+             float time) {
+  if (!source || source.length() == 0) return fallback;
+  const std::span<Key> keys = source.span();
+  const auto next =
+      std::find_if(keys.begin(), keys.end(), [&](const Key& key) { return key.time >= time; });
+  if (next == keys.end()) return keys.back().*value;
+  if (next == keys.begin() || mode == GradientMode::Fixed) return *next.*value;
+
+  const float t = Math::InverseLerp(next[-1].time, next->time, time);
+  return next[-1].*value * (1 - t) + *next.*value * t;
+}
+
+}  // namespace
+
+void Gradient::Reflect(MemberTable& members) {
+  members.Field<&Gradient::colorKeys_>("colorKeys");
+  members.Field<&Gradient::alphaKeys_>("alphaKeys");
+  members.Field<&Gradient::mode>("mode");
+}
+
+Gradient::Gradient() : Gradient(Color::white(), Color::white()) {}
+
+Gradient::Gradient(Color from, Color to)
+    : colorKeys_(Array<GradientColorKey>::Of({{from, 0}, {to, 1}})),
+      alphaKeys_(Array<GradientAlphaKey>::Of({{from.a, 0}, {to.a, 1}})) {}
+
+Color Gradient::Evaluate(float time) const {
+  time = Math::Clamp01(time);
+  const Color color = Sample(colorKeys_, &GradientColorKey::color, Color::white(), mode, time);
+  return color.WithAlpha(Sample(alphaKeys_, &GradientAlphaKey::alpha, 1.f, mode, time));
+}
+
+Array<GradientColorKey> Gradient::colorKeys() const {
+  return SortedCopy(colorKeys_);
+}
+
+void Gradient::setColorKeys(const Array<GradientColorKey>& keys) {
+  colorKeys_ = SortedCopy(keys);
+}
+
+Array<GradientAlphaKey> Gradient::alphaKeys() const {
+  return SortedCopy(alphaKeys_);
+}
+
+void Gradient::setAlphaKeys(const Array<GradientAlphaKey>& keys) {
+  alphaKeys_ = SortedCopy(keys);
+}
+
+void Gradient::SetKeys(const Array<GradientColorKey>& colors,
+                       const Array<GradientAlphaKey>& alphas) {
+  setColorKeys(colors);
+  setAlphaKeys(alphas);
+}
+
+}  // namespace kr
