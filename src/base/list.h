@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/array.h"
-#include "base/delegate.h"
-#include "base/searching.h"
+#include "base/list_operations.h"
 
 namespace kr {
 
@@ -19,7 +17,7 @@ class UntypedList : public Object {
 /// the calls of a callback, which may change the list. A removed element is released only after
 /// the list is in order again.
 template <class T>
-class List final : public Extends<List<T>, UntypedList> {
+class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedList>> {
  public:
   static constexpr TypeDecl kType = DeclareClass("System.Collections.Generic.List", Module::Core);
 
@@ -68,12 +66,6 @@ class List final : public Extends<List<T>, UntypedList> {
     cells_.insert(cells_.begin() + index, {std::move(item)});
   }
 
-  bool Remove(const T& item) {
-    const int index = IndexOf(item);
-    if (index >= 0) RemoveAt(index);
-    return index >= 0;
-  }
-
   void RemoveAt(int index) { RemoveRange(static_cast<int>(CheckIndex(index, cells_.size())), 1); }
   void Clear() { RemoveRange(0, count()); }
 
@@ -87,7 +79,7 @@ class List final : public Extends<List<T>, UntypedList> {
   }
 
   int RemoveAll(const Predicate<T>& match) {
-    const auto matches = Tester(match);
+    const auto matches = this->Tester(match);
     const int before = count();
     std::vector<Cell> kept;
     kept.reserve(capacity());
@@ -102,110 +94,8 @@ class List final : public Extends<List<T>, UntypedList> {
     if (count() < static_cast<int>(capacity() * 0.9)) setCapacity(count());
   }
 
-  bool Contains(const T& item) const { return IndexOf(item) >= 0; }
-  int IndexOf(const T& item) const { return IndexOf(item, 0); }
-  int IndexOf(const T& item, int start) const { return IndexOf(item, start, count() - start); }
-  int IndexOf(const T& item, int start, int length) const {
-    return FindForwards(start, length, count(), Matcher(item));
-  }
-
-  int LastIndexOf(const T& item) const { return LastIndexOf(item, count() - 1); }
-  int LastIndexOf(const T& item, int start) const {
-    if (start >= count()) ThrowIndexOutOfRange(start, cells_.size());
-    return LastIndexOf(item, start, start + 1);
-  }
-  int LastIndexOf(const T& item, int start, int length) const {
-    return empty() ? -1 : FindBackwards(start, length, count(), Matcher(item));
-  }
-
-  int BinarySearch(const T& item) const {
-    return BinarySearchPosition(0, count(), [&](int i) { return CompareValues((*this)[i], item); });
-  }
-
-  bool Exists(const Predicate<T>& match) const { return FindIndex(match) >= 0; }
-  T Find(const Predicate<T>& match) const { return GetOrDefault(FindIndex(match)); }
-  T FindLast(const Predicate<T>& match) const { return GetOrDefault(FindLastIndex(match)); }
-
-  int FindIndex(const Predicate<T>& match) const { return FindIndex(0, match); }
-  int FindIndex(int start, const Predicate<T>& match) const {
-    return FindIndex(start, count() - start, match);
-  }
-  int FindIndex(int start, int length, const Predicate<T>& match) const {
-    return FindForwards(start, length, count(), Tester(match));
-  }
-
-  int FindLastIndex(const Predicate<T>& match) const { return FindLastIndex(count() - 1, match); }
-  int FindLastIndex(int start, const Predicate<T>& match) const {
-    return FindLastIndex(start, start + 1, match);
-  }
-  int FindLastIndex(int start, int length, const Predicate<T>& match) const {
-    return FindBackwards(start, length, count(), Tester(match));
-  }
-
-  Ref<List> FindAll(const Predicate<T>& match) const {
-    const auto matches = Tester(match);
-    Ref<List> found = New<List>();
-    for (int i = 0, size = count(); i < size; ++i) {
-      if (matches(i)) found->Add(Get(i));
-    }
-    return found;
-  }
-
-  bool TrueForAll(const Predicate<T>& match) const {
-    const auto matches = Tester(match);
-    return FindForwards(0, count(), count(), [&](int i) { return !matches(i); }) < 0;
-  }
-
-  void ForEach(const Action<T>& action) const {
-    if (!action) ThrowArgumentNull("action");
-    for (int i = 0, size = count(); i < size; ++i) {
-      action(Get(i));
-      if (count() != size) throw InvalidOperationException("The list changed while it was walked.");
-    }
-  }
-
-  void Reverse() { Reverse(0, count()); }
-  void Reverse(int index, int length) {
-    CheckRange(index, length, cells_.size());
-    for (int low = index, high = index + length - 1; low < high; ++low, --high) {
-      std::swap(cells_[low], cells_[high]);
-    }
-  }
-
-  void Sort() {
-    SortBy([](const T& left, const T& right) { return CompareValues(left, right); });
-  }
-  void Sort(const Comparison<T>& comparison) {
-    if (!comparison) ThrowArgumentNull("comparison");
-    SortBy(comparison);
-  }
-
-  Ref<List> GetRange(int index, int length) const {
-    CheckRange(index, length, cells_.size());
-    Ref<List> range = New<List>(length);
-    for (int i = 0; i < length; ++i) range->Add(Get(index + i));
-    return range;
-  }
-
-  void CopyTo(const Array<T>& array) const { CopyTo(array, 0); }
-  void CopyTo(const Array<T>& array, int arrayIndex) const {
-    CopyTo(0, array, arrayIndex, count());
-  }
-  void CopyTo(int index, const Array<T>& array, int arrayIndex, int length) const {
-    if (!array) ThrowArgumentNull("array");
-    CheckRange(index, length, cells_.size());
-    CheckRange(arrayIndex, length, array.length());
-    for (int i = 0; i < length; ++i) array.Set(arrayIndex + i, Get(index + i));
-  }
-
-  Array<T> ToArray() const {
-    Array<T> array = Array<T>::OfLength(count());
-    CopyTo(array);
-    return array;
-  }
-
   const Type& elementType() const override { return TypeOf<T>(); }
-  Ref<ArrayObject> ToUntypedArray() const override { return {Unchecked{}, ToArray()}; }
+  Ref<ArrayObject> ToUntypedArray() const override { return {Unchecked{}, this->ToArray()}; }
   void AddUntyped(const Object* item) override {
     T value{};
     TypeOf<T>().Store(&value, item);
@@ -220,28 +110,6 @@ class List final : public Extends<List<T>, UntypedList> {
 
   void MakeRoom() {
     if (count() == capacity()) setCapacity(empty() ? 4 : 2 * count());
-  }
-
-  T GetOrDefault(int index) const { return index < 0 ? T() : Get(index); }
-
-  auto Matcher(const T& item) const {
-    return [this, &item](int index) { return ValuesEqual((*this)[index], item); };
-  }
-
-  auto Tester(const Predicate<T>& match) const {
-    if (!match) ThrowArgumentNull("match");
-    return [this, &match](int index) { return match(Get(index)); };
-  }
-
-  // Sorts a copy, so that a comparison which throws or changes the list harms nothing.
-  void SortBy(FunctionRef<int(const T&, const T&)> compare) {
-    std::vector<Cell> copy = cells_;
-    const std::vector<int> order = SortedOrder(
-        count(), [&](int left, int right) { return compare(copy[left].item, copy[right].item); });
-    if (copy.size() != cells_.size()) {
-      throw InvalidOperationException("The list changed while it was sorted.");
-    }
-    for (int i = 0; i < count(); ++i) std::swap(cells_[i], copy[order[i]]);
   }
 
   std::vector<Cell> cells_;

@@ -32,6 +32,10 @@ class Object {
   virtual bool Equals(const Object* other) const { return this == other; }
   virtual int GetHashCode() const;
 
+  /// For a part that links back to its owner only weakly, such as a bone: that owner. A script
+  /// that holds the part keeps it alive too.
+  virtual Object* whole() const { return nullptr; }
+
   /// Only engine objects are ever destroyed. They stay addressable, but test as null.
   bool isDestroyed() const { return destroyed_; }
 
