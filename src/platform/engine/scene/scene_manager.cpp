@@ -1,0 +1,221 @@
+#include "platform/engine/scene/scene_manager.h"
+
+#include <algorithm>
+#include <list>
+
+#include "base/service.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+namespace {
+
+struct LoadedScene {
+  Scene scene;
+  std::string name;
+  int buildIndex = -1;
+  std::vector<Ref<Transform>> roots;
+};
+
+struct Blueprint {
+  std::string name;
+  std::function<void()> build;
+};
+
+struct PendingChange {
+  std::function<void()> apply;
+  Ref<AsyncOperation> operation;
+};
+
+struct Scenes {
+  Scene Add(std::string_view name, int buildIndex) {
+    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), buildIndex}).scene;
+  }
+
+  int lastHandle = 1;
+  LoadedScene persistent = {{1}, "Persistent"};
+  std::list<LoadedScene> loaded;
+  Scene active = Add("Untitled", -1);
+  std::vector<Blueprint> blueprints;
+  std::vector<PendingChange> pending;
+  SceneManager::Events events;
+};
+
+Scenes& State() {
+  return Service<Scenes>();
+}
+
+LoadedScene* Find(Scene scene) {
+  if (scene == State().persistent.scene) return &State().persistent;
+  for (LoadedScene& each : State().loaded) {
+    if (each.scene == scene) return &each;
+  }
+  return nullptr;
+}
+
+int BuildIndexOf(std::string_view name) {
+  const auto& blueprints = State().blueprints;
+  const auto found = std::find_if(blueprints.begin(), blueprints.end(),
+                                  [&](const Blueprint& each) { return each.name == name; });
+  return found == blueprints.end() ? -1 : static_cast<int>(found - blueprints.begin());
+}
+
+void DestroyRoots(Scene scene) {
+  for (const Ref<GameObject>& root : scene.GetRootObjects()) {
+    if (root && root->scene() == scene) EngineObject::DestroyImmediate(root);
+  }
+}
+
+void Unload(Scene scene) {
+  auto& loaded = State().loaded;
+  if (!Find(scene) || loaded.size() == 1) return;
+  if (State().active == scene) {
+    SceneManager::SetActiveScene(loaded.back().scene == scene ? loaded.front().scene
+                                                              : loaded.back().scene);
+  }
+  DestroyRoots(scene);
+  // What the destruction's callbacks moved in must not be left without a scene.
+  for (const Ref<GameObject>& root : scene.GetRootObjects()) {
+    SceneManager::MoveToScene(root, State().active);
+  }
+  loaded.remove_if([&](const LoadedScene& each) { return each.scene == scene; });
+  if (State().active == scene) State().active = loaded.back().scene;
+  RaiseGuarded(State().events.sceneUnloaded, scene);
+}
+
+void Load(int buildIndex, SceneLoadMode mode) {
+  const Blueprint blueprint = State().blueprints[buildIndex];
+  std::vector<Scene> replaced;
+  if (mode != SceneLoadMode::Additive) {
+    for (const LoadedScene& each : State().loaded) replaced.push_back(each.scene);
+  }
+  std::for_each(replaced.begin(), replaced.end(), DestroyRoots);
+  const Scene scene = State().Add(blueprint.name, buildIndex);
+  std::for_each(replaced.begin(), replaced.end(), Unload);
+  {
+    const AuthoringScope authoring;
+    const Scene wasActive = std::exchange(State().active, scene);
+    Guarded(blueprint.build);
+    State().active = wasActive;
+  }
+  RaiseGuarded(State().events.sceneLoaded, scene, mode);
+}
+
+Ref<AsyncOperation> Defer(std::function<void()> change) {
+  return State().pending.emplace_back(PendingChange{std::move(change), New<AsyncOperation>()}).operation;
+}
+
+}  // namespace
+
+bool Scene::isLoaded() const {
+  return Find(*this);
+}
+
+String Scene::name() const {
+  return isLoaded() ? String(Find(*this)->name) : nullptr;
+}
+
+int Scene::buildIndex() const {
+  return isLoaded() ? Find(*this)->buildIndex : -1;
+}
+
+int Scene::rootCount() const {
+  return isLoaded() ? static_cast<int>(Find(*this)->roots.size()) : 0;
+}
+
+Array<Ref<GameObject>> Scene::GetRootObjects() const {
+  const auto objects = Array<Ref<GameObject>>::OfLength(rootCount());
+  for (int i = 0; i < objects.length(); ++i) objects.Set(i, Find(*this)->roots[i]->gameObject());
+  return objects;
+}
+
+int SceneManager::Register(std::string_view name, std::function<void()> build) {
+  if (BuildIndexOf(name) < 0) State().blueprints.push_back({std::string(name)});
+  const int index = BuildIndexOf(name);
+  State().blueprints[index].build = std::move(build);
+  return index;
+}
+
+Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, SceneLoadMode mode) {
+  if (BuildIndexOf(name) >= 0) return LoadSceneAsync(BuildIndexOf(name), mode);
+  Log::Error("There is no scene named '{}' to load.", name);
+  return nullptr;
+}
+
+Ref<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, SceneLoadMode mode) {
+  if (buildIndex >= 0 && buildIndex < std::ssize(State().blueprints)) {
+    return Defer([=] { Load(buildIndex, mode); });
+  }
+  Log::Error("There is no scene with the build index {} to load.", buildIndex);
+  return nullptr;
+}
+
+Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+  if (!scene.isLoaded() || scene == persistentScene() || sceneCount() == 1) return nullptr;
+  return Defer([=] { Unload(scene); });
+}
+
+Scene SceneManager::CreateScene(std::string_view name) {
+  return State().Add(name, -1);
+}
+
+int SceneManager::sceneCount() {
+  return static_cast<int>(State().loaded.size());
+}
+
+Scene SceneManager::GetSceneAt(int index) {
+  CheckIndex(index, State().loaded.size());
+  return std::next(State().loaded.begin(), index)->scene;
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+  for (const LoadedScene& each : State().loaded) {
+    if (each.name == name) return each.scene;
+  }
+  return {};
+}
+
+Scene SceneManager::persistentScene() {
+  return State().persistent.scene;
+}
+
+Scene SceneManager::activeScene() {
+  return State().active;
+}
+
+bool SceneManager::SetActiveScene(Scene scene) {
+  if (!scene.isLoaded() || scene == persistentScene()) return false;
+  const Scene previous = std::exchange(State().active, scene);
+  if (previous != scene) RaiseGuarded(events().activeSceneChanged, previous, scene);
+  return true;
+}
+
+void SceneManager::MoveToScene(const Ref<GameObject>& object, Scene scene) {
+  const Ref<Transform> transform = object->transform();
+  if (transform->parent() || !scene.isLoaded()) {
+    throw ArgumentException("Only a root object can move, and only to a loaded scene.");
+  }
+  if (object->isBeingDestroyed()) return;
+  transform->Unlink();
+  object->JoinScene(scene);
+  RootsOf(scene)->push_back(transform);
+  object->RefreshActivation();
+}
+
+SceneManager::Events& SceneManager::events() {
+  return State().events;
+}
+
+std::vector<Ref<Transform>>* SceneManager::RootsOf(Scene scene) {
+  LoadedScene* loaded = Find(scene);
+  return loaded ? &loaded->roots : nullptr;
+}
+
+void SceneManager::RunPendingChanges() {
+  for (const PendingChange& change : std::exchange(State().pending, {})) {
+    Guarded(change.apply);
+    change.operation->Complete();
+  }
+}
+
+}  // namespace kr

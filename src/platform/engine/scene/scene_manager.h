@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/scene/async_operation.h"
+#include "platform/engine/scene/scene.h"
+#include "platform/engine/services/ui_callback.h"
+
+namespace kr {
+
+class Transform;
+
+enum class SceneLoadMode { Single, Additive };
+
+constexpr TypeDecl DeclareType(SceneLoadMode) {
+  return DeclareEnum("Engine.Scenes.SceneLoadMode", Module::Engine);
+}
+
+/// The loaded scenes. There is always an active one, which new objects join, and beside the
+/// counted scenes a persistent one that no load replaces.
+class SceneManager {
+ public:
+  static constexpr TypeDecl kType = DeclareStaticClass("Engine.Scenes.SceneManager", Module::Engine);
+
+  struct Events {
+    UICallback<Scene, SceneLoadMode> sceneLoaded;
+    UICallback<Scene> sceneUnloaded;
+    UICallback<Scene, Scene> activeSceneChanged;
+  };
+
+  /// Makes a scene loadable and returns its build index; a known name keeps its index. `build`
+  /// creates the scene's objects, which wake together when it has returned.
+  static int Register(std::string_view name, std::function<void()> build);
+
+  /// The load happens at the start of the next frame. An unknown scene logs an error and gives null.
+  static Ref<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                            SceneLoadMode mode = SceneLoadMode::Single);
+  static Ref<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                            SceneLoadMode mode = SceneLoadMode::Single);
+  /// Gives null for a scene that is not loaded and for the last one.
+  static Ref<AsyncOperation> UnloadSceneAsync(Scene scene);
+  static Scene CreateScene(std::string_view name);
+
+  static int sceneCount();
+  static Scene GetSceneAt(int index);
+  static Scene GetSceneByName(std::string_view name);
+  static Scene persistentScene();
+  static Scene activeScene();
+  static bool SetActiveScene(Scene scene);
+
+  /// The object must be a root.
+  static void MoveToScene(const Ref<GameObject>& object, Scene scene);
+
+  static Events& events();
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Transform;
+
+  static std::vector<Ref<Transform>>* RootsOf(Scene scene);
+  static void RunPendingChanges();
+};
+
+}  // namespace kr

@@ -1,0 +1,151 @@
+#include "platform/engine/services/files.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "base/checks.h"
+#include "base/exception.h"
+
+namespace kr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex observerMutex;
+Files::Observer currentObserver;
+
+void Check(const std::error_code& error, std::string_view verb, const std::string& path) {
+  if (!error) return;
+  const std::string message = fmt::format("Could not {} {}: {}", verb, path, error.message());
+  if (error == std::errc::no_such_file_or_directory) throw FileNotFoundException(message);
+  throw IOException(message);
+}
+
+void CheckCall(bool succeeded, std::string_view verb, const std::string& path) {
+  if (!succeeded) Check({errno ? errno : EIO, std::generic_category()}, verb, path);
+}
+
+auto Open(const std::string& file, const char* mode) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), mode), &std::fclose);
+  CheckCall(stream != nullptr, "open", file);
+  return stream;
+}
+
+void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
+  Files::AnnounceChange("write", file);
+  const auto stream = Open(file, "wbe");
+  CheckCall(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, "write", file);
+  CheckCall(std::fflush(stream.get()) == 0, "write", file);
+  if (durably) CheckCall(fsync(fileno(stream.get())) == 0, "write", file);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& file) {
+  std::error_code ignored;
+  return fs::is_regular_file(file, ignored);
+}
+
+bool Files::DirectoryExists(const std::string& directory) {
+  std::error_code ignored;
+  return fs::is_directory(directory, ignored);
+}
+
+uint64_t Files::Size(const std::string& file) {
+  std::error_code error;
+  const uint64_t size = fs::file_size(file, error);
+  Check(error, "measure", file);
+  return size;
+}
+
+std::string Files::Read(const std::string& file) {
+  const auto stream = Open(file, "rbe");
+  std::string bytes(CheckCount(static_cast<int64_t>(Size(file)), 1), '\0');
+  CheckCall(std::fread(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size(), "read", file);
+  return bytes;
+}
+
+std::vector<std::string> Files::List(const std::string& directory) {
+  std::vector<std::string> files;
+  if (!DirectoryExists(directory)) return files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (Exists(entry->path())) files.push_back(entry->path().lexically_relative(directory));
+  }
+  Check(error, "list", directory);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void Files::Write(const std::string& file, std::string_view bytes) {
+  WriteBytes(file, bytes, false);
+}
+
+void Files::WriteAtomically(const std::string& file, std::string_view bytes) {
+  const std::string draft = file + ".new";
+  WriteBytes(draft, bytes, true);
+  Move(draft, file);
+}
+
+void Files::Copy(const std::string& from, const std::string& to) {
+  AnnounceChange("copy", to);
+  std::error_code error;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+  Check(error, "copy", from + " to " + to);
+}
+
+void Files::Move(const std::string& from, const std::string& to) {
+  AnnounceChange("move", to);
+  std::error_code error;
+  fs::rename(from, to, error);
+  Check(error, "move", from + " to " + to);
+}
+
+void Files::Delete(const std::string& file) {
+  AnnounceChange("delete", file);
+  CheckCall(unlink(file.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR, "delete", file);
+}
+
+void Files::DeleteDirectory(const std::string& directory) {
+  if (!DirectoryExists(directory)) return;
+  // File by file, as the system does it, so that the observer sees the states in between.
+  if (!fs::is_symlink(directory)) {
+    for (const std::string& file : List(directory)) Delete(directory + "/" + file);
+  }
+  AnnounceChange("delete", directory);
+  std::error_code error;
+  fs::remove_all(directory, error);
+  Check(error, "delete", directory);
+}
+
+void Files::CreateDirectory(const std::string& directory) {
+  if (DirectoryExists(directory)) return;
+  AnnounceChange("create", directory);
+  std::error_code error;
+  fs::create_directories(directory, error);
+  Check(error, "create", directory);
+}
+
+void Files::CreateDirectoryFor(const std::string& file) {
+  const fs::path parent = fs::path(file).parent_path();
+  if (!parent.empty()) CreateDirectory(parent);
+}
+
+void Files::SetObserver(Observer observer) {
+  const std::lock_guard lock(observerMutex);
+  currentObserver = std::move(observer);
+}
+
+void Files::AnnounceChange(std::string_view operation, const std::string& path) {
+  const std::lock_guard lock(observerMutex);
+  if (currentObserver) currentObserver(operation, path);
+}
+
+}  // namespace kr

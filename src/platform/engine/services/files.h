@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kr {
+
+/// Files and directories. A failure throws an I/O exception that names the path. Any thread.
+struct Files {
+  static bool Exists(const std::string& file);
+  static bool DirectoryExists(const std::string& directory);
+  static uint64_t Size(const std::string& file);
+  static std::string Read(const std::string& file);
+
+  /// The files below `directory`, at any depth, as sorted relative paths. None if it is missing.
+  static std::vector<std::string> List(const std::string& directory);
+
+  static void Write(const std::string& file, std::string_view bytes);
+  /// Writes beside the file, flushes and renames, so a crash leaves the old bytes or the new.
+  static void WriteAtomically(const std::string& file, std::string_view bytes);
+
+  /// These two replace a file at `to`.
+  static void Copy(const std::string& from, const std::string& to);
+  static void Move(const std::string& from, const std::string& to);
+
+  /// These two do nothing if there is nothing to delete.
+  static void Delete(const std::string& file);
+  static void DeleteDirectory(const std::string& directory);
+
+  /// These two make missing parents too.
+  static void CreateDirectory(const std::string& directory);
+  static void CreateDirectoryFor(const std::string& file);
+
+  /// The observer is told before each single change to the disk, which is where a test can cut
+  /// the process off. Code that writes through a stream of its own calls `AnnounceChange` itself.
+  using Observer = std::function<void(std::string_view operation, const std::string& path)>;
+  static void SetObserver(Observer observer);
+  static void AnnounceChange(std::string_view operation, const std::string& path);
+};
+
+}  // namespace kr

@@ -1,0 +1,102 @@
+#include "platform/engine/services/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/engine/services/main_thread.h"
+
+namespace kr {
+namespace {
+
+struct LogState {
+  std::recursive_mutex mutex;
+  Log::Sink sink;
+  LogCallback listeners;
+  LogCallback threadedListeners;
+};
+
+// Never destroyed: other threads may still log while the process ends.
+LogState& State() {
+  static auto* state = new LogState;
+  return *state;
+}
+
+thread_local bool insideListener = false;
+
+void WriteToTerminal(LogType type, std::string_view message, std::string_view stack) {
+  constexpr const char* kLabels[] = {"error: ", "assertion: ", "warning: ", "", "exception: "};
+  std::FILE* stream = type == LogType::Log ? stdout : stderr;
+  const auto kind = static_cast<size_t>(type);
+  std::string text = fmt::format("{}{}\n{}", kind < std::size(kLabels) ? kLabels[kind] : "", message, stack);
+  if (!text.ends_with('\n')) text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+void Log::Exception(const std::exception& exception) noexcept {
+  if (const auto* ours = dynamic_cast<const kr::Exception*>(&exception)) {
+    Write(LogType::Exception, ours->ToString(), ours->stackTrace());
+  } else {
+    Write(LogType::Exception, fmt::format("Exception: {}", exception.what()));
+  }
+}
+
+void Log::CurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    Exception(exception);
+  } catch (...) {
+    Write(LogType::Exception, "An exception of an unknown kind was thrown.");
+  }
+}
+
+void Log::Write(LogType type, std::string_view message, std::string_view stack) noexcept {
+  LogCallback listeners;
+  {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.sink ? state.sink(type, message, stack) : WriteToTerminal(type, message, stack);
+    if (insideListener) return;
+    if (MainThread::IsCurrent()) listeners = state.listeners;
+    listeners += state.threadedListeners;
+  }
+  insideListener = true;
+  RaiseGuarded(listeners, String(message), String(stack), type);
+  insideListener = false;
+}
+
+void Log::AddListener(const LogCallback& listener) {
+  const std::lock_guard lock(State().mutex);
+  State().listeners += listener;
+}
+
+void Log::RemoveListener(const LogCallback& listener) {
+  const std::lock_guard lock(State().mutex);
+  State().listeners -= listener;
+}
+
+void Log::AddThreadedListener(const LogCallback& listener) {
+  const std::lock_guard lock(State().mutex);
+  State().threadedListeners += listener;
+}
+
+void Log::RemoveThreadedListener(const LogCallback& listener) {
+  const std::lock_guard lock(State().mutex);
+  State().threadedListeners -= listener;
+}
+
+void Log::RemoveAllListeners() {
+  const std::lock_guard lock(State().mutex);
+  State().listeners = nullptr;
+  State().threadedListeners = nullptr;
+}
+
+void Log::SetSink(Sink sink) {
+  const std::lock_guard lock(State().mutex);
+  State().sink = std::move(sink);
+}
+
+}  // namespace kr

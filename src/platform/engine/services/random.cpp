@@ -1,0 +1,72 @@
+#include "platform/engine/services/random.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "base/service.h"
+
+namespace kr {
+namespace {
+
+struct Generator {
+  Random::State state = {std::random_device()()};
+};
+
+// A counter pushed through a mixing function: one word of state, and good enough for games.
+uint32_t NextBits() {
+  uint64_t bits = Service<Generator>().state.counter += 0x9E3779B97F4A7C15;
+  bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
+  bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
+  return static_cast<uint32_t>((bits ^ (bits >> 31)) >> 32);
+}
+
+Vector2 OnCircle(float radius) {
+  const float angle = Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+}  // namespace
+
+void Random::Seed(int seed) {
+  setState({static_cast<uint64_t>(seed)});
+}
+
+Random::State Random::state() {
+  return Service<Generator>().state;
+}
+
+void Random::setState(State state) {
+  Service<Generator>().state = state;
+}
+
+float Random::value() {
+  return static_cast<float>(NextBits() / static_cast<double>(UINT32_MAX));
+}
+
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
+
+int Random::Range(int min, int max) {
+  const int64_t span = int64_t{max} - min;
+  const auto step = static_cast<int64_t>(NextBits() * static_cast<uint64_t>(std::abs(span)) >> 32);
+  return static_cast<int>(span < 0 ? min - step : min + step);
+}
+
+Vector2 Random::insideUnitCircle() {
+  return OnCircle(std::sqrt(value()));
+}
+
+Vector3 Random::insideUnitSphere() {
+  const float radius = std::cbrt(value());
+  return onUnitSphere() * radius;
+}
+
+Vector3 Random::onUnitSphere() {
+  const float z = Range(-1.0f, 1.0f);
+  const Vector2 around = OnCircle(std::sqrt(1 - z * z));
+  return {around.x, around.y, z};
+}
+
+}  // namespace kr

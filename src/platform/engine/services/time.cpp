@@ -1,0 +1,109 @@
+#include "platform/engine/services/time.h"
+
+#include <algorithm>
+
+#include "base/exception.h"
+#include "base/service.h"
+#include "platform/engine/services/clock.h"
+
+namespace kr {
+namespace {
+
+struct TimeState {
+  double time = 0;
+  double unscaledTime = 0;
+  double fixedTime = 0;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  float timeScale = 1;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3;
+  int frameCount = 0;
+  bool inFixedStep = false;
+};
+
+TimeState& State() {
+  return Service<TimeState>();
+}
+
+float Within(float value, float lowest, float highest) {
+  if (!(value >= lowest && value <= highest)) {
+    throw ArgumentOutOfRangeException("The time setting is outside its range.");
+  }
+  return value;
+}
+
+}  // namespace
+
+float Time::time() {
+  return static_cast<float>(State().time);
+}
+
+float Time::deltaTime() {
+  return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+}
+
+float Time::unscaledTime() {
+  return static_cast<float>(State().unscaledTime);
+}
+
+float Time::unscaledDeltaTime() {
+  return State().unscaledDeltaTime;
+}
+
+double Time::realtime() {
+  return Clock::Now();
+}
+
+int Time::frameCount() {
+  return State().frameCount;
+}
+
+float Time::timeScale() {
+  return State().timeScale;
+}
+
+void Time::setTimeScale(float scale) {
+  State().timeScale = Within(scale, 0, 100);
+}
+
+float Time::fixedTime() {
+  return static_cast<float>(State().fixedTime);
+}
+
+float Time::fixedDeltaTime() {
+  return State().fixedDeltaTime;
+}
+
+void Time::setFixedDeltaTime(float seconds) {
+  State().fixedDeltaTime = Within(seconds, 0.001f, 10);
+}
+
+float Time::maximumDeltaTime() {
+  return State().maximumDeltaTime;
+}
+
+void Time::setMaximumDeltaTime(float seconds) {
+  State().maximumDeltaTime = Within(seconds, 0.001f, 10);
+}
+
+void Time::BeginFrame() {
+  TimeState& state = State();
+  const double now = Clock::Now();
+  const double elapsed = now - state.unscaledTime;
+  const double scaled = std::min<double>(elapsed, state.maximumDeltaTime) * state.timeScale;
+  state.unscaledTime = now;
+  state.unscaledDeltaTime = static_cast<float>(elapsed);
+  state.time += scaled;
+  state.deltaTime = static_cast<float>(scaled);
+  ++state.frameCount;
+}
+
+bool Time::TakeFixedStep() {
+  TimeState& state = State();
+  state.inFixedStep = state.fixedTime + state.fixedDeltaTime <= state.time;
+  if (state.inFixedStep) state.fixedTime += state.fixedDeltaTime;
+  return state.inFixedStep;
+}
+
+}  // namespace kr
