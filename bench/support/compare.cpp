@@ -44,7 +44,8 @@ void Compare(std::string_view name, Workload ours, Workload reference, int round
 }
 
 void Report(std::string_view name, double ours, double reference, std::string_view unit) {
-  fmt::print("{}\t{:.1f} {}\t{:.1f} {}\t{:.2f}\n", name, ours, unit, reference, unit, ours / reference);
+  fmt::print("{}\t{:.1f} {}\t{:.1f} {}\t{:.2f}\n", name, ours, unit, reference, unit,
+             ours / reference);
   std::fflush(stdout);
 }
 

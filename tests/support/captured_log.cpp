@@ -30,7 +30,8 @@ std::vector<std::string> CapturedLog::Lines(LogType type) const {
 std::vector<std::string> CapturedLog::Failures() const {
   std::vector<std::string> messages;
   for (const Line& line : Snapshot()) {
-    if (line.type != LogType::Log && line.type != LogType::Warning) messages.push_back(line.message);
+    if (line.type != LogType::Log && line.type != LogType::Warning)
+      messages.push_back(line.message);
   }
   return messages;
 }

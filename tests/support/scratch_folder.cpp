@@ -8,7 +8,8 @@
 
 namespace kr {
 
-ScratchFolder::ScratchFolder() : path_(std::filesystem::temp_directory_path() / "korvalith-XXXXXX") {
+ScratchFolder::ScratchFolder()
+    : path_(std::filesystem::temp_directory_path() / "korvalith-XXXXXX") {
   if (!mkdtemp(path_.data())) throw IOException("Could not create " + path_);
 }
 

@@ -50,7 +50,8 @@ Ref<GameObject> Cloner::CopyStructure(const GameObject& original, const Ref<Tran
 
   for (const Ref<Component>& source : original.components()) {
     const bool isTransform = source == original.transform();
-    const Ref<Component> component = isTransform ? Ref<Component>(copy->transform()) : MakeBlank(*source);
+    const Ref<Component> component =
+        isTransform ? Ref<Component>(copy->transform()) : MakeBlank(*source);
     if (!isTransform) copy->Attach(component);
     copies_[source] = component;
     components_.emplace_back(component, source);
@@ -98,7 +99,8 @@ Ref<Object> Cloner::CopyValue(const Ref<Object>& value) {
   if (list) {
     const Ref<ArrayObject> items = list->ToUntypedArray();
     UntypedList& listCopy = *Cast<UntypedList>(copy);
-    for (int i = 0; i < items->length(); ++i) listCopy.AddUntyped(CopyValue(items->GetValue(i)).get());
+    for (int i = 0; i < items->length(); ++i)
+      listCopy.AddUntyped(CopyValue(items->GetValue(i)).get());
   }
   return copy;
 }

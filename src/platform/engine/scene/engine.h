@@ -10,7 +10,7 @@ namespace kr {
 enum class FramePhase {
   BeginFrame,  ///< Finished loads and requests report here.
   Input,
-  Update,      ///< After the behaviours' updates, before their routines.
+  Update,  ///< After the behaviours' updates, before their routines.
   Animation,
   LateUpdate,  ///< After the behaviours' late updates.
   PreRender,   ///< Deferred destructions are done by now.

@@ -102,7 +102,9 @@ void Load(int buildIndex, SceneLoadMode mode) {
 }
 
 Ref<AsyncOperation> Defer(std::function<void()> change) {
-  return State().pending.emplace_back(PendingChange{std::move(change), New<AsyncOperation>()}).operation;
+  return State()
+      .pending.emplace_back(PendingChange{std::move(change), New<AsyncOperation>()})
+      .operation;
 }
 
 }  // namespace

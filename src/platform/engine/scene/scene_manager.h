@@ -20,7 +20,8 @@ constexpr TypeDecl DeclareType(SceneLoadMode) {
 /// counted scenes a persistent one that no load replaces.
 class SceneManager {
  public:
-  static constexpr TypeDecl kType = DeclareStaticClass("Engine.Scenes.SceneManager", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareStaticClass("Engine.Scenes.SceneManager", Module::Engine);
 
   struct Events {
     UICallback<Scene, SceneLoadMode> sceneLoaded;
@@ -32,7 +33,8 @@ class SceneManager {
   /// creates the scene's objects, which wake together when it has returned.
   static int Register(std::string_view name, std::function<void()> build);
 
-  /// The load happens at the start of the next frame. An unknown scene logs an error and gives null.
+  /// The load happens at the start of the next frame. An unknown scene logs an error and gives
+  /// null.
   static Ref<AsyncOperation> LoadSceneAsync(std::string_view name,
                                             SceneLoadMode mode = SceneLoadMode::Single);
   static Ref<AsyncOperation> LoadSceneAsync(int buildIndex,

@@ -32,7 +32,8 @@ void CheckCall(bool succeeded, std::string_view verb, const std::string& path) {
 }
 
 auto Open(const std::string& file, const char* mode) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), mode), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), mode),
+                                                         &std::fclose);
   CheckCall(stream != nullptr, "open", file);
   return stream;
 }
@@ -40,7 +41,8 @@ auto Open(const std::string& file, const char* mode) {
 void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
   Files::AnnounceChange("write", file);
   const auto stream = Open(file, "wbe");
-  CheckCall(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, "write", file);
+  CheckCall(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, "write",
+            file);
   CheckCall(std::fflush(stream.get()) == 0, "write", file);
   if (durably) CheckCall(fsync(fileno(stream.get())) == 0, "write", file);
 }

@@ -27,7 +27,8 @@ void WriteToTerminal(LogType type, std::string_view message, std::string_view st
   constexpr const char* kLabels[] = {"error: ", "assertion: ", "warning: ", "", "exception: "};
   std::FILE* stream = type == LogType::Log ? stdout : stderr;
   const auto kind = static_cast<size_t>(type);
-  std::string text = fmt::format("{}{}\n{}", kind < std::size(kLabels) ? kLabels[kind] : "", message, stack);
+  std::string text =
+      fmt::format("{}{}\n{}", kind < std::size(kLabels) ? kLabels[kind] : "", message, stack);
   if (!text.ends_with('\n')) text += '\n';
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
