@@ -1,0 +1,129 @@
+#include "platform/engine/scene/scene_manager.h"
+#include "probe.h"
+
+namespace kr {
+namespace {
+
+using Frame = SceneTest;
+
+class EarlyProbe : public Extends<EarlyProbe, Probe> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.EarlyProbe", Module::Game);
+
+  int executionOrder() const override { return -1; }
+};
+
+TEST_F(Frame, CallbacksComeInLifecycleOrder) {
+  const Ref<Probe> probe = Spawn();
+  Step();
+  EXPECT_EQ(TakeCalls(), "Awake Enable Start Update Late ");
+  probe->setEnabled(false);
+  Step();
+  probe->setEnabled(true);
+  EngineObject::Destroy(probe->gameObject());
+  Step();
+  EXPECT_EQ(TakeCalls(), "Disable Enable Update Late Disable Destroy ");
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(probe->transform(), NullReferenceException);
+}
+
+TEST_F(Frame, ASceneWakesTogetherByExecutionOrderAfterTheStartHook) {
+  SceneManager::Register("First", [] {
+    Spawn("a.");
+    GameObject::Create()->AddComponent<EarlyProbe>()->label = "early.";
+  });
+  Engine::BeforeFirstScene([] { Probe::calls += "hook "; });
+  Engine::Start();
+  EXPECT_EQ(TakeCalls(), "hook early.Awake early.Enable a.Awake a.Enable ");
+  Step();
+  EXPECT_EQ(TakeCalls(), "early.Start a.Start early.Update a.Update early.Late a.Late ");
+}
+
+TEST_F(Frame, GoesOnWhateverACallbackDoes) {
+  const std::function<void(Probe&)> mischiefs[] = {
+      [](Probe&) { throw InvalidOperationException("mischief"); },
+      [](Probe& self) { EngineObject::DestroyImmediate(&self); },
+      [](Probe& self) { EngineObject::DestroyImmediate(self.gameObject()); },
+      [](Probe& self) { EngineObject::DestroyImmediate(self.transform()->root()->gameObject()); },
+      [](Probe& self) { self.transform()->SetParent(nullptr); },
+      [](Probe& self) { self.gameObject()->SetActive(!self.gameObject()->activeSelf()); },
+      [](Probe& self) { Spawn("", &self); },
+  };
+  const Ref<Probe> bystander = Spawn("bystander.");
+  for (const char* callback : {"Awake", "Enable", "Start", "Update", "Disable", "Destroy"}) {
+    for (const auto& mischief : mischiefs) {
+      const Ref<GameObject> object = Spawn("", Spawn())->gameObject();
+      object->AddComponent<Probe>([&](Probe& probe) {
+        probe.actIn = callback;
+        probe.act = mischief;
+      });
+      TakeCalls();
+      Step();
+      EngineObject::DestroyImmediate(object);
+      EXPECT_FALSE(object) << callback;
+      EXPECT_NE(TakeCalls().find("bystander.Late"), std::string::npos) << callback;
+    }
+  }
+}
+
+Routine Inner() {
+  co_await Wait::Seconds(1);
+  Probe::calls += "inner ";
+}
+
+Routine Outer(Ref<Probe> probe, Ref<GameObject> victim) {
+  Probe::calls += "first ";
+  co_await Wait::For(probe->StartRoutine(Inner()));
+  EngineObject::Destroy(victim);
+  co_await Wait::EndOfFrame();
+  Probe::calls += victim ? "alive " : "gone ";
+  probe->StopAllRoutines();
+  co_await Wait::NextFrame();
+  Probe::calls += "never ";
+}
+
+TEST_F(Frame, RoutinesWaitNestAndStop) {
+  const Ref<Probe> probe = Spawn();
+  probe->setEnabled(false);
+  TakeCalls();
+  const auto routine = probe->StartRoutine(Outer(probe, GameObject::Create()));
+  Step(63);
+  EXPECT_EQ(TakeCalls(), "first ");
+  Step();
+  EXPECT_EQ(TakeCalls(), "inner gone ");
+  Step(2);
+  EXPECT_EQ(TakeCalls(), "");
+  EXPECT_TRUE(routine->isDone());
+
+  const auto cutShort = probe->StartRoutine(Inner());
+  probe->gameObject()->SetActive(false);
+  EXPECT_TRUE(cutShort->isDone());
+}
+
+TEST_F(Frame, DelayedCallsMessagesAndDestruction) {
+  const Ref<Probe> probe = Spawn();
+  probe->setEnabled(false);
+  TakeCalls();
+  EXPECT_TRUE(probe->gameObject()->SendMessage("Ping", BoxValue(1)));
+  EXPECT_FALSE(probe->gameObject()->SendMessage("Pong"));
+  probe->CallRepeatedly("Ping", 0.5f, 1);
+  EngineObject::Destroy(probe, 2);
+  StepSeconds(3);
+  EXPECT_EQ(TakeCalls(), "Ping Ping Ping Destroy ");
+}
+
+TEST_F(Frame, ASingleLoadSparesOnlyThePersistentScene) {
+  SceneManager::Register("Next", [] { GameObject::Create("Arrival"); });
+  const Ref<Probe> kept = Spawn("", Spawn());
+  const Ref<Probe> lost = Spawn();
+  EngineObject::KeepAcrossScenes(kept);
+  const auto load = SceneManager::LoadSceneAsync("Next");
+  EXPECT_FALSE(load->isDone());
+  Step();
+  EXPECT_TRUE(load->isDone() && kept && !lost);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(GameObject::Find("Arrival")->scene(), SceneManager::activeScene());
+}
+
+}  // namespace
+}  // namespace kr
