@@ -1,0 +1,101 @@
+#include "bridge/delegate_manager.h"
+
+#include "base/delegate.h"
+#include "bridge/delegate_adapter.h"
+#include "bridge/mono_dll.h"
+#include "bridge/mono_env.h"
+#include "bridge/mono_helper.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+namespace {
+
+/// The host type's name goes into the hint: variance lets one script delegate serve as several.
+DelegateHash HashOf(const KR_MonoDelegateInfo& info, std::string_view hostTypeName) {
+  return {reinterpret_cast<intptr_t>(info.deleCls),
+          info.hint ^ std::hash<std::string_view>()(hostTypeName),
+          reinterpret_cast<intptr_t>(info.bindObj)};
+}
+
+/// Only the registry makes host delegates; this says why a type that it lacks gets none.
+void ReportUnboundType(std::string_view hostTypeName, ScriptPtr scriptClass) {
+  constexpr size_t kMaxParameters = 6;
+  const Type* type = KR_MonoEnv::TryGetHostTypeByClassPtr(scriptClass, hostTypeName);
+  if (!type) {
+    Log::Error("Can't find delegate type {}", hostTypeName);
+  } else if (type->signature().empty()) {
+    Log::Error("Can't find invoke method in delegate type {}", type->fullName());
+  } else if (type->signature().size() - 1 > kMaxParameters) {
+    Log::Error("delegate type {} param count overflow", type->fullName());
+  }
+}
+
+/// The invoker passes raw arguments, so a script delegate of another signature must never get them.
+bool Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType) {
+  if (KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass) == hostType.fullName()) return true;
+  const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
+  return KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
+      KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments));
+}
+
+void Unpin(uint64_t pair) {
+  KR_MonoDLL::FreePinedMonoObjectPair(pair, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+size_t KR_MonoDelegateManager::Hasher::operator()(const DelegateHash& hash) const {
+  return HashBytes(&hash, sizeof hash);
+}
+
+void KR_MonoDelegateManager::Initialize(BindingRegistry::AdapterFactory factory,
+                                        ScriptPtr scriptBaseDeleAdapterClsPtr) {
+  factory_ = factory;
+  adapterBaseClass_ = scriptBaseDeleAdapterClsPtr;
+}
+
+Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
+                                                            std::string_view hostTypeFullName,
+                                                            ScriptPtr deleClsPtr) {
+  if (!delePtr) return nullptr;
+  KR_MonoDelegateInfo info;  // While it is on the stack, the bound object stays where it is.
+  KR_MonoDLL::QueryDelegateInfo(delePtr, deleClsPtr, adapterBaseClass_, &info);
+  if (!info.fromMono)
+    return Cast<DelegateObject>(KR_MonoEnv::pool().Get(static_cast<int32_t>(info.hint)));
+
+  const DelegateHash hash = HashOf(info, hostTypeFullName);
+  if (const auto cached = infoMap_.find(hash); cached != infoMap_.end()) {
+    if (Ref<DelegateObject> live = cached->second.reference.Lock()) return live;
+  }
+
+  const uint32_t guid = ++lastGuid_;
+  Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
+  if (!made) ReportUnboundType(hostTypeFullName, deleClsPtr);
+  if (!made || !Fits(delePtr, info.deleCls, made->GetType())) return nullptr;
+
+  KR_HostDelegateInfo& entry = infoMap_[hash];
+  const uint64_t pair =
+      entry.handlePair == 0
+          ? KR_MonoDLL::PinedMonoObjectPair(delePtr, info.bindObj)
+          : KR_MonoDLL::ReplacePinedMonoObjectPair(entry.handlePair, delePtr, nullptr);
+  entry = {made, guid, pair};
+  return made;
+}
+
+void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t guid) {
+  const auto entry = infoMap_.find(hash);
+  if (entry == infoMap_.end() || entry->second.guid != guid) return;
+  Unpin(entry->second.handlePair);
+  infoMap_.erase(entry);
+}
+
+void KR_MonoDelegateManager::Cleanup() {
+  for (const auto& [hash, entry] : std::exchange(infoMap_, {})) {
+    Unpin(entry.handlePair);
+    const Ref<DelegateObject> live = entry.reference.Lock();
+    if (auto* adapter = live ? Cast<KR_MonoDelegateNativeAdapter>(live->target()) : nullptr)
+      adapter->Dispose();
+  }
+}
+
+}  // namespace kr

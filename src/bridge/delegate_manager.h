@@ -1,0 +1,45 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "bridge/binding_registry.h"
+
+namespace kr {
+
+/// Keeps one host delegate for each script callback, so that what a script added to an event it
+/// can also remove. Holds them weakly, and pins the script's side for as long as they live.
+class KR_MonoDelegateManager {
+ public:
+  void Initialize(BindingRegistry::AdapterFactory factory, ScriptPtr scriptBaseDeleAdapterClsPtr);
+
+  /// `deleClsPtr` is the script delegate's class, if the caller knows it. A script delegate that
+  /// stands for a host delegate gives that one, whatever its type.
+  Ref<DelegateObject> GetHostDelegate(ScriptPtr delePtr, std::string_view hostTypeFullName,
+                                      ScriptPtr deleClsPtr);
+
+  /// Ignored if a newer host delegate has taken over the entry.
+  void FreeDelegate(const DelegateHash& hash, uint32_t guid);
+
+  /// Host delegates that are still held do nothing from now on.
+  void Cleanup();
+
+  /// The number of script delegates that are pinned.
+  int size() const { return static_cast<int>(infoMap_.size()); }
+
+ private:
+  struct KR_HostDelegateInfo {
+    WeakRef<DelegateObject> reference;
+    uint32_t guid = 0;
+    uint64_t handlePair = 0;
+  };
+  struct Hasher {
+    size_t operator()(const DelegateHash& hash) const;
+  };
+
+  std::unordered_map<DelegateHash, KR_HostDelegateInfo, Hasher> infoMap_;
+  BindingRegistry::AdapterFactory factory_ = nullptr;
+  ScriptPtr adapterBaseClass_ = nullptr;
+  uint32_t lastGuid_ = 0;
+};
+
+}  // namespace kr

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bridge/script_thread.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+/// The frame of an internal call: nothing may unwind into script code, so a failure is logged and
+/// answered with the zero result.
+template <class Body>
+auto GuardedCall(const Body& body) noexcept -> decltype(body()) {
+  try {
+    ScriptThread::Require();
+    return body();
+  } catch (...) {
+    Log::CurrentException();
+    return decltype(body())();
+  }
+}
+
+}  // namespace kr

@@ -1,0 +1,10 @@
+#include "bridge/mono_dll.h"
+
+namespace kr {
+
+void KR_MonoDLL::AddInternalCall(std::string_view callPath, const void* function) {
+  static GlueEntry<decltype(glue::AddMonoInternalCall)> entry{"AddMonoInternalCall"};
+  entry(std::string(callPath).c_str(), function);
+}
+
+}  // namespace kr

@@ -1,0 +1,279 @@
+#include "bridge/mono_env.h"
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <mutex>
+
+#include "base/delegate.h"
+#include "bridge/array_wrap.h"
+#include "bridge/delegate_manager.h"
+#include "bridge/guarded_call.h"
+#include "bridge/mono_dll.h"
+#include "bridge/mono_helper.h"
+#include "bridge/reflection_helper.h"
+#include "bridge/script_classes.h"
+
+namespace kr {
+namespace {
+
+constexpr const char* kSupportAssembly = "KR_MonoLib";
+constexpr const char* kSupportNamespace = "KR_Mono";
+
+/// Converted arguments wait on the stack, where the collector sees them.
+constexpr size_t kMaxArguments = 64;
+
+struct AsyncDisposeDelegateData {
+  uint32_t guid;
+  DelegateHash deleHash;
+};
+
+struct Environment {
+  /// Guards the next three against threads that drop delegates. Re-entrant, because whoever holds
+  /// it may drop one too.
+  std::recursive_mutex mutex;
+  std::vector<AsyncDisposeDelegateData> releases;
+  int64_t id = KR_MonoEnv::kNoEnvironment;
+  bool initialized = false;
+
+  ScriptClasses classes;
+  KR_MonoDelegateManager delegates;
+  ScriptPtr arrayInstanceThunk = nullptr;
+  ScriptPtr setHandleIdThunk = nullptr;
+};
+
+Environment& Env() {
+  static Lasting<Environment> environment;
+  return environment.value;
+}
+
+/// The local time in 100-nanosecond ticks since the year 1, never the same twice.
+int64_t NewEnvironmentId() {
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+  constexpr std::chrono::days kYear1To1970(719'162);
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const Ticks ticks = std::chrono::duration_cast<Ticks>(now.time_since_epoch()) + kYear1To1970 +
+                      std::chrono::seconds(local.tm_gmtoff);
+
+  static int64_t lastId = 0;
+  lastId = std::max(lastId + 1, ticks.count());
+  return lastId;
+}
+
+BindingRegistry FindRegistry() {
+  if (const BindingRegistry* registry = BindingRegistry::Find(BindingRegistry::kName))
+    return *registry;
+  static bool reported = false;
+  if (!std::exchange(reported, true)) Log::Info("Can't find {}", BindingRegistry::kName);
+  return {};
+}
+
+void OnGlueLog(int32_t level, const char* message) noexcept {
+  switch (static_cast<glue::LogLevel>(level)) {
+    case glue::LogLevel::Log:
+      return Log::Write(LogType::Log, message);
+    case glue::LogLevel::Warnning:
+      return Log::Write(LogType::Warning, message);
+    case glue::LogLevel::Error:
+    case glue::LogLevel::Fatal:
+      return Log::Write(LogType::Error, message);
+  }
+}
+
+void GCCallback(int32_t hostObjId) noexcept {
+  GuardedCall([&] { KR_MonoEnv::pool().Remove(hostObjId); });
+}
+
+RegisterState RegisterScriptClass(ScriptPtr hostTypeFullName, ScriptPtr scriptTypeObj) noexcept {
+  RegisterState state = RegisterState::MissingHost;
+  GuardedCall([&] {
+    const String name = KR_MonoDLL::GetStringFromMonoString(hostTypeFullName);
+    state = Env().classes.RegisterScriptClass(name.value(),
+                                              KR_MonoDLL::GetMonoClassByTypeObj(scriptTypeObj));
+  });
+  return state;
+}
+
+ScriptPtr SupportClass(const char* name) {
+  return KR_MonoDLL::GetMonoClassByName(kSupportNamespace, name);
+}
+
+ScriptPtr SupportThunk(const char* className, const char* methodName, int parameterCount) {
+  return KR_MonoDLL::GetMethodThunk(kSupportAssembly, kSupportNamespace, className, methodName,
+                                    parameterCount);
+}
+
+void BindSupportAssembly(Environment& env) {
+  const BindingRegistry registry = FindRegistry();
+  env.classes = ScriptClasses({
+      .registry = registry.InvokeICallRegistFunc,
+      .unknownType = SupportClass("UnknownType"),
+      .nativeNameAttribute = SupportClass("NativeNameAttribute"),
+      .hostFullNameThunk = SupportThunk("NativeUtility", "GetReflectionTypeHostFullName", 1),
+  });
+  env.classes.RegisterBaseTypes();
+  env.delegates.Initialize(registry.DelegateAdapterCreateFunc, SupportClass("DelegateAdapter"));
+  env.arrayInstanceThunk = SupportThunk("NativeUtility", "InstanceArray", 3);
+  env.setHandleIdThunk = SupportThunk("DelegateAdapter", "SetHandleId", 2);
+
+  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::RegisterScriptClass",
+                                  &RegisterScriptClass);
+  KR_MonoReflectionHelper::RegistInternalCalls();
+  // Arrays are part of the support assembly, and must work without a registry.
+  System_Array_Wrap::RegistInternalCalls(nullptr);
+}
+
+void Unload(Environment& env, bool quit) {
+  env.initialized = false;
+  env.releases.clear();
+  env.id = KR_MonoEnv::kNoEnvironment;
+  if (quit) {
+    KR_MonoDLL::CleanupMono();
+  } else {
+    KR_MonoDLL::UnloadScriptDomain();
+  }
+  env.classes = {};
+  env.delegates.Cleanup();  // First, because the destructors that follow may invoke delegates.
+  System_Array_Wrap::ReleasePins();
+  KR_MonoEnv::pool().Clear();
+}
+
+}  // namespace
+
+void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String& configOverride,
+                      ImageLoadCallback imageLoadCallback) {
+  Cleanup(false);
+
+  Environment& env = Env();
+  const std::lock_guard lock(env.mutex);
+  ScriptThread::Adopt();
+  pool().Clear();
+  KR_MonoDLL::InitMono(libPath.c_str(), etcPath.c_str(),
+                       configOverride.empty() ? nullptr : configOverride.c_str(), imageLoadCallback,
+                       &OnGlueLog, &GCCallback);
+  KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
+  BindSupportAssembly(env);
+  env.initialized = true;
+  env.id = NewEnvironmentId();
+}
+
+void KR_MonoEnv::Cleanup(bool quit) {
+  if (isScriptRunning())
+    throw InvalidOperationException(
+        "The script domain cannot be unloaded while a script is running.");
+  Environment& env = Env();
+  if (const std::lock_guard lock(env.mutex); env.initialized) Unload(env, quit);
+  Log::Info("Cleanup Over");
+}
+
+void KR_MonoEnv::Tick() {
+  // A call in progress only borrows its receiver from the table.
+  if (!isScriptRunning()) KR_MonoDLL::GC();
+
+  Environment& env = Env();
+  const std::lock_guard lock(env.mutex);
+  for (const auto& [guid, deleHash] : env.releases) env.delegates.FreeDelegate(deleHash, guid);
+  env.releases.clear();
+}
+
+bool KR_MonoEnv::initialized() {
+  return Env().initialized;
+}
+
+bool KR_MonoEnv::isScriptRunning() {
+  return ScriptFrame::isOnStack();
+}
+
+int64_t KR_MonoEnv::scriptEnvId() {
+  return Env().id;
+}
+
+KR_MonoDelegateManager& KR_MonoEnv::delegateManager() {
+  return Env().delegates;
+}
+
+void KR_MonoEnv::LoadAssembly(const String& assemblyName) {
+  if (initialized()) KR_MonoDLL::LoadAssemblyByName(assemblyName.c_str());
+}
+
+ScriptPtr KR_MonoEnv::InvokeMonoStaticMethodNoArgs(const String& assemblyName,
+                                                   const String& nameSpace, const String& className,
+                                                   const String& methodName) {
+  if (!initialized()) return nullptr;
+  return KR_MonoDLL::InvokeMonoStaticMethodNoArgs(assemblyName.c_str(), nameSpace.c_str(),
+                                                  className.c_str(), methodName.c_str());
+}
+
+ScriptPtr KR_MonoEnv::InvokeMonoStaticMethod(const String& assemblyName, const String& nameSpace,
+                                             const String& className, const String& methodName,
+                                             std::span<const Ref<Object>> args) {
+  if (!initialized()) return nullptr;
+  if (args.empty())
+    return InvokeMonoStaticMethodNoArgs(assemblyName, nameSpace, className, methodName);
+  if (args.size() > kMaxArguments)
+    throw ArgumentException("Too many arguments for a script method.");
+
+  std::array<ScriptPtr, kMaxArguments> converted{};
+  for (size_t i = 0; i < args.size(); ++i)
+    converted[i] = KR_MonoHelper::GetMonoObjectPtr(args[i].get(), true);
+  return KR_MonoDLL::InvokeMonoStaticMethod(assemblyName.c_str(), nameSpace.c_str(),
+                                            className.c_str(), methodName.c_str(), converted.data(),
+                                            static_cast<int32_t>(args.size()));
+}
+
+Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, std::string_view hostFullName) {
+  return Env().delegates.GetHostDelegate(delePtr, hostFullName, nullptr);
+}
+
+Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr) {
+  return Env().delegates.GetHostDelegate(delePtr, GetHostTypeNameByClassPtr(clsPtr), clsPtr);
+}
+
+void KR_MonoEnv::AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId) {
+  Environment& env = Env();
+  const std::lock_guard lock(env.mutex);
+  if (envId == env.id && envId != kNoEnvironment) env.releases.push_back({guid, deleHash});
+}
+
+ScriptPtr KR_MonoEnv::CreateOrFindWeakRefMonoObj(ScriptPtr clsPtr, int32_t objId, bool isDelegate) {
+  ScriptPtr proxy = KR_MonoDLL::CreateOrFindWeakRefMonoObj(
+      clsPtr, objId, isDelegate ? Env().setHandleIdThunk : nullptr);
+  if (!proxy) pool().Remove(objId);
+  return proxy;
+}
+
+ScriptPtr KR_MonoEnv::CreateArrayInstance(ScriptPtr elementScriptSystemType, int32_t handleId,
+                                          bool blittable) {
+  ScriptPtr thunk = Env().arrayInstanceThunk;
+  if (!thunk || !elementScriptSystemType) return nullptr;
+  return KR_MonoDLL::CreateArrayInstance(thunk, elementScriptSystemType, handleId, blittable);
+}
+
+ScriptPtr KR_MonoEnv::InvokeSupportMethod(const char* methodName, std::span<const ScriptPtr> args) {
+  return KR_MonoDLL::InvokeMonoStaticMethod(kSupportAssembly, kSupportNamespace, "NativeUtility",
+                                            methodName, args.data(),
+                                            static_cast<int32_t>(args.size()));
+}
+
+bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupType,
+                                           ScriptPtr& scriptCls, bool fallback2UnknownClass) {
+  scriptCls = Env().classes.ScriptClassFor(type, backupType, fallback2UnknownClass);
+  return scriptCls != nullptr;
+}
+
+const Type* KR_MonoEnv::TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName) {
+  return Env().classes.HostTypeOf(classPtr, hostFullName);
+}
+
+String KR_MonoEnv::GetHostTypeNameByClassPtr(ScriptPtr clsPtr) {
+  return Env().classes.HostTypeNameOf(clsPtr);
+}
+
+const Type* KR_MonoEnv::TryConvertToHostType(ScriptPtr scriptTypeObj) {
+  return TryGetHostTypeByClassPtr(KR_MonoDLL::GetMonoClassByTypeObj(scriptTypeObj));
+}
+
+}  // namespace kr

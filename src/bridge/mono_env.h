@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+
+#include "bridge/binding_registry.h"
+#include "bridge/lasting.h"
+#include "bridge/object_pool.h"
+
+namespace kr {
+
+class KR_MonoDelegateManager;
+
+/// The running script environment: one domain, with the objects, classes and delegates that it
+/// shares with the host. `Init` may follow `Cleanup` any number of times.
+///
+/// Everything but `AsyncDisposeDelegate` belongs to the thread that called `Init`.
+class KR_MonoEnv {
+ public:
+  /// The bytes of an assembly, or null. They stay the callback's, and are copied at once.
+  using ImageLoadCallback = void* (*)(const char* assemblyName, const char* culture,
+                                      uint32_t* size);
+
+  static constexpr int64_t kNoEnvironment = -1;
+
+  /// Cleans up, then starts a new domain that holds the support assembly "KR_MonoLib".
+  static void Init(const String& libPath, const String& etcPath, const String& configOverride,
+                   ImageLoadCallback imageLoadCallback);
+
+  /// Unloads the domain; with `quit`, stops the runtime for good. Throws an invalid-operation
+  /// exception while `isScriptRunning`: wait until the script has returned.
+  static void Cleanup(bool quit);
+
+  /// Once a frame: frees the handles of collected proxies and unpins dropped delegates.
+  static void Tick();
+
+  static bool initialized();
+  /// Whether a script frame is on the stack.
+  static bool isScriptRunning();
+  /// Differs from one `Init` to the next.
+  static int64_t scriptEnvId();
+  static ObjectPool& pool() { return pool_.value; }
+  static KR_MonoDelegateManager& delegateManager();
+
+  // These do nothing, and give null, unless initialized. A script's exception is logged.
+  static void LoadAssembly(const String& assemblyName);
+  static ScriptPtr InvokeMonoStaticMethodNoArgs(const String& assemblyName, const String& nameSpace,
+                                                const String& className, const String& methodName);
+  static ScriptPtr InvokeMonoStaticMethod(const String& assemblyName, const String& nameSpace,
+                                          const String& className, const String& methodName,
+                                          std::span<const Ref<Object>> args);
+
+  /// The host delegate of the named type that stands for a script delegate; null if none can.
+  static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, std::string_view hostFullName);
+  /// The same, of the host type that the script delegate's class names.
+  static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr);
+  /// Queues a release for the next tick, unless it is of an earlier environment. Any thread.
+  static void AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId);
+
+  /// The handle's proxy, live or new. If there can be none, the handle is freed.
+  static ScriptPtr CreateOrFindWeakRefMonoObj(ScriptPtr clsPtr, int32_t objId, bool isDelegate);
+  static ScriptPtr CreateArrayInstance(ScriptPtr elementScriptSystemType, int32_t handleId,
+                                       bool blittable);
+  /// Calls a static method of the support class `NativeUtility`.
+  static ScriptPtr InvokeSupportMethod(const char* methodName, std::span<const ScriptPtr> args);
+
+  /// The script class that stands for `type`: its own, else that of its nearest base, else that of
+  /// `backupType` (the declared type of a value), else, if allowed, `UnknownType`.
+  static bool TryGetScriptClsByHostType(const Type& type, const Type* backupType,
+                                        ScriptPtr& scriptCls, bool fallback2UnknownClass);
+  /// Logs an error if the class has no host type. `hostFullName` may be null.
+  static const Type* TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName = {});
+  static String GetHostTypeNameByClassPtr(ScriptPtr clsPtr);
+  static const Type* TryConvertToHostType(ScriptPtr scriptTypeObj);
+
+ private:
+  static inline constinit Lasting<ObjectPool> pool_;
+};
+
+}  // namespace kr

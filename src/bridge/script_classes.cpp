@@ -1,0 +1,160 @@
+#include "bridge/script_classes.h"
+
+#include <algorithm>
+
+#include "base/array.h"
+#include "base/delegate.h"
+#include "bridge/mono_dll.h"
+#include "bridge/type_extensions.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+namespace {
+
+constexpr TypeGetter kBaseTypes[] = {
+    &TypeOf<bool>,      &TypeOf<uint8_t>,    &TypeOf<int8_t>,        &TypeOf<int16_t>,
+    &TypeOf<uint16_t>,  &TypeOf<int32_t>,    &TypeOf<uint32_t>,      &TypeOf<int64_t>,
+    &TypeOf<uint64_t>,  &TypeOf<IntPtr>,     &TypeOf<UIntPtr>,       &TypeOf<char16_t>,
+    &TypeOf<float>,     &TypeOf<double>,     &TypeOf<Type>,          &Type::EnumBase,
+    &Type::ValueBase,   &TypeOf<String>,     &TypeOf<Object>,        &TypeOf<Decimal>,
+    &TypeOf<Exception>, &Type::DelegateBase, &TypeOf<DelegateObject>};
+
+/// The script classes of these are the runtime's own, and cannot carry a handle.
+bool IsSharedBaseType(const Type& type) {
+  return std::any_of(std::begin(kBaseTypes), std::end(kBaseTypes),
+                     [&](TypeGetter base) { return &base() == &type; });
+}
+
+template <class Map, class Key>
+typename Map::mapped_type ValueOrNull(const Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : found->second;
+}
+
+std::string RegistryKey(const Type& type) {
+  const bool unqualified = TypeExtensions::IsDelegate(type) || &type == &TypeOf<ArrayObject>();
+  return unqualified ? type.fullName() : type.assemblyQualifiedName();
+}
+
+ScriptPtr FindClassByNamingRule(const Type& type) {
+  std::string name = TypeExtensions::GetMonoNestedTypeName(type, TypeExtensions::IsDelegate(type));
+  if (type.isInterface()) name += "_Adapter";
+  return KR_MonoDLL::GetMonoClassByName(TypeExtensions::GetMonoNamespace(type).c_str(),
+                                        name.c_str());
+}
+
+}  // namespace
+
+void ScriptClasses::RegisterBaseTypes() {
+  for (const TypeGetter getter : kBaseTypes) {
+    const Type& type = getter();
+    const std::string nameSpace(type.namespaceName());
+    if (ScriptPtr scriptClass =
+            KR_MonoDLL::GetMonoClassByName(nameSpace.c_str(), type.name().c_str())) {
+      Pair(type, scriptClass);
+    } else {
+      Log::Warning("Register base class {} failed", type.fullName());
+    }
+  }
+}
+
+RegisterState ScriptClasses::RegisterScriptClass(const std::string& hostTypeName,
+                                                 ScriptPtr scriptClass) {
+  return RegisterScriptClassChecked(hostTypeName, {.monoClassPtr = scriptClass}).state;
+}
+
+ScriptClasses::Registration ScriptClasses::RegisterScriptClassChecked(const std::string& name,
+                                                                      HostToMonoInfo info) {
+  if (const auto known = registrations_.find(name); known != registrations_.end())
+    return known->second;
+
+  if (support_.registry) support_.registry(name, info);
+  if (!info.hostType) info.hostType = Type::Find(name);
+  if (!info.monoClassPtr && info.hostType)
+    info.monoClassPtr = FindClassByNamingRule(*info.hostType);
+  if (info.registerFunc) info.registerFunc(info.monoClassPtr);
+  return registrations_[name] = {Record(name, info), info.hostType};
+}
+
+RegisterState ScriptClasses::Record(const std::string& name, const HostToMonoInfo& info) {
+  if (!info.monoClassPtr) return RegisterState::MissingScript;
+  hostTypeNames_.emplace(info.monoClassPtr, name);
+  if (!info.hostType) return RegisterState::MissingHost;
+  Pair(*info.hostType, info.monoClassPtr);
+  return info.registerFunc ? RegisterState::Wrapped : RegisterState::Reflection;
+}
+
+void ScriptClasses::Pair(const Type& hostType, ScriptPtr scriptClass) {
+  hostTypes_.emplace(scriptClass, &hostType);
+  ScriptPtr earlier = std::exchange(scriptClasses_[&hostType], scriptClass);
+  if (!earlier) return;
+  if (scriptClass == support_.unknownType) {
+    Log::Error("{} already initialized by UnknownType", hostType.fullName());
+  } else if (scriptClass != earlier) {
+    Log::Error("{} already initialized by {}", hostType.fullName(),
+               KR_MonoDLL::GetFullNameByClassPtr(scriptClass).text());
+  }
+}
+
+ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType,
+                                        bool fallBackToUnknown) {
+  if (ScriptPtr own = ValueOrNull(scriptClasses_, &type)) return own;
+  if (ScriptPtr standIn = ValueOrNull(standIns_, &type)) return standIn;
+  if (ScriptPtr own = OwnClassOf(type)) return own;
+  if (type.kind() == TypeKind::Enum) return nullptr;
+
+  ScriptPtr standIn = NearestBaseClassOf(type);
+  if (!standIn && backupType && !IsSharedBaseType(*backupType)) standIn = OwnClassOf(*backupType);
+  if (standIn) return standIns_[&type] = standIn;
+  return fallBackToUnknown ? support_.unknownType : nullptr;
+}
+
+ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
+  if (!scriptClasses_.contains(&type) && !type.isArray())
+    RegisterScriptClassChecked(RegistryKey(type), {.hostType = &type});
+  if (ScriptPtr paired = ValueOrNull(scriptClasses_, &type)) return paired;
+
+  // The class may be in an assembly that was loaded after the name was registered.
+  ScriptPtr scriptClass = FindClassByNamingRule(type);
+  if (scriptClass) Pair(type, scriptClass);
+  return scriptClass;
+}
+
+ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
+  for (const Type* base = type.base(); base && !IsSharedBaseType(*base); base = base->base()) {
+    if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
+  }
+  return nullptr;
+}
+
+const Type* ScriptClasses::HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName) {
+  if (!scriptClass) return nullptr;
+  if (const Type* paired = ValueOrNull(hostTypes_, scriptClass)) return paired;
+
+  // An interface or a delegate type shares its name with its adapter class, and only that can be
+  // a proxy. So the registration is left to find the class, and this one just leads to the type.
+  const String name = hostTypeName.isNull() ? HostTypeNameOf(scriptClass) : hostTypeName;
+  const Type* hostType =
+      name.isNull() ? nullptr : RegisterScriptClassChecked(name.text(), {}).hostType;
+  if (!hostType) {
+    Log::Error("Can't find {} in host project", name.text());
+    return nullptr;
+  }
+  hostTypes_.emplace(scriptClass, hostType);
+  const bool isAdapted =
+      hostType->isInterface() || hostType->isArray() || TypeExtensions::IsDelegate(*hostType);
+  if (!isAdapted) scriptClasses_.emplace(hostType, scriptClass);
+  return hostType;
+}
+
+String ScriptClasses::HostTypeNameOf(ScriptPtr scriptClass) {
+  if (!scriptClass) return nullptr;
+  if (const auto known = hostTypeNames_.find(scriptClass); known != hostTypeNames_.end())
+    return known->second;
+  String name = KR_MonoDLL::GetHostTypeNameByClassPtr(scriptClass, support_.nativeNameAttribute);
+  if (name.isNull())
+    name = KR_MonoDLL::GetReflectionTypeHostFullName(support_.hostFullNameThunk, scriptClass);
+  return hostTypeNames_[scriptClass] = name;
+}
+
+}  // namespace kr

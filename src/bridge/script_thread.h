@@ -1,0 +1,38 @@
+#pragma once
+
+namespace kr {
+
+/// The thread that started the scripts. Nothing in the bridge is locked, so calls from the scripts'
+/// own threads, and script delegates invoked by the host's workers, must stop at this test.
+class ScriptThread {
+ public:
+  static void Adopt() { isCurrent_ = true; }
+  static bool isCurrent() { return isCurrent_; }
+
+  /// Throws an invalid-operation exception on any other thread.
+  static void Require() {
+    if (!isCurrent_) [[unlikely]]
+      ThrowWrongThread();
+  }
+
+ private:
+  [[noreturn]] static void ThrowWrongThread();
+
+  static inline constinit thread_local bool isCurrent_ = false;
+};
+
+/// Marks a call into script code for as long as it lasts. The domain cannot be unloaded under one.
+class ScriptFrame {
+ public:
+  ScriptFrame() { ++depth_; }
+  ScriptFrame(const ScriptFrame&) = delete;
+  ScriptFrame& operator=(const ScriptFrame&) = delete;
+  ~ScriptFrame() { --depth_; }
+
+  static bool isOnStack() { return depth_ > 0; }
+
+ private:
+  static inline constinit int depth_ = 0;
+};
+
+}  // namespace kr
