@@ -23,9 +23,9 @@ MonoClass* WithoutEnum(MonoClass* valueClass) {
 }
 
 bool Accepts(MonoType* parameter, MonoObject* argument) {
-  if (mono_type_is_byref(parameter) || mono_type_is_pointer(parameter) ||
-      mono_type_is_generic_parameter(parameter))
-    return false;
+  const bool isPointer =
+      mono_type_is_byref(parameter) || mono_type_get_type(parameter) == MONO_TYPE_PTR;
+  if (isPointer || mono_type_is_generic_parameter(parameter)) return false;
   MonoClass* parameterClass = mono_class_from_mono_type(parameter);
   if (!mono_class_is_valuetype(parameterClass))
     return !argument || mono_object_isinst(argument, parameterClass);

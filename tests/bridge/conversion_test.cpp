@@ -1,0 +1,124 @@
+#include "bridge/mono_dll.h"
+#include "bridge_test.h"
+
+namespace kr {
+namespace {
+
+using testing::HasSubstr;
+
+/// A script method that makes its own checks, and the errors that it makes the host log.
+struct ScriptCase {
+  std::string method;
+  std::vector<std::string> errors;
+};
+
+class ScriptCaseTest : public BridgeTest, public testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptCaseTest, Passes) {
+  Run(GetParam().method);
+  ExpectErrors(GetParam().errors);
+}
+
+const ScriptCase kCases[] = {
+    {"ValueCases.Primitives"},
+    {"ValueCases.Strings"},
+    {"ValueCases.BlittableValues"},
+    {"ValueCases.BoxedStructsAreCopied"},
+    {"ValueCases.ObjectsKeepTheirProxy"},
+    {"ValueCases.ObjectsWithoutAClass"},
+    {"ValueCases.Types"},
+    {"ValueCases.Exceptions"},
+    {"ValueCases.ScriptOnlyValuesArriveAsNull", {"Can't find  in host project"}},
+    {"ReflectionCases.ConstructorsAndFields"},
+    {"ReflectionCases.ByReferenceArguments"},
+    {"ReflectionCases.MissingMembersAreSilent"},
+    {"ReflectionCases.FailuresAreLogged",
+     {"nothing to divide by", "not born yet", "No constructor", "NullReference", "InvalidCast",
+      "modifier"}},
+    {"ReflectionCases.RegistrationStates",
+     {"Zoo.Animal already initialized by ReflectionCases/Impostor"}},
+    {"ReflectionCases.OtherThreadsAreRefused", {"main thread"}},
+    {"ArrayCases.BlittableElementsAreShared"},
+    {"ArrayCases.OtherElements"},
+    {"ArrayCases.ScriptArraysAreCopied"},
+    {"ArrayCases.SeveralDimensions"},
+    {"ArrayCases.SearchingAndSorting"},
+    {"ArrayCases.Copying"},
+    {"ArrayCases.BadRequests", {"IndexOutOfRange", "Argument", "InvalidCast", "Rank", "nested"}},
+    {"DelegateCases.RoundTrip"},
+    {"DelegateCases.HostDelegatesComeBackAsThemselves"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bridge, ScriptCaseTest, testing::ValuesIn(kCases), [](const auto& info) {
+  return info.param.method.substr(info.param.method.find('.') + 1);
+});
+
+TEST_F(BridgeTest, StaticCallsChooseTheOverloadThatFits) {
+  EXPECT_EQ(Get<String>("ValueCases.Overloaded", {BoxValue(3), BoxValue(zoo::Mood::Cross)}),
+            "3 Cross");
+  EXPECT_EQ(Get<String>("ValueCases.Overloaded", {New<zoo::Animal>(4), nullptr}), "aged 4");
+  EXPECT_EQ(Get<int>("ValueCases.Overloaded", {BoxValue(1.5f), nullptr}), 0);
+  ExpectErrors({"Can't find static method ValueCases.Overloaded"});
+  EXPECT_THROW(Get<int>("ValueCases.Overloaded", {New<zoo::Animal>(), nullptr}),
+               InvalidCastException);
+}
+
+TEST_F(BridgeTest, ScriptExceptionsKeepTheirStack) {
+  EXPECT_EQ(Run("ValueCases.Throw"), nullptr);
+  ExpectErrors({"at ValueCases.Throw"});
+
+  const auto caught = Get<Ref<Exception>>("ValueCases.Caught");
+  EXPECT_EQ(caught->message(), "InvalidOperationException:thrown");
+  EXPECT_THAT(caught->stackTrace(), HasSubstr("ValueCases.Throw"));
+}
+
+TEST_F(BridgeTest, ADeclaredInterfaceLendsItsAdapterClass) {
+  const auto robot = New<zoo::Robot>();
+  const Type& type = robot->GetType();
+  EXPECT_EQ(KR_MonoHelper::GetMonoObjectPtr(robot.get(), false), nullptr);
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(
+                KR_MonoHelper::GetMonoObjectPtr(&type, &TypeOf<zoo::ITame>(), robot.get(), false)),
+            "ITame_Adapter");
+}
+
+TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
+  const auto spell = [](const ArrayObject& array) {
+    const ScriptPtr copy[] = {KR_MonoHelper::CopyToMonoArray(&array, array.elementType())};
+    return KR_MonoDLL::GetStringFromMonoString(
+        KR_MonoDLL::InvokeMonoStaticMethod("BridgeScripts", "", "ArrayCases", "Spell", copy, 1));
+  };
+  EXPECT_EQ(spell(Array<int>::OfLength(0).untyped()), "Int32[] from 0: ");
+  EXPECT_EQ(spell(Array<bool>::Of({true, false}).untyped()), "Boolean[] from 0: True,False");
+  EXPECT_EQ(spell(Array<char16_t>::Of({u'a', u'é'}).untyped()), "Char[] from 0: a,é");
+  EXPECT_EQ(spell(Array<String>::Of({"a", nullptr, "c"}).untyped()), "String[] from 0: a,,c");
+  EXPECT_EQ(spell(Array<Ref<zoo::Animal>>::Of({New<zoo::Cub>()}).untyped()),
+            "Animal[] from 0: Host_Zoo.Animal");
+
+  ArrayObject grid(TypeOf<int16_t>(), {{2, 5}, {2, 0}});
+  grid.SetValue(1, BoxValue(int16_t{7}).get());
+  EXPECT_EQ(spell(grid), "Int16[,] from 5: 0,7,0,0");
+}
+
+TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
+  const auto as = [](const char* method, const Type& type) -> Handle {
+    return KR_MonoEnv::GetDelegate(Run(method), type.fullName());
+  };
+  EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+  EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
+
+  // It takes any object, and so a string too.
+  Cast<Action<String>>(as("DelegateCases.Recorder", TypeOf<Action<String>>()))("heard");
+  EXPECT_EQ(Get<String>("DelegateCases.Recorded"), "heard");
+
+  EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<double>>()), nullptr);
+  ExpectErrors({"Can't find delegate type System.Action`1[[System.Double"});
+}
+
+TEST_F(BridgeTest, AThrowingDelegateIsLoggedAndGivesZero) {
+  EXPECT_EQ((Get<Func<int, int>>("DelegateCases.Divider")(0)), 0);
+  Get<Action<>>("DelegateCases.Thrower")();
+  ExpectErrors({"DivideByZeroException", "at ValueCases.Throw"});
+}
+
+}  // namespace
+}  // namespace kr
