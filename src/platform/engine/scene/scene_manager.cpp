@@ -6,6 +6,7 @@
 #include "base/service.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/time.h"
 
 namespace kr {
 namespace {
@@ -87,6 +88,7 @@ void Load(int buildIndex, SceneLoadMode mode) {
   const Blueprint blueprint = State().blueprints[buildIndex];
   std::vector<Scene> replaced;
   if (mode != SceneLoadMode::Additive) {
+    Time::BeginLevel();
     for (const LoadedScene& each : State().loaded) replaced.push_back(each.scene);
   }
   std::for_each(replaced.begin(), replaced.end(), DestroyRoots);

@@ -13,7 +13,11 @@ struct TimeState {
   double time = 0;
   double unscaledTime = 0;
   double fixedTime = 0;
+  double fixedUnscaledTime = 0;
+  double levelStart = 0;
   float deltaTime = 0;
+  float smoothDeltaTime = 0;
+  float fixedUnscaledDeltaTime = 0.02f;
   float unscaledDeltaTime = 0;
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
@@ -41,6 +45,14 @@ float Time::time() {
 
 float Time::deltaTime() {
   return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+}
+
+float Time::smoothDeltaTime() {
+  return State().smoothDeltaTime;
+}
+
+float Time::timeSinceLevelLoad() {
+  return static_cast<float>(State().time - State().levelStart);
 }
 
 float Time::unscaledTime() {
@@ -79,6 +91,14 @@ void Time::setFixedDeltaTime(float seconds) {
   State().fixedDeltaTime = Within(seconds, 0.001f, 10);
 }
 
+float Time::fixedUnscaledTime() {
+  return static_cast<float>(State().fixedUnscaledTime);
+}
+
+float Time::fixedUnscaledDeltaTime() {
+  return State().fixedUnscaledDeltaTime;
+}
+
 float Time::maximumDeltaTime() {
   return State().maximumDeltaTime;
 }
@@ -96,14 +116,25 @@ void Time::BeginFrame() {
   state.unscaledDeltaTime = static_cast<float>(elapsed);
   state.time += scaled;
   state.deltaTime = static_cast<float>(scaled);
+  const float weight = state.frameCount == 0 ? 1 : 0.2f;
+  state.smoothDeltaTime += (state.deltaTime - state.smoothDeltaTime) * weight;
   ++state.frameCount;
+}
+
+void Time::BeginLevel() {
+  State().levelStart = State().time;
 }
 
 bool Time::TakeFixedStep() {
   TimeState& state = State();
   state.inFixedStep = state.fixedTime + state.fixedDeltaTime <= state.time;
-  if (state.inFixedStep) state.fixedTime += state.fixedDeltaTime;
-  return state.inFixedStep;
+  if (!state.inFixedStep) return false;
+  state.fixedTime += state.fixedDeltaTime;
+  if (state.timeScale > 0) {
+    state.fixedUnscaledDeltaTime = state.fixedDeltaTime / state.timeScale;
+    state.fixedUnscaledTime = state.unscaledTime - (state.time - state.fixedTime) / state.timeScale;
+  }
+  return true;
 }
 
 }  // namespace kr

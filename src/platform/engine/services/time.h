@@ -11,6 +11,10 @@ struct Time {
   static float time();
   /// The scaled length of the last frame; during a fixed update, of that step.
   static float deltaTime();
+  /// `deltaTime` averaged over the last few frames.
+  static float smoothDeltaTime();
+  /// Since the last scene load that replaced the others.
+  static float timeSinceLevelLoad();
   static float unscaledTime();
   static float unscaledDeltaTime();
   static double realtime();
@@ -22,6 +26,9 @@ struct Time {
   static float fixedTime();
   static float fixedDeltaTime();
   static void setFixedDeltaTime(float seconds);
+  /// When the last fixed step was due, and how long it lasted, on the unscaled clock.
+  static float fixedUnscaledTime();
+  static float fixedUnscaledDeltaTime();
 
   /// A longer frame counts as this long in scaled time, so a stall does not make the game jump.
   static float maximumDeltaTime();
@@ -29,6 +36,8 @@ struct Time {
 
   /// For the engine: starts a frame.
   static void BeginFrame();
+  /// For the engine: starts `timeSinceLevelLoad` again.
+  static void BeginLevel();
   /// For the engine: takes one fixed step if one is due.
   static bool TakeFixedStep();
 };

@@ -1,0 +1,115 @@
+#include "platform/engine/java/java_native.h"
+
+#include "platform/engine/java/java_class.h"
+#include "platform/engine/java/java_exception.h"
+#include "platform/engine/java/java_native_utility.h"
+#include "support/engine_test.h"
+
+namespace kr {
+namespace {
+
+using J = JavaNative;
+using Utility = JavaNativeUtility;
+
+class JavaNativeTest : public EngineTest {
+ protected:
+  static J::Arguments One(JavaValue value) { return J::Arguments::Of({value}); }
+
+  IntPtr probeClass = J::FindClass("fixtures/Probe");
+  IntPtr probe = J::NewObject(probeClass, J::GetMethodID(probeClass, "<init>", "()V"), nullptr);
+  IntPtr half = J::GetStaticMethodID(probeClass, "half", "(I)D");
+  IntPtr text = J::GetFieldID(probeClass, "text", "Ljava/lang/String;");
+};
+
+TEST_F(JavaNativeTest, CallsMethodsAndReachesFieldsAndArrays) {
+  EXPECT_EQ(J::CallStaticMethod<double>(probeClass, half, One(JavaValue::Of(5))), 2.5);
+  EXPECT_EQ(J::FromReflected(J::ToReflected(half)), half);
+  EXPECT_EQ(Utility::FindMethodID(probeClass, "half", MakeJavaArguments(1), true), half);
+
+  const JavaArguments arguments = MakeJavaArguments("made", 3);
+  EXPECT_EQ(Utility::GetMethodSignature(arguments), "(Ljava/lang/String;I)V");
+  const J::Arguments values = Utility::CreateArgumentArray(arguments);
+  const IntPtr made =
+      J::NewObject(probeClass, Utility::FindConstructorID(probeClass, arguments), values);
+  Utility::DeleteArgumentArray(arguments, values);
+  EXPECT_EQ(J::GetField<String>(made, text), "made");
+  EXPECT_EQ(J::GetField<int>(made, Utility::FindFieldID(probeClass, "secret", false)), 3);
+
+  const IntPtr numbers = J::ToArray(Array<int16_t>::Of({1, 2, 3}));
+  J::SetArrayElement<int16_t>(numbers, 2, -9);
+  EXPECT_EQ(J::GetArrayElement<int16_t>(numbers, 1), 2);
+  EXPECT_EQ(J::FromArray<int16_t>(numbers).ToVector(), (std::vector<int16_t>{1, 2, -9}));
+  const IntPtr objects = J::ToObjectArray(Array<IntPtr>::Of({made, {}}), probeClass);
+  EXPECT_TRUE(J::IsSameObject(J::FromArray<IntPtr>(objects)[0], made));
+}
+
+TEST_F(JavaNativeTest, WhatWouldCrashTheMachineThrowsInstead) {
+  const IntPtr string = J::NewString("no probe");
+  const IntPtr numbers = J::NewArray<int>(2);
+  const IntPtr intClass = J::GetStaticField<IntPtr>(
+      J::FindClass("java/lang/Integer"),
+      J::GetStaticFieldID(J::FindClass("java/lang/Integer"), "TYPE", "Ljava/lang/Class;"));
+  const IntPtr takeText = J::GetMethodID(probeClass, "take", "(Ljava/lang/CharSequence;)V");
+  const std::function<void()> misuses[] = {
+      [&] { J::GetObjectClass({}); },
+      [&] { J::GetObjectClass(IntPtr{0x12345678}); },
+      [&] { J::GetSuperclass(probe); },
+      [&] { J::GetFieldID(intClass, "value", "I"); },
+      [&] { J::GetStaticMethodID(J::FindClass("java/lang/Integer"), "<clinit>", "()V"); },
+      [&] { J::NewObjectArray(1, intClass, {}); },
+      [&] { J::NewArray<int>(-1); },
+      [&] { J::GetField<String>(string, text); },
+      [&] { J::GetField<int64_t>(probe, text); },
+      [&] { J::GetField<int>(probe, half); },
+      [&] { J::GetStaticField<String>(probeClass, text); },
+      [&] { J::SetField(probe, text, probe); },
+      [&] { J::CallStaticMethod<double>(probeClass, half, nullptr); },
+      [&] { J::CallMethod<void>(probe, IntPtr{-1}, nullptr); },
+      [&] { J::CallMethod<void>(probe, takeText, One(JavaValue::Of(probe))); },
+      [&] { J::CallMethod<void>(probe, takeText, One(JavaValue::Of(1.5))); },
+      [&] { J::NewObject(probeClass, takeText, nullptr); },
+      [&] { J::GetArrayLength(string); },
+      [&] { J::GetArrayElement<int>(numbers, 2); },
+      [&] { J::GetArrayElement<double>(numbers, 1); },
+      [&] { J::SetArrayElement(J::NewObjectArray(1, probeClass, {}), 0, string); },
+      [&] { J::GetStringLength(probe); },
+      [&] { J::Throw(probe); },
+      [&] { J::DeleteGlobalRef(probe); },
+      [&] { J::PopLocalFrame({}); },
+  };
+  for (const auto& misuse : misuses) EXPECT_THROW(misuse(), Exception) << &misuse - misuses;
+}
+
+TEST_F(JavaNativeTest, AJavaExceptionStaysPendingUntilCleared) {
+  EXPECT_THROW(J::FindClass("no/Such"), JavaException);
+  EXPECT_TRUE(J::IsInstanceOf(J::ExceptionOccurred(), J::FindClass("java/lang/LinkageError")));
+  J::ThrowNew(J::FindClass("java/lang/Error"), "thrown by hand");
+  J::ExceptionDescribe();
+  EXPECT_EQ(log.Count("java.lang.Error: thrown by hand"), 1);
+  EXPECT_FALSE(J::ExceptionCheck());
+}
+
+TEST_F(JavaNativeTest, EachKindOfReferenceLastsAsLongAsItShould) {
+  J::PushLocalFrame();
+  const IntPtr inner = J::NewString("inner");
+  const IntPtr survivor = J::PopLocalFrame(inner);
+  EXPECT_THROW(J::GetStringChars(inner), ArgumentException);
+  EXPECT_EQ(J::GetStringChars(survivor), "inner");
+
+  const IntPtr global = J::NewGlobalRef(survivor);
+  const IntPtr weak = J::NewWeakGlobalRef(probe);
+  JavaObject lender("java.lang.String", MakeJavaArguments("lent"));
+  const IntPtr borrowed = lender.GetRawObject();
+  Step();
+  JavaClass("java.lang.System").CallStatic("gc");
+
+  EXPECT_THROW(J::GetStringChars(survivor), ArgumentException);
+  EXPECT_EQ(J::GetStringChars(global), "inner");
+  EXPECT_TRUE(J::IsSameObject(weak, {}));
+  EXPECT_EQ(J::GetStringChars(borrowed), "lent");
+  lender.Dispose();
+  EXPECT_THROW(J::GetStringChars(borrowed), ArgumentException);
+}
+
+}  // namespace
+}  // namespace kr
