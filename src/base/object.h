@@ -39,6 +39,9 @@ class Object {
   /// Only engine objects are ever destroyed. They stay addressable, but test as null.
   bool isDestroyed() const { return destroyed_; }
 
+  /// How many references there are to it.
+  int ownerCount() const { return __atomic_load_n(&owners_, __ATOMIC_RELAXED); }
+
  protected:
   void MarkDestroyed() { destroyed_ = true; }
 

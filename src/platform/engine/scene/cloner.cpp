@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "base/members.h"
+#include "platform/engine/scene/serialization_hooks.h"
 
 namespace kr {
 namespace {
@@ -95,7 +96,10 @@ Ref<Object> Cloner::CopyValue(const Ref<Object>& value) {
   if (!copy) return value;
 
   copies_[value] = copy;
+  const auto hooks = Cast<ISerializationHooks>(value);
+  if (hooks) hooks->OnBeforeSerialize();
   CopyFields(*copy, *value);
+  if (hooks) Cast<ISerializationHooks>(copy)->OnAfterDeserialize();
   if (list) {
     const Ref<ArrayObject> items = list->ToUntypedArray();
     UntypedList& listCopy = *Cast<UntypedList>(copy);
