@@ -67,7 +67,8 @@ int LoadedAsset::CountReferences() const {
 bool LoadedAsset::IsUnused() const {
   if (!sealed_) return false;
   if (main) return !exempt_ && CountReferences() == ownReferences_;
-  return std::all_of(parts.begin(), parts.end(), [](auto& part) { return part->ownerCount() == 1; });
+  return std::all_of(parts.begin(), parts.end(),
+                     [](auto& part) { return part->ownerCount() == 1; });
 }
 
 void LoadedAsset::Unload() {
