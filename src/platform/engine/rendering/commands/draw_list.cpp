@@ -1,0 +1,65 @@
+#include "platform/engine/rendering/commands/draw_list.h"
+
+#include <cmath>
+
+#include "base/arithmetic.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+
+namespace kr {
+
+namespace {
+
+/// How far a box with these extents reaches from its centre along a direction.
+float Reach(Vector3 extents, Vector3 direction) {
+  return std::abs(extents.x * direction.x) + std::abs(extents.y * direction.y) +
+         std::abs(extents.z * direction.z);
+}
+
+}  // namespace
+
+Frustum Frustum::Of(const Matrix4x4& viewProjection) {
+  Frustum frustum;
+  for (int side = 0; side < 6; ++side) {
+    const float sign = side % 2 == 0 ? 1 : -1;
+    const Vector4 plane = viewProjection.GetRow(3) + sign * viewProjection.GetRow(side / 2);
+    const float length = plane.xyz().magnitude();
+    frustum.planes[side] = {plane.xyz() / length, plane.w / length};
+  }
+  return frustum;
+}
+
+bool Frustum::Overlaps(const Bounds& bounds) const {
+  for (const Plane& plane : planes) {
+    if (plane.GetDistanceToPoint(bounds.center) < -Reach(bounds.extents, plane.normal))
+      return false;
+  }
+  return true;
+}
+
+Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& bounds) {
+  return {matrix.MultiplyPoint3x4(bounds.center),
+          {Reach(bounds.extents, {matrix.m00, matrix.m01, matrix.m02}),
+           Reach(bounds.extents, {matrix.m10, matrix.m11, matrix.m12}),
+           Reach(bounds.extents, {matrix.m20, matrix.m21, matrix.m22})}};
+}
+
+DrawList::DrawList(const Ref<Camera>& camera, int layerMask, const Frustum& frustum)
+    : camera_(camera), layerMask_(layerMask), frustum_(frustum) {}
+
+bool DrawList::Shows(int layer) const {
+  return (layerMask_ & ShiftLeft(1, layer)) != 0;
+}
+
+bool DrawList::Add(DrawItem item) {
+  if (!item.mesh || !item.material || !Shows(item.layer)) return false;
+  const Bounds bounds = TransformBounds(item.matrix, item.mesh->bounds());
+  if (frustum_ && !frustum_->Overlaps(bounds)) return false;
+
+  if (item.queue < 0) item.queue = item.material->renderQueue();
+  if (!item.sortPoint) item.sortPoint = bounds.center;
+  items_.push_back(std::move(item));
+  return true;
+}
+
+}  // namespace kr

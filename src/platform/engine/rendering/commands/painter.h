@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/engine/rendering/commands/draw_list.h"
+#include "platform/engine/rendering/commands/render_state_block.h"
+#include "platform/engine/rendering/textures/render_texture.h"
+
+namespace kr {
+
+/// Draws at once, into its current target and with its current matrices. Command buffers, passes
+/// and immediate drawing all end here. A service; the device is not touched before it draws.
+class Painter {
+ public:
+  /// What a nested piece of drawing saves and puts back.
+  struct State {
+    Ref<RenderTexture> color;  ///< Null for the screen.
+    Ref<RenderTexture> depth;  ///< Null for the colour target's own.
+    std::optional<PixelRect> viewport;
+    std::optional<PixelRect> scissor;
+    Matrix4x4 view = Matrix4x4::identity();
+    Matrix4x4 projection = Matrix4x4::identity();
+  };
+
+  Painter() { SetMatrices(state_.view, state_.projection); }
+
+  const State& state() const { return state_; }
+  void Restore(const State& state);
+
+  Ref<RenderTexture> colorTarget() const { return RenderTexture::OrScreen(state_.color); }
+  /// Also resets the viewport and the scissor.
+  void SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth = nullptr);
+  void SetViewport(const PixelRect& viewport) { state_.viewport = viewport; }
+  void SetScissor(const std::optional<PixelRect>& scissor) { state_.scissor = scissor; }
+  void SetMatrices(const Matrix4x4& view, const Matrix4x4& projection);
+
+  /// Inside the viewport.
+  void Clear(bool clearDepth, bool clearColor, Color color, float depth = 1);
+
+  /// Draws the item with a pass of `material`, or with each of them for -1. Anything that is
+  /// missing or destroyed draws nothing.
+  void Draw(const DrawItem& item, const Material& material, int pass,
+            const RenderStateBlock& overrides = {});
+
+  /// Covers the current viewport with `source`, which the material reads as "_MainTex". Without a
+  /// material it is copied.
+  void Cover(const Ref<Texture>& source, const Ref<Material>& material = nullptr, int pass = -1);
+  /// Covers `destination`, which stays the target.
+  void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+            const Ref<Material>& material = nullptr, int pass = -1);
+
+  /// From -1 to 1.
+  const Ref<Mesh>& fullScreenQuad();
+
+ private:
+  void DrawPass(const DrawItem& item, const Material& material, int pass,
+                const RenderStateBlock& overrides);
+  /// Returns the viewport.
+  PixelRect BindTarget();
+  std::optional<PixelRect> ScissorFor(const DrawItem& item, const PixelRect& viewport) const;
+
+  State state_;
+  Matrix4x4 viewProjection_;
+  Ref<Mesh> fullScreenQuad_;
+};
+
+/// Rounded to whole pixels.
+PixelRect ToPixels(Rect rect);
+
+}  // namespace kr

@@ -1,0 +1,152 @@
+#include "platform/engine/rendering/components/renderer.h"
+
+#include <algorithm>
+
+#include "base/members.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scripted_behaviour.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+void Renderer::Reflect(MemberTable& members) {
+  members.Field<&Renderer::materials_>("materials");
+  members.Field<&Renderer::sortingLayerId>("sortingLayerId");
+  members.Field<&Renderer::sortingOrder>("sortingOrder");
+  members.Field<&Renderer::renderingLayerMask>("renderingLayerMask");
+  members.Field<&Renderer::lightmapIndex>("lightmapIndex");
+  members.Field<&Renderer::lightmapScaleOffset>("lightmapScaleOffset");
+  members.Field<&Renderer::shadowCastingMode>("shadowCastingMode");
+  members.Field<&Renderer::receiveShadows>("receiveShadows");
+  members.Field<&Renderer::lightProbeUsage>("lightProbeUsage");
+  members.Field<&Renderer::reflectionProbeUsage>("reflectionProbeUsage");
+}
+
+void Renderer::setSharedMaterial(const Ref<Material>& material) {
+  RequireAlive();
+  if (materialCount() == 0) materials_ = Array<Ref<Material>>::OfLength(1);
+  materials_.Set(0, material);
+}
+
+Array<Ref<Material>> Renderer::sharedMaterials() const {
+  return materials_ ? Array<Ref<Material>>::Of(materials_.ToVector())
+                    : Array<Ref<Material>>::OfLength(0);
+}
+
+void Renderer::setSharedMaterials(const Array<Ref<Material>>& materials) {
+  RequireAlive();
+  materials_ = materials ? Array<Ref<Material>>::Of(materials.ToVector()) : nullptr;
+}
+
+Ref<Material> Renderer::SharedMaterialAt(int index) const {
+  return index >= 0 && index < materialCount() ? materials_[index] : nullptr;
+}
+
+Ref<Material> Renderer::material() {
+  return OwnMaterialAt(0);
+}
+
+void Renderer::setMaterial(const Ref<Material>& material) {
+  setSharedMaterial(material);
+}
+
+Array<Ref<Material>> Renderer::materials() {
+  for (int i = 0; i < materialCount(); ++i) OwnMaterialAt(i);
+  return sharedMaterials();
+}
+
+void Renderer::setMaterials(const Array<Ref<Material>>& materials) {
+  setSharedMaterials(materials);
+}
+
+void Renderer::SetPropertyBlock(const Ref<MaterialPropertyBlock>& block) {
+  RequireAlive();
+  if (block_ && block && !block->isEmpty()) {
+    *block_ = *block;
+  } else {
+    block_ = MaterialPropertyBlock::CopyOf(block);
+  }
+}
+
+void Renderer::GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const {
+  if (block_) {
+    *block = *block_;
+  } else {
+    block->Clear();
+  }
+}
+
+String Renderer::sortingLayerName() const {
+  return SortingLayer::IdToName(sortingLayerId);
+}
+
+void Renderer::setSortingLayerName(const String& name) {
+  sortingLayerId = std::max(SortingLayer::NameToId(name), 0);
+}
+
+Bounds Renderer::bounds() const {
+  return TransformBounds(transform()->localToWorldMatrix(), localBounds());
+}
+
+void Renderer::OnEnable() {
+  EnabledList<Renderer>::Add(this);
+}
+
+void Renderer::OnDisable() {
+  EnabledList<Renderer>::Remove(this);
+  seenThisFrame_ = false;
+  setVisible(false);
+}
+
+DrawItem Renderer::MakeDraw(const Ref<Mesh>& mesh, const Matrix4x4& matrix) const {
+  return {.mesh = mesh,
+          .material = sharedMaterial(),
+          .matrix = matrix,
+          .block = block_,
+          .lightmapIndex = lightmapIndex,
+          .lightmapScaleOffset = lightmapScaleOffset,
+          .layer = sceneObject().layer(),
+          .renderingLayerMask = renderingLayerMask,
+          .sortingLayerId = sortingLayerId,
+          .sortingOrder = sortingOrder};
+}
+
+void Renderer::AddMeshDraws(DrawList& draws, const Ref<Mesh>& mesh, const Matrix4x4& matrix) const {
+  if (!mesh) return;
+  for (int i = 0; i < materialCount(); ++i) {
+    DrawItem item = MakeDraw(mesh, matrix);
+    item.material = materials_[i];
+    item.subMesh = std::min(i, mesh->subMeshCount() - 1);
+    draws.Add(std::move(item));
+  }
+}
+
+void Renderer::DropReferences() {
+  block_ = nullptr;
+  Super::DropReferences();
+}
+
+Ref<Material> Renderer::OwnMaterialAt(int index) {
+  const Ref<Material> current = SharedMaterialAt(index);
+  if (!current || std::ranges::count(ownMaterialIds_, current->instanceId()) > 0) return current;
+
+  const Ref<Material> own = New<Material>(current);
+  own->setName(current->name() + " (Instance)");
+  materials_.Set(index, own);
+  ownMaterialIds_.resize(materialCount());
+  ownMaterialIds_[index] = own->instanceId();
+  return own;
+}
+
+void Renderer::setVisible(bool visible) {
+  if (std::exchange(visible_, visible) == visible || !isAttached()) return;
+  for (const Ref<ScriptedBehaviour>& listener : GetComponents<ScriptedBehaviour>()) {
+    if (!listener || listener->isBeingDestroyed()) continue;
+    Guarded([&] { visible ? listener->OnBecameVisible() : listener->OnBecameInvisible(); });
+  }
+}
+
+}  // namespace kr

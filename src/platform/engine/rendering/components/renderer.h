@@ -1,0 +1,102 @@
+#pragma once
+
+#include "base/array.h"
+#include "platform/engine/rendering/commands/draw_list.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/scene/behaviour.h"
+
+namespace kr {
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+constexpr TypeDecl DeclareType(ShadowCastingMode) {
+  return DeclareEnum("Engine.Rendering.ShadowCastingMode", Module::Engine, 3);
+}
+
+enum class LightProbeUsage { Off, Blend, ProxyVolume };
+constexpr TypeDecl DeclareType(LightProbeUsage) {
+  return DeclareEnum("Engine.Rendering.LightProbeUsage", Module::Engine, 3);
+}
+
+enum class ReflectionProbeUsage { Off, Blend };
+constexpr TypeDecl DeclareType(ReflectionProbeUsage) {
+  return DeclareEnum("Engine.Rendering.ReflectionProbeUsage", Module::Engine, 3);
+}
+
+/// A component that cameras draw while it is enabled. A kind of renderer overrides `localBounds`
+/// and `CollectDraws`. Its object's scripted behaviours hear when it comes into view and leaves it.
+class Renderer : public Extends<Renderer, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Renderer", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  /// The first material, as others may share it.
+  Ref<Material> sharedMaterial() const { return SharedMaterialAt(0); }
+  void setSharedMaterial(const Ref<Material>& material);
+  /// One for each sub-mesh; further ones draw the last sub-mesh again. Arrays go in and out as
+  /// copies.
+  Array<Ref<Material>> sharedMaterials() const;
+  void setSharedMaterials(const Array<Ref<Material>>& materials);
+  int materialCount() const { return materials_ ? materials_.length() : 0; }
+  /// Null outside the list.
+  Ref<Material> SharedMaterialAt(int index) const;
+
+  /// These replace a shared material by a copy that is this renderer's own, once.
+  Ref<Material> material();
+  void setMaterial(const Ref<Material>& material);
+  Array<Ref<Material>> materials();
+  void setMaterials(const Array<Ref<Material>>& materials);
+
+  /// Both copy. Null removes the block.
+  void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block);
+  void GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const;
+  bool HasPropertyBlock() const { return block_ != nullptr; }
+
+  String sortingLayerName() const;
+  void setSortingLayerName(const String& name);
+
+  virtual Bounds localBounds() const { return {}; }
+  /// In the world.
+  virtual Bounds bounds() const;
+  /// Whether a camera saw it in the last frame that was drawn.
+  bool isVisible() const { return visible_; }
+
+  /// Adds what it would draw for the list's camera.
+  virtual void CollectDraws(DrawList& /*draws*/) {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int sortingLayerId = 0;
+  int sortingOrder = 0;
+  uint32_t renderingLayerMask = 1;
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset = {1, 1, 0, 0};
+  /// The pipeline draws no shadows, so only `ShadowsOnly` has an effect: nothing is drawn.
+  ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+  // Only stored.
+  bool receiveShadows = true;
+  LightProbeUsage lightProbeUsage = LightProbeUsage::Blend;
+  ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::Blend;
+
+ protected:
+  /// A draw of the mesh's first sub-mesh with the first material and this renderer's settings.
+  DrawItem MakeDraw(const Ref<Mesh>& mesh, const Matrix4x4& matrix) const;
+  /// Adds a draw for each material.
+  void AddMeshDraws(DrawList& draws, const Ref<Mesh>& mesh, const Matrix4x4& matrix) const;
+
+  void DropReferences() override;
+
+ private:
+  friend class Culling;
+
+  Ref<Material> OwnMaterialAt(int index);
+  void setVisible(bool visible);
+
+  Array<Ref<Material>> materials_;
+  std::vector<int> ownMaterialIds_;
+  Ref<MaterialPropertyBlock> block_;
+  bool visible_ = false;
+  bool seenThisFrame_ = false;
+};
+
+}  // namespace kr

@@ -1,0 +1,28 @@
+#include "platform/engine/rendering/components/sprite_renderer.h"
+
+#include "base/members.h"
+#include "platform/engine/scene/transform.h"
+
+namespace kr {
+
+void SpriteRenderer::Reflect(MemberTable& members) {
+  members.Field<&SpriteRenderer::sprite>("sprite");
+  members.Field<&SpriteRenderer::color>("color");
+  members.Field<&SpriteRenderer::flipX>("flipX");
+  members.Field<&SpriteRenderer::flipY>("flipY");
+}
+
+Bounds SpriteRenderer::localBounds() const {
+  return sprite ? TransformBounds(flip(), sprite->bounds()) : Bounds();
+}
+
+void SpriteRenderer::CollectDraws(DrawList& draws) {
+  if (!sprite) return;
+  DrawItem item = MakeDraw(sprite->mesh(), transform()->localToWorldMatrix());
+  if (flipX || flipY) item.matrix = item.matrix * flip();
+  item.texture = sprite->texture();
+  item.tint = color;
+  draws.Add(std::move(item));
+}
+
+}  // namespace kr

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "platform/engine/rendering/device/formats.h"
+#include "platform/engine/rendering/device/render_state.h"
+
+namespace kr {
+
+class GpuTexture;
+
+/// The process's one graphics context. With the `Gpu...` classes beside it, this is all of the
+/// engine that knows OpenGL ES. It remembers the driver's state, so setting what is already set
+/// costs nothing. Main thread only.
+class Device {
+ public:
+  static constexpr int kTextureUnits = 16;
+
+  /// Starts the driver on first use, and throws a not-supported exception if there is none.
+  static Device& Get();
+  static bool IsAvailable();
+  /// Whether anything has needed the driver yet.
+  static bool IsStarted();
+
+  std::string name() const;
+
+  /// Either may be null.
+  void SetTarget(const GpuTexture* color, const GpuTexture* depth);
+  void SetViewport(const PixelRect& viewport);
+  void SetScissor(const std::optional<PixelRect>& scissor);
+  /// `mirrored` says that the draw's matrices turn clockwise triangles the other way.
+  void SetState(const RenderState& state, bool mirrored);
+
+  /// Clears inside the scissor. Clearing depth also zeroes the stencil.
+  void Clear(const std::optional<std::array<float, 4>>& color, std::optional<float> depth);
+  /// Copies between depth textures of one size. Leaves `to` as the only target.
+  void CopyDepth(const GpuTexture& from, const GpuTexture& to);
+
+  void Flush();
+  /// Waits until everything issued has been drawn.
+  void Finish();
+
+ private:
+  friend class GpuGeometry;
+  friend class GpuProgram;
+  friend class GpuTexture;
+
+  Device();
+
+  void BindTexture(int unit, unsigned target, unsigned texture);
+  void ForgetTexture(unsigned texture);
+  void BindLayout(unsigned layout);
+  void UseProgram(unsigned program);
+
+  unsigned framebuffer_ = 0;
+  unsigned color_ = 0;
+  unsigned depth_ = 0;
+  unsigned layout_ = 0;
+  unsigned program_ = 0;
+  std::array<unsigned, kTextureUnits> textures_ = {};
+  PixelRect viewport_;
+  std::optional<PixelRect> scissor_;
+  RenderState state_;
+  bool mirrored_ = false;
+};
+
+}  // namespace kr

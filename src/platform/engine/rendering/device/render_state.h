@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/type_decl.h"
+
+// The fixed-function state of a draw. Materials store the enumerators' numbers as floats, so the
+// numbers are part of the content format. Scripts copy the records byte for byte, which is why
+// their flags are bytes.
+
+namespace kr {
+
+enum class BlendFactor {
+  Zero,
+  One,
+  DstColor,
+  SrcColor,
+  OneMinusDstColor,
+  SrcAlpha,
+  OneMinusSrcColor,
+  DstAlpha,
+  OneMinusDstAlpha,
+  SrcAlphaSaturate,
+  OneMinusSrcAlpha,
+};
+constexpr TypeDecl DeclareType(BlendFactor) {
+  return DeclareEnum("Engine.Rendering.BlendFactor", Module::Engine, 15);
+}
+
+enum class BlendOperation { Add, Subtract, ReverseSubtract, Min, Max };
+constexpr TypeDecl DeclareType(BlendOperation) {
+  return DeclareEnum("Engine.Rendering.BlendOperation", Module::Engine, 7);
+}
+
+enum class CompareFunction {
+  Disabled,
+  Never,
+  Less,
+  Equal,
+  LessEqual,
+  Greater,
+  NotEqual,
+  GreaterEqual,
+  Always,
+};
+constexpr TypeDecl DeclareType(CompareFunction) {
+  return DeclareEnum("Engine.Rendering.CompareFunction", Module::Engine, 15);
+}
+
+enum class StencilOperation { Keep, Zero, Replace, Increment, Decrement, Invert };
+constexpr TypeDecl DeclareType(StencilOperation) {
+  return DeclareEnum("Engine.Rendering.StencilOperation", Module::Engine, 7);
+}
+
+/// Which faces are left out. A triangle faces the viewer when its corners run clockwise.
+enum class CullMode { Off, Front, Back };
+constexpr TypeDecl DeclareType(CullMode) {
+  return DeclareEnum("Engine.Rendering.CullMode", Module::Engine, 3);
+}
+
+enum class ColorWriteMask { None = 0, Alpha = 1, Blue = 2, Green = 4, Red = 8, RGB = 14, All = 15 };
+constexpr TypeDecl DeclareType(ColorWriteMask) {
+  return DeclareEnum("Engine.Rendering.ColorWriteMask", Module::Engine, 15);
+}
+
+/// How a fragment's colour is combined with what its target holds.
+struct TargetBlendState {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.TargetBlendState", Module::Engine);
+
+  BlendFactor sourceColor = BlendFactor::One;
+  BlendFactor destinationColor = BlendFactor::Zero;
+  BlendFactor sourceAlpha = BlendFactor::One;
+  BlendFactor destinationAlpha = BlendFactor::Zero;
+  BlendOperation operation = BlendOperation::Add;
+  ColorWriteMask writeMask = ColorWriteMask::All;
+
+  bool operator==(const TargetBlendState&) const = default;
+};
+
+/// Blending for a whole draw, which has one colour target.
+struct BlendState {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.BlendState", Module::Engine);
+
+  TargetBlendState target;
+
+  bool operator==(const BlendState&) const = default;
+};
+
+struct RasterState {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.RasterState", Module::Engine);
+
+  CullMode cullMode = CullMode::Back;
+  float offsetFactor = 0;
+  float offsetUnits = 0;
+
+  bool operator==(const RasterState&) const = default;
+};
+
+struct DepthState {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.DepthState", Module::Engine);
+
+  bool writeEnabled() const { return writes != 0; }
+  void setWriteEnabled(bool enabled) { writes = enabled; }
+  bool operator==(const DepthState&) const = default;
+
+  uint8_t writes = 1;
+  CompareFunction compareFunction = CompareFunction::LessEqual;
+};
+
+struct StencilState {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.StencilState", Module::Engine);
+
+  bool enabled() const { return tests != 0; }
+  void setEnabled(bool enabled) { tests = enabled; }
+  bool operator==(const StencilState&) const = default;
+
+  uint8_t tests = 0;
+  uint8_t readMask = 255;
+  uint8_t writeMask = 255;
+  CompareFunction compareFunction = CompareFunction::Always;
+  StencilOperation passOperation = StencilOperation::Keep;
+  StencilOperation failOperation = StencilOperation::Keep;
+  StencilOperation depthFailOperation = StencilOperation::Keep;
+};
+
+struct RenderState {
+  BlendState blend;
+  RasterState raster;
+  DepthState depth;
+  StencilState stencil;
+  int stencilReference = 0;
+};
+
+}  // namespace kr

@@ -1,0 +1,113 @@
+#include "platform/engine/rendering/materials/material.h"
+
+#include "base/exception.h"
+#include "base/members.h"
+#include "base/service.h"
+
+namespace kr {
+
+namespace {
+
+struct SharedMaterials {
+  std::map<std::string, Ref<Material>, std::less<>> byShaderName;
+};
+
+PropertyId TilingId(PropertyId texture) {
+  return texture.name() + "_ST";
+}
+
+}  // namespace
+
+void Material::Reflect(MemberTable& members) {
+  members.Field<&Material::shader_>("shader");
+  members.Copied<&Material::values_>();
+}
+
+Material::Material(const Ref<Shader>& shader) : shader_(shader) {
+  if (!shader) ThrowArgumentNull("shader");
+  setName(shader->name());
+}
+
+Material::Material(const Ref<Material>& source) {
+  if (!source) ThrowArgumentNull("source");
+  setName(source->name());
+  shader_ = source->shader_;
+  values_ = source->values_;
+}
+
+Ref<Material> Material::Shared(std::string_view shaderName) {
+  auto& materials = Service<SharedMaterials>().byShaderName;
+  const auto found = materials.find(shaderName);
+  if (found != materials.end() && found->second && found->second->shader()) return found->second;
+  return materials[std::string(shaderName)] = New<Material>(Shader::Find(shaderName));
+}
+
+int Material::renderQueue() const {
+  if (values_.queue >= 0) return values_.queue;
+  return shader_ ? shader_->renderQueue() : RenderQueue::kGeometry;
+}
+
+const PropertyValue* Material::FindProperty(PropertyId id) const {
+  const PropertyValue* own = values_.properties.FindProperty(id);
+  return own || !shader_ ? own : shader_->definition().defaults.FindProperty(id);
+}
+
+void Material::SetProperty(PropertyId id, PropertyValue value) {
+  RequireAlive();
+  values_.properties.SetProperty(id, std::move(value));
+}
+
+// Null, not the shader's plain stand-in, while there is none.
+Ref<Texture> Material::mainTexture() const {
+  return values_.properties.GetTexture("_MainTex");
+}
+
+Vector2 Material::GetTextureScale(PropertyId texture) const {
+  return TilingOf(texture).xy();
+}
+
+Vector2 Material::GetTextureOffset(PropertyId texture) const {
+  const Vector4 tiling = TilingOf(texture);
+  return {tiling.z, tiling.w};
+}
+
+void Material::SetTextureScale(PropertyId texture, Vector2 scale) {
+  const Vector2 offset = GetTextureOffset(texture);
+  SetVector(TilingId(texture), {scale.x, scale.y, offset.x, offset.y});
+}
+
+void Material::SetTextureOffset(PropertyId texture, Vector2 offset) {
+  const Vector2 scale = GetTextureScale(texture);
+  SetVector(TilingId(texture), {scale.x, scale.y, offset.x, offset.y});
+}
+
+std::string Material::GetTag(const std::string& tag) const {
+  if (values_.tags.contains(tag)) return values_.tags.at(tag);
+  const bool shaderHasIt = shader_ && shader_->definition().tags.contains(tag);
+  return shaderHasIt ? shader_->definition().tags.at(tag) : "";
+}
+
+void Material::SetOverrideTag(const std::string& tag, const std::string& value) {
+  if (value.empty()) {
+    values_.tags.erase(tag);
+  } else {
+    values_.tags[tag] = value;
+  }
+}
+
+void Material::CopyPropertiesFrom(const Ref<Material>& source) {
+  if (!source) ThrowArgumentNull("source");
+  values_ = source->values_;
+}
+
+void Material::DropReferences() {
+  values_ = Values();
+  Super::DropReferences();
+}
+
+Vector4 Material::TilingOf(PropertyId texture) const {
+  const PropertyValue* tiling = FindProperty(TilingId(texture));
+  return tiling ? tiling->vector : Vector4{1, 1, 0, 0};
+}
+
+}  // namespace kr

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/engine/rendering/materials/shader.h"
+#include "platform/engine/rendering/textures/texture.h"
+
+namespace kr {
+
+/// A shader with values for its properties and a choice of its keywords. A property that was
+/// never set has the shader's default. `ShaderProperties` has the getters and setters.
+class Material final : public Extends<Material, EngineObject>, public ShaderProperties {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Material", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  Material() = default;
+  explicit Material(const Ref<Shader>& shader);
+  explicit Material(const Ref<Material>& source);
+
+  /// The engine's one shared material of a shader that `Shader::Find` knows.
+  static Ref<Material> Shared(std::string_view shaderName);
+
+  /// May be null, and then nothing is drawn. A new shader keeps the properties that were set.
+  const Ref<Shader>& shader() const { return shader_; }
+  void setShader(const Ref<Shader>& shader) { shader_ = shader; }
+  int passCount() const { return shader_ ? shader_->passCount() : 0; }
+
+  /// The shader's, while it is set to -1.
+  int renderQueue() const;
+  void setRenderQueue(int queue) { values_.queue = queue; }
+
+  const PropertyValue* FindProperty(PropertyId id) const override;
+  void SetProperty(PropertyId id, PropertyValue value) override;
+
+  /// "_Color" and "_MainTex".
+  Color color() const { return GetColor("_Color"); }
+  void setColor(Color color) { SetColor("_Color", color); }
+  Ref<Texture> mainTexture() const;
+  void setMainTexture(const Ref<Texture>& texture) { SetTexture("_MainTex", texture); }
+
+  /// Shaders read these as the vector with the texture's name and "_ST".
+  Vector2 GetTextureScale(PropertyId texture) const;
+  Vector2 GetTextureOffset(PropertyId texture) const;
+  void SetTextureScale(PropertyId texture, Vector2 scale);
+  void SetTextureOffset(PropertyId texture, Vector2 offset);
+
+  const KeywordSet& keywords() const { return values_.keywords; }
+  void SetKeyword(PropertyId keyword, bool on) { values_.keywords.Set(keyword, on); }
+  void EnableKeyword(PropertyId keyword) { SetKeyword(keyword, true); }
+  void DisableKeyword(PropertyId keyword) { SetKeyword(keyword, false); }
+  bool IsKeywordEnabled(PropertyId keyword) const { return keywords().Contains(keyword); }
+
+  /// The material's own value of a tag, else the shader's, else empty.
+  std::string GetTag(const std::string& tag) const;
+  /// An empty value brings the shader's back.
+  void SetOverrideTag(const std::string& tag, const std::string& value);
+
+  /// Takes over properties, keywords, tags and render queue, but not the shader.
+  void CopyPropertiesFrom(const Ref<Material>& source);
+
+ protected:
+  void DropReferences() override;
+
+ private:
+  struct Values {
+    PropertySheet properties;
+    KeywordSet keywords;
+    std::map<std::string, std::string> tags;
+    int queue = -1;
+  };
+
+  Vector4 TilingOf(PropertyId texture) const;
+
+  Ref<Shader> shader_;
+  Values values_;
+};
+
+}  // namespace kr

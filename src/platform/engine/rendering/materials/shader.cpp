@@ -1,0 +1,107 @@
+#include "platform/engine/rendering/materials/shader.h"
+
+#include "base/service.h"
+#include "platform/engine/rendering/materials/compiled_pass.h"
+#include "platform/engine/rendering/shaders/builtin_shaders.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+namespace {
+
+struct ShaderIndex {
+  struct Entry {
+    std::string_view embeddedText;
+    Ref<Shader> embedded;
+    WeakRef<Shader> parsed;
+  };
+
+  ShaderIndex() { Add(BuiltinShaders()); }
+
+  void Add(std::span<const EmbeddedFile> files) {
+    for (const EmbeddedFile& file : files) {
+      entries[std::string(ShaderDefinition::NameIn(file.text))].embeddedText = file.text;
+    }
+  }
+
+  std::map<std::string, Entry, std::less<>> entries;
+};
+
+struct GlobalState {
+  PropertySheet properties;
+  KeywordSet keywords;
+};
+
+}  // namespace
+
+Shader::Shader(ShaderDefinition definition) : definition_(std::move(definition)) {
+  setName(definition_.name);
+}
+
+Shader::~Shader() = default;
+
+Ref<Shader> Shader::Parse(std::string_view text) {
+  Ref<Shader> shader = New<Shader>(ShaderDefinition::Parse(text));
+  Service<ShaderIndex>().entries[shader->definition_.name].parsed = shader;
+  return shader;
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+  auto& entries = Service<ShaderIndex>().entries;
+  const auto found = entries.find(name);
+  if (found == entries.end()) return nullptr;
+
+  auto& [embeddedText, embedded, parsed] = found->second;
+  if (Ref<Shader> shader = parsed.Lock()) return shader;
+  if (!embedded && !embeddedText.empty()) {
+    embedded = New<Shader>(ShaderDefinition::Parse(embeddedText));
+  }
+  return embedded;
+}
+
+void Shader::AddLibrary(std::span<const EmbeddedFile> files) {
+  Service<ShaderIndex>().Add(files);
+}
+
+PropertySheet& Shader::globals() {
+  return Service<GlobalState>().properties;
+}
+
+KeywordSet& Shader::globalKeywords() {
+  return Service<GlobalState>().keywords;
+}
+
+int Shader::FindPass(PropertyId tag) const {
+  for (int pass = 0; pass < passCount(); ++pass) {
+    if (definition_.passes[pass].tag == tag) return pass;
+  }
+  return -1;
+}
+
+CompiledPass* Shader::Compiled(int pass, const KeywordSet& keywords) {
+  uint64_t bits = 0;
+  for (size_t i = 0; i < definition_.keywords.size(); ++i) {
+    const PropertyId keyword = definition_.keywords[i];
+    if (keywords.Contains(keyword) || IsKeywordEnabled(keyword)) bits |= uint64_t{1} << i;
+  }
+  for (const Variant& variant : variants_) {
+    if (variant.pass == pass && variant.keywords == bits) return variant.compiled.get();
+  }
+
+  CheckIndex(pass, definition_.passes.size());
+  std::unique_ptr<CompiledPass> compiled;
+  try {
+    compiled = std::make_unique<CompiledPass>(definition_, pass, bits);
+  } catch (const InvalidDataException& error) {
+    Log::Error("Pass {} of shader '{}' does not compile: {}", pass, definition_.name, error.what());
+  }
+  return variants_.emplace_back(Variant{pass, bits, std::move(compiled)}).compiled.get();
+}
+
+void Shader::DropReferences() {
+  variants_.clear();
+  definition_ = ShaderDefinition();
+  Super::DropReferences();
+}
+
+}  // namespace kr

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "base/embedded_file.h"
+#include "platform/engine/rendering/materials/keyword_set.h"
+#include "platform/engine/rendering/materials/shader_definition.h"
+#include "platform/engine/scene/engine_object.h"
+
+namespace kr {
+
+class CompiledPass;
+
+/// Tagged passes of GLSL ES with their render state; docs/rendering.md describes the format. A
+/// pass is compiled when it first draws. One that does not compile logs once and draws nothing.
+class Shader : public Extends<Shader, EngineObject> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Shader", Module::Engine);
+
+  explicit Shader(ShaderDefinition definition);
+  ~Shader() override;
+
+  /// Reads a shader, which `Find` then knows for as long as something else keeps it alive.
+  static Ref<Shader> Parse(std::string_view text);
+  /// Null if no shader has that name.
+  static Ref<Shader> Find(std::string_view name);
+  /// Lets `Find` know a folder's embedded shaders. Harmless to repeat.
+  static void AddLibrary(std::span<const EmbeddedFile> files);
+
+  static int PropertyToId(std::string_view name) { return PropertyId(name).value; }
+
+  /// What shaders read for a property that neither they declare nor a material or block sets.
+  static PropertySheet& globals();
+  /// These are on for every material.
+  static KeywordSet& globalKeywords();
+  static void SetKeyword(PropertyId keyword, bool on) { globalKeywords().Set(keyword, on); }
+  static void EnableKeyword(PropertyId keyword) { SetKeyword(keyword, true); }
+  static void DisableKeyword(PropertyId keyword) { SetKeyword(keyword, false); }
+  static bool IsKeywordEnabled(PropertyId keyword) { return globalKeywords().Contains(keyword); }
+
+  const ShaderDefinition& definition() const { return definition_; }
+  int renderQueue() const { return definition_.queue; }
+  int passCount() const { return static_cast<int>(definition_.passes.size()); }
+  /// The first pass with that tag, or -1.
+  int FindPass(PropertyId tag) const;
+
+  /// The pass for these keywords and the global ones; null if it does not compile.
+  CompiledPass* Compiled(int pass, const KeywordSet& keywords);
+
+ protected:
+  void DropReferences() override;
+
+ private:
+  struct Variant {
+    int pass;
+    uint64_t keywords;
+    std::unique_ptr<CompiledPass> compiled;
+  };
+
+  ShaderDefinition definition_;
+  std::vector<Variant> variants_;
+};
+
+}  // namespace kr

@@ -1,0 +1,81 @@
+#include "platform/engine/rendering/materials/shader_properties.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/arithmetic.h"
+#include "platform/engine/rendering/textures/texture.h"
+
+namespace kr {
+
+namespace {
+
+template <class T>
+std::span<const float> AsFloats(std::span<const T> values) {
+  return {reinterpret_cast<const float*>(values.data()), values.size_bytes() / sizeof(float)};
+}
+
+}  // namespace
+
+int ShaderProperties::GetInt(PropertyId id) const {
+  return ToInt(GetFloat(id));
+}
+
+Vector4 ShaderProperties::GetVector(PropertyId id) const {
+  const PropertyValue* value = FindProperty(id);
+  return value ? value->vector : Vector4();
+}
+
+Matrix4x4 ShaderProperties::GetMatrix(PropertyId id) const {
+  std::array<float, 16> numbers = {};
+  const PropertyValue* value = FindProperty(id);
+  if (value && value->array.size() >= numbers.size()) {
+    std::copy_n(value->array.begin(), numbers.size(), numbers.begin());
+  }
+  return std::bit_cast<Matrix4x4>(numbers);
+}
+
+Ref<Texture> ShaderProperties::GetTexture(PropertyId id) const {
+  const PropertyValue* value = FindProperty(id);
+  return value ? Cast<Texture>(value->resource) : nullptr;
+}
+
+void ShaderProperties::SetTexture(PropertyId id, const Ref<Texture>& value) {
+  SetProperty(id, {.resource = value});
+}
+
+void ShaderProperties::SetBuffer(PropertyId id, const Ref<GraphicsBuffer>& value) {
+  SetProperty(id, {.resource = value});
+}
+
+void ShaderProperties::SetFloatArray(PropertyId id, std::span<const float> values) {
+  SetProperty(id, {.array = {values.begin(), values.end()}});
+}
+
+void ShaderProperties::SetIntArray(PropertyId id, std::span<const int> values) {
+  SetFloatArray(id, std::vector<float>(values.begin(), values.end()));
+}
+
+void ShaderProperties::SetVectorArray(PropertyId id, std::span<const Vector4> values) {
+  SetFloatArray(id, AsFloats(values));
+}
+
+void ShaderProperties::SetMatrixArray(PropertyId id, std::span<const Matrix4x4> values) {
+  SetFloatArray(id, AsFloats(values));
+}
+
+void PropertySheet::SetProperty(PropertyId id, PropertyValue value) {
+  const size_t index = std::ranges::find(ids_, id) - ids_.begin();
+  if (index == ids_.size()) {
+    values_.emplace_back();
+    ids_.push_back(id);
+  }
+  std::swap(values_[index], value);
+}
+
+void PropertySheet::Clear() {
+  ids_.clear();
+  values_.clear();
+}
+
+}  // namespace kr

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/ref.h"
+#include "platform/engine/math/matrix4x4.h"
+#include "platform/engine/rendering/device/formats.h"
+
+// The plain records that meshes are described with.
+
+namespace kr {
+
+class Mesh;
+
+/// The four bones that move a vertex, and how much.
+struct BoneWeight {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.BoneWeight", Module::Engine);
+
+  float weight0 = 0;
+  float weight1 = 0;
+  float weight2 = 0;
+  float weight3 = 0;
+  int boneIndex0 = 0;
+  int boneIndex1 = 0;
+  int boneIndex2 = 0;
+  int boneIndex3 = 0;
+
+  bool operator==(const BoneWeight&) const = default;
+};
+
+/// One bone's share in a vertex.
+struct BoneInfluence {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.BoneInfluence", Module::Engine);
+
+  float weight = 0;
+  int boneIndex = 0;
+
+  bool operator==(const BoneInfluence&) const = default;
+};
+
+/// One piece of a combined mesh. It names its mesh without keeping it alive.
+struct CombineInstance {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.CombineInstance", Module::Engine);
+
+  Ref<Mesh> mesh() const;
+  void setMesh(const Ref<Mesh>& mesh);
+
+  int meshId = 0;
+  int subMeshIndex = 0;
+  Matrix4x4 transform = Matrix4x4::identity();
+};
+
+/// A run of indices that is drawn with one material.
+struct SubMeshDescriptor {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.SubMeshDescriptor", Module::Engine);
+
+  int indexStart = 0;
+  int indexCount = 0;
+  MeshTopology topology = MeshTopology::Triangles;
+};
+
+/// One attribute of an explicit vertex layout.
+struct VertexAttributeDescriptor {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Rendering.VertexAttributeDescriptor", Module::Engine);
+
+  int byteSize() const { return dimension * (format == VertexFormat::Float32 ? 4 : 1); }
+  bool operator==(const VertexAttributeDescriptor&) const = default;
+
+  VertexAttribute attribute = VertexAttribute::Position;
+  VertexFormat format = VertexFormat::Float32;
+  int dimension = 3;
+};
+
+}  // namespace kr

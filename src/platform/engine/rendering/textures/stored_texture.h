@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/rendering/textures/pixel_image.h"
+#include "platform/engine/rendering/textures/texture.h"
+
+namespace kr {
+
+/// A texture whose texels are kept in memory, where they can be read and changed.
+class StoredTexture : public Texture {
+ public:
+  StoredTexture(PixelImage image, TextureDimension dimension, bool mipmaps);
+
+  GpuTexture::Shape shape() const override;
+  PixelFormat format() const { return image_.format(); }
+
+  PixelImage& image() { return image_; }
+  const PixelImage& image() const { return image_; }
+
+  /// Makes later draws show the texels' changes.
+  void Apply() { changed_ = true; }
+
+ protected:
+  void DropReferences() override;
+
+  /// Lets instantiation copy the texels.
+  static void ReflectTexels(MemberTable& members);
+
+  std::vector<Color> ReadColors(int first, int count) const;
+  /// Throws unless there are exactly `count` colours.
+  void WriteColors(int first, int count, std::span<const Color> colors);
+
+ private:
+  void Refresh() override;
+
+  PixelImage image_;
+  TextureDimension dimension_;
+  bool mipmaps_;
+  bool changed_ = true;
+};
+
+}  // namespace kr

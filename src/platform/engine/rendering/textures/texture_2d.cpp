@@ -1,0 +1,120 @@
+#include "platform/engine/rendering/textures/texture_2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/arithmetic.h"
+#include "base/exception.h"
+#include "base/service.h"
+#include "platform/engine/rendering/textures/render_texture.h"
+
+namespace kr {
+
+namespace {
+
+struct PlainTextures {
+  Ref<Texture2D> white;
+  Ref<Texture2D> black;
+  Ref<Texture2D> gray;
+};
+
+/// Makes the texture again if a script has destroyed it.
+Ref<Texture2D> Plain(Ref<Texture2D>& texture, const char* name, Color color) {
+  if (texture) return texture;
+  texture = New<Texture2D>(1, 1);
+  texture->setName(name);
+  texture->SetPixel(0, 0, color);
+  return texture;
+}
+
+int Wrapped(int position, int size, TextureWrapMode mode) {
+  if (mode == TextureWrapMode::Clamp) return std::clamp(position, 0, size - 1);
+  const int period = mode == TextureWrapMode::Mirror ? 2 * size : size;
+  const int inPeriod = (position % period + period) % period;
+  return inPeriod < size ? inPeriod : period - 1 - inPeriod;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, PixelFormat format, bool mipmaps)
+    : Texture2D(PixelImage(format, width, height), mipmaps) {}
+
+Texture2D::Texture2D(PixelImage image, bool mipmaps)
+    : Extends(std::move(image), TextureDimension::Flat, mipmaps) {}
+
+Ref<Texture2D> Texture2D::whiteTexture() {
+  return Plain(Service<PlainTextures>().white, "White", Color::white());
+}
+
+Ref<Texture2D> Texture2D::blackTexture() {
+  return Plain(Service<PlainTextures>().black, "Black", Color::black());
+}
+
+Ref<Texture2D> Texture2D::grayTexture() {
+  return Plain(Service<PlainTextures>().gray, "Gray", Color::gray());
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  return image().Get(WrappedIndex(x, y));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  const Vector2 position = {u * width() - 0.5f, v * height() - 0.5f};
+  const int x = ToInt(std::floor(position.x));
+  const int y = ToInt(std::floor(position.y));
+  const auto alongRow = [&](int row) {
+    return Color::Lerp(GetPixel(x, row), GetPixel(x + 1, row), position.x - x);
+  };
+  return Color::Lerp(alongRow(y), alongRow(y + 1), position.y - y);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  image().Set(WrappedIndex(x, y), color);
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  std::vector<Color32> colors(image().pixelCount());
+  for (int i = 0; i < std::ssize(colors); ++i) colors[i] = Color32::From(image().Get(i));
+  return colors;
+}
+
+void Texture2D::SetPixels32(std::span<const Color32> colors) {
+  std::vector<Color> converted(colors.size());
+  std::ranges::transform(colors, converted.begin(), &Color32::ToColor);
+  SetPixels(converted);
+}
+
+void Texture2D::SetRawData(std::span<const uint8_t> bytes) {
+  if (bytes.size() != image().bytes().size()) {
+    throw ArgumentException("The bytes do not fill the texture exactly.");
+  }
+  std::memcpy(image().bytes().data(), bytes.data(), bytes.size());
+}
+
+void Texture2D::Resize(int width, int height) {
+  image() = PixelImage(format(), width, height);
+  Apply();
+}
+
+void Texture2D::ReadPixels(Rect area, int x, int y) {
+  const Ref<RenderTexture> source = RenderTexture::OrScreen(RenderTexture::active());
+  const PixelRect whole = {ToInt(area.x), ToInt(area.y), ToInt(area.width), ToInt(area.height)};
+  image().Paste(source->Read(whole), x, y);
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> file) {
+  try {
+    image() = PixelImage::Decode(file);
+  } catch (const InvalidDataException&) {
+    return false;
+  }
+  Apply();
+  return true;
+}
+
+int Texture2D::WrappedIndex(int x, int y) const {
+  return image().IndexOf(Wrapped(x, width(), wrapModeU()), Wrapped(y, height(), wrapModeV()));
+}
+
+}  // namespace kr
