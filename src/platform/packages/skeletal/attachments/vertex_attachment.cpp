@@ -1,0 +1,78 @@
+#include "platform/packages/skeletal/attachments/vertex_attachment.h"
+
+#include "base/service.h"
+#include "platform/packages/skeletal/attachments/point_array.h"
+#include "platform/packages/skeletal/pose/skeleton.h"
+
+namespace kr::skeletal {
+namespace {
+
+constexpr int kValuesPerInfluence = 3;
+
+struct VertexAttachmentIds {
+  int last = 0;
+};
+
+}  // namespace
+
+VertexAttachment::VertexAttachment(String name)
+    : Extends(std::move(name)), id_(++Service<VertexAttachmentIds>().last) {}
+
+template <class Visitor>
+void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count,
+                                          Visitor visit) const {
+  CheckRange(first, count, std::max(vertexCount(), 0));
+  if (count == 0) return;
+
+  const Affine& slotWorld = slot.bone()->world();
+  const std::span<const float> deform = slot.deform->view();
+  if (!deform.empty()) CheckRange(2 * first, 2 * count, deform.size());
+  const auto shiftOf = [&](int vertex) {
+    return deform.empty() ? Vector2() : Vector2{deform[2 * vertex], deform[2 * vertex + 1]};
+  };
+
+  if (!boneIndices) {
+    const PointArray points(vertexValues, vertexCount());
+    for (int i = first; i < first + count; ++i) visit(slotWorld.MapPoint(points[i] + shiftOf(i)));
+    return;
+  }
+
+  const std::span<const int> indices = boneIndices.span();
+  const std::span<const float> values = vertexValues.span();
+  CheckRange(0, indices.size() * kValuesPerInfluence, values.size());
+  const Ref<Skeleton> skeleton = slot.skeleton();
+  const std::span<const Ref<Bone>> bones = skeleton->bones->view();
+  const size_t influences = indices.size() / vertexCount();
+  for (int i = first; i < first + count; ++i) {
+    Vector2 sum = slotWorld.MapDirection(shiftOf(i));
+    for (size_t each = i * influences; each < (i + 1) * influences; ++each) {
+      const float* influence = &values[each * kValuesPerInfluence];
+      const Affine& world = bones[CheckIndex(indices[each], bones.size())]->world();
+      sum += world.MapPoint({influence[0], influence[1]}) * influence[2];
+    }
+    visit(sum);
+  }
+}
+
+void VertexAttachment::WriteWorldVertices(const Ref<Slot>& slot, const Array<float>& output) const {
+  WriteWorldVertices(slot, 0, worldVertexLength, output, 0, 2);
+}
+
+void VertexAttachment::WriteWorldVertices(const Ref<Slot>& slot, int start, int count,
+                                          const Array<float>& output, int offset,
+                                          int stride) const {
+  CheckRange(start, count, std::max(worldVertexLength, 0));
+  const PointArray written(output, count / 2, offset, stride);
+  int next = 0;
+  VisitWorldVertices(*Required(slot, "slot"), start / 2, count / 2,
+                     [&](Vector2 vertex) { written.Set(next++, vertex); });
+}
+
+void VertexAttachment::CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const {
+  // The length is a script's to write, so the values must bear it out before it sizes anything.
+  CheckRange(0, worldVertexLength, vertexValues ? vertexValues.length() : 0);
+  output.clear();
+  VisitWorldVertices(slot, 0, vertexCount(), [&](Vector2 vertex) { output.push_back(vertex); });
+}
+
+}  // namespace kr::skeletal
