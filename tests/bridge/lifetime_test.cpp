@@ -141,6 +141,16 @@ TEST_F(BridgeTest, AfterCleanupCallsDoNothing) {
   EXPECT_EQ(KR_MonoHelper::GetMonoObjectPtr(New<Animal>().get(), true), nullptr);
 }
 
+TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto quitAndRestart = [this] {
+    KR_MonoEnv::Cleanup(true);
+    Restart();
+    std::_Exit(!Run("LifetimeCases.Version") && log.Contains("cannot start again") ? 0 : 1);
+  };
+  EXPECT_EXIT(quitAndRestart(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(BridgeTest, ScriptsCanUseTheClassLibrary) {
   Run("LifetimeCases.UseTheClassLibrary");
 }
