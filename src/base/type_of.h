@@ -174,7 +174,8 @@ class Extends : public Base, public Interfaces... {
   using Base::Base;
 
   const Type& GetType() const override {
-    static_assert(&Derived::kType != &Base::kType, "the class must declare a kType of its own");
+    static_assert(Derived::kType.name != Base::kType.name,
+                  "the class must declare a kType of its own");
     static_cast<void>(detail::kKnownAtStart<Derived>);
     return TypeOf<Derived>();
   }
