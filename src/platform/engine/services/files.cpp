@@ -107,6 +107,10 @@ void Files::Move(const std::string& from, const std::string& to) {
   AnnounceChange("move", to);
   std::error_code error;
   fs::rename(from, to, error);
+  if (error == std::errc::cross_device_link && Exists(from)) {
+    Copy(from, to);
+    return Delete(from);
+  }
   Check(error, "move", from + " to " + to);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The names in the asset store, and the tests that a name from outside must pass before it becomes
+// part of a path.
+
+namespace kr {
+
+inline constexpr std::string_view kRemoteAssetsFolder = "RemoteAssets";
+inline constexpr std::string_view kCacheAssetsFolder = "CacheAssets";
+inline constexpr std::string_view kTempAssetsFolder = "TempAssets";
+
+/// Both with one separator between them; `path` alone if it is absolute or `folder` is empty.
+std::string JoinPath(std::string_view folder, std::string_view path);
+
+/// Whether `path`, joined to a folder, names something below that folder.
+bool StaysInsideFolder(std::string_view path);
+
+/// Whether `name`, joined to a folder, names something directly in that folder.
+bool IsSingleName(std::string_view name);
+
+}  // namespace kr
