@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/packages/tweening/delegates.h"
+#include "platform/packages/tweening/easing/ease.h"
+
+namespace kr::tweening {
+
+class Tween;
+
+/// Evaluates eases.
+struct EaseManager {
+  static constexpr TypeDecl kType =
+      DeclareStaticClass("Tweening.Easing.EaseManager", Module::Tweening);
+
+  /// A built-in ease at `t` from 0 to 1. All but the flashes give exactly 0 and 1 at the ends.
+  static float Shape(Ease ease, float t, float overshoot, float period);
+
+  /// `custom` serves for `Ease::Custom`.
+  static float Evaluate(Ease ease, const EaseFunction& custom, float time, float duration,
+                        float overshoot, float period) {
+    if (ease == Ease::Custom && custom) return custom(time, duration, overshoot, period);
+    return Shape(ease, FractionOf(time, duration), overshoot, period);
+  }
+  static float EvaluateFor(const Ref<Tween>& tween, float time, float duration, float overshoot,
+                           float period);
+
+  static EaseFunction FunctionOf(Ease ease);
+};
+
+}  // namespace kr::tweening
