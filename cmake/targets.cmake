@@ -96,3 +96,18 @@ function(kr_embed target function)
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
 endfunction()
+
+# kr_mirror_assembly(Name TOOL program)
+# The assembly of the C# that `program mirror` writes into mirror/Name.
+function(kr_mirror_assembly name)
+  cmake_parse_arguments(arg "" "TOOL" "" ${ARGN})
+  set(folder ${PROJECT_BINARY_DIR}/mirror/${name})
+  add_custom_command(
+    OUTPUT ${folder}.stamp
+    COMMAND ${arg_TOOL} mirror ${folder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${folder}.stamp
+    DEPENDS ${arg_TOOL}
+    COMMENT "Writing the C# mirror ${name}"
+    VERBATIM)
+  kr_assembly(${name} GENERATED_SOURCES ${folder} REFERENCES KR_MonoLib DEPENDS ${folder}.stamp)
+endfunction()

@@ -19,7 +19,7 @@ find_program(KR_CCACHE ccache)
 if(KR_CCACHE)
   # Relative paths in the cache key let several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KR_CCACHE})
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${KR_CCACHE})
 endif()
 
 find_program(KR_MOLD mold)

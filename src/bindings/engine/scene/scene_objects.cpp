@@ -1,0 +1,201 @@
+#include "bindings/library/list_family.h"
+#include "platform/engine/scene/data_asset.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scripted_behaviour.h"
+
+namespace kr {
+namespace {
+
+using ObjectRef = const Ref<EngineObject>&;
+using TransformRef = const Ref<Transform>&;
+using Components = Array<Ref<Component>>;
+
+bool AreSame(ObjectRef left, ObjectRef right) {
+  return left && right ? left == right : !left && !right;
+}
+
+void Describe(Wrap<EngineObject>& w) {
+  w.Static("Destroy", [](ObjectRef object) { EngineObject::Destroy(object); });
+  w.Static<&EngineObject::Destroy>("Destroy");
+  w.Static<&EngineObject::DestroyImmediate>("DestroyImmediate");
+  w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes");
+  w.Static("Instantiate", [](ObjectRef original) { return EngineObject::Instantiate(original); });
+  w.Static("Instantiate", [](ObjectRef original, TransformRef parent) {
+    return EngineObject::Instantiate(original, parent);
+  });
+  w.Static("Instantiate", [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
+    return EngineObject::Instantiate(original, parent, keepWorldPose);
+  });
+  w.Static("Instantiate", [](ObjectRef original, Vector3 position, Quaternion rotation) {
+    return EngineObject::Instantiate(original, position, rotation);
+  });
+  w.Static("Instantiate", [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
+    return EngineObject::Instantiate(original, position, rotation, parent);
+  });
+  w.Static<&EngineObject::FindObjectsOfType>("FindObjectsOfType");
+  w.Static("FindObjectOfType", [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Method<&EngineObject::ToString>("ToString");
+  w.Operator("op_Implicit", [](ObjectRef object) { return object != nullptr; });
+  w.Operator("op_Equality", kMember<&AreSame>);
+  w.Operator("op_Inequality", [](ObjectRef left, ObjectRef right) { return !AreSame(left, right); });
+  w.Property<&EngineObject::name, &EngineObject::setName>("name");
+  w.Property<&EngineObject::instanceId>("instanceId");
+}
+
+template <class Owner, SearchScope Scope>
+void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view all, std::string_view message) {
+  w.Method(one, [](Owner& self, const Type& type) {
+    return FindComponent(self.sceneObject(), type, Scope, false);
+  });
+  w.Method(all, [](Owner& self, const Type& type) {
+    return Components::Of(FindComponents(self.sceneObject(), type, Scope, false));
+  });
+  if constexpr (Scope != SearchScope::Self) {
+    w.Method(one, [](Owner& self, const Type& type, bool includeInactive) {
+      return FindComponent(self.sceneObject(), type, Scope, includeInactive);
+    });
+    w.Method(all, [](Owner& self, const Type& type, bool includeInactive) {
+      return Components::Of(FindComponents(self.sceneObject(), type, Scope, includeInactive));
+    });
+  }
+  w.Method(message, [](Owner& self, std::string_view method) {
+    return self.sceneObject().SendMessage(method, nullptr, Scope);
+  });
+  w.Method(message, [](Owner& self, std::string_view method, const Ref<Object>& argument) {
+    return self.sceneObject().SendMessage(method, argument, Scope);
+  });
+}
+
+/// The lookups and messages that scene objects and components share.
+template <class Owner>
+void DescribeLookups(Wrap<Owner>& w) {
+  using enum SearchScope;
+  DescribeRelatives<Owner, Self>(w, "GetComponent", "GetComponents", "SendMessage");
+  DescribeRelatives<Owner, Children>(w, "GetComponentInChildren", "GetComponentsInChildren", "SendMessageDown");
+  DescribeRelatives<Owner, Parents>(w, "GetComponentInParent", "GetComponentsInParent", "SendMessageUp");
+  w.Method("GetComponents", [](Owner& self, const Type& type, List<Ref<Component>>& results) {
+    results.Clear();
+    for (const auto& found : FindComponents(self.sceneObject(), type, Self, true)) results.Add(found);
+  });
+  w.Method("TryGetComponent", [](Owner& self, const Type& type, Out<Ref<Component>> found) {
+    found = FindComponent(self.sceneObject(), type, Self, true);
+    return *found != nullptr;
+  });
+}
+
+void Describe(Wrap<GameObject>& w) {
+  w.Static("Create", [](const String& name) { return GameObject::Create(name); });
+  w.Static<&GameObject::Create>("Create");
+  w.Static<&GameObject::Find>("Find");
+  w.Static<&GameObject::FindWithTag>("FindWithTag");
+  w.Method("AddComponent", [](GameObject& self, const Type& type) { return self.AddComponent(type); });
+  DescribeLookups(w);
+  w.Method<&GameObject::SetActive>("SetActive");
+  w.Property<&GameObject::transform>("transform");
+  w.Property<&GameObject::activeSelf>("activeSelf");
+  w.Property<&GameObject::activeInHierarchy>("activeInHierarchy");
+  w.Property<&GameObject::layer, &GameObject::setLayer>("layer");
+  w.Property<&GameObject::tag, &GameObject::setTag>("tag");
+  w.Property<&GameObject::scene>("scene");
+}
+
+void Describe(Wrap<Component>& w) {
+  w.Constructor<>();
+  DescribeLookups(w);
+  w.Property<&Component::gameObject>("gameObject");
+  w.Property<&Component::transform>("transform");
+}
+
+void Describe(Wrap<Behaviour>& w) {
+  w.Constructor<>();
+  w.Property<&Behaviour::enabled, &Behaviour::setEnabled>("enabled");
+  w.Property<&Behaviour::isActiveAndEnabled>("isActiveAndEnabled");
+}
+
+void Describe(Wrap<ScriptedBehaviour>& w) {
+  w.Constructor<>();
+  w.Method<&ScriptedBehaviour::StopRoutine>("StopRoutine");
+  w.Method<&ScriptedBehaviour::StopAllRoutines>("StopAllRoutines");
+  w.Method<&ScriptedBehaviour::CallLater>("CallLater");
+  w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly");
+  w.Method<&ScriptedBehaviour::HasPendingCall>("HasPendingCall");
+  w.Method<&ScriptedBehaviour::CancelCall>("CancelCall");
+  w.Method<&ScriptedBehaviour::CancelAllCalls>("CancelAllCalls");
+}
+
+void Describe(Wrap<Transform>& w) {
+  w.Method<&Transform::SetPositionAndRotation>("SetPositionAndRotation");
+  w.Method<&Transform::TransformPoint>("TransformPoint");
+  w.Method<&Transform::InverseTransformPoint>("InverseTransformPoint");
+  w.Method<&Transform::TransformVector>("TransformVector");
+  w.Method<&Transform::InverseTransformVector>("InverseTransformVector");
+  w.Method<&Transform::TransformDirection>("TransformDirection");
+  w.Method<&Transform::InverseTransformDirection>("InverseTransformDirection");
+  w.Method<&Transform::Translate>("Translate");
+  w.Method<Overload<const Vector3&, Space>(&Transform::Rotate)>("Rotate");
+  w.Method<Overload<const Vector3&, float, Space>(&Transform::Rotate)>("Rotate");
+  w.Method<&Transform::RotateAround>("RotateAround");
+  w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
+  w.Method<&Transform::LookAt>("LookAt");
+  w.Method<&Transform::setParent>("SetParent");
+  w.Method<&Transform::SetParent>("SetParent");
+  w.Method<&Transform::IsChildOf>("IsChildOf");
+  w.Method<&Transform::GetChild>("GetChild");
+  w.Method<&Transform::Find>("Find");
+  w.Method<&Transform::DetachChildren>("DetachChildren");
+  w.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling");
+  w.Method<&Transform::SetAsLastSibling>("SetAsLastSibling");
+  w.Property<&Transform::localPosition, &Transform::setLocalPosition>("localPosition");
+  w.Property<&Transform::localRotation, &Transform::setLocalRotation>("localRotation");
+  w.Property<&Transform::localEulerAngles, &Transform::setLocalEulerAngles>("localEulerAngles");
+  w.Property<&Transform::localScale, &Transform::setLocalScale>("localScale");
+  w.Property<&Transform::position, &Transform::setPosition>("position");
+  w.Property<&Transform::rotation, &Transform::setRotation>("rotation");
+  w.Property<&Transform::eulerAngles, &Transform::setEulerAngles>("eulerAngles");
+  w.Property<&Transform::worldScale>("worldScale");
+  w.Property<&Transform::right>("right");
+  w.Property<&Transform::up>("up");
+  w.Property<&Transform::forward, &Transform::setForward>("forward");
+  w.Property<&Transform::localToWorldMatrix>("localToWorldMatrix");
+  w.Property<&Transform::worldToLocalMatrix>("worldToLocalMatrix");
+  w.Property<&Transform::parent, &Transform::setParent>("parent");
+  w.Property<&Transform::root>("root");
+  w.Property<&Transform::childCount>("childCount");
+  w.Property<&Transform::siblingIndex, &Transform::setSiblingIndex>("siblingIndex");
+}
+
+void Describe(Wrap<DataAsset>& w) {
+  w.Constructor<>();
+  w.Static<&DataAsset::CreateInstance>("CreateInstance");
+}
+
+void Describe(Wrap<Awaitable>& w) {
+  w.Property<&Awaitable::isDone>("isDone");
+}
+
+void Describe(Wrap<AsyncOperation>& w) {
+  w.Property<&AsyncOperation::progress>("progress");
+  w.AutoProperty<&AsyncOperation::priority>("priority");
+  w.Event<&AsyncOperation::AddCompleted, &AsyncOperation::RemoveCompleted>("completed");
+}
+
+}  // namespace
+
+void AddSceneRows(Rows& rows) {
+  rows.Add<EngineObject>(Describe);
+  rows.Add<GameObject>(Describe);
+  rows.Add<Component>(Describe);
+  rows.Add<Behaviour>(Describe);
+  rows.Add<ScriptedBehaviour>(Describe);
+  rows.Add<Transform>(Describe);
+  rows.Add<DataAsset>(Describe);
+  rows.Add<Awaitable>(Describe);
+  rows.Add<RoutineHandle>();
+  rows.Add<AsyncOperation>(Describe);
+
+  AddList<Ref<GameObject>>(rows);
+  AddList<Ref<Component>>(rows);
+  AddDelegate<AsyncOperation::Listener>(rows);
+}
+
+}  // namespace kr

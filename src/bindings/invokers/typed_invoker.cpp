@@ -1,0 +1,26 @@
+#include "bindings/invokers/typed_invoker.h"
+
+#include "bridge/delegate_adapter.h"
+#include "bridge/mono_dll.h"
+#include "platform/engine/services/main_thread.h"
+
+namespace kr::invokers {
+
+ScriptPtr ScriptDelegateOf(Object* adapter) {
+  return static_cast<KR_MonoDelegateNativeAdapter*>(adapter)->target();
+}
+
+ScriptPtr Invoke(ScriptPtr scriptDelegate, void** arguments) {
+  return KR_MonoDLL::InvokeMonoDelegate(scriptDelegate, arguments);
+}
+
+void Unbox(ScriptPtr boxed, void* value, size_t size) {
+  const void* contents = boxed ? KR_MonoDLL::GetValueTypeFromBoxedObject(boxed) : nullptr;
+  contents ? std::memcpy(value, contents, size) : std::memset(value, 0, size);
+}
+
+void PostToScriptThread(std::function<void()> call) {
+  MainThread::Post(std::move(call));
+}
+
+}  // namespace kr::invokers

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/list.h"
+#include "bindings/invokers/typed_invoker.h"
+
+namespace kr {
+
+/// The three delegate types that the members of a list of `T` take.
+template <class T>
+void AddElementCallbacks(Rows& rows) {
+  AddDelegate<Action<T>>(rows);
+  AddDelegate<Predicate<T>>(rows);
+  AddDelegate<Comparison<T>>(rows);
+}
+
+template <class T>
+void DescribeList(Wrap<List<T>>& w) {
+  using L = List<T>;
+  using Item = const T&;
+  using Items = const Array<T>&;
+  using Match = const Predicate<T>&;
+
+  w.template Constructor<>();
+  w.template Constructor<int>();
+  w.Method("Add", kMember<&L::Add>);
+  w.Method("BinarySearch", kMember<&L::BinarySearch>);
+  w.Method("Clear", kMember<&L::Clear>);
+  w.Method("Contains", kMember<&L::Contains>);
+  w.Method("CopyTo", kMember<Overload<Items>(&L::CopyTo)>);
+  w.Method("CopyTo", kMember<Overload<int, Items, int, int>(&L::CopyTo)>);
+  w.Method("CopyTo", kMember<Overload<Items, int>(&L::CopyTo)>);
+  w.Method("Exists", kMember<&L::Exists>);
+  w.Method("Find", kMember<&L::Find>);
+  w.Method("FindAll", kMember<&L::FindAll>);
+  w.Method("FindIndex", kMember<Overload<Match>(&L::FindIndex)>);
+  w.Method("FindIndex", kMember<Overload<int, Match>(&L::FindIndex)>);
+  w.Method("FindIndex", kMember<Overload<int, int, Match>(&L::FindIndex)>);
+  w.Method("FindLast", kMember<&L::FindLast>);
+  w.Method("FindLastIndex", kMember<Overload<Match>(&L::FindLastIndex)>);
+  w.Method("FindLastIndex", kMember<Overload<int, Match>(&L::FindLastIndex)>);
+  w.Method("FindLastIndex", kMember<Overload<int, int, Match>(&L::FindLastIndex)>);
+  w.Method("ForEach", kMember<&L::ForEach>);
+  w.Method("GetRange", kMember<&L::GetRange>);
+  w.Method("IndexOf", kMember<Overload<Item>(&L::IndexOf)>);
+  w.Method("IndexOf", kMember<Overload<Item, int>(&L::IndexOf)>);
+  w.Method("IndexOf", kMember<Overload<Item, int, int>(&L::IndexOf)>);
+  w.Method("Insert", kMember<&L::Insert>);
+  w.Method("LastIndexOf", kMember<Overload<Item>(&L::LastIndexOf)>);
+  w.Method("LastIndexOf", kMember<Overload<Item, int>(&L::LastIndexOf)>);
+  w.Method("LastIndexOf", kMember<Overload<Item, int, int>(&L::LastIndexOf)>);
+  w.Method("Remove", kMember<&L::Remove>);
+  w.Method("RemoveAll", kMember<&L::RemoveAll>);
+  w.Method("RemoveAt", kMember<&L::RemoveAt>, 119283265);
+  w.Method("RemoveRange", kMember<&L::RemoveRange>, 187404444);
+  w.Method("Reverse", kMember<Overload<>(&L::Reverse)>, 734922245);
+  w.Method("Reverse", kMember<Overload<int, int>(&L::Reverse)>, 3142394862);
+  w.Method("Sort", kMember<Overload<>(&L::Sort)>, 1212211072);
+  w.Method("Sort", kMember<Overload<const Comparison<T>&>(&L::Sort)>);
+  w.Method("ToArray", kMember<&L::ToArray>);
+  w.Method("TrimExcess", kMember<&L::TrimExcess>, 2207953881);
+  w.Method("TrueForAll", kMember<&L::TrueForAll>);
+  w.Property("Capacity", kMember<&L::capacity>, kMember<&L::setCapacity>, 373045708, 1306505693);
+  w.Property("Count", kMember<&L::count>);
+  w.Indexer(kMember<&L::Get>, kMember<&L::Set>);
+}
+
+/// Exposes the list of `T` with its delegate types. Compiling one takes about a second, so each
+/// instance is added in one place only.
+template <class T>
+void AddList(Rows& rows) {
+  rows.Add<List<T>>(DescribeList<T>);
+  AddElementCallbacks<T>(rows);
+}
+
+}  // namespace kr

@@ -1,0 +1,45 @@
+#include "bindings/registry/exposed_types.h"
+
+#include "bindings/registry/auto_static_code_register.h"
+
+namespace kr {
+
+// Each of these stands at the end of one file of bindings.
+
+// Framework
+
+// Engine
+void AddSceneRows(Rows& rows);
+
+// Library
+void AddPrimitiveDelegateRows(Rows& rows);
+void AddPrimitiveListRows(Rows& rows);
+
+// Tweening
+
+// Skeleton
+
+namespace {
+
+void AddEveryRow(Rows& rows) {
+  rows.setGroup(Group::Framework);
+
+  rows.setGroup(Group::Engine);
+  AddSceneRows(rows);
+
+  rows.setGroup(Group::Library);
+  AddPrimitiveDelegateRows(rows);
+  AddPrimitiveListRows(rows);
+
+  rows.setGroup(Group::Tweening);
+
+  rows.setGroup(Group::Skeleton);
+}
+
+}  // namespace
+
+const Rows& InstallBindings() {
+  return AutoStaticCodeRegister::Install(AddEveryRow);
+}
+
+}  // namespace kr

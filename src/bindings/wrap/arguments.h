@@ -1,0 +1,168 @@
+#pragma once
+
+#include "base/out.h"
+#include "bindings/wrap/marshal.h"
+
+// One class for each way that a parameter of an entry function can arrive. Each is made from the
+// `Native` value, hands the member its argument through `get`, writes back in `Commit` once the
+// member has returned, and tidies up in `Fail` if it has not.
+
+namespace kr {
+
+/// For a binding's lambda: a `ref` parameter that, unlike a plain `T&`, is 0 after a failure.
+template <class T>
+struct RefOrZero : Out<T> {
+  using Out<T>::Out;
+  operator T&() const { return **this; }
+};
+
+namespace arguments {
+
+template <class NativeForm>
+struct ReadOnly {
+  using Native = NativeForm;
+  static void Commit() {}
+  static void Fail(Native) {}
+};
+
+template <class T>
+struct Value : ReadOnly<typename Marshal<T>::Native> {
+  static constexpr Slot kSlot = Marshal<T>::kSlot;
+
+  explicit Value(typename Marshal<T>::Native native) : value(Marshal<T>::In(native)) {}
+  auto&& get() { return std::move(value); }
+
+  decltype(Marshal<T>::In({})) value;
+};
+
+template <class T>
+struct ByPointer : ReadOnly<const T*> {
+  static constexpr Slot kSlot = {&TypeOf<T>, Passing::Pointer};
+
+  explicit ByPointer(const T* native) : value(*native) {}
+  const T& get() { return value; }
+
+  T value;
+};
+
+/// A parameter `T&` of a class: the call fails for null.
+template <class T>
+struct Required : ReadOnly<ScriptPtr> {
+  static constexpr Slot kSlot = {&TypeOf<T>, Passing::Value};
+
+  explicit Required(ScriptPtr native) : object(Marshal<Ref<T>>::In(native)) {}
+  T& get() { return *object; }
+
+  Ref<T> object;
+};
+
+template <class T, Passing How, bool ZeroOnFailure>
+struct Variable {
+  using Native = typename Marshal<T>::Native*;
+  static constexpr Slot kSlot = {&TypeOf<T>, How};
+
+  explicit Variable(Native native)
+      : slot(native), value(How == Passing::Ref ? Marshal<T>::In(*native) : T()) {}
+  T& get() { return value; }
+  void Commit() { *slot = Marshal<T>::Out(value); }
+  static void Fail(Native native) {
+    if (ZeroOnFailure) std::memset(static_cast<void*>(native), 0, sizeof(*native));
+  }
+
+  Native slot;
+  T value;
+};
+
+/// The receiver of a class or interface, borrowed from the object table.
+template <class T>
+struct ObjectSelf : ReadOnly<int32_t> {
+  explicit ObjectSelf(int32_t handle) : object(crossing::Receiver(handle, TypeOf<T>())) {}
+  T& get() {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return static_cast<T&>(object);
+    } else {
+      return dynamic_cast<T&>(object);
+    }
+  }
+
+  Object& object;
+};
+
+/// The same for a member that takes its receiver as a `Ref` or is a delegate's.
+template <class T>
+struct HandleSelf : ReadOnly<int32_t> {
+  explicit HandleSelf(int32_t handle)
+      : object(Unchecked{}, Handle(&crossing::Receiver(handle, TypeOf<T>()))) {}
+  const T& get() { return object; }
+
+  T object;
+};
+
+/// The member works on a copy, so a failure leaves the box as it was.
+template <class T, bool IsConst>
+struct BoxedSelf : ReadOnly<int32_t> {
+  explicit BoxedSelf(int32_t handle)
+      : box(crossing::HandleTarget(handle)), value(Marshal<T>::FromBox(box)) {}
+  T& get() { return value; }
+  void Commit() {
+    if (!IsConst) *static_cast<T*>(crossing::BoxContents(box, TypeOf<T>())) = value;
+  }
+
+  Object* box;
+  T value;
+};
+
+/// The member works on the script's own struct.
+template <class T>
+struct BlittableSelf : ReadOnly<T*> {
+  explicit BlittableSelf(T* native) : value(*native) {}
+  T& get() { return value; }
+
+  T& value;
+};
+
+/// The script object that a constructor is called for.
+struct NativeSelf : ReadOnly<ScriptPtr> {
+  explicit NativeSelf(ScriptPtr native) : object(native) {}
+  ScriptPtr get() { return object; }
+
+  ScriptPtr object;
+};
+
+template <class Parameter>
+inline constexpr bool kIsMutableReference =
+    std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
+
+template <class Parameter, bool StructsByPointer, class T = std::remove_cvref_t<Parameter>>
+struct Choose {
+  using Plain = std::conditional_t<StructsByPointer && BlittableStruct<T>, ByPointer<T>, Value<T>>;
+  using Argument = std::conditional_t<
+      ObjectClass<T>, Required<T>,
+      std::conditional_t<kIsMutableReference<Parameter>, Variable<T, Passing::Ref, false>, Plain>>;
+};
+
+template <class Parameter, bool StructsByPointer, class T>
+struct Choose<Parameter, StructsByPointer, Out<T>> {
+  using Argument = Variable<T, Passing::Out, true>;
+};
+
+template <class Parameter, bool StructsByPointer, class T>
+struct Choose<Parameter, StructsByPointer, RefOrZero<T>> {
+  using Argument = Variable<T, Passing::Ref, true>;
+};
+
+/// The class for a parameter. Accessors take blittable structs by value, all others by pointer.
+template <class Parameter, bool StructsByPointer>
+using For = typename Choose<Parameter, StructsByPointer>::Argument;
+
+/// The class for the receiver of a member of `T` that takes it as `Parameter`.
+template <class T, class Parameter>
+using SelfFor = std::conditional_t<
+    BlittableStruct<T>, BlittableSelf<T>,
+    std::conditional_t<
+        BoxedStruct<T>, BoxedSelf<T, !kIsMutableReference<Parameter>>,
+        std::conditional_t<HandleType<std::remove_cvref_t<Parameter>>,
+                           HandleSelf<std::conditional_t<HandleType<T>, T, Ref<T>>>, ObjectSelf<T>>>>;
+
+}  // namespace arguments
+}  // namespace kr

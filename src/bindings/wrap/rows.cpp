@@ -1,0 +1,46 @@
+#include "bindings/wrap/rows.h"
+
+#include "bridge/mono_dll.h"
+
+namespace kr {
+
+ClassBinding Row::Describe() const {
+  ClassBinding binding(*type);
+  if (describe) describe(*this, binding);
+  binding.Finish();
+  return binding;
+}
+
+void Row::RegistInternalCalls() const {
+  for (const auto& [name, function] : Describe().internalCalls()) {
+    KR_MonoDLL::AddMonoInternalCall(name, function);
+  }
+}
+
+Rows& Rows::Current() {
+  static Rows rows;
+  return rows;
+}
+
+void Rows::AddScriptSources(std::span<const EmbeddedFile> files) {
+  scriptSources_.insert(scriptSources_.end(), files.begin(), files.end());
+}
+
+void Rows::Add(Row row) {
+  if (row.group != Group::Bridge && row.type->module() <= Module::SystemCore) {
+    row.group = Group::Library;
+  }
+  const auto [position, isNew] = positions_.emplace(row.type, rows_.size());
+  if (isNew) {
+    rows_.push_back(row);
+  } else if (row.number != 0) {
+    rows_[position->second].number = row.number;
+  }
+}
+
+const Row* Rows::Find(const Type& type) const {
+  const auto found = positions_.find(&type);
+  return found == positions_.end() ? nullptr : &rows_[found->second];
+}
+
+}  // namespace kr

@@ -1,0 +1,288 @@
+#pragma once
+
+#include "bindings/wrap/callees.h"
+#include "bindings/wrap/entry.h"
+
+namespace kr {
+
+/// Lets a member stand beside a lambda: `w.Property("x", kMember<&T::x>, [](T&, int) {...})`.
+template <auto Pointer>
+inline constexpr callees::Of<Pointer> kMember;
+
+template <class F>
+concept Lambda = std::is_class_v<F>;
+
+/// Declares what scripts see of `T`, one member to a line; docs/bindings.md shows every form.
+///
+/// Each form takes a pointer as its template argument, or a lambda without captures whose first
+/// parameter is the receiver. A number is given where the script assemblies fix one.
+template <class T>
+class Wrap {
+ public:
+  using Number = uint32_t;
+
+  explicit Wrap(ClassBinding& binding) : binding_(binding) {}
+
+  template <class... Parameters>
+  void Constructor(Number number = 0) {
+    Constructor(callees::Constructing<T, Parameters...>(), number);
+  }
+
+  /// The lambda returns the new `Ref<T>`, or the struct.
+  template <Lambda F>
+  void Constructor(F, Number number = 0) {
+    static_assert(!BlittableStruct<T>, "scripts make blittable structs themselves");
+    using Maker = callees::From<F>;
+    binding_.Add(MemberKind::Constructor, "",
+                 ConstructorCall<Maker>(typename Maker::Parameters(), number));
+  }
+
+  template <auto Pointer>
+  BoundMember& Method(std::string_view name, Number number = 0) {
+    return Method(name, kMember<Pointer>, number);
+  }
+
+  template <Lambda F>
+  BoundMember& Method(std::string_view name, F, Number number = 0) {
+    return binding_.Add(MemberKind::Method, name, Call<F, Form::Method, true>(number));
+  }
+
+  template <auto Pointer>
+  BoundMember& Static(std::string_view name, Number number = 0) {
+    return Static(name, kMember<Pointer>, number);
+  }
+
+  template <Lambda F>
+  BoundMember& Static(std::string_view name, F, Number number = 0) {
+    return binding_.Add(MemberKind::Method, name, Call<F, Form::Method, false>(number));
+  }
+
+  /// A static method that scripts may call on its first argument.
+  template <auto Pointer>
+  void Extension(std::string_view name, Number number = 0) {
+    Extension(name, kMember<Pointer>, number);
+  }
+
+  template <Lambda F>
+  void Extension(std::string_view name, F function, Number number = 0) {
+    Static(name, function, number).isExtension = true;
+  }
+
+  /// `name` is the runtime's: "op_Equality", "op_Implicit".
+  template <Lambda F>
+  void Operator(std::string_view name, F, Number number = 0) {
+    binding_.Add(MemberKind::Operator, name, Call<F, Form::Method, false>(number));
+  }
+
+  /// Read-only. A getter without parameters makes a static property.
+  template <auto Getter>
+  BoundMember& Property(std::string_view name, Number number = 0) {
+    NoteLayout<Getter>();
+    return Property(name, kMember<Getter>, number);
+  }
+
+  template <Lambda Getter>
+  BoundMember& Property(std::string_view name, Getter, Number number = 0) {
+    return binding_.Add(MemberKind::Property, name, GetterCall<Getter>(number));
+  }
+
+  template <auto Getter, auto Setter>
+  BoundMember& Property(std::string_view name, Number getNumber = 0, Number setNumber = 0) {
+    NoteLayout<Getter>();
+    return Property(name, kMember<Getter>, callees::Setting<Setter>(), getNumber, setNumber);
+  }
+
+  template <Lambda Getter, Lambda Setter>
+  BoundMember& Property(std::string_view name, Getter, Setter, Number getNumber = 0,
+                        Number setNumber = 0) {
+    return binding_.Add(MemberKind::Property, name, GetterCall<Getter>(getNumber),
+                        SetterCall<Setter>(setNumber));
+  }
+
+  /// A property to the scripts, and a plain variable here.
+  template <auto Place>
+  BoundMember& AutoProperty(std::string_view name, Number getNumber = 0, Number setNumber = 0) {
+    NoteLayout<Place>();
+    return AutoProperty(name, kMember<Place>, getNumber, setNumber);
+  }
+
+  template <Lambda Place>
+  BoundMember& AutoProperty(std::string_view name, Place place, Number getNumber = 0,
+                            Number setNumber = 0) {
+    return Property(name, place, Changing<Place, callees::Change::Assign>(), getNumber, setNumber);
+  }
+
+  template <auto Setter>
+  void WriteOnlyProperty(std::string_view name, Number number = 0) {
+    binding_.Add(MemberKind::Property, name, {}, SetterCall<callees::Setting<Setter>>(number));
+  }
+
+  /// A data member, a static variable, or a function that returns a reference to one. A constant
+  /// one has no setter. The data members of a blittable struct need no calls, only a place in the
+  /// script's copy.
+  template <auto Place>
+  void Field(std::string_view name, Number number = 0) {
+    if constexpr (kIsInLayout<Place>) {
+      NoteLayout<Place>(name);
+    } else {
+      Field(name, kMember<Place>, number);
+    }
+  }
+
+  template <Lambda Place>
+  void Field(std::string_view name, Place place, Number number = 0) {
+    if constexpr (arguments::kIsMutableReference<typename callees::From<Place>::Result>) {
+      Field(name, place, Changing<Place, callees::Change::Assign>(), number);
+    } else {
+      binding_.Add(MemberKind::Field, name, GetterCall<Place>(number));
+    }
+  }
+
+  /// A field to the scripts, and a pair of accessors here.
+  template <auto Getter, auto Setter>
+  void Field(std::string_view name, Number number = 0) {
+    Field(name, kMember<Getter>, callees::Setting<Setter>(), number);
+  }
+
+  template <Lambda Getter, Lambda Setter>
+  void Field(std::string_view name, Getter, Setter, Number number = 0) {
+    binding_.Add(MemberKind::Field, name, GetterCall<Getter>(number), SetterCall<Setter>(number));
+  }
+
+  template <auto Getter>
+  void ReadOnlyField(std::string_view name, Number number = 0) {
+    binding_.Add(MemberKind::Field, name, GetterCall<callees::Of<Getter>>(number));
+  }
+
+  /// Data members of a blittable struct that scripts carry but cannot touch. A struct of up to 16
+  /// bytes travels in registers, so the mirror must know all of its members.
+  template <auto... Members>
+  void HiddenFields() {
+    (NoteLayout<Members>(), ...);
+  }
+
+  template <auto Getter>
+  void Indexer(Number number = 0) {
+    Indexer(kMember<Getter>, number);
+  }
+
+  template <Lambda Getter>
+  void Indexer(Getter, Number number = 0) {
+    binding_.Add(MemberKind::Indexer, "", GetterCall<Getter>(number));
+  }
+
+  template <auto Getter, auto Setter>
+  void Indexer(Number number = 0) {
+    Indexer(kMember<Getter>, kMember<Setter>, number);
+  }
+
+  template <Lambda Getter, Lambda Setter>
+  void Indexer(Getter, Setter, Number number = 0) {
+    binding_.Add(MemberKind::Indexer, "", GetterCall<Getter>(number), SetterCall<Setter>(number));
+  }
+
+  /// An event that is stored in a delegate variable.
+  template <auto Place>
+  void Event(std::string_view name, Number addNumber = 0, Number removeNumber = 0) {
+    Event(name, kMember<Place>, addNumber, removeNumber);
+  }
+
+  template <Lambda Place>
+  void Event(std::string_view name, Place, Number addNumber = 0, Number removeNumber = 0) {
+    Event(name, Changing<Place, callees::Change::Add>(), Changing<Place, callees::Change::Remove>(),
+          addNumber, removeNumber);
+  }
+
+  template <auto Add, auto Remove>
+  void Event(std::string_view name, Number addNumber = 0, Number removeNumber = 0) {
+    Event(name, kMember<Add>, kMember<Remove>, addNumber, removeNumber);
+  }
+
+  template <Lambda Add, Lambda Remove>
+  void Event(std::string_view name, Add, Remove, Number addNumber = 0, Number removeNumber = 0) {
+    binding_.Add(MemberKind::Event, name, SetterCall<Add>(addNumber), SetterCall<Remove>(removeNumber));
+  }
+
+  /// The one member of a delegate type.
+  void DelegateCall(Number number) {
+    binding_.Add(MemberKind::DelegateCall, "Invoke",
+                 Call<callees::Invoking<T>, Form::Method, true>(number));
+  }
+
+ private:
+  enum class Form { Method, Getter, Setter };
+
+  template <class Place, callees::Change How>
+  using Changing = callees::Changing<callees::From<Place>, How>;
+
+  template <auto Pointer>
+  static constexpr bool kIsInLayout =
+      BlittableStruct<T> && std::is_member_object_pointer_v<decltype(Pointer)>;
+
+  template <class... Parameters>
+  static constexpr size_t CountOf(TypeList<Parameters...>) {
+    return sizeof...(Parameters);
+  }
+
+  template <class F>
+  static constexpr size_t kArity = CountOf(typename callees::From<F>::Parameters());
+
+  template <auto Pointer>
+  void NoteLayout([[maybe_unused]] std::string_view name = {}) {
+    if constexpr (kIsInLayout<Pointer>) {
+      const T probe{};
+      const auto offset = reinterpret_cast<const char*>(&(probe.*Pointer)) -
+                          reinterpret_cast<const char*>(&probe);
+      binding_.AddLayout(
+          {name, &TypeOf<std::remove_cvref_t<decltype(probe.*Pointer)>>(), static_cast<size_t>(offset)});
+    }
+  }
+
+  template <class F>
+  [[gnu::always_inline]] static BoundCall GetterCall(Number number) {
+    return Call<F, Form::Getter, (kArity<F> > 0)>(number);
+  }
+
+  template <class F>
+  [[gnu::always_inline]] static BoundCall SetterCall(Number number) {
+    return Call<F, Form::Setter, (kArity<F> > 1)>(number);
+  }
+
+  template <class F, Form How, bool HasReceiver>
+  [[gnu::always_inline]] static BoundCall Call(Number number) {
+    using Callee = callees::From<F>;
+    using Result = std::conditional_t<How == Form::Setter, void, typename Callee::Result>;
+    if constexpr (HasReceiver) {
+      return InstanceCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(), number);
+    } else {
+      return StaticCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(), number);
+    }
+  }
+
+  template <class Callee, class Result, bool ByPointer, class Self, class... Parameters>
+  [[gnu::always_inline]] static BoundCall InstanceCall(TypeList<Self, Parameters...>, Number number) {
+    using Function = Entry<Callee, Result, arguments::SelfFor<T, Self>,
+                           arguments::For<Parameters, ByPointer>...>;
+    return {reinterpret_cast<const void*>(&Function::Call),
+            &kSignature<true, Result, arguments::For<Parameters, ByPointer>...>, number};
+  }
+
+  template <class Callee, class Result, bool ByPointer, class... Parameters>
+  [[gnu::always_inline]] static BoundCall StaticCall(TypeList<Parameters...>, Number number) {
+    using Function = Entry<Callee, Result, arguments::For<Parameters, ByPointer>...>;
+    return {reinterpret_cast<const void*>(&Function::Call),
+            &kSignature<false, Result, arguments::For<Parameters, ByPointer>...>, number};
+  }
+
+  template <class Maker, class... Parameters>
+  [[gnu::always_inline]] static BoundCall ConstructorCall(TypeList<Parameters...>, Number number) {
+    using Function = Entry<callees::Binding<Maker>, int32_t, arguments::NativeSelf,
+                           arguments::For<Parameters, true>...>;
+    return {reinterpret_cast<const void*>(&Function::Call),
+            &kSignature<false, int32_t, arguments::For<Parameters, true>...>, number};
+  }
+
+  ClassBinding& binding_;
+};
+
+}  // namespace kr
