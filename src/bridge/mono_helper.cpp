@@ -123,7 +123,7 @@ ScriptPtr KR_MonoHelper::GetMonoObjectPtr(const Type* type, const Type* backupTy
   }
   if (type->isValueType()) {
     const void* value = RequireBox(*type, *obj).data();
-    if (type->isPrimitive() || TypeExtensions::IsBlittable(*type))
+    if (type->isPrimitive() || type->isEnum() || TypeExtensions::IsBlittable(*type))
       return BoxBlittable(*type, value);
     return GetValueTypeMonoObjectPtr(*type, New<Box>(*type, value).get(), nullptr);
   }

@@ -22,6 +22,15 @@ size_t BytesCovered(const ClassBinding& binding) {
   return covered;
 }
 
+/// What the fields leave uncovered must be too little to be anything but padding.
+bool NamesEveryMember(const ClassBinding& binding) {
+  size_t widest = 1;
+  for (const LayoutField& field : binding.layout()) {
+    widest = std::max(widest, std::min(field.type->ops().size, sizeof(void*)));
+  }
+  return binding.type().ops().size - BytesCovered(binding) < widest;
+}
+
 }  // namespace
 
 TypeWriter::TypeWriter(const ClassBinding& binding, const MirroredTypes& mirrored)
@@ -102,10 +111,9 @@ void TypeWriter::WriteLayout(bool isSequential) {
 
   // Which registers carry a small struct depends on its members. One that has no row yet cannot be
   // looked into, so any guess will do until it gets one.
-  const size_t size = type_.ops().size;
   if (binding_.layout().empty() && binding_.members().empty()) {
     out_.Line("[FieldOffset(0)] byte opaque;");
-  } else if (size <= kLargestRegisterStruct && BytesCovered(binding_) + sizeof(int) < size + binding_.layout().empty()) {
+  } else if (type_.ops().size <= kLargestRegisterStruct && !NamesEveryMember(binding_)) {
     throw InvalidOperationException("The binding of " + type_.fullName() +
                                     " must name all its data members; see HiddenFields.");
   }

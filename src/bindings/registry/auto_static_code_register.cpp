@@ -46,7 +46,7 @@ void AutoStaticCodeRegister::InvokeICallRegistFunc(std::string_view hostTypeName
   if (!row) return;
   if (!info.monoClassPtr) {
     info.monoClassPtr =
-        KR_MonoDLL::GetMonoClassByName(ScriptNamespace(*row->type), ScriptClassName(*row->type));
+        KR_MonoDLL::GetMonoClassByName(ScriptNamespace(*row->type).c_str(), ScriptClassName(*row->type).c_str());
   }
   if (!info.hostType) info.hostType = row->type;
   info.registerFunc = row->registerCalls;

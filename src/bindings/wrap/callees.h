@@ -46,9 +46,12 @@ struct Of<Pointer, T*> {
   [[gnu::always_inline]] T& operator()() const { return *Pointer; }
 };
 
+template <class F>
+concept Callee = requires { typename F::Parameters; };
+
 /// A lambda as a callee; a callee stays as it is.
 template <class F>
-using From = std::conditional_t<requires { typename F::Parameters; }, F, OfLambda<F>>;
+using From = std::conditional_t<Callee<F>, F, OfLambda<F>>;
 
 enum class Change { Assign, Add, Remove };
 

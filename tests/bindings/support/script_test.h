@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/box.h"
+#include "support/engine_test.h"
+
+namespace kr {
+
+class Rows;
+
+const Rows& InstallBindings();
+
+/// A fresh engine and a fresh script domain with the mirror and this program's C# in it. The C#
+/// asserts and steps frames through `Check` (see Check.cs).
+class ScriptTest : public EngineTest {
+ protected:
+  explicit ScriptTest(const char* mirror = "ScriptInterface");
+  ~ScriptTest() override;
+
+  /// Calls the static method "Class.Method". The test fails if that throws, or if the host logs a
+  /// failure that the script did not expect.
+  template <class... Arguments>
+  Ref<Object> Run(const std::string& method, const Arguments&... arguments) {
+    return RunWith(method, {BoxValue(arguments)...});
+  }
+
+ private:
+  Ref<Object> RunWith(const std::string& method, const std::vector<Ref<Object>>& arguments);
+};
+
+}  // namespace kr

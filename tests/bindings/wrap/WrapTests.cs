@@ -1,0 +1,106 @@
+using System;
+using Host_System;
+using Host_System.Collections.Generic;
+using Host_Toys;
+
+static class WrapTests
+{
+    static void Members()
+    {
+        Toy.made = 10;
+        Toy toy = new Car("Ré");
+        Check.Equal(Toy.made, 11);
+        Check.Equal(toy.name, "Ré");
+        Check.Equal(toy.wheels, 4);
+        toy.size = Toy.Size.Large;
+        Check.Equal(toy.size, Toy.Size.Large);
+        toy.day = Day.Tuesday;
+        Check.Equal(toy.day, Day.Tuesday);
+        toy.tag = 2.5f;
+        Check.Equal(toy.tag, 2.5f);
+        Check.Equal(toy.price, null);
+        toy.price = new Nullable_float(3);
+        Check.Equal(toy.price.Value, 3);
+        Check.Equal(Shop.TypeOf(toy), typeof(Car));
+        Check.Equal(Shop.NameOf(typeof(Toy.Size)), "Toys.Toy+Size");
+    }
+
+    static void Identity()
+    {
+        Toy toy = new Car(), other = new Car();
+        toy.partner = other;
+        Check.That(ReferenceEquals(toy.partner, other));
+        other.Destroy();
+        Check.Equal(toy.partner, null);
+        Check.Fails("destroyed", () => Check.Equal(other.name, null));
+        Check.Fails("NullReference", () => Shop.TypeOf(null));
+    }
+
+    static void Structs()
+    {
+        var point = new Point { x = 1, y = 2 } + new Point { x = 10 };
+        point.Shift(1);
+        Toy toy = new Car { position = point, label = new Label("first") };
+        Check.Equal($"{toy.position.x} {toy.position.y} {toy.position.secret}", "12 2 7");
+
+        Label copy = toy.label;
+        copy.text = "second";
+        Check.Fails("too late", () => copy.RenameAndFail("third"));
+        Check.Equal(toy.label.text + copy.text, "firstsecond");
+        Check.Fails("NullReference", () => toy.label = null);
+    }
+
+    static void Variables()
+    {
+        Toy toy = null;
+        var place = new Point();
+        string note = "deal";
+        int coins = 1;
+        Check.That(Shop.Trade(false, out toy, out place, ref note, ref coins));
+        Check.Equal($"{toy.name} {place.y} {note} {coins}", "traded 2 deal? 2");
+
+        Check.Fails("no deal", () => Check.That(!Shop.Trade(true, out toy, out place, ref note, ref coins)));
+        Check.Equal($"{toy} {place.y} {place.secret} {note} {coins}", " 0 0 deal? 2");
+        Check.Fails("lost", () => Shop.Lose(ref coins));
+        Check.Equal(coins, 0);
+    }
+
+    static void Collections()
+    {
+        Toy toy = new Car { scores = new[] { 1, 2 } };
+        toy.scores[0] = 5;
+        toy[1] = 6;
+        Check.Equal(toy[0] + toy.scores[1], 11);
+        Check.Fails("IndexOutOfRange", () => toy[2] = 1);
+        Check.Equal(string.Join("|", Shop.Spell(1, 2, 3)), "6|");
+
+        var points = new List_Point();
+        foreach (float x in new[] { 3, 1, 2 })
+            points.Add(new Point { x = x });
+        points.Sort((a, b) => a.x.CompareTo(b.x));
+        Check.Equal(points.FindIndex(point => point.x == 3), 2);
+    }
+
+    static void Interfaces()
+    {
+        INoisy car = new Car();
+        Check.Equal(car.Noise(1), "vroom!");
+        Check.Equal(car.Listen(), "vroom!!");
+        Check.Equal(Shop.Whistle().Listen(), "peep");
+    }
+
+    static void Delegates()
+    {
+        Toy toy = new Car { position = new Point { y = 4 } };
+        Toy.Played handler = (who, where, text, flag) => who == toy && flag ? (int)where.y + text.Length : 0;
+        toy.played += handler;
+        Check.Equal(toy.Play(), 5);
+        Check.That(ReferenceEquals(toy.handler, handler));
+        toy.played -= handler;
+        Check.Equal(toy.handler, null);
+
+        toy.handler = delegate { throw new Exception("from the script"); };
+        Check.Fails("from the script", () => Check.Equal(toy.Play(), 0));
+        Check.Equal(Shop.Doubler()(21), 42);
+    }
+}
