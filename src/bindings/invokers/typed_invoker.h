@@ -75,7 +75,8 @@ struct TypedInvoker<TypeList<Result, Parameters...>> {
     return invokers::Invoke(target, slots.empty() ? nullptr : slots.data());
   }
 
-  static void Queue([[maybe_unused]] Object* adapter, [[maybe_unused]] const Parameters&... arguments) {
+  static void Queue([[maybe_unused]] Object* adapter,
+                    [[maybe_unused]] const Parameters&... arguments) {
     if constexpr (std::is_void_v<Result>) {
       invokers::PostToScriptThread(
           [held = Handle(adapter), arguments...] { Call(held.object(), arguments...); });

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: korvalith-bindings mirror OUT_DIR   write the C# source of ScriptInterface\n"
     "       korvalith-bindings list             print group, registry key and name of each call\n"
-    "       korvalith-bindings unbound          print the types that are mentioned but have no row\n";
+    "       korvalith-bindings unbound          print the types that are mentioned but have no "
+    "row\n";
 
 void List(const Rows& rows) {
   constexpr const char* kGroupNames[] = {"bridge",  "framework", "engine",

@@ -89,23 +89,26 @@ std::string SimpleName(const Type& type) {
 
 std::string Identifier(std::string_view name) {
   static const std::set<std::string_view> kKeywords = {
-      "abstract", "as", "base", "bool", "break", "byte", "case", "catch", "char", "checked", "class",
-      "const", "continue", "decimal", "default", "delegate", "do", "double", "else", "enum", "event",
-      "explicit", "extern", "false", "finally", "fixed", "float", "for", "foreach", "goto", "if",
-      "implicit", "in", "int", "interface", "internal", "is", "lock", "long", "namespace", "new",
-      "null", "object", "operator", "out", "override", "params", "private", "protected", "public",
-      "readonly", "ref", "return", "sbyte", "sealed", "short", "sizeof", "stackalloc", "static",
-      "string", "struct", "switch", "this", "throw", "true", "try", "typeof", "uint", "ulong",
-      "unchecked", "unsafe", "ushort", "using", "virtual", "void", "volatile", "while"};
+      "abstract", "as",         "base",    "bool",     "break",     "byte",     "case",
+      "catch",    "char",       "checked", "class",    "const",     "continue", "decimal",
+      "default",  "delegate",   "do",      "double",   "else",      "enum",     "event",
+      "explicit", "extern",     "false",   "finally",  "fixed",     "float",    "for",
+      "foreach",  "goto",       "if",      "implicit", "in",        "int",      "interface",
+      "internal", "is",         "lock",    "long",     "namespace", "new",      "null",
+      "object",   "operator",   "out",     "override", "params",    "private",  "protected",
+      "public",   "readonly",   "ref",     "return",   "sbyte",     "sealed",   "short",
+      "sizeof",   "stackalloc", "static",  "string",   "struct",    "switch",   "this",
+      "throw",    "true",       "try",     "typeof",   "uint",      "ulong",    "unchecked",
+      "unsafe",   "ushort",     "using",   "virtual",  "void",      "volatile", "while"};
   return fmt::format("{}{}", kKeywords.contains(name) ? "@" : "", name);
 }
 
 std::string OperatorName(std::string_view name) {
   static const std::map<std::string_view, std::string_view> kSymbols = {
-      {"op_Addition", "+"},        {"op_Subtraction", "-"},         {"op_Multiply", "*"},
-      {"op_Division", "/"},        {"op_UnaryNegation", "-"},       {"op_UnaryPlus", "+"},
-      {"op_Equality", "=="},       {"op_Inequality", "!="},         {"op_LessThan", "<"},
-      {"op_GreaterThan", ">"},     {"op_LessThanOrEqual", "<="},    {"op_GreaterThanOrEqual", ">="}};
+      {"op_Addition", "+"},    {"op_Subtraction", "-"},      {"op_Multiply", "*"},
+      {"op_Division", "/"},    {"op_UnaryNegation", "-"},    {"op_UnaryPlus", "+"},
+      {"op_Equality", "=="},   {"op_Inequality", "!="},      {"op_LessThan", "<"},
+      {"op_GreaterThan", ">"}, {"op_LessThanOrEqual", "<="}, {"op_GreaterThanOrEqual", ">="}};
   const auto found = kSymbols.find(name);
   return found == kSymbols.end() ? "" : fmt::format("operator {}", found->second);
 }
@@ -118,7 +121,8 @@ std::vector<std::string> ParameterNames(std::span<const Slot> parameters) {
   for (size_t i = 0; i < plain.size(); ++i) {
     const bool isRepeated = std::count(plain.begin(), plain.end(), plain[i]) > 1;
     const char* separator = std::isdigit(plain[i].back()) ? "_" : "";
-    names.push_back(isRepeated ? fmt::format("{}{}{}", plain[i], separator, i + 1) : Identifier(plain[i]));
+    names.push_back(isRepeated ? fmt::format("{}{}{}", plain[i], separator, i + 1)
+                               : Identifier(plain[i]));
   }
   return names;
 }

@@ -72,7 +72,8 @@ Words operator+(Words first, const Words& second) {
 bool Overrides(const BoundMember& member) {
   const CallSignature& signature = member.signature();
   if (member.kind != MemberKind::Method || member.isStatic()) return false;
-  if (signature.parameters.empty()) return member.name == "ToString" || member.name == "GetHashCode";
+  if (signature.parameters.empty())
+    return member.name == "ToString" || member.name == "GetHashCode";
   return member.name == "Equals" && signature.parameters.size() == 1 &&
          &signature.parameters[0].type() == &TypeOf<Object>();
 }
@@ -128,7 +129,8 @@ void MemberWriter::WriteExterns() {
   }
 }
 
-void MemberWriter::WriteMember(const std::string& modifiers, const std::string& qualifier, Body body) {
+void MemberWriter::WriteMember(const std::string& modifiers, const std::string& qualifier,
+                               Body body) {
   const std::string heading = modifiers + Heading(qualifier);
   const bool isEvent = member_.kind == MemberKind::Event;
   if (!hasAccessors() || !member_.second.function) {
@@ -191,7 +193,8 @@ std::string MemberWriter::Heading(const std::string& qualifier) const {
   const std::span<const Slot> visible = VisibleParameters();
   Words parameters = Declarations(visible);
   const bool isStaticClass = owner_.kind() == TypeKind::StaticClass && !owner_.isNested();
-  if (member_.isExtension && isStaticClass && !IsVariable(visible[0])) parameters[0].insert(0, "this ");
+  if (member_.isExtension && isStaticClass && !IsVariable(visible[0]))
+    parameters[0].insert(0, "this ");
   const bool takesList = member_.kind <= MemberKind::Method && !visible.empty() &&
                          visible.back().passing == Passing::Copied;
   if (takesList && !parameters.back().starts_with("this ")) parameters.back().insert(0, "params ");
@@ -199,7 +202,8 @@ std::string MemberWriter::Heading(const std::string& qualifier) const {
   const std::string name = qualifier + csharp::Identifier(member_.name);
   const std::string list = Join(parameters);
   const bool valueIsLast = member_.kind == MemberKind::Event || !member_.first.function;
-  const std::string type = csharp::TypeName(valueIsLast ? signature.parameters.back() : signature.result);
+  const std::string type =
+      csharp::TypeName(valueIsLast ? signature.parameters.back() : signature.result);
   switch (member_.kind) {
     case MemberKind::Constructor:
       return fmt::format("{}({})", csharp::SimpleName(owner_), list);
@@ -207,7 +211,8 @@ std::string MemberWriter::Heading(const std::string& qualifier) const {
       if (const std::string symbol = csharp::OperatorName(member_.name); !symbol.empty()) {
         return fmt::format("{} {}({})", type, symbol, list);
       }
-      return fmt::format("{} operator {}({})", member_.name == "op_Implicit" ? "implicit" : "explicit", type, list);
+      return fmt::format("{} operator {}({})",
+                         member_.name == "op_Implicit" ? "implicit" : "explicit", type, list);
     case MemberKind::Property:
     case MemberKind::Field:
       return fmt::format("{} {}", type, name);
@@ -221,7 +226,9 @@ std::string MemberWriter::Heading(const std::string& qualifier) const {
 }
 
 std::string MemberWriter::Modifiers() const {
-  return member_.isStatic() ? "public static " : Overrides(member_) ? "public override " : "public ";
+  return member_.isStatic()   ? "public static "
+         : Overrides(member_) ? "public override "
+                              : "public ";
 }
 
 std::string MemberWriter::ForwarderCall(const BoundCall& call) const {

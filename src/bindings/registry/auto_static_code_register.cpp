@@ -36,7 +36,8 @@ const Rows& AutoStaticCodeRegister::Install(void (*addRows)(Rows&)) {
   rows.Add({&TypeOf<ArrayObject>(), Group::Bridge, &System_Array_Wrap::RegistInternalCalls});
   addRows(rows);
   for (const Row& row : rows.all()) rowsByKey.emplace(RegistryKey(*row.type), &row);
-  BindingRegistry::Enter(BindingRegistry::kName, {&InvokeICallRegistFunc, &DelegateAdapterCreateFunc});
+  BindingRegistry::Enter(BindingRegistry::kName,
+                         {&InvokeICallRegistFunc, &DelegateAdapterCreateFunc});
   return rows;
 }
 
@@ -45,8 +46,8 @@ void AutoStaticCodeRegister::InvokeICallRegistFunc(std::string_view hostTypeName
   const Row* row = FindRow(hostTypeName);
   if (!row) return;
   if (!info.monoClassPtr) {
-    info.monoClassPtr =
-        KR_MonoDLL::GetMonoClassByName(ScriptNamespace(*row->type).c_str(), ScriptClassName(*row->type).c_str());
+    info.monoClassPtr = KR_MonoDLL::GetMonoClassByName(ScriptNamespace(*row->type).c_str(),
+                                                       ScriptClassName(*row->type).c_str());
   }
   if (!info.hostType) info.hostType = row->type;
   info.registerFunc = row->registerCalls;

@@ -159,10 +159,10 @@ using For = typename Choose<Parameter, StructsByPointer>::Argument;
 template <class T, class Parameter>
 using SelfFor = std::conditional_t<
     BlittableStruct<T>, BlittableSelf<T>,
-    std::conditional_t<
-        BoxedStruct<T>, BoxedSelf<T, !kIsMutableReference<Parameter>>,
-        std::conditional_t<HandleType<std::remove_cvref_t<Parameter>>,
-                           HandleSelf<std::conditional_t<HandleType<T>, T, Ref<T>>>, ObjectSelf<T>>>>;
+    std::conditional_t<BoxedStruct<T>, BoxedSelf<T, !kIsMutableReference<Parameter>>,
+                       std::conditional_t<HandleType<std::remove_cvref_t<Parameter>>,
+                                          HandleSelf<std::conditional_t<HandleType<T>, T, Ref<T>>>,
+                                          ObjectSelf<T>>>>;
 
 }  // namespace arguments
 }  // namespace kr

@@ -18,36 +18,36 @@ struct OfLambda : Lambda, CallableTraits<Lambda> {
 template <auto Pointer, class = decltype(Pointer)>
 struct Of : CallableTraits<decltype(Pointer)> {
   template <class Self, class... Args>
-    requires std::is_member_function_pointer_v<decltype(Pointer)>
+  requires std::is_member_function_pointer_v<decltype(Pointer)>
   [[gnu::always_inline]] decltype(auto) operator()(Self& self, Args&&... args) const {
     return (self.*Pointer)(static_cast<Args&&>(args)...);
   }
 
   template <class... Args>
-    requires std::is_pointer_v<decltype(Pointer)>
+  requires std::is_pointer_v<decltype(Pointer)>
   [[gnu::always_inline]] decltype(auto) operator()(Args&&... args) const {
     return Pointer(static_cast<Args&&>(args)...);
   }
 };
 
 template <auto Pointer, class T, class Owner>
-  requires(!std::is_function_v<T>)
-struct Of<Pointer, T Owner::*> {
+requires(!std::is_function_v<T>) struct Of<Pointer, T Owner::*> {
   using Result = T&;
   using Parameters = TypeList<Owner&>;
   [[gnu::always_inline]] T& operator()(Owner& self) const { return self.*Pointer; }
 };
 
 template <auto Pointer, class T>
-  requires(!std::is_function_v<T>)
-struct Of<Pointer, T*> {
+requires(!std::is_function_v<T>) struct Of<Pointer, T*> {
   using Result = T&;
   using Parameters = TypeList<>;
   [[gnu::always_inline]] T& operator()() const { return *Pointer; }
 };
 
 template <class F>
-concept Callee = requires { typename F::Parameters; };
+concept Callee = requires {
+  typename F::Parameters;
+};
 
 /// A lambda as a callee; a callee stays as it is.
 template <class F>
@@ -74,9 +74,9 @@ struct Changing<Place, How, TypeList<Keys...>> {
 };
 
 template <class Pointer>
-inline constexpr bool kPointsAtVariable =
-    std::is_member_object_pointer_v<Pointer> ||
-    (std::is_pointer_v<Pointer> && std::is_object_v<std::remove_pointer_t<Pointer>>);
+inline constexpr bool kPointsAtVariable = std::is_member_object_pointer_v<Pointer> ||
+                                          (std::is_pointer_v<Pointer> &&
+                                           std::is_object_v<std::remove_pointer_t<Pointer>>);
 
 /// A setter as it is; a data member or a static variable as the assignment to it.
 template <auto Pointer>

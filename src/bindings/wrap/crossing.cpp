@@ -27,7 +27,8 @@ void LogCurrentFailure() noexcept {
 
 Object& Receiver(int32_t handle, const Type& type) {
   Object* receiver = KR_MonoEnv::pool().Get(handle, type);
-  if (!receiver) [[unlikely]] ThrowNullReference();
+  if (!receiver) [[unlikely]]
+    ThrowNullReference();
   return *receiver;
 }
 

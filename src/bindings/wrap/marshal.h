@@ -6,7 +6,8 @@
 namespace kr {
 
 template <class T, TypeKind Kind>
-concept ValueOfKind = (std::is_enum_v<T> || requires { T::kType; }) && detail::kDecl<T>.kind == Kind;
+concept ValueOfKind = (std::is_enum_v<T> || requires { T::kType; }) && detail::kDecl<T>.kind
+                                                                           == Kind;
 
 template <class T>
 concept BlittableStruct = ValueOfKind<T, TypeKind::BlittableStruct>;
@@ -16,7 +17,10 @@ concept BoxedStruct = ValueOfKind<T, TypeKind::BoxedStruct> || kIsOptional<T>;
 
 /// A class or interface itself, as opposed to a reference to one.
 template <class T>
-concept ObjectClass = requires { typename T::Declared; } && !HandleType<T>;
+concept ObjectClass = requires {
+  typename T::Declared;
+}
+&&!HandleType<T>;
 
 /// How values of `T` cross: their `Native` form, the way `In` from a script and the way `Out`.
 template <class T>
@@ -40,9 +44,9 @@ struct Marshal<bool> : MarshalAs<bool, uint8_t> {
 };
 
 template <class T>
-  requires(std::is_arithmetic_v<T> || ValueOfKind<T, TypeKind::Enum> ||
-           ValueOfKind<T, TypeKind::Primitive> || BlittableStruct<T>)
-struct Marshal<T> : MarshalAs<T, T> {
+requires(std::is_arithmetic_v<T> || ValueOfKind<T, TypeKind::Enum> ||
+         ValueOfKind<T, TypeKind::Primitive> ||
+         BlittableStruct<T>) struct Marshal<T> : MarshalAs<T, T> {
   static T In(T value) { return value; }
   static T Out(T value) { return value; }
 };
@@ -65,7 +69,9 @@ struct Marshal<std::string> : Marshal<String> {
 template <HandleType T>
 struct Marshal<T> : MarshalAs<T, ScriptPtr> {
   static T In(ScriptPtr value) { return T(Unchecked{}, crossing::ReferenceIn(value, TypeOf<T>())); }
-  static ScriptPtr Out(const T& value) { return crossing::ReferenceOut(value.object(), TypeOf<T>()); }
+  static ScriptPtr Out(const T& value) {
+    return crossing::ReferenceOut(value.object(), TypeOf<T>());
+  }
 };
 
 /// A result may also be a plain reference or pointer to an object.
@@ -75,7 +81,7 @@ struct Marshal<T> : MarshalAs<T, ScriptPtr> {
 };
 
 template <class T>
-  requires ObjectClass<T>
+requires ObjectClass<T>
 struct Marshal<T*> : MarshalAs<std::remove_const_t<T>, ScriptPtr> {
   static ScriptPtr Out(T* value) { return Marshal<Ref<T>>::Out(value); }
 };

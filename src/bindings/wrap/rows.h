@@ -36,7 +36,8 @@ class Rows {
 
   template <class T>
   void Add(void (*declaration)(Wrap<T>&) = nullptr) {
-    Add({&TypeOf<T>(), group_, &Register<T>, &Describe<T>, reinterpret_cast<Row::Erased>(declaration)});
+    Add({&TypeOf<T>(), group_, &Register<T>, &Describe<T>,
+         reinterpret_cast<Row::Erased>(declaration)});
   }
 
   /// A struct that the scripts implement wholly themselves; see `AddScriptSources`.

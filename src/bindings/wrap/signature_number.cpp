@@ -53,7 +53,8 @@ std::string SignatureText(const BoundMember& member, const BoundCall& call) {
     case MemberKind::Field:
       return fmt::format("field {}", value());
     case MemberKind::Indexer:
-      return fmt::format("{} this[{}]", value(), Spell(parameters.first(parameters.size() - !isFirst)));
+      return fmt::format("{} this[{}]", value(),
+                         Spell(parameters.first(parameters.size() - !isFirst)));
     case MemberKind::Event:
       return fmt::format("{} {} {}", isFirst ? "add" : "remove", Spell(parameters), member.name);
     default:

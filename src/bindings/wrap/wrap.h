@@ -200,7 +200,8 @@ class Wrap {
 
   template <Lambda Add, Lambda Remove>
   void Event(std::string_view name, Add, Remove, Number addNumber = 0, Number removeNumber = 0) {
-    binding_.Add(MemberKind::Event, name, SetterCall<Add>(addNumber), SetterCall<Remove>(removeNumber));
+    binding_.Add(MemberKind::Event, name, SetterCall<Add>(addNumber),
+                 SetterCall<Remove>(removeNumber));
   }
 
   /// The one member of a delegate type.
@@ -217,7 +218,7 @@ class Wrap {
 
   template <auto Pointer>
   static constexpr bool kIsInLayout =
-      BlittableStruct<T> && std::is_member_object_pointer_v<decltype(Pointer)>;
+      BlittableStruct<T>&& std::is_member_object_pointer_v<decltype(Pointer)>;
 
   template <class... Parameters>
   static constexpr size_t CountOf(TypeList<Parameters...>) {
@@ -231,10 +232,10 @@ class Wrap {
   void NoteLayout([[maybe_unused]] std::string_view name = {}) {
     if constexpr (kIsInLayout<Pointer>) {
       const T probe{};
-      const auto offset = reinterpret_cast<const char*>(&(probe.*Pointer)) -
-                          reinterpret_cast<const char*>(&probe);
-      binding_.AddLayout(
-          {name, &TypeOf<std::remove_cvref_t<decltype(probe.*Pointer)>>(), static_cast<size_t>(offset)});
+      const auto offset =
+          reinterpret_cast<const char*>(&(probe.*Pointer)) - reinterpret_cast<const char*>(&probe);
+      binding_.AddLayout({name, &TypeOf<std::remove_cvref_t<decltype(probe.*Pointer)>>(),
+                          static_cast<size_t>(offset)});
     }
   }
 
@@ -253,14 +254,16 @@ class Wrap {
     using Callee = callees::From<F>;
     using Result = std::conditional_t<How == Form::Setter, void, typename Callee::Result>;
     if constexpr (HasReceiver) {
-      return InstanceCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(), number);
+      return InstanceCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(),
+                                                               number);
     } else {
       return StaticCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(), number);
     }
   }
 
   template <class Callee, class Result, bool ByPointer, class Self, class... Parameters>
-  [[gnu::always_inline]] static BoundCall InstanceCall(TypeList<Self, Parameters...>, Number number) {
+  [[gnu::always_inline]] static BoundCall InstanceCall(TypeList<Self, Parameters...>,
+                                                       Number number) {
     using Function = Entry<Callee, Result, arguments::SelfFor<T, Self>,
                            arguments::For<Parameters, ByPointer>...>;
     return {reinterpret_cast<const void*>(&Function::Call),

@@ -55,7 +55,8 @@ void Describe(Wrap<INoisy>& w) {
 }
 
 void Describe(Wrap<Toy>& w) {
-  w.Method("Play", [](const Ref<Toy>& self) { return self->played(self, self->position, "é", true); });
+  w.Method("Play",
+           [](const Ref<Toy>& self) { return self->played(self, self->position, "é", true); });
   w.Method("Destroy", [](Toy& self) { EngineObject::DestroyImmediate(&self); });
   w.Property<&Toy::wheels>("wheels").Abstract();
   w.Property<&Toy::name, &Toy::setName>("name");

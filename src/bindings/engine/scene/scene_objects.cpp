@@ -29,21 +29,25 @@ void Describe(Wrap<EngineObject>& w) {
   w.Static("Instantiate", [](ObjectRef original, Vector3 position, Quaternion rotation) {
     return EngineObject::Instantiate(original, position, rotation);
   });
-  w.Static("Instantiate", [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
-    return EngineObject::Instantiate(original, position, rotation, parent);
-  });
+  w.Static("Instantiate",
+           [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
+             return EngineObject::Instantiate(original, position, rotation, parent);
+           });
   w.Static<&EngineObject::FindObjectsOfType>("FindObjectsOfType");
-  w.Static("FindObjectOfType", [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("FindObjectOfType",
+           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
   w.Method<&EngineObject::ToString>("ToString");
   w.Operator("op_Implicit", [](ObjectRef object) { return object != nullptr; });
   w.Operator("op_Equality", kMember<&AreSame>);
-  w.Operator("op_Inequality", [](ObjectRef left, ObjectRef right) { return !AreSame(left, right); });
+  w.Operator("op_Inequality",
+             [](ObjectRef left, ObjectRef right) { return !AreSame(left, right); });
   w.Property<&EngineObject::name, &EngineObject::setName>("name");
   w.Property<&EngineObject::instanceId>("instanceId");
 }
 
 template <class Owner, SearchScope Scope>
-void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view all, std::string_view message) {
+void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view all,
+                       std::string_view message) {
   w.Method(one, [](Owner& self, const Type& type) {
     return FindComponent(self.sceneObject(), type, Scope, false);
   });
@@ -71,11 +75,14 @@ template <class Owner>
 void DescribeLookups(Wrap<Owner>& w) {
   using enum SearchScope;
   DescribeRelatives<Owner, Self>(w, "GetComponent", "GetComponents", "SendMessage");
-  DescribeRelatives<Owner, Children>(w, "GetComponentInChildren", "GetComponentsInChildren", "SendMessageDown");
-  DescribeRelatives<Owner, Parents>(w, "GetComponentInParent", "GetComponentsInParent", "SendMessageUp");
+  DescribeRelatives<Owner, Children>(w, "GetComponentInChildren", "GetComponentsInChildren",
+                                     "SendMessageDown");
+  DescribeRelatives<Owner, Parents>(w, "GetComponentInParent", "GetComponentsInParent",
+                                    "SendMessageUp");
   w.Method("GetComponents", [](Owner& self, const Type& type, List<Ref<Component>>& results) {
     results.Clear();
-    for (const auto& found : FindComponents(self.sceneObject(), type, Self, true)) results.Add(found);
+    for (const auto& found : FindComponents(self.sceneObject(), type, Self, true))
+      results.Add(found);
   });
   w.Method("TryGetComponent", [](Owner& self, const Type& type, Out<Ref<Component>> found) {
     found = FindComponent(self.sceneObject(), type, Self, true);
@@ -88,7 +95,8 @@ void Describe(Wrap<GameObject>& w) {
   w.Static<&GameObject::Create>("Create");
   w.Static<&GameObject::Find>("Find");
   w.Static<&GameObject::FindWithTag>("FindWithTag");
-  w.Method("AddComponent", [](GameObject& self, const Type& type) { return self.AddComponent(type); });
+  w.Method("AddComponent",
+           [](GameObject& self, const Type& type) { return self.AddComponent(type); });
   DescribeLookups(w);
   w.Method<&GameObject::SetActive>("SetActive");
   w.Property<&GameObject::transform>("transform");
