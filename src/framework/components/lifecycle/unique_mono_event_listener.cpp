@@ -1,0 +1,94 @@
+#include "framework/components/lifecycle/unique_mono_event_listener.h"
+
+#include "base/members.h"
+#include "base/service.h"
+#include "platform/engine/assets/json.h"
+#include "platform/engine/scene/game_object.h"
+
+namespace kr {
+namespace {
+
+struct RelayInUse {
+  Ref<UniqueMonoEventListener> relay;
+};
+
+Ref<UniqueMonoEventListener>& CurrentRelay() {
+  return Service<RelayInUse>().relay;
+}
+
+struct NativePluginMessage {
+  String name;
+  String content;
+};
+
+NativePluginMessage ParseMessage(std::string_view raw) {
+  const JsonDocument document(raw);
+  const auto field = [&](std::string_view key) {
+    const Json value = document.root()[key];
+    return value.isNull() ? String() : String(value.AsText());
+  };
+  return {field("name"), field("content")};
+}
+
+}  // namespace
+
+void UniqueMonoEventListener::Reflect(MemberTable& members) {
+  members.Method<&UniqueMonoEventListener::OnNativePluginMessage>("OnNativePluginMessage");
+}
+
+Ref<UniqueMonoEventListener> UniqueMonoEventListener::instance() {
+  if (!CurrentRelay()) {
+    CurrentRelay() =
+        GameObject::Create("UniqueMonoEventListener")->AddComponent<UniqueMonoEventListener>();
+  }
+  return CurrentRelay();
+}
+
+void UniqueMonoEventListener::ClearAll() {
+  const Ref<UniqueMonoEventListener> relay = CurrentRelay();
+  if (!relay) return;
+  const Action<> quit = relay->scriptOnApplicationQuit;
+  relay->ClearScriptCallbacks();
+  quit.Raise();
+  CurrentRelay() = nullptr;
+}
+
+void UniqueMonoEventListener::OnNativePluginMessage(const String& raw) {
+  if (!scriptOnNativePluginMessage || raw.empty()) return;
+  const NativePluginMessage message = ParseMessage(raw);
+  scriptOnNativePluginMessage(message.name, message.content);
+}
+
+void UniqueMonoEventListener::Awake() {
+  if (CurrentRelay() && CurrentRelay() != this) return Destroy(gameObject());
+  CurrentRelay() = this;
+  KeepAcrossScenes(gameObject());
+  StartRoutine(RelayEndsOfFrames());
+}
+
+void UniqueMonoEventListener::OnApplicationQuit() {
+  scriptOnApplicationQuit.Raise();
+  onApplicationQuit.Raise();
+}
+
+Routine UniqueMonoEventListener::RelayEndsOfFrames() {
+  for (;;) {
+    co_await Wait::EndOfFrame();
+    scriptOnEndOfFrame.Raise();
+  }
+}
+
+void UniqueMonoEventListener::ClearScriptCallbacks() {
+  scriptOnStart = scriptOnFixedUpdate = scriptOnUpdate = scriptOnLateUpdate = nullptr;
+  scriptOnApplicationFocus = scriptOnApplicationPause = nullptr;
+  scriptOnApplicationQuit = scriptOnEndOfFrame = nullptr;
+  scriptOnNativePluginMessage = nullptr;
+}
+
+void UniqueMonoEventListener::DropReferences() {
+  ClearScriptCallbacks();
+  onApplicationQuit = nullptr;
+  Super::DropReferences();
+}
+
+}  // namespace kr
