@@ -108,9 +108,8 @@ TEST_F(AndroidTest, PermissionResultsArriveByMessage) {
   EXPECT_THAT(log.Failures(), ElementsAre());
 
   std::vector<std::pair<bool, int>> results;
-  handler->onRequestPermissionsCallback += [&](bool granted, int code) {
-    results.emplace_back(granted, code);
-  };
+  handler->onRequestPermissionsCallback +=
+      [&](bool granted, int code) { results.emplace_back(granted, code); };
   SendFromJava("PlatformFacade", "OnRequestPermissionsSuccess", "3");
   SendFromJava("PlatformFacade", "OnRequestPermissionsFailed", "7");
   SendFromJava("PlatformFacade", "OnRequestPermissionsFailed", "seven");

@@ -58,7 +58,8 @@ TEST_F(RelaysTest, NativeMessagesAreReadAsNameAndContent) {
   Relay::instance()->scriptOnNativePluginMessage = [&](const String& name, const String& content) {
     texts.insert(texts.end(), {name, content});
   };
-  for (const char* raw : {R"({"name":"pay","content":"ok"})", R"({"name":"bare"})", "", "{broken"}) {
+  for (const char* raw :
+       {R"({"name":"pay","content":"ok"})", R"({"name":"bare"})", "", "{broken"}) {
     Guarded([&] {
       GameObject::Find("UniqueMonoEventListener")
           ->SendMessage("OnNativePluginMessage", BoxValue(raw));
