@@ -9,9 +9,12 @@ namespace kr {
 // Framework
 
 // Engine
+void AddMathStructRows(Rows& rows);
+void AddCurveRows(Rows& rows);
 void AddSceneRows(Rows& rows);
 
 // Library
+void AddMathListRows(Rows& rows);
 void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
 
@@ -25,9 +28,12 @@ void AddEveryRow(Rows& rows) {
   rows.setGroup(Group::Framework);
 
   rows.setGroup(Group::Engine);
+  AddMathStructRows(rows);
+  AddCurveRows(rows);
   AddSceneRows(rows);
 
   rows.setGroup(Group::Library);
+  AddMathListRows(rows);
   AddPrimitiveDelegateRows(rows);
   AddPrimitiveListRows(rows);
 

@@ -1,0 +1,84 @@
+#include "bindings/wrap/rows.h"
+#include "platform/engine/math/animation_curve.h"
+#include "platform/engine/math/gradient.h"
+#include "platform/engine/math/rect_offset.h"
+
+namespace kr {
+
+namespace {
+
+void Describe(Wrap<Keyframe>& w) {
+  w.AutoProperty<&Keyframe::time>("time");
+  w.AutoProperty<&Keyframe::value>("value");
+  w.AutoProperty<&Keyframe::inTangent>("inTangent");
+  w.AutoProperty<&Keyframe::outTangent>("outTangent");
+  w.AutoProperty<&Keyframe::weightedMode>("weightedMode");
+  w.AutoProperty<&Keyframe::inWeight>("inWeight");
+  w.AutoProperty<&Keyframe::outWeight>("outWeight");
+}
+
+void Describe(Wrap<AnimationCurve>& w) {
+  w.Constructor<std::vector<Keyframe>>();
+  w.Constructor<>();
+  w.Method<&AnimationCurve::Evaluate>("Evaluate");
+  w.Method<&AnimationCurve::AddKey>("AddKey");
+  w.Method<&AnimationCurve::AddSmoothKey>("AddKey");
+  w.Method<&AnimationCurve::MoveKey>("MoveKey");
+  w.Method<&AnimationCurve::RemoveKey>("RemoveKey");
+  w.Method<&AnimationCurve::SmoothTangents>("SmoothTangents");
+  w.Static<&AnimationCurve::Constant>("Constant");
+  w.Static<&AnimationCurve::Linear>("Linear");
+  w.Static<&AnimationCurve::EaseInOut>("EaseInOut");
+  w.Property<&AnimationCurve::keys, &AnimationCurve::setKeys>("keys");
+  w.Property<&AnimationCurve::length>("length");
+  w.AutoProperty<&AnimationCurve::preWrapMode>("preWrapMode");
+  w.AutoProperty<&AnimationCurve::postWrapMode>("postWrapMode");
+  w.Indexer<&AnimationCurve::GetKey>();
+}
+
+void Describe(Wrap<GradientColorKey>& w) {
+  w.Field<&GradientColorKey::color>("color");
+  w.Field<&GradientColorKey::time>("time");
+}
+
+void Describe(Wrap<GradientAlphaKey>& w) {
+  w.Field<&GradientAlphaKey::alpha>("alpha");
+  w.Field<&GradientAlphaKey::time>("time");
+}
+
+void Describe(Wrap<Gradient>& w) {
+  w.Constructor<>();
+  w.Constructor<Color, Color>();
+  w.Method<&Gradient::Evaluate>("Evaluate");
+  w.Method<&Gradient::SetKeys>("SetKeys");
+  w.Property<&Gradient::colorKeys, &Gradient::setColorKeys>("colorKeys");
+  w.Property<&Gradient::alphaKeys, &Gradient::setAlphaKeys>("alphaKeys");
+  w.AutoProperty<&Gradient::mode>("mode");
+}
+
+void Describe(Wrap<RectOffset>& w) {
+  w.Constructor<>();
+  w.Constructor<int, int, int, int>();
+  w.Method<&RectOffset::Add>("Add");
+  w.Method<&RectOffset::Remove>("Remove");
+  w.Method<&RectOffset::ToString>("ToString");
+  w.AutoProperty<&RectOffset::left>("left");
+  w.AutoProperty<&RectOffset::right>("right");
+  w.AutoProperty<&RectOffset::top>("top");
+  w.AutoProperty<&RectOffset::bottom>("bottom");
+  w.Property<&RectOffset::horizontal>("horizontal");
+  w.Property<&RectOffset::vertical>("vertical");
+}
+
+}  // namespace
+
+void AddCurveRows(Rows& rows) {
+  rows.Add<Keyframe>(Describe);
+  rows.Add<AnimationCurve>(Describe);
+  rows.Add<GradientColorKey>(Describe);
+  rows.Add<GradientAlphaKey>(Describe);
+  rows.Add<Gradient>(Describe);
+  rows.Add<RectOffset>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,51 @@
+using Host_Engine;
+
+static class MathTests
+{
+    static void ScriptArithmeticAgreesWithTheHost()
+    {
+        Quaternion turn = Quaternion.Euler(0, 20, 0) * Quaternion.Euler(10, 0, 30);
+        Check.Near(Vector3.Distance(turn.eulerAngles, new Vector3(10, 20, 30)), 0);
+
+        Matrix4x4 place = Matrix4x4.TRS(new Vector3(1, 2, 3), turn, Vector3.one * 2);
+        var point = new Vector3(4, 5, 6);
+        Vector3 expected = place.position + turn * point * 2;
+        Check.Near(Vector3.Distance(place.MultiplyPoint(point), expected), 0);
+        Check.Near(Vector3.Distance(place.MultiplyPoint3x4(point), expected), 0);
+        Check.Near((place.inverse * place)[1, 1], 1);
+
+        float enter;
+        var ray = new Ray(new Vector3(0, 5, 0), Vector3.down * 9);
+        Check.That(new Plane(Vector3.up, Vector3.one).Raycast(ray, out enter));
+        Check.Equal(ray.GetPoint(enter), Vector3.up);
+        Check.Equal((Color32)new Color(1, 0.5f, -1), new Color32(255, 128, 0));
+        Check.Equal(new Vector2(1.5f, 2).ToString(), "(1.5, 2)");
+    }
+
+    static void ValuesKeepTheirLayoutAcrossCalls()
+    {
+        Check.Equal(new RectOffset(1, 2, 3, 4).Add(new Rect(0, 0, 10, 10)), new Rect(-1, -3, 13, 17));
+
+        var bounds = new Bounds(Vector3.zero, Vector3.zero);
+        bounds.Encapsulate(new Vector3(2, 4, 6));
+        Check.Equal(bounds.center, new Vector3(1, 2, 3));
+
+        var colors = new Host_System.Collections.Generic.List_Color32();
+        colors.Add(new Color32(1, 2, 3, 4));
+        Check.Equal(colors[0], new Color32(1, 2, 3, 4));
+
+        Matrix4x4 matrix = Matrix4x4.identity;
+        Check.Fails("ndex", () => matrix.SetRow(4, Vector4.one));
+    }
+
+    static void CurvesAndGradientsTakeScriptKeys()
+    {
+        var curve = new AnimationCurve(new Keyframe(2, 8, 4, 4), new Keyframe(0, 0, 4, 4));
+        Check.Near(curve.Evaluate(0.5f), 2);
+        Check.Equal(curve[1].value, 8f);
+
+        var gradient = new Gradient();
+        gradient.colorKeys = new[] { new GradientColorKey(Color.red, 0), new GradientColorKey(Color.blue, 1) };
+        Check.Equal(gradient.Evaluate(0.5f), new Color(0.5f, 0, 0.5f));
+    }
+}

@@ -1,0 +1,23 @@
+#include "bindings/support/script_test.h"
+
+namespace kr {
+
+namespace {
+
+using MathBindingTest = ScriptTest;
+
+TEST_F(MathBindingTest, ScriptArithmeticAgreesWithTheHost) {
+  Run("MathTests.ScriptArithmeticAgreesWithTheHost");
+}
+
+TEST_F(MathBindingTest, ValuesKeepTheirLayoutAcrossCalls) {
+  Run("MathTests.ValuesKeepTheirLayoutAcrossCalls");
+}
+
+TEST_F(MathBindingTest, CurvesAndGradientsTakeScriptKeys) {
+  Run("MathTests.CurvesAndGradientsTakeScriptKeys");
+}
+
+}  // namespace
+
+}  // namespace kr
