@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "base/array.h"
+#include "platform/engine/input/acceleration_event.h"
+#include "platform/engine/input/keystroke.h"
+#include "platform/engine/input/touch.h"
+
+namespace kr {
+
+class Compass;
+class Gyroscope;
+
+/// What the user does, as it stands for the current frame. Positions are pixels from the bottom
+/// left corner of the screen. Mouse buttons are 0 (left), 1 (right) and 2 (middle).
+struct Input {
+  static constexpr TypeDecl kType = DeclareStaticClass("Engine.Input", Module::Engine);
+  static constexpr int kMouseButtonCount = 3;
+
+  /// False until a mouse has done anything.
+  static bool mousePresent();
+  static Vector2 mousePosition();
+  static Vector2 scrollDelta();
+  static bool IsMouseButtonHeld(int button);
+  static bool WasMouseButtonPressed(int button);
+  static bool WasMouseButtonReleased(int button);
+
+  /// A touch that has ended is still there for one frame.
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static Array<Touch> touches();
+  /// While this is off, a finger that comes down beside another is ignored.
+  static bool multiTouchEnabled();
+  static void setMultiTouchEnabled(bool enabled);
+
+  static bool IsKeyHeld(KeyCode key);
+  static bool WasKeyPressed(KeyCode key);
+  static bool WasKeyReleased(KeyCode key);
+  static bool anyKeyHeld();
+  static String typedText();
+  /// This frame's keys and characters in their order, for text editors.
+  static std::span<const Keystroke> keystrokes();
+
+  static Vector3 acceleration();
+  static Array<AccelerationEvent> accelerationEvents();
+  static Ref<Gyroscope> gyroscope();
+  static Ref<Compass> compass();
+};
+
+}  // namespace kr

@@ -1,0 +1,102 @@
+#include "platform/engine/ui/canvas/canvas.h"
+
+#include <algorithm>
+
+#include "base/members.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/services/screen.h"
+#include "platform/engine/ui/canvas/canvas_updater.h"
+#include "platform/engine/ui/canvas/enabled_set.h"
+
+namespace kr {
+
+void Canvas::Reflect(MemberTable& members) {
+  members.Field<&Canvas::renderMode_>("renderMode");
+  members.Field<&Canvas::worldCamera_>("worldCamera");
+  members.Field<&Canvas::scaleFactor_>("scaleFactor");
+  members.Field<&Canvas::sortingOrder>("sortingOrder");
+  members.Field<&Canvas::overrideSorting>("overrideSorting");
+  members.Field<&Canvas::planeDistance>("planeDistance");
+  members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
+}
+
+Canvas::RenderCallback& Canvas::preWillRender() {
+  return Service<CanvasUpdater>().preWillRender;
+}
+
+Canvas::RenderCallback& Canvas::willRender() {
+  return Service<CanvasUpdater>().willRender;
+}
+
+void Canvas::UpdateAll() {
+  Service<CanvasUpdater>().Update();
+}
+
+Ref<Canvas> Canvas::rootCanvas() {
+  const Ref<Transform> parent = isAttached() ? transform()->parent() : nullptr;
+  const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>(true) : nullptr;
+  return outer ? outer->rootCanvas() : this;
+}
+
+void Canvas::setRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  FitToView();
+}
+
+void Canvas::setWorldCamera(const Ref<Camera>& camera) {
+  worldCamera_ = camera;
+  FitToView();
+}
+
+bool Canvas::isOverlay() {
+  const RenderMode mode = renderMode();
+  return mode != RenderMode::WorldSpace && !(mode == RenderMode::CameraPlane && worldCamera());
+}
+
+void Canvas::setScaleFactor(float factor) {
+  constexpr float kSmallest = 0.01f;
+  scaleFactor_ = Math::Clamp(factor, kSmallest, 1 / kSmallest);
+  FitToView();
+}
+
+Vector2 Canvas::pixelSize() {
+  if (!isOverlay() && worldCamera()) return worldCamera()->pixelRect().size();
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void Canvas::FitToView() {
+  if (renderMode_ == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
+  const Ref<RectTransform> rect = RectTransform::Of(gameObject());
+  const Vector2 pixels = pixelSize();
+  rect->setPivot({0.5f, 0.5f});
+  rect->setSize(pixels / scaleFactor_);
+
+  float worldUnitsPerPixel = 1;
+  if (isOverlay()) {
+    rect->SetPositionAndRotation(Vector3::From(pixels / 2), Quaternion::identity());
+  } else {
+    const Vector3 center = worldCamera_->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+    const Vector3 top = worldCamera_->ViewportToWorldPoint({0.5f, 1, planeDistance});
+    rect->SetPositionAndRotation(center, worldCamera_->transform()->rotation());
+    worldUnitsPerPixel = 2 * Vector3::Distance(center, top) / std::max(pixels.y, 1.f);
+  }
+  const float parentScale = rect->parent() ? rect->parent()->worldScale().y : 1;
+  if (parentScale == 0) return;
+  rect->setLocalScale(Vector3::one() * (scaleFactor_ * worldUnitsPerPixel / parentScale));
+}
+
+void Canvas::OnAdded() {
+  RectTransform::Of(gameObject());
+}
+
+void Canvas::OnEnable() {
+  EnabledSet<Canvas>::Add(this);
+  Service<CanvasUpdater>().NoteNewContent();
+  FitToView();
+}
+
+void Canvas::OnDisable() {
+  EnabledSet<Canvas>::Remove(this);
+}
+
+}  // namespace kr

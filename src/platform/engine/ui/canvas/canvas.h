@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/engine/scene/behaviour.h"
+#include "platform/engine/ui/canvas/rect_transform.h"
+
+namespace kr {
+
+class Camera;
+
+/// The root of a piece of UI, which is drawn in the order of its hierarchy. A canvas inside another
+/// takes its mode, camera and scale from the outermost. Disabling one hides all below it.
+class Canvas : public Extends<Canvas, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Canvas", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  enum class RenderMode {
+    Overlay,      ///< Over all cameras, covering the screen; world positions are screen pixels.
+    CameraPlane,  ///< Before its camera, filling its view. An overlay while it has no camera.
+    WorldSpace,   ///< Wherever its transform puts it.
+  };
+  friend constexpr TypeDecl DeclareType(RenderMode) {
+    return DeclareEnum("Engine.Canvas+RenderMode", Module::Engine);
+  }
+
+  using RenderCallback = NamedDelegate<"Engine.Canvas+RenderCallback", Module::Engine, void()>;
+  /// Raised in this order at the start of each update of the canvases.
+  static RenderCallback& preWillRender();
+  static RenderCallback& willRender();
+  /// Lays out and rebuilds at once what would otherwise wait for the end of the frame.
+  static void UpdateAll();
+
+  Ref<Canvas> rootCanvas();
+  bool isRootCanvas() { return rootCanvas() == this; }
+
+  RenderMode renderMode() { return rootCanvas()->renderMode_; }
+  void setRenderMode(RenderMode mode);
+  Ref<Camera> worldCamera() { return rootCanvas()->worldCamera_; }
+  void setWorldCamera(const Ref<Camera>& camera);
+  bool isOverlay();
+  /// Screen pixels to a unit of the canvas.
+  float scaleFactor() { return rootCanvas()->scaleFactor_; }
+  void setScaleFactor(float factor);
+  /// The size in pixels of what it covers: the screen or its camera's view.
+  Vector2 pixelSize();
+
+  /// Gives a root canvas that is not in world space the pose and size that its mode asks for.
+  void FitToView();
+
+  void OnAdded() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// A higher one is drawn later. An inner canvas uses its own only if it overrides the sorting.
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+  /// From the camera, for `CameraPlane`.
+  float planeDistance = 100;
+  /// A sprite with this many pixels to the unit is drawn at one canvas unit to the texel.
+  float referencePixelsPerUnit = 100;
+
+ private:
+  RenderMode renderMode_ = RenderMode::Overlay;
+  Ref<Camera> worldCamera_;
+  float scaleFactor_ = 1;
+};
+
+}  // namespace kr

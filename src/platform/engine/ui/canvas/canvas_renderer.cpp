@@ -1,0 +1,64 @@
+#include "platform/engine/ui/canvas/canvas_renderer.h"
+
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/ui/graphics/vertex_builder.h"
+
+namespace kr {
+
+void CanvasRenderer::SetGeometry(const VertexBuilder& geometry) {
+  Clear();
+  geometry.CheckIndices();
+  SetVertices(geometry.vertices());
+  PartAt(0).indices = geometry.indices();
+}
+
+void CanvasRenderer::SetMesh(const Ref<Mesh>& mesh) {
+  Clear();
+  if (!mesh) return;
+  SetVertices(VertexBuilder::VerticesOf(*mesh));
+  for (int part = 0; part < mesh->subMeshCount(); ++part) {
+    std::vector<int> indices = mesh->GetIndices(part);
+    for (const int index : indices) CheckIndex(index, vertices_.size());
+    indices.resize(indices.size() / 3 * 3);
+    PartAt(part).indices = std::move(indices);
+  }
+}
+
+void CanvasRenderer::Clear() {
+  ++version_;
+  SetVertices({});
+  for (Part& part : parts_) part.indices.clear();
+}
+
+void CanvasRenderer::SetMaterial(int part, const Ref<Material>& material,
+                                 const Ref<Texture>& texture) {
+  PartAt(part).material = material;
+  PartAt(part).texture = texture;
+}
+
+Ref<Material> CanvasRenderer::GetMaterial(int part) const {
+  return parts_[CheckIndex(part, parts_.size())].material;
+}
+
+void CanvasRenderer::DropReferences() {
+  parts_.clear();
+  Super::DropReferences();
+}
+
+CanvasRenderer::Part& CanvasRenderer::PartAt(int index) {
+  if (CheckIndex(index, kMostParts) >= parts_.size()) parts_.resize(index + 1);
+  return parts_[index];
+}
+
+void CanvasRenderer::SetVertices(std::vector<UIVertex> vertices) {
+  vertices_ = std::move(vertices);
+  Vector2 min;
+  Vector2 max;
+  for (const UIVertex& vertex : vertices_) {
+    min = Vector2::Min(min, vertex.position.xy());
+    max = Vector2::Max(max, vertex.position.xy());
+  }
+  bounds_ = Rect::From(min, max - min);
+}
+
+}  // namespace kr

@@ -1,0 +1,65 @@
+#include "platform/engine/ui/canvas/graphic_raycaster.h"
+
+#include "base/service.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/canvas_updater.h"
+#include "platform/engine/ui/canvas/rect_utility.h"
+#include "platform/engine/ui/graphics/graphic.h"
+
+namespace kr {
+namespace {
+
+/// The world point at which the item is hit.
+std::optional<Vector3> Hit(const CanvasItem& item, const Canvas& root, Vector2 screenPoint,
+                           const Ref<Camera>& camera) {
+  if (!item.graphic || !item.graphic->IsActive() || !item.graphic->raycastTarget() ||
+      item.renderer->culled) {
+    return std::nullopt;
+  }
+  const Ref<RectTransform> rect = item.graphic->rectTransform();
+  if (!RectUtility::ContainsScreenPoint(rect, screenPoint, camera)) return std::nullopt;
+
+  Vector3 world;
+  RectUtility::ScreenToWorldPoint(rect, screenPoint, camera, world);
+  const std::optional<Rect>& clip = item.renderer->clipRect;
+  if (clip && !clip->Contains(root.transform()->InverseTransformPoint(world).xy()))
+    return std::nullopt;
+  if (!item.graphic->IsRaycastLocationValid(screenPoint, camera)) return std::nullopt;
+  return world;
+}
+
+}  // namespace
+
+void GraphicRaycaster::Raycast(const Ref<PointerEventData>& pointer,
+                               const ListRef<RaycastResult>& results) {
+  const Vector2 screenPoint = pointer->position;
+  const Ref<Camera> camera = eventCamera();
+  if (camera && !camera->pixelRect().Contains(screenPoint)) return;
+
+  int depth = 0;
+  for (const CanvasLayer& layer : Service<CanvasUpdater>().layers()) {
+    if (!layer.root || !layer.canvas->isActiveAndEnabled()) continue;
+    for (const CanvasItem& item : layer.items) {
+      ++depth;
+      if (item.raycaster != this) continue;
+      const std::optional<Vector3> world = Hit(item, *layer.root, screenPoint, camera);
+      if (!world) continue;
+      const float distance =
+          camera ? Vector3::Distance(camera->transform()->position(), *world) : 0;
+      results->Add({item.graphic->gameObject(), this, depth, distance, *world, screenPoint});
+    }
+  }
+}
+
+Ref<Camera> GraphicRaycaster::eventCamera() const {
+  const Ref<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas || canvas->isOverlay()) return nullptr;
+  return canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+}
+
+void GraphicRaycaster::OnAdded() {
+  gameObject()->GetOrAddComponent<Canvas>();
+  Service<CanvasUpdater>().NoteNewContent();
+}
+
+}  // namespace kr

@@ -1,0 +1,69 @@
+#include "platform/engine/ui/canvas/rect_utility.h"
+
+#include <cmath>
+
+#include "platform/engine/rendering/components/camera.h"
+
+namespace kr {
+namespace {
+
+/// From the transform's space to that of an ancestor, or of the world if that is none of them.
+/// Not passing through the world keeps the result exact while the ancestor moves.
+Matrix4x4 MatrixUpTo(const Transform& ancestor, const Ref<Transform>& transform) {
+  if (!transform || transform == &ancestor) return Matrix4x4::identity();
+  return MatrixUpTo(ancestor, transform->parent()) * Matrix4x4::TRS(transform->localPosition(),
+                                                                    transform->localRotation(),
+                                                                    transform->localScale());
+}
+
+}  // namespace
+
+bool RectUtility::ScreenToWorldPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                     const Ref<Camera>& camera, Out<Vector3> worldPoint) {
+  worldPoint = Vector3();
+  const Vector3 point = Vector3::From(screenPoint);
+  const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray{point, Vector3::forward()};
+  const Vector3 normal = rect->forward();
+  const float distance =
+      Vector3::Dot(rect->position() - ray.origin, normal) / Vector3::Dot(ray.direction, normal);
+  if (!std::isfinite(distance) || (camera && distance < 0)) return false;
+  worldPoint = ray.GetPoint(distance);
+  return true;
+}
+
+bool RectUtility::ScreenToLocalPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                     const Ref<Camera>& camera, Out<Vector2> localPoint) {
+  Vector3 world;
+  const bool meets = ScreenToWorldPoint(rect, screenPoint, camera, world);
+  localPoint = meets ? rect->InverseTransformPoint(world).xy() : Vector2();
+  return meets;
+}
+
+bool RectUtility::ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                      const Ref<Camera>& camera) {
+  // Every point would fall on the pivot of a rectangle that is scaled to nothing.
+  const Vector3 scale = rect->worldScale();
+  Vector2 local;
+  return scale.x != 0 && scale.y != 0 && ScreenToLocalPoint(rect, screenPoint, camera, local) &&
+         rect->rect().Contains(local);
+}
+
+Vector2 RectUtility::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
+  return (camera ? camera->WorldToScreenPoint(worldPoint) : worldPoint).xy();
+}
+
+Rect RectUtility::BoundsIn(const Ref<Transform>& space, const Ref<RectTransform>& rect) {
+  const Matrix4x4 matrix = MatrixUpTo(*space, rect);
+  return TransformedBounds(rect->IsChildOf(space) ? matrix : space->worldToLocalMatrix() * matrix,
+                           rect->rect());
+}
+
+Rect TransformedBounds(const Matrix4x4& matrix, Rect rect) {
+  const Vector2 origin = matrix.MultiplyPoint3x4(Vector3::From(rect.min())).xy();
+  const Vector2 across = matrix.MultiplyVector({rect.width, 0, 0}).xy();
+  const Vector2 up = matrix.MultiplyVector({0, rect.height, 0}).xy();
+  return Rect::From(origin + Vector2::Min(across, {}) + Vector2::Min(up, {}),
+                    {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
+}  // namespace kr

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/ui/canvas/rect_transform.h"
+
+namespace kr {
+
+class Camera;
+
+/// Between the screen and rectangles. The camera is null for an overlay canvas, on which world
+/// positions are screen pixels.
+struct RectUtility {
+  static constexpr TypeDecl kType = DeclareStaticClass("Engine.RectUtility", Module::Engine);
+
+  /// Where the point's ray meets the plane of the rectangle; false if it does not.
+  static bool ScreenToWorldPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                 const Ref<Camera>& camera, Out<Vector3> worldPoint);
+  static bool ScreenToLocalPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                 const Ref<Camera>& camera, Out<Vector2> localPoint);
+  static bool ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                  const Ref<Camera>& camera);
+  static Vector2 WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint);
+
+  /// The upright rectangle around `rect`, as `space` sees it.
+  static Rect BoundsIn(const Ref<Transform>& space, const Ref<RectTransform>& rect);
+};
+
+/// The upright rectangle around a transformed one.
+Rect TransformedBounds(const Matrix4x4& matrix, Rect rect);
+
+}  // namespace kr

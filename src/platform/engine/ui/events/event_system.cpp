@@ -1,0 +1,80 @@
+#include "platform/engine/ui/events/event_system.h"
+
+#include "base/members.h"
+#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/ui/canvas/hierarchy.h"
+#include "platform/engine/ui/events/event_dispatch.h"
+#include "platform/engine/ui/events/raycaster.h"
+#include "platform/engine/ui/events/standard_input_module.h"
+
+namespace kr {
+namespace {
+
+int TopmostFirst(const RaycastResult& left, const RaycastResult& right) {
+  if (left.depth != right.depth) return CompareValues(right.depth, left.depth);
+  return CompareValues(left.distance, right.distance);
+}
+
+}  // namespace
+
+void EventSystem::Reflect(MemberTable& members) {
+  members.Field<&EventSystem::dragThreshold>("dragThreshold");
+  members.Field<&EventSystem::keyboardNavigation>("keyboardNavigation");
+}
+
+Ref<EventSystem> EventSystem::current() {
+  const std::vector<Ref<EventSystem>> systems = EnabledSet<EventSystem>::Snapshot();
+  return systems.empty() ? nullptr : systems.front();
+}
+
+Ref<InputModule> EventSystem::inputModule() const {
+  return FindWorking<InputModule>(*gameObject());
+}
+
+void EventSystem::Select(const Ref<GameObject>& object, const Ref<EventData>& cause) {
+  if (object == selected_) return;
+  const Ref<EventData> event = cause ? cause : New<EventData>(this);
+  const Ref<GameObject> next = object;
+
+  // Nothing is selected while the old object is told, so its handlers may select something else.
+  EventDispatch::Execute(std::exchange(selected_, nullptr), EventKind::Deselect, event);
+  if (selected_) return;
+  selected_ = next;
+  EventDispatch::Execute(next, EventKind::Select, event);
+}
+
+void EventSystem::RaycastAll(const Ref<PointerEventData>& pointer,
+                             const ListRef<RaycastResult>& results) {
+  results->Clear();
+  for (const Ref<Raycaster>& raycaster : EnabledSet<Raycaster>::Snapshot()) {
+    if (raycaster) raycaster->Raycast(pointer, results);
+  }
+  if (results->count() > 1) results->Sort(&TopmostFirst);
+}
+
+bool EventSystem::IsPointerOverObject(int pointerId) const {
+  const Ref<InputModule> module = inputModule();
+  return module && module->IsPointerOverObject(pointerId);
+}
+
+void EventSystem::OnEnable() {
+  EnabledSet<EventSystem>::Add(this);
+}
+
+void EventSystem::OnDisable() {
+  EnabledSet<EventSystem>::Remove(this);
+  if (const Ref<InputModule> module = inputModule()) module->CancelGestures();
+}
+
+void EventSystem::Update() {
+  if (current() != this) return;
+  if (!gameObject()->GetComponent<InputModule>()) gameObject()->AddComponent<StandardInputModule>();
+  if (const Ref<InputModule> module = inputModule()) module->Process();
+}
+
+void EventSystem::DropReferences() {
+  selected_ = nullptr;
+  Super::DropReferences();
+}
+
+}  // namespace kr

@@ -1,0 +1,17 @@
+#include "platform/engine/ui/events/input_module.h"
+
+#include "platform/engine/ui/canvas/hierarchy.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/events/input_source.h"
+
+namespace kr {
+
+Ref<InputSource> InputModule::source() {
+  return gameObject()->GetOrAddComponent<InputSource>();
+}
+
+Ref<EventSystem> InputModule::eventSystem() const {
+  return gameObject()->GetComponent<EventSystem>();
+}
+
+}  // namespace kr

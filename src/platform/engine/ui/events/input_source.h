@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/engine/input/input.h"
+#include "platform/engine/ui/canvas/ui_behaviour.h"
+
+namespace kr {
+
+/// Where an input module reads its input: the engine's own, unless a derived class says otherwise.
+class InputSource : public Extends<InputSource, UIBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Events.InputSource", Module::EngineUI);
+
+  virtual bool mousePresent() const { return Input::mousePresent(); }
+  virtual Vector2 mousePosition() const { return Input::mousePosition(); }
+  virtual Vector2 scrollDelta() const { return Input::scrollDelta(); }
+  virtual bool WasMouseButtonPressed(int button) const {
+    return Input::WasMouseButtonPressed(button);
+  }
+  virtual bool WasMouseButtonReleased(int button) const {
+    return Input::WasMouseButtonReleased(button);
+  }
+
+  virtual int touchCount() const { return Input::touchCount(); }
+  virtual Touch GetTouch(int index) const { return Input::GetTouch(index); }
+
+  virtual bool WasKeyPressed(KeyCode key) const { return Input::WasKeyPressed(key); }
+};
+
+}  // namespace kr

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/ui/events/event_data.h"
+#include "platform/engine/ui/events/raycast_result.h"
+
+namespace kr {
+
+class Camera;
+
+enum class PointerButton { Left, Right, Middle };
+
+constexpr TypeDecl DeclareType(PointerButton) {
+  return DeclareEnum("Engine.Events.PointerButton", Module::EngineUI);
+}
+
+/// The state of one finger or mouse button. The same object comes with every event of a gesture.
+/// Positions are screen pixels.
+class PointerEventData : public Extends<PointerEventData, EventData> {
+ public:
+  static constexpr TypeDecl kType =
+      DeclareClass("Engine.Events.PointerEventData", Module::EngineUI);
+  using Extends::Extends;
+
+  /// The camera through which the pointer hits now, and did when pressed; null on an overlay.
+  Ref<Camera> currentCamera() const;
+  Ref<Camera> pressCamera() const;
+
+  /// The finger's id, or -1, -2 and -3 for the mouse buttons.
+  int pointerId = -1;
+  PointerButton button = PointerButton::Left;
+  Vector2 position;
+  Vector2 delta;
+  Vector2 pressPosition;
+  Vector2 scrollDelta;
+  /// 2 for the second press of a double click.
+  int clickCount = 0;
+  float pressTime = 0;
+  bool dragging = false;
+  /// A handler of the drag's preparation clears this to have the slightest move begin it.
+  bool useDragThreshold = true;
+
+  RaycastResult currentRaycast;
+  RaycastResult pressRaycast;
+  /// What will get the release, the click and the drag of the press in progress.
+  Ref<GameObject> pressedObject;
+  Ref<GameObject> clickObject;
+  Ref<GameObject> draggedObject;
+  /// The object under the pointer and its ancestors, innermost first.
+  std::vector<Ref<GameObject>> hovered;
+};
+
+}  // namespace kr

@@ -1,0 +1,167 @@
+#include "platform/engine/ui/graphics/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/members.h"
+#include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/ui/canvas/canvas.h"
+
+namespace kr {
+namespace {
+
+/// More tiles than this along one axis are made larger instead.
+constexpr int kMostTiles = 100;
+
+/// A strip of an image along one axis.
+struct Strip {
+  float from;
+  float to;
+  float uvFrom;
+  float uvTo;
+  bool isBorder;
+};
+
+std::vector<Strip> Slice(const Sprite& sprite, Rect rect, int axis, float pixelsPerUnit,
+                         bool tiled) {
+  const float size = rect.size()[axis];
+  const float texels = sprite.rect().size()[axis];
+  const Vector2 border{sprite.border()[axis], sprite.border()[axis + 2]};
+  // Borders that do not fit shrink alike.
+  const float unitsPerTexel = std::min(1 / pixelsPerUnit, size / (border.x + border.y));
+  const float from = rect.min()[axis] + border.x * unitsPerTexel;
+  const float to = rect.max()[axis] - border.y * unitsPerTexel;
+  const auto uvAt = [&](float texel) {
+    return sprite.uvRect().min()[axis] + sprite.uvRect().size()[axis] * texel / texels;
+  };
+
+  std::vector<Strip> strips = {{rect.min()[axis], from, uvAt(0), uvAt(border.x), true}};
+  const float middle = texels - border.x - border.y;
+  const float tile = tiled ? std::max(middle / pixelsPerUnit, (to - from) / kMostTiles) : to - from;
+  for (int i = 0; i < (tiled ? kMostTiles : 1) && from + i * tile < to; ++i) {
+    const float start = from + i * tile;
+    const float length = std::min(tile, to - start);
+    strips.push_back(
+        {start, start + length, uvAt(border.x), uvAt(border.x + middle * length / tile), false});
+  }
+  strips.push_back({to, rect.max()[axis], uvAt(texels - border.y), uvAt(texels), true});
+  std::erase_if(strips, [](const Strip& strip) { return !(strip.from < strip.to); });
+  return strips;
+}
+
+/// The point at shares of a rectangle's width and height.
+Vector2 PointIn(Rect rect, Vector2 share) {
+  return rect.min() + Vector2::Scale(rect.size(), share);
+}
+
+Rect PartOf(Rect rect, Rect share) {
+  return Rect::From(PointIn(rect, share.min()), Vector2::Scale(rect.size(), share.size()));
+}
+
+Rect StraightShare(Image::Fill fill, float amount) {
+  switch (fill) {
+    case Image::Fill::Leftwards:
+      return {1 - amount, 0, amount, 1};
+    case Image::Fill::Upwards:
+      return {0, 0, 1, amount};
+    case Image::Fill::Downwards:
+      return {0, 1 - amount, 1, amount};
+    default:
+      return {0, 0, amount, 1};
+  }
+}
+
+/// A fan from the middle to the edge, with a triangle for each eighth of a turn.
+void AddSector(VertexBuilder& mesh, Rect rect, Rect uv, Color32 color, float turns) {
+  const auto addPoint = [&](Vector2 offset) {
+    const Vector2 share = (offset + Vector2::one()) / 2;
+    mesh.AddVertex(Vector3::From(PointIn(rect, share)), color, PointIn(uv, share));
+  };
+  addPoint({});
+  const int eighths = Math::CeilToInt(std::min(std::abs(turns), 1.f) * 8);
+  for (int i = 0; i <= eighths; ++i) {
+    const float angle = std::copysign(std::min(i / 8.f, std::abs(turns)), turns) * 2 * Math::kPi;
+    const Vector2 direction{std::sin(angle), std::cos(angle)};
+    addPoint(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    if (i > 0) mesh.AddTriangle(0, i, i + 1);
+  }
+}
+
+}  // namespace
+
+void Image::Reflect(MemberTable& members) {
+  members.Field<&Image::sprite_>("sprite");
+  members.Field<&Image::kind_>("kind");
+  members.Field<&Image::preserveAspect_>("preserveAspect");
+  members.Field<&Image::fillCenter_>("fillCenter");
+  members.Field<&Image::fill_>("fill");
+  members.Field<&Image::fillAmount_>("fillAmount");
+}
+
+void Image::setSprite(const Ref<Sprite>& sprite) {
+  if (Change(sprite_, sprite)) SetAllDirty();
+}
+
+void Image::setOverrideSprite(const Ref<Sprite>& sprite) {
+  if (Change(overrideSprite_, sprite)) SetAllDirty();
+}
+
+float Image::pixelsPerUnit() const {
+  constexpr float kUsual = 100;
+  const Ref<Canvas> owner = canvas();
+  return (activeSprite() ? activeSprite()->pixelsPerUnit() : kUsual) /
+         (owner ? owner->rootCanvas()->referencePixelsPerUnit : kUsual);
+}
+
+void Image::SetNativeSize() {
+  if (activeSprite()) rectTransform()->setSize(activeSprite()->rect().size() / pixelsPerUnit());
+}
+
+Ref<Texture> Image::mainTexture() const {
+  const Ref<Sprite> shown = activeSprite();
+  if (shown && shown->texture()) return shown->texture();
+  return Super::mainTexture();
+}
+
+void Image::FillMesh(VertexBuilder& mesh) {
+  const Ref<Sprite> shown = activeSprite();
+  const Color32 tint = Color32::From(color());
+  const Rect uv = shown ? shown->uvRect() : Rect{0, 0, 1, 1};
+
+  if (shown && hasBorder()) {
+    const bool tiled = kind_ == Kind::Tiled;
+    const std::vector<Strip> rows = Slice(*shown, rect(), 1, pixelsPerUnit(), tiled);
+    for (const Strip& column : Slice(*shown, rect(), 0, pixelsPerUnit(), tiled)) {
+      for (const Strip& row : rows) {
+        if (!fillCenter_ && !column.isBorder && !row.isBorder) continue;
+        mesh.AddRect(Rect::MinMaxRect(column.from, row.from, column.to, row.to),
+                     Rect::MinMaxRect(column.uvFrom, row.uvFrom, column.uvTo, row.uvTo), tint);
+      }
+    }
+  } else if (kind_ != Kind::Filled) {
+    mesh.AddRect(FittedRect(), uv, tint);
+  } else if (fill_ == Fill::Clockwise || fill_ == Fill::CounterClockwise) {
+    AddSector(mesh, FittedRect(), uv, tint, fill_ == Fill::Clockwise ? fillAmount_ : -fillAmount_);
+  } else if (fillAmount_ > 0) {
+    const Rect share = StraightShare(fill_, fillAmount_);
+    mesh.AddRect(PartOf(FittedRect(), share), PartOf(uv, share), tint);
+  }
+}
+
+Vector2 Image::preferredSize() const {
+  const Ref<Sprite> shown = activeSprite();
+  if (!shown) return {};
+  const Vector4 border = shown->border();
+  const Vector2 borders{border.x + border.z, border.y + border.w};
+  return (hasBorder() ? borders : shown->rect().size()) / pixelsPerUnit();
+}
+
+Rect Image::FittedRect() const {
+  const Rect whole = rect();
+  if (!preserveAspect_ || !activeSprite()) return whole;
+  const Vector2 texels = activeSprite()->rect().size();
+  const Vector2 size = texels * std::min(whole.width / texels.x, whole.height / texels.y);
+  return Rect::From(-Vector2::Scale(size, rectTransform()->pivot()), size);
+}
+
+}  // namespace kr

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/engine/ui/graphics/maskable_graphic.h"
+#include "platform/engine/ui/layout/layout_roles.h"
+
+namespace kr {
+
+class Sprite;
+
+/// Shows a sprite, or plain colour without one.
+class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.UI.Image", Module::EngineUI);
+  static void Reflect(MemberTable& members);
+
+  enum class Kind {
+    Simple,
+    Sliced,  ///< The sprite's border keeps its size, and the rest stretches.
+    Tiled,   ///< The same, but the rest repeats.
+    Filled,  ///< Only a share of it shows.
+  };
+  friend constexpr TypeDecl DeclareType(Kind) {
+    return DeclareEnum("Engine.UI.Image+Kind", Module::EngineUI);
+  }
+
+  /// How a filled image grows. The round ones start at the top.
+  enum class Fill { Rightwards, Leftwards, Upwards, Downwards, Clockwise, CounterClockwise };
+  friend constexpr TypeDecl DeclareType(Fill) {
+    return DeclareEnum("Engine.UI.Image+Fill", Module::EngineUI);
+  }
+
+  Ref<Sprite> sprite() const { return sprite_; }
+  void setSprite(const Ref<Sprite>& sprite);
+  /// Shows in place of the sprite while it is set.
+  Ref<Sprite> overrideSprite() const { return overrideSprite_; }
+  void setOverrideSprite(const Ref<Sprite>& sprite);
+  Ref<Sprite> activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+
+  Kind kind() const { return kind_; }
+  void setKind(Kind kind) { SetMeshField(kind_, kind); }
+  /// For simple and filled images: shrinks it, around the pivot, to the sprite's proportions.
+  bool preserveAspect() const { return preserveAspect_; }
+  void setPreserveAspect(bool preserve) { SetMeshField(preserveAspect_, preserve); }
+  /// For sliced and tiled images: whether more than the border shows.
+  bool fillCenter() const { return fillCenter_; }
+  void setFillCenter(bool fill) { SetMeshField(fillCenter_, fill); }
+  Fill fill() const { return fill_; }
+  void setFill(Fill fill) { SetMeshField(fill_, fill); }
+  float fillAmount() const { return fillAmount_; }
+  void setFillAmount(float amount) { SetMeshField(fillAmount_, Math::Clamp01(amount)); }
+
+  /// Texels to a unit of the canvas.
+  float pixelsPerUnit() const;
+  /// Gives its rectangle the sprite's own size.
+  void SetNativeSize();
+
+  Ref<Texture> mainTexture() const override;
+  float preferredWidth() const override { return preferredSize().x; }
+  float preferredHeight() const override { return preferredSize().y; }
+
+ protected:
+  void FillMesh(VertexBuilder& mesh) override;
+
+ private:
+  bool hasBorder() const { return kind_ == Kind::Sliced || kind_ == Kind::Tiled; }
+  Vector2 preferredSize() const;
+  Rect FittedRect() const;
+
+  Ref<Sprite> sprite_;
+  Ref<Sprite> overrideSprite_;
+  Kind kind_ = Kind::Simple;
+  bool preserveAspect_ = false;
+  bool fillCenter_ = true;
+  Fill fill_ = Fill::Rightwards;
+  float fillAmount_ = 1;
+};
+
+}  // namespace kr

@@ -1,0 +1,17 @@
+#include "platform/engine/ui/graphics/mesh_effect.h"
+
+#include "platform/engine/ui/graphics/graphic.h"
+
+namespace kr {
+
+void MeshEffect::ModifyMesh(const Ref<Mesh>& mesh) {
+  const auto geometry = New<VertexBuilder>(mesh);
+  Modify(geometry);
+  geometry->FillMesh(mesh);
+}
+
+void MeshEffect::SetGraphicDirty() const {
+  if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+}
+
+}  // namespace kr

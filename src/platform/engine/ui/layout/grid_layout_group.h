@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/engine/ui/layout/layout_group.h"
+
+namespace kr {
+
+/// Puts its children into equal cells, row by row from the top left.
+class GridLayoutGroup : public Extends<GridLayoutGroup, LayoutGroup> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.UI.GridLayoutGroup", Module::EngineUI);
+  static void Reflect(MemberTable& members);
+
+  /// What decides the number of columns.
+  enum class Constraint { Width, ColumnCount, RowCount };
+  friend constexpr TypeDecl DeclareType(Constraint) {
+    return DeclareEnum("Engine.UI.GridLayoutGroup+Constraint", Module::EngineUI);
+  }
+
+  Vector2 cellSize() const { return cellSize_; }
+  void setCellSize(Vector2 size) { SetLayoutField(cellSize_, size); }
+  Vector2 spacing() const { return spacing_; }
+  void setSpacing(Vector2 spacing) { SetLayoutField(spacing_, spacing); }
+  Constraint constraint() const { return constraint_; }
+  void setConstraint(Constraint constraint) { SetLayoutField(constraint_, constraint); }
+  int constraintCount() const { return constraintCount_; }
+  void setConstraintCount(int count) { SetLayoutField(constraintCount_, count); }
+
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override { Arrange(0); }
+  void SetLayoutVertical() override;
+
+ private:
+  /// At least one, and no more than there are children.
+  int Columns();
+  /// How many rows that many columns need, or the other way round.
+  int LinesAcross(int lines) const;
+  float Extent(int axis, int cells) const;
+  void Arrange(int axis);
+
+  Vector2 cellSize_{100, 100};
+  Vector2 spacing_;
+  Constraint constraint_ = Constraint::Width;
+  int constraintCount_ = 2;
+};
+
+}  // namespace kr

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/ref.h"
+
+namespace kr {
+
+class RectTransform;
+
+/// What an object asks of a layout along one axis.
+struct SizeRequest {
+  float min = 0;
+  float preferred = 0;
+  float flexible = 0;
+};
+
+/// Runs the layout components. Axis 0 is horizontal and 1 vertical.
+struct LayoutRebuilder {
+  static constexpr TypeDecl kType =
+      DeclareStaticClass("Engine.UI.LayoutRebuilder", Module::EngineUI);
+
+  /// Has the outermost layout that `rect` takes part in run before the next frame is drawn.
+  static void MarkForRebuild(const Ref<RectTransform>& rect);
+  /// Runs the layout of `rect` and of its children at once.
+  static void RebuildNow(const Ref<RectTransform>& rect);
+  /// Runs the layouts that were marked or have gone stale, until they settle.
+  static void RebuildPending();
+
+  static SizeRequest RequestOf(const RectTransform& rect, int axis);
+  static float GetMinSize(const Ref<RectTransform>& rect, int axis);
+  static float GetPreferredSize(const Ref<RectTransform>& rect, int axis);
+  static float GetFlexibleSize(const Ref<RectTransform>& rect, int axis);
+};
+
+}  // namespace kr

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "base/delegate.h"
+#include "base/out.h"
+#include "platform/engine/scene/engine_object.h"
+#include "platform/engine/ui/text/glyph_atlas.h"
+
+namespace kr {
+
+/// One character as it lies in a font's atlas.
+struct CharacterInfo {
+  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.CharacterInfo", Module::Engine);
+  bool operator==(const CharacterInfo&) const = default;
+
+  int character = 0;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+  GlyphMetrics metrics;
+  Rect uv;
+};
+
+/// A typeface with an atlas, which takes in each glyph when it is first needed. A full atlas grows,
+/// and at its largest starts afresh; both move the glyphs that it had.
+class Font : public Extends<Font, EngineObject> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Font", Module::Engine);
+
+  /// With the default typeface.
+  Font() : Font(FontFace::Default()) {}
+  explicit Font(const Ref<FontFace>& face);
+
+  static Ref<Font> Default();
+  /// Throws an invalid-data exception unless the bytes are a font file.
+  static Ref<Font> FromBytes(const Array<uint8_t>& file);
+
+  /// Raised before the next frame is drawn for a font whose glyphs have moved.
+  static Action<Ref<Font>>& textureRebuilt();
+  /// Raises it for every such font, and says whether there was one.
+  static bool AnnounceRebuiltTextures();
+
+  const FontFace& face() const { return *face_; }
+  FaceInfo GetFaceInfo(int size) const { return face_->InfoAt(size); }
+  bool HasCharacter(char16_t character) const { return face_->GlyphIndexOf(character) != 0; }
+
+  Ref<Texture2D> texture();
+  /// Changes whenever glyphs move.
+  int atlasVersion();
+
+  /// Adds it to the atlas if need be. The reference is good until the next call.
+  const Glyph& GlyphOf(char32_t character, int size, FontStyle style);
+  Rect UvOf(const Glyph& glyph) const { return atlas_.UvOf(glyph.rect); }
+  void RequestCharacters(const String& characters, int size, FontStyle style);
+  /// False if it is not in the atlas. A size of 0 stands for `fontSize`.
+  bool GetCharacterInfo(char16_t character, Out<CharacterInfo> info, int size = 0,
+                        FontStyle style = FontStyle::Normal);
+
+  int fontSize = 14;
+
+ protected:
+  void CopyFrom(const EngineObject& original) override;
+
+ private:
+  uint64_t KeyOf(char32_t character, int size, FontStyle style) const;
+  GlyphRect MakeRoomFor(const GlyphBitmap& bitmap);
+  /// Starts afresh if a script has destroyed or resized the texture.
+  void CheckTexture();
+  void ClearAtlas();
+  void NoteGlyphsMoved();
+
+  Ref<FontFace> face_;
+  GlyphAtlas atlas_;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  int atlasVersion_ = 0;
+};
+
+/// The character that starts at `position` of a UTF-16 text; moves `position` behind it.
+char32_t TakeCharacter(std::u16string_view text, size_t& position);
+
+}  // namespace kr

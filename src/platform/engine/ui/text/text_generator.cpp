@@ -1,0 +1,238 @@
+#include "platform/engine/ui/text/text_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/arithmetic.h"
+#include "platform/engine/ui/text/font.h"
+
+namespace kr {
+namespace {
+
+constexpr float kSpacesToATab = 4;
+/// Keeps a text from wrapping at exactly its own preferred width.
+constexpr float kWidthTolerance = 0.01f;
+
+bool IsBlank(char32_t character) {
+  return character == ' ' || character == '\t' || character == '\n';
+}
+
+bool IsIdeograph(char32_t character) {
+  return (character >= 0x2E80 && character <= 0xD7FF) ||
+         (character >= 0xF900 && character <= 0xFFEF);
+}
+
+Ref<Font> FontOf(const TextSettings& settings) {
+  return settings.font ? settings.font : Font::Default();
+}
+
+/// A text measured and broken into lines, in pixels.
+struct Paragraphs {
+  /// One UTF-16 unit. The second of a pair, like a control character, is 0 and has no width.
+  struct Unit {
+    char32_t character = 0;
+    float advance = 0;
+  };
+
+  struct Line {
+    size_t begin;
+    size_t end;
+    float width;
+  };
+
+  Paragraphs(const String& text, const TextSettings& settings)
+      : font(FontOf(settings)), style(settings.fontStyle) {
+    const int fontSize = std::max(settings.fontSize, 1);
+    size =
+        std::clamp(ToInt(std::round(fontSize * settings.pixelsPerUnit)), 1, FontFace::kLargestSize);
+    pixelsPerUnit = static_cast<float>(size) / fontSize;
+    face = font->GetFaceInfo(size);
+    lineStep = face.lineHeight * settings.lineSpacing;
+    Measure(text.ToUtf16());
+    Break(settings.wrap ? settings.area.width * pixelsPerUnit + kWidthTolerance : INFINITY);
+  }
+
+  float HeightOf(size_t lineCount) const { return face.lineHeight + lineStep * (lineCount - 1); }
+
+  void Measure(std::u16string_view text) {
+    units.resize(text.size());
+    uint32_t previousGlyph = 0;
+    for (size_t at = 0; at < text.size();) {
+      Unit& unit = units[at];
+      unit.character = TakeCharacter(text, at);
+      if (unit.character < ' ' && !IsBlank(unit.character)) unit.character = 0;
+      if (unit.character == 0 || unit.character == '\n') {
+        previousGlyph = 0;
+        continue;
+      }
+      const bool isTab = unit.character == '\t';
+      const Glyph& glyph = font->GlyphOf(isTab ? ' ' : unit.character, size, style);
+      unit.advance = glyph.metrics.advance * (isTab ? kSpacesToATab : 1);
+      if (previousGlyph)
+        (&unit)[-1].advance += font->face().Kerning(previousGlyph, glyph.index, size);
+      previousGlyph = glyph.index;
+    }
+  }
+
+  void Break(float widest) {
+    size_t begin = 0;
+    size_t lastChance = 0;
+    float width = 0;
+    for (size_t at = 0; at < units.size(); ++at) {
+      const auto [character, advance] = units[at];
+      if (character == 0) continue;
+      if (at > begin && MayBreakBefore(at)) lastChance = at;
+      if (at > begin && !IsBlank(character) && width + advance > widest) {
+        const size_t end = lastChance > begin ? lastChance : at;
+        AddLine(begin, end, /*wrapped=*/true);
+        begin = end;
+        width = WidthOf(begin, at);
+      }
+      width += advance;
+      if (character == '\n') {
+        AddLine(begin, at + 1, /*wrapped=*/false);
+        begin = at + 1;
+        width = 0;
+      }
+    }
+    AddLine(begin, units.size(), /*wrapped=*/false);
+  }
+
+  bool MayBreakBefore(size_t at) const {
+    const char32_t before = units[at - 1].character;
+    return IsBlank(before) || IsIdeograph(before) || IsIdeograph(units[at].character);
+  }
+
+  /// The blanks at which a line wrapped do not count for its alignment.
+  void AddLine(size_t begin, size_t end, bool wrapped) {
+    size_t inked = end;
+    while (wrapped && inked > begin && IsBlank(units[inked - 1].character)) --inked;
+    lines.push_back({begin, end, WidthOf(begin, inked)});
+  }
+
+  float WidthOf(size_t begin, size_t end) const {
+    float width = 0;
+    for (size_t at = begin; at < end; ++at) width += units[at].advance;
+    return width;
+  }
+
+  void Truncate(float height) {
+    while (lines.size() > 1 && HeightOf(lines.size()) > height) lines.pop_back();
+  }
+
+  void AddQuad(char32_t character, Vector2 pen, Color32 color, std::vector<UIVertex>& into) const {
+    const Glyph& glyph = font->GlyphOf(character, size, style);
+    if (glyph.rect.width == 0) return;
+    const GlyphMetrics& metrics = glyph.metrics;
+    const Rect bounds{(pen.x + metrics.bearingX) / pixelsPerUnit,
+                      (pen.y + metrics.bearingY - metrics.height) / pixelsPerUnit,
+                      metrics.width / pixelsPerUnit, metrics.height / pixelsPerUnit};
+    const auto corners = QuadOf(bounds, font->UvOf(glyph), color);
+    into.insert(into.end(), corners.begin(), corners.end());
+  }
+
+  Ref<Font> font;
+  FontStyle style;
+  int size;
+  float pixelsPerUnit;
+  FaceInfo face;
+  float lineStep;
+  std::vector<Unit> units;
+  std::vector<Line> lines;
+};
+
+template <class T>
+void Replace(List<T>& list, const std::vector<T>& items) {
+  list.Clear();
+  for (const T& item : items) list.Add(item);
+}
+
+}  // namespace
+
+bool TextGenerator::IsCurrent(const String& text, const TextSettings& settings) const {
+  return text == text_ && settings == settings_ &&
+         atlasVersion_ == FontOf(settings)->atlasVersion();
+}
+
+void TextGenerator::Generate(const String& text, const TextSettings& settings) {
+  if (IsCurrent(text, settings)) return;
+  Paragraphs paragraphs(text, settings);
+  const float scale = paragraphs.pixelsPerUnit;
+  const Rect& area = settings.area;
+  if (settings.truncate) paragraphs.Truncate(area.height * scale);
+
+  text_ = text;
+  settings_ = settings;
+  atlasVersion_ = paragraphs.font->atlasVersion();
+  vertices_.clear();
+  characters_.clear();
+  lines_.clear();
+
+  // Lines start on whole pixels, or filtering would blur every glyph.
+  const float spareHeight = area.height * scale - paragraphs.HeightOf(paragraphs.lines.size());
+  float exactTop = area.yMax() * scale - spareHeight * LeadingShare(settings.alignment, 1);
+  Vector2 pen;
+  for (const Paragraphs::Line& line : paragraphs.lines) {
+    const float spareWidth = area.width * scale - line.width;
+    pen = {std::round(area.x * scale + spareWidth * LeadingShare(settings.alignment, 0)),
+           std::round(exactTop)};
+    exactTop -= paragraphs.lineStep;
+    lines_.push_back({static_cast<int>(line.begin), pen.y / scale,
+                      paragraphs.face.lineHeight / scale, line.width / scale});
+    for (size_t at = line.begin; at < line.end; ++at) {
+      const auto [character, advance] = paragraphs.units[at];
+      characters_.push_back({pen / scale, advance / scale});
+      if (character != 0 && !IsBlank(character)) {
+        paragraphs.AddQuad(character, {pen.x, pen.y - paragraphs.face.ascent},
+                           Color32::From(settings.color), vertices_);
+      }
+      pen.x += advance;
+    }
+  }
+  characters_.push_back({pen / scale, 0});
+}
+
+float TextGenerator::GetPreferredWidth(const String& text, const TextSettings& settings) const {
+  TextSettings unwrapped = settings;
+  unwrapped.wrap = false;
+  const Paragraphs paragraphs(text, unwrapped);
+  return std::ranges::max(paragraphs.lines, {}, &Paragraphs::Line::width).width /
+         paragraphs.pixelsPerUnit;
+}
+
+float TextGenerator::GetPreferredHeight(const String& text, const TextSettings& settings) const {
+  const Paragraphs paragraphs(text, settings);
+  return paragraphs.HeightOf(paragraphs.lines.size()) / paragraphs.pixelsPerUnit;
+}
+
+void TextGenerator::GetVertices(const ListRef<UIVertex>& into) const {
+  Replace(*into, vertices_);
+}
+
+void TextGenerator::GetCharacters(const ListRef<UICharacterInfo>& into) const {
+  Replace(*into, characters_);
+}
+
+void TextGenerator::GetLines(const ListRef<UILineInfo>& into) const {
+  Replace(*into, lines_);
+}
+
+int TextGenerator::LineOf(int characterIndex) const {
+  int line = 0;
+  while (line + 1 < lineCount() && lines_[line + 1].firstCharacter <= characterIndex) ++line;
+  return line;
+}
+
+int TextGenerator::CharacterAt(Vector2 point) const {
+  if (lines_.empty()) return 0;
+  int line = 0;
+  while (line + 1 < lineCount() && point.y <= lines_[line + 1].top) ++line;
+
+  const int last =
+      (line + 1 < lineCount() ? lines_[line + 1].firstCharacter : characterCount()) - 1;
+  int at = lines_[line].firstCharacter;
+  while (at < last && point.x > characters_[at].position.x + characters_[at].width / 2) ++at;
+  return at;
+}
+
+}  // namespace kr

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/list.h"
+#include "platform/engine/ui/graphics/ui_vertex.h"
+#include "platform/engine/ui/text/text_settings.h"
+
+namespace kr {
+
+/// Where one UTF-16 unit of a text was put.
+struct UICharacterInfo {
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.UICharacterInfo", Module::Engine);
+
+  /// The top of a caret that stands before it.
+  Vector2 position;
+  float width = 0;
+};
+
+struct UILineInfo {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.UILineInfo", Module::Engine);
+
+  int firstCharacter = 0;
+  float top = 0;
+  float height = 0;
+  float width = 0;
+};
+
+/// Breaks a text into lines and makes a quad for each glyph that shows. Lines break after spaces
+/// and between ideographs, and inside a word only if it is too long for a line of its own.
+class TextGenerator : public Extends<TextGenerator> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.TextGenerator", Module::Engine);
+
+  /// Does nothing if the result of the last call is still good.
+  void Generate(const String& text, const TextSettings& settings);
+  bool IsCurrent(const String& text, const TextSettings& settings) const;
+
+  /// The width that the text needs if no line is to wrap.
+  float GetPreferredWidth(const String& text, const TextSettings& settings) const;
+  /// The height that it needs at the width of the settings' area.
+  float GetPreferredHeight(const String& text, const TextSettings& settings) const;
+
+  /// Four to a quad.
+  const std::vector<UIVertex>& vertices() const { return vertices_; }
+  /// One for each unit of the lines that show, and one more for the place behind them.
+  const std::vector<UICharacterInfo>& characters() const { return characters_; }
+  const std::vector<UILineInfo>& lines() const { return lines_; }
+
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  int characterCount() const { return static_cast<int>(characters_.size()); }
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+
+  /// Each replaces what the list holds.
+  void GetVertices(const ListRef<UIVertex>& into) const;
+  void GetCharacters(const ListRef<UICharacterInfo>& into) const;
+  void GetLines(const ListRef<UILineInfo>& into) const;
+
+  /// The line that the caret is on when it stands before that unit.
+  int LineOf(int characterIndex) const;
+  /// The caret position nearest to a point.
+  int CharacterAt(Vector2 point) const;
+
+ private:
+  String text_;
+  TextSettings settings_;
+  int atlasVersion_ = -1;
+  std::vector<UIVertex> vertices_;
+  std::vector<UICharacterInfo> characters_;
+  std::vector<UILineInfo> lines_;
+};
+
+}  // namespace kr
