@@ -7,11 +7,16 @@ namespace kr {
 // Each of these stands at the end of one file of bindings.
 
 // Framework
+void AddAndroidJavaObjectExtRows(Rows& rows);
+void AddAndroidUtilRows(Rows& rows);
+void AddLifecycleRelayRows(Rows& rows);
 
 // Engine
 void AddMathStructRows(Rows& rows);
 void AddCurveRows(Rows& rows);
 void AddSceneRows(Rows& rows);
+void AddJavaNativeRows(Rows& rows);
+void AddJavaObjectRows(Rows& rows);
 
 // Library
 void AddMathListRows(Rows& rows);
@@ -26,11 +31,16 @@ namespace {
 
 void AddEveryRow(Rows& rows) {
   rows.setGroup(Group::Framework);
+  AddAndroidJavaObjectExtRows(rows);
+  AddAndroidUtilRows(rows);
+  AddLifecycleRelayRows(rows);
 
   rows.setGroup(Group::Engine);
   AddMathStructRows(rows);
   AddCurveRows(rows);
   AddSceneRows(rows);
+  AddJavaNativeRows(rows);
+  AddJavaObjectRows(rows);
 
   rows.setGroup(Group::Library);
   AddMathListRows(rows);

@@ -11,7 +11,7 @@ namespace kr {
 
 BoundMember& ClassBinding::Add(MemberKind kind, std::string_view name, BoundCall first,
                                BoundCall second) {
-  return members_.emplace_back(BoundMember{kind, name, first, second});
+  return members_.emplace_back(BoundMember{kind, std::string(name), first, second});
 }
 
 void ClassBinding::AddLayout(LayoutField field) {

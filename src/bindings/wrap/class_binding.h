@@ -57,7 +57,7 @@ struct BoundMember {
   bool isStatic() const { return !signature().hasReceiver && kind != MemberKind::Constructor; }
 
   MemberKind kind;
-  std::string_view name;
+  std::string name;
   BoundCall first;
   BoundCall second;
   bool isAbstract = false;

@@ -68,7 +68,11 @@ void Runtime::Start() {
       "-Djava.class.path=" + ClassPath(),
       "-Dkorvalith.library.directory=" + Application::installPath() + "/lib",
       "-Xrs",    // The host decides what a signal to stop means.
-      "-Xss8m",  // The main thread's stack is cut down to this.
+      // The end of the main thread's stack is the script runtime's to guard. The machine must stay
+      // well clear of it, and put no guard of its own in the way of a script's deep recursion.
+      "-Xss4m",
+      "-XX:+UnlockExperimentalVMOptions",
+      "-XX:+DisablePrimordialThreadGuardPages",
       "-Xms8m",
       "-XX:+UseSerialGC",
       "-XX:-UsePerfData",

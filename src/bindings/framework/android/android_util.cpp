@@ -1,0 +1,30 @@
+#include "framework/components/android/android_util.h"
+
+#include "bindings/wrap/copied_array.h"
+#include "bindings/wrap/rows.h"
+#include "framework/components/android/exception_handler.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<AndroidUtil>& w) {
+  w.Constructor<>(2142046568);
+  w.Static<&AndroidUtil::ReportException>("ReportException", 4152831990);
+  w.Static<&AndroidUtil::GetPackageName>("GetPackageName", 1467016074);
+  w.Static<&AndroidUtil::SetSharedPreference>("SetSharedPreference", 2960735847);
+  w.Static("CallStatic", kCopyingArrays<&AndroidUtil::CallStatic>, 1649144002);
+}
+
+void Describe(Wrap<ExceptionHandler>& w) {
+  w.Constructor<>(2142046568);
+  w.Static<&ExceptionHandler::Handler>("Handler", 2447280229);
+}
+
+}  // namespace
+
+void AddAndroidUtilRows(Rows& rows) {
+  rows.Add<AndroidUtil>(Describe);
+  rows.Add<ExceptionHandler>(Describe);
+}
+
+}  // namespace kr

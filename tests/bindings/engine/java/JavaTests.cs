@@ -1,0 +1,118 @@
+using System;
+using Host;
+using Host_Engine;
+using Ext = Host.AndroidJavaObjectExt;
+
+static class JavaTests
+{
+    static readonly JavaClass probeClass = new JavaClass("fixtures.Probe");
+    static readonly JavaObject probe = new JavaObject("fixtures.Probe", "one", 1);
+
+    static string Seen => Ext.GetStaticString(probeClass, "seen");
+
+    static void Same<T>(T[] actual, T[] expected)
+    {
+        Check.Equal(string.Join("|", actual), string.Join("|", expected));
+    }
+
+    static void RoundTrip<T>(string field, Action<JavaObject, string, T[]> set,
+                             Func<JavaObject, string, T[]> get, params T[] elements)
+    {
+        set(probe, field, elements);
+        Same(get(probe, field), elements);
+        set(probe, field, new T[0]);
+        Check.Equal(get(probe, field).Length, 0);
+        set(probe, field, null);
+        Check.Equal(get(probe, field), null);
+    }
+
+    static void EachKindOfArrayIsCopiedBothWays()
+    {
+        RoundTrip("texts", Ext.SetStringArray, Ext.GetStringArray, "a", null, "é");
+        RoundTrip<sbyte>("bytes", Ext.SetI8Array, Ext.GetI8Array, -128, 127);
+        RoundTrip<short>("shorts", Ext.SetI16Array, Ext.GetI16Array, -1, 2);
+        RoundTrip("ints", Ext.SetI32Array, Ext.GetI32Array, 1, 2, 3);
+        RoundTrip("longs", Ext.SetI64Array, Ext.GetI64Array, long.MinValue);
+        RoundTrip("floats", Ext.SetF32Array, Ext.GetF32Array, 0.5f);
+        RoundTrip("doubles", Ext.SetF64Array, Ext.GetF64Array, 0.25, -8);
+        RoundTrip("flags", Ext.SetBoolArray, Ext.GetBoolArray, true, false, true);
+        RoundTrip("chars", Ext.SetCharArray, Ext.GetCharArray, '\uFFFF', 'a');
+        RoundTrip("others", Ext.SetAJOArray, Ext.GetAJOArray, probe, null, probe);
+
+        int[] numbers = { 1, 2, 3 };
+        Ext.Call(probe, "take", numbers);
+        Check.Equal(Seen, "ints [1, 2, 3]");
+        Same(numbers, new[] { 1, 2, 3 });
+        Ext.Call(probe, "take", new[] { probeClass });
+        Check.Equal(Seen, "classes [class fixtures.Probe]");
+    }
+
+    static void CallsTakeAnyArguments()
+    {
+        Check.Equal(Ext.CallStaticReturnString(probeClass, "all", true, (sbyte)-1, 'c', (short)2, 3,
+                                               4L, 0.5f, 0.25, "text"),
+                    "true -1 c 2 3 4 0.5 0.25 text");
+        Check.Equal(Ext.CallStaticReturnF64(probeClass, "half", 5), 2.5);
+        Check.Equal(Ext.CallReturnAJC(probe, "getClass").ToString(), "class fixtures.Probe");
+        probe.Call("take", probe);
+        Check.Equal(Seen, "object probe one");
+        probe.Call("take", new object[] { new[] { 4, 5 } });
+        Check.Equal(Seen, "ints [4, 5]");
+
+        AndroidUtil.CallStatic("java.lang.System", "setProperty", "from.script", "yes");
+        Check.Equal(Ext.CallStaticReturnString(new JavaClass("java.lang.System"), "getProperty",
+                                               "from.script"), "yes");
+    }
+
+    static void MisuseIsLoggedAndGivesZero()
+    {
+        Check.Fails("NullReference", () => Check.Equal(Ext.CallReturnF32(null, "any"), 0f));
+        Check.Fails("NoSuchField", () => Check.Equal(Ext.GetI32Array(probe, "missing"), null));
+        Check.Fails("on purpose", () => probeClass.CallStatic("fail", "on purpose"));
+        Check.Fails("not a live", () => JavaNative.GetArrayLength((IntPtr)123456));
+    }
+
+    static void RunnablesCallBack()
+    {
+        int runs = 0;
+        JavaRunnable count = () => runs++;
+        new JavaObject("java.lang.Thread", new[] { count }).Call("run");
+        Check.Equal(runs, 1);
+        probeClass.CallStatic("runElsewhere", count);
+        Check.Equal(runs, 1);
+        Check.Step();
+        Check.Equal(runs, 2);
+    }
+
+    static void TheRawInterfaceCallsJava()
+    {
+        IntPtr type = probeClass.GetRawClass();
+        IntPtr half = JavaNative.GetStaticMethodID(type, "half", "(I)D");
+        Check.Equal(JavaNative.CallStaticDoubleMethod(type, half, new JavaValue { asInt = 3 }), 1.5);
+
+        object[] arguments = { "raw" };
+        IntPtr take = JavaNativeUtility.FindMethodID(type, "take", arguments, false);
+        JavaValue[] values = JavaNativeUtility.CreateArgumentArray(arguments);
+        JavaNative.CallVoidMethod(probe.GetRawObject(), take, values);
+        JavaNativeUtility.DeleteArgumentArray(arguments, values);
+        Check.Equal(Seen, "characters raw");
+
+        Same(JavaNative.FromBooleanArray(JavaNative.ToBooleanArray(true, false)),
+             new[] { true, false });
+        IntPtr texts = JavaNative.ToObjectArray(new[] { JavaNative.NewStringFromChars('h', 'i') });
+        Check.Equal(JavaNative.GetStringChars(JavaNative.FromObjectArray(texts)[0]), "hi");
+    }
+
+    // Each runtime turns a segmentation fault into its own exception, and must pass on the other's.
+    static void BothRuntimesHandleTheirNulls()
+    {
+        Check.Fails("NullPointerException", () => probe.Call("take", 0, (string)null));
+        try
+        {
+            Check.Equal(Ext.GetI32Array(probe, "ints").Length, -1);
+        }
+        catch (NullReferenceException)
+        {
+        }
+    }
+}
