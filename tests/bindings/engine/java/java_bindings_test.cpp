@@ -12,7 +12,8 @@ TEST_P(JavaBindingsTest, Passes) {
 INSTANTIATE_TEST_SUITE_P(Scripts, JavaBindingsTest,
                          testing::Values("EachKindOfArrayIsCopiedBothWays", "CallsTakeAnyArguments",
                                          "MisuseIsLoggedAndGivesZero", "RunnablesCallBack",
-                                         "TheRawInterfaceCallsJava", "BothRuntimesHandleTheirNulls"),
+                                         "TheRawInterfaceCallsJava",
+                                         "BothRuntimesHandleTheirNulls"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace

@@ -67,16 +67,11 @@ void Runtime::Start() {
   std::vector<std::string> settings = {
       "-Djava.class.path=" + ClassPath(),
       "-Dkorvalith.library.directory=" + Application::installPath() + "/lib",
-      "-Xrs",    // The host decides what a signal to stop means.
+      "-Xrs",  // The host decides what a signal to stop means.
       // The end of the main thread's stack is the script runtime's to guard. The machine must stay
       // well clear of it, and put no guard of its own in the way of a script's deep recursion.
-      "-Xss4m",
-      "-XX:+UnlockExperimentalVMOptions",
-      "-XX:+DisablePrimordialThreadGuardPages",
-      "-Xms8m",
-      "-XX:+UseSerialGC",
-      "-XX:-UsePerfData",
-      "-XX:TieredStopAtLevel=1"};
+      "-Xss4m", "-XX:+UnlockExperimentalVMOptions", "-XX:+DisablePrimordialThreadGuardPages",
+      "-Xms8m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-XX:TieredStopAtLevel=1"};
   std::vector<JavaVMOption> options;
   for (std::string& setting : settings) options.push_back({setting.data(), nullptr});
 
