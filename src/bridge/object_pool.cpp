@@ -10,6 +10,7 @@ int32_t ObjectPool::FindOrAddObject(const Object* object) {
   if (!object) return 0;
   if (const int32_t handle = Find(object)) return handle;
   const int32_t index = AddToFreeList(object);
+  list_[index].whole = object->whole();
   LinkIdentity(index);
   return index * 2;
 }

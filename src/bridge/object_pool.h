@@ -60,6 +60,7 @@ class ObjectPool {
     const Type* type = nullptr;  ///< The object's, so that a type test need not touch the object.
     int32_t next = kInUse;       ///< The next free slot, in one that is free.
     int32_t sameBucket = 0;  ///< The next slot in the identity chain; the reserved slot ends it.
+    Ref<Object> whole{};     ///< Kept alive with a part of it; see `Object::whole`.
   };
 
   static size_t IndexOf(int32_t handle) { return static_cast<uint32_t>(handle) >> 1; }
