@@ -17,6 +17,8 @@ void AddCurveRows(Rows& rows);
 void AddSceneRows(Rows& rows);
 void AddJavaNativeRows(Rows& rows);
 void AddJavaObjectRows(Rows& rows);
+void AddSceneManagerRows(Rows& rows);
+void AddServiceRows(Rows& rows);
 
 // Library
 void AddMathListRows(Rows& rows);
@@ -41,6 +43,8 @@ void AddEveryRow(Rows& rows) {
   AddSceneRows(rows);
   AddJavaNativeRows(rows);
   AddJavaObjectRows(rows);
+  AddSceneManagerRows(rows);
+  AddServiceRows(rows);
 
   rows.setGroup(Group::Library);
   AddMathListRows(rows);

@@ -2,6 +2,7 @@
 #include "platform/engine/scene/data_asset.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scripted_behaviour.h"
+#include "platform/engine/scene/tracked_reference.h"
 
 namespace kr {
 namespace {
@@ -10,8 +11,15 @@ using ObjectRef = const Ref<EngineObject>&;
 using TransformRef = const Ref<Transform>&;
 using Components = Array<Ref<Component>>;
 
-bool AreSame(ObjectRef left, ObjectRef right) {
-  return left && right ? left == right : !left && !right;
+/// The engine's null test and comparison, in which what is destroyed equals null.
+template <class T>
+void DescribeExistence(Wrap<T>& w) {
+  static constexpr auto kSame = [](const Ref<T>& left, const Ref<T>& right) {
+    return left && right ? left == right : !left && !right;
+  };
+  w.Operator("op_Implicit", [](const Ref<T>& object) { return object != nullptr; });
+  w.Operator("op_Equality", kSame);
+  w.Operator("op_Inequality", [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
 }
 
 void Describe(Wrap<EngineObject>& w) {
@@ -37,10 +45,7 @@ void Describe(Wrap<EngineObject>& w) {
   w.Static("FindObjectOfType",
            [](const Type& type) { return EngineObject::FindObjectOfType(type); });
   w.Method<&EngineObject::ToString>("ToString");
-  w.Operator("op_Implicit", [](ObjectRef object) { return object != nullptr; });
-  w.Operator("op_Equality", kMember<&AreSame>);
-  w.Operator("op_Inequality",
-             [](ObjectRef left, ObjectRef right) { return !AreSame(left, right); });
+  DescribeExistence(w);
   w.Property<&EngineObject::name, &EngineObject::setName>("name");
   w.Property<&EngineObject::instanceId>("instanceId");
 }
@@ -191,6 +196,7 @@ void Describe(Wrap<AsyncOperation>& w) {
 
 void AddSceneRows(Rows& rows) {
   rows.Add<EngineObject>(Describe);
+  rows.Add<TrackedReference>(DescribeExistence);
   rows.Add<GameObject>(Describe);
   rows.Add<Component>(Describe);
   rows.Add<Behaviour>(Describe);

@@ -159,8 +159,10 @@ Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
   return Defer([=] { Unload(scene); });
 }
 
-Scene SceneManager::CreateScene(std::string_view name) {
-  return State().Add(name, -1);
+Scene SceneManager::CreateScene(std::string_view name, SceneCreationOptions options) {
+  const Scene scene = State().Add(name, -1);
+  if (options.activate) SetActiveScene(scene);
+  return scene;
 }
 
 int SceneManager::sceneCount() {

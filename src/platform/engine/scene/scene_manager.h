@@ -16,6 +16,19 @@ constexpr TypeDecl DeclareType(SceneLoadMode) {
   return DeclareEnum("Engine.Scenes.SceneLoadMode", Module::Engine);
 }
 
+struct SceneLoadOptions {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Scenes.SceneLoadOptions", Module::Engine);
+
+  SceneLoadMode mode = SceneLoadMode::Single;
+};
+
+struct SceneCreationOptions {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Scenes.SceneCreationOptions", Module::Engine);
+
+  /// Not 0 to make the new scene the active one.
+  int activate = 0;
+};
+
 /// The loaded scenes. There is always an active one, which new objects join, and beside the
 /// counted scenes a persistent one that no load replaces.
 class SceneManager {
@@ -41,7 +54,7 @@ class SceneManager {
                                             SceneLoadMode mode = SceneLoadMode::Single);
   /// Gives null for a scene that is not loaded and for the last one.
   static Ref<AsyncOperation> UnloadSceneAsync(Scene scene);
-  static Scene CreateScene(std::string_view name);
+  static Scene CreateScene(std::string_view name, SceneCreationOptions options = {});
 
   static int sceneCount();
   static Scene GetSceneAt(int index);

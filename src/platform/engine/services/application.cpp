@@ -4,6 +4,7 @@
 
 #include "base/service.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/main_thread.h"
 
 namespace kr {
 namespace {
@@ -81,6 +82,10 @@ void Application::Quit() {
 
 bool Application::quitRequested() {
   return State().quitRequested;
+}
+
+void Application::RequestAdvertisingId(const AdvertisingIdCallback& callback) {
+  MainThread::Post([callback] { callback.Raise("", false, "There is no advertising identifier."); });
 }
 
 Application::Events& Application::events() {

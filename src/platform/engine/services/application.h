@@ -19,6 +19,9 @@ struct Application {
   using LowMemoryCallback =
       NamedDelegate<"Engine.Application+LowMemoryCallback", Module::Engine, void()>;
 
+  /// Receives the identifier, whether tracking is allowed, and an error text.
+  using AdvertisingIdCallback = NamedDelegate<"Engine.Application+AdvertisingIdCallback", Module::Engine, void(String, bool, String)>;
+
   struct Events {
     LowMemoryCallback lowMemory;
     UICallback<> beforeRender;
@@ -51,6 +54,9 @@ struct Application {
   /// Asks the main loop to end after this frame, unless a `wantsToQuit` listener objects.
   static void Quit();
   static bool quitRequested();
+
+  /// Answers in the next frame, always that this machine has no such identifier.
+  static void RequestAdvertisingId(const AdvertisingIdCallback& callback);
 
   static Events& events();
 };

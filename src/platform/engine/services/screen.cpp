@@ -10,6 +10,7 @@ constexpr int kLongestSide = 8192;
 
 struct ScreenState {
   Resolution resolution = {960, 540, 60};
+  int sleepTimeout = SleepTimeout::kSystemSetting;
 };
 
 }  // namespace
@@ -33,6 +34,10 @@ void Screen::SetResolution(int width, int height) {
   Resolution& resolution = Service<ScreenState>().resolution;
   resolution.width = width;
   resolution.height = height;
+}
+
+int& Screen::sleepTimeout() {
+  return Service<ScreenState>().sleepTimeout;
 }
 
 Rect Screen::safeArea() {

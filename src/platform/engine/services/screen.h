@@ -13,6 +13,14 @@ struct Resolution {
   int refreshRate = 0;
 };
 
+/// The special values of `Screen::sleepTimeout`.
+struct SleepTimeout {
+  static constexpr TypeDecl kType = DeclareStaticClass("Engine.SleepTimeout", Module::Engine);
+
+  static constexpr int kNever = -1;
+  static constexpr int kSystemSetting = -2;
+};
+
 /// The surface that frames are drawn to. There is no window, so it has whatever size it is given.
 struct Screen {
   static constexpr TypeDecl kType = DeclareStaticClass("Engine.Screen", Module::Engine);
@@ -24,6 +32,9 @@ struct Screen {
 
   static float dpi() { return 160; }
   static Rect safeArea();
+
+  /// Seconds until the display would dim. Only stored, since there is no display.
+  static int& sleepTimeout();
 };
 
 }  // namespace kr

@@ -1,0 +1,79 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/layer_mask.h"
+#include "platform/engine/scene/scene_manager.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<Scene>& w) {
+  w.HiddenFields<&Scene::handle>();
+  w.Method<&Scene::GetRootObjects>("GetRootObjects");
+  w.Method("Equals", [](const Scene& self, const Ref<Object>& other) {
+    return BoxValue(self)->Equals(other.get());
+  });
+  w.Method("GetHashCode", [](const Scene& self) { return self.handle; });
+  w.Operator("op_Equality", [](Scene left, Scene right) { return left == right; });
+  w.Operator("op_Inequality", [](Scene left, Scene right) { return left != right; });
+  w.Property<&Scene::isLoaded>("isLoaded");
+  w.Property<&Scene::name>("name");
+  w.Property<&Scene::buildIndex>("buildIndex");
+  w.Property<&Scene::rootCount>("rootCount");
+}
+
+void Describe(Wrap<SceneLoadOptions>& w) {
+  w.AutoProperty<&SceneLoadOptions::mode>("mode");
+}
+
+void Describe(Wrap<SceneCreationOptions>& w) {
+  w.HiddenFields<&SceneCreationOptions::activate>();
+  w.Property("activate", [](const SceneCreationOptions& self) { return self.activate != 0; },
+             [](SceneCreationOptions& self, bool activate) { self.activate = activate; });
+}
+
+void Describe(Wrap<SceneManager>& w) {
+  w.Static<Overload<std::string_view, SceneLoadMode>(&SceneManager::LoadSceneAsync)>("LoadSceneAsync");
+  w.Static<Overload<int, SceneLoadMode>(&SceneManager::LoadSceneAsync)>("LoadSceneAsync");
+  w.Static("LoadSceneAsync", [](std::string_view name, SceneLoadOptions options) {
+    return SceneManager::LoadSceneAsync(name, options.mode);
+  });
+  w.Static<&SceneManager::UnloadSceneAsync>("UnloadSceneAsync");
+  w.Static("CreateScene", [](std::string_view name) { return SceneManager::CreateScene(name); });
+  w.Static<&SceneManager::CreateScene>("CreateScene");
+  w.Static<&SceneManager::GetSceneAt>("GetSceneAt");
+  w.Static<&SceneManager::GetSceneByName>("GetSceneByName");
+  w.Static<&SceneManager::SetActiveScene>("SetActiveScene");
+  w.Static<&SceneManager::MoveToScene>("MoveToScene");
+  w.Property<&SceneManager::sceneCount>("sceneCount");
+  w.Property<&SceneManager::persistentScene>("persistentScene");
+  w.Property<&SceneManager::activeScene>("activeScene");
+  w.Event("sceneLoaded", []() -> auto& { return SceneManager::events().sceneLoaded; });
+  w.Event("sceneUnloaded", []() -> auto& { return SceneManager::events().sceneUnloaded; });
+  w.Event("activeSceneChanged", []() -> auto& { return SceneManager::events().activeSceneChanged; });
+}
+
+void Describe(Wrap<LayerMask>& w) {
+  w.Static<&LayerMask::NameToLayer>("NameToLayer");
+  w.Static<&LayerMask::LayerToName>("LayerToName");
+  w.Static<&LayerMask::SetLayerName>("SetLayerName");
+  w.Static<&LayerMask::GetMask>("GetMask");
+  w.Operator("op_Implicit", [](LayerMask mask) { return mask.value; });
+  w.Operator("op_Implicit", [](int bits) { return LayerMask(bits); });
+  w.AutoProperty<&LayerMask::value>("value");
+}
+
+}  // namespace
+
+void AddSceneManagerRows(Rows& rows) {
+  rows.Add<Scene>(Describe);
+  rows.Add<SceneLoadOptions>(Describe);
+  rows.Add<SceneCreationOptions>(Describe);
+  rows.Add<SceneManager>(Describe);
+  rows.Add<LayerMask>(Describe);
+
+  AddDelegate<UICallback<Scene>>(rows);
+  AddDelegate<UICallback<Scene, Scene>>(rows);
+  AddDelegate<UICallback<Scene, SceneLoadMode>>(rows);
+}
+
+}  // namespace kr

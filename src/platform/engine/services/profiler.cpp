@@ -1,0 +1,17 @@
+#include "platform/engine/services/profiler.h"
+
+#include <malloc.h>
+
+namespace kr {
+
+int64_t Profiler::allocatedBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+int64_t Profiler::reservedBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.arena + heap.hblkhd);
+}
+
+}  // namespace kr
