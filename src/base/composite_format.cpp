@@ -26,7 +26,8 @@ template <class... Types>
 std::optional<Number> NumberIn(const Ref<Object>& boxed) {
   std::optional<Number> number;
   const auto take = [&]<class T>(const T* held) {
-    if (held) number = {static_cast<long double>(*held), std::is_integral_v<T> ? int{sizeof(T)} : 0};
+    if (held)
+      number = {static_cast<long double>(*held), std::is_integral_v<T> ? int{sizeof(T)} : 0};
   };
   (take(TryUnbox<Types>(boxed)), ...);
   return number;
@@ -38,7 +39,8 @@ int ParseInteger(std::string_view text) {
   while (text.ends_with(' ')) text.remove_suffix(1);
   int number = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || number <= -kLimit || number >= kLimit) ThrowMalformed();
+  if (error != std::errc() || end != text.end() || number <= -kLimit || number >= kLimit)
+    ThrowMalformed();
   return number;
 }
 
@@ -56,7 +58,8 @@ std::string Fixed(long double value, int decimals, bool grouped, int leastDigits
 std::string Scientific(long double value, int decimals, char letter) {
   const std::string text = fmt::format("{:.{}e}", value, decimals);
   const size_t mark = text.find('e');
-  return fmt::format("{}{}{}{:0>3}", text.substr(0, mark), letter, text[mark + 1], text.substr(mark + 2));
+  return fmt::format("{}{}{}{:0>3}", text.substr(0, mark), letter, text[mark + 1],
+                     text.substr(mark + 2));
 }
 
 std::string Hexadecimal(const Number& number, int digits, bool upper) {
@@ -77,19 +80,23 @@ std::string ByPattern(long double value, std::string_view pattern) {
 
   const size_t firstZero = std::min(whole.find('0'), whole.size());
   const auto digitsIn = [](std::string_view part) {
-    return static_cast<int>(std::min<size_t>(99, part.size() - std::count(part.begin(), part.end(), ',')));
+    return static_cast<int>(
+        std::min<size_t>(99, part.size() - std::count(part.begin(), part.end(), ',')));
   };
   std::string text = Fixed(value, digitsIn(fraction), whole.find(',') != std::string_view::npos,
                            digitsIn(whole.substr(firstZero)));
-  for (size_t optional = digitsIn(fraction.substr(fraction.rfind('0') + 1)); optional > 0 && text.ends_with('0'); --optional) {
+  for (size_t optional = digitsIn(fraction.substr(fraction.rfind('0') + 1));
+       optional > 0 && text.ends_with('0'); --optional) {
     text.pop_back();
   }
   if (text.ends_with('.')) text.pop_back();
   const size_t sign = text.starts_with('-');
-  return fmt::format("{}{}{}{}", text.substr(0, sign), pattern.substr(0, first), text.substr(sign), pattern.substr(end));
+  return fmt::format("{}{}{}{}", text.substr(0, sign), pattern.substr(0, first), text.substr(sign),
+                     pattern.substr(end));
 }
 
-String ByLetter(const Ref<Object>& boxed, const Number& number, char letter, std::optional<int> precision) {
+String ByLetter(const Ref<Object>& boxed, const Number& number, char letter,
+                std::optional<int> precision) {
   switch (std::toupper(letter)) {
     case 'D':
       if (!number.integerBytes) break;
@@ -123,8 +130,10 @@ std::string FormatItem(std::string_view item, std::span<const Ref<Object>> argum
   if (index >= arguments.size()) throw FormatException("The format names a missing argument.");
   const int width = position == place ? 0 : ParseInteger(place.substr(position.size() + 1));
 
-  const String text = FormatValue(arguments[index], item.substr(std::min(place.size() + 1, item.size())));
-  const std::string padding(std::max<int64_t>(0, std::abs(width) - std::ssize(text.ToUtf16())), ' ');
+  const String text =
+      FormatValue(arguments[index], item.substr(std::min(place.size() + 1, item.size())));
+  const std::string padding(std::max<int64_t>(0, std::abs(width) - std::ssize(text.ToUtf16())),
+                            ' ');
   return width < 0 ? text.text() + padding : padding + text.text();
 }
 
@@ -139,7 +148,8 @@ String FormatValue(const Ref<Object>& value, std::string_view format) {
   const bool isLetter = std::isalpha(static_cast<unsigned char>(format[0])) && digits.size() <= 2 &&
                         digits.find_first_not_of("0123456789") == std::string_view::npos;
   if (!isLetter) return ByPattern(number->value, format);
-  return ByLetter(value, *number, format[0], digits.empty() ? std::nullopt : std::optional(ParseInteger(digits)));
+  return ByLetter(value, *number, format[0],
+                  digits.empty() ? std::nullopt : std::optional(ParseInteger(digits)));
 }
 
 String CompositeFormat(const String& format, std::span<const Ref<Object>> arguments) {

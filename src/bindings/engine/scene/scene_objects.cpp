@@ -19,7 +19,8 @@ void DescribeExistence(Wrap<T>& w) {
   };
   w.Operator("op_Implicit", [](const Ref<T>& object) { return object != nullptr; });
   w.Operator("op_Equality", kSame);
-  w.Operator("op_Inequality", [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
+  w.Operator("op_Inequality",
+             [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
 }
 
 void Describe(Wrap<EngineObject>& w) {

@@ -27,12 +27,14 @@ void Describe(Wrap<SceneLoadOptions>& w) {
 
 void Describe(Wrap<SceneCreationOptions>& w) {
   w.HiddenFields<&SceneCreationOptions::activate>();
-  w.Property("activate", [](const SceneCreationOptions& self) { return self.activate != 0; },
-             [](SceneCreationOptions& self, bool activate) { self.activate = activate; });
+  w.Property(
+      "activate", [](const SceneCreationOptions& self) { return self.activate != 0; },
+      [](SceneCreationOptions& self, bool activate) { self.activate = activate; });
 }
 
 void Describe(Wrap<SceneManager>& w) {
-  w.Static<Overload<std::string_view, SceneLoadMode>(&SceneManager::LoadSceneAsync)>("LoadSceneAsync");
+  w.Static<Overload<std::string_view, SceneLoadMode>(&SceneManager::LoadSceneAsync)>(
+      "LoadSceneAsync");
   w.Static<Overload<int, SceneLoadMode>(&SceneManager::LoadSceneAsync)>("LoadSceneAsync");
   w.Static("LoadSceneAsync", [](std::string_view name, SceneLoadOptions options) {
     return SceneManager::LoadSceneAsync(name, options.mode);
@@ -47,9 +49,12 @@ void Describe(Wrap<SceneManager>& w) {
   w.Property<&SceneManager::sceneCount>("sceneCount");
   w.Property<&SceneManager::persistentScene>("persistentScene");
   w.Property<&SceneManager::activeScene>("activeScene");
-  w.Event("sceneLoaded", []() -> auto& { return SceneManager::events().sceneLoaded; });
-  w.Event("sceneUnloaded", []() -> auto& { return SceneManager::events().sceneUnloaded; });
-  w.Event("activeSceneChanged", []() -> auto& { return SceneManager::events().activeSceneChanged; });
+  w.Event(
+      "sceneLoaded", []() -> auto& { return SceneManager::events().sceneLoaded; });
+  w.Event(
+      "sceneUnloaded", []() -> auto& { return SceneManager::events().sceneUnloaded; });
+  w.Event(
+      "activeSceneChanged", []() -> auto& { return SceneManager::events().activeSceneChanged; });
 }
 
 void Describe(Wrap<LayerMask>& w) {

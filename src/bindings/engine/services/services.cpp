@@ -22,14 +22,20 @@ void Describe(Wrap<Application>& w) {
   w.Property<&Application::isEditor>("isEditor");
   w.Property<&Application::isFocused>("isFocused");
   w.Property<&Application::targetFrameRate, &Application::setTargetFrameRate>("targetFrameRate");
-  w.Event("lowMemory", []() -> auto& { return Application::events().lowMemory; });
+  w.Event(
+      "lowMemory", []() -> auto& { return Application::events().lowMemory; });
   w.Event<&Log::AddListener, &Log::RemoveListener>("logged");
   w.Event<&Log::AddThreadedListener, &Log::RemoveThreadedListener>("loggedOnAnyThread");
-  w.Event("beforeRender", []() -> auto& { return Application::events().beforeRender; });
-  w.Event("focusChanged", []() -> auto& { return Application::events().focusChanged; });
-  w.Event("deepLinkActivated", []() -> auto& { return Application::events().deepLinkActivated; });
-  w.Event("wantsToQuit", []() -> auto& { return Application::events().wantsToQuit; });
-  w.Event("quitting", []() -> auto& { return Application::events().quitting; });
+  w.Event(
+      "beforeRender", []() -> auto& { return Application::events().beforeRender; });
+  w.Event(
+      "focusChanged", []() -> auto& { return Application::events().focusChanged; });
+  w.Event(
+      "deepLinkActivated", []() -> auto& { return Application::events().deepLinkActivated; });
+  w.Event(
+      "wantsToQuit", []() -> auto& { return Application::events().wantsToQuit; });
+  w.Event(
+      "quitting", []() -> auto& { return Application::events().quitting; });
 }
 
 void Describe(Wrap<Time>& w) {
@@ -135,7 +141,8 @@ void WriteLine(LogType type, const String& text, Context context) {
 template <LogType Kind>
 void DescribeLevel(Wrap<Log>& w, std::string_view plain, std::string_view formatted) {
   w.Static(plain, [](Message message) { WriteLine(Kind, ValueText(message), nullptr); });
-  w.Static(plain, [](Message message, Context context) { WriteLine(Kind, ValueText(message), context); });
+  w.Static(plain,
+           [](Message message, Context context) { WriteLine(Kind, ValueText(message), context); });
   w.Static(formatted, [](const String& format, FormatArguments arguments) {
     WriteLine(Kind, CompositeFormat(format, arguments), nullptr);
   });
@@ -148,9 +155,10 @@ void Describe(Wrap<Log>& w) {
   DescribeLevel<LogType::Log>(w, "Info", "InfoFormat");
   DescribeLevel<LogType::Warning>(w, "Warning", "WarningFormat");
   DescribeLevel<LogType::Error>(w, "Error", "ErrorFormat");
-  w.Static("WriteFormat", [](LogType type, Context context, const String& format, FormatArguments arguments) {
-    WriteLine(type, CompositeFormat(format, arguments), context);
-  });
+  w.Static("WriteFormat",
+           [](LogType type, Context context, const String& format, FormatArguments arguments) {
+             WriteLine(type, CompositeFormat(format, arguments), context);
+           });
   w.Static("Exception", [](const Exception& exception) { Log::Exception(exception); });
 
   w.Static<&Ignore<bool>>("Assert");

@@ -17,13 +17,15 @@ constexpr TypeDecl DeclareType(SceneLoadMode) {
 }
 
 struct SceneLoadOptions {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Scenes.SceneLoadOptions", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Scenes.SceneLoadOptions", Module::Engine);
 
   SceneLoadMode mode = SceneLoadMode::Single;
 };
 
 struct SceneCreationOptions {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Scenes.SceneCreationOptions", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.Scenes.SceneCreationOptions", Module::Engine);
 
   /// Not 0 to make the new scene the active one.
   int activate = 0;

@@ -85,7 +85,8 @@ bool Application::quitRequested() {
 }
 
 void Application::RequestAdvertisingId(const AdvertisingIdCallback& callback) {
-  MainThread::Post([callback] { callback.Raise("", false, "There is no advertising identifier."); });
+  MainThread::Post(
+      [callback] { callback.Raise("", false, "There is no advertising identifier."); });
 }
 
 Application::Events& Application::events() {

@@ -20,7 +20,8 @@ struct Application {
       NamedDelegate<"Engine.Application+LowMemoryCallback", Module::Engine, void()>;
 
   /// Receives the identifier, whether tracking is allowed, and an error text.
-  using AdvertisingIdCallback = NamedDelegate<"Engine.Application+AdvertisingIdCallback", Module::Engine, void(String, bool, String)>;
+  using AdvertisingIdCallback = NamedDelegate<"Engine.Application+AdvertisingIdCallback",
+                                              Module::Engine, void(String, bool, String)>;
 
   struct Events {
     LowMemoryCallback lowMemory;
