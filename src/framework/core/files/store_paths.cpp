@@ -1,5 +1,7 @@
 #include "framework/core/files/store_paths.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "framework/core/util/text_parsing.h"
@@ -30,6 +32,10 @@ bool StaysInsideFolder(std::string_view path) {
 
 bool IsSingleName(std::string_view name) {
   return name.find_first_of("/\\") == std::string_view::npos && StaysInsideFolder(name);
+}
+
+std::string UnsafeEntryText(std::string_view entry, std::string_view name) {
+  return fmt::format("Entry {} is refused: '{}' would lead outside its folder", entry, name);
 }
 
 }  // namespace kr

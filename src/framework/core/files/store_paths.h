@@ -21,4 +21,7 @@ bool StaysInsideFolder(std::string_view path);
 /// Whether `name`, joined to a folder, names something directly in that folder.
 bool IsSingleName(std::string_view name);
 
+/// The error for a `name` of that entry which failed one of those tests.
+std::string UnsafeEntryText(std::string_view entry, std::string_view name);
+
 }  // namespace kr

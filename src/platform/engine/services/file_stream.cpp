@@ -10,13 +10,21 @@
 #include "platform/engine/services/files.h"
 
 namespace kr {
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+}  // namespace
 
 FileStream::FileStream(std::string path, Mode mode)
-    : path_(std::move(path)), file_(nullptr, &std::fclose) {
+    : path_(std::move(path)),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      file_(nullptr, &std::fclose) {
   if (mode != Mode::Read) Files::AnnounceChange("write", path_);
   const char* flags = mode == Mode::Read ? "rbe" : mode == Mode::Replace ? "wbe" : "abe";
   file_.reset(std::fopen(path_.c_str(), flags));
   Check(file_ != nullptr, "open");
+  std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kBufferSize);
 }
 
 std::string_view FileStream::Read(std::span<char> buffer) {

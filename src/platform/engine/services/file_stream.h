@@ -28,6 +28,7 @@ class FileStream final : public Stream {
   void Check(bool succeeded, std::string_view verb) const;
 
   std::string path_;
+  std::unique_ptr<char[]> buffer_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
 };
 

@@ -1,0 +1,342 @@
+#include "framework/core/download/resource_download_manager.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "base/service.h"
+#include "framework/core/download/content_address.h"
+#include "framework/core/files/store_paths.h"
+#include "framework/core/scheduler/global_scheduler.h"
+#include "framework/core/scheduler/real_timer.h"
+#include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+namespace {
+
+constexpr int kMaxL1QueueConcurrentTask = 16;
+constexpr int kMaxL2QueueConcurrentTask = 1;
+constexpr int64_t kPreloadMillisecondsPerFrame = 2000;
+constexpr int kNoStallCheck = -1;
+
+struct SharedManager {
+  ~SharedManager() {
+    if (manager) manager->Reset();
+  }
+
+  Ref<ResourceDownloadManager> manager;
+};
+
+std::string LockOf(const std::string& file) {
+  return file + ".lock";
+}
+
+void MoveIntoPlace(const std::string& from, const std::string& target) {
+  Files::CreateDirectoryFor(target);
+  Files::Write(LockOf(target), "");
+  Files::Move(from, target);
+  Files::Delete(LockOf(target));
+}
+
+/// Empty if the downloaded file is in its place.
+std::string PlaceDownload(const ResourceDownloader& downloader, const std::string& target) {
+  if (!downloader.error().empty()) return downloader.error().text();
+  try {
+    MoveIntoPlace(downloader.storagePath(), target);
+    return "";
+  } catch (const Exception& failure) {
+    Guarded([&] { Files::Delete(target); });
+    return failure.ToString().text();
+  }
+}
+
+/// Every attempt has a temporary file of its own, so none is of use to a later one.
+void Discard(ResourceDownloader& downloader) {
+  downloader.Dispose();
+  const std::string& file = downloader.storagePath();
+  if (Files::Exists(file)) Guarded([&] { Files::Delete(file); });
+}
+
+std::string NoServerText(const std::string& id) {
+  return fmt::format("There is no content server to download {} from", id);
+}
+
+std::string NewGuid() {
+  std::random_device random;
+  const auto word = [&random] { return static_cast<uint16_t>(random()); };
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), word(), word(), word(),
+                     word(), random());
+}
+
+void Lower(int& count) {
+  count = std::max(count - 1, 0);
+}
+
+std::string TakeFirst(std::deque<std::string>& queue) {
+  std::string first = std::move(queue.front());
+  queue.pop_front();
+  return first;
+}
+
+}  // namespace
+
+class ResourceDownloadManager::ResourceDownloadTask final : public Object,
+                                                            public IResourceDownloadTask {
+ public:
+  String storagePath() const override { return storagePath_; }
+  float progress() const override { return completed_ ? 1 : 0; }
+  String error() const override { return error_; }
+  bool isCompleted() const override { return completed_; }
+  void AddCompleteCallback(const Callback& callback) override { asyncCallback_ += callback; }
+  void RemoveCompleteCallback(const Callback& callback) override { asyncCallback_ -= callback; }
+
+  void DispatchAsyncOperationComplete(String storagePath, String error) {
+    storagePath_ = std::move(storagePath);
+    error_ = std::move(error);
+    completed_ = true;
+    RaiseGuarded(std::exchange(asyncCallback_, nullptr), Ref<IAsyncBase>(this));
+  }
+
+  void Dispose() {
+    asyncCallback_ = nullptr;
+    completed_ = false;
+    error_ = nullptr;
+  }
+
+ private:
+  Callback asyncCallback_;
+  bool completed_ = false;
+  String error_;
+  String storagePath_;
+};
+
+ResourceDownloadManager::ResourceDownloadManager(Key)
+    : downloadTaskPool_(0, &New<ResourceDownloadTask>, true) {}
+
+ResourceDownloadManager::~ResourceDownloadManager() = default;
+
+Ref<ResourceDownloadManager> ResourceDownloadManager::instance() {
+  Ref<ResourceDownloadManager>& manager = Service<SharedManager>().manager;
+  if (!manager) manager = New<ResourceDownloadManager>(Key());
+  return manager;
+}
+
+void ResourceDownloadManager::Init(const Ref<HashSet<String>>& preloadFiles,
+                                   const Ref<AssetConfig>& assetConfig,
+                                   const ListRef<String>& cdnList, const String& persistentPath,
+                                   const String& temporaryCachePath) {
+  Reset();
+  preloadFiles_.clear();
+  std::string allIds;
+  for (const String& id : *preloadFiles) allIds += preloadFiles_.emplace_back(id).text();
+  Log::Info("ResourceDownloadManager::Init {}", allIds);
+
+  assetConfig_ = assetConfig->resList;
+  cdnList_ = cdnList->ToArray().ToVector();
+  temporaryCachePath_ = temporaryCachePath.value();
+  persistentPath_ = JoinPath(persistentPath.value(), kRemoteAssetsFolder);
+  persistentCachePath_ = JoinPath(persistentPath, kCacheAssetsFolder);
+  if (!Files::DirectoryExists(persistentCachePath_)) {
+    persistentCachePath_.clear();
+    assetCacheConfig_ = nullptr;
+  } else if (const Ref<AssetConfig> cached = AssetConfig::LoadFromDisk(
+                 JoinPath(persistentCachePath_, AssetConfig::kAssetConfigFileName))) {
+    assetCacheConfig_ = cached->resList;
+  }
+  inited_ = true;
+}
+
+void ResourceDownloadManager::Reset() {
+  inited_ = false;
+  GlobalScheduler::RemoveLimitUpdator(frameCollectHandler_);
+  l1Queue_.clear();
+  l2Queue_.clear();
+  failedUnits_.clear();
+  preloadIndex_ = 0;
+  curL1QueueConcurrentTask_ = 0;
+  curL2QueueConcurrentTask_ = 0;
+  for (const auto& [id, unit] : std::exchange(queueUnitsMap_, {})) {
+    if (unit.downloader) Discard(*unit.downloader);
+    if (unit.task) unit.task->Dispose();
+  }
+}
+
+void ResourceDownloadManager::DownloadAll() {
+  if (!inited_ || GlobalScheduler::IsValid(frameCollectHandler_)) return;
+  preloadIndex_ = 0;
+  frameCollectHandler_ = GlobalScheduler::AddFrameLimitUpdator(
+      1, [self = Ref(this)](const auto&) { self->CollectPreloadFilePerframe(); });
+  Log::Info("ResourceDownloadManager::DownloadAll");
+}
+
+Ref<IResourceDownloadTask> ResourceDownloadManager::DownloadSingle(const Ref<AssetNode>& item) {
+  const std::string id = item->id.text();
+  Log::Info("ResourceDownloadManager::DownloadSingle {}", id);
+  if (!inited_) return nullptr;
+
+  const auto known = queueUnitsMap_.find(id);
+  if (known != queueUnitsMap_.end() && known->second.pending) return Demand(id, known->second);
+
+  if (!StaysInsideFolder(item->url()))
+    return CompleteNextFrame(nullptr, UnsafeEntryText(item->id, item->url()));
+  if (PlaceWithoutDownload(*item)) {
+    return CompleteNextFrame(JoinPath(persistentPath_, item->url()), nullptr);
+  }
+  if (cdnList_.empty()) return CompleteNextFrame(nullptr, NoServerText(id));
+  return Demand(id, UnitFor(*item));
+}
+
+/// True if the file is present, or the cache could supply it.
+bool ResourceDownloadManager::PlaceWithoutDownload(const AssetNode& node) {
+  const std::string target = JoinPath(persistentPath_, node.url());
+  if (Files::Exists(target) && !Files::Exists(LockOf(target))) return true;
+
+  const Ref<AssetNode> cached = assetCacheConfig_ ? assetCacheConfig_->Find(node.id) : nullptr;
+  const std::string cachedFile = JoinPath(persistentCachePath_, node.url());
+  if (!cached || cached->md5() != node.md5() || !Files::Exists(cachedFile)) return false;
+  MoveIntoPlace(cachedFile, target);
+  return true;
+}
+
+ResourceDownloadManager::ResourceDownloadUnit& ResourceDownloadManager::UnitFor(
+    const AssetNode& node) {
+  ResourceDownloadUnit& unit = queueUnitsMap_[node.id.text()];
+  unit.srcUrl = node.url().text();
+  unit.version = node.md5().text();
+  unit.expected = ResourceDownloader::Expected::Of(node);
+  unit.storagePath = JoinPath(persistentPath_, node.url());
+  return unit;
+}
+
+Ref<IResourceDownloadTask> ResourceDownloadManager::CompleteNextFrame(String storagePath,
+                                                                      String error) {
+  const Ref<ResourceDownloadTask> task = downloadTaskPool_.Allocate();
+  GlobalScheduler::CallOnceFrame(1, [self = Ref(this), task, storagePath, error](const auto&) {
+    self->Finish(task, storagePath, error);
+  });
+  return task;
+}
+
+Ref<IResourceDownloadTask> ResourceDownloadManager::Demand(const std::string& id,
+                                                           ResourceDownloadUnit& unit) {
+  unit.errorTime = 0;
+  std::erase(failedUnits_, id);
+  if (unit.task) return unit.task;
+
+  const Ref<ResourceDownloadTask> task = unit.task = downloadTaskPool_.Allocate();
+  if (std::exchange(unit.pending, true)) {
+    // The task adopts a background transfer, which frees the background slot.
+    Lower(curL2QueueConcurrentTask_);
+    L2QueueDowload();
+  } else {
+    std::erase(l2Queue_, id);
+    l1Queue_.push_back(id);
+    L1QueueDowload();
+  }
+  return task;
+}
+
+void ResourceDownloadManager::CollectPreloadFilePerframe() {
+  const int64_t start = RealTimer::elapsedMilliseconds();
+  while (preloadIndex_ < preloadFiles_.size()) {
+    const String id = preloadFiles_[preloadIndex_++];
+    Log::Info("ResourceDownloadManager::CollectPreloadFilePerframe begin to download {}",
+              id.text());
+    const Ref<AssetNode> node = assetConfig_ ? assetConfig_->Find(id) : nullptr;
+    if (!node) {
+      Log::Info(
+          "ResourceDownloadManager::CollectPreloadFilePerframe {} doest exist in asset config",
+          id.text());
+      continue;
+    }
+    if (!queueUnitsMap_.contains(id.text())) CollectPreloadFile(*node);
+    if (RealTimer::elapsedMilliseconds() - start > kPreloadMillisecondsPerFrame) break;
+  }
+
+  L2QueueDowload();
+  if (preloadIndex_ < preloadFiles_.size()) return;
+  GlobalScheduler::RemoveLimitUpdator(frameCollectHandler_);
+  if (!persistentCachePath_.empty()) Files::DeleteDirectory(persistentCachePath_);
+}
+
+void ResourceDownloadManager::CollectPreloadFile(const AssetNode& node) {
+  const std::string& id = node.id.text();
+  if (!StaysInsideFolder(node.url())) return Log::Error("{}", UnsafeEntryText(id, node.url()));
+  if (PlaceWithoutDownload(node)) return;
+  if (cdnList_.empty()) return Log::Error("{}", NoServerText(id));
+
+  UnitFor(node);
+  l2Queue_.push_back(id);
+  Log::Info("ResourceDownloadManager::CollectPreloadFilePerframe add to l2queue {}", id);
+}
+
+void ResourceDownloadManager::L2QueueDowload() {
+  const bool passIsOver = l2Queue_.empty() && preloadIndex_ == preloadFiles_.size();
+  if (passIsOver && !failedUnits_.empty()) DownloadFailedAssets();
+
+  while (curL2QueueConcurrentTask_ < kMaxL2QueueConcurrentTask && !l2Queue_.empty()) {
+    const std::string id = TakeFirst(l2Queue_);
+    ++curL2QueueConcurrentTask_;
+    queueUnitsMap_.at(id).pending = true;
+    l1Queue_.push_back(id);
+    Log::Info("ResourceDownloadManager::L2QueueDowload add to l1queue {}", id);
+  }
+  L1QueueDowload();
+}
+
+void ResourceDownloadManager::DownloadFailedAssets() {
+  for (auto& [id, unit] : queueUnitsMap_) unit.errorTime = 0;
+  l2Queue_ = std::exchange(failedUnits_, {});
+}
+
+void ResourceDownloadManager::L1QueueDowload() {
+  while (curL1QueueConcurrentTask_ < kMaxL1QueueConcurrentTask && !l1Queue_.empty()) {
+    const std::string id = TakeFirst(l1Queue_);
+    ResourceDownloadUnit& unit = queueUnitsMap_.at(id);
+    ++curL1QueueConcurrentTask_;
+
+    const String& server = cdnList_[downdUrlIndexMap_[id]++ % cdnList_.size()];
+    const std::string address = ContentAddress(server, unit.srcUrl, unit.version);
+    unit.downloader = ResourceDownloader::StartNew(
+        address, unit.expected, JoinPath(temporaryCachePath_, NewGuid()),
+        [self = Ref(this), id](const auto&) { self->OnDownloaderComplete(id); }, nullptr,
+        kNoStallCheck, true);
+    Log::Info("ResourceDownloadManager::L1QueueDowload start download {}", address);
+  }
+}
+
+void ResourceDownloadManager::OnDownloaderComplete(const std::string& id) {
+  ResourceDownloadUnit& unit = queueUnitsMap_.at(id);
+  const Ref<ResourceDownloader> downloader = std::exchange(unit.downloader, nullptr);
+  const Ref<ResourceDownloadTask> task = std::exchange(unit.task, nullptr);
+  unit.pending = false;
+  Lower(curL1QueueConcurrentTask_);
+  if (!task) Lower(curL2QueueConcurrentTask_);
+
+  const std::string error = PlaceDownload(*downloader, unit.storagePath);
+  Discard(*downloader);
+  // The task's subscribers come last: they may ask for more files, or reset the manager.
+  if (error.empty()) {
+    unit.errorTime = 0;
+    unit.totalErrorTime = 0;
+    if (task) Finish(task, unit.storagePath, nullptr);
+  } else {
+    OnFileError(id, unit);
+    if (task) Finish(task, nullptr, error);
+  }
+  L2QueueDowload();
+}
+
+void ResourceDownloadManager::OnFileError(const std::string& id, ResourceDownloadUnit& unit) {
+  if (++unit.totalErrorTime > kMaxTotalErrorTime) return;
+  (++unit.errorTime <= kMaxErrorTime ? l2Queue_ : failedUnits_).push_back(id);
+}
+
+void ResourceDownloadManager::Finish(const Ref<ResourceDownloadTask>& task, String storagePath,
+                                     String error) {
+  task->DispatchAsyncOperationComplete(std::move(storagePath), std::move(error));
+  downloadTaskPool_.Recycle(task);
+}
+
+}  // namespace kr
