@@ -1,0 +1,69 @@
+#include "platform/engine/ui/text/text_editor.h"
+
+#include <algorithm>
+
+namespace kr {
+
+void TextEditor::setText(std::u16string text) {
+  text_ = std::move(text);
+  MoveCaret(caret_);
+}
+
+void TextEditor::MoveCaret(int position, bool extendSelection) {
+  position = std::clamp(position, 0, length());
+  caret_ = SplitsPair(position) ? position + 1 : position;
+  if (!extendSelection) anchor_ = caret_;
+}
+
+void TextEditor::SelectAll() {
+  anchor_ = 0;
+  caret_ = length();
+}
+
+void TextEditor::ReplaceSelection(std::u16string_view replacement) {
+  const int start = selectionStart();
+  text_.replace(start, selectionEnd() - start, replacement);
+  caret_ = anchor_ = start + static_cast<int>(replacement.size());
+}
+
+bool TextEditor::ApplyMovement(const Keystroke& keystroke) {
+  const bool collapses = hasSelection() && !keystroke.shift;
+  const std::u16string_view text = text_;
+  switch (keystroke.key) {
+    case KeyCode::Left:
+      MoveCaret(collapses ? selectionStart() : Step(-1), keystroke.shift);
+      return true;
+    case KeyCode::Right:
+      MoveCaret(collapses ? selectionEnd() : Step(1), keystroke.shift);
+      return true;
+    case KeyCode::Home:
+      MoveCaret(static_cast<int>(text.substr(0, caret_).rfind('\n') + 1), keystroke.shift);
+      return true;
+    case KeyCode::End:
+      MoveCaret(static_cast<int>(std::min(text.find('\n', caret_), text.size())), keystroke.shift);
+      return true;
+    case KeyCode::A:
+      if (keystroke.control) SelectAll();
+      return keystroke.control;
+    default:
+      return false;
+  }
+}
+
+bool TextEditor::ApplyDeletion(const Keystroke& keystroke) {
+  if (keystroke.key != KeyCode::Backspace && keystroke.key != KeyCode::Delete) return false;
+  if (!hasSelection()) MoveCaret(Step(keystroke.key == KeyCode::Delete ? 1 : -1), true);
+  ReplaceSelection({});
+  return true;
+}
+
+bool TextEditor::SplitsPair(int position) const {
+  return position > 0 && position < length() && (text_[position - 1] & 0xFC00) == 0xD800 &&
+         (text_[position] & 0xFC00) == 0xDC00;
+}
+
+int TextEditor::Step(int direction) const {
+  return caret_ + (SplitsPair(caret_ + direction) ? 2 * direction : direction);
+}
+
+}  // namespace kr

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/engine/ui/events/ui_event.h"
+#include "platform/engine/ui/text/text_editor.h"
+#include "platform/engine/ui/widgets/selectable.h"
+
+namespace kr {
+
+class CaretGraphic;
+class OnScreenKeyboard;
+class Text;
+class TextGenerator;
+
+/// A text that the user edits while it has the focus. Its label shows as much as fits around the
+/// caret. Enter or a press elsewhere ends the editing; Escape ends it and undoes it.
+class InputField : public Extends<InputField, Selectable, IPointerClickHandler, IDragHandler,
+                                  IUpdateSelectedHandler, ISubmitHandler> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.UI.InputField", Module::EngineUI);
+  static void Reflect(MemberTable& members);
+
+  using ChangeEvent =
+      NamedEvent<"Engine.UI.InputField+ChangeEvent", Module::EngineUI, UIEvent<String>>;
+  using SubmitEvent =
+      NamedEvent<"Engine.UI.InputField+SubmitEvent", Module::EngineUI, UIEvent<String>>;
+  /// Gets the text, a position in it and what was typed there; gives what to insert, or 0.
+  using Validator = NamedDelegate<"Engine.UI.InputField+Validator", Module::EngineUI,
+                                  char16_t(String, int, char16_t)>;
+
+  /// What may be typed. A password takes anything and shows only stars.
+  enum class Content { Any, Integer, Decimal, Alphanumeric, Password };
+  friend constexpr TypeDecl DeclareType(Content) {
+    return DeclareEnum("Engine.UI.InputField+Content", Module::EngineUI);
+  }
+
+  /// Setting it is subject to the character limit alone.
+  String text() const { return text_; }
+  void setText(const String& text) { Set(text, /*notify=*/true); }
+  void SetTextWithoutNotify(const String& text) { Set(text, /*notify=*/false); }
+
+  int caretPosition() const { return editor_.caret(); }
+  void setCaretPosition(int position) { editor_.MoveCaret(position); }
+  /// The other end of the selection.
+  int selectionAnchor() const { return editor_.anchor(); }
+  void SelectRange(int anchor, int caret);
+
+  bool isFocused() const { return static_cast<bool>(keyboard_); }
+  void Activate();
+  void Deactivate();
+
+  void OnPointerDown(const Ref<PointerEventData>& event) override;
+  void OnPointerClick(const Ref<PointerEventData>& event) override;
+  void OnDrag(const Ref<PointerEventData>& event) override;
+  void OnSelect(const Ref<EventData>& event) override;
+  void OnDeselect(const Ref<EventData>& event) override;
+  void OnUpdateSelected(const Ref<EventData>& event) override;
+  void OnSubmit(const Ref<EventData>& event) override;
+
+  Ref<Text> label;
+  /// Enabled only while the text is empty.
+  Ref<Graphic> placeholder;
+  Content content = Content::Any;
+  /// In UTF-16 units; 0 for no limit.
+  int characterLimit = 0;
+  bool multiline = false;
+  bool readOnly = false;
+  Color selectionColor{0.3f, 0.55f, 1, 0.4f};
+
+  /// While it is set it takes the place of the content's own rule.
+  Validator validator;
+  Ref<ChangeEvent> onValueChanged = New<ChangeEvent>();
+  /// Raised whenever the editing ends.
+  Ref<SubmitEvent> onEndEdit = New<SubmitEvent>();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void DropReferences() override;
+
+ private:
+  void Set(const String& text, bool notify);
+  void Commit(bool notify);
+  void Apply(const Keystroke& keystroke);
+  void Insert(std::u16string typed);
+  char16_t Validate(const std::u16string& text, int position, char16_t typed) const;
+  void MoveCaretByLine(int direction, bool extendSelection);
+  void MoveCaretTo(const PointerEventData& pointer, bool extendSelection);
+
+  void ShowText();
+  void ShowCaret();
+  /// Its whole text as the label would lay it out, starred for a password.
+  const TextGenerator& LayOut();
+  std::u16string ShownText() const;
+  /// Moves the first unit that shows so that the caret does too; gives the end of what fits.
+  int ScrollToCaret();
+
+  String text_ = "";
+  String textBeforeEditing_;
+  TextEditor editor_;
+  Ref<OnScreenKeyboard> keyboard_;
+  Ref<TextGenerator> layout_;
+  Ref<CaretGraphic> caret_;
+  int firstShown_ = 0;
+  float blinkStart_ = 0;
+};
+
+}  // namespace kr

@@ -1,0 +1,92 @@
+#include "platform/engine/input/input.h"
+
+#include "base/exception.h"
+#include "platform/engine/input/compass.h"
+#include "platform/engine/input/gyroscope.h"
+#include "platform/engine/input/input_injector.h"
+#include "platform/engine/input/on_screen_keyboard.h"
+#include "support/engine_test.h"
+
+namespace kr {
+namespace {
+
+using InputTest = EngineTest;
+
+TEST_F(InputTest, QuickClicksEachGetTheirFramesAndPlaces) {
+  InputInjector::Click({10, 20});
+  InputInjector::Click({30, 40});
+  for (const Vector2 place : {Vector2{10, 20}, Vector2{30, 40}}) {
+    Step();
+    EXPECT_TRUE(Input::WasMouseButtonPressed(0) && Input::IsMouseButtonHeld(0));
+    EXPECT_EQ(Input::mousePosition(), place);
+    Step();
+    EXPECT_TRUE(Input::WasMouseButtonReleased(0) && !Input::IsMouseButtonHeld(0));
+    EXPECT_EQ(Input::mousePosition(), place);
+  }
+  Step();
+  EXPECT_FALSE(Input::WasMouseButtonReleased(0));
+  EXPECT_THROW(Input::IsMouseButtonHeld(3), Exception);
+}
+
+TEST_F(InputTest, ATouchPassesThroughItsPhasesAndASecondTapIsCounted) {
+  InputInjector::BeginTouch(7, {10, 10});
+  InputInjector::MoveTouch(7, {12, 10});
+  InputInjector::MoveTouch(7, {15, 11});
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{5, 1}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+
+  InputInjector::EndTouch(7);
+  InputInjector::BeginTouch(7, {14, 10});
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).tapCount, 2);
+
+  Input::setMultiTouchEnabled(false);
+  InputInjector::BeginTouch(8, {90, 90});
+  InputInjector::EndTouch(8);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 1);
+  EXPECT_TRUE(InputInjector::isIdle());
+}
+
+TEST_F(InputTest, TypingReachesTheOpenKeyboard) {
+  const auto first = OnScreenKeyboard::Open("", false);
+  const auto keyboard = OnScreenKeyboard::Open("a", false);
+  keyboard->characterLimit = 3;
+  EXPECT_EQ(first->status(), OnScreenKeyboard::Status::LostFocus);
+
+  InputInjector::TypeText("bçd");
+  Step();
+  EXPECT_EQ(Input::typedText(), "bçd");
+  EXPECT_EQ(keyboard->text, "abç");
+  InputInjector::TapKey(KeyCode::Backspace);
+  InputInjector::TapKey(KeyCode::Enter);
+  Step(3);
+  EXPECT_EQ(keyboard->text, "ab");
+  EXPECT_EQ(keyboard->status(), OnScreenKeyboard::Status::Done);
+  EXPECT_FALSE(OnScreenKeyboard::isAnyVisible());
+}
+
+TEST_F(InputTest, SensorsReadOnlyWhileEnabled) {
+  Input::gyroscope()->enabled = true;
+  InputInjector::Turn(Quaternion::Euler(0, 0, 90), {0, 0, 1});
+  InputInjector::PointCompass(45);
+  InputInjector::Accelerate({0, -1, 0}, 0.01f);
+  Step();
+  EXPECT_NEAR(Input::gyroscope()->gravity().x, -1, 1e-5);
+  EXPECT_EQ(Input::compass()->heading(), 0);
+  EXPECT_EQ(Input::accelerationEvents().length(), 1);
+  Step();
+  EXPECT_EQ(Input::accelerationEvents().length(), 0);
+  EXPECT_EQ(Input::acceleration().y, -1);
+}
+
+}  // namespace
+}  // namespace kr

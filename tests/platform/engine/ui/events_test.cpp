@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "base/members.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/canvas_group.h"
+#include "platform/engine/ui/canvas/graphic_raycaster.h"
+#include "platform/engine/ui/canvas/rect_mask.h"
+#include "platform/engine/ui/events/event_trigger.h"
+#include "platform/engine/ui/graphics/image.h"
+#include "platform/engine/ui/ui_test.h"
+#include "platform/engine/ui/widgets/button.h"
+
+namespace kr {
+namespace {
+
+using enum EventKind;
+using testing::ElementsAre;
+
+class Counter : public Extends<Counter, Component> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Counter", Module::Game);
+  static void Reflect(MemberTable& members) { members.Method<&Counter::Count>("Count"); }
+
+  void Count() { ++count; }
+
+  int count = 0;
+};
+
+class EventsTest : public UITest {
+ protected:
+  /// Notes in `heard` the events that reach the object, but of a run of drags only one.
+  void Listen(const Ref<Component>& target) {
+    const auto trigger = target->gameObject()->AddComponent<EventTrigger>();
+    for (const EventKind kind : {PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
+                                 BeginDrag, EventKind::Drag, EndDrag, Drop}) {
+      const auto entry = New<EventTrigger::Entry>();
+      entry->kind = kind;
+      entry->callback->AddListener([this, kind](const Ref<EventData>&) {
+        if (heard.empty() || heard.back() != kind) heard.push_back(kind);
+      });
+      trigger->entries->Add(entry);
+    }
+  }
+
+  Ref<Button> AddButton(Rect place, const std::string& name,
+                        const Ref<Component>& parent = nullptr) {
+    const auto button = Add<Image>(place, parent)->gameObject()->AddComponent<Button>();
+    button->onClick->AddListener([this, name] { clicks += name; });
+    return button;
+  }
+
+  std::vector<EventKind> heard;
+  std::string clicks;
+};
+
+TEST_F(EventsTest, ATapReachesTheHandlerAboveTheGraphicThatWasHit) {
+  const auto panel = AddRect({50, 50, 100, 100});
+  Add<Image>({10, 10, 20, 20}, panel);
+  Listen(panel);
+  InputInjector::BeginTouch(0, {70, 70});
+  InputInjector::MoveTouch(0, {73, 70});
+  InputInjector::EndTouch(0);
+  Settle();
+  EXPECT_THAT(heard, ElementsAre(PointerEnter, PointerDown, PointerUp, PointerClick, PointerExit));
+}
+
+TEST_F(EventsTest, ADragFollowsThePointerOutAndCancelsTheClick) {
+  Listen(Add<Image>({50, 50, 100, 100}));
+  UITest::Drag({60, 60}, {100, 60});
+  EXPECT_THAT(heard, ElementsAre(PointerEnter, PointerDown, BeginDrag, EventKind::Drag, PointerUp,
+                                 Drop, EndDrag));
+  heard.clear();
+  UITest::Drag({100, 60}, {180, 60});
+  EXPECT_THAT(heard, ElementsAre(PointerDown, BeginDrag, EventKind::Drag, PointerExit,
+                                 EventKind::Drag, PointerUp, EndDrag));
+}
+
+TEST_F(EventsTest, ACancelledTouchAndAReleaseElsewhereDoNotClick) {
+  AddButton({0, 0, 100, 100}, "a");
+  InputInjector::BeginTouch(0, {50, 50});
+  InputInjector::CancelTouch(0);
+  UITest::Drag({50, 50}, {250, 50});
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(EventsTest, TheTopmostGraphicThatTakesPointersWins) {
+  const auto lower = AddButton({0, 0, 100, 100}, "lower ");
+  const auto upper = AddButton({0, 0, 100, 100}, "upper ");
+  const auto group = upper->gameObject()->AddComponent<CanvasGroup>();
+  const auto click = [&] {
+    Step();
+    clicks.clear();
+    Click({50, 50});
+    return clicks;
+  };
+  EXPECT_EQ(click(), "upper ");
+  group->interactable = false;
+  EXPECT_EQ(click(), "");
+  group->blocksRaycasts = false;
+  EXPECT_EQ(click(), "lower ");
+  group->setEnabled(false);
+
+  const auto inner = lower->gameObject()->AddComponent<Canvas>();
+  inner->overrideSorting = true;
+  inner->sortingOrder = 1;
+  EXPECT_EQ(click(), "lower ");
+  lower->gameObject()->AddComponent<GraphicRaycaster>()->setEnabled(false);
+  EXPECT_EQ(click(), "upper ");
+  upper->transform()->setLocalScale({});
+  EXPECT_EQ(click(), "");
+}
+
+TEST_F(EventsTest, AMaskHidesFromPointersToo) {
+  AddButton({0, 0, 200, 50}, "x", Add<RectMask>({0, 0, 100, 100}));
+  Click({150, 25});
+  Click({50, 25});
+  EXPECT_EQ(clicks, "x");
+}
+
+TEST_F(EventsTest, PointersHitThroughACamera) {
+  const auto camera = GameObject::Create()->AddComponent<Camera>();
+  camera->transform()->SetPositionAndRotation({5, 6, 7}, Quaternion::Euler(20, 70, 10));
+  canvas->setRenderMode(Canvas::RenderMode::CameraPlane);
+  canvas->setWorldCamera(camera);
+  canvas->setScaleFactor(2);
+  AddButton({150, 100, 20, 20}, "x");
+  for (const Vector2 point : {Vector2{298, 220}, {302, 202}, {338, 238}, {320, 242}}) Click(point);
+  EXPECT_EQ(clicks, "xx");
+}
+
+TEST_F(EventsTest, ArrowsMoveTheSelectionAndEnterSubmits) {
+  AddButton({0, 0, 50, 50}, "a")->Select();
+  AddButton({100, 0, 50, 50}, "b")->setInteractable(false);
+  AddButton({200, 0, 50, 50}, "c");
+  InputInjector::TapKey(KeyCode::Right);
+  InputInjector::TapKey(KeyCode::Enter);
+  Settle();
+  EXPECT_EQ(clicks, "c");
+  Click({390, 290});
+  EXPECT_FALSE(events->selectedObject());
+}
+
+TEST_F(EventsTest, AListenerMayThrowOrDestroyEverything) {
+  const auto button = AddButton({0, 0, 100, 100}, "x");
+  button->onClick->AddListener([] { throw InvalidOperationException("broken listener"); });
+  Click({50, 50});
+  EXPECT_EQ(log.Count("broken listener"), 1);
+  log.Clear();
+
+  button->onClick->RemoveAllListeners();
+  button->onClick->AddListener([&] {
+    EngineObject::DestroyImmediate(canvas->gameObject());
+    EngineObject::DestroyImmediate(events->gameObject());
+  });
+  Click({50, 50});
+  EXPECT_FALSE(button);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EventsTest, ACopyKeepsOnlyPersistentListenersAndPointsThemAtItself) {
+  const auto original = AddButton({0, 0, 100, 100}, "x");
+  const auto counter = original->gameObject()->AddComponent<Counter>();
+  original->onClick->AddPersistentListener(counter, "Count");
+  const auto copy = EngineObject::Instantiate(original, canvas->transform());
+  EXPECT_EQ(ScreenRectOf(copy), ScreenRectOf(original));
+  Click({50, 50});
+  EXPECT_EQ(copy->GetComponent<Counter>()->count, 1);
+  EXPECT_EQ(counter->count, 0);
+  EXPECT_EQ(clicks, "");
+}
+
+}  // namespace
+}  // namespace kr

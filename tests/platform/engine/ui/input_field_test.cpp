@@ -1,0 +1,106 @@
+#include "platform/engine/ui/widgets/input_field.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/input/on_screen_keyboard.h"
+#include "platform/engine/ui/graphics/image.h"
+#include "platform/engine/ui/graphics/text.h"
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr {
+namespace {
+
+using enum KeyCode;
+
+class InputFieldTest : public UITest {
+ protected:
+  InputFieldTest() {
+    field->label = Add<Text>({0, 0, 100, 40}, field);
+    field->placeholder = Add<Text>({0, 0, 100, 40}, field);
+    field->onEndEdit->AddListener([this](const String& text) { submitted.push_back(text.text()); });
+    Click({50, 20});
+  }
+
+  static void Type(std::string_view text) {
+    InputInjector::TypeText(text);
+    Settle();
+  }
+
+  static void Tap(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) InputInjector::TapKey(key);
+    Settle();
+  }
+
+  Ref<InputField> field = Add<Image>({0, 0, 100, 40})->gameObject()->AddComponent<InputField>();
+  std::vector<std::string> submitted;
+};
+
+TEST_F(InputFieldTest, KeysEditAndEndTheEditing) {
+  EXPECT_TRUE(field->placeholder->enabled() && OnScreenKeyboard::isAnyVisible());
+  Type("a😀cd");
+  Tap({Left, Left, Backspace, Delete});
+  EXPECT_EQ(field->label->text(), "ad");
+  EXPECT_FALSE(field->placeholder->enabled());
+
+  InputInjector::PressKey(Shift);
+  Tap({Home});
+  InputInjector::ReleaseKey(Shift);
+  Type("ol");
+  Tap({Enter});
+  Type("ignored");
+  EXPECT_FALSE(field->isFocused() || OnScreenKeyboard::isAnyVisible());
+
+  Tap({Enter});
+  Type("er");
+  EXPECT_EQ(field->text(), "older");
+  Tap({Escape});
+  EXPECT_THAT(submitted, testing::ElementsAre("old", "old"));
+}
+
+TEST_F(InputFieldTest, ThePointerPlacesTheCaretAndSelects) {
+  Type("00000");
+  StepSeconds(1);
+  Drag({10, 30}, {28, 30});
+  Type("x");
+  EXPECT_EQ(field->text(), "0x00");
+  Click({300, 200});
+  EXPECT_THAT(submitted, testing::ElementsAre("0x00"));
+}
+
+TEST_F(InputFieldTest, ContentLimitAndValidatorFilterWhatIsTyped) {
+  using enum InputField::Content;
+  for (const auto& [content, shown] : {std::pair{Integer, "-1253"},
+                                       {Decimal, "-12.5"},
+                                       {Alphanumeric, "1a253"},
+                                       {Password, "*****"}}) {
+    field->setText(nullptr);
+    field->content = content;
+    field->characterLimit = 5;
+    Type("-1a2.5.-34");
+    EXPECT_EQ(field->label->text(), shown);
+  }
+  field->setText("");
+  field->validator = [](const String&, int position, char16_t typed) -> char16_t {
+    return typed == 'b' ? 0 : '0' + position;
+  };
+  Type("abc");
+  EXPECT_EQ(field->text(), "01");
+}
+
+TEST_F(InputFieldTest, TheLabelShowsWhatFitsAroundTheCaret) {
+  Type("0123456789012345678");
+  EXPECT_EQ(field->label->text(), "89012345678");
+  Tap({Home});
+  EXPECT_EQ(field->label->text(), "01234567890");
+
+  field->multiline = true;
+  field->setText("");
+  Type("one\ntwo\nthree");
+  EXPECT_EQ(field->label->text(), "two\nthree");
+  Tap({Up, Up, Enter});
+  EXPECT_EQ(field->text(), "one\n\ntwo\nthree");
+  EXPECT_EQ(field->label->text(), "one\n\n");
+}
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,119 @@
+#include "platform/engine/services/screen.h"
+#include "platform/engine/ui/canvas/canvas_scaler.h"
+#include "platform/engine/ui/graphics/text.h"
+#include "platform/engine/ui/layout/content_size_fitter.h"
+#include "platform/engine/ui/layout/grid_layout_group.h"
+#include "platform/engine/ui/layout/layout_element.h"
+#include "platform/engine/ui/layout/linear_layout_group.h"
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr {
+namespace {
+
+class LayoutTest : public UITest {
+ protected:
+  Ref<LayoutElement> AddElement(const Ref<Component>& group, SizeRequest width) {
+    const auto element = Add<LayoutElement>({}, group);
+    element->setMinWidth(width.min);
+    element->setPreferredWidth(width.preferred);
+    element->setFlexibleWidth(width.flexible);
+    element->setPreferredHeight(20);
+    return element;
+  }
+};
+
+TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreen) {
+  canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {400, 300};
+  const auto bar = AddRect({});
+  bar->SetAnchors({0, 1}, {1, 1});
+  bar->setOffsetMin({10, -30});
+  bar->setOffsetMax({-10, 0});
+  Step();
+  EXPECT_EQ(ScreenRectOf(bar), (Rect{10, 270, 380, 30}));
+  Screen::SetResolution(800, 400);
+  Step();
+  EXPECT_EQ(ScreenRectOf(bar), (Rect{20, 340, 760, 60}));
+
+  bar->setPosition({400, 30, 0});
+  EXPECT_EQ(ScreenRectOf(bar), (Rect{20, 0, 760, 60}));
+}
+
+TEST_F(LayoutTest, ARowGivesMinimumThenPreferredThenFlexibleWidths) {
+  const auto row = Add<HorizontalLayoutGroup>({0, 0, 0, 50});
+  row->setSpacing(10);
+  const auto first = AddElement(row, {20, 60, 0});
+  const auto second = AddElement(row, {40, 60, 1});
+  for (const auto [width, firstWidth, secondWidth] :
+       {std::array{30.f, 20.f, 40.f}, {100, 40, 50}, {130, 60, 60}, {200, 60, 130}}) {
+    row->rectTransform()->setOffsetMax({width, 50});
+    Step();
+    EXPECT_EQ(ScreenRectOf(first), (Rect{0, 30, firstWidth, 20}));
+    EXPECT_EQ(ScreenRectOf(second), (Rect{firstWidth + 10, 30, secondWidth, 20}));
+  }
+}
+
+TEST_F(LayoutTest, AGroupNoticesItsChildrenAndItsPadding) {
+  const auto column = Add<VerticalLayoutGroup>({0, 0, 100, 100});
+  column->setChildAlignment(Alignment::BottomRight);
+  const auto first = AddElement(column, {0, 30, 0});
+  const auto second = AddElement(column, {0, 40, 0});
+  const auto placeOfFirst = [&] {
+    Step();
+    return ScreenRectOf(first);
+  };
+  EXPECT_EQ(placeOfFirst(), (Rect{70, 20, 30, 20}));
+  column->padding->right = 5;
+  EXPECT_EQ(placeOfFirst(), (Rect{65, 20, 30, 20}));
+  second->gameObject()->SetActive(false);
+  EXPECT_EQ(placeOfFirst().y, 0);
+  second->gameObject()->SetActive(true);
+  EXPECT_EQ(placeOfFirst().y, 20);
+  second->transform()->SetAsFirstSibling();
+  EXPECT_EQ(placeOfFirst().y, 0);
+
+  int rebuilds = 0;
+  RectTransform::reapplyDrivenProperties() += [&](const Ref<RectTransform>&) { ++rebuilds; };
+  Step(3);
+  EXPECT_EQ(rebuilds, 0);
+  first->setIgnoreLayout(true);
+  Step();
+  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(ScreenRectOf(second).y, 0);
+}
+
+TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsCount) {
+  const auto grid = Add<GridLayoutGroup>({0, 0, 110, 200});
+  grid->setCellSize({30, 20});
+  grid->setSpacing({10, 5});
+  Ref<RectTransform> last;
+  for (int i = 0; i < 5; ++i) last = AddRect({}, grid);
+  Step();
+  EXPECT_EQ(ScreenRectOf(last), (Rect{40, 155, 30, 20}));
+  grid->setConstraint(GridLayoutGroup::Constraint::ColumnCount);
+  Step();
+  EXPECT_EQ(ScreenRectOf(last), (Rect{0, 130, 30, 20}));
+  EXPECT_EQ(grid->preferredHeight(), 70);
+  grid->setConstraintCount(0);
+  Step();
+  EXPECT_EQ(grid->preferredHeight(), 120);
+}
+
+TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextWithinOneFrame) {
+  const auto column = Add<VerticalLayoutGroup>({0, 0, 60, 0});
+  column->gameObject()->AddComponent<ContentSizeFitter>()->setVerticalFit(
+      ContentSizeFitter::Fit::PreferredSize);
+  const auto text = Add<Text>({}, column);
+  text->setText("word");
+  Step();
+  const float line = ScreenRectOf(column).height;
+  EXPECT_NEAR(line, 17, 1);
+  text->setText("word word word");
+  Step();
+  EXPECT_EQ(ScreenRectOf(column).height, 3 * line);
+  column->rectTransform()->SetSizeOnAxis(0, 300);
+  Step();
+  EXPECT_EQ(ScreenRectOf(column).height, line);
+}
+
+}  // namespace
+}  // namespace kr

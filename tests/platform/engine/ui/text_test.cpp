@@ -1,0 +1,78 @@
+#include "platform/engine/ui/graphics/text.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/ui/text/font.h"
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr {
+namespace {
+
+using TextTest = UITest;
+
+TEST_F(TextTest, LinesBreakAfterSpacesAtNewlinesAndInsideLongWords) {
+  const auto generator = New<TextGenerator>();
+  TextSettings settings;
+  settings.area = {0, 0, generator->GetPreferredWidth("0000", settings), 40};
+  const auto startsOf = [&](const char* text) {
+    generator->Generate(text, settings);
+    std::vector<int> starts;
+    for (const UILineInfo& line : generator->lines()) starts.push_back(line.firstCharacter);
+    return starts;
+  };
+  using Starts = std::vector<int>;
+  EXPECT_EQ(startsOf(nullptr), Starts({0}));
+  EXPECT_EQ(startsOf("0000"), Starts({0}));
+  EXPECT_EQ(startsOf("00 000 0"), Starts({0, 3, 7}));
+  EXPECT_EQ(startsOf("0000   0"), Starts({0, 7}));
+  EXPECT_EQ(startsOf("0\n\n0\n"), Starts({0, 2, 3, 5}));
+  EXPECT_EQ(startsOf("000000000"), Starts({0, 4, 8}));
+  settings.truncate = true;
+  EXPECT_EQ(startsOf("000000000"), Starts({0, 4}));
+  EXPECT_EQ(generator->vertexCount(), 8 * 4);
+  settings.area.width = 0;
+  settings.truncate = false;
+  EXPECT_EQ(startsOf("0😀0"), Starts({0, 1, 3}));
+}
+
+TEST_F(TextTest, LabelsFollowTheirGlyphsWhenTheAtlasGrows) {
+  int rebuilds = 0;
+  Font::textureRebuilt() += [&](const Ref<Font>&) { ++rebuilds; };
+  const auto small = Add<Text>({0, 0, 100, 30});
+  small->setText("a");
+  Step();
+  const auto large = Add<Text>({0, 0, 400, 300});
+  large->setFontSize(200);
+  large->setText("ABCDEFGH");
+  Step();
+
+  CharacterInfo info;
+  ASSERT_TRUE(Font::Default()->GetCharacterInfo('a', info));
+  EXPECT_GT(Font::Default()->texture()->width(), 256);
+  EXPECT_EQ(small->canvasRenderer()->vertices()[2].uv, info.uv.max());
+  EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(TextTest, TextOutlivesTheFontEngineItsTextureAndWildSettings) {
+  const auto text = Add<Text>({0, 0, 100, 30});
+  text->setText("a");
+  Step();
+  FontEngine::Destroy();
+  EngineObject::DestroyImmediate(Font::Default()->texture());
+  text->setText("bc");
+  Step();
+  EXPECT_EQ(text->canvasRenderer()->vertices().size(), 8u);
+  EXPECT_TRUE(text->canvasRenderer()->parts()[0].texture);
+
+  for (const int size : {-5, 0, INT_MAX}) {
+    text->setFontSize(size);
+    text->setLineSpacing(NAN);
+    Step();
+  }
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+  EXPECT_THROW(Font::FromBytes(Array<uint8_t>::Of({1, 2, 3})), InvalidDataException);
+}
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine/ui/canvas/rect_mask.h"
+#include "platform/engine/ui/graphics/image.h"
+#include "platform/engine/ui/ui_test.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/scroll_rect.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
+#include "platform/engine/ui/widgets/slider.h"
+#include "platform/engine/ui/widgets/toggle.h"
+#include "platform/engine/ui/widgets/toggle_group.h"
+
+namespace kr {
+namespace {
+
+class WidgetsTest : public UITest {
+ protected:
+  template <class T>
+  Ref<T> AddWidget(Rect place, const Ref<Component>& parent = nullptr) {
+    return Add<Image>(place, parent)->gameObject()->template AddComponent<T>();
+  }
+
+  /// A view of 100 by 100 at the top of a content that is 500 high.
+  Ref<ScrollRect> AddScrollView() {
+    const auto scroll = AddWidget<ScrollRect>({0, 100, 100, 100});
+    scroll->gameObject()->AddComponent<RectMask>();
+    scroll->content = AddRect({0, -400, 100, 500}, scroll);
+    scroll->horizontal = false;
+    return scroll;
+  }
+
+  static float Scrolled(const Ref<ScrollRect>& scroll) {
+    return ScreenRectOf(scroll->content).yMax() - 200;
+  }
+};
+
+TEST_F(WidgetsTest, AButtonFadesToTheTintOfItsState) {
+  const auto button = AddWidget<Button>({0, 0, 100, 100});
+  const Color& tint = button->targetGraphic()->canvasRenderer()->tint;
+  PressAndMove({50, 50}, {50, 50});
+  EXPECT_GT(tint.r, button->colors().pressed.r);
+  StepSeconds(0.1);
+  EXPECT_EQ(tint, button->colors().pressed);
+  Release();
+  button->setInteractable(false);
+  StepSeconds(0.2);
+  EXPECT_EQ(tint, button->colors().disabled);
+  button->setEnabled(false);
+  EXPECT_EQ(tint, Color::white());
+}
+
+TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
+  const auto group = canvas->gameObject()->AddComponent<ToggleGroup>();
+  std::string changes;
+  for (const int i : {0, 1}) {
+    const auto toggle = AddWidget<Toggle>({i * 100.f, 0, 100, 100});
+    toggle->setGroup(group);
+    toggle->setCheckMark(Add<Image>({0, 0, 10, 10}, toggle));
+    toggle->onValueChanged->AddListener([&, i](bool on) { changes += (on ? "AB" : "ab")[i]; });
+  }
+  for (const float x : {50, 150, 150}) Click({x, 50});
+  EXPECT_EQ(changes, "AaB");
+  StepSeconds(0.2);
+  EXPECT_EQ(group->toggles()[0]->checkMark()->canvasRenderer()->tint.a, 0);
+  EXPECT_EQ(group->toggles()[1]->checkMark()->canvasRenderer()->tint.a, 1);
+
+  group->allowSwitchOff = true;
+  Click({150, 50});
+  EXPECT_FALSE(group->activeToggle());
+}
+
+TEST_F(WidgetsTest, ASliderJumpsToAPressAndFollowsItsHandle) {
+  const auto slider = AddWidget<Slider>({100, 0, 200, 20});
+  slider->setFillRect(AddRect({}, slider));
+  slider->setHandleRect(AddRect({-10, 0, 20, 0}, slider));
+  slider->setMaxValue(100);
+  slider->setWholeNumbers(true);
+  float reported = 0;
+  slider->onValueChanged->AddListener([&](float value) { reported = value; });
+
+  Click({150, 10});
+  EXPECT_EQ(reported, 25);
+  EXPECT_EQ(ScreenRectOf(slider->fillRect()), (Rect{100, 0, 50, 20}));
+  Drag({158, 10}, {208, 90});
+  EXPECT_EQ(reported, 50);
+  InputInjector::TapKey(KeyCode::Right);
+  Settle();
+  EXPECT_EQ(reported, 51);
+  slider->setDirection(SlideDirection::RightToLeft);
+  Drag({200, 10}, {0, 10});
+  EXPECT_EQ(reported, 100);
+  slider->setValue(NAN);
+  EXPECT_EQ(slider->value(), 0);
+}
+
+TEST_F(WidgetsTest, ADragScrollsGlidesOnAndTakesThePressFromAButton) {
+  const auto scroll = AddScrollView();
+  int clicks = 0;
+  const auto button = AddWidget<Button>({0, 400, 100, 100}, scroll->content);
+  button->onClick->AddListener([&] { ++clicks; });
+  Click({50, 150});
+  PressAndMove({50, 110}, {90, 170});
+  EXPECT_EQ(Scrolled(scroll), 45);
+  EXPECT_EQ(ScreenRectOf(scroll->content).x, 0);
+  Release();
+  StepSeconds(5);
+  EXPECT_GT(Scrolled(scroll), 150);
+  EXPECT_EQ(scroll->velocity, Vector2());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(button->targetGraphic()->canvasRenderer()->culled);
+}
+
+TEST_F(WidgetsTest, ContentPulledPastItsEndSpringsBackOrStaysClamped) {
+  const auto scroll = AddScrollView();
+  PressAndMove({50, 190}, {50, 70});
+  EXPECT_THAT(Scrolled(scroll), testing::AllOf(testing::Lt(-20), testing::Gt(-45)));
+  Release();
+  StepSeconds(1);
+  EXPECT_NEAR(Scrolled(scroll), 0, 0.001);
+
+  scroll->movement = ScrollRect::Movement::Clamped;
+  PressAndMove({50, 190}, {50, 70});
+  EXPECT_NEAR(Scrolled(scroll), 0, 0.001);
+}
+
+TEST_F(WidgetsTest, ScrollbarWheelAndContentMoveTogether) {
+  const auto scroll = AddScrollView();
+  const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});
+  bar->setDirection(SlideDirection::BottomToTop);
+  bar->setHandleRect(AddRect({}, bar));
+  scroll->setVerticalScrollbar(bar);
+  Vector2 reported;
+  scroll->onValueChanged->AddListener([&](Vector2 position) { reported = position; });
+  Step();
+  EXPECT_NEAR(ScreenRectOf(bar->handleRect()).y, 180, 0.01);
+
+  Drag({105, 190}, {105, 150});
+  EXPECT_NEAR(Scrolled(scroll), 200, 0.01);
+  EXPECT_NEAR(reported.y, 0.5, 0.001);
+  Click({105, 101});
+  EXPECT_NEAR(Scrolled(scroll), 300, 0.01);
+  InputInjector::MoveMouse({50, 150});
+  InputInjector::Scroll({0, -50});
+  Settle();
+  EXPECT_NEAR(Scrolled(scroll), 400, 0.01);
+  EXPECT_NEAR(bar->value(), 0, 0.001);
+}
+
+}  // namespace
+}  // namespace kr
