@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/core/update/update_plan.h"
+
+namespace kr {
+
+class ResourceDownloader;
+
+/// Fetches the files of a plan into "TempAssets", a few at a time. A file that fails goes to the
+/// back of the queue, until it has used up its attempts.
+class DownloadBatch {
+ public:
+  DownloadBatch(const UpdatePlan& plan, const UpdateSettings& settings);
+  DownloadBatch(const DownloadBatch&) = delete;
+  DownloadBatch& operator=(const DownloadBatch&) = delete;
+  /// Stops the running downloads.
+  ~DownloadBatch();
+
+  /// Once a frame, until it gives false. Throws an I/O exception for a file that is given up.
+  bool Continue(int timeout);
+
+  int totalFiles() const { return totalFiles_; }
+  int completedFiles() const { return completedFiles_; }
+  uint64_t totalBytes() const { return totalBytes_; }
+  /// With the finished share of the running downloads.
+  uint64_t downloadedBytes() const;
+
+ private:
+  struct UpdateDownloadContext {
+    Ref<AssetNode> node;
+    TempFile file;
+    int fileCount;
+    int retryNum = 0;
+  };
+
+  struct Slot {
+    UpdateDownloadContext context;
+    Ref<ResourceDownloader> downloader;
+  };
+
+  void Settle(const Slot& slot);
+  void CountAsComplete(const UpdateDownloadContext& context);
+  void StartNext(int timeout);
+
+  const std::string cdn_;
+  const size_t slotCount_;
+  const int retryCount_;
+  const bool resumeDownload_;
+
+  std::deque<UpdateDownloadContext> queue_;
+  std::vector<Slot> slots_;
+  int totalFiles_ = 0;
+  int completedFiles_ = 0;
+  uint64_t totalBytes_ = 0;
+  uint64_t completedBytes_ = 0;
+};
+
+}  // namespace kr

@@ -1,0 +1,70 @@
+#include "framework/core/update/patch_archive.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include <array>
+
+#include "base/exception.h"
+#include "framework/core/files/store_paths.h"
+#include "framework/core/scheduler/real_timer.h"
+#include "platform/engine/services/file_stream.h"
+#include "platform/engine/services/files.h"
+
+namespace kr {
+namespace {
+
+constexpr int64_t kMillisecondsPerSlice = 100;
+constexpr size_t kBufferSize = 4096;
+
+[[noreturn]] void ThrowDamaged(std::string_view entry, std::string_view reason) {
+  throw InvalidDataException(fmt::format("Entry {} of the patch is damaged: {}", entry, reason));
+}
+
+}  // namespace
+
+PatchArchive::PatchArchive(const std::string& path)
+    : archive_(zip_open(path.c_str(), ZIP_RDONLY, nullptr), &zip_discard) {
+  if (!archive_) throw InvalidDataException(path + " is not a readable zip archive");
+
+  entryCount_ = static_cast<int>(zip_get_num_entries(archive_.get(), 0));
+  for (int index = 0; index < entryCount_; ++index) {
+    zip_stat_t entry;
+    if (zip_stat_index(archive_.get(), index, ZIP_FL_ENC_RAW, &entry) != 0) {
+      ThrowDamaged(std::to_string(index), zip_strerror(archive_.get()));
+    }
+    const std::string_view name = entry.name;
+    if (name == "./") continue;
+    if (!StaysInsideFolder(name)) throw InvalidDataException(UnsafeEntryText(name, name));
+    if (!name.ends_with('/')) files_.push_back({entry.index, entry.name, entry.size});
+  }
+}
+
+bool PatchArchive::Continue(const std::string& outFolder) {
+  const int64_t start = RealTimer::elapsedMilliseconds();
+  for (; next_ < files_.size(); ++next_) {
+    if (RealTimer::elapsedMilliseconds() - start > kMillisecondsPerSlice) return true;
+    Unpack(files_[next_], JoinPath(outFolder, files_[next_].name));
+  }
+  return false;
+}
+
+void PatchArchive::Unpack(const FileEntry& entry, const std::string& target) const {
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(
+      zip_fopen_index(archive_.get(), entry.index, 0), &zip_fclose);
+  if (!source) ThrowDamaged(entry.name, zip_strerror(archive_.get()));
+
+  Files::CreateDirectoryFor(target);
+  FileStream file(target, FileStream::Mode::Replace);
+  std::array<char, kBufferSize> buffer;
+  uint64_t written = 0;
+  // The read that meets the end is the one that compares the checksum.
+  while (const zip_int64_t count = zip_fread(source.get(), buffer.data(), buffer.size())) {
+    if (count < 0) ThrowDamaged(entry.name, zip_file_strerror(source.get()));
+    if ((written += count) > entry.size) ThrowDamaged(entry.name, "it is longer than stated");
+    file.Write({buffer.data(), static_cast<size_t>(count)});
+  }
+  file.Flush();
+}
+
+}  // namespace kr

@@ -1,0 +1,283 @@
+#include "framework/core/update/resource_update_manager.h"
+
+#include "base/service.h"
+#include "framework/core/catalogue/asset_config_serializer.h"
+#include "framework/core/files/store_paths.h"
+#include "framework/core/scheduler/coroutine_provider.h"
+#include "framework/core/scheduler/global_scheduler.h"
+#include "framework/core/update/catalogue_fetch.h"
+#include "framework/core/update/download_batch.h"
+#include "framework/core/update/patch_archive.h"
+#include "framework/core/update/silent_download_patch_context.h"
+#include "framework/core/util/memory_environment.h"
+#include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+namespace {
+
+constexpr char kPatchSwitchKey[] = "HOT_UPDATE_PATCH_ON";
+
+struct SharedUpdateManager {
+  Ref<ResourceUpdateManager> manager = New<ResourceUpdateManager>();
+};
+
+std::string BlockFileIn(std::string_view store) {
+  return JoinPath(store, ResourceUpdateManager::kBlockFileName);
+}
+
+String FailureText(const std::exception& failure) {
+  return std::string("HotUpdate:") + failure.what();
+}
+
+/// An archive that cannot be used is deleted, or every later update would find it complete.
+std::optional<PatchArchive> OpenPatch(const UpdatePlan& plan) {
+  if (!plan.usesPatch()) return std::nullopt;
+  const std::string& path = plan.downloads().front().file.path();
+  try {
+    return PatchArchive(path);
+  } catch (const InvalidDataException&) {
+    Files::Delete(path);
+    throw;
+  }
+}
+
+}  // namespace
+
+Ref<ResourceUpdateManager> ResourceUpdateManager::instance() {
+  return Service<SharedUpdateManager>().manager;
+}
+
+bool ResourceUpdateManager::ValidateUpdateComplete(const String& lastUpdateSavePath) {
+  const std::string marker = BlockFileIn(lastUpdateSavePath.value());
+  if (!Files::Exists(marker)) return true;
+  Files::Delete(marker);
+  return false;
+}
+
+ResourceUpdateManager::ResourceUpdateManager() = default;
+ResourceUpdateManager::~ResourceUpdateManager() = default;
+
+void ResourceUpdateManager::Configure(const String& cdn, const String& persistDataPath,
+                                      const String& temporaryCachePath,
+                                      const UpdateSettings::SaveCallback& saveAssetConfigCallback,
+                                      int maxDownloadNum, int retryCount,
+                                      const UpdateSettings::VersionComparer& versionCompareFunc) {
+  Reset();
+  UpdateSettings settings{
+      .cdn = cdn.text(),
+      .storeFolder = JoinPath(persistDataPath.value(), kRemoteAssetsFolder),
+      .tempFolder = JoinPath(temporaryCachePath.value(), kTempAssetsFolder),
+      .maxDownloadNum = maxDownloadNum > 0 ? maxDownloadNum : kDefaultMaxDownloadNum,
+      .retryCount = retryCount > 0 ? retryCount : kDefaultRetryCount,
+      .versionCompareFunc = versionCompareFunc,
+      .saveAssetConfigCallback = saveAssetConfigCallback};
+  if (!versionCompareFunc) settings.versionCompareFunc = &AssetConfig::VersionCompare;
+
+  storagePath_ = settings.storeFolder;
+  Files::CreateDirectory(settings.tempFolder);
+  Files::CreateDirectory(JoinPath(settings.storeFolder, "Assemblies"));
+  Files::CreateDirectory(JoinPath(settings.storeFolder, "Bundles"));
+  settings_ = std::move(settings);
+}
+
+void ResourceUpdateManager::Start(const Ref<AssetConfig>& local, const String& remoteConfigVer,
+                                  const String& remoteConfigUrl, const ProgressCallback& progress,
+                                  const CompleteCallback& complete) {
+  Start(local, remoteConfigVer, remoteConfigUrl, nullptr, nullptr, progress, complete);
+}
+
+void ResourceUpdateManager::Start(const Ref<AssetConfig>& local, const String& remoteConfigVer,
+                                  const String& remoteConfigUrl, const String& warmConfigVer,
+                                  const String& warmConfigId, const ProgressCallback& progress,
+                                  const CompleteCallback& complete) {
+  if (!settings_) throw InvalidOperationException("Start without configured");
+  progressCallback_ = progress;
+  completeCallback_ = complete;
+  if (std::exchange(inUpdate_, true)) return;
+
+  Job job{this, *settings_, resetCount_, local, remoteConfigUrl.text()};
+  try {
+    const bool isNewer = job.settings.IsOlder(local->version, remoteConfigVer);
+    if (WasReset(job)) return;
+    if (!isNewer) return CompleteNextFrame(UpdateResult::None, nullptr);
+    if (remoteConfigVer == warmConfigVer && !warmConfigId.empty()) {
+      job.remoteConfigBytes =
+          TempFile::OfCatalogue(job.settings.tempFolder, warmConfigId).ReadIfDigestIs(warmConfigId);
+    }
+  } catch (const std::exception& failure) {
+    if (!WasReset(job)) CompleteNextFrame(UpdateResult::Failed, FailureText(failure));
+    return;
+  }
+
+  // With a warm catalogue the first step can be the last, and its callback may start another.
+  Ref<RoutineHandle> routine = CoroutineProvider::instance()->StartRoutine(Update(std::move(job)));
+  if (routine && !routine->isDone()) updateCoroutine_ = std::move(routine);
+}
+
+Routine ResourceUpdateManager::Update(Job job) {
+  const UpdateSettings& settings = job.settings;
+  UpdateResult result = UpdateResult::Success;
+  String error;
+  try {
+    CatalogueFetch fetch(job.remoteConfigUrl, settings.retryCount);
+    if (!job.remoteConfigBytes) {
+      while (fetch.Continue(timeout_)) co_await Wait::NextFrame();
+      job.remoteConfigBytes = fetch.TakeBytes();
+    }
+    const Ref<AssetConfig> remote = ReadCatalogue(job);
+    const std::optional<UpdatePlan> plan = PlanIfNewer(job, remote);
+
+    if (!plan) {
+      result = UpdateResult::None;
+    } else if (!plan->addsEntries()) {
+      // No marker guards this, so the catalogue goes first: it must never list a deleted file.
+      Save(job, remote);
+      plan->DeleteAssets();
+    } else {
+      BeginDownloads(job, *plan);
+      while (ContinueDownloads(job)) co_await Wait::NextFrame();
+
+      std::optional<PatchArchive> archive = OpenPatch(*plan);
+      Files::CreateDirectory(settings.storeFolder);
+      Files::Write(BlockFileIn(settings.storeFolder), "");
+      plan->DeleteAssets();
+      if (archive) {
+        job.progress->downloadedBytes = job.progress->totalBytes = 0;
+        BeginUnpacking(*archive, job.progress);
+        while (ContinueUnpacking(*archive, settings.storeFolder, job.progress)) {
+          co_await Wait::NextFrame();
+        }
+      } else {
+        plan->PlaceDownloads();
+      }
+      Save(job, remote);
+      Files::Delete(BlockFileIn(settings.storeFolder));
+      Guarded([&settings] { Files::DeleteDirectory(settings.tempFolder); });
+    }
+  } catch (const std::exception& failure) {
+    result = UpdateResult::Failed;
+    error = FailureText(failure);
+  }
+  if (!WasReset(job)) OnUpdateComplete(result, error);
+}
+
+Ref<AssetConfig> ResourceUpdateManager::ReadCatalogue(Job& job) {
+  const std::optional<std::string> bytes = std::exchange(job.remoteConfigBytes, std::nullopt);
+  Ref<AssetConfig> remote = bytes ? AssetConfigSerializer::ReadConfig(*bytes, true) : nullptr;
+  if (!remote) throw IOException("Download remoteConfig at " + job.remoteConfigUrl + " failed");
+  return remote;
+}
+
+std::optional<UpdatePlan> ResourceUpdateManager::PlanIfNewer(const Job& job,
+                                                             const Ref<AssetConfig>& remote) const {
+  if (!job.settings.IsOlder(job.local->version, remote->version)) return std::nullopt;
+  StopIfReset(job.resetCount);
+  return UpdatePlan(job.local, remote, job.settings, MemoryEnvironment::HasValue(kPatchSwitchKey));
+}
+
+void ResourceUpdateManager::BeginDownloads(const Job& job, const UpdatePlan& plan) {
+  if (sdpContext_ && sdpContext_->hasStarted()) StopSilentDownload();
+  currentDownloaders_ = std::make_unique<DownloadBatch>(plan, job.settings);
+
+  job.progress->totalFileNum = currentDownloaders_->totalFiles();
+  job.progress->downloadedFileNum = currentDownloaders_->completedFiles();
+  job.progress->totalBytes = currentDownloaders_->totalBytes();
+  job.progress->downloadedBytes = currentDownloaders_->downloadedBytes();
+}
+
+bool ResourceUpdateManager::ContinueDownloads(const Job& job) {
+  const uint64_t bytes = currentDownloaders_->downloadedBytes();
+  if (std::exchange(job.progress->downloadedBytes, bytes) != bytes) ReportProgress(job.progress);
+
+  const bool isRunning = currentDownloaders_->Continue(timeout_);
+  job.progress->downloadedFileNum = currentDownloaders_->completedFiles();
+  return isRunning;
+}
+
+Routine ResourceUpdateManager::UncompressFromZip(std::string archivePath, std::string outFolder,
+                                                 Ref<UpdateProgressContext> context) {
+  const Ref<ResourceUpdateManager> keepAlive = this;
+  PatchArchive archive(archivePath);
+  BeginUnpacking(archive, context);
+  while (ContinueUnpacking(archive, outFolder, context)) co_await Wait::NextFrame();
+}
+
+void ResourceUpdateManager::BeginUnpacking(const PatchArchive& archive,
+                                           const Ref<UpdateProgressContext>& context) const {
+  context->totalFileNum = archive.entryCount();
+  context->downloadedFileNum = 0;
+  ReportProgress(context);
+}
+
+bool ResourceUpdateManager::ContinueUnpacking(PatchArchive& archive, const std::string& outFolder,
+                                              const Ref<UpdateProgressContext>& context) const {
+  const bool hasMore = archive.Continue(outFolder);
+  context->downloadedFileNum = archive.unpackedFiles();
+  if (hasMore) ReportProgress(context);
+  return hasMore;
+}
+
+void ResourceUpdateManager::Save(const Job& job, const Ref<AssetConfig>& remote) const {
+  job.settings.saveAssetConfigCallback(remote);
+  StopIfReset(job.resetCount);
+}
+
+void ResourceUpdateManager::ReportProgress(const Ref<UpdateProgressContext>& context) const {
+  const int resetCount = resetCount_;
+  Guarded([&] { progressCallback_.Raise(context); });
+  StopIfReset(resetCount);
+}
+
+void ResourceUpdateManager::StopIfReset(int resetCount) const {
+  if (resetCount != resetCount_) throw InvalidOperationException("The update was reset.");
+}
+
+void ResourceUpdateManager::CompleteNextFrame(UpdateResult result, const String& error) {
+  delayNotifier_ = GlobalScheduler::CallOnceFrame(
+      1, [self = Ref(this), result, error](const auto&) { self->OnUpdateComplete(result, error); });
+}
+
+void ResourceUpdateManager::OnUpdateComplete(UpdateResult result, const String& error) {
+  const CompleteCallback callback = std::exchange(completeCallback_, nullptr);
+  inUpdate_ = false;
+  updateCoroutine_ = nullptr;
+  currentDownloaders_.reset();
+  if (sdpContext_) sdpContext_->Start();
+  callback.Raise(result, error);
+}
+
+void ResourceUpdateManager::SilentDownloadPatch(const Ref<AssetConfig>& local,
+                                                const String& remoteConfigVer,
+                                                const String& remoteConfigUrl,
+                                                const String& remoteConfigUniqueIdentifier,
+                                                const Action<String, String>& complete) {
+  const SilentDownloadPatchContext::Target target{remoteConfigVer, remoteConfigUrl,
+                                                  remoteConfigUniqueIdentifier};
+  if (SilentDownloadPatchContext::WasFetched(target)) return;
+  if (sdpContext_ && sdpContext_->IsFetching(target)) return;
+  if (!settings_) throw InvalidOperationException("SilentDownloadPatch without configured");
+
+  StopSilentDownload();
+  sdpContext_ = New<SilentDownloadPatchContext>(*settings_, local->version, target, complete);
+  if (!inUpdate_) sdpContext_->Start();
+}
+
+void ResourceUpdateManager::StopSilentDownload() {
+  if (sdpContext_) std::exchange(sdpContext_, nullptr)->Dispose();
+}
+
+void ResourceUpdateManager::Reset() {
+  const Ref<ResourceUpdateManager> keepAlive = this;
+  ++resetCount_;
+  StopSilentDownload();
+  settings_.reset();
+  inUpdate_ = false;
+  GlobalScheduler::RemoveLimitUpdator(delayNotifier_);
+  if (updateCoroutine_) std::exchange(updateCoroutine_, nullptr)->Stop();
+  progressCallback_ = nullptr;
+  completeCallback_ = nullptr;
+  currentDownloaders_.reset();
+}
+
+}  // namespace kr

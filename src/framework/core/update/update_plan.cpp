@@ -1,0 +1,101 @@
+#include "framework/core/update/update_plan.h"
+
+#include <fmt/core.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "framework/core/files/store_paths.h"
+#include "platform/engine/services/files.h"
+
+namespace kr {
+namespace {
+
+constexpr char kPatchIdExpression[] = "Patch{0}_{1}.zip";
+
+std::string PathInStore(const AssetNode& entry, const UpdateSettings& settings) {
+  if (!StaysInsideFolder(entry.url())) {
+    throw InvalidDataException(UnsafeEntryText(entry.id, entry.url()));
+  }
+  return JoinPath(settings.storeFolder, entry.url());
+}
+
+void CheckSameContent(const AssetNode& first, const AssetNode& second) {
+  const bool checksumsDiffer = first.crc32() && second.crc32() && first.crc32() != second.crc32();
+  if (first.size() == second.size() && !checksumsDiffer) return;
+  throw InvalidDataException(fmt::format("Entries {} and {} share a checksum text but differ",
+                                         first.id.text(), second.id.text()));
+}
+
+}  // namespace
+
+Ref<AssetNode> UpdatePlan::FindPatch(const AssetConfig& remote, const String& localVersion) {
+  if (remote.isPatchEmpty()) return nullptr;
+  return remote.patchList->Find(
+      fmt::format(kPatchIdExpression, remote.version.text(), localVersion.text()));
+}
+
+UpdatePlan::UpdatePlan(const Ref<AssetConfig>& local, const Ref<AssetConfig>& remote,
+                       const UpdateSettings& settings, bool mayUsePatch) {
+  // Builds the index, which refuses repeated ids, even where the comparison would not need it:
+  // once saved, such a catalogue would fail every load and every later update.
+  if (remote->resList) remote->resList->Contains("");
+
+  AssetConfig::Nodes wanted;
+  AssetConfig::Nodes dropped;
+  AssetConfig::FindUpdateAssets(local, remote, wanted, dropped);
+  if (!dropped->empty()) PlanDeletions(dropped, *remote, settings);
+  addsEntries_ = !wanted->empty();
+  PlanDownloads(wanted, settings);
+
+  if (!addsEntries_ || !mayUsePatch) return;
+  if (const Ref<AssetNode> patch = FindPatch(*remote, local->version)) {
+    usesPatch_ = true;
+    downloads_ = {
+        {patch, TempFile::OfEntry(settings.tempFolder, *patch), {PathInStore(*patch, settings)}}};
+  }
+}
+
+void UpdatePlan::PlanDeletions(const AssetConfig::Nodes& entries, const AssetConfig& remote,
+                               const UpdateSettings& settings) {
+  // Entries may share a file, which must stay for as long as one of them does.
+  std::unordered_set<std::string_view> stillListed;
+  for (int i = 0; !remote.isResEmpty() && i < remote.resList->nodeCount(); ++i) {
+    const Ref<AssetNode> entry = remote.resList->GetAt(i);
+    if (!entry->placeHolder()) stillListed.insert(entry->url());
+  }
+  for (const Ref<AssetNode> entry : entries) {
+    if (entry->placeHolder() || stillListed.contains(entry->url())) continue;
+    droppedFiles_.push_back(PathInStore(*entry, settings));
+  }
+}
+
+void UpdatePlan::PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSettings& settings) {
+  std::unordered_map<String, size_t> positionByMd5;
+  for (const Ref<AssetNode> entry : entries) {
+    if (entry->placeHolder()) continue;
+    const auto [position, isNew] = positionByMd5.try_emplace(entry->md5(), downloads_.size());
+    if (isNew) downloads_.push_back({entry, TempFile::OfEntry(settings.tempFolder, *entry)});
+
+    Download& download = downloads_[position->second];
+    CheckSameContent(*download.node, *entry);
+    download.storagePaths.push_back(PathInStore(*entry, settings));
+  }
+}
+
+void UpdatePlan::DeleteAssets() const {
+  for (const std::string& file : droppedFiles_) {
+    if (Files::Exists(file)) Files::Delete(file);
+  }
+}
+
+void UpdatePlan::PlaceDownloads() const {
+  for (const Download& download : downloads_) {
+    for (const std::string& target : download.storagePaths) {
+      Files::CreateDirectoryFor(target);
+      Files::Copy(download.file.path(), target);
+    }
+  }
+}
+
+}  // namespace kr

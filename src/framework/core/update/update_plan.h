@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/core/update/temp_file.h"
+#include "framework/core/update/update_settings.h"
+
+namespace kr {
+
+/// What it takes to bring the store from one catalogue to another. Making a plan checks every name
+/// that will become a path, and touches no file.
+class UpdatePlan {
+ public:
+  /// One file to fetch, and the places in the store of all the entries with its checksum text.
+  struct Download {
+    Ref<AssetNode> node;
+    TempFile file;
+    std::vector<std::string> storagePaths;
+  };
+
+  /// The archive that leads from that version to `remote`, or null.
+  static Ref<AssetNode> FindPatch(const AssetConfig& remote, const String& localVersion);
+
+  /// Throws an invalid-data exception that names an entry which cannot be used.
+  UpdatePlan(const Ref<AssetConfig>& local, const Ref<AssetConfig>& remote,
+             const UpdateSettings& settings, bool mayUsePatch);
+
+  /// False if the new catalogue only drops entries, or lists the same ones.
+  bool addsEntries() const { return addsEntries_; }
+  /// The one download is an archive of the new files.
+  bool usesPatch() const { return usesPatch_; }
+  const std::vector<Download>& downloads() const { return downloads_; }
+
+  void DeleteAssets() const;
+  void PlaceDownloads() const;
+
+ private:
+  void PlanDeletions(const AssetConfig::Nodes& entries, const AssetConfig& remote,
+                     const UpdateSettings& settings);
+  void PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSettings& settings);
+
+  bool addsEntries_ = false;
+  bool usesPatch_ = false;
+  std::vector<Download> downloads_;
+  std::vector<std::string> droppedFiles_;
+};
+
+}  // namespace kr
