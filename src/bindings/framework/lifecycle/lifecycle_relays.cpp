@@ -1,4 +1,5 @@
 #include "bindings/invokers/typed_invoker.h"
+#include "framework/components/lifecycle/execute_events_extension.h"
 #include "framework/components/lifecycle/mono_event_listener.h"
 #include "framework/components/lifecycle/mono_visible_event_listener.h"
 #include "framework/components/lifecycle/ui_update_event_listener.h"
@@ -68,6 +69,21 @@ void Describe(Wrap<UpdateTimeInfo>& w) {
   w.Field<&UpdateTimeInfo::time>("time");
 }
 
+void Describe(Wrap<ExecuteEventsExtension>& w) {
+  using Events = ExecuteEventsExtension;
+  using enum EventKind;
+  w.Static<&Events::Execute<PointerClick>>("ExecuteClickHandler", 3965011763);
+  w.Static<&Events::Execute<BeginDrag>>("ExecuteBeginDragHandler", 871112262);
+  w.Static<&Events::Execute<EndDrag>>("ExecuteEndDragHandler", 3654797817);
+  w.Static<&Events::Execute<Drag>>("ExecuteDragHandler", 1051397590);
+  w.Static<&Events::Execute<PointerDown>>("ExecutePointDownHandler", 1653957492);
+  w.Static<&Events::Execute<PointerUp>>("ExecutePointUpHandler", 2250967911);
+  w.Static<&Events::GetEventHandler<PointerClick>>("GetClickEventHandler", 3854935507);
+  w.Static<&Events::GetEventHandler<BeginDrag>>("GetBeginDragEventHandler", 3927183876);
+  w.Static<&Events::GetEventHandler<Drag>>("GetDragEventHandler", 4072593503);
+  w.Static<&Events::GetEventHandler<EndDrag>>("GetEndDragEventHandler", 1068914121);
+}
+
 }  // namespace
 
 void AddLifecycleRelayRows(Rows& rows) {
@@ -76,6 +92,7 @@ void AddLifecycleRelayRows(Rows& rows) {
   rows.Add<UIUpdateEventListener>(Describe);
   rows.Add<UniqueMonoEventListener>(Describe);
   rows.Add<UpdateTimeInfo>(Describe);
+  rows.Add<ExecuteEventsExtension>(Describe);
   AddDelegate<Action<UpdateTimeInfo>>(rows);
   AddDelegate<Action<Ref<GameObject>>>(rows);
   AddDelegate<Action<bool>>(rows);
