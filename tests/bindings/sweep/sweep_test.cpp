@@ -69,7 +69,8 @@ class Sweep : public ScriptTest, public testing::WithParamInterface<int> {
 
 TEST_P(Sweep, NoCallCanHarmTheHost) {
   const char* filter = std::getenv("KR_SWEEP");
-  for (int index = GetParam(), count = Unbox<int>(Run("Sweep.TypeCount")); index < count; index += kShards) {
+  for (int index = GetParam(), count = Unbox<int>(Run("Sweep.TypeCount")); index < count;
+       index += kShards) {
     const std::string name = Run("Sweep.TypeName", index)->ToString().text();
     if (filter && name.find(filter) == std::string::npos) continue;
     const Ref<Object> reached = Run("Sweep.Visit", index);
