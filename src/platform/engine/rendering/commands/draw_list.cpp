@@ -51,6 +51,13 @@ bool DrawList::Shows(int layer) const {
   return (layerMask_ & ShiftLeft(1, layer)) != 0;
 }
 
+void DrawList::ReplaceMaterials(const Ref<Material>& replacement, const std::string& tag) {
+  if (!tag.empty()) {
+    std::erase_if(items_, [&](const DrawItem& item) { return item.material->GetTag(tag).empty(); });
+  }
+  for (DrawItem& item : items_) item.material = replacement;
+}
+
 bool DrawList::Add(DrawItem item) {
   if (!item.mesh || !item.material || !Shows(item.layer)) return false;
   const Bounds bounds = TransformBounds(item.matrix, item.mesh->bounds());

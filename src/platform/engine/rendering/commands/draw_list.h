@@ -73,6 +73,9 @@ class DrawList {
   /// False if the item is out of sight, or lacks a mesh or a material.
   bool Add(DrawItem item);
 
+  /// Gives every item that material. With a tag, drops the items whose own material lacks it.
+  void ReplaceMaterials(const Ref<Material>& replacement, const std::string& tag);
+
   /// Their queues and sort points are filled in.
   const std::vector<DrawItem>& items() const { return items_; }
   void Reserve(size_t count) { items_.reserve(count); }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/arithmetic.h"
-#include "base/scope_exit.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/device/gpu_geometry.h"
 #include "platform/engine/rendering/lighting/lightmaps.h"
@@ -90,8 +89,7 @@ void Painter::Draw(const DrawItem& item, const Material& material, int pass,
 }
 
 void Painter::Cover(const Ref<Texture>& source, const Ref<Material>& material, int pass) {
-  const State saved = state_;
-  const ScopeExit restore([&] { Restore(saved); });
+  const PainterScope scope;
   SetMatrices(Matrix4x4::identity(), Matrix4x4::identity());
   Draw({.mesh = fullScreenQuad(), .texture = source},
        material ? *material : *Material::Shared("Hidden/Blit"), pass, kIgnoreDepth);

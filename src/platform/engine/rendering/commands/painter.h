@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/service.h"
 #include "platform/engine/rendering/commands/draw_list.h"
 #include "platform/engine/rendering/commands/render_state_block.h"
 #include "platform/engine/rendering/textures/render_texture.h"
@@ -60,6 +61,21 @@ class Painter {
   State state_;
   Matrix4x4 viewProjection_;
   Ref<Mesh> fullScreenQuad_;
+};
+
+/// Reaches the painter, and puts its target and matrices back at the end of the scope.
+class PainterScope {
+ public:
+  PainterScope() = default;
+  PainterScope(const PainterScope&) = delete;
+  PainterScope& operator=(const PainterScope&) = delete;
+  ~PainterScope() { painter_.Restore(saved_); }
+
+  Painter* operator->() const { return &painter_; }
+
+ private:
+  Painter& painter_ = Service<Painter>();
+  Painter::State saved_ = painter_.state();
 };
 
 /// Rounded to whole pixels.

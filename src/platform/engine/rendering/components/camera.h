@@ -103,7 +103,7 @@ class Camera : public Extends<Camera, Behaviour> {
   Ray ViewportPointToRay(Vector3 point) const;
   Ray ScreenPointToRay(Vector3 point) const;
 
-  /// Draws everything with the first pass of `shader`; with a tag, only what has that tag.
+  /// Draws everything with `shader`; with a tag, only what has that tag.
   void SetReplacementShader(const Ref<Shader>& shader, const String& tag);
   void ResetReplacementShader() { SetReplacementShader(nullptr, nullptr); }
   const Ref<Shader>& replacementShader() const { return replacementShader_; }

@@ -4,17 +4,38 @@
 
 namespace kr {
 
-/// Draws the frame. A service.
+class RenderTexture;
+struct RenderContext;
+
+/// Draws each frame: the enabled cameras by depth, then the screen overlay. A service, which the
+/// first camera, draw source or listener brings into being. A frame with nothing to draw does not
+/// touch the device.
 class RenderLoop {
  public:
-  const Ref<Camera>& currentCamera() const { return currentCamera_; }
-  void RenderByHand(const Ref<Camera>& camera) { currentCamera_ = camera; }
+  RenderLoop();
 
-  std::vector<DrawSources::Source> cameraSources;
-  std::vector<DrawSources::Source> overlaySources;
+  void AddOverlaySource(DrawSources::Source source);
+
+  /// Throws while another camera is being drawn.
+  void RenderByHand(const Ref<Camera>& camera);
+
+  /// Both are null between cameras; the output also for the screen.
+  const Ref<Camera>& currentCamera() const { return currentCamera_; }
+  const Ref<RenderTexture>& currentOutput() const { return currentOutput_; }
 
  private:
+  void RenderFrame();
+  void ClearScreenUnlessCovered(const std::vector<Ref<Camera>>& cameras);
+  void RenderStack(const Ref<Camera>& base);
+  void RenderOverlay();
+  /// Says so once if there is no device.
+  bool CanDraw();
+
+  std::vector<DrawSources::Source> overlaySources_;
   Ref<Camera> currentCamera_;
+  Ref<RenderTexture> currentOutput_;
+  bool screenInUse_ = false;
+  bool lacksDevice_ = false;
 };
 
 }  // namespace kr

@@ -25,6 +25,16 @@ void RenderTexturePool::HandBack(const Ref<RenderTexture>& texture) {
   }
 }
 
+Ref<RenderTexture> RenderTexturePool::TakeNamed(int name,
+                                                const RenderTextureDescriptor& descriptor) {
+  HandBackNamed(name);
+  return named_[name] = Take(descriptor);
+}
+
+void RenderTexturePool::HandBackNamed(int name) {
+  if (const auto entry = named_.extract(name)) HandBack(entry.mapped());
+}
+
 void RenderTexturePool::LetGo() {
   if (--holds_ > 0) return;
   for (Entry& entry : entries_) {
@@ -33,6 +43,7 @@ void RenderTexturePool::LetGo() {
 }
 
 void RenderTexturePool::EndFrame() {
+  while (!named_.empty()) HandBackNamed(named_.begin()->first);
   for (Entry& entry : entries_) {
     if (entry.kept && ++entry.idleFrames > kIdleFramesKept) {
       EngineObject::DestroyImmediate(entry.kept);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/engine/rendering/textures/render_texture.h"
 
 namespace kr {
@@ -10,6 +12,10 @@ class RenderTexturePool {
  public:
   Ref<RenderTexture> Take(const RenderTextureDescriptor& descriptor);
   void HandBack(const Ref<RenderTexture>& texture);
+
+  /// A texture that the pool keeps under a name, until the end of the frame at the latest.
+  Ref<RenderTexture> TakeNamed(int name, const RenderTextureDescriptor& descriptor);
+  void HandBackNamed(int name);
 
   /// While held, nothing that is handed back is given out again. Holds nest.
   void Hold() { ++holds_; }
@@ -31,6 +37,7 @@ class RenderTexturePool {
   };
 
   std::vector<Entry> entries_;
+  std::map<int, Ref<RenderTexture>> named_;
   int holds_ = 0;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/engine/rendering/commands/culling_records.h"
+#include "platform/engine/rendering/commands/draw_sources.h"
+
+namespace kr {
+
+class Renderer;
+
+/// What one camera sees. It holds all that it names, so it can be drawn whatever is destroyed.
+struct VisibleSet : Object {
+  DrawList draws;
+  std::vector<VisibleLight> lights;
+  std::vector<VisibleReflectionProbe> probes;
+};
+
+/// Finds what cameras see, and keeps that until the frame's drawing ends. A service.
+class Culling {
+ public:
+  Culling();
+
+  void AddSource(DrawSources::Source source) { sources_.push_back(std::move(source)); }
+  /// For this frame only. A null camera means every camera.
+  void Queue(DrawItem item, const Ref<Camera>& camera);
+
+  CullingResults Cull(const CullingParameters& parameters);
+  Ref<const VisibleSet> Find(CullingResults results) const;
+
+  /// Tells the renderers that came into view or left it, and forgets the frame's results.
+  void EndFrame();
+
+ private:
+  struct Queued {
+    DrawItem item;
+    Ref<Camera> camera;
+  };
+
+  static void CollectRenderers(DrawList& draws);
+  void CollectOthers(DrawList& draws) const;
+
+  std::vector<DrawSources::Source> sources_;
+  std::vector<Queued> queued_;
+  std::vector<Ref<const VisibleSet>> results_;
+  int firstResultId_ = 1;
+};
+
+}  // namespace kr

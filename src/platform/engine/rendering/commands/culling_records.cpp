@@ -1,0 +1,42 @@
+#include "platform/engine/rendering/commands/culling_records.h"
+
+#include "base/service.h"
+#include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
+#include "platform/engine/scene/transform.h"
+
+namespace kr {
+
+CullingParameters CullingParameters::For(const Ref<Camera>& camera) {
+  const Frustum frustum = Frustum::Of(camera->projectionMatrix() * camera->worldToCameraMatrix());
+  return {.cameraProperties = {InstanceIds::Of(camera), frustum.planes},
+          .lodParameters = {.cameraPosition = camera->transform()->position(),
+                            .fieldOfView = camera->orthographic ? 0 : camera->fieldOfView,
+                            .orthographicSize = camera->orthographic ? camera->orthographicSize : 0,
+                            .pixelHeight = camera->pixelHeight()},
+          .cullingMask = camera->cullingMask};
+}
+
+Ref<Light> VisibleLight::light() const {
+  return InstanceIds::Find<Light>(lightId);
+}
+
+Ref<ReflectionProbe> VisibleReflectionProbe::probe() const {
+  return InstanceIds::Find<ReflectionProbe>(probeId);
+}
+
+int CullingResults::drawCount() const {
+  return static_cast<int>(Service<Culling>().Find(*this)->draws.items().size());
+}
+
+std::vector<VisibleLight> CullingResults::visibleLights() const {
+  return Service<Culling>().Find(*this)->lights;
+}
+
+std::vector<VisibleReflectionProbe> CullingResults::visibleReflectionProbes() const {
+  return Service<Culling>().Find(*this)->probes;
+}
+
+}  // namespace kr

@@ -1,0 +1,41 @@
+#include "platform/engine/rendering/commands/draw_settings.h"
+
+#include "base/arithmetic.h"
+#include "platform/engine/rendering/commands/draw_list.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/scene/transform.h"
+
+namespace kr {
+
+const std::array<ShaderTagId, 3>& ShaderTagId::forwardTags() {
+  static const std::array kTags = {Named("PipelineForward"), Named("LegacyForward"),
+                                   Named("DefaultUnlit")};
+  return kTags;
+}
+
+bool FilteringSettings::Accepts(const DrawItem& item) const {
+  const int sortingLayer = SortingLayer::ValueOf(item.sortingLayerId);
+  return item.queue >= renderQueueRange.lowerBound && item.queue <= renderQueueRange.upperBound &&
+         sortingLayer >= sortingLayerRange.lowerBound &&
+         sortingLayer <= sortingLayerRange.upperBound &&
+         (layerMask & ShiftLeft(1, item.layer)) != 0 &&
+         (renderingLayerMask & item.renderingLayerMask) != 0;
+}
+
+SortingSettings SortingSettings::For(const Ref<Camera>& camera, SortingCriteria criteria) {
+  const Ref<Transform> eye = camera->transform();
+  return {criteria, eye->position(), camera->orthographic ? eye->forward() : Vector3::zero()};
+}
+
+Ref<Material> DrawingSettings::overrideMaterial() const {
+  return InstanceIds::Find<Material>(overrideMaterialId);
+}
+
+void DrawingSettings::setOverrideMaterial(const Ref<Material>& material) {
+  overrideMaterialId = InstanceIds::Of(material);
+}
+
+}  // namespace kr

@@ -1,0 +1,147 @@
+#include "platform/engine/rendering/commands/render_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/rendering/commands/command_buffer.h"
+#include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/commands/painter.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/scene/transform.h"
+
+namespace kr {
+
+namespace {
+
+struct SortKey {
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  int queue = 0;
+  float distance = 0;
+  const DrawItem* item;
+
+  auto operator<=>(const SortKey&) const = default;
+};
+
+/// The painter's state from before each scope that is still open, by the scope's id.
+struct OpenScopes {
+  std::map<int, Painter::State> saved;
+  int lastId = 0;
+};
+
+int OpenScope() {
+  constexpr size_t kMostKept = 64;  // Against a script that never disposes of its scopes.
+  auto& [saved, lastId] = Service<OpenScopes>();
+  if (saved.size() == kMostKept) saved.erase(saved.begin());
+  saved[++lastId] = Service<Painter>().state();
+  return lastId;
+}
+
+float DistanceOf(const DrawItem& item, const SortingSettings& sorting) {
+  const Vector3 offset = *item.sortPoint - sorting.cameraPosition;
+  const float distance =
+      Vector3::Dot(offset, sorting.axis == Vector3::zero() ? offset : sorting.axis);
+  return std::isnan(distance) ? 0 : distance;
+}
+
+SortKey KeyOf(const DrawItem& item, const SortingSettings& sorting) {
+  const auto sortsBy = [&](SortingCriteria criterion) {
+    return (static_cast<int>(sorting.criteria) & static_cast<int>(criterion)) != 0;
+  };
+  SortKey key = {.item = &item};
+  if (sortsBy(SortingCriteria::SortingLayer)) {
+    key.sortingLayer = SortingLayer::ValueOf(item.sortingLayerId);
+    key.sortingOrder = item.sortingOrder;
+  }
+  if (sortsBy(SortingCriteria::RenderQueue)) key.queue = item.queue;
+  if (sortsBy(SortingCriteria::FrontToBack)) key.distance = DistanceOf(item, sorting);
+  if (sortsBy(SortingCriteria::BackToFront)) key.distance = -DistanceOf(item, sorting);
+  return key;
+}
+
+template <class Filter>
+void DrawSorted(const DrawList& draws, const DrawingSettings& drawing, const Filter& accepts,
+                const RenderStateBlock& overrides) {
+  std::vector<SortKey> order;
+  order.reserve(draws.items().size());
+  for (const DrawItem& item : draws.items()) {
+    if (accepts(item)) order.push_back(KeyOf(item, drawing.sortingSettings));
+  }
+  if (!std::ranges::is_sorted(order, std::less())) std::ranges::sort(order, std::less());
+
+  Painter& painter = Service<Painter>();
+  const Ref<Material> overrideMaterial = drawing.overrideMaterial();
+  for (const SortKey& key : order) {
+    const Material& material = *key.item->material;
+    for (int pass = 0; pass < material.passCount(); ++pass) {
+      const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
+      if (std::ranges::find(drawing.tags, tag) == drawing.tags.end()) continue;
+      if (overrideMaterial) {
+        painter.Draw(*key.item, *overrideMaterial, drawing.overrideMaterialPass, overrides);
+        break;
+      }
+      painter.Draw(*key.item, material, pass, overrides);
+    }
+  }
+}
+
+}  // namespace
+
+void ScopedRenderPass::Dispose() {
+  auto& saved = Service<OpenScopes>().saved;
+  const auto scope = saved.find(scopeId);
+  if (scope == saved.end()) return;
+  Service<Painter>().Restore(scope->second);
+  saved.erase(scope, saved.end());
+}
+
+void RenderContext::SetupCameraProperties(const Ref<Camera>& camera) const {
+  Service<Painter>().SetMatrices(camera->worldToCameraMatrix(), camera->projectionMatrix());
+  Shader::globals().SetVector("kr_CameraPosition", Vector4::From(camera->transform()->position()));
+  Shader::globals().SetVector("kr_ClipPlanes", {camera->nearClipPlane, camera->farClipPlane});
+}
+
+CullingResults RenderContext::Cull(const CullingParameters& parameters) const {
+  return Service<Culling>().Cull(parameters);
+}
+
+void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings& drawing,
+                                  const FilteringSettings& filtering,
+                                  const RenderStateBlock& overrides) const {
+  const auto accepts = [&](const DrawItem& item) { return filtering.Accepts(item); };
+  DrawSorted(Service<Culling>().Find(results)->draws, drawing, accepts, overrides);
+}
+
+void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) const {
+  const auto accepts = [split = settings.splitData](const DrawItem& item) {
+    return item.queue <= RenderQueue::kLastOpaque &&
+           (split.radius <= 0 || Vector3::Distance(*item.sortPoint, split.center) <= split.radius);
+  };
+  DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws,
+             {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, {});
+}
+
+void RenderContext::ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) const {
+  buffer->Execute();
+}
+
+void RenderContext::Submit() const {
+  if (Device::IsStarted()) Device::Get().Flush();
+}
+
+ScopedRenderPass RenderContext::BeginRenderPass(const AttachmentDescriptor& color,
+                                                const AttachmentDescriptor& depth) const {
+  const ScopedRenderPass scope = {OpenScope()};
+  RenderTargetBinding{color.target, depth.target}.Bind();
+  Service<Painter>().Clear(depth.clears != 0, color.clears != 0, color.clearColor);
+  return scope;
+}
+
+ScopedSubPass RenderContext::BeginSubPass() const {
+  return {OpenScope()};
+}
+
+}  // namespace kr

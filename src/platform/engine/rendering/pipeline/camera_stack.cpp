@@ -1,0 +1,158 @@
+#include "platform/engine/rendering/pipeline/camera_stack.h"
+
+#include <algorithm>
+
+#include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/commands/painter.h"
+#include "platform/engine/rendering/lighting/render_settings.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+namespace {
+
+Ref<PerCameraData> SettingsOf(const Camera& camera) {
+  const Ref<PerCameraData> own = camera.GetComponent<PerCameraData>();
+  return own ? own : New<PerCameraData>();
+}
+
+bool Decide(CameraOption option, bool pipelineSetting) {
+  return option == CameraOption::UsePipelineSetting ? pipelineSetting : option == CameraOption::On;
+}
+
+bool ShowsDistortion(CullingResults results) {
+  static const PropertyId kTag = "DistortedUvBuffer";
+  const Ref<const VisibleSet> visible = Service<Culling>().Find(results);
+  return std::ranges::any_of(visible->draws.items(), [](const DrawItem& item) {
+    const Ref<Shader>& shader = item.material->shader();
+    return shader && shader->FindPass(kTag) >= 0;
+  });
+}
+
+}  // namespace
+
+CameraStack::CameraStack(const Ref<Camera>& base) : cameras_{base} {
+  const Ref<PerCameraData> settings = SettingsOf(*base);
+  if (settings->renderType != CameraRenderType::Base || !settings->cameraStack) return;
+  for (const Ref<Camera>& camera : settings->cameraStack) {
+    const bool isOn = camera && camera->isActiveAndEnabled();
+    if (isOn && RenderTypeOf(*camera) == CameraRenderType::Overlay) cameras_.push_back(camera);
+  }
+}
+
+CameraStack::~CameraStack() {
+  RenderTexture::ReleaseTemporary(ownColor_);
+  RenderTexture::ReleaseTemporary(ownDepth_);
+}
+
+CameraRenderType CameraStack::RenderTypeOf(const Camera& camera) {
+  return SettingsOf(camera)->renderType;
+}
+
+void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
+  RaiseGuarded(Camera::hooks().preCull, camera);
+  if (!camera) return;
+  RenderingData data = {Describe(camera)};
+  if (camera == cameras_.front()) ChooseTargets(data.cameraData);
+  if (area_.width <= 0 || area_.height <= 0) return;
+
+  data.cameraData.targetDescriptor = descriptor_;
+  data.cullResults = context.Cull(CullingParameters::For(camera));
+  data.enableFxDistortion = ShowsDistortion(data.cullResults);
+  context.SetupCameraProperties(camera);
+  RenderSettings::Get().Publish(data.cullResults.visibleLights());
+  PrepareTargets(data.cameraData);
+
+  RaiseGuarded(Camera::hooks().preRender, camera);
+  if (!camera) return;
+  data.cameraData.renderer->Render(context, data, targets(), camera == cameras_.back());
+  CameraCapture::Run(*camera, targets().color);
+  CopyToOutput();
+  RaiseGuarded(Camera::hooks().postRender, camera);
+}
+
+CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
+  const Ref<PipelineAsset> pipeline = QualitySettings::activePipeline();
+  const Ref<PerCameraData> settings = SettingsOf(*camera);
+  const bool isBase = settings->renderType == CameraRenderType::Base;
+  const bool wantsDepth = Decide(settings->depthTextureOption, pipeline->requiresDepthTexture) ||
+                          camera->depthTextureMode == DepthTextureMode::Depth;
+  const bool wantsOpaque = Decide(settings->opaqueTextureOption, pipeline->requiresOpaqueTexture);
+  return {
+      .camera = camera,
+      .renderer = settings->renderer(),
+      .renderType = settings->renderType,
+      .cameraType = camera->cameraType,
+      .pixelRect = cameras_.front()->pixelRect(),
+      .viewMatrix = camera->worldToCameraMatrix(),
+      .projectionMatrix = camera->projectionMatrix(),
+      .clearDepth = settings->clearDepth,
+      .isHdrEnabled = isBase && camera->allowHdr && pipeline->supportsHdr,
+      .requiresDepthTexture = isBase && wantsDepth,
+      .requiresOpaqueTexture = isBase && wantsOpaque,
+      .postProcessEnabled = settings->renderPostProcessing && pipeline->supportsPostProcessing,
+  };
+}
+
+void CameraStack::ChooseTargets(const CameraData& base) {
+  output_ = RenderTexture::OrScreen(base.camera->targetTexture);
+  area_ = ToPixels(base.pixelRect);
+  if (area_.width <= 0 || area_.height <= 0) return;
+
+  const bool scales = base.renderType == CameraRenderType::Base && !base.camera->targetTexture;
+  const int width =
+      scales ? QualitySettings::activePipeline()->RenderWidthFor(area_.width) : area_.width;
+  const int height = std::clamp(area_.height * width / area_.width, 1, kMaxTextureSize);
+  const RenderTextureFormat format =
+      base.isHdrEnabled ? RenderTextureFormat::DefaultHdr : output_->format();
+  descriptor_ = {width, height, 24, format};
+
+  const bool fillsOutput =
+      width == area_.width && area_ == PixelRect{0, 0, output_->width(), output_->height()};
+  const bool needsOwn = !fillsOutput || base.requiresDepthTexture || base.requiresOpaqueTexture ||
+                        base.postProcessEnabled || base.isHdrEnabled;
+  if (!needsOwn || output_->format() == RenderTextureFormat::Depth) return;
+  ownColor_ = RenderTexture::GetTemporary(width, height, 0, format);
+  ownDepth_ = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::Depth);
+}
+
+RenderTargetBinding CameraStack::targets() const {
+  if (ownColor_) return {ownColor_, ownDepth_};
+  return {RenderTargetKind::CameraTarget, RenderTargetKind::CameraTarget};
+}
+
+void CameraStack::PrepareTargets(const CameraData& data) const {
+  Painter& painter = Service<Painter>();
+  targets().Bind();
+  if (data.camera != cameras_.front()) return painter.Clear(data.clearDepth, false, {});
+
+  const CameraClearMode mode = data.camera->clearMode;
+  painter.Clear(mode != CameraClearMode::Nothing || ownDepth_, mode == CameraClearMode::SolidColor,
+                data.camera->backgroundColor);
+  if (mode != CameraClearMode::SolidColor && ownColor_) FillFromOutput();
+}
+
+void CameraStack::FillFromOutput() const {
+  const Vector2 texel = output_->texelSize();
+  const Rect part = {area_.x * texel.x, area_.y * texel.y, area_.width * texel.x,
+                     area_.height * texel.y};
+  const PainterScope painter;
+  painter->SetMatrices(Matrix4x4::identity(), Matrix4x4::identity());
+  painter->Draw({.mesh = Mesh::CreateQuad({-1, -1, 2, 2}, part), .texture = output_},
+                *Material::Shared("Hidden/Blit"), 0, kIgnoreDepth);
+}
+
+void CameraStack::CopyToOutput() const {
+  Painter& painter = Service<Painter>();
+  if (!output_) return;
+  painter.SetTarget(output_);
+  if (!ownColor_) return;
+  painter.SetViewport(area_);
+  painter.Cover(ownColor_);
+}
+
+}  // namespace kr

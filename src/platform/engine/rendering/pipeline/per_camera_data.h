@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/list.h"
+#include "platform/engine/rendering/components/camera.h"
+
+namespace kr {
+
+class PipelineRenderer;
+
+enum class CameraRenderType {
+  Base,
+  Overlay,  ///< Drawn only in a base camera's stack, over what that drew.
+  UI,       ///< Drawn by itself, straight into its target and at full resolution.
+};
+constexpr TypeDecl DeclareType(CameraRenderType) {
+  return DeclareEnum("Engine.Rendering.CameraRenderType", Module::Engine, 3);
+}
+
+enum class CameraOption { Off, On, UsePipelineSetting };
+constexpr TypeDecl DeclareType(CameraOption) {
+  return DeclareEnum("Engine.Rendering.CameraOption", Module::Engine, 3);
+}
+
+/// The pipeline's settings for the camera on the same object. One without it has these defaults.
+class PerCameraData : public Extends<PerCameraData, Component> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.Rendering.PerCameraData", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  /// The renderer of the current pipeline asset that would draw the camera now.
+  Ref<PipelineRenderer> renderer() const;
+
+  CameraRenderType renderType = CameraRenderType::Base;
+  /// A base camera's overlay cameras, in the order in which they are drawn.
+  ListRef<Ref<Camera>> cameraStack = New<List<Ref<Camera>>>();
+  int rendererIndex = -1;  ///< -1 for the asset's default.
+  bool clearDepth = true;  ///< For an overlay camera.
+  CameraOption depthTextureOption = CameraOption::UsePipelineSetting;
+  CameraOption opaqueTextureOption = CameraOption::UsePipelineSetting;
+  bool renderPostProcessing = false;
+  // Only stored.
+  bool renderShadows = true;
+  bool dithering = false;
+};
+
+}  // namespace kr

@@ -1,0 +1,87 @@
+#include "platform/engine/rendering/pipeline/pipeline_renderer.h"
+
+#include <algorithm>
+
+#include "base/members.h"
+#include "platform/engine/rendering/passes/copy_color_pass.h"
+#include "platform/engine/rendering/passes/copy_depth_pass.h"
+#include "platform/engine/rendering/passes/post_process_pass.h"
+#include "platform/engine/rendering/passes/render_objects_pass.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+namespace {
+
+Ref<RenderPass> ObjectsPass(RenderPassEvent event, RenderQueueType queue, int layerMask) {
+  return New<RenderObjectsPass>("", event, nullptr, queue, layerMask, nullptr);
+}
+
+void CleanUp(RenderPass& pass, bool endsStack) {
+  CommandBuffer commands;
+  pass.FrameCleanup(commands);
+  if (endsStack) pass.OnFinishCameraStack(commands);
+  commands.Execute();
+}
+
+}  // namespace
+
+void PipelineRenderer::Reflect(MemberTable& members) {
+  members.Field<&PipelineRenderer::features_>("m_RendererFeatures");
+  members.Field<&PipelineRenderer::opaqueLayerMask>("opaqueLayerMask");
+  members.Field<&PipelineRenderer::transparentLayerMask>("transparentLayerMask");
+}
+
+const ListRef<Ref<RendererFeature>>& PipelineRenderer::features() {
+  RequireAlive();
+  if (!features_) features_ = New<List<Ref<RendererFeature>>>();
+  for (const Ref<RendererFeature>& feature : features_) {
+    if (feature && !std::exchange(feature->created_, true)) Guarded([&] { feature->Create(); });
+  }
+  return features_;
+}
+
+void PipelineRenderer::AddFeature(const Ref<RendererFeature>& feature) {
+  features()->Add(feature);
+  features();
+}
+
+void PipelineRenderer::EnqueuePass(const Ref<RenderPass>& pass) {
+  if (pass) queue_.push_back(pass);
+}
+
+void PipelineRenderer::Render(RenderContext context, RenderingData& data,
+                              const RenderTargetBinding& targets, bool endsStack) {
+  const RenderTargetBinding idleTargets = std::exchange(cameraTargets_, targets);
+  EnqueueFeaturePasses(data);
+  EnqueueOwnPasses(data.cameraData);
+
+  std::vector<Ref<RenderPass>> passes = std::exchange(queue_, {});
+  std::ranges::stable_sort(passes, {}, [](const auto& pass) { return pass->renderPassEvent; });
+  for (const auto& pass : passes) Guarded([&] { pass->Run(context, data, targets); });
+  for (const auto& pass : passes) Guarded([&] { CleanUp(*pass, endsStack); });
+  cameraTargets_ = idleTargets;
+}
+
+void PipelineRenderer::DropReferences() {
+  queue_.clear();
+  Super::DropReferences();
+}
+
+void PipelineRenderer::EnqueueFeaturePasses(RenderingData& data) {
+  for (const Ref<RendererFeature>& feature : features()->ToArray()) {
+    if (feature && feature->isActive()) Guarded([&] { feature->AddRenderPasses(*this, data); });
+  }
+}
+
+void PipelineRenderer::EnqueueOwnPasses(const CameraData& camera) {
+  EnqueuePass(
+      ObjectsPass(RenderPassEvent::BeforeOpaques, RenderQueueType::Opaque, opaqueLayerMask));
+  if (camera.requiresDepthTexture) EnqueuePass(New<CopyDepthPass>());
+  if (camera.requiresOpaqueTexture) EnqueuePass(New<CopyColorPass>());
+  EnqueuePass(ObjectsPass(RenderPassEvent::BeforeTransparents, RenderQueueType::Transparent,
+                          transparentLayerMask));
+  if (camera.postProcessEnabled) EnqueuePass(New<PostProcessPass>());
+}
+
+}  // namespace kr

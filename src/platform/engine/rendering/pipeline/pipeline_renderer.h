@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/rendering/pipeline/renderer_feature.h"
+
+namespace kr {
+
+/// Draws a camera: its features' passes and its own (opaque items, the depth and opaque textures,
+/// transparent items, post-processing), in the order of their events. Of those with one event,
+/// the first to be enqueued runs first, and its own run last.
+class PipelineRenderer : public Extends<PipelineRenderer, DataAsset> {
+ public:
+  static constexpr TypeDecl kType =
+      DeclareClass("Engine.Rendering.PipelineRenderer", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  /// The list itself, with every feature in it created. Content may leave nulls in it.
+  const ListRef<Ref<RendererFeature>>& features();
+  void AddFeature(const Ref<RendererFeature>& feature);
+
+  /// For the next camera that this renderer draws.
+  void EnqueuePass(const Ref<RenderPass>& pass);
+
+  /// Both are `RenderTargetKind::CameraTarget` unless the camera draws into textures of its own.
+  RenderTargetId cameraColorTarget() const { return cameraTargets_.color; }
+  RenderTargetId cameraDepthTarget() const { return cameraTargets_.depth; }
+
+  /// For the render loop.
+  void Render(RenderContext context, RenderingData& data, const RenderTargetBinding& targets,
+              bool endsStack);
+
+  // The layers that its own passes draw.
+  int opaqueLayerMask = -1;
+  int transparentLayerMask = -1;
+
+ protected:
+  void DropReferences() override;
+
+ private:
+  void EnqueueFeaturePasses(RenderingData& data);
+  void EnqueueOwnPasses(const CameraData& camera);
+
+  ListRef<Ref<RendererFeature>> features_ = New<List<Ref<RendererFeature>>>();
+  std::vector<Ref<RenderPass>> queue_;
+  RenderTargetBinding cameraTargets_ = {RenderTargetKind::CameraTarget,
+                                        RenderTargetKind::CameraTarget};
+};
+
+}  // namespace kr

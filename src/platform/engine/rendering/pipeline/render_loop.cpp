@@ -1,0 +1,135 @@
+#include "platform/engine/rendering/pipeline/render_loop.h"
+
+#include <algorithm>
+
+#include "base/scope_exit.h"
+#include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/commands/painter.h"
+#include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/pipeline/camera_stack.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/textures/render_texture_pool.h"
+#include "platform/engine/scene/engine.h"
+#include "platform/engine/services/log.h"
+#include "platform/engine/services/screen.h"
+#include "platform/engine/services/time.h"
+
+namespace kr {
+
+namespace {
+
+/// Deep enough for whatever a canvas turns or pushes out of its plane.
+constexpr float kOverlayDepth = 10000;
+
+RenderContext CurrentContext() {
+  return {Time::frameCount()};
+}
+
+bool StandsAlone(const Ref<Camera>& camera) {
+  return CameraStack::RenderTypeOf(*camera) != CameraRenderType::Overlay;
+}
+
+bool CoversScreen(const Ref<Camera>& camera) {
+  return camera && !camera->targetTexture && camera->clearMode == CameraClearMode::SolidColor &&
+         camera->rect == Rect{0, 0, 1, 1} && StandsAlone(camera);
+}
+
+void DrawOverlayItem(Painter& painter, const DrawItem& item) {
+  const auto& tags = ShaderTagId::forwardTags();
+  for (int pass = 0; pass < item.material->passCount(); ++pass) {
+    const ShaderTagId tag = {item.material->shader()->definition().passes[pass].tag.value};
+    if (std::ranges::count(tags, tag) > 0) painter.Draw(item, *item.material, pass, kIgnoreDepth);
+  }
+}
+
+}  // namespace
+
+RenderLoop::RenderLoop() {
+  Engine::AddFrameHook(FramePhase::Render, [] { Service<RenderLoop>().RenderFrame(); });
+}
+
+void RenderLoop::AddOverlaySource(DrawSources::Source source) {
+  overlaySources_.push_back(std::move(source));
+}
+
+void RenderLoop::RenderByHand(const Ref<Camera>& camera) {
+  if (currentCamera_.object()) {
+    throw InvalidOperationException("A camera cannot be drawn while another is being drawn.");
+  }
+  RenderStack(camera);
+}
+
+void RenderLoop::RenderFrame() {
+  const std::vector<Ref<Camera>> cameras = Camera::allCameras();
+  Shader::globals().SetFloat("kr_Time", Time::time());
+  RaiseGuarded(PipelineEvents::beginFrameRendering(), CurrentContext(),
+               Array<Ref<Camera>>::Of(cameras));
+
+  ClearScreenUnlessCovered(cameras);
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->isActiveAndEnabled() && StandsAlone(camera)) Guarded([&] { RenderStack(camera); });
+  }
+  RaiseGuarded(PipelineEvents::endFrameRendering(), CurrentContext(),
+               Array<Ref<Camera>>::Of(cameras));
+  Guarded([&] { RenderOverlay(); });
+
+  Service<Painter>().SetTarget(nullptr);
+  Service<Culling>().EndFrame();
+  Service<RenderTexturePool>().EndFrame();
+  CurrentContext().Submit();
+}
+
+void RenderLoop::ClearScreenUnlessCovered(const std::vector<Ref<Camera>>& cameras) {
+  if (!std::exchange(screenInUse_, false) || std::ranges::any_of(cameras, CoversScreen)) return;
+  const PainterScope painter;
+  painter->SetTarget(nullptr);
+  painter->Clear(true, true, Color::black());
+}
+
+void RenderLoop::RenderStack(const Ref<Camera>& base) {
+  if (!CanDraw()) return;
+  const PainterScope painter;
+  Service<RenderTexturePool>().Hold();
+  const ScopeExit finish = [&] {
+    currentCamera_ = nullptr;
+    currentOutput_ = nullptr;
+    Service<RenderTexturePool>().LetGo();
+  };
+
+  CameraStack stack(base);
+  for (const Ref<Camera>& camera : stack.cameras()) {
+    if (!camera || !base) continue;
+    currentCamera_ = camera;
+    currentOutput_ = base->targetTexture;
+    RaiseGuarded(PipelineEvents::beginCameraRendering(), CurrentContext(), camera);
+
+    currentOutput_ = base->targetTexture;  // A listener may have changed it.
+    screenInUse_ |= !currentOutput_;
+    if (camera && base) Guarded([&] { stack.Render(CurrentContext(), camera); });
+    painter->SetTarget(currentOutput_);
+    RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), camera);
+  }
+}
+
+void RenderLoop::RenderOverlay() {
+  DrawList draws;
+  for (const auto& source : std::vector(overlaySources_)) Guarded([&] { source(draws); });
+  if (draws.items().empty() || !CanDraw()) return;
+
+  screenInUse_ = true;
+  const PainterScope painter;
+  painter->SetTarget(nullptr);
+  painter->Clear(true, false, {});  // For the stencil, which masks use.
+  painter->SetMatrices(
+      Matrix4x4::identity(),
+      Matrix4x4::Ortho(0, Screen::width(), 0, Screen::height(), -kOverlayDepth, kOverlayDepth));
+  for (const DrawItem& item : draws.items()) DrawOverlayItem(Service<Painter>(), item);
+}
+
+bool RenderLoop::CanDraw() {
+  if (!lacksDevice_) lacksDevice_ = !Guarded([] { Device::Get(); });
+  return !lacksDevice_;
+}
+
+}  // namespace kr

@@ -1,0 +1,142 @@
+#include "platform/engine/rendering/commands/command_buffer.h"
+#include "platform/engine/rendering/commands/drawing.h"
+#include "platform/engine/rendering/commands/immediate_batch.h"
+#include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/readback_request.h"
+#include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/device/gpu_timestamp.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/services/files.h"
+
+namespace kr {
+namespace {
+
+using testing::ElementsAre;
+using CommandsTest = RenderTest;
+
+TEST_F(CommandsTest, ABufferBlitsThroughANamedTemporaryAndOntoItsOwnSource) {
+  AddQuad(Solid(Color::white()), {2, 2});
+  Step();
+  const RenderTargetId screen = RenderTargetKind::CameraTarget;
+  const RenderTargetId scratch = RenderTargetId::Named("_Scratch");
+  CommandBuffer commands;
+  commands.GetTemporaryTexture("_Scratch", {kScreenSize, kScreenSize});
+  commands.Blit(screen, scratch, Solid({1, 1, 0, 1}), 0);
+  commands.Blit(scratch, scratch, Solid({0, 1, 1, 1}), 0);
+  commands.Blit(scratch, screen);
+  commands.ReleaseTemporaryTexture("_Scratch");
+  commands.Execute();
+
+  EXPECT_THAT(At(2, 2), LooksLike(Color::green()));
+  EXPECT_THAT(At(2, -2), LooksLike(Color::black()));
+  commands.SetRenderTarget(RenderTargetId::Named("_Unknown"));
+  EXPECT_THROW(commands.Execute(), InvalidOperationException);
+}
+
+TEST_F(CommandsTest, ThePoolHoldsBackWhatACameraReleasedAndEvictsWithoutDangling) {
+  Ref<RenderTexture> first;
+  Ref<RenderTexture> second;
+  PipelineEvents::beginCameraRendering() = [&](RenderContext, const Ref<Camera>&) {
+    RenderTexture::ReleaseTemporary(first = RenderTexture::GetTemporary(4, 4));
+    RenderTexture::ReleaseTemporary(second = RenderTexture::GetTemporary(4, 4));
+  };
+  Step();
+  PipelineEvents::beginCameraRendering() = nullptr;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(RenderTexture::GetTemporary(4, 4), first);
+
+  Shader::globals().SetTexture("_Published", second);
+  AddQuad(
+      Custom("@pass DefaultUnlit\n@fragment\nuniform sampler2D _Published;\n"
+             "void main() { kr_Output = texture(_Published, uv); }"));
+  Step(20);
+  EXPECT_TRUE(second->isDestroyed());
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+}
+
+TEST_F(CommandsTest, QueuedMeshesAreDrawnForOneFrameWithTheBlockAsItWas) {
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetColor("_Color", Color::green());
+  const std::array places = {Matrix4x4::Translate({-2, 0, 0}), Matrix4x4::Translate({2, 0, 0})};
+  Drawing::DrawMeshInstanced(Mesh::CreateQuad(), places, Solid(Color::red()), {.block = block});
+  block->Clear();
+  Step();
+  EXPECT_THAT(At(-2, 0), LooksLike(Color::green()));
+  EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
+  Step();
+  EXPECT_THAT(At(2, 0), LooksLike(Color::black()));
+}
+
+TEST_F(CommandsTest, ImmediateVerticesLandInTheActiveTextureAndReadBack) {
+  RenderTexture::setActive(New<RenderTexture>(8, 8, 0));
+  ImmediateBatch batch;
+  batch.setColor(Color::blue());
+  for (Vector3 corner : {Vector3{0, 0}, {0, 1}, {1, 0}}) batch.AddVertex(corner);
+  batch.Draw(*Material::Shared("Sprite"), 0, ImmediateBatch::UnitSquare());
+
+  const auto copy = New<Texture2D>(8, 8, PixelFormat::RGBAHalf);
+  copy->ReadPixels({0, 0, 8, 8}, 0, 0);
+  EXPECT_EQ(copy->GetPixel(1, 1), Color::blue());
+  EXPECT_EQ(copy->GetPixel(6, 6), Color::clear());
+  EXPECT_THROW(copy->ReadPixels({4, 4, 8, 8}, 0, 0), ArgumentException);
+}
+
+TEST_F(CommandsTest, AScreenshotIsUprightAndOpaque) {
+  camera->backgroundColor = Color::clear();
+  AddQuad(Solid(Color::red()), {-2, 2});
+  Step();
+  Drawing::SaveScreenshot(data / "shots/frame.png");
+
+  const std::string png = Files::Read(data / "shots/frame.png");
+  const auto loaded = New<Texture2D>();
+  ASSERT_TRUE(loaded->LoadImage(std::vector<uint8_t>(png.begin(), png.end())));
+  EXPECT_EQ(loaded->GetPixel(16, 48), Color::red());
+  EXPECT_EQ(loaded->GetPixel(16, 16), Color::black());
+  EXPECT_FALSE(loaded->LoadImage(std::vector<uint8_t>(png.begin(), png.begin() + 60)));
+}
+
+TEST_F(CommandsTest, AKernelFillsABufferThatIsReadBackAsItWasWhenAsked) {
+  const auto shader = New<ComputeShader>(R"(@shader Sums
+      @kernel Main
+      layout(local_size_x = 2) in;
+      layout(std430, binding = 0) buffer Output { float sums[]; };
+      uniform sampler2D Source;
+      uniform int Step;
+      void main() {
+        int i = int(gl_GlobalInvocationID.x);
+        sums[i] = texelFetch(Source, ivec2(0), 0).r + float(i * Step);
+      })");
+  const int kernel = shader->FindKernel("Main");
+  EXPECT_THROW(shader->Dispatch(kernel, 2, 1, 1), InvalidOperationException);
+
+  const auto buffer = New<ComputeBuffer>(4, 4);
+  shader->SetBuffer("Output", buffer);
+  shader->SetTexture("Source", Texture2D::whiteTexture());
+  shader->SetInt("Step", 10);
+  shader->Dispatch(kernel, 2, 1, 1);
+  const ReadbackRequest request = ReadbackRequest::Start(buffer);
+  buffer->Dispose();
+  EXPECT_FALSE(request.done());
+
+  ASSERT_TRUE(StepUntil([&] { return request.done(); }));
+  std::array<float, 4> sums;
+  request.Read(std::as_writable_bytes(std::span(sums)));
+  EXPECT_THAT(sums, ElementsAre(1, 11, 21, 31));
+  Step(ReadbackRequest::kFramesKept + 1);
+  EXPECT_TRUE(request.hasError());
+}
+
+TEST_F(CommandsTest, TimestampsEncloseAFrame) {
+  if (!GpuTimestamp::IsSupported()) GTEST_SKIP() << "The device has no timer.";
+  const GpuTimestamp before;
+  Step();
+  const GpuTimestamp after;
+  Device::Get().Finish();
+  EXPECT_LT(before.nanoseconds().value(), after.nanoseconds().value());
+}
+
+}  // namespace
+}  // namespace kr
