@@ -21,11 +21,20 @@ void AddSceneManagerRows(Rows& rows);
 void AddServiceRows(Rows& rows);
 
 // Library
+void AddTweeningLibraryRows(Rows& rows);
 void AddMathListRows(Rows& rows);
 void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
 
 // Tweening
+void AddTweenUtilityRows(Rows& rows);
+void AddTweenSettingsAssetRows(Rows& rows);
+void AddTweenEntryRows(Rows& rows);
+void AddTweenControlRows(Rows& rows);
+void AddTweenSettingsExtensionRows(Rows& rows);
+void AddTweenPluginRows(Rows& rows);
+void AddTweenOptionRows(Rows& rows);
+void AddTweenObjectRows(Rows& rows);
 
 // Skeleton
 
@@ -47,11 +56,20 @@ void AddEveryRow(Rows& rows) {
   AddServiceRows(rows);
 
   rows.setGroup(Group::Library);
+  AddTweeningLibraryRows(rows);
   AddMathListRows(rows);
   AddPrimitiveDelegateRows(rows);
   AddPrimitiveListRows(rows);
 
   rows.setGroup(Group::Tweening);
+  AddTweenUtilityRows(rows);
+  AddTweenSettingsAssetRows(rows);
+  AddTweenEntryRows(rows);
+  AddTweenControlRows(rows);
+  AddTweenSettingsExtensionRows(rows);
+  AddTweenPluginRows(rows);
+  AddTweenOptionRows(rows);
+  AddTweenObjectRows(rows);
 
   rows.setGroup(Group::Skeleton);
 }

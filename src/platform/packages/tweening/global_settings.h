@@ -13,14 +13,13 @@ class TweenComponent;
 using WillLog = Func<LogType, Ref<Object>, bool>;
 
 /// The library's switches, and the defaults that new tweens start from.
-struct GlobalSettings {
-  static GlobalSettings& Get() { return Service<GlobalSettings>(); }
+struct Switches {
+  static constexpr TypeDecl kType = DeclareBoxedStruct("Tweening.Core.Switches", Module::Tweening);
+  static void Reflect(MemberTable& members);
 
   LogBehaviour logBehaviour = LogBehaviour::Warnings;
-  WillLog willLog;
   /// A failing tween is always killed; in safe mode that is a warning, otherwise an exception line.
   bool safeMode = true;
-  NestedFailure nestedFailure = NestedFailure::KeepSequence;
   /// Log lines name the tween's ids and target.
   bool debugMode = false;
   /// In debug mode, a tween remembers its target's name for after that is destroyed.
@@ -44,7 +43,17 @@ struct GlobalSettings {
   Ease defaultEase = Ease::QuadOut;
   float defaultEaseOvershoot = kDefaultOvershoot;
   float defaultEasePeriod = 0;
+};
 
+/// The settings in force.
+struct GlobalSettings : Switches {
+  static GlobalSettings& Get() { return Service<GlobalSettings>(); }
+
+  /// Starts from the game's `SettingsAsset`, if it ships one.
+  GlobalSettings();
+
+  NestedFailure nestedFailure = NestedFailure::KeepSequence;
+  WillLog willLog;
   /// Made with the first tween.
   Ref<TweenComponent> instance;
 };

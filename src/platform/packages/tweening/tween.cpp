@@ -149,7 +149,7 @@ void Tween::CopySetup(const TweenSetup& other) {
   if (!TakesCommands()) return;
   const Ref<Object> ownTarget = target;
   static_cast<TweenSetup&>(*this) = other;
-  target = ownTarget;
+  if (ownTarget.get()) target = ownTarget;
 }
 
 float Tween::Duration(bool includeLoops) const {

@@ -42,7 +42,7 @@ class Tween : public Extends<Tween>, public TweenSetup {
 
   /// Ties the tween to a scene object's life, in place of any earlier link.
   void Link(const Ref<GameObject>& object, LinkBehaviour behaviour = LinkBehaviour::None);
-  /// Takes over all settings but the target.
+  /// Takes over all settings, though the target only if it has none.
   void CopySetup(const TweenSetup& other);
 
   bool isActive() const { return active_; }

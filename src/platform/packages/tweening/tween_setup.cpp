@@ -27,6 +27,11 @@ void TweenSetup::SetEaseFunction(const EaseFunction& function) {
   customEase = function;
 }
 
+void TweenSetup::SetUpdate(UpdateType type, bool ignoreTimeScale) {
+  updateType = type;
+  ignoresTimeScale = ignoreTimeScale;
+}
+
 bool TweenSetup::HasId(const Ref<Object>& key) const {
   if (!key.get()) return false;
   if (const String* text = TryUnbox<String>(key); text && *text == stringId) return true;

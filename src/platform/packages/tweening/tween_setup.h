@@ -21,6 +21,7 @@ struct TweenSetup {
 
   void SetEaseCurve(const Ref<AnimationCurve>& curve);
   void SetEaseFunction(const EaseFunction& function);
+  void SetUpdate(UpdateType type, bool ignoreTimeScale);
 
   /// Whether `key` is one of the three ids. Boxes compare by value.
   bool HasId(const Ref<Object>& key) const;

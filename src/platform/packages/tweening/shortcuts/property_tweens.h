@@ -1,22 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/packages/tweening/tweens.h"
 
 namespace kr::tweening {
 
-// The building blocks of the shortcuts: tweens over a pair of member functions.
+// The building blocks of the shortcuts: tweens over a pair of accessors, or one field given twice.
 
 template <auto Get, class Target>
 auto Reader(const Ref<Target>& target) {
-  return [target] { return ((*target).*Get)(); };
+  return [target] { return std::invoke(Get, *target); };
 }
 
 template <auto Set, class Target>
 auto Writer(const Ref<Target>& target) {
   if (!target.get()) ThrowArgumentNull("target");
-  return [target](const auto& value) { ((*target).*Set)(value); };
+  return [target](const auto& value) {
+    if constexpr (std::is_member_object_pointer_v<decltype(Set)>)
+      (*target).*Set = value;
+    else
+      ((*target).*Set)(value);
+  };
 }
 
 template <class T>
