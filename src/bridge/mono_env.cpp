@@ -89,10 +89,10 @@ void GCCallback(int32_t hostObjId) noexcept {
 
 RegisterState RegisterScriptClass(ScriptPtr hostTypeFullName, ScriptPtr scriptTypeObj) noexcept {
   RegisterState state = RegisterState::MissingHost;
-  GuardedCall([&] {
+  Guarded([&] {
     const String name = KR_MonoDLL::GetStringFromMonoString(hostTypeFullName);
-    state = Env().classes.RegisterScriptClass(name.value(),
-                                              KR_MonoDLL::GetMonoClassByTypeObj(scriptTypeObj));
+    ScriptPtr scriptClass = KR_MonoDLL::GetMonoClassByTypeObj(scriptTypeObj);
+    state = Env().classes.RegisterScriptClass(name.value(), scriptClass);
   });
   return state;
 }

@@ -1,8 +1,8 @@
 #include "bridge/script_classes.h"
 
 #include <algorithm>
+#include <mutex>
 
-#include "base/array.h"
 #include "base/delegate.h"
 #include "bridge/mono_dll.h"
 #include "bridge/type_extensions.h"
@@ -10,6 +10,8 @@
 
 namespace kr {
 namespace {
+
+constinit std::recursive_mutex mutex;
 
 constexpr TypeGetter kBaseTypes[] = {
     &TypeOf<bool>,      &TypeOf<uint8_t>,    &TypeOf<int8_t>,        &TypeOf<int16_t>,
@@ -31,21 +33,15 @@ typename Map::mapped_type ValueOrNull(const Map& map, const Key& key) {
   return found == map.end() ? nullptr : found->second;
 }
 
-std::string RegistryKey(const Type& type) {
-  const bool unqualified = TypeExtensions::IsDelegate(type) || &type == &TypeOf<ArrayObject>();
-  return unqualified ? type.fullName() : type.assemblyQualifiedName();
-}
-
 ScriptPtr FindClassByNamingRule(const Type& type) {
-  std::string name = TypeExtensions::GetMonoNestedTypeName(type, TypeExtensions::IsDelegate(type));
-  if (type.isInterface()) name += "_Adapter";
   return KR_MonoDLL::GetMonoClassByName(TypeExtensions::GetMonoNamespace(type).c_str(),
-                                        name.c_str());
+                                        TypeExtensions::GetScriptClassName(type).c_str());
 }
 
 }  // namespace
 
 void ScriptClasses::RegisterBaseTypes() {
+  const std::lock_guard lock(mutex);
   for (const TypeGetter getter : kBaseTypes) {
     const Type& type = getter();
     const std::string nameSpace(type.namespaceName());
@@ -60,6 +56,7 @@ void ScriptClasses::RegisterBaseTypes() {
 
 RegisterState ScriptClasses::RegisterScriptClass(const std::string& hostTypeName,
                                                  ScriptPtr scriptClass) {
+  const std::lock_guard lock(mutex);
   return RegisterScriptClassChecked(hostTypeName, {.monoClassPtr = scriptClass}).state;
 }
 
@@ -98,6 +95,7 @@ void ScriptClasses::Pair(const Type& hostType, ScriptPtr scriptClass) {
 
 ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType,
                                         bool fallBackToUnknown) {
+  const std::lock_guard lock(mutex);
   if (ScriptPtr own = ValueOrNull(scriptClasses_, &type)) return own;
   if (ScriptPtr standIn = ValueOrNull(standIns_, &type)) return standIn;
   if (ScriptPtr own = OwnClassOf(type)) return own;
@@ -111,7 +109,7 @@ ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType
 
 ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
   if (!scriptClasses_.contains(&type) && !type.isArray())
-    RegisterScriptClassChecked(RegistryKey(type), {.hostType = &type});
+    RegisterScriptClassChecked(TypeExtensions::GetRegistryKey(type), {.hostType = &type});
   if (ScriptPtr paired = ValueOrNull(scriptClasses_, &type)) return paired;
 
   // The class may be in an assembly that was loaded after the name was registered.
@@ -128,6 +126,7 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
 }
 
 const Type* ScriptClasses::HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName) {
+  const std::lock_guard lock(mutex);
   if (!scriptClass) return nullptr;
   if (const Type* paired = ValueOrNull(hostTypes_, scriptClass)) return paired;
 
@@ -148,6 +147,7 @@ const Type* ScriptClasses::HostTypeOf(ScriptPtr scriptClass, const String& hostT
 }
 
 String ScriptClasses::HostTypeNameOf(ScriptPtr scriptClass) {
+  const std::lock_guard lock(mutex);
   if (!scriptClass) return nullptr;
   if (const auto known = hostTypeNames_.find(scriptClass); known != hostTypeNames_.end())
     return known->second;

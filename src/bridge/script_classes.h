@@ -9,6 +9,9 @@ namespace kr {
 
 /// Pairs the classes of one script domain with host types. The first time either side meets a
 /// type, the registry hands its internal calls to the runtime; after that a lookup is one probe.
+///
+/// Locked, unlike the rest of the bridge: a static constructor runs only once, on whichever script
+/// thread gets there first, and its class would be of no use ever after if it were turned away.
 class ScriptClasses {
  public:
   /// Any of these may be missing.

@@ -9,4 +9,8 @@ void ScriptThread::ThrowWrongThread() {
       "The host and the scripts can only call each other on the main thread.");
 }
 
+void ScriptFrame::ThrowTooDeep() {
+  throw ExceptionKind<"System.StackOverflowException">("Script callbacks are nested too deeply.");
+}
+
 }  // namespace kr

@@ -2,7 +2,7 @@
 
 namespace kr {
 
-/// The thread that started the scripts. Nothing in the bridge is locked, so calls from the scripts'
+/// The thread that started the scripts. The object table is not locked, so calls from the scripts'
 /// own threads, and script delegates invoked by the host's workers, must stop at this test.
 class ScriptThread {
  public:
@@ -24,7 +24,13 @@ class ScriptThread {
 /// Marks a call into script code for as long as it lasts. The domain cannot be unloaded under one.
 class ScriptFrame {
  public:
-  ScriptFrame() { ++depth_; }
+  /// Throws if script and host have called each other too deeply: the runtime survives a stack
+  /// overflow in its own code, but not in ours.
+  ScriptFrame() {
+    if (depth_ == kMaxDepth) [[unlikely]]
+      ThrowTooDeep();
+    ++depth_;
+  }
   ScriptFrame(const ScriptFrame&) = delete;
   ScriptFrame& operator=(const ScriptFrame&) = delete;
   ~ScriptFrame() { --depth_; }
@@ -32,6 +38,10 @@ class ScriptFrame {
   static bool isOnStack() { return depth_ > 0; }
 
  private:
+  static constexpr int kMaxDepth = 256;
+
+  [[noreturn]] static void ThrowTooDeep();
+
   static inline constinit int depth_ = 0;
 };
 

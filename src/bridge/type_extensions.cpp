@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/array.h"
 #include "base/delegate.h"
 
 namespace kr {
@@ -100,6 +101,16 @@ std::string TypeExtensions::GetMonoNestedTypeName(const Type& type, bool isDeleg
   for (const Level& level : outerLevels) name += Flattened(level, false) + "/";
   return name +
          (isDelegate ? GetMonoDelegateAdapterName(type) : GetMonoTypeName(type, false, false));
+}
+
+std::string TypeExtensions::GetScriptClassName(const Type& type) {
+  const std::string name = GetMonoNestedTypeName(type, type.kind() == TypeKind::Delegate);
+  return type.isInterface() ? name + "_Adapter" : name;
+}
+
+std::string TypeExtensions::GetRegistryKey(const Type& type) {
+  const bool isPlain = type.kind() == TypeKind::Delegate || &type == &TypeOf<ArrayObject>();
+  return isPlain ? type.fullName() : type.assemblyQualifiedName();
 }
 
 std::string TypeExtensions::GetMonoTypeName(const Type& type, bool inMonoGenericParam,

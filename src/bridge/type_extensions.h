@@ -21,6 +21,11 @@ class TypeExtensions {
   /// type "Action_Int32_Adapter".
   static std::string GetMonoNestedTypeName(const Type& type, bool isDelegate);
 
+  /// The same for the class of a type's proxies, which for an interface is its adapter.
+  static std::string GetScriptClassName(const Type& type);
+  /// Delegate types and the array base go by their full name, all others with their module.
+  static std::string GetRegistryKey(const Type& type);
+
   /// The name of the innermost level. With `inMonoGenericParam`, the whole name as it is spelt
   /// within another; with `allConvert`, "Int32" in place of "int" and so on.
   static std::string GetMonoTypeName(const Type& type, bool inMonoGenericParam, bool allConvert);

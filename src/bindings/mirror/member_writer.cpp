@@ -23,6 +23,13 @@ const char* Keyword(const Slot& slot) {
   return slot.passing == Passing::Out ? "out " : slot.passing == Passing::Ref ? "ref " : "";
 }
 
+/// Behind the public member a struct goes on by its address, which spares a copy.
+const char* InnerKeyword(const Slot& slot) {
+  return slot.passing == Passing::Pointer ? "ref " : Keyword(slot);
+}
+
+using KeywordOf = const char* (*)(const Slot&);
+
 bool IsRaw(const Type& type) {
   return type.isPrimitive() || type.kind() == TypeKind::Enum ||
          type.kind() == TypeKind::BlittableStruct;
@@ -50,17 +57,17 @@ std::string Viewed(const Slot& slot, const std::string& value) {
                          : value;
 }
 
-Words Declarations(std::span<const Slot> parameters) {
+Words Declarations(std::span<const Slot> parameters, KeywordOf keyword = Keyword) {
   Words words = csharp::ParameterNames(parameters);
   for (size_t i = 0; i < words.size(); ++i) {
-    words[i] = Keyword(parameters[i]) + csharp::TypeName(parameters[i]) + " " + words[i];
+    words[i] = keyword(parameters[i]) + csharp::TypeName(parameters[i]) + " " + words[i];
   }
   return words;
 }
 
-Words Arguments(std::span<const Slot> parameters) {
+Words Arguments(std::span<const Slot> parameters, KeywordOf keyword = Keyword) {
   Words words = csharp::ParameterNames(parameters);
-  for (size_t i = 0; i < words.size(); ++i) words[i].insert(0, Keyword(parameters[i]));
+  for (size_t i = 0; i < words.size(); ++i) words[i].insert(0, keyword(parameters[i]));
   return words;
 }
 
@@ -118,8 +125,7 @@ void MemberWriter::WriteExterns() {
     Words words = csharp::ParameterNames(parameters);
     for (size_t i = 0; i < words.size(); ++i) {
       const Slot& slot = parameters[i];
-      const char* keyword = slot.passing == Passing::Pointer ? "ref " : Keyword(slot);
-      words[i] = keyword + ExternType(slot) + " " + words[i];
+      words[i] = InnerKeyword(slot) + ExternType(slot) + " " + words[i];
     }
     out_.Gap();
     out_.Line("[MethodImpl(MethodImplOptions.InternalCall)]");
@@ -161,8 +167,7 @@ void MemberWriter::WriteForwarder(const BoundCall& call) {
       before.push_back(fmt::format("{} {} = {};", ExternType(slot), local, start));
       after.push_back(fmt::format("{} = {};", names[i], Viewed(slot, local)));
     }
-    const char* keyword = slot.passing == Passing::Pointer ? "ref " : Keyword(slot);
-    arguments.push_back(keyword + (NeedsLocal(slot) ? local : names[i]));
+    arguments.push_back(InnerKeyword(slot) + (NeedsLocal(slot) ? local : names[i]));
   }
 
   const bool isElsewhere = member_.isAbstract && !owner_.isInterface();
@@ -173,10 +178,10 @@ void MemberWriter::WriteForwarder(const BoundCall& call) {
       Viewed(signature.result, fmt::format("{}{}({})", holder, name, Join(arguments)));
   const std::string heading =
       fmt::format("static {} Call_{}({})", csharp::TypeName(signature.result), name,
-                  Join(ReceiverDeclaration() + Declarations(signature.parameters)));
+                  Join(ReceiverDeclaration() + Declarations(signature.parameters, InnerKeyword)));
 
   out_.Gap();
-  out_.Line("[MethodImpl(MethodImplOptions.NoInlining)]");
+  out_.Line("[MethodImpl(MethodImplOptions.AggressiveInlining)]");
   if (before.empty()) return out_.Line("{} => {};", heading, invocation);
 
   const bool returns = signature.result.type().kind() != TypeKind::Void;
@@ -232,7 +237,7 @@ std::string MemberWriter::Modifiers() const {
 }
 
 std::string MemberWriter::ForwarderCall(const BoundCall& call) const {
-  Words arguments = Arguments(VisibleParameters());
+  Words arguments = Arguments(VisibleParameters(), InnerKeyword);
   if (arguments.size() < call.signature->parameters.size()) arguments.emplace_back("value");
   if (member_.kind == MemberKind::Constructor) {
     arguments.insert(arguments.begin(), "this");

@@ -8,8 +8,9 @@ namespace kr {
 /// Writes the C# for one member of a bound type.
 ///
 /// The runtime resolves an internal call when it compiles the caller, and a failure sticks. So the
-/// public member calls a forwarder that is never inlined, and only that calls the extern: by the
-/// time the forwarder is compiled, the static constructor has registered the class.
+/// public member calls a forwarder, and only that calls the extern. The compiler runs the static
+/// constructor, which registers the class, before it honours the forwarder's request to be inlined;
+/// and where it declines, the forwarder is compiled on its first call, which is later still.
 class MemberWriter {
  public:
   MemberWriter(SourceWriter& out, const Type& owner, const BoundMember& member)

@@ -35,6 +35,7 @@ struct Value : ReadOnly<typename Marshal<T>::Native> {
   decltype(Marshal<T>::In({})) value;
 };
 
+/// The struct is the mirror's own by-value parameter, so it needs no second copy.
 template <class T>
 struct ByPointer : ReadOnly<const T*> {
   static constexpr Slot kSlot = {&TypeOf<T>, Passing::Pointer};
@@ -42,7 +43,7 @@ struct ByPointer : ReadOnly<const T*> {
   explicit ByPointer(const T* native) : value(*native) {}
   const T& get() { return value; }
 
-  T value;
+  const T& value;
 };
 
 /// A parameter `T&` of a class: the call fails for null.
@@ -76,7 +77,8 @@ struct Variable {
 /// The receiver of a class or interface, borrowed from the object table.
 template <class T>
 struct ObjectSelf : ReadOnly<int32_t> {
-  explicit ObjectSelf(int32_t handle) : object(crossing::Receiver(handle, TypeOf<T>())) {}
+  explicit ObjectSelf(int32_t handle)
+      : object(crossing::Receiver(handle, *detail::kKnownAtStart<T>)) {}
   T& get() {
     if constexpr (std::is_base_of_v<Object, T>) {
       return static_cast<T&>(object);

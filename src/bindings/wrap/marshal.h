@@ -28,10 +28,17 @@ struct Marshal {
   static_assert(!sizeof(T), "this type cannot cross to the scripts; see docs/bindings.md");
 };
 
+/// An enumeration has no row, and a script may name it before any call has asked for its type.
+template <class T>
+constexpr TypeGetter GetterOfKnown() {
+  if constexpr (std::is_enum_v<T>) static_cast<void>(&detail::kKnownAtStart<T>);
+  return &TypeOf<T>;
+}
+
 template <class T, class NativeForm, Passing How = Passing::Value>
 struct MarshalAs {
   using Native = NativeForm;
-  static constexpr Slot kSlot = {&TypeOf<T>, How};
+  static constexpr Slot kSlot = {GetterOfKnown<T>(), How};
 };
 
 template <>

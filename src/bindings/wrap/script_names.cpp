@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/array.h"
 #include "bridge/type_extensions.h"
 
 namespace kr {
@@ -32,8 +31,7 @@ std::string MemberKey(const BoundMember& member, bool isFirst) {
 }  // namespace
 
 std::string RegistryKey(const Type& type) {
-  const bool isPlain = type.kind() == TypeKind::Delegate || &type == &TypeOf<ArrayObject>();
-  return isPlain ? type.fullName() : type.assemblyQualifiedName();
+  return TypeExtensions::GetRegistryKey(type);
 }
 
 std::string ScriptNamespace(const Type& type) {
@@ -41,9 +39,7 @@ std::string ScriptNamespace(const Type& type) {
 }
 
 std::string ScriptClassName(const Type& type) {
-  std::string name = TypeExtensions::GetMonoNestedTypeName(type, type.kind() == TypeKind::Delegate);
-  if (type.isInterface()) name += kAdapterSuffix;
-  return name;
+  return TypeExtensions::GetScriptClassName(type);
 }
 
 std::string CallName(const BoundMember& member, const BoundCall& call) {

@@ -6,6 +6,7 @@
 
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
+#include "platform/glue/views.h"
 
 namespace kr::glue {
 namespace {
@@ -113,8 +114,7 @@ ScriptPtr GetMonoObjectFromMonoArray(ScriptPtr array, int32_t index) {
 void SetMonoObjectToMonoArray(ScriptPtr array, int32_t index, ScriptPtr value) {
   MonoObject** element = ReferenceAt(array, index);
   if (!element) return;
-  MonoObject* fitting =
-      value ? mono_object_isinst(As<MonoObject>(value), ElementClassOf(array)) : nullptr;
+  MonoObject* fitting = ViewAs(As<MonoObject>(value), ElementClassOf(array));
   mono_gc_wbarrier_set_arrayref(As<MonoArray>(array), element, fitting);
 }
 

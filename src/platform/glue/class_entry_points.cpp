@@ -11,16 +11,6 @@
 namespace kr::glue {
 namespace {
 
-MonoObject* TypeObjectOf(MonoClass* scriptClass) {
-  return As<MonoObject>(
-      mono_type_get_object(currentDomain->get(), mono_class_get_type(scriptClass)));
-}
-
-MonoObject* InvokeWith(MonoMethod* method, MonoObject* argument) {
-  void* arguments[] = {argument};
-  return Invoke(method, nullptr, arguments);
-}
-
 bool Derives(MonoClass* scriptClass, const char* systemClassName) {
   MonoClass* base = mono_class_from_name(mono_get_corlib(), "System", systemClassName);
   return mono_class_is_subclass_of(scriptClass, base, false);
@@ -99,14 +89,9 @@ ScriptPtr GetMonoClassByTypeObj(ScriptPtr typeObj) {
 ScriptPtr GetMonoSystemTypeFromClassPtr(ScriptPtr classPtr) {
   if (!currentDomain || !classPtr) return nullptr;
   auto* scriptClass = As<MonoClass>(classPtr);
-  MonoObject* type = TypeObjectOf(scriptClass);
-  if (!std::string_view(mono_class_get_name(scriptClass)).ends_with("_Adapter"))
-    return ToScript(type);
-
-  MonoClass* mirrorTypes = currentDomain->FindSupportClass("MirrorTypes");
-  MonoMethod* adaptedBy =
-      mirrorTypes ? mono_class_get_method_from_name(mirrorTypes, "AdaptedBy", 1) : nullptr;
-  return ToScript(adaptedBy ? InvokeWith(adaptedBy, type) : type);
+  MonoObject* type = currentDomain->TypeObjectOf(scriptClass);
+  const bool isAdapter = std::string_view(mono_class_get_name(scriptClass)).ends_with("_Adapter");
+  return ToScript(isAdapter ? currentDomain->AskMirrorTypes("AdaptedBy", {type}) : type);
 }
 
 char* GetMonoObjClassName(ScriptPtr obj) {
@@ -134,8 +119,8 @@ char* GetHostTypeNameByClassPtr(ScriptPtr classPtr, ScriptPtr attributeClassPtr)
 
 char* GetReflectionTypeHostFullName(ScriptPtr thunk, ScriptPtr classPtr) {
   if (!currentDomain || !thunk || !classPtr) return nullptr;
-  return ToUtf8(
-      As<MonoString>(InvokeWith(As<MonoMethod>(thunk), TypeObjectOf(As<MonoClass>(classPtr)))));
+  void* type = currentDomain->TypeObjectOf(As<MonoClass>(classPtr));
+  return ToUtf8(As<MonoString>(Invoke(As<MonoMethod>(thunk), nullptr, &type)));
 }
 
 MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut) {

@@ -2,7 +2,8 @@
 
 // The C interface of libkr_mono_glue.so, which embeds the script runtime.
 //
-// Everything is called on the thread that called InitMono. Text crosses as UTF-8: arguments are
+// Everything is called on the thread that called InitMono, except that any script thread may look
+// up classes, read strings and add internal calls. Text crosses as UTF-8: arguments are
 // copied, and results are the caller's to free(). Failure is a zero result. Script objects move,
 // so a ScriptPtr to one is safe on the native stack or while it is pinned, and nowhere else.
 
@@ -88,7 +89,8 @@ ScriptPtr InvokeMonoStaticMethod(const char* assemblyName, const char* nameSpace
                                  const ScriptPtr* paramArr, int32_t paramLength);
 ScriptPtr GetMethodThunk(const char* assemblyName, const char* nameSpace, const char* className,
                          const char* methodName, int32_t paramCount);
-/// Each argument is a script object or the address of a raw value. A value comes back boxed.
+/// Each argument is a script object or the address of a raw value. A proxy is replaced by a view
+/// where its class is not the parameter's. A value comes back boxed.
 ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** paramArr);
 
 // The identity and lifetime of delegates.

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@ enum class Phase { NotStarted, Running, Stopped };
 Phase phase = Phase::NotStarted;
 HostCallbacks host;
 std::unique_ptr<ScriptDomain> ownedDomain;
+std::mutex internalCallsMutex;
 std::unordered_map<std::string, const void*> internalCalls;
 
 void OnRuntimeMessage(const char* /*source*/, const char* level, const char* message,
@@ -107,6 +109,7 @@ void CloseDomain() {
 
 void AddInternalCall(const char* name, const void* function) {
   if (phase != Phase::Running) return;
+  const std::lock_guard lock(internalCallsMutex);
   // The runtime keeps these across domains, and leaks a copy of each name that is added again.
   const void*& known = internalCalls[name];
   if (known == function) return;

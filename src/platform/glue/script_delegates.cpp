@@ -8,6 +8,7 @@
 
 #include "platform/glue/invoke.h"
 #include "platform/glue/proxy_table.h"
+#include "platform/glue/views.h"
 
 namespace kr::glue {
 namespace {
@@ -78,6 +79,12 @@ ScriptDelegates::Caller ScriptDelegates::MakeCaller(MonoClass* delegateClass) {
     caller.callThunk = ChooseThunkCall<>(signature, nullptr);
   }
   if (caller.callThunk) caller.thunk = mono_method_get_unmanaged_thunk(caller.invoke);
+
+  void* position = nullptr;
+  for (size_t i = 0; MonoType* parameter = mono_signature_get_params(signature, &position); ++i) {
+    MonoClass* wanted = mono_class_from_mono_type(parameter);
+    if (!mono_type_is_byref(parameter) && MayNeedView(wanted)) caller.viewed.push_back({i, wanted});
+  }
   return caller;
 }
 
@@ -87,6 +94,9 @@ MonoObject* ScriptDelegates::Invoke(MonoObject* delegate, void** arguments) {
     known = callers_.emplace(delegate->vtable, MakeCaller(mono_object_get_class(delegate))).first;
   }
   const Caller& caller = known->second;
+  for (const auto& [index, wanted] : caller.viewed) {
+    arguments[index] = ViewAs(As<MonoObject>(arguments[index]), wanted);
+  }
   if (!caller.thunk)
     return caller.invoke ? glue::Invoke(caller.invoke, delegate, arguments) : nullptr;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/glue/mono.h"
 
@@ -24,11 +25,18 @@ class ScriptDelegates {
   using ThunkCall = void (*)(void* thunk, MonoObject* delegate, void** arguments,
                              MonoObject** exception);
 
+  /// A parameter whose argument may have to be replaced by a view.
+  struct ViewedParameter {
+    size_t index;
+    MonoClass* wanted;
+  };
+
   /// How delegates of one class are called; through a thunk when they have a common signature.
   struct Caller {
     MonoMethod* invoke = nullptr;
     ThunkCall callThunk = nullptr;
     void* thunk = nullptr;
+    std::vector<ViewedParameter> viewed;
   };
 
   static Caller MakeCaller(MonoClass* delegateClass);

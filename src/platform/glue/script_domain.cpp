@@ -2,6 +2,7 @@
 
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/image.h>
+#include <mono/metadata/reflection.h>
 
 #include "platform/glue/invoke.h"
 #include "platform/glue/runtime.h"
@@ -103,6 +104,18 @@ MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
 MonoClass* ScriptDomain::FindClassIn(const char* assemblyName, const char* nameSpace,
                                      const char* name) {
   return ClassIn(Load(assemblyName), nameSpace, name);
+}
+
+MonoObject* ScriptDomain::TypeObjectOf(MonoClass* scriptClass) const {
+  return As<MonoObject>(mono_type_get_object(domain_, mono_class_get_type(scriptClass)));
+}
+
+MonoObject* ScriptDomain::AskMirrorTypes(const char* methodName,
+                                         std::initializer_list<void*> arguments) const {
+  MonoClass* owner = FindSupportClass("MirrorTypes");
+  const int count = static_cast<int>(arguments.size());
+  MonoMethod* method = owner ? mono_class_get_method_from_name(owner, methodName, count) : nullptr;
+  return method ? Invoke(method, nullptr, const_cast<void**>(arguments.begin())) : nullptr;
 }
 
 MonoClass* ScriptDomain::FindSupportClass(const char* name) const {

@@ -30,7 +30,10 @@ class ScriptDomain {
 
   MonoClass* FindClass(const char* nameSpace, const char* name);
   MonoClass* FindClassIn(const char* assemblyName, const char* nameSpace, const char* name);
-  MonoClass* FindSupportClass(const char* name) const;
+  MonoObject* TypeObjectOf(MonoClass* scriptClass) const;
+
+  /// Calls a static method of the support class MirrorTypes.
+  MonoObject* AskMirrorTypes(const char* methodName, std::initializer_list<void*> arguments) const;
 
   MonoDomain* get() const { return domain_; }
   ProxyTable& proxies() { return proxies_; }
@@ -43,6 +46,7 @@ class ScriptDomain {
     MonoAssembly* assembly;
   };
 
+  MonoClass* FindSupportClass(const char* name) const;
   MonoAssembly* FindLoaded(std::string_view name);
   MonoImage* OpenHostImage(const char* name, const char* culture);
   void Remember(const char* name, MonoAssembly* assembly);

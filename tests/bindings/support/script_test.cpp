@@ -39,13 +39,17 @@ ScriptPtr TakeFailures() {
 
 }  // namespace
 
-ScriptTest::ScriptTest(const char* mirror) {
+ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror) {
   currentLog = &log;
   InstallBindings();
+  Reload();
+}
+
+void ScriptTest::Reload() {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
   KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
-  KR_MonoEnv::LoadAssembly(mirror);
+  KR_MonoEnv::LoadAssembly(mirror_);
   KR_MonoEnv::LoadAssembly(TestAssembly());
 }
 

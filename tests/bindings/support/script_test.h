@@ -16,6 +16,9 @@ class ScriptTest : public EngineTest {
   explicit ScriptTest(const char* mirror = "ScriptInterface");
   ~ScriptTest() override;
 
+  /// Replaces the script domain by a new one, as a hot update does.
+  void Reload();
+
   /// Calls the static method "Class.Method". The test fails if that throws, or if the host logs a
   /// failure that the script did not expect.
   template <class... Arguments>
@@ -25,6 +28,8 @@ class ScriptTest : public EngineTest {
 
  private:
   Ref<Object> RunWith(const std::string& method, const std::vector<Ref<Object>>& arguments);
+
+  const char* mirror_;
 };
 
 }  // namespace kr

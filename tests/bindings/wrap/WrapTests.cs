@@ -1,7 +1,9 @@
 using System;
+using System.Threading;
 using Host_System;
 using Host_System.Collections.Generic;
 using Host_Toys;
+using KR_Mono;
 
 static class WrapTests
 {
@@ -102,5 +104,106 @@ static class WrapTests
         toy.handler = delegate { throw new Exception("from the script"); };
         Check.Fails("from the script", () => Check.Equal(toy.Play(), 0));
         Check.Equal(Shop.Doubler()(21), 42);
+    }
+
+    static Toy WithAHandler() => new Car { handler = delegate { return 7; } };
+
+    static void EveryWidth()
+    {
+        long sum = Fair.Fourteen(-1, 200, -3, 60000, -5, 4000000000, -7, 8, 0.5f, 0.5, true, '€',
+                                 new Point { y = 13 }, "four");
+        Check.Equal(sum, -1 + 200 - 3 + 60000 - 5 + 4000000000 - 7 + 8 + 14 + 1 + '€' + 4);
+
+        string seen = null;
+        long result = Fair.Time((seconds, letter, size, label) =>
+        {
+            seen = $"{seconds * 2} {letter} {size} {label.text}";
+            return long.MinValue;
+        });
+        Check.Equal(result, long.MinValue);
+        Check.Equal(seen, "1 € Large lap");
+
+        bool flag = false;
+        var plain = new Label("plain");
+        HostArray<int> numbers;
+        INoisy noisy;
+        Fair.Flip(ref flag, out numbers, out noisy, ref plain);
+        Check.Equal($"{flag} {numbers[0]} {noisy.Noise(0)} {plain.bold}", "True 4 peep True");
+    }
+
+    // Each of these already has a proxy, of a class that is not the callback's parameter type.
+    static void Views()
+    {
+        object stranger = Fair.Stranger();
+        Check.That(stranger is UnknownType);
+        string heard = Fair.March((leader, toys, negate) => $"{leader.Noise(1)} {toys[0].name} {negate(2)}",
+                                  stranger, new[] { new Car("first") });
+        Check.Equal(heard, "peep first -2");
+        Check.Equal(string.Join(" ", System.Array.ConvertAll(Fair.Band(), each => each.Noise(0))), "peep vroom");
+    }
+
+    static void EndlessCallbacks()
+    {
+        Action again = null;
+        again = () => Fair.Call(again);
+        Check.Fails("nested too deeply", again);
+    }
+
+    static void Threads()
+    {
+        int calls = 0;
+        Check.Fails("main thread", () => Check.Equal(Fair.CallFromWorker(() => calls++, number => number), 0));
+        Check.Equal(calls, 0);
+        Check.Step();
+        Check.Equal(calls, 1);
+    }
+
+    static void FirstUseOfAnEnum()
+    {
+        HostArray<Toy.Size> sizes = new[] { Toy.Size.Large };
+        Check.Equal(sizes[0], Toy.Size.Large);
+    }
+
+    // No constructor runs for a proxy that the host makes, and the member is its base class's.
+    static void FirstUseThroughAProxy() => Check.Equal(((Toy)Fair.Band()[1]).wheels, 4);
+
+    static void FirstUseByReflection()
+    {
+        Check.That(typeof(Shop).GetMethod("Whistle").Invoke(null, null) is INoisy);
+        Func<object> stranger = Fair.Stranger;
+        Check.That(stranger() != null);
+    }
+
+    static void FirstUseOnAnotherThread()
+    {
+        Check.Fails("main thread", () =>
+        {
+            var thread = new Thread(() => typeof(Shop).GetMethod("Whistle").Invoke(null, null));
+            thread.Start();
+            thread.Join();
+        });
+        Check.That(typeof(Shop).GetMethod("Whistle").Invoke(null, null) != null);
+    }
+
+    // Another thread keeps the collector moving objects while arguments are being converted.
+    static void UnderCollection()
+    {
+        int collections = 0;
+        var collector = new Thread(() =>
+        {
+            for (; collections < 200; Interlocked.Increment(ref collections))
+            {
+                GC.Collect(0);
+                Thread.Yield();
+            }
+        });
+        collector.Start();
+        for (int round = 0; Volatile.Read(ref collections) < 200; round++)
+        {
+            string name = "car " + round;
+            Check.Equal(Fair.March((leader, toys, negate) => toys[0].name + leader.Noise(0),
+                                   Fair.Stranger(), new[] { new Car(name) }), name + "peep");
+        }
+        collector.Join();
     }
 }

@@ -1,5 +1,7 @@
 #include <numeric>
+#include <thread>
 
+#include "base/arithmetic.h"
 #include "bindings/library/list_family.h"
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/registry/exposed_types.h"
@@ -96,6 +98,49 @@ void Describe(Wrap<Shop>& w) {
   w.Extension("Listen", [](const INoisy& noisy) { return noisy.Noise(2); });
 }
 
+/// Hands a script what needs a view: an interface, a covariant array and a host delegate.
+using Parade = NamedDelegate<"Toys.Parade", Module::Game,
+                             String(Ref<INoisy>, Array<Ref<Toy>>, Func<int, int>)>;
+using Stopwatch = Func<double, char16_t, Size, Label, int64_t>;
+
+struct Fair {
+  static constexpr TypeDecl kType = DeclareStaticClass("Toys.Fair", Module::Game);
+
+  static String March(const Parade& parade, const Ref<Object>& leader,
+                      const Array<Ref<Car>>& cars) {
+    return parade(Cast<INoisy>(leader), cars, [](int number) { return -number; });
+  }
+
+  static int64_t Fourteen(int8_t a, uint8_t b, int16_t c, uint16_t d, int e, uint32_t f, int64_t g,
+                          uint64_t h, float i, double j, bool k, char16_t l, Point m,
+                          const String& n) {
+    return a + b + c + d + e + int64_t{f} + g + h + ToInt(i + j + m.y) + k + l + n.text().size();
+  }
+};
+
+void Describe(Wrap<Fair>& w) {
+  w.Static<&Fair::March>("March");
+  w.Static<&Fair::Fourteen>("Fourteen");
+  w.Static("Stranger", []() -> Ref<Object> { return New<Whistle>(); });
+  w.Static("Band", []() -> std::vector<Ref<INoisy>> { return {New<Whistle>(), New<Car>()}; });
+  w.Static("Time", [](const Stopwatch& watch) { return watch(0.5, u'€', Size::Large, {"lap"}); });
+  w.Static("Call", [](const Action<>& callback) { callback(); });
+  w.Static("CallFromWorker", [](const Action<>& callback, const Func<int, int>& question) {
+    int answer = -1;
+    std::thread([&] {
+      callback();
+      answer = question(1);
+    }).join();
+    return answer;
+  });
+  w.Static("Flip", [](bool& flag, Out<Array<int>> numbers, Out<Ref<INoisy>> noisy, Label& label) {
+    flag = !flag;
+    numbers = Array<int>::Of({4});
+    noisy = New<Whistle>();
+    label.bold = true;
+  });
+}
+
 void AddToyRows(Rows& rows) {
   rows.setGroup(Group::Framework);
   rows.Add<Point>(Describe);
@@ -105,6 +150,10 @@ void AddToyRows(Rows& rows) {
   rows.Add<Car>(Describe);
   rows.Add<std::optional<float>>(Describe);
   rows.Add<Shop>(Describe);
+  rows.Add<Fair>(Describe);
+  AddDelegate<Parade>(rows);
+  AddDelegate<Stopwatch>(rows);
+  AddDelegate<Action<>>(rows);
   AddDelegate<Toy::Played>(rows);
   AddDelegate<Func<int, int>>(rows);
   AddList<Point>(rows);

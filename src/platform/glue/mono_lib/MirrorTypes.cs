@@ -6,11 +6,12 @@ using System.Runtime.Serialization;
 namespace KR_Mono
 {
     /// <summary>Relates interfaces and delegate types to the classes that adapt them.</summary>
+    /// <remarks>The glue calls AdaptedBy and View by name.</remarks>
     static class MirrorTypes
     {
         const string AdapterSuffix = "_Adapter";
 
-        /// <summary>The type that scripts know an adapter class as. Called by the glue.</summary>
+        /// <summary>The type that scripts know an adapter class as.</summary>
         public static Type AdaptedBy(Type adapter)
         {
             string name = adapter.FullName;

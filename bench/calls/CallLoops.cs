@@ -1,0 +1,91 @@
+using System;
+using System.Collections.Generic;
+using System.Runtime.CompilerServices;
+using Host_Bench;
+
+/// <summary>Each loop through the mirror, and beside it the same through a hand-written call.</summary>
+static class CallLoops
+{
+    const string SixteenLetters = "abcdefghijklmnop";
+
+    static readonly Probe partner = new Probe();
+    static readonly Probe probe = new Probe { partner = partner };
+    static readonly List<Probe> crowd = new List<Probe>();
+    static int calls;
+
+    static Probe Prepare()
+    {
+        probe.plain = () => calls++;
+        probe.withArguments = (number, other) => calls++;
+        return probe;
+    }
+
+    static void KeepProxies(int count)
+    {
+        while (crowd.Count < count)
+            crowd.Add(new Probe());
+        GC.Collect();
+    }
+
+    static void Getter(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += self.count;
+    }
+
+    static void GetterByHand(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += RawCount(self.HostHandle);
+    }
+
+    static void Vector(int count)
+    {
+        var value = new Triple { x = 1, y = 2, z = 3 };
+        for (Probe self = probe; count > 0; count--)
+            value = self.Scale(value);
+    }
+
+    static void VectorByHand(int count)
+    {
+        var value = new Triple { x = 1, y = 2, z = 3 };
+        for (Probe self = probe; count > 0; count--)
+            value = RawScale(self.HostHandle, value);
+    }
+
+    static void Text(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += self.Echo(SixteenLetters).Length;
+    }
+
+    static void TextByHand(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += RawEcho(self.HostHandle, SixteenLetters).Length;
+    }
+
+    static void Partner(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += self.partner.HostHandle;
+    }
+
+    static void PartnerByHand(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += RawPartner(self.HostHandle).HostHandle;
+    }
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern int RawCount(int handle);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern Triple RawScale(int handle, Triple value);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern string RawEcho(int handle, string text);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern Probe RawPartner(int handle);
+}
