@@ -13,22 +13,13 @@ void AddElementCallbacks(Rows& rows) {
   AddDelegate<Comparison<T>>(rows);
 }
 
-template <class T>
-void DescribeList(Wrap<List<T>>& w) {
-  using L = List<T>;
+// Two runs of members that every kind of list has, in the same order.
+
+template <class T, class L>
+void DescribeListSearches(Wrap<L>& w) {
   using Item = const T&;
-  using Items = const Array<T>&;
   using Match = const Predicate<T>&;
 
-  w.template Constructor<>();
-  w.template Constructor<int>();
-  w.Method("Add", kMember<&L::Add>);
-  w.Method("BinarySearch", kMember<&L::BinarySearch>);
-  w.Method("Clear", kMember<&L::Clear>);
-  w.Method("Contains", kMember<&L::Contains>);
-  w.Method("CopyTo", kMember<Overload<Items>(&L::CopyTo)>);
-  w.Method("CopyTo", kMember<Overload<int, Items, int, int>(&L::CopyTo)>);
-  w.Method("CopyTo", kMember<Overload<Items, int>(&L::CopyTo)>);
   w.Method("Exists", kMember<&L::Exists>);
   w.Method("Find", kMember<&L::Find>);
   w.Method("FindAll", kMember<&L::FindAll>);
@@ -51,6 +42,10 @@ void DescribeList(Wrap<List<T>>& w) {
   w.Method("Remove", kMember<&L::Remove>);
   w.Method("RemoveAll", kMember<&L::RemoveAll>);
   w.Method("RemoveAt", kMember<&L::RemoveAt>, 119283265);
+}
+
+template <class T, class L>
+void DescribeListRearranging(Wrap<L>& w) {
   w.Method("RemoveRange", kMember<&L::RemoveRange>, 187404444);
   w.Method("Reverse", kMember<Overload<>(&L::Reverse)>, 734922245);
   w.Method("Reverse", kMember<Overload<int, int>(&L::Reverse)>, 3142394862);
@@ -60,6 +55,24 @@ void DescribeList(Wrap<List<T>>& w) {
   w.Method("TrimExcess", kMember<&L::TrimExcess>, 2207953881);
   w.Method("TrueForAll", kMember<&L::TrueForAll>);
   w.Property("Capacity", kMember<&L::capacity>, kMember<&L::setCapacity>, 373045708, 1306505693);
+}
+
+template <class T>
+void DescribeList(Wrap<List<T>>& w) {
+  using L = List<T>;
+  using Items = const Array<T>&;
+
+  w.template Constructor<>();
+  w.template Constructor<int>();
+  w.Method("Add", kMember<&L::Add>);
+  w.Method("BinarySearch", kMember<&L::BinarySearch>);
+  w.Method("Clear", kMember<&L::Clear>);
+  w.Method("Contains", kMember<&L::Contains>);
+  w.Method("CopyTo", kMember<Overload<Items>(&L::CopyTo)>);
+  w.Method("CopyTo", kMember<Overload<int, Items, int, int>(&L::CopyTo)>);
+  w.Method("CopyTo", kMember<Overload<Items, int>(&L::CopyTo)>);
+  DescribeListSearches<T>(w);
+  DescribeListRearranging<T>(w);
   w.Property("Count", kMember<&L::count>);
   w.Indexer(kMember<&L::Get>, kMember<&L::Set>);
 }

@@ -37,6 +37,21 @@ void AddTweenOptionRows(Rows& rows);
 void AddTweenObjectRows(Rows& rows);
 
 // Skeleton
+namespace skeletal {
+void AddSkeletonAnimationListRows(Rows& rows);
+void AddSkeletalAnimationRows(Rows& rows);
+void AddSkeletonAssetRows(Rows& rows);
+void AddAttachmentRows(Rows& rows);
+void AddBoneAndSlotRows(Rows& rows);
+void AddSkeletonComponentRows(Rows& rows);
+void AddConstraintRows(Rows& rows);
+void AddSkeletonDataListRows(Rows& rows);
+void AddSkeletonMeshRows(Rows& rows);
+void AddPlaybackRows(Rows& rows);
+void AddSkeletonPoseListRows(Rows& rows);
+void AddSkeletonRows(Rows& rows);
+void AddSkeletalCollectionRows(Rows& rows);
+}  // namespace skeletal
 
 namespace {
 
@@ -72,6 +87,19 @@ void AddEveryRow(Rows& rows) {
   AddTweenObjectRows(rows);
 
   rows.setGroup(Group::Skeleton);
+  skeletal::AddSkeletonAnimationListRows(rows);
+  skeletal::AddSkeletalAnimationRows(rows);
+  skeletal::AddSkeletonAssetRows(rows);
+  skeletal::AddAttachmentRows(rows);
+  skeletal::AddBoneAndSlotRows(rows);
+  skeletal::AddSkeletonComponentRows(rows);
+  skeletal::AddConstraintRows(rows);
+  skeletal::AddSkeletonDataListRows(rows);
+  skeletal::AddSkeletonMeshRows(rows);
+  skeletal::AddPlaybackRows(rows);
+  skeletal::AddSkeletonPoseListRows(rows);
+  skeletal::AddSkeletonRows(rows);
+  skeletal::AddSkeletalCollectionRows(rows);
 }
 
 }  // namespace

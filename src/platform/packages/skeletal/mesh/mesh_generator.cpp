@@ -37,16 +37,16 @@ void MeshGenerator::AddSubmesh(const SubmeshInstruction& submesh, bool updateTri
 }
 
 void MeshGenerator::Build(const Ref<RendererInstruction>& instruction, bool updateTriangles) {
-  Build(*Required(instruction, "instruction"), updateTriangles, settings.useClipping);
+  BuildAll(*Required(instruction, "instruction"), updateTriangles, settings.useClipping);
 }
 
 void MeshGenerator::BuildUnclipped(const Ref<RendererInstruction>& instruction,
                                    bool updateTriangles) {
-  Build(*Required(instruction, "instruction"), updateTriangles, false);
+  BuildAll(*Required(instruction, "instruction"), updateTriangles, false);
 }
 
-void MeshGenerator::Build(const RendererInstruction& instruction, bool updateTriangles,
-                          bool clips) {
+void MeshGenerator::BuildAll(const RendererInstruction& instruction, bool updateTriangles,
+                             bool clips) {
   Begin();
   // Clipping one submesh shifts the vertices of all that follow.
   updateTriangles |= clips && instruction.hasActiveClipping;

@@ -88,7 +88,7 @@ class MeshGenerator : public Extends<MeshGenerator> {
   };
 
   void Add(const SubmeshInstruction& submesh, bool updateTriangles, bool clips);
-  void Build(const RendererInstruction& instruction, bool updateTriangles, bool clips);
+  void BuildAll(const RendererInstruction& instruction, bool updateTriangles, bool clips);
   Paint PaintOf(const Slot& slot, const SlotImage& image, Color tint, int place) const;
   void AddWhole(const SlotImage& image, const Paint& paint, std::vector<int>* triangles);
   void AddClipped(const SlotImage& image, const Paint& paint, std::vector<int>& triangles);
