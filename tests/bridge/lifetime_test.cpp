@@ -151,6 +151,13 @@ TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
   EXPECT_EXIT(quitAndRestart(), testing::ExitedWithCode(0), "");
 }
 
+TEST_F(BridgeTest, AnExceptionOnAScriptsOwnThreadDoesNotEndTheProcess) {
+  Run("LifetimeCases.ThrowOnAThread");
+  ExpectErrors({"at ValueCases.Throw"});
+  Run("LifetimeCases.ThrowInFinalisers");
+  EXPECT_EQ(Get<int>("LifetimeCases.Version"), 1);
+}
+
 TEST_F(BridgeTest, ScriptsCanUseTheClassLibrary) {
   Run("LifetimeCases.UseTheClassLibrary");
 }

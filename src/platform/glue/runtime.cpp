@@ -16,6 +16,10 @@
 namespace kr::glue {
 namespace {
 
+/// By default an exception that leaves a thread or a finaliser of the scripts ends the process.
+constexpr const char* kKeepRunningAfterExceptions =
+    R"(<configuration><legacyUnhandledExceptionPolicy enabled="1"/></configuration>)";
+
 enum class Phase { NotStarted, Running, Stopped };
 
 Phase phase = Phase::NotStarted;
@@ -58,8 +62,10 @@ void Boot(const char* libPath, const char* etcPath) {
   mono_set_signal_chaining(1);  // The Java runtime handles signals of its own.
   SetDirectories(libPath, etcPath);
   mono_config_parse(nullptr);
+  mono_config_parse_memory(kKeepRunningAfterExceptions);
   mono_jit_init_version("Korvalith", "v4.0.30319");
   mono_trace_set_log_handler(OnRuntimeMessage, nullptr);
+  mono_trace_set_printerr_handler([](const char* text, mono_bool) { Log(LogLevel::Error, text); });
   mono_install_assembly_preload_hook(OnAssemblyNeeded, nullptr);
   phase = Phase::Running;
 }

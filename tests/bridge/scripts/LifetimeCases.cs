@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using System.Threading;
 using Host_Zoo;
 
 static class LifetimeCases
@@ -65,6 +66,28 @@ static class LifetimeCases
     }
 
     static void Unload() => Keeper.Method("Unload").Invoke(null);
+
+    static void ThrowOnAThread()
+    {
+        var thread = new Thread(ValueCases.Throw);
+        thread.Start();
+        thread.Join();
+    }
+
+    class Grumpy
+    {
+        ~Grumpy()
+        {
+            ValueCases.Throw();
+        }
+    }
+
+    static void ThrowInFinalisers()
+    {
+        for (int i = 0; i < 100; i++)
+            new Grumpy();
+        Collect();
+    }
 
     static void UseTheClassLibrary()
     {
