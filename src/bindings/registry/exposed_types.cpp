@@ -15,6 +15,13 @@ void AddLifecycleRelayRows(Rows& rows);
 void AddMathStructRows(Rows& rows);
 void AddCurveRows(Rows& rows);
 void AddSceneRows(Rows& rows);
+void AddInputRows(Rows& rows);
+void AddCanvasRows(Rows& rows);
+void AddGraphicRows(Rows& rows);
+void AddTextRows(Rows& rows);
+void AddLayoutRows(Rows& rows);
+void AddWidgetRows(Rows& rows);
+void AddUIEventRows(Rows& rows);
 void AddJavaNativeRows(Rows& rows);
 void AddJavaObjectRows(Rows& rows);
 void AddSceneManagerRows(Rows& rows);
@@ -23,6 +30,7 @@ void AddServiceRows(Rows& rows);
 // Library
 void AddTweeningLibraryRows(Rows& rows);
 void AddMathListRows(Rows& rows);
+void AddUICollectionRows(Rows& rows);
 void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
 
@@ -65,6 +73,13 @@ void AddEveryRow(Rows& rows) {
   AddMathStructRows(rows);
   AddCurveRows(rows);
   AddSceneRows(rows);
+  AddInputRows(rows);
+  AddCanvasRows(rows);
+  AddGraphicRows(rows);
+  AddTextRows(rows);
+  AddLayoutRows(rows);
+  AddWidgetRows(rows);
+  AddUIEventRows(rows);
   AddJavaNativeRows(rows);
   AddJavaObjectRows(rows);
   AddSceneManagerRows(rows);
@@ -73,6 +88,7 @@ void AddEveryRow(Rows& rows) {
   rows.setGroup(Group::Library);
   AddTweeningLibraryRows(rows);
   AddMathListRows(rows);
+  AddUICollectionRows(rows);
   AddPrimitiveDelegateRows(rows);
   AddPrimitiveListRows(rows);
 

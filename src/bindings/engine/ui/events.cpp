@@ -1,0 +1,177 @@
+#include "bindings/engine/ui/event_family.h"
+#include "platform/engine/input/on_screen_keyboard.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/graphic_raycaster.h"
+#include "platform/engine/ui/events/event_system.h"
+#include "platform/engine/ui/events/event_trigger.h"
+#include "platform/engine/ui/events/input_source.h"
+#include "platform/engine/ui/events/pointer_input_module.h"
+
+namespace kr {
+namespace {
+
+template <class... Arguments>
+void AddEvent(Rows& rows) {
+  using Event = UIEvent<Arguments...>;
+  rows.Add<Event>([](Wrap<Event>& w) {
+    if constexpr (sizeof...(Arguments) == 0) w.template Constructor<>();
+    w.Method("AddListener", kMember<&Event::AddListener>);
+    w.Method("RemoveListener", kMember<&Event::RemoveListener>);
+    DescribeRaising(w);
+  });
+  AddDelegate<UICallback<Arguments...>>(rows);
+}
+
+void Describe(Wrap<EventDataBase>& w) {
+  w.Method<&EventDataBase::Use>("Use");
+  w.Method<&EventDataBase::Reset>("Reset");
+  w.Property<&EventDataBase::used>("used");
+}
+
+void Describe(Wrap<EventData>& w) {
+  w.Constructor<const Ref<EventSystem>&>();
+  w.Property<&EventData::eventSystem>("eventSystem");
+  w.Property<&EventData::selectedObject>("selectedObject");
+}
+
+void Describe(Wrap<AxisEventData>& w) {
+  w.Constructor<const Ref<EventSystem>&>();
+  w.Property<&AxisEventData::moveVector>("moveVector");
+  w.AutoProperty<&AxisEventData::direction>("direction");
+}
+
+void Describe(Wrap<PointerEventData>& w) {
+  w.Constructor<const Ref<EventSystem>&>();
+  w.Property<&PointerEventData::currentCamera>("currentCamera");
+  w.Property<&PointerEventData::pressCamera>("pressCamera");
+  w.AutoProperty<&PointerEventData::pointerId>("pointerId");
+  w.AutoProperty<&PointerEventData::button>("button");
+  w.AutoProperty<&PointerEventData::position>("position");
+  w.AutoProperty<&PointerEventData::delta>("delta");
+  w.AutoProperty<&PointerEventData::pressPosition>("pressPosition");
+  w.AutoProperty<&PointerEventData::scrollDelta>("scrollDelta");
+  w.AutoProperty<&PointerEventData::clickCount>("clickCount");
+  w.AutoProperty<&PointerEventData::pressTime>("pressTime");
+  w.AutoProperty<&PointerEventData::dragging>("dragging");
+  w.AutoProperty<&PointerEventData::useDragThreshold>("useDragThreshold");
+  w.AutoProperty<&PointerEventData::currentRaycast>("currentRaycast");
+  w.AutoProperty<&PointerEventData::pressRaycast>("pressRaycast");
+  w.AutoProperty<&PointerEventData::pressedObject>("pressedObject");
+  w.AutoProperty<&PointerEventData::clickObject>("clickObject");
+  w.AutoProperty<&PointerEventData::draggedObject>("draggedObject");
+  w.Property("hovered", [](const PointerEventData& self) { return Array<Ref<GameObject>>::Of(self.hovered); });
+}
+
+void Describe(Wrap<RaycastResult>& w) {
+  w.Method<&RaycastResult::Clear>("Clear");
+  w.Property<&RaycastResult::isValid>("isValid");
+  w.Field<&RaycastResult::gameObject>("gameObject");
+  w.Field<&RaycastResult::raycaster>("raycaster");
+  w.Field<&RaycastResult::depth>("depth");
+  w.Field<&RaycastResult::distance>("distance");
+  w.Field<&RaycastResult::worldPosition>("worldPosition");
+  w.Field<&RaycastResult::screenPosition>("screenPosition");
+}
+
+void Describe(Wrap<InputSource>& w) {
+  w.Constructor<>();
+  w.Method<&InputSource::WasMouseButtonPressed>("WasMouseButtonPressed");
+  w.Method<&InputSource::WasMouseButtonReleased>("WasMouseButtonReleased");
+  w.Method<&InputSource::GetTouch>("GetTouch");
+  w.Method<&InputSource::WasKeyPressed>("WasKeyPressed");
+  w.Property<&InputSource::mousePresent>("mousePresent");
+  w.Property<&InputSource::mousePosition>("mousePosition");
+  w.Property<&InputSource::scrollDelta>("scrollDelta");
+  w.Property<&InputSource::touchCount>("touchCount");
+}
+
+void Describe(Wrap<InputModule>& w) {
+  w.Method<&InputModule::Process>("Process").Abstract();
+  w.Method<&InputModule::CancelGestures>("CancelGestures");
+  w.Method<&InputModule::IsPointerOverObject>("IsPointerOverObject");
+  w.Property<&InputModule::source>("source");
+}
+
+void Describe(Wrap<PointerInputModule>& w) {
+  w.Method<&PointerInputModule::Process>("Process").Abstract();
+  w.Method<&PointerInputModule::CancelGestures>("CancelGestures");
+  w.Method<&PointerInputModule::IsPointerOverObject>("IsPointerOverObject");
+}
+
+void Describe(Wrap<Raycaster>& w) {
+  w.Method<&Raycaster::Raycast>("Raycast").Abstract();
+  w.Property<&Raycaster::eventCamera>("eventCamera").Abstract();
+}
+
+void Describe(Wrap<GraphicRaycaster>& w) {
+  w.Method<&GraphicRaycaster::Raycast>("Raycast");
+  w.Property<&GraphicRaycaster::eventCamera>("eventCamera");
+}
+
+void Describe(Wrap<EventSystem>& w) {
+  w.Method<&EventSystem::Select>("Select");
+  w.Method("Select", [](EventSystem& self, const Ref<GameObject>& object) { self.Select(object); });
+  w.Method<&EventSystem::RaycastAll>("RaycastAll");
+  w.Method<&EventSystem::IsPointerOverObject>("IsPointerOverObject");
+  w.Property<&EventSystem::current>("current");
+  w.Property<&EventSystem::inputModule>("inputModule");
+  w.Property<&EventSystem::selectedObject>("selectedObject");
+  w.AutoProperty<&EventSystem::dragThreshold>("dragThreshold");
+  w.AutoProperty<&EventSystem::keyboardNavigation>("keyboardNavigation");
+}
+
+void Describe(Wrap<EventTrigger>& w) {
+  w.Method<&EventTrigger::OnPointerEnter>("OnPointerEnter");
+  w.Method<&EventTrigger::OnPointerExit>("OnPointerExit");
+  w.Method<&EventTrigger::OnPointerDown>("OnPointerDown");
+  w.Method<&EventTrigger::OnPointerUp>("OnPointerUp");
+  w.Method<&EventTrigger::OnPointerClick>("OnPointerClick");
+  w.Method<&EventTrigger::OnPrepareDrag>("OnPrepareDrag");
+  w.Method<&EventTrigger::OnBeginDrag>("OnBeginDrag");
+  w.Method<&EventTrigger::OnDrag>("OnDrag");
+  w.Method<&EventTrigger::OnEndDrag>("OnEndDrag");
+  w.Method<&EventTrigger::OnDrop>("OnDrop");
+  w.Method<&EventTrigger::OnScroll>("OnScroll");
+  w.Method<&EventTrigger::OnSelect>("OnSelect");
+  w.Method<&EventTrigger::OnDeselect>("OnDeselect");
+  w.Method<&EventTrigger::OnUpdateSelected>("OnUpdateSelected");
+  w.Method<&EventTrigger::OnMove>("OnMove");
+  w.Method<&EventTrigger::OnSubmit>("OnSubmit");
+  w.Method<&EventTrigger::OnCancel>("OnCancel");
+  w.AutoProperty<&EventTrigger::entries>("entries");
+}
+
+void Describe(Wrap<EventTrigger::Entry>& w) {
+  w.Constructor<>();
+  w.Field<&EventTrigger::Entry::kind>("kind");
+  w.Field<&EventTrigger::Entry::callback>("callback");
+}
+
+}  // namespace
+
+void AddUIEventRows(Rows& rows) {
+  rows.Add<EventDataBase>(Describe);
+  rows.Add<EventData>(Describe);
+  rows.Add<AxisEventData>(Describe);
+  rows.Add<PointerEventData>(Describe);
+  rows.Add<RaycastResult>(Describe);
+  rows.Add<InputSource>(Describe);
+  rows.Add<InputModule>(Describe);
+  rows.Add<PointerInputModule>(Describe);
+  rows.Add<Raycaster>(Describe);
+  rows.Add<GraphicRaycaster>(Describe);
+  rows.Add<EventSystem>(Describe);
+  rows.Add<EventTrigger>(Describe);
+  rows.Add<EventTrigger::Entry>(Describe);
+
+  AddEvent<>(rows);
+  AddEvent<bool>(rows);
+  AddEvent<int>(rows);
+  AddEvent<float>(rows);
+  AddEvent<String>(rows);
+  AddEvent<OnScreenKeyboard::Status>(rows);
+  AddEvent<Vector2>(rows);
+  AddStandaloneEvent<EventTrigger::TriggerEvent>(rows);
+}
+
+}  // namespace kr

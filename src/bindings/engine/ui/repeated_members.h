@@ -1,0 +1,61 @@
+#pragma once
+
+#include "bindings/wrap/wrap.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/ui/graphics/maskable_graphic.h"
+#include "platform/engine/ui/layout/layout_roles.h"
+#include "platform/engine/ui/widgets/selectable.h"
+
+// The members of the UI's interfaces, which every class that has them exposes again.
+
+namespace kr {
+
+template <class T>
+void RepeatCanvasElement(Wrap<T>& w) {
+  w.Method("Rebuild", [](T& self, CanvasUpdateStage stage) { self.Rebuild(stage); });
+  w.Method("LayoutComplete", [](T& self) { self.LayoutComplete(); });
+  w.Method("GraphicUpdateComplete", [](T& self) { self.GraphicUpdateComplete(); });
+  w.Method("IsDestroyed", kMember<&UIBehaviour::IsDestroyed>);
+}
+
+template <class T>
+void RepeatMaskableGraphic(Wrap<T>& w) {
+  w.Method("GetModifiedMaterial", kMember<&MaskableGraphic::GetModifiedMaterial>);
+  w.Method("RecalculateMasking", kMember<&MaskableGraphic::RecalculateMasking>);
+  RepeatCanvasElement(w);
+  w.Method("RecalculateClipping", kMember<&MaskableGraphic::RecalculateClipping>);
+  w.Method("Cull", kMember<&MaskableGraphic::Cull>);
+  w.Method("SetClipRect", kMember<&MaskableGraphic::SetClipRect>);
+  w.Method("SetClipSoftness", kMember<&MaskableGraphic::SetClipSoftness>);
+}
+
+template <class T>
+void RepeatSelectable(Wrap<T>& w) {
+  w.Method("OnPointerEnter", kMember<&Selectable::OnPointerEnter>);
+  w.Method("OnSelect", kMember<&Selectable::OnSelect>);
+  w.Method("OnPointerExit", kMember<&Selectable::OnPointerExit>);
+  w.Method("OnDeselect", kMember<&Selectable::OnDeselect>);
+  w.Method("OnPointerDown", kMember<&Selectable::OnPointerDown>);
+  w.Method("OnPointerUp", kMember<&Selectable::OnPointerUp>);
+  w.Method("OnMove", kMember<&Selectable::OnMove>);
+}
+
+/// A layout element whose sizes are read-only.
+template <class T>
+void RepeatLayoutSizes(Wrap<T>& w) {
+  w.Property("minWidth", [](const T& self) { return self.minWidth(); });
+  w.Property("minHeight", [](const T& self) { return self.minHeight(); });
+  w.Property("preferredWidth", [](const T& self) { return self.preferredWidth(); });
+  w.Property("preferredHeight", [](const T& self) { return self.preferredHeight(); });
+  w.Property("flexibleWidth", [](const T& self) { return self.flexibleWidth(); });
+  w.Property("flexibleHeight", [](const T& self) { return self.flexibleHeight(); });
+  w.Property("layoutPriority", [](const T& self) { return self.layoutPriority(); });
+}
+
+template <class T>
+void RepeatLayoutInput(Wrap<T>& w) {
+  w.Method("CalculateLayoutInputHorizontal", [](T& self) { self.CalculateLayoutInputHorizontal(); });
+  w.Method("CalculateLayoutInputVertical", [](T& self) { self.CalculateLayoutInputVertical(); });
+}
+
+}  // namespace kr

@@ -1,0 +1,130 @@
+#include "bindings/wrap/rows.h"
+#include "bindings/wrap/value_equality.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/ui/text/font.h"
+#include "platform/engine/ui/text/text_generator.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<Font>& w) {
+  w.Constructor<>();
+  w.Static<&Font::Default>("Default");
+  w.Static<&Font::FromBytes>("FromBytes");
+  w.Method<&Font::GetFaceInfo>("GetFaceInfo");
+  w.Method<&Font::HasCharacter>("HasCharacter");
+  w.Method<&Font::RequestCharacters>("RequestCharacters");
+  w.Method<&Font::GetCharacterInfo>("GetCharacterInfo");
+  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info, int size) { return self.GetCharacterInfo(character, info, size); });
+  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info) { return self.GetCharacterInfo(character, info); });
+  w.Property<&Font::texture>("texture");
+  w.AutoProperty<&Font::fontSize>("fontSize");
+  w.Event<&Font::textureRebuilt>("textureRebuilt");
+}
+
+void Describe(Wrap<TextGenerator>& w) {
+  w.Constructor<>();
+  w.Method<&TextGenerator::Generate>("Generate");
+  w.Method<&TextGenerator::IsCurrent>("IsCurrent");
+  w.Method<&TextGenerator::GetPreferredWidth>("GetPreferredWidth");
+  w.Method<&TextGenerator::GetPreferredHeight>("GetPreferredHeight");
+  w.Method<&TextGenerator::GetVertices>("GetVertices");
+  w.Method<&TextGenerator::GetCharacters>("GetCharacters");
+  w.Method<&TextGenerator::GetLines>("GetLines");
+  w.Method<&TextGenerator::LineOf>("LineOf");
+  w.Method<&TextGenerator::CharacterAt>("CharacterAt");
+  w.Property<&TextGenerator::vertexCount>("vertexCount");
+  w.Property<&TextGenerator::characterCount>("characterCount");
+  w.Property<&TextGenerator::lineCount>("lineCount");
+}
+
+void Describe(Wrap<Glyph>& w) {
+  w.Constructor<>();
+  w.Constructor<uint32_t, GlyphMetrics, GlyphRect>();
+  w.AutoProperty<&Glyph::index>("index");
+  w.AutoProperty<&Glyph::metrics>("metrics");
+  w.AutoProperty<&Glyph::rect>("rect");
+  w.AutoProperty<&Glyph::scale>("scale");
+  w.AutoProperty<&Glyph::atlasIndex>("atlasIndex");
+}
+
+void Describe(Wrap<GlyphMetrics>& w) {
+  DescribeEquality(w);
+  w.AutoProperty<&GlyphMetrics::width>("width");
+  w.AutoProperty<&GlyphMetrics::height>("height");
+  w.AutoProperty<&GlyphMetrics::bearingX>("bearingX");
+  w.AutoProperty<&GlyphMetrics::bearingY>("bearingY");
+  w.AutoProperty<&GlyphMetrics::advance>("advance");
+}
+
+void Describe(Wrap<GlyphRect>& w) {
+  DescribeEquality(w);
+  w.AutoProperty<&GlyphRect::x>("x");
+  w.AutoProperty<&GlyphRect::y>("y");
+  w.AutoProperty<&GlyphRect::width>("width");
+  w.AutoProperty<&GlyphRect::height>("height");
+}
+
+void Describe(Wrap<CharacterInfo>& w) {
+  w.Field<&CharacterInfo::character>("character");
+  w.Field<&CharacterInfo::size>("size");
+  w.Field<&CharacterInfo::style>("style");
+  w.Field<&CharacterInfo::metrics>("metrics");
+  w.Field<&CharacterInfo::uv>("uv");
+}
+
+void Describe(Wrap<FaceInfo>& w) {
+  w.Method("Equals", [](const FaceInfo& self, const FaceInfo& other) { return self == other; });
+  w.AutoProperty<&FaceInfo::familyName>("familyName");
+  w.AutoProperty<&FaceInfo::styleName>("styleName");
+  w.AutoProperty<&FaceInfo::pointSize>("pointSize");
+  w.AutoProperty<&FaceInfo::lineHeight>("lineHeight");
+  w.AutoProperty<&FaceInfo::ascent>("ascent");
+  w.AutoProperty<&FaceInfo::descent>("descent");
+  w.AutoProperty<&FaceInfo::underlineOffset>("underlineOffset");
+  w.AutoProperty<&FaceInfo::underlineThickness>("underlineThickness");
+}
+
+void Describe(Wrap<TextSettings>& w) {
+  w.Constructor<>();
+  w.Method("Equals", [](const TextSettings& self, const TextSettings& other) { return self == other; });
+  w.Field<&TextSettings::font>("font");
+  w.Field<&TextSettings::fontSize>("fontSize");
+  w.Field<&TextSettings::fontStyle>("fontStyle");
+  w.Field<&TextSettings::color>("color");
+  w.Field<&TextSettings::lineSpacing>("lineSpacing");
+  w.Field<&TextSettings::alignment>("alignment");
+  w.Field<&TextSettings::wrap>("wrap");
+  w.Field<&TextSettings::truncate>("truncate");
+  w.Field<&TextSettings::area>("area");
+  w.Field<&TextSettings::pixelsPerUnit>("pixelsPerUnit");
+}
+
+void Describe(Wrap<UICharacterInfo>& w) {
+  w.Field<&UICharacterInfo::position>("position");
+  w.Field<&UICharacterInfo::width>("width");
+}
+
+void Describe(Wrap<UILineInfo>& w) {
+  w.Field<&UILineInfo::firstCharacter>("firstCharacter");
+  w.Field<&UILineInfo::top>("top");
+  w.Field<&UILineInfo::height>("height");
+  w.Field<&UILineInfo::width>("width");
+}
+
+}  // namespace
+
+void AddTextRows(Rows& rows) {
+  rows.Add<Font>(Describe);
+  rows.Add<TextGenerator>(Describe);
+  rows.Add<Glyph>(Describe);
+  rows.Add<GlyphMetrics>(Describe);
+  rows.Add<GlyphRect>(Describe);
+  rows.Add<CharacterInfo>(Describe);
+  rows.Add<FaceInfo>(Describe);
+  rows.Add<TextSettings>(Describe);
+  rows.Add<UICharacterInfo>(Describe);
+  rows.Add<UILineInfo>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,205 @@
+#include "bindings/engine/ui/event_family.h"
+#include "bindings/engine/ui/repeated_members.h"
+#include "bindings/wrap/value_equality.h"
+#include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/ui/graphics/text.h"
+#include "platform/engine/ui/widgets/button.h"
+#include "platform/engine/ui/widgets/input_field.h"
+#include "platform/engine/ui/widgets/scroll_rect.h"
+#include "platform/engine/ui/widgets/scrollbar.h"
+#include "platform/engine/ui/widgets/slider.h"
+#include "platform/engine/ui/widgets/toggle.h"
+#include "platform/engine/ui/widgets/toggle_group.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<ColorBlock>& w) {
+  DescribeEquality(w);
+  w.Property<&ColorBlock::standard>("standard");
+  w.AutoProperty<&ColorBlock::normal>("normal");
+  w.AutoProperty<&ColorBlock::hovered>("hovered");
+  w.AutoProperty<&ColorBlock::pressed>("pressed");
+  w.AutoProperty<&ColorBlock::selected>("selected");
+  w.AutoProperty<&ColorBlock::disabled>("disabled");
+  w.AutoProperty<&ColorBlock::fadeDuration>("fadeDuration");
+}
+
+void Describe(Wrap<SpriteState>& w) {
+  w.Constructor<>();
+  w.Method("Equals", [](const SpriteState& self, const SpriteState& other) { return self == other; });
+  w.AutoProperty<&SpriteState::hovered>("hovered");
+  w.AutoProperty<&SpriteState::pressed>("pressed");
+  w.AutoProperty<&SpriteState::selected>("selected");
+  w.AutoProperty<&SpriteState::disabled>("disabled");
+}
+
+void Describe(Wrap<AnimationTriggers>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&AnimationTriggers::normal>("normal");
+  w.AutoProperty<&AnimationTriggers::hovered>("hovered");
+  w.AutoProperty<&AnimationTriggers::pressed>("pressed");
+  w.AutoProperty<&AnimationTriggers::selected>("selected");
+  w.AutoProperty<&AnimationTriggers::disabled>("disabled");
+}
+
+void Describe(Wrap<Navigation>& w) {
+  w.Constructor<>();
+  w.Method("Equals", [](const Navigation& self, const Navigation& other) { return self == other; });
+  w.AutoProperty<&Navigation::mode>("mode");
+  w.AutoProperty<&Navigation::left>("left");
+  w.AutoProperty<&Navigation::up>("up");
+  w.AutoProperty<&Navigation::right>("right");
+  w.AutoProperty<&Navigation::down>("down");
+}
+
+void Describe(Wrap<Selectable>& w) {
+  w.Method<&Selectable::IsInteractable>("IsInteractable");
+  w.Method<&Selectable::Select>("Select");
+  w.Method<&Selectable::FindNeighbour>("FindNeighbour");
+  RepeatSelectable(w);
+  w.Property<&Selectable::interactable, &Selectable::setInteractable>("interactable");
+  w.Property<&Selectable::transition, &Selectable::setTransition>("transition");
+  w.Property<&Selectable::targetGraphic, &Selectable::setTargetGraphic>("targetGraphic");
+  w.Property<&Selectable::colors, &Selectable::setColors>("colors");
+  w.Property<&Selectable::spriteState, &Selectable::setSpriteState>("spriteState");
+  w.AutoProperty<&Selectable::animationTriggers>("animationTriggers");
+  w.AutoProperty<&Selectable::navigation>("navigation");
+}
+
+void Describe(Wrap<Button>& w) {
+  w.Method<&Button::OnPointerClick>("OnPointerClick");
+  w.Method<&Button::OnSubmit>("OnSubmit");
+  RepeatSelectable(w);
+  w.AutoProperty<&Button::onClick>("onClick");
+}
+
+void Describe(Wrap<Toggle>& w) {
+  w.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
+  w.Method<&Toggle::OnPointerClick>("OnPointerClick");
+  w.Method<&Toggle::OnSubmit>("OnSubmit");
+  w.Method<&Toggle::IsDestroyed>("IsDestroyed");
+  RepeatSelectable(w);
+  w.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn");
+  w.Property<&Toggle::checkMark, &Toggle::setCheckMark>("checkMark");
+  w.Property<&Toggle::group, &Toggle::setGroup>("group");
+  w.Field<&Toggle::onValueChanged>("onValueChanged");
+}
+
+void Describe(Wrap<ToggleGroup>& w) {
+  w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff");
+  w.Property("toggles", [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
+  w.Property<&ToggleGroup::activeToggle>("activeToggle");
+  w.AutoProperty<&ToggleGroup::allowSwitchOff>("allowSwitchOff");
+}
+
+void Describe(Wrap<Slider>& w) {
+  w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag");
+  w.Method<&Slider::OnDrag>("OnDrag");
+  w.Method<&Slider::IsDestroyed>("IsDestroyed");
+  RepeatSelectable(w);
+  w.Property<&Slider::value, &Slider::setValue>("value");
+  w.Property<&Slider::normalizedValue, &Slider::setNormalizedValue>("normalizedValue");
+  w.Property<&Slider::minValue, &Slider::setMinValue>("minValue");
+  w.Property<&Slider::maxValue, &Slider::setMaxValue>("maxValue");
+  w.Property<&Slider::wholeNumbers, &Slider::setWholeNumbers>("wholeNumbers");
+  w.Property<&Slider::direction, &Slider::setDirection>("direction");
+  w.Property<&Slider::fillRect, &Slider::setFillRect>("fillRect");
+  w.Property<&Slider::handleRect, &Slider::setHandleRect>("handleRect");
+  w.AutoProperty<&Slider::onValueChanged>("onValueChanged");
+}
+
+void Describe(Wrap<Scrollbar>& w) {
+  w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag");
+  w.Method<&Scrollbar::OnDrag>("OnDrag");
+  w.Method<&Scrollbar::IsDestroyed>("IsDestroyed");
+  RepeatSelectable(w);
+  w.Property<&Scrollbar::value, &Scrollbar::setValue>("value");
+  w.Property<&Scrollbar::size, &Scrollbar::setSize>("size");
+  w.Property<&Scrollbar::direction, &Scrollbar::setDirection>("direction");
+  w.Property<&Scrollbar::handleRect, &Scrollbar::setHandleRect>("handleRect");
+  w.AutoProperty<&Scrollbar::onValueChanged>("onValueChanged");
+}
+
+void Describe(Wrap<ScrollRect>& w) {
+  w.Method<&ScrollRect::SetNormalizedPositionOnAxis>("SetNormalizedPositionOnAxis");
+  w.Method<&ScrollRect::StopMovement>("StopMovement");
+  w.Method<&ScrollRect::OnPrepareDrag>("OnPrepareDrag");
+  w.Method<&ScrollRect::OnBeginDrag>("OnBeginDrag");
+  w.Method<&ScrollRect::OnDrag>("OnDrag");
+  w.Method<&ScrollRect::OnEndDrag>("OnEndDrag");
+  w.Method<&ScrollRect::OnScroll>("OnScroll");
+  w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
+  w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>("normalizedPosition");
+  w.Property<&ScrollRect::horizontalScrollbar, &ScrollRect::setHorizontalScrollbar>("horizontalScrollbar");
+  w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>("verticalScrollbar");
+  w.Property<&ScrollRect::isDragging>("isDragging");
+  w.AutoProperty<&ScrollRect::content>("content");
+  w.AutoProperty<&ScrollRect::viewport>("viewport");
+  w.AutoProperty<&ScrollRect::horizontal>("horizontal");
+  w.AutoProperty<&ScrollRect::vertical>("vertical");
+  w.AutoProperty<&ScrollRect::movement>("movement");
+  w.AutoProperty<&ScrollRect::elasticity>("elasticity");
+  w.AutoProperty<&ScrollRect::inertia>("inertia");
+  w.AutoProperty<&ScrollRect::decelerationRate>("decelerationRate");
+  w.AutoProperty<&ScrollRect::scrollSensitivity>("scrollSensitivity");
+  w.AutoProperty<&ScrollRect::velocity>("velocity");
+  w.AutoProperty<&ScrollRect::onValueChanged>("onValueChanged");
+}
+
+void Describe(Wrap<InputField>& w) {
+  w.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify");
+  w.Method<&InputField::SelectRange>("SelectRange");
+  w.Method<&InputField::Activate>("Activate");
+  w.Method<&InputField::Deactivate>("Deactivate");
+  w.Method<&InputField::OnPointerClick>("OnPointerClick");
+  w.Method<&InputField::OnDrag>("OnDrag");
+  w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected");
+  w.Method<&InputField::OnSubmit>("OnSubmit");
+  w.Method<&InputField::IsDestroyed>("IsDestroyed");
+  RepeatSelectable(w);
+  w.Property<&InputField::text, &InputField::setText>("text");
+  w.Property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition");
+  w.Property<&InputField::selectionAnchor>("selectionAnchor");
+  w.Property<&InputField::isFocused>("isFocused");
+  w.AutoProperty<&InputField::label>("label");
+  w.AutoProperty<&InputField::placeholder>("placeholder");
+  w.AutoProperty<&InputField::content>("content");
+  w.AutoProperty<&InputField::characterLimit>("characterLimit");
+  w.AutoProperty<&InputField::multiline>("multiline");
+  w.AutoProperty<&InputField::readOnly>("readOnly");
+  w.AutoProperty<&InputField::selectionColor>("selectionColor");
+  w.AutoProperty<&InputField::validator>("validator");
+  w.AutoProperty<&InputField::onValueChanged>("onValueChanged");
+  w.AutoProperty<&InputField::onEndEdit>("onEndEdit");
+}
+
+}  // namespace
+
+void AddWidgetRows(Rows& rows) {
+  rows.Add<ColorBlock>(Describe);
+  rows.Add<SpriteState>(Describe);
+  rows.Add<AnimationTriggers>(Describe);
+  rows.Add<Navigation>(Describe);
+  rows.Add<Selectable>(Describe);
+  rows.Add<Button>(Describe);
+  rows.Add<Toggle>(Describe);
+  rows.Add<ToggleGroup>(Describe);
+  rows.Add<Slider>(Describe);
+  rows.Add<Scrollbar>(Describe);
+  rows.Add<ScrollRect>(Describe);
+  rows.Add<InputField>(Describe);
+
+  AddDerivedEvent<Button::ClickEvent>(rows);
+  AddDerivedEvent<Toggle::ValueEvent>(rows);
+  AddDerivedEvent<Slider::ValueEvent>(rows);
+  AddDerivedEvent<Scrollbar::ValueEvent>(rows);
+  AddDerivedEvent<ScrollRect::ValueEvent>(rows);
+  AddDerivedEvent<InputField::ChangeEvent>(rows);
+  AddDerivedEvent<InputField::SubmitEvent>(rows);
+  AddDelegate<InputField::Validator>(rows);
+}
+
+}  // namespace kr

@@ -1,0 +1,146 @@
+using Host_Engine;
+using Host_Engine.Events;
+using Host_Engine.UI;
+using Host_System.Collections.Generic;
+
+static class UITests
+{
+    static string heard = "";
+    static RectTransform column;
+    static Button button;
+    static Text label;
+
+    static T Add<T>(Component beside) where T : Component
+    {
+        return (T)beside.gameObject.AddComponent(typeof(T));
+    }
+
+    static RectTransform Fill(Component parent)
+    {
+        RectTransform rect = RectTransform.Create("Part", parent.transform);
+        rect.FillParent();
+        return rect;
+    }
+
+    static T AddRow<T>() where T : Component
+    {
+        RectTransform row = RectTransform.Create(typeof(T).Name, column);
+        Add<Image>(row);
+        Add<LayoutElement>(row).preferredHeight = 50;
+        return Add<T>(row);
+    }
+
+    static void OnClick()
+    {
+        heard += "click;";
+    }
+
+    // Four rows of 200 by 50 pixels, down from the top left corner.
+    static void BuildScreen()
+    {
+        Add<EventSystem>(RectTransform.Create("Events", null));
+        column = Fill(Add<GraphicRaycaster>(RectTransform.Create("Canvas", null)));
+        column.anchorMax = new Vector2(0.5f, 1);
+        Add<VerticalLayoutGroup>(column).expandsWidth = true;
+
+        button = AddRow<Button>();
+        button.onClick.AddListener(OnClick);
+        label = Add<Text>(Fill(button));
+        label.text = "Play";
+
+        AddRow<Toggle>().onValueChanged.AddListener(on => heard += $"toggle {on};");
+
+        Slider slider = AddRow<Slider>();
+        slider.fillRect = Fill(slider);
+        slider.onValueChanged.AddListener(value => heard += $"slider {value};");
+
+        InputField field = AddRow<InputField>();
+        field.label = Add<Text>(Fill(field));
+        field.validator = (text, position, typed) => char.IsLetter(typed) ? char.ToUpper(typed) : '\0';
+        field.onEndEdit.AddListener(text => heard += $"field {text};");
+    }
+
+    static string TakeHeard()
+    {
+        string taken = heard;
+        heard = "";
+        return taken;
+    }
+
+    static void RemoveTheClickListener()
+    {
+        button.onClick.RemoveListener(OnClick);
+    }
+
+    static void ReadTheTouch()
+    {
+        Check.Step();
+        Touch touch = Input.GetTouch(0);
+        Check.Equal(touch.fingerId, 3);
+        Check.Equal(touch.position, new Vector2(300, 20));
+        Check.Equal(touch.pressure, 0.5f);
+        Check.Equal(Input.touches[0].phase, TouchPhase.Began);
+        Check.That(!EventSystem.current.IsPointerOverObject(3));
+    }
+
+    static void RecordsCrossAsCopies()
+    {
+        Navigation navigation = button.navigation;
+        navigation.down = button;
+        Check.That(button.navigation.down == null);
+        button.navigation = navigation;
+        Check.That(button.navigation.down == button);
+
+        ColorBlock colors = ColorBlock.standard;
+        colors.normal = new Color(1, 0, 0, 1);
+        button.colors = colors;
+        Check.That(button.colors == colors && colors != ColorBlock.standard);
+        Check.Equal(button.targetGraphic.canvasRenderer.tint, colors.normal);
+
+        var generator = new TextGenerator();
+        var vertices = new List_UIVertex();
+        generator.Generate("a b", label.GetGenerationSettings(new Vector2(100, 100)));
+        generator.GetVertices(vertices);
+        Check.Equal(vertices.Count, 8);
+
+        CharacterInfo info;
+        Check.That(label.font.GetCharacterInfo('b', out info));
+        Check.Equal(vertices[4].uv, new Vector2(info.uv.x, info.uv.y));
+        Check.Equal(vertices[5].position.y - vertices[4].position.y, info.metrics.height);
+    }
+
+    static void CallRaycastsAndHandlers()
+    {
+        var pointer = new PointerEventData(EventSystem.current) { position = new Vector2(10, 290) };
+        var hits = new List_RaycastResult();
+        EventSystem.current.RaycastAll(pointer, hits);
+        Check.Equal(hits.Count, 2);
+        Check.That(hits[0].gameObject == label.gameObject);
+
+        hits[0].raycaster.Raycast(pointer, hits);
+        Check.Equal(hits.Count, 4);
+        button.OnPointerClick(pointer);
+        Check.Step();
+        EventSystem.current.inputModule.Process();
+    }
+
+    static void Misuse()
+    {
+        Check.Fails("no scene object", () => Check.Equal(new CanvasGroup().transform, null));
+        Check.Fails("Null", () => button.OnPointerClick(null));
+        Check.Fails("Range", () => column.SetSizeOnAxis(2, 10));
+
+        var builder = new VertexBuilder();
+        builder.AddTriangle(0, 1, 2);
+        Check.Fails("Range", () => label.canvasRenderer.SetGeometry(builder));
+
+        button.onClick.AddListener(null);
+        button.onClick = null;
+        button.OnSubmit(null);
+        Canvas.willRender += Canvas.UpdateAll;
+        label.AddVerticesDirtyCallback(() => EngineObject.DestroyImmediate(column.gameObject));
+        label.text = "Gone";
+        Check.Step();
+        Check.That(label.IsDestroyed());
+    }
+}

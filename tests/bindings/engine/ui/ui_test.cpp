@@ -1,0 +1,59 @@
+#include "bindings/support/script_test.h"
+#include "platform/engine/input/input_injector.h"
+#include "platform/engine/services/screen.h"
+
+namespace kr {
+namespace {
+
+class UIScripts : public ScriptTest {
+ protected:
+  UIScripts() {
+    Screen::SetResolution(400, 300);
+    Run("UITests.BuildScreen");
+  }
+
+  /// What the script's listeners have noted, once the injected input is used up.
+  String Heard() {
+    while (!InputInjector::isIdle()) Step();
+    return Run("UITests.TakeHeard")->ToString();
+  }
+};
+
+TEST_F(UIScripts, InputReachesTheListenersOfAScreenThatAScriptBuilt) {
+  InputInjector::Click({100, 275});
+  InputInjector::Click({100, 225});
+  InputInjector::BeginTouch(0, {50, 175});
+  InputInjector::MoveTouch(0, {150, 175});
+  InputInjector::EndTouch(0);
+  EXPECT_EQ(Heard(), "click;toggle True;slider 0.25;slider 0.75;");
+
+  InputInjector::Click({100, 125});
+  InputInjector::TypeText("ab1");
+  InputInjector::TapKey(KeyCode::Enter);
+  EXPECT_EQ(Heard(), "field AB;");
+
+  Run("UITests.RemoveTheClickListener");
+  InputInjector::Click({100, 275});
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(UIScripts, ScriptsReadTheTouches) {
+  InputInjector::BeginTouch(3, {300, 20}, 0.5f);
+  Run("UITests.ReadTheTouch");
+}
+
+TEST_F(UIScripts, RecordsCrossAsCopies) {
+  Run("UITests.RecordsCrossAsCopies");
+}
+
+TEST_F(UIScripts, RaycastsAndHandlersCanBeCalledDirectly) {
+  Run("UITests.CallRaycastsAndHandlers");
+  EXPECT_EQ(Heard(), "click;");
+}
+
+TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
+  Run("UITests.Misuse");
+}
+
+}  // namespace
+}  // namespace kr
