@@ -1,8 +1,8 @@
+#include "platform/engine/input/input.h"
 #include "bindings/wrap/rows.h"
 #include "bindings/wrap/wrap.h"
 #include "platform/engine/input/compass.h"
 #include "platform/engine/input/gyroscope.h"
-#include "platform/engine/input/input.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 
 namespace kr {

@@ -20,11 +20,13 @@ void Describe(Wrap<RectTransform>& w) {
   w.Method<&RectTransform::SetSizeOnAxis>("SetSizeOnAxis");
   w.Method<&RectTransform::PlaceOnAxis>("PlaceOnAxis");
   w.Method<&RectTransform::FillParent>("FillParent");
-  w.Method("GetWorldCorners", [](const RectTransform& self) { return Array<Vector3>::Of(self.worldCorners()); });
+  w.Method("GetWorldCorners",
+           [](const RectTransform& self) { return Array<Vector3>::Of(self.worldCorners()); });
   w.Property<&RectTransform::anchorMin, &RectTransform::setAnchorMin>("anchorMin");
   w.Property<&RectTransform::anchorMax, &RectTransform::setAnchorMax>("anchorMax");
   w.Property<&RectTransform::pivot, &RectTransform::setPivot>("pivot");
-  w.Property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>("anchoredPosition");
+  w.Property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>(
+      "anchoredPosition");
   w.Property<&RectTransform::sizeOffset, &RectTransform::setSizeOffset>("sizeOffset");
   w.Property<&RectTransform::offsetMin, &RectTransform::setOffsetMin>("offsetMin");
   w.Property<&RectTransform::offsetMax, &RectTransform::setOffsetMax>("offsetMax");

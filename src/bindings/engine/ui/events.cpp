@@ -59,7 +59,8 @@ void Describe(Wrap<PointerEventData>& w) {
   w.AutoProperty<&PointerEventData::pressedObject>("pressedObject");
   w.AutoProperty<&PointerEventData::clickObject>("clickObject");
   w.AutoProperty<&PointerEventData::draggedObject>("draggedObject");
-  w.Property("hovered", [](const PointerEventData& self) { return Array<Ref<GameObject>>::Of(self.hovered); });
+  w.Property("hovered",
+             [](const PointerEventData& self) { return Array<Ref<GameObject>>::Of(self.hovered); });
 }
 
 void Describe(Wrap<RaycastResult>& w) {

@@ -27,7 +27,10 @@ void Describe(Wrap<VertexBuilder>& w) {
   w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<&VertexBuilder::AddTriangle>("AddTriangle");
-  w.Method("AddQuad", [](VertexBuilder& self, const Array<UIVertex>& corners) { CheckRange(0, 4, corners.length()); self.AddQuad(corners.span().first<4>()); });
+  w.Method("AddQuad", [](VertexBuilder& self, const Array<UIVertex>& corners) {
+    CheckRange(0, 4, corners.length());
+    self.AddQuad(corners.span().first<4>());
+  });
   w.Method<&VertexBuilder::AddRect>("AddRect");
   w.Method<&VertexBuilder::GetVertex>("GetVertex");
   w.Method<&VertexBuilder::SetVertex>("SetVertex");
@@ -41,7 +44,8 @@ void Describe(Wrap<VertexBuilder>& w) {
 template <UICallback<> Graphic::*Callbacks>
 void DescribeDirtyCallback(Wrap<Graphic>& w, std::string_view add, std::string_view remove) {
   w.Method(add, [](Graphic& self, const UICallback<>& callback) { self.*Callbacks += callback; });
-  w.Method(remove, [](Graphic& self, const UICallback<>& callback) { self.*Callbacks -= callback; });
+  w.Method(remove,
+           [](Graphic& self, const UICallback<>& callback) { self.*Callbacks -= callback; });
 }
 
 void Describe(Wrap<Graphic>& w) {
@@ -52,9 +56,12 @@ void Describe(Wrap<Graphic>& w) {
   w.Method<&Graphic::FadeTint>("FadeTint");
   w.Method<&Graphic::FadeAlpha>("FadeAlpha");
   w.Method<&Graphic::IsRaycastLocationValid>("IsRaycastLocationValid");
-  DescribeDirtyCallback<&Graphic::onLayoutDirty>(w, "AddLayoutDirtyCallback", "RemoveLayoutDirtyCallback");
-  DescribeDirtyCallback<&Graphic::onVerticesDirty>(w, "AddVerticesDirtyCallback", "RemoveVerticesDirtyCallback");
-  DescribeDirtyCallback<&Graphic::onMaterialDirty>(w, "AddMaterialDirtyCallback", "RemoveMaterialDirtyCallback");
+  DescribeDirtyCallback<&Graphic::onLayoutDirty>(w, "AddLayoutDirtyCallback",
+                                                 "RemoveLayoutDirtyCallback");
+  DescribeDirtyCallback<&Graphic::onVerticesDirty>(w, "AddVerticesDirtyCallback",
+                                                   "RemoveVerticesDirtyCallback");
+  DescribeDirtyCallback<&Graphic::onMaterialDirty>(w, "AddMaterialDirtyCallback",
+                                                   "RemoveMaterialDirtyCallback");
   RepeatCanvasElement(w);
   w.Property<&Graphic::defaultMaterial>("defaultMaterial");
   w.Property<&Graphic::color, &Graphic::setColor>("color");

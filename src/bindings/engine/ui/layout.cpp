@@ -17,7 +17,8 @@ void DescribeSteps(Wrap<Group>& w) {
 
 template <class Group>
 void DescribeAbstractSteps(Wrap<Group>& w) {
-  w.Method("CalculateLayoutInputVertical", kMember<&Group::CalculateLayoutInputVertical>).Abstract();
+  w.Method("CalculateLayoutInputVertical", kMember<&Group::CalculateLayoutInputVertical>)
+      .Abstract();
   w.Method("SetLayoutHorizontal", kMember<&Group::SetLayoutHorizontal>).Abstract();
   w.Method("SetLayoutVertical", kMember<&Group::SetLayoutVertical>).Abstract();
 }
@@ -37,7 +38,8 @@ void Describe(Wrap<LayoutElement>& w) {
   w.Property<&LayoutElement::minWidth, &LayoutElement::setMinWidth>("minWidth");
   w.Property<&LayoutElement::minHeight, &LayoutElement::setMinHeight>("minHeight");
   w.Property<&LayoutElement::preferredWidth, &LayoutElement::setPreferredWidth>("preferredWidth");
-  w.Property<&LayoutElement::preferredHeight, &LayoutElement::setPreferredHeight>("preferredHeight");
+  w.Property<&LayoutElement::preferredHeight, &LayoutElement::setPreferredHeight>(
+      "preferredHeight");
   w.Property<&LayoutElement::flexibleWidth, &LayoutElement::setFlexibleWidth>("flexibleWidth");
   w.Property<&LayoutElement::flexibleHeight, &LayoutElement::setFlexibleHeight>("flexibleHeight");
   w.Property<&LayoutElement::layoutPriority, &LayoutElement::setLayoutPriority>("layoutPriority");
@@ -46,7 +48,8 @@ void Describe(Wrap<LayoutElement>& w) {
 void Describe(Wrap<ContentSizeFitter>& w) {
   w.Method<&ContentSizeFitter::SetLayoutHorizontal>("SetLayoutHorizontal");
   w.Method<&ContentSizeFitter::SetLayoutVertical>("SetLayoutVertical");
-  w.Property<&ContentSizeFitter::horizontalFit, &ContentSizeFitter::setHorizontalFit>("horizontalFit");
+  w.Property<&ContentSizeFitter::horizontalFit, &ContentSizeFitter::setHorizontalFit>(
+      "horizontalFit");
   w.Property<&ContentSizeFitter::verticalFit, &ContentSizeFitter::setVerticalFit>("verticalFit");
 }
 
@@ -62,10 +65,13 @@ void Describe(Wrap<LinearLayoutGroup>& w) {
   DescribeSteps(w);
   DescribeAbstractSteps(w);
   w.Property<&LinearLayoutGroup::spacing, &LinearLayoutGroup::setSpacing>("spacing");
-  w.Property<&LinearLayoutGroup::controlsWidth, &LinearLayoutGroup::setControlsWidth>("controlsWidth");
-  w.Property<&LinearLayoutGroup::controlsHeight, &LinearLayoutGroup::setControlsHeight>("controlsHeight");
+  w.Property<&LinearLayoutGroup::controlsWidth, &LinearLayoutGroup::setControlsWidth>(
+      "controlsWidth");
+  w.Property<&LinearLayoutGroup::controlsHeight, &LinearLayoutGroup::setControlsHeight>(
+      "controlsHeight");
   w.Property<&LinearLayoutGroup::expandsWidth, &LinearLayoutGroup::setExpandsWidth>("expandsWidth");
-  w.Property<&LinearLayoutGroup::expandsHeight, &LinearLayoutGroup::setExpandsHeight>("expandsHeight");
+  w.Property<&LinearLayoutGroup::expandsHeight, &LinearLayoutGroup::setExpandsHeight>(
+      "expandsHeight");
 }
 
 void Describe(Wrap<GridLayoutGroup>& w) {
@@ -73,7 +79,8 @@ void Describe(Wrap<GridLayoutGroup>& w) {
   w.Property<&GridLayoutGroup::cellSize, &GridLayoutGroup::setCellSize>("cellSize");
   w.Property<&GridLayoutGroup::spacing, &GridLayoutGroup::setSpacing>("spacing");
   w.Property<&GridLayoutGroup::constraint, &GridLayoutGroup::setConstraint>("constraint");
-  w.Property<&GridLayoutGroup::constraintCount, &GridLayoutGroup::setConstraintCount>("constraintCount");
+  w.Property<&GridLayoutGroup::constraintCount, &GridLayoutGroup::setConstraintCount>(
+      "constraintCount");
 }
 
 }  // namespace

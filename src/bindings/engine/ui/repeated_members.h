@@ -54,7 +54,8 @@ void RepeatLayoutSizes(Wrap<T>& w) {
 
 template <class T>
 void RepeatLayoutInput(Wrap<T>& w) {
-  w.Method("CalculateLayoutInputHorizontal", [](T& self) { self.CalculateLayoutInputHorizontal(); });
+  w.Method("CalculateLayoutInputHorizontal",
+           [](T& self) { self.CalculateLayoutInputHorizontal(); });
   w.Method("CalculateLayoutInputVertical", [](T& self) { self.CalculateLayoutInputVertical(); });
 }
 

@@ -15,8 +15,13 @@ void Describe(Wrap<Font>& w) {
   w.Method<&Font::HasCharacter>("HasCharacter");
   w.Method<&Font::RequestCharacters>("RequestCharacters");
   w.Method<&Font::GetCharacterInfo>("GetCharacterInfo");
-  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info, int size) { return self.GetCharacterInfo(character, info, size); });
-  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info) { return self.GetCharacterInfo(character, info); });
+  w.Method("GetCharacterInfo",
+           [](Font& self, char16_t character, Out<CharacterInfo> info, int size) {
+             return self.GetCharacterInfo(character, info, size);
+           });
+  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info) {
+    return self.GetCharacterInfo(character, info);
+  });
   w.Property<&Font::texture>("texture");
   w.AutoProperty<&Font::fontSize>("fontSize");
   w.Event<&Font::textureRebuilt>("textureRebuilt");
@@ -87,7 +92,8 @@ void Describe(Wrap<FaceInfo>& w) {
 
 void Describe(Wrap<TextSettings>& w) {
   w.Constructor<>();
-  w.Method("Equals", [](const TextSettings& self, const TextSettings& other) { return self == other; });
+  w.Method("Equals",
+           [](const TextSettings& self, const TextSettings& other) { return self == other; });
   w.Field<&TextSettings::font>("font");
   w.Field<&TextSettings::fontSize>("fontSize");
   w.Field<&TextSettings::fontStyle>("fontStyle");

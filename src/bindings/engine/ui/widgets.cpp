@@ -27,7 +27,8 @@ void Describe(Wrap<ColorBlock>& w) {
 
 void Describe(Wrap<SpriteState>& w) {
   w.Constructor<>();
-  w.Method("Equals", [](const SpriteState& self, const SpriteState& other) { return self == other; });
+  w.Method("Equals",
+           [](const SpriteState& self, const SpriteState& other) { return self == other; });
   w.AutoProperty<&SpriteState::hovered>("hovered");
   w.AutoProperty<&SpriteState::pressed>("pressed");
   w.AutoProperty<&SpriteState::selected>("selected");
@@ -88,7 +89,8 @@ void Describe(Wrap<Toggle>& w) {
 
 void Describe(Wrap<ToggleGroup>& w) {
   w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff");
-  w.Property("toggles", [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
+  w.Property("toggles",
+             [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
   w.Property<&ToggleGroup::activeToggle>("activeToggle");
   w.AutoProperty<&ToggleGroup::allowSwitchOff>("allowSwitchOff");
 }
@@ -132,9 +134,12 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::OnEndDrag>("OnEndDrag");
   w.Method<&ScrollRect::OnScroll>("OnScroll");
   w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
-  w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>("normalizedPosition");
-  w.Property<&ScrollRect::horizontalScrollbar, &ScrollRect::setHorizontalScrollbar>("horizontalScrollbar");
-  w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>("verticalScrollbar");
+  w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>(
+      "normalizedPosition");
+  w.Property<&ScrollRect::horizontalScrollbar, &ScrollRect::setHorizontalScrollbar>(
+      "horizontalScrollbar");
+  w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>(
+      "verticalScrollbar");
   w.Property<&ScrollRect::isDragging>("isDragging");
   w.AutoProperty<&ScrollRect::content>("content");
   w.AutoProperty<&ScrollRect::viewport>("viewport");

@@ -22,10 +22,12 @@ class UIScripts : public ScriptTest {
 TEST_F(UIScripts, InputReachesTheListenersOfAScreenThatAScriptBuilt) {
   InputInjector::Click({100, 275});
   InputInjector::Click({100, 225});
+  EXPECT_EQ(Heard(), "click;toggle True;");
+
   InputInjector::BeginTouch(0, {50, 175});
   InputInjector::MoveTouch(0, {150, 175});
   InputInjector::EndTouch(0);
-  EXPECT_EQ(Heard(), "click;toggle True;slider 0.25;slider 0.75;");
+  EXPECT_EQ(Heard(), "slider 0.25;slider 0.75;");
 
   InputInjector::Click({100, 125});
   InputInjector::TypeText("ab1");

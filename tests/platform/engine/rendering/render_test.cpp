@@ -27,7 +27,7 @@ RenderTest::RenderTest() {
   camera->gameObject()->setTag("MainCamera");
 }
 
-void RenderTest::TearDown() {
+void KeepTestPicture() {
   const char* folder = std::getenv("KR_TEST_PICTURES");
   if (!folder) return;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -15,14 +15,16 @@ void PrintTo(const Color& color, std::ostream* out);
 /// Compares red, green and blue, allowing for eight-bit rounding.
 testing::Matcher<Color> LooksLike(Color expected, float tolerance = 0.02f);
 
+/// With KR_TEST_PICTURES naming a folder, leaves the running test's last frame there.
+void KeepTestPicture();
+
 /// A 64 by 64 screen, and a main camera at z = -10 that shows x and y from -4 to 4 on black.
-/// With KR_TEST_PICTURES naming a folder, each test leaves its last frame there.
 class RenderTest : public EngineTest {
  protected:
   static constexpr int kScreenSize = 64;
 
   RenderTest();
-  void TearDown() override;
+  void TearDown() override { KeepTestPicture(); }
 
   static Ref<Camera> AddCamera(float depth);
   /// Opaque, of the "Unlit" shader.

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/ui_test.h"
 
+#include "platform/engine/rendering/render_test.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
@@ -11,6 +12,14 @@ UITest::UITest() {
   canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   canvas->gameObject()->AddComponent<GraphicRaycaster>();
   events = GameObject::Create("Events")->AddComponent<EventSystem>();
+}
+
+void UITest::TearDown() {
+  KeepTestPicture();
+}
+
+Color UITest::PixelAt(int x, int y) {
+  return RenderTexture::OrScreen(nullptr)->Read({x, y, 1, 1}).Get(0);
 }
 
 void UITest::Settle() {

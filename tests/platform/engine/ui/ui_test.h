@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/input/input_injector.h"
+#include "platform/engine/math/color.h"
 #include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "support/engine_test.h"
@@ -17,9 +18,12 @@ class UITest : public EngineTest {
   static void PressAndMove(Vector2 from, Vector2 to);
   static void Release();
   static void Drag(Vector2 from, Vector2 to);
+  /// As the last frame drew it.
+  static Color PixelAt(int x, int y);
 
  protected:
   UITest();
+  void TearDown() override;
 
   /// A new object whose rectangle is `place`, measured from the bottom left of its parent, which is
   /// the canvas unless another is given.
