@@ -30,7 +30,8 @@ void MaskableGraphic::Cull(Rect clipRect, bool validRect) {
     return owner ? RectUtility::BoundsIn(owner->rootCanvas()->transform(), rectTransform())
                  : rect();
   };
-  const bool culled = validRect && !clipRect.Overlaps(bounds());
+  const bool isEmpty = clipRect.width <= 0 || clipRect.height <= 0;
+  const bool culled = validRect && (isEmpty || !clipRect.Overlaps(bounds()));
   if (!Change(canvasRenderer()->culled, culled)) return;
   // It may have become dirty while it was left out.
   if (!culled) RequestRebuild();
