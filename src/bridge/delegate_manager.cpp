@@ -44,6 +44,10 @@ void Unpin(uint64_t pair) {
 
 }  // namespace
 
+void KR_MonoDelegateManager::KR_HostDelegateInfo::DisposeAdapter() const {
+  if (auto* live = Cast<KR_MonoDelegateNativeAdapter>(adapter.object())) live->Dispose();
+}
+
 size_t KR_MonoDelegateManager::Hasher::operator()(const DelegateHash& hash) const {
   return HashBytes(&hash, sizeof hash);
 }
@@ -78,7 +82,8 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
       entry.handlePair == 0
           ? KR_MonoDLL::PinedMonoObjectPair(delePtr, info.bindObj)
           : KR_MonoDLL::ReplacePinedMonoObjectPair(entry.handlePair, delePtr, nullptr);
-  entry = {made, guid, pair};
+  entry.DisposeAdapter();
+  entry = {made, made->target(), guid, pair};
   return made;
 }
 
@@ -92,9 +97,7 @@ void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t gui
 void KR_MonoDelegateManager::Cleanup() {
   for (const auto& [hash, entry] : std::exchange(infoMap_, {})) {
     Unpin(entry.handlePair);
-    const Ref<DelegateObject> live = entry.reference.Lock();
-    if (auto* adapter = live ? Cast<KR_MonoDelegateNativeAdapter>(live->target()) : nullptr)
-      adapter->Dispose();
+    entry.DisposeAdapter();
   }
 }
 

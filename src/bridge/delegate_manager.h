@@ -28,7 +28,12 @@ class KR_MonoDelegateManager {
 
  private:
   struct KR_HostDelegateInfo {
+    /// A call that waits for the main thread holds the adapter alone, so it can outlive the
+    /// delegate.
+    void DisposeAdapter() const;
+
     WeakRef<DelegateObject> reference;
+    WeakRef<Object> adapter;
     uint32_t guid = 0;
     uint64_t handlePair = 0;
   };

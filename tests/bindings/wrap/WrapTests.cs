@@ -61,7 +61,8 @@ static class WrapTests
         Check.That(Shop.Trade(false, out toy, out place, ref note, ref coins));
         Check.Equal($"{toy.name} {place.y} {note} {coins}", "traded 2 deal? 2");
 
-        Check.Fails("no deal", () => Check.That(!Shop.Trade(true, out toy, out place, ref note, ref coins)));
+        Check.Fails("no deal", () =>
+            Check.That(!Shop.Trade(true, out toy, out place, ref note, ref coins)));
         Check.Equal($"{toy} {place.y} {place.secret} {note} {coins}", " 0 0 deal? 2");
         Check.Fails("lost", () => Shop.Lose(ref coins));
         Check.Equal(coins, 0);
@@ -94,7 +95,8 @@ static class WrapTests
     static void Delegates()
     {
         Toy toy = new Car { position = new Point { y = 4 } };
-        Toy.Played handler = (who, where, text, flag) => who == toy && flag ? (int)where.y + text.Length : 0;
+        Toy.Played handler = (who, where, text, flag) =>
+            who == toy && flag ? (int)where.y + text.Length : 0;
         toy.played += handler;
         Check.Equal(toy.Play(), 5);
         Check.That(ReferenceEquals(toy.handler, handler));
@@ -136,10 +138,12 @@ static class WrapTests
     {
         object stranger = Fair.Stranger();
         Check.That(stranger is UnknownType);
-        string heard = Fair.March((leader, toys, negate) => $"{leader.Noise(1)} {toys[0].name} {negate(2)}",
-                                  stranger, new[] { new Car("first") });
+        string heard = Fair.March(
+            (leader, toys, negate) => $"{leader.Noise(1)} {toys[0].name} {negate(2)}",
+            stranger, new[] { new Car("first") });
         Check.Equal(heard, "peep first -2");
-        Check.Equal(string.Join(" ", System.Array.ConvertAll(Fair.Band(), each => each.Noise(0))), "peep vroom");
+        INoisy[] band = Fair.Band();
+        Check.Equal(band[0].Noise(0) + band[1].Noise(0), "peepvroom");
     }
 
     static void EndlessCallbacks()
@@ -152,10 +156,16 @@ static class WrapTests
     static void Threads()
     {
         int calls = 0;
-        Check.Fails("main thread", () => Check.Equal(Fair.CallFromWorker(() => calls++, number => number), 0));
+        Check.Fails("main thread", () =>
+            Check.Equal(Fair.CallFromWorker(() => calls++, number => number), 0));
         Check.Equal(calls, 0);
         Check.Step();
         Check.Equal(calls, 1);
+    }
+
+    static void LeaveACallWaiting()
+    {
+        Check.Fails("main thread", () => Fair.CallFromWorker(() => Check.That(false), n => n));
     }
 
     static void FirstUseOfAnEnum()

@@ -34,5 +34,12 @@ TEST_F(Wrapped, AReloadRegistersEverythingAgainAndSilencesOldCallbacks) {
   Run("WrapTests.Delegates");
 }
 
+TEST_F(Wrapped, ACallThatWaitsForTheMainThreadDoesNotOutliveItsDomain) {
+  Run("WrapTests.LeaveACallWaiting");
+  Reload();
+  Step();
+  EXPECT_EQ(log.Failures(), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace kr

@@ -46,11 +46,13 @@ static class ArrayCases
         Array[] arrays =
         {
             new[] { 0.5f, -1f }, new[] { true, false }, new[] { 'x', 'é' }, new[] { "a", null },
-            new object[] { 7, "b", null }, new[] { typeof(int) }, new[] { new Animal(1) }, new long[0],
+            new object[] { 7, "b", null }, new[] { typeof(int) }, new[] { new Animal(1) },
+            new long[0],
         };
         foreach (Array array in arrays)
             Check.Holds((AnyArray)Keeper.Echo(array), Check.Join(array));
-        Check.Equal(Keeper.Echo(new[] { Animal.Mood.Cross }).GetType(), typeof(BlittableArray<Animal.Mood>));
+        Check.Equal(Keeper.Echo(new[] { Animal.Mood.Cross }).GetType(),
+            typeof(BlittableArray<Animal.Mood>));
     }
 
     static void SeveralDimensions()
@@ -60,8 +62,8 @@ static class ArrayCases
         grid.SetValue(6, new long[] { 10, 2 });
         Check.Equal(grid.GetValue(11L, 1L), 5);
         Check.Holds((AnyArray)grid.Clone(), "0,0,6,0,5,0");
-        Check.Holds(new object[] { grid.Rank, grid.LongLength, grid.GetLength(1), grid.GetUpperBound(0) },
-                    "2,6,3,11");
+        long[] shape = { grid.Rank, grid.LongLength, grid.GetLength(1), grid.GetUpperBound(0) };
+        Check.Holds(shape, "2,6,3,11");
     }
 
     static void SearchingAndSorting()
@@ -70,8 +72,9 @@ static class ArrayCases
         HostArray<string> items = new[] { "c", "a", "b", "A" };
         int[] found =
         {
-            AnyArray.IndexOf(keys, 1), AnyArray.IndexOf(keys, 1, 2), AnyArray.IndexOf(keys, 1, 0, 1),
-            AnyArray.LastIndexOf(keys, 1), AnyArray.LastIndexOf(keys, 1, 2), AnyArray.LastIndexOf(keys, 3, 3, 3),
+            AnyArray.IndexOf(keys, 1), AnyArray.IndexOf(keys, 1, 2),
+            AnyArray.IndexOf(keys, 1, 0, 1), AnyArray.LastIndexOf(keys, 1),
+            AnyArray.LastIndexOf(keys, 1, 2), AnyArray.LastIndexOf(keys, 3, 3, 3),
         };
         Check.Holds(found, "1,3,-1,3,1,-1");
 
@@ -120,7 +123,8 @@ static class ArrayCases
     static HostArray<T> Forge<T>(HostObject array)
     {
         var forged = (HostArray<T>)Activator.CreateInstance(typeof(BlittableArray<T>), true);
-        var flags = System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic;
+        var flags =
+            System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic;
         typeof(HostObject).GetField("handle", flags).SetValue(forged, array.HostHandle);
         return forged;
     }

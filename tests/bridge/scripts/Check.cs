@@ -9,7 +9,8 @@ static class Check
             throw new Exception($"Expected {expected ?? "null"} but got {actual ?? "null"}");
     }
 
-    public static void Same(object actual, object expected) => Equal(ReferenceEquals(actual, expected), true);
+    public static void Same(object actual, object expected) =>
+        Equal(ReferenceEquals(actual, expected), true);
 
     public static void Holds(IEnumerable items, string expected) => Equal(Join(items), expected);
 

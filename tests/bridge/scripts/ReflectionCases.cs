@@ -15,14 +15,16 @@ static class ReflectionCases
 
         int first, second;
         NativeUtility.FieldOpImplNoCache(animal, typeof(Animal), "age", null, 0, out first);
-        object read = NativeUtility.FieldOpImplNoCache(animal, typeof(Animal), "age", 9, 2, out second);
+        object read =
+            NativeUtility.FieldOpImplNoCache(animal, typeof(Animal), "age", 9, 2, out second);
         Check.Equal(read, 5);
         Check.Equal(second, first);
     }
 
     static void ByReferenceArguments()
     {
-        var swap = Keeper.Method("Swap", typeof(int).MakeByRefType(), typeof(int[]).MakeByRefType());
+        var swap =
+            Keeper.Method("Swap", typeof(int).MakeByRefType(), typeof(int[]).MakeByRefType());
         object[] arguments = { 1, new[] { 2 } };
         swap.Invoke(null, arguments);
         Check.Equal(arguments[0], 2);
@@ -36,7 +38,8 @@ static class ReflectionCases
     {
         int id;
         Check.Equal(Keeper.Method("Divide", typeof(int), typeof(long)).Invoke(null, 1, 1L), null);
-        Check.Equal(NativeUtility.FieldOpImplNoCache(null, typeof(Keeper), "none", null, 0, out id), null);
+        Check.Equal(NativeUtility.FieldOpImplNoCache(null, typeof(Keeper), "none", null, 0, out id),
+            null);
         Check.Equal(id, -1);
 
         NativeUtility.FieldOpImplNoCache(null, typeof(Keeper), "kept", null, 0, out id);
@@ -55,7 +58,8 @@ static class ReflectionCases
         Check.Equal(age.Get(new Tag()), null);
 
         int id;
-        NativeUtility.InvokeImplNoCache(null, typeof(Keeper), "Divide", null, TwoInts, new int[1], out id);
+        NativeUtility.InvokeImplNoCache(null, typeof(Keeper), "Divide", null, TwoInts, new int[1],
+            out id);
         Check.Equal(id, -1);
     }
 
@@ -65,7 +69,8 @@ static class ReflectionCases
 
     static void RegistrationStates()
     {
-        const string animal = "Zoo.Animal, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+        const string animal =
+            "Zoo.Animal, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
         Check.Equal(Register(animal, typeof(Animal)), RegisterState.Reflection);
         Check.Equal(Register(animal, typeof(Impostor)), RegisterState.Reflection);
         Check.Equal(Register("Zoo.Unicorn", typeof(ValueCases)), RegisterState.MissingHost);
@@ -73,7 +78,8 @@ static class ReflectionCases
         Register("Zoo.Animal", typeof(Impostor));
     }
 
-    static RegisterState Register(string name, Type type) => (RegisterState)NativeUtility.Register(name, type);
+    static RegisterState Register(string name, Type type) =>
+        (RegisterState)NativeUtility.Register(name, type);
 
     static void OtherThreadsAreRefused()
     {

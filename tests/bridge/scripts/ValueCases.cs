@@ -21,7 +21,8 @@ static class ValueCases
 
     static void Strings()
     {
-        foreach (string text in new[] { "", "plain", "é€😀", "lone \ud83d half", new string('ü', 5000) })
+        string[] texts = { "", "plain", "é€😀", "lone \ud83d half", new string('ü', 5000) };
+        foreach (string text in texts)
             Check.Equal(Keeper.Echo(text), text);
     }
 
@@ -77,7 +78,8 @@ static class ValueCases
     static void Exceptions()
     {
         Check.Equal(((NativeException)Keeper.Method("Failure").Invoke(null)).Message, "bad food");
-        Check.Equal(((Exception)Keeper.Echo(new ArgumentException("no"))).Message, "ArgumentException:no");
+        Check.Equal(((Exception)Keeper.Echo(new ArgumentException("no"))).Message,
+            "ArgumentException:no");
     }
 
     struct Private
@@ -86,7 +88,8 @@ static class ValueCases
 
     static void ScriptOnlyValuesArriveAsNull()
     {
-        object[] values = { new object(), new Random(), new List<int>(), new int[1, 1], new Private() };
+        object[] values =
+            { new object(), new Random(), new List<int>(), new int[1, 1], new Private() };
         foreach (object value in values)
             Check.Equal(Keeper.Describe(value), "null");
     }

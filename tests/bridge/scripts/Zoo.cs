@@ -68,7 +68,9 @@ namespace Host_Zoo
         public static object Describe(object value) =>
             Method("Describe", typeof(object)).Invoke(null, new[] { value });
 
-        /// <summary>A new host object, which crosses as the element of an array of objects.</summary>
+        /// <summary>
+        /// A new host object, which crosses as the element of an array of objects.
+        /// </summary>
         public static object Make(string typeName) =>
             ((HostArray<object>)Method("Make", typeof(string)).Invoke(null, typeName))[0];
     }
@@ -84,7 +86,8 @@ namespace Host_System
         }
     }
 
-    [NativeName("System.Func`2[[System.Int32, " + Core.Module + "],[System.Int32, " + Core.Module + "]]")]
+    [NativeName("System.Func`2[[System.Int32, " + Core.Module +
+                "],[System.Int32, " + Core.Module + "]]")]
     public class Func_Int32_Int32_Adapter : DelegateAdapter
     {
         public int Invoke(int number) => 0;

@@ -39,7 +39,8 @@ namespace Host_System
             F_CreateInstance1_Impl(elementType, length);
         public static Array CreateInstance(Type elementType, int length1, int length2) =>
             F_CreateInstance2_Impl(elementType, length1, length2);
-        public static Array CreateInstance(Type elementType, int length1, int length2, int length3) =>
+        public static Array CreateInstance(Type elementType, int length1, int length2,
+            int length3) =>
             F_CreateInstance3_Impl(elementType, length1, length2, length3);
         public static Array CreateInstance(Type elementType, params int[] lengths) =>
             F_CreateInstance4_Impl(elementType, lengths);
@@ -55,7 +56,8 @@ namespace Host_System
         public static void Copy(Array source, long from, Array target, long to, long length) =>
             F_Copy9_Impl(source, from, target, to, length);
 
-        public static void ConstrainedCopy(Array source, int from, Array target, int to, int length) =>
+        public static void ConstrainedCopy(Array source, int from, Array target, int to,
+            int length) =>
             F_ConstrainedCopy10_Impl(source, from, target, to, length);
 
         public void CopyTo(Array target, int index) => M_CopyTo11_Impl(handle, target, index);
@@ -69,7 +71,8 @@ namespace Host_System
             F_BinarySearch15_Impl(array, index, length, value);
         public static int BinarySearch(Array array, object value, HostObject comparer) =>
             F_BinarySearch16_Impl(array, value, comparer);
-        public static int BinarySearch(Array array, int index, int length, object value, HostObject comparer) =>
+        public static int BinarySearch(Array array, int index, int length, object value,
+            HostObject comparer) =>
             F_BinarySearch17_Impl(array, index, length, value, comparer);
 
         public static int IndexOf(Array array, object value) => F_IndexOf18_Impl(array, value);
@@ -100,7 +103,8 @@ namespace Host_System
             F_Sort31_Impl(keys, items, index, length);
         public static void Sort(Array keys, Array items, HostObject comparer) =>
             F_Sort32_Impl(keys, items, comparer);
-        public static void Sort(Array keys, Array items, int index, int length, HostObject comparer) =>
+        public static void Sort(Array keys, Array items, int index, int length,
+            HostObject comparer) =>
             F_Sort33_Impl(keys, items, index, length, comparer);
 
         public static void Clear(Array array, int index, int length) =>
@@ -149,19 +153,23 @@ namespace Host_System
         [MethodImpl(Host)]
         static extern Array F_CreateInstance2_Impl(Type elementType, int length1, int length2);
         [MethodImpl(Host)]
-        static extern Array F_CreateInstance3_Impl(Type elementType, int length1, int length2, int length3);
+        static extern Array F_CreateInstance3_Impl(Type elementType, int length1, int length2,
+            int length3);
         [MethodImpl(Host)]
         static extern Array F_CreateInstance4_Impl(Type elementType, int[] lengths);
         [MethodImpl(Host)]
-        static extern Array F_CreateInstance5_Impl(Type elementType, int[] lengths, int[] lowerBounds);
+        static extern Array F_CreateInstance5_Impl(Type elementType, int[] lengths,
+            int[] lowerBounds);
         [MethodImpl(Host)] static extern void F_Copy6_Impl(Array source, Array target, int length);
         [MethodImpl(Host)]
         static extern void F_Copy7_Impl(Array source, int from, Array target, int to, int length);
         [MethodImpl(Host)] static extern void F_Copy8_Impl(Array source, Array target, long length);
         [MethodImpl(Host)]
-        static extern void F_Copy9_Impl(Array source, long from, Array target, long to, long length);
+        static extern void F_Copy9_Impl(Array source, long from, Array target, long to,
+            long length);
         [MethodImpl(Host)]
-        static extern void F_ConstrainedCopy10_Impl(Array source, int from, Array target, int to, int length);
+        static extern void F_ConstrainedCopy10_Impl(Array source, int from, Array target, int to,
+            int length);
         [MethodImpl(Host)] static extern void M_CopyTo11_Impl(int self, Array target, int index);
         [MethodImpl(Host)] static extern void M_CopyTo12_Impl(int self, Array target, long index);
         [MethodImpl(Host)] static extern object M_Clone13_Impl(int self);
@@ -171,7 +179,8 @@ namespace Host_System
         [MethodImpl(Host)]
         static extern int F_BinarySearch16_Impl(Array array, object value, HostObject comparer);
         [MethodImpl(Host)]
-        static extern int F_BinarySearch17_Impl(Array array, int index, int length, object value, HostObject comparer);
+        static extern int F_BinarySearch17_Impl(Array array, int index, int length, object value,
+            HostObject comparer);
         [MethodImpl(Host)] static extern int F_IndexOf18_Impl(Array array, object value);
         [MethodImpl(Host)] static extern int F_IndexOf19_Impl(Array array, object value, int start);
         [MethodImpl(Host)]
@@ -194,7 +203,8 @@ namespace Host_System
         [MethodImpl(Host)]
         static extern void F_Sort32_Impl(Array keys, Array items, HostObject comparer);
         [MethodImpl(Host)]
-        static extern void F_Sort33_Impl(Array keys, Array items, int index, int length, HostObject comparer);
+        static extern void F_Sort33_Impl(Array keys, Array items, int index, int length,
+            HostObject comparer);
         [MethodImpl(Host)] static extern void F_Clear34_Impl(Array array, int index, int length);
         [MethodImpl(Host)] static extern void M_Initialize35_Impl(int self);
         [MethodImpl(Host)] static extern object M_GetValue36_Impl(int self, int index);

@@ -7,9 +7,12 @@ namespace Host_System
     [NativeName("System.ArrayEnumerator")]
     sealed class ArrayEnumerator : HostObject, IEnumerator
     {
-        static readonly ReflectedMethod moveNext = new ReflectedMethod(typeof(ArrayEnumerator), "MoveNext");
-        static readonly ReflectedMethod current = new ReflectedMethod(typeof(ArrayEnumerator), "get_Current");
-        static readonly ReflectedMethod reset = new ReflectedMethod(typeof(ArrayEnumerator), "Reset");
+        static readonly ReflectedMethod moveNext =
+            new ReflectedMethod(typeof(ArrayEnumerator), "MoveNext");
+        static readonly ReflectedMethod current =
+            new ReflectedMethod(typeof(ArrayEnumerator), "get_Current");
+        static readonly ReflectedMethod reset =
+            new ReflectedMethod(typeof(ArrayEnumerator), "Reset");
 
         ArrayEnumerator() : base(default(Unbound))
         {

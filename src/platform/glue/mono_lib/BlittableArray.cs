@@ -26,7 +26,8 @@ namespace KR_Mono
             return value;
         }
 
-        internal void Write(int index, T value) => M_SetValue_Fast(handle, index, ref value, ElementSize);
+        internal void Write(int index, T value) =>
+            M_SetValue_Fast(handle, index, ref value, ElementSize);
 
         internal void ReadAll(T[] elements) => CopyAll(elements, toHost: false);
 

@@ -25,18 +25,21 @@ namespace KR_Mono
             if (proxy is DelegateAdapter && wanted.IsSubclassOf(typeof(MulticastDelegate)))
                 return Delegate.CreateDelegate(wanted, proxy, "Invoke", false, false);
 
-            Type viewClass =
-                wanted.IsInterface ? wanted.Assembly.GetType(wanted.FullName + AdapterSuffix) : wanted;
-            bool adapts = wanted.IsInterface ||
-                          (proxy is Host_System.Array && wanted.IsSubclassOf(typeof(Host_System.Array)));
-            if (!adapts || viewClass == null)
+            Type viewClass = null;
+            if (wanted.IsInterface)
+                viewClass = wanted.Assembly.GetType(wanted.FullName + AdapterSuffix);
+            else if (proxy is Host_System.Array && wanted.IsSubclassOf(typeof(Host_System.Array)))
+                viewClass = wanted;
+            if (viewClass == null)
                 return null;
             var view = (HostObject)FormatterServices.GetUninitializedObject(viewClass);
             view.View(proxy);
             return view;
         }
 
-        /// <summary>Whether the host can call a delegate as it would a <paramref name="type"/>.</summary>
+        /// <summary>
+        /// Whether the host can call a delegate as it would a <paramref name="type"/>.
+        /// </summary>
         public static bool Fits(Delegate callback, Type type)
         {
             MethodInfo offered = callback.GetType().GetMethod("Invoke");
@@ -70,11 +73,13 @@ namespace KR_Mono
                 return definition;
 
             MethodInfo pattern = definition.GetMethod("Invoke");
-            var arguments = new Dictionary<Type, Type> { { pattern.ReturnType, invoke.ReturnType } };
+            var arguments =
+                new Dictionary<Type, Type> { { pattern.ReturnType, invoke.ReturnType } };
             foreach (ParameterInfo parameter in pattern.GetParameters())
-                arguments[parameter.ParameterType] = invoke.GetParameters()[parameter.Position].ParameterType;
-            return definition.MakeGenericType(
-                Array.ConvertAll(definition.GetGenericArguments(), parameter => arguments[parameter]));
+                arguments[parameter.ParameterType] =
+                    invoke.GetParameters()[parameter.Position].ParameterType;
+            Type[] open = definition.GetGenericArguments();
+            return definition.MakeGenericType(Array.ConvertAll(open, each => arguments[each]));
         }
     }
 }

@@ -40,35 +40,41 @@ namespace KR_Mono
         /// Creates the host object of a class without generated bindings, with the constructor that
         /// takes these arguments. False, and a log line, if there is none or it fails.
         /// </summary>
-        public static bool Construct(HostObject self, Type declaredType, params object[] arguments) =>
+        public static bool Construct(HostObject self, Type declaredType,
+            params object[] arguments) =>
             CreateInstance(self, declaredType, arguments) != 0;
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern int RegisterScriptClass(string hostTypeName, Type scriptType);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern object InvokeImplNoCache(object target, Type declaredType, string methodName,
-            object[] args, Type[] argTypes, int[] argModifiers, out int methodId);
+        public static extern object InvokeImplNoCache(object target, Type declaredType,
+            string methodName, object[] args, Type[] argTypes, int[] argModifiers,
+            out int methodId);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern object InvokeImpl(object target, object[] args, int methodId, byte writeBack);
+        public static extern object InvokeImpl(object target, object[] args, int methodId,
+            byte writeBack);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int CreateInstance(HostObject nativeSelf, Type declaredType, object[] args);
+        public static extern int CreateInstance(HostObject nativeSelf, Type declaredType,
+            object[] args);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern object FieldOpImplNoCache(object target, Type declaredType, string fieldName,
-            object value, byte isSet, out int fieldId);
+        public static extern object FieldOpImplNoCache(object target, Type declaredType,
+            string fieldName, object value, byte isSet, out int fieldId);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern object FieldOpImpl(object target, object value, int fieldId, byte isSet);
+        public static extern object FieldOpImpl(object target, object value, int fieldId,
+            byte isSet);
 
         // The rest is called by the host.
 
         static HostObject InstanceArray(Type elementType, int handle, bool blittable)
         {
             Type definition = blittable ? typeof(BlittableArray<>) : typeof(HostArray<>);
-            var proxy = (HostObject)Activator.CreateInstance(definition.MakeGenericType(elementType), true);
+            var proxy =
+                (HostObject)Activator.CreateInstance(definition.MakeGenericType(elementType), true);
             proxy.handle = handle;
             return proxy;
         }
@@ -77,6 +83,7 @@ namespace KR_Mono
 
         static bool DelegateFits(Delegate callback, Type type) => MirrorTypes.Fits(callback, type);
 
-        static Type HostArrayOf(Type elementType) => typeof(HostArray<>).MakeGenericType(elementType);
+        static Type HostArrayOf(Type elementType) =>
+            typeof(HostArray<>).MakeGenericType(elementType);
     }
 }

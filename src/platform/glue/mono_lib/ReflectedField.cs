@@ -26,7 +26,8 @@ namespace KR_Mono
         {
             if (id > 0)
                 return NativeUtility.FieldOpImpl(target, value, id, isSet);
-            return NativeUtility.FieldOpImplNoCache(target, declaredType, name, value, isSet, out id);
+            return NativeUtility.FieldOpImplNoCache(target, declaredType, name, value, isSet,
+                out id);
         }
     }
 }
