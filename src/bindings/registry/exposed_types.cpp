@@ -9,6 +9,10 @@ namespace kr {
 // Framework
 void AddAndroidJavaObjectExtRows(Rows& rows);
 void AddAndroidUtilRows(Rows& rows);
+void AddAssetCatalogueRows(Rows& rows);
+void AddCommonUtilRows(Rows& rows);
+void AddHotUpdateRows(Rows& rows);
+void AddWWWRequestRows(Rows& rows);
 void AddLifecycleRelayRows(Rows& rows);
 
 // Engine
@@ -24,6 +28,7 @@ void AddWidgetRows(Rows& rows);
 void AddUIEventRows(Rows& rows);
 void AddJavaNativeRows(Rows& rows);
 void AddJavaObjectRows(Rows& rows);
+void AddWebRequestRows(Rows& rows);
 void AddSceneManagerRows(Rows& rows);
 void AddServiceRows(Rows& rows);
 
@@ -31,6 +36,7 @@ void AddServiceRows(Rows& rows);
 void AddTweeningLibraryRows(Rows& rows);
 void AddMathListRows(Rows& rows);
 void AddUICollectionRows(Rows& rows);
+void AddDownloadInstanceRows(Rows& rows);
 void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
 
@@ -67,6 +73,10 @@ void AddEveryRow(Rows& rows) {
   rows.setGroup(Group::Framework);
   AddAndroidJavaObjectExtRows(rows);
   AddAndroidUtilRows(rows);
+  AddAssetCatalogueRows(rows);
+  AddCommonUtilRows(rows);
+  AddHotUpdateRows(rows);
+  AddWWWRequestRows(rows);
   AddLifecycleRelayRows(rows);
 
   rows.setGroup(Group::Engine);
@@ -82,6 +92,7 @@ void AddEveryRow(Rows& rows) {
   AddUIEventRows(rows);
   AddJavaNativeRows(rows);
   AddJavaObjectRows(rows);
+  AddWebRequestRows(rows);
   AddSceneManagerRows(rows);
   AddServiceRows(rows);
 
@@ -89,6 +100,7 @@ void AddEveryRow(Rows& rows) {
   AddTweeningLibraryRows(rows);
   AddMathListRows(rows);
   AddUICollectionRows(rows);
+  AddDownloadInstanceRows(rows);
   AddPrimitiveDelegateRows(rows);
   AddPrimitiveListRows(rows);
 

@@ -29,10 +29,13 @@ void CheckSameContent(const AssetNode& first, const AssetNode& second) {
 
 }  // namespace
 
+std::string UpdatePlan::PatchId(std::string_view version, std::string_view earlierVersion) {
+  return fmt::format(kPatchIdExpression, version, earlierVersion);
+}
+
 Ref<AssetNode> UpdatePlan::FindPatch(const AssetConfig& remote, const String& localVersion) {
   if (remote.isPatchEmpty()) return nullptr;
-  return remote.patchList->Find(
-      fmt::format(kPatchIdExpression, remote.version.text(), localVersion.text()));
+  return remote.patchList->Find(PatchId(remote.version, localVersion));
 }
 
 UpdatePlan::UpdatePlan(const Ref<AssetConfig>& local, const Ref<AssetConfig>& remote,

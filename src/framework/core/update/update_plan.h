@@ -16,6 +16,7 @@ class UpdatePlan {
     std::vector<std::string> storagePaths;
   };
 
+  static std::string PatchId(std::string_view version, std::string_view earlierVersion);
   /// The archive that leads from that version to `remote`, or null.
   static Ref<AssetNode> FindPatch(const AssetConfig& remote, const String& localVersion);
 

@@ -1,0 +1,127 @@
+#include "bindings/wrap/rows.h"
+#include "platform/engine/net/file_download_handler.h"
+#include "platform/engine/net/web_request_operation.h"
+#include "platform/engine/net_media/texture_requests.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+
+namespace kr {
+namespace {
+
+using Text = const String&;
+
+void Describe(Wrap<WebRequest>& w) {
+  using R = WebRequest;
+  w.Constructor<>();
+  w.Constructor<Text>();
+  w.Constructor<Text, Text>();
+  w.Constructor<Text, Text, Ref<DownloadHandler>, Ref<UploadHandler>>();
+  w.Static<&R::Get>("Get");
+  w.Static<&R::Head>("Head");
+  w.Static<&R::Delete>("Delete");
+  w.Static<&R::Put>("Put");
+  w.Static<Overload<Text, Text, Text>(&R::Post)>("Post");
+  w.Static<Overload<Text, const Ref<WebForm>&>(&R::Post)>("Post");
+  w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post");
+  w.Static<&R::EscapeUrl>("EscapeUrl");
+  w.Static<&R::UnescapeUrl>("UnescapeUrl");
+  w.Method<&R::SetRequestHeader>("SetRequestHeader");
+  w.Method<&R::GetRequestHeader>("GetRequestHeader");
+  w.Method<&R::Send>("Send");
+  w.Method<&R::Abort>("Abort");
+  w.Method<&R::Dispose>("Dispose");
+  w.Method<&R::GetResponseHeader>("GetResponseHeader");
+  w.Method<&R::GetResponseHeaders>("GetResponseHeaders");
+  w.Property<&R::url, &R::setUrl>("url");
+  w.Property<&R::method, &R::setMethod>("method");
+  w.Property<&R::timeout, &R::setTimeout>("timeout");
+  w.Property<&R::redirectLimit, &R::setRedirectLimit>("redirectLimit");
+  w.Property<&R::downloadLimit, &R::setDownloadLimit>("downloadLimit");
+  w.Property<&R::downloadHandler, &R::setDownloadHandler>("downloadHandler");
+  w.Property<&R::uploadHandler, &R::setUploadHandler>("uploadHandler");
+  w.Property<&R::certificateHandler, &R::setCertificateHandler>("certificateHandler");
+  w.Property<&R::isDone>("isDone");
+  w.Property<&R::downloadProgress>("downloadProgress");
+  w.Property<&R::uploadProgress>("uploadProgress");
+  w.Property<&R::downloadedBytes>("downloadedBytes");
+  w.Property<&R::responseCode>("responseCode");
+  w.Property<&R::isHttpError>("isHttpError");
+  w.Property<&R::isNetworkError>("isNetworkError");
+  w.Property<&R::error>("error");
+}
+
+void Describe(Wrap<WebRequestOperation>& w) {
+  w.Property<&WebRequestOperation::webRequest>("webRequest");
+}
+
+void Describe(Wrap<TextureRequests>& w) {
+  w.Static<&TextureRequests::Get>("Get");
+}
+
+void Describe(Wrap<DownloadHandler>& w) {
+  w.Method<&DownloadHandler::Dispose>("Dispose");
+  w.Property<&DownloadHandler::isDone>("isDone");
+  w.Property<&DownloadHandler::data>("data");
+  w.Property<&DownloadHandler::text>("text");
+}
+
+void Describe(Wrap<BufferDownloadHandler>& w) {
+  w.Constructor<>();
+}
+
+void Describe(Wrap<FileDownloadHandler>& w) {
+  w.Constructor<Text>();
+  w.Constructor<Text, bool>();
+  w.Property<&FileDownloadHandler::path>("path");
+}
+
+void Describe(Wrap<TextureDownloadHandler>& w) {
+  w.Constructor<>();
+  w.Property<&TextureDownloadHandler::texture>("texture");
+}
+
+void Describe(Wrap<UploadHandler>& w) {
+  w.Constructor<Array<uint8_t>>();
+  w.Static<&UploadHandler::OfText>("OfText");
+  w.Method<&UploadHandler::Dispose>("Dispose");
+  w.AutoProperty<&UploadHandler::data>("data");
+  w.AutoProperty<&UploadHandler::contentType>("contentType");
+}
+
+void Describe(Wrap<CertificateHandler>& w) {
+  w.Constructor<Text>();
+  w.Property<&CertificateHandler::trustedCertificates>("trustedCertificates");
+}
+
+void Describe(Wrap<IFormSection>& w) {
+  w.Property<&IFormSection::sectionName>("sectionName");
+  w.Property<&IFormSection::sectionData>("sectionData");
+  w.Property<&IFormSection::fileName>("fileName");
+  w.Property<&IFormSection::contentType>("contentType");
+}
+
+void Describe(Wrap<WebForm>& w) {
+  w.Constructor<>();
+  w.Method<&WebForm::AddField>("AddField");
+  w.Method<&WebForm::AddFile>("AddFile");
+  w.Method<&WebForm::UrlEncoded>("UrlEncoded");
+  w.Property<&WebForm::sections>("sections");
+  w.Property<&WebForm::hasFiles>("hasFiles");
+}
+
+}  // namespace
+
+void AddWebRequestRows(Rows& rows) {
+  rows.Add<WebRequest>(Describe);
+  rows.Add<WebRequestOperation>(Describe);
+  rows.Add<TextureRequests>(Describe);
+  rows.Add<DownloadHandler>(Describe);
+  rows.Add<BufferDownloadHandler>(Describe);
+  rows.Add<FileDownloadHandler>(Describe);
+  rows.Add<TextureDownloadHandler>(Describe);
+  rows.Add<UploadHandler>(Describe);
+  rows.Add<CertificateHandler>(Describe);
+  rows.Add<IFormSection>(Describe);
+  rows.Add<WebForm>(Describe);
+}
+
+}  // namespace kr
