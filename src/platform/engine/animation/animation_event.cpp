@@ -1,0 +1,30 @@
+#include "platform/engine/animation/animation_event.h"
+
+#include "base/members.h"
+#include "platform/engine/services/log.h"
+
+namespace kr {
+
+void AnimationEvent::Reflect(MemberTable& members) {
+  members.Field<&AnimationEvent::time>("time");
+  members.Field<&AnimationEvent::methodName>("methodName");
+  members.Field<&AnimationEvent::stringParameter>("stringParameter");
+  members.Field<&AnimationEvent::floatParameter>("floatParameter");
+  members.Field<&AnimationEvent::intParameter>("intParameter");
+}
+
+void AnimationEvent::Send(const GameObject& object) const {
+  const String method = methodName;
+  std::vector<Ref<Object>> offers[] = {
+      {BoxValue(stringParameter)}, {BoxValue(floatParameter)}, {BoxValue(intParameter)}, {}};
+  for (const Ref<Component>& component : object.GetComponents<Component>()) {
+    for (std::vector<Ref<Object>>& arguments : offers) {
+      const MethodInfo* receiver = component->GetType().members().FindMethodFor(method, arguments);
+      if (!receiver) continue;
+      if (component) Guarded([&] { receiver->Invoke(component.get(), arguments); });
+      break;
+    }
+  }
+}
+
+}  // namespace kr

@@ -1,0 +1,248 @@
+#include "platform/engine/animation/animator.h"
+
+#include <algorithm>
+
+#include "base/members.h"
+#include "base/scope_exit.h"
+#include "platform/engine/animation/animation_step.h"
+#include "platform/engine/animation/pose.h"
+#include "platform/engine/math/math.h"
+#include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/services/time.h"
+
+namespace kr {
+namespace {
+
+/// A state without a clip, or with an empty one, lasts a second.
+float LengthOf(const Ref<AnimationClip>& clip) {
+  return clip && clip->length() > 0 ? clip->length() : 1;
+}
+
+}  // namespace
+
+void Animator::Reflect(MemberTable& members) {
+  members.Field<&Animator::controller_>("controller");
+  members.Field<&Animator::avatar>("avatar");
+  members.Field<&Animator::speed>("speed");
+  members.Field<&Animator::useUnscaledTime>("useUnscaledTime");
+}
+
+void Animator::setController(const Ref<AnimatorController>& controller) {
+  RequireAlive();
+  controller_ = controller;
+  Restart();
+}
+
+bool Animator::HasState(int stateHash) const {
+  return machine() && machine()->states_->Exists([&](const AnimatorController::State& state) {
+    return AnimatorHash(state.name) == stateHash;
+  });
+}
+
+void Animator::Play(int stateHash, float normalizedTime) {
+  std::optional<Visit> visit = StartVisit(stateHash);
+  if (!visit) return;
+  visit->time = normalizedTime * LengthOf(visit->clip);
+  for (std::optional<Visit>* old : {&current_, &next_}) {
+    if (*old && (*old)->entered) left_.push_back(**old);
+  }
+  current_ = std::move(visit);
+  next_.reset();
+}
+
+void Animator::CrossFade(int stateHash, float seconds) {
+  BeginTransition(stateHash, seconds, false);
+}
+
+AnimatorTransitionInfo Animator::transition() const {
+  if (!next_) return {};
+  return {AnimatorHash(current_->state.name + " -> " + next_->state.name), transitionSeconds_, blend(), fromAnyState_};
+}
+
+Array<AnimatorClipInfo> Animator::currentClips() const {
+  if (!current_ || !current_->clip) return Array<AnimatorClipInfo>::OfLength(0);
+  return Array<AnimatorClipInfo>::Of({{InstanceIds::Of(current_->clip), 1 - blend()}});
+}
+
+Array<Ref<AnimatorParameter>> Animator::parameters() const {
+  return machine() ? machine()->parameters_->ToArray() : Array<Ref<AnimatorParameter>>::OfLength(0);
+}
+
+double Animator::GetValue(int parameterHash) const {
+  if (const auto found = values_.find(parameterHash); found != values_.end()) return found->second;
+  const Ref<AnimatorParameter> parameter = FindParameter(parameterHash);
+  return parameter ? parameter->defaultValue : 0;
+}
+
+void Animator::SetValue(int parameterHash, double value) {
+  if (FindParameter(parameterHash)) {
+    values_[parameterHash] = value;
+  } else {
+    Log::Warning("The animator of '{}' has no parameter {}.", name(), parameterHash);
+  }
+}
+
+void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation, const MatchWeights& weights) {
+  const Ref<Transform> moved = transform();
+  moved->SetPositionAndRotation(
+      moved->position() + Vector3::Scale(position - moved->position(), weights.position),
+      Quaternion::Slerp(moved->rotation(), rotation, weights.rotation));
+}
+
+void Animator::Restart() {
+  values_.clear();
+  left_.clear();
+  current_.reset();
+  next_.reset();
+  if (machine() && !machine()->states_->empty()) current_ = StartVisit(AnimatorHash(machine()->states_[0].name));
+}
+
+void Animator::Update(float seconds) {
+  const Ref<GameObject> object = gameObject();
+  if (!current_) Restart();
+  if (!current_ || std::exchange(updating_, true)) return;
+  const ScopeExit leave = [this] { updating_ = false; };
+
+  AnnounceChanges();
+  TakeDueTransition();
+  AnnounceChanges();
+  if (!current_) return;
+
+  // Everything is settled before the pose and the events, whose callbacks may change anything.
+  transitionElapsed_ += seconds;
+  Pose pose;
+  std::vector<std::pair<Visit, float>> moved;
+  for (std::optional<Visit>* visit : {&current_, &next_}) {
+    if (!*visit) continue;
+    Visit& playing = **visit;
+    const float from = std::exchange(playing.time, playing.time + seconds * playing.state.speed);
+    moved.emplace_back(playing, from);
+    if (!playing.clip) continue;
+    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode, visit == &next_ ? blend() : 1 - blend());
+  }
+  if (next_ && blend() >= 1) left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
+
+  pose.Apply();
+  for (const auto& [visit, from] : moved) {
+    if (visit.clip) visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode);
+    Tell(visit, &StateMachineBehaviour::OnStateUpdate);
+  }
+  AnnounceChanges();
+}
+
+void Animator::Advance() {
+  Update(speed * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+}
+
+void Animator::OnEnable() {
+  AnimationStep<Animator>::Add(this);
+  if (!current_) Restart();
+}
+
+void Animator::OnDisable() {
+  AnimationStep<Animator>::Remove(this);
+  Restart();
+}
+
+void Animator::DropReferences() {
+  controller_ = nullptr;
+  Restart();
+  for (const auto& [id, behaviour] : std::exchange(ownBehaviours_, {})) DestroyImmediate(behaviour);
+  Super::DropReferences();
+}
+
+std::optional<Animator::Visit> Animator::StartVisit(int stateHash) {
+  if (machine()) {
+    for (const AnimatorController::State& state : machine()->states_) {
+      if (AnimatorHash(state.name) == stateHash) return Visit{state, controller_->ClipFor(state.clip)};
+    }
+  }
+  Log::Warning("The animator of '{}' has no state {}.", name(), stateHash);
+  return std::nullopt;
+}
+
+void Animator::BeginTransition(int stateHash, float seconds, bool fromAnyState) {
+  if (!current_ || !(seconds > 0)) return Play(stateHash);
+  std::optional<Visit> visit = StartVisit(stateHash);
+  if (!visit) return;
+  if (next_ && next_->entered) left_.push_back(*next_);
+  next_ = std::move(visit);
+  transitionSeconds_ = seconds;
+  transitionElapsed_ = 0;
+  fromAnyState_ = fromAnyState;
+}
+
+void Animator::TakeDueTransition() {
+  if (!machine() || !current_ || next_) return;
+  const String here = current_->state.name;
+  for (const AnimatorController::Transition& transition : machine()->transitions_) {
+    const bool leavesHere = transition.from.empty() ? transition.to != here : transition.from == here;
+    if (!leavesHere || currentState().normalizedTime < transition.exitTime) continue;
+    const auto conditions = transition.conditions ? transition.conditions.span() : std::span<AnimatorController::Condition>();
+    if (!std::all_of(conditions.begin(), conditions.end(), [this](const auto& each) { return Holds(each); })) continue;
+
+    for (const AnimatorController::Condition& condition : conditions) {
+      const Ref<AnimatorParameter> used = FindParameter(AnimatorHash(condition.parameter));
+      if (used && used->type == AnimatorParameterType::Trigger) values_[used->nameHash()] = 0;
+    }
+    return BeginTransition(AnimatorHash(transition.to), transition.seconds, transition.from.empty());
+  }
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+  const double value = GetValue(AnimatorHash(condition.parameter));
+  switch (condition.comparison) {
+    case AnimatorComparison::IsSet:
+      return value != 0;
+    case AnimatorComparison::IsNotSet:
+      return value == 0;
+    case AnimatorComparison::Greater:
+      return value > condition.threshold;
+    case AnimatorComparison::Less:
+      return value < condition.threshold;
+    case AnimatorComparison::Equal:
+      return value == condition.threshold;
+    case AnimatorComparison::NotEqual:
+      return value != condition.threshold;
+  }
+  return false;
+}
+
+Ref<AnimatorParameter> Animator::FindParameter(int hash) const {
+  for (const Ref<AnimatorParameter>& parameter : parameters()) {
+    if (parameter && parameter->nameHash() == hash) return parameter;
+  }
+  return nullptr;
+}
+
+float Animator::blend() const {
+  return next_ ? Math::Clamp01(transitionElapsed_ / transitionSeconds_) : 0;
+}
+
+void Animator::AnnounceChanges() {
+  for (const Visit& visit : std::exchange(left_, {})) Tell(visit, &StateMachineBehaviour::OnStateExit);
+  for (std::optional<Visit>* visit : {&current_, &next_}) {
+    if (*visit && !std::exchange((*visit)->entered, true)) Tell(**visit, &StateMachineBehaviour::OnStateEnter);
+  }
+}
+
+void Animator::Tell(Visit visit, Callback callback) {
+  if (!visit.state.behaviours) return;
+  for (const Ref<StateMachineBehaviour>& original : visit.state.behaviours) {
+    if (!original || isBeingDestroyed()) continue;
+    Guarded([&] {
+      Ref<StateMachineBehaviour>& own = ownBehaviours_[original->instanceId()];
+      if (!own) own = Instantiate(original);
+      (*Ref(own).*callback)(*this, InfoOf(visit));
+    });
+  }
+}
+
+AnimatorStateInfo Animator::InfoOf(const std::optional<Visit>& visit) {
+  if (!visit) return {};
+  const float length = LengthOf(visit->clip);
+  return {AnimatorHash(visit->state.name), AnimatorHash(visit->state.tag), visit->time / length,
+          length, visit->state.speed, visit->clip && visit->clip->isLooping()};
+}
+
+}  // namespace kr

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/engine/particles/particle_settings.h"
+#include "platform/engine/scene/behaviour.h"
+
+namespace kr {
+
+/// Emits particles as its settings say and counts them while they live. It does not move or draw
+/// them. Playing, pausing, stopping and clearing reach the systems below it too, unless told not to.
+class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.ParticleSystem", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  /// How far it has played, for saving and restoring.
+  struct PlaybackState {
+    static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.ParticleSystem+PlaybackState", Module::Engine);
+
+    float elapsed = 0;  ///< Since the start delay ended; negative before.
+    float owedParticles = 0;
+  };
+
+  /// The trails behind the particles. Since those never move, there are none.
+  struct Trails {
+    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+Trails", Module::Engine);
+
+    Array<Vector3> points;
+  };
+
+  void Play(bool withChildren = true);
+  void Pause(bool withChildren = true);
+  /// Ends the emission. The system goes on playing until its particles have died.
+  void Stop(bool withChildren = true);
+  void Clear(bool withChildren = true);
+  /// Whether it has particles or will emit some.
+  bool IsAlive(bool withChildren = true);
+  /// Runs it on by that time at once, and leaves it paused.
+  void Simulate(float seconds, bool withChildren = true, bool restart = true);
+
+  bool isPlaying() const { return phase_ == Phase::Playing; }
+  bool isPaused() const { return phase_ == Phase::Paused; }
+  bool isStopped() const { return phase_ == Phase::Stopped; }
+  bool isEmitting() const { return isPlaying() && emitting_; }
+  /// Within the current cycle.
+  float time() const;
+
+  void Emit(int count) { Emit({}, count); }
+  void Emit(const EmitParameters& parameters, int count);
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  /// Copies as many as fit, from `offset` on, and returns their number.
+  int GetParticles(std::span<Particle> into, int offset = 0) const;
+  /// Replaces the particles from `offset` on.
+  void SetParticles(std::span<const Particle> particles, int offset = 0);
+
+  void Advance();
+  void OnEnable() override;
+  void OnDisable() override;
+
+  particles::Main main;
+  particles::Emission emission;
+  particles::Shape shape;
+  particles::VelocityOverLifetime velocityOverLifetime;
+  particles::LimitVelocityOverLifetime limitVelocityOverLifetime;
+  particles::InheritVelocity inheritVelocity;
+  particles::ForceOverLifetime forceOverLifetime;
+  particles::ColorOverLifetime colorOverLifetime;
+  particles::ColorBySpeed colorBySpeed;
+  particles::SizeOverLifetime sizeOverLifetime;
+  particles::SizeBySpeed sizeBySpeed;
+  particles::RotationOverLifetime rotationOverLifetime;
+  particles::RotationBySpeed rotationBySpeed;
+  particles::ExternalForces externalForces;
+  particles::Noise noise;
+  particles::Collision collision;
+  particles::Trigger trigger;
+  particles::SubEmitters subEmitters;
+  particles::TextureSheetAnimation textureSheetAnimation;
+  particles::Lights lights;
+  particles::Trail trail;
+  particles::CustomData customData;
+
+  PlaybackState playbackState;
+  Trails trails;
+
+ protected:
+  void DropReferences() override;
+
+ private:
+  enum class Phase { Stopped, Playing, Paused };
+
+  std::vector<Ref<ParticleSystem>> Affected(bool withChildren);
+  void Restart();
+  void Run(float seconds);
+  void EmitDuring(float from, float to);
+  int room() const;
+
+  std::vector<Particle> particles_;
+  Phase phase_ = Phase::Stopped;
+  bool emitting_ = false;
+};
+
+}  // namespace kr
