@@ -23,7 +23,8 @@ float NextPass(float at, float from, float length, WrapMode mode) {
   };
   if (length <= 0) return at;
   if (mode == WrapMode::Loop) return every(at, length);
-  if (mode == WrapMode::PingPong) return std::min(every(at, 2 * length), every(2 * length - at, 2 * length));
+  if (mode == WrapMode::PingPong)
+    return std::min(every(at, 2 * length), every(2 * length - at, 2 * length));
   return at;
 }
 
@@ -47,7 +48,8 @@ void AnimationClip::Track::Reflect(MemberTable& members) {
 float AnimationClip::length() const {
   float longest = std::max(0.0f, minimumLength);
   for (const Track& track : tracks_) {
-    if (track.curve && track.curve->length() > 0) longest = std::max(longest, track.curve->view().back().time);
+    if (track.curve && track.curve->length() > 0)
+      longest = std::max(longest, track.curve->view().back().time);
   }
   for (const Ref<AnimationEvent>& event : events_) {
     if (event) longest = std::max(longest, event->time);
@@ -63,7 +65,8 @@ void AnimationClip::SetCurve(const String& path, const Type& componentType, cons
                              const Ref<AnimationCurve>& curve) {
   const Track added = {path.text(), componentType.fullName(), property.value(), curve};
   tracks_->RemoveAll([&](const Track& track) {
-    return track.path == added.path && track.component == added.component && track.property == property;
+    return track.path == added.path && track.component == added.component &&
+           track.property == property;
   });
   if (curve) tracks_->Add(added);
 }
@@ -95,19 +98,22 @@ void AnimationClip::AddTo(Pose& pose, const GameObject& object, float time, Wrap
     const Ref<Transform> target = object.transform()->Find(track.path);
     const Type* type = Type::Find(track.component);
     if (!target || !type || !track.curve) continue;
-    const Ref<Component> component = FindComponent(target->sceneObject(), *type, SearchScope::Self, true);
+    const Ref<Component> component =
+        FindComponent(target->sceneObject(), *type, SearchScope::Self, true);
     pose.Add(component, track.property, track.curve->Evaluate(folded), weight);
   }
 }
 
-void AnimationClip::SendEvents(const Ref<GameObject>& object, float from, float to, WrapMode mode) const {
+void AnimationClip::SendEvents(const Ref<GameObject>& object, float from, float to,
+                               WrapMode mode) const {
   const float total = length();
   std::vector<std::pair<float, Ref<AnimationEvent>>> due;
   for (const Ref<AnimationEvent>& event : events_) {
     const float moment = event ? NextPass(event->time, from, total, mode) : to;
     if (moment >= from && moment < to) due.emplace_back(moment, event);
   }
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [moment, event] : due) {
     if (object) event->Send(*object);
   }

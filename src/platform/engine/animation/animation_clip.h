@@ -41,7 +41,8 @@ class AnimationClip : public Extends<AnimationClip, Motion> {
 
  private:
   struct Track {
-    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.AnimationClip+Track", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBoxedStruct("Engine.AnimationClip+Track", Module::Engine);
     static void Reflect(MemberTable& members);
 
     String path;

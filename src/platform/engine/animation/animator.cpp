@@ -56,7 +56,8 @@ void Animator::CrossFade(int stateHash, float seconds) {
 
 AnimatorTransitionInfo Animator::transition() const {
   if (!next_) return {};
-  return {AnimatorHash(current_->state.name + " -> " + next_->state.name), transitionSeconds_, blend(), fromAnyState_};
+  return {AnimatorHash(current_->state.name + " -> " + next_->state.name), transitionSeconds_,
+          blend(), fromAnyState_};
 }
 
 Array<AnimatorClipInfo> Animator::currentClips() const {
@@ -82,7 +83,8 @@ void Animator::SetValue(int parameterHash, double value) {
   }
 }
 
-void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation, const MatchWeights& weights) {
+void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation,
+                           const MatchWeights& weights) {
   const Ref<Transform> moved = transform();
   moved->SetPositionAndRotation(
       moved->position() + Vector3::Scale(position - moved->position(), weights.position),
@@ -94,7 +96,8 @@ void Animator::Restart() {
   left_.clear();
   current_.reset();
   next_.reset();
-  if (machine() && !machine()->states_->empty()) current_ = StartVisit(AnimatorHash(machine()->states_[0].name));
+  if (machine() && !machine()->states_->empty())
+    current_ = StartVisit(AnimatorHash(machine()->states_[0].name));
 }
 
 void Animator::Update(float seconds) {
@@ -118,9 +121,11 @@ void Animator::Update(float seconds) {
     const float from = std::exchange(playing.time, playing.time + seconds * playing.state.speed);
     moved.emplace_back(playing, from);
     if (!playing.clip) continue;
-    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode, visit == &next_ ? blend() : 1 - blend());
+    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode,
+                        visit == &next_ ? blend() : 1 - blend());
   }
-  if (next_ && blend() >= 1) left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
+  if (next_ && blend() >= 1)
+    left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
 
   pose.Apply();
   for (const auto& [visit, from] : moved) {
@@ -154,7 +159,8 @@ void Animator::DropReferences() {
 std::optional<Animator::Visit> Animator::StartVisit(int stateHash) {
   if (machine()) {
     for (const AnimatorController::State& state : machine()->states_) {
-      if (AnimatorHash(state.name) == stateHash) return Visit{state, controller_->ClipFor(state.clip)};
+      if (AnimatorHash(state.name) == stateHash)
+        return Visit{state, controller_->ClipFor(state.clip)};
     }
   }
   Log::Warning("The animator of '{}' has no state {}.", name(), stateHash);
@@ -176,16 +182,21 @@ void Animator::TakeDueTransition() {
   if (!machine() || !current_ || next_) return;
   const String here = current_->state.name;
   for (const AnimatorController::Transition& transition : machine()->transitions_) {
-    const bool leavesHere = transition.from.empty() ? transition.to != here : transition.from == here;
+    const bool leavesHere =
+        transition.from.empty() ? transition.to != here : transition.from == here;
     if (!leavesHere || currentState().normalizedTime < transition.exitTime) continue;
-    const auto conditions = transition.conditions ? transition.conditions.span() : std::span<AnimatorController::Condition>();
-    if (!std::all_of(conditions.begin(), conditions.end(), [this](const auto& each) { return Holds(each); })) continue;
+    const auto conditions = transition.conditions ? transition.conditions.span()
+                                                  : std::span<AnimatorController::Condition>();
+    if (!std::all_of(conditions.begin(), conditions.end(),
+                     [this](const auto& each) { return Holds(each); }))
+      continue;
 
     for (const AnimatorController::Condition& condition : conditions) {
       const Ref<AnimatorParameter> used = FindParameter(AnimatorHash(condition.parameter));
       if (used && used->type == AnimatorParameterType::Trigger) values_[used->nameHash()] = 0;
     }
-    return BeginTransition(AnimatorHash(transition.to), transition.seconds, transition.from.empty());
+    return BeginTransition(AnimatorHash(transition.to), transition.seconds,
+                           transition.from.empty());
   }
 }
 
@@ -220,9 +231,11 @@ float Animator::blend() const {
 }
 
 void Animator::AnnounceChanges() {
-  for (const Visit& visit : std::exchange(left_, {})) Tell(visit, &StateMachineBehaviour::OnStateExit);
+  for (const Visit& visit : std::exchange(left_, {}))
+    Tell(visit, &StateMachineBehaviour::OnStateExit);
   for (std::optional<Visit>* visit : {&current_, &next_}) {
-    if (*visit && !std::exchange((*visit)->entered, true)) Tell(**visit, &StateMachineBehaviour::OnStateEnter);
+    if (*visit && !std::exchange((*visit)->entered, true))
+      Tell(**visit, &StateMachineBehaviour::OnStateEnter);
   }
 }
 
@@ -241,8 +254,12 @@ void Animator::Tell(Visit visit, Callback callback) {
 AnimatorStateInfo Animator::InfoOf(const std::optional<Visit>& visit) {
   if (!visit) return {};
   const float length = LengthOf(visit->clip);
-  return {AnimatorHash(visit->state.name), AnimatorHash(visit->state.tag), visit->time / length,
-          length, visit->state.speed, visit->clip && visit->clip->isLooping()};
+  return {AnimatorHash(visit->state.name),
+          AnimatorHash(visit->state.tag),
+          visit->time / length,
+          length,
+          visit->state.speed,
+          visit->clip && visit->clip->isLooping()};
 }
 
 }  // namespace kr

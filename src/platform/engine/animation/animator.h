@@ -46,7 +46,8 @@ class Animator : public Extends<Animator, Behaviour> {
   void SetTrigger(std::string_view name) { SetBool(name, true); }
 
   /// Moves the object towards a pose at once.
-  void MatchTarget(const Vector3& position, const Quaternion& rotation, const MatchWeights& weights);
+  void MatchTarget(const Vector3& position, const Quaternion& rotation,
+                   const MatchWeights& weights);
 
   /// Goes back to the first state and the parameters' defaults.
   void Restart();
@@ -75,7 +76,9 @@ class Animator : public Extends<Animator, Behaviour> {
     bool entered = false;
   };
 
-  const AnimatorController* machine() const { return controller_ ? controller_->machine() : nullptr; }
+  const AnimatorController* machine() const {
+    return controller_ ? controller_->machine() : nullptr;
+  }
   std::optional<Visit> StartVisit(int stateHash);
   void BeginTransition(int stateHash, float seconds, bool fromAnyState);
   void TakeDueTransition();

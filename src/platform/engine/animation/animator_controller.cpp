@@ -59,16 +59,19 @@ void AnimatorController::AddState(const String& name, const Ref<AnimationClip>& 
   states_->Add({name.value(), clip});
 }
 
-void AnimatorController::AddBehaviour(const String& state, const Ref<StateMachineBehaviour>& behaviour) {
+void AnimatorController::AddBehaviour(const String& state,
+                                      const Ref<StateMachineBehaviour>& behaviour) {
   State& found = states_[states_->FindIndex([&](const State& each) { return each.name == state; })];
   found.behaviours = Appended(found.behaviours, behaviour);
 }
 
-void AnimatorController::AddTransition(const String& from, const String& to, float seconds, float exitTime) {
+void AnimatorController::AddTransition(const String& from, const String& to, float seconds,
+                                       float exitTime) {
   transitions_->Add({from, to.value(), seconds, exitTime});
 }
 
-void AnimatorController::AddCondition(const String& parameter, AnimatorComparison comparison, float threshold) {
+void AnimatorController::AddCondition(const String& parameter, AnimatorComparison comparison,
+                                      float threshold) {
   Transition& last = transitions_[transitions_->count() - 1];
   last.conditions = Appended(last.conditions, {parameter, comparison, threshold});
 }

@@ -35,7 +35,8 @@ class AnimatorController : public Extends<AnimatorController, EngineObject> {
   static void Reflect(MemberTable& members);
 
   struct State {
-    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.AnimatorController+State", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBoxedStruct("Engine.AnimatorController+State", Module::Engine);
     static void Reflect(MemberTable& members);
 
     String name;
@@ -46,7 +47,8 @@ class AnimatorController : public Extends<AnimatorController, EngineObject> {
   };
 
   struct Condition {
-    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.AnimatorController+Condition", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBoxedStruct("Engine.AnimatorController+Condition", Module::Engine);
     static void Reflect(MemberTable& members);
 
     String parameter;
@@ -55,7 +57,8 @@ class AnimatorController : public Extends<AnimatorController, EngineObject> {
   };
 
   struct Transition {
-    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.AnimatorController+Transition", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBoxedStruct("Engine.AnimatorController+Transition", Module::Engine);
     static void Reflect(MemberTable& members);
 
     String from;  ///< Empty for any other state.

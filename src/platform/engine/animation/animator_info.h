@@ -10,7 +10,8 @@ namespace kr {
 int AnimatorHash(std::string_view name);
 
 struct AnimatorStateInfo {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.AnimatorStateInfo", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.AnimatorStateInfo", Module::Engine);
 
   bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }
   bool IsTag(std::string_view tag) const { return tagHash == AnimatorHash(tag); }
@@ -26,7 +27,8 @@ struct AnimatorStateInfo {
 };
 
 struct AnimatorClipInfo {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.AnimatorClipInfo", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.AnimatorClipInfo", Module::Engine);
 
   Ref<AnimationClip> clip() const;
 
@@ -35,7 +37,8 @@ struct AnimatorClipInfo {
 };
 
 struct AnimatorTransitionInfo {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.AnimatorTransitionInfo", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.AnimatorTransitionInfo", Module::Engine);
 
   /// A transition's name is "From -> To".
   bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }

@@ -8,13 +8,16 @@ namespace kr {
 /// Another controller's state machine with some of its clips replaced.
 class AnimatorOverrideController : public Extends<AnimatorOverrideController, AnimatorController> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Engine.AnimatorOverrideController", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareClass("Engine.AnimatorOverrideController", Module::Engine);
   static void Reflect(MemberTable& members);
 
   using Pair = KeyValuePair<Ref<AnimationClip>, Ref<AnimationClip>>;
 
   AnimatorOverrideController() = default;
-  explicit AnimatorOverrideController(const Ref<AnimatorController>& overridden) { setController(overridden); }
+  explicit AnimatorOverrideController(const Ref<AnimatorController>& overridden) {
+    setController(overridden);
+  }
 
   Ref<AnimatorController> controller() const { return controller_; }
   /// Throws for another override controller.

@@ -67,7 +67,8 @@ void ClipPlayer::Stop() {
 }
 
 bool ClipPlayer::isPlaying() {
-  return std::any_of(states().begin(), states().end(), [](const auto& state) { return state->enabled; });
+  return std::any_of(states().begin(), states().end(),
+                     [](const auto& state) { return state->enabled; });
 }
 
 bool ClipPlayer::IsPlaying(const String& name) {

@@ -23,7 +23,8 @@ void SetField(Object& owner, std::string_view path, float value) {
   if (!field || !field->fieldType().isValueType()) return;
 
   if (point == std::string_view::npos) {
-    if (const Ref<Object> boxed = AsValueOf(field->fieldType(), value)) field->SetValue(&owner, boxed.get());
+    if (const Ref<Object> boxed = AsValueOf(field->fieldType(), value))
+      field->SetValue(&owner, boxed.get());
   } else {
     const Ref<Object> record = field->GetValue(&owner);
     SetField(*record, path.substr(point + 1), value);
@@ -43,7 +44,9 @@ void Pose::Add(const Ref<Component>& component, const String& property, float va
   const auto known = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& each) {
     return each.component == component && property == each.property;
   });
-  Channel& channel = known != channels_.end() ? *known : channels_.emplace_back(Channel{component, property.text()});
+  Channel& channel = known != channels_.end()
+                         ? *known
+                         : channels_.emplace_back(Channel{component, property.text()});
   channel.weightedSum += value * weight;
   channel.weight += weight;
 }
@@ -62,7 +65,8 @@ void Pose::Apply() const {
       Vector3 position = transform->localPosition();
       position[along] = value;
       transform->setLocalPosition(position);
-    } else if (const auto behaviour = Cast<Behaviour>(component); behaviour && property == "enabled") {
+    } else if (const auto behaviour = Cast<Behaviour>(component);
+               behaviour && property == "enabled") {
       behaviour->setEnabled(value >= 0.5f);
     } else {
       SetField(*component, property, value);

@@ -10,7 +10,8 @@ class Animator;
 /// Code that belongs to an animator's state. Each animator works with a copy of its own.
 class StateMachineBehaviour : public Extends<StateMachineBehaviour, DataAsset> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Engine.StateMachineBehaviour", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Engine.StateMachineBehaviour", Module::Engine);
 
   virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
   virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}

@@ -85,7 +85,8 @@ struct Shape {
 // The settings from here on are kept for authors and scripts; nothing is simulated from them.
 
 struct VelocityOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.VelocityOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.VelocityOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -103,7 +104,8 @@ struct VelocityOverLifetime {
 };
 
 struct LimitVelocityOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.LimitVelocityOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.LimitVelocityOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -117,7 +119,8 @@ struct LimitVelocityOverLifetime {
 };
 
 struct InheritVelocity {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.InheritVelocity", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.InheritVelocity", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -131,7 +134,8 @@ struct InheritVelocity {
 };
 
 struct ForceOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.ForceOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.ForceOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -149,7 +153,8 @@ struct ForceOverLifetime {
 };
 
 struct ColorOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.ColorOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.ColorOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -163,7 +168,8 @@ struct ColorOverLifetime {
 };
 
 struct ColorBySpeed {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.ColorBySpeed", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.ColorBySpeed", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -179,7 +185,8 @@ struct ColorBySpeed {
 };
 
 struct SizeOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.SizeOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.SizeOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -193,7 +200,8 @@ struct SizeOverLifetime {
 };
 
 struct SizeBySpeed {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.SizeBySpeed", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.SizeBySpeed", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -209,7 +217,8 @@ struct SizeBySpeed {
 };
 
 struct RotationOverLifetime {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.RotationOverLifetime", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.RotationOverLifetime", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -223,7 +232,8 @@ struct RotationOverLifetime {
 };
 
 struct RotationBySpeed {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.RotationBySpeed", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.RotationBySpeed", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -239,7 +249,8 @@ struct RotationBySpeed {
 };
 
 struct ExternalForces {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.ExternalForces", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.ExternalForces", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -270,7 +281,8 @@ struct Noise {
 };
 
 struct Collision {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.Collision", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.Collision", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -298,7 +310,8 @@ struct Trigger {
 };
 
 struct SubEmitters {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.SubEmitters", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.SubEmitters", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -311,7 +324,8 @@ struct SubEmitters {
 };
 
 struct TextureSheetAnimation {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.TextureSheetAnimation", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.TextureSheetAnimation", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>
@@ -362,7 +376,8 @@ struct Trail {
 };
 
 struct CustomData {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.CustomData", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Particles.CustomData", Module::Engine);
   static void Reflect(MemberTable& members);
 
   template <class Table>

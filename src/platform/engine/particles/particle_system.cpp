@@ -108,11 +108,13 @@ void ParticleSystem::Emit(const EmitParameters& parameters, int count) {
     const Vector3 inBox = {Random::value() - 0.5f, Random::value() - 0.5f, Random::value() - 0.5f};
     const float lifetime = parameters.startLifetime.value_or(Draw(main.startLifetime, progress));
     particles_.push_back({
-        parameters.position.value_or(shape.enabled ? shape.position + Vector3::Scale(inBox, shape.scale) : Vector3()),
+        parameters.position.value_or(
+            shape.enabled ? shape.position + Vector3::Scale(inBox, shape.scale) : Vector3()),
         parameters.velocity.value_or(Vector3::forward() * Draw(main.startSpeed, progress)),
         parameters.rotation.value_or(Draw(main.startRotation, progress)),
         parameters.startSize.value_or(Draw(main.startSize, progress)),
-        parameters.startColor.value_or(Color32::From(main.startColor.Evaluate(progress, Random::value()))),
+        parameters.startColor.value_or(
+            Color32::From(main.startColor.Evaluate(progress, Random::value()))),
         lifetime,
         lifetime,
     });
@@ -135,7 +137,9 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
 }
 
 void ParticleSystem::Advance() {
-  if (isPlaying()) Run(main.simulationSpeed * (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+  if (isPlaying())
+    Run(main.simulationSpeed *
+        (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
 }
 
 void ParticleSystem::OnEnable() {
@@ -169,11 +173,13 @@ void ParticleSystem::Restart() {
 void ParticleSystem::Run(float seconds) {
   if (!(seconds > 0)) return;
   for (Particle& particle : particles_) particle.remainingLifetime -= seconds;
-  std::erase_if(particles_, [](const Particle& particle) { return !(particle.remainingLifetime > 0); });
+  std::erase_if(particles_,
+                [](const Particle& particle) { return !(particle.remainingLifetime > 0); });
 
   const float from = std::max(0.0f, playbackState.elapsed);
   playbackState.elapsed += seconds;
-  const float to = main.loop ? playbackState.elapsed : std::min(playbackState.elapsed, main.duration);
+  const float to =
+      main.loop ? playbackState.elapsed : std::min(playbackState.elapsed, main.duration);
   if (emitting_ && emission.enabled && to > from) EmitDuring(from, to);
 
   if (!main.loop && playbackState.elapsed >= main.duration) emitting_ = false;
@@ -189,7 +195,8 @@ void ParticleSystem::EmitDuring(float from, float to) {
     for (const Burst& burst : emission.bursts) {
       const auto firedUpTo = [&](float elapsed) {
         const float cycles = std::floor(elapsed / duration);
-        return cycles * FiredBefore(burst, duration) + FiredBefore(burst, elapsed - cycles * duration);
+        return cycles * FiredBefore(burst, duration) +
+               FiredBefore(burst, elapsed - cycles * duration);
       };
       const float fired = firedUpTo(to) - firedUpTo(from);
       if (fired > 0 && Random::value() <= burst.probability) {

@@ -6,7 +6,8 @@
 namespace kr {
 
 /// Emits particles as its settings say and counts them while they live. It does not move or draw
-/// them. Playing, pausing, stopping and clearing reach the systems below it too, unless told not to.
+/// them. Playing, pausing, stopping and clearing reach the systems below it too, unless told not
+/// to.
 class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.ParticleSystem", Module::Engine);
@@ -14,7 +15,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   /// How far it has played, for saving and restoring.
   struct PlaybackState {
-    static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.ParticleSystem+PlaybackState", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBlittableStruct("Engine.ParticleSystem+PlaybackState", Module::Engine);
 
     float elapsed = 0;  ///< Since the start delay ended; negative before.
     float owedParticles = 0;
@@ -22,7 +24,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   /// The trails behind the particles. Since those never move, there are none.
   struct Trails {
-    static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+Trails", Module::Engine);
+    static constexpr TypeDecl kType =
+        DeclareBoxedStruct("Engine.ParticleSystem+Trails", Module::Engine);
 
     Array<Vector3> points;
   };

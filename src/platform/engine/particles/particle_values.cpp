@@ -18,15 +18,20 @@ void MinMaxCurve::Reflect(MemberTable& members) {
   members.Field<&MinMaxCurve::curveMax>("curveMax");
 }
 
-MinMaxCurve::MinMaxCurve(float min, float max) : mode(BetweenConstants), constantMin(min), constantMax(max) {}
+MinMaxCurve::MinMaxCurve(float min, float max)
+    : mode(BetweenConstants), constantMin(min), constantMax(max) {}
 
-MinMaxCurve::MinMaxCurve(float scale, const Ref<AnimationCurve>& curve) : mode(Curve), multiplier(scale), curveMax(curve) {}
+MinMaxCurve::MinMaxCurve(float scale, const Ref<AnimationCurve>& curve)
+    : mode(Curve), multiplier(scale), curveMax(curve) {}
 
-MinMaxCurve::MinMaxCurve(float scale, const Ref<AnimationCurve>& min, const Ref<AnimationCurve>& max)
+MinMaxCurve::MinMaxCurve(float scale, const Ref<AnimationCurve>& min,
+                         const Ref<AnimationCurve>& max)
     : mode(BetweenCurves), multiplier(scale), curveMin(min), curveMax(max) {}
 
 float MinMaxCurve::Evaluate(float time, float between) const {
-  const auto at = [&](const Ref<AnimationCurve>& curve) { return curve ? multiplier * curve->Evaluate(time) : 0; };
+  const auto at = [&](const Ref<AnimationCurve>& curve) {
+    return curve ? multiplier * curve->Evaluate(time) : 0;
+  };
   if (mode == Curve) return at(curveMax);
   if (mode == BetweenCurves) return Math::Lerp(at(curveMin), at(curveMax), between);
   return mode == BetweenConstants ? Math::Lerp(constantMin, constantMax, between) : constantMax;
@@ -48,15 +53,19 @@ void MinMaxGradient::Reflect(MemberTable& members) {
   members.Field<&MinMaxGradient::gradientMax>("gradientMax");
 }
 
-MinMaxGradient::MinMaxGradient(Color min, Color max) : mode(BetweenConstants), colorMin(min), colorMax(max) {}
+MinMaxGradient::MinMaxGradient(Color min, Color max)
+    : mode(BetweenConstants), colorMin(min), colorMax(max) {}
 
-MinMaxGradient::MinMaxGradient(const Ref<Gradient>& gradient) : mode(Curve), gradientMax(gradient) {}
+MinMaxGradient::MinMaxGradient(const Ref<Gradient>& gradient)
+    : mode(Curve), gradientMax(gradient) {}
 
 MinMaxGradient::MinMaxGradient(const Ref<Gradient>& min, const Ref<Gradient>& max)
     : mode(BetweenCurves), gradientMin(min), gradientMax(max) {}
 
 Color MinMaxGradient::Evaluate(float time, float between) const {
-  const auto at = [&](const Ref<Gradient>& gradient) { return gradient ? gradient->Evaluate(time) : Color{1, 1, 1, 1}; };
+  const auto at = [&](const Ref<Gradient>& gradient) {
+    return gradient ? gradient->Evaluate(time) : Color{1, 1, 1, 1};
+  };
   if (mode == Curve) return at(gradientMax);
   if (mode == BetweenCurves) return Color::Lerp(at(gradientMin), at(gradientMax), between);
   return mode == BetweenConstants ? Color::Lerp(colorMin, colorMax, between) : colorMax;

@@ -18,7 +18,8 @@ constexpr TypeDecl DeclareType(ParticleValueMode) {
 /// A number that may vary over a time from 0 to 1 and between two bounds. With a single constant
 /// or curve, that is the upper one.
 struct MinMaxCurve {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+MinMaxCurve", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.ParticleSystem+MinMaxCurve", Module::Engine);
   static void Reflect(MemberTable& members);
 
   MinMaxCurve(float value = 0) : constantMax(value) {}
@@ -43,7 +44,8 @@ struct MinMaxCurve {
 
 /// The same for a colour.
 struct MinMaxGradient {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+MinMaxGradient", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.ParticleSystem+MinMaxGradient", Module::Engine);
   static void Reflect(MemberTable& members);
 
   MinMaxGradient(Color color = {1, 1, 1, 1}) : colorMax(color) {}
@@ -62,7 +64,8 @@ struct MinMaxGradient {
 
 /// Particles that are emitted together, at a time within each cycle of the system.
 struct Burst {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+Burst", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.ParticleSystem+Burst", Module::Engine);
   static void Reflect(MemberTable& members);
 
   float time = 0;
@@ -74,7 +77,8 @@ struct Burst {
 
 /// A particle keeps what it was emitted with; only its lifetime runs down.
 struct Particle {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.ParticleSystem+Particle", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("Engine.ParticleSystem+Particle", Module::Engine);
 
   Vector3 position;
   Vector3 velocity;
@@ -87,7 +91,8 @@ struct Particle {
 
 /// The values that one emission sets itself. The others come from the system's settings.
 struct EmitParameters {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.ParticleSystem+EmitParameters", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.ParticleSystem+EmitParameters", Module::Engine);
 
   std::optional<Vector3> position;
   std::optional<Vector3> velocity;
