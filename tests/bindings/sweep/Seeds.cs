@@ -6,6 +6,20 @@ using Host_Engine;
 /// </summary>
 static class Seeds
 {
+    public static Host_Engine.Events.InputModule InputModule()
+    {
+        GameObject.Create("Events").AddComponent(typeof(Host_Engine.Events.EventSystem));
+        Check.Step();
+        return Host_Engine.Events.EventSystem.current.inputModule;
+    }
+
+    public static CharacterInfo CharacterInfo()
+    {
+        CharacterInfo info;
+        Font.Default().GetCharacterInfo('a', out info);
+        return info;
+    }
+
     public static GameObject SceneObject()
     {
         GameObject parent = GameObject.Create("a");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/members.h"
+#include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/graphics/image.h"
 #include "platform/engine/ui/ui_test.h"
@@ -12,6 +14,16 @@
 
 namespace kr {
 namespace {
+
+class TriggerLog : public Extends<TriggerLog, Component> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.TriggerLog", Module::Game);
+  static void Reflect(MemberTable& members) { members.Method<&TriggerLog::Add>("SetTrigger"); }
+
+  void Add(const String& trigger) { triggers.push_back(trigger.text()); }
+
+  std::vector<std::string> triggers;
+};
 
 class WidgetsTest : public UITest {
  protected:
@@ -47,6 +59,23 @@ TEST_F(WidgetsTest, AButtonFadesToTheTintOfItsState) {
   EXPECT_EQ(tint, button->colors().disabled);
   button->setEnabled(false);
   EXPECT_EQ(tint, Color::white());
+}
+
+TEST_F(WidgetsTest, AButtonCanShowItsStateBySpriteOrByAnimation) {
+  const auto button = AddWidget<Button>({0, 0, 100, 100});
+  const auto image = button->GetComponent<Image>();
+  SpriteState sprites;
+  sprites.pressed = Sprite::Create(Texture2D::blackTexture(), {0, 0, 1, 1});
+  button->setSpriteState(sprites);
+  button->setTransition(Selectable::Transition::SpriteSwap);
+  PressAndMove({50, 50}, {50, 50});
+  EXPECT_EQ(image->activeSprite(), sprites.pressed);
+
+  const auto animator = button->gameObject()->AddComponent<TriggerLog>();
+  button->setTransition(Selectable::Transition::Animation);
+  EXPECT_FALSE(image->activeSprite());
+  Release();
+  EXPECT_THAT(animator->triggers, testing::ElementsAre("Pressed", "Selected"));
 }
 
 TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {

@@ -14,7 +14,8 @@ class EnabledSet {
   static void Add(T* component) { Service<EnabledSet>().members_.emplace_back(component); }
 
   static void Remove(T* component) {
-    if (EnabledSet* set = ExistingService<EnabledSet>()) std::erase(set->members_, component);
+    if (EnabledSet* set = ExistingService<EnabledSet>())
+      std::erase(set->members_, Ref<T>(component));
   }
 
   /// A copy, so that callbacks may enable and disable components while it is walked.

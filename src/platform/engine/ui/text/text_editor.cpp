@@ -4,6 +4,11 @@
 
 namespace kr {
 
+bool IsSecondOfPair(std::u16string_view text, int position) {
+  return position > 0 && position < std::ssize(text) && (text[position - 1] & 0xFC00) == 0xD800 &&
+         (text[position] & 0xFC00) == 0xDC00;
+}
+
 void TextEditor::setText(std::u16string text) {
   text_ = std::move(text);
   MoveCaret(caret_);
@@ -11,7 +16,7 @@ void TextEditor::setText(std::u16string text) {
 
 void TextEditor::MoveCaret(int position, bool extendSelection) {
   position = std::clamp(position, 0, length());
-  caret_ = SplitsPair(position) ? position + 1 : position;
+  caret_ = IsSecondOfPair(text_, position) ? position + 1 : position;
   if (!extendSelection) anchor_ = caret_;
 }
 
@@ -57,13 +62,8 @@ bool TextEditor::ApplyDeletion(const Keystroke& keystroke) {
   return true;
 }
 
-bool TextEditor::SplitsPair(int position) const {
-  return position > 0 && position < length() && (text_[position - 1] & 0xFC00) == 0xD800 &&
-         (text_[position] & 0xFC00) == 0xDC00;
-}
-
 int TextEditor::Step(int direction) const {
-  return caret_ + (SplitsPair(caret_ + direction) ? 2 * direction : direction);
+  return caret_ + (IsSecondOfPair(text_, caret_ + direction) ? 2 * direction : direction);
 }
 
 }  // namespace kr

@@ -6,6 +6,9 @@
 
 namespace kr {
 
+/// Whether the unit at that position completes a character that began with the one before.
+bool IsSecondOfPair(std::u16string_view text, int position);
+
 /// A text with a caret and a selection, which lies between the caret and the anchor. Positions
 /// count UTF-16 units and never split a pair.
 class TextEditor {
@@ -31,7 +34,6 @@ class TextEditor {
   bool ApplyDeletion(const Keystroke& keystroke);
 
  private:
-  bool SplitsPair(int position) const;
   /// The position one character further in a direction.
   int Step(int direction) const;
 

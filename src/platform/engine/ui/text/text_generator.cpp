@@ -58,7 +58,8 @@ struct Paragraphs {
     units.resize(text.size());
     uint32_t previousGlyph = 0;
     for (size_t at = 0; at < text.size();) {
-      Unit& unit = units[at];
+      const size_t start = at;
+      Unit& unit = units[start];
       unit.character = TakeCharacter(text, at);
       if (unit.character < ' ' && !IsBlank(unit.character)) unit.character = 0;
       if (unit.character == 0 || unit.character == '\n') {
@@ -69,7 +70,7 @@ struct Paragraphs {
       const Glyph& glyph = font->GlyphOf(isTab ? ' ' : unit.character, size, style);
       unit.advance = glyph.metrics.advance * (isTab ? kSpacesToATab : 1);
       if (previousGlyph)
-        (&unit)[-1].advance += font->face().Kerning(previousGlyph, glyph.index, size);
+        units[start - 1].advance += font->face().Kerning(previousGlyph, glyph.index, size);
       previousGlyph = glyph.index;
     }
   }

@@ -146,8 +146,7 @@ void InputField::DropReferences() {
 void InputField::Set(const String& text, bool notify) {
   std::u16string units = text.ToUtf16();
   if (characterLimit > 0 && std::ssize(units) > characterLimit) {
-    const bool splitsPair = (units[characterLimit] & 0xFC00) == 0xDC00;
-    units.resize(characterLimit - (splitsPair ? 1 : 0));
+    units.resize(characterLimit - (IsSecondOfPair(units, characterLimit) ? 1 : 0));
   }
   editor_.setText(std::move(units));
   Commit(notify);
@@ -273,6 +272,7 @@ int InputField::ScrollToCaret() {
   while (firstShown_ < end && !fits(firstShown_, end)) ++firstShown_;
   while (end < editor_.length() && fits(firstShown_, end + 1)) ++end;
   while (firstShown_ > 0 && fits(firstShown_ - 1, end)) --firstShown_;
+  if (firstShown_ < end && IsSecondOfPair(editor_.text(), firstShown_)) ++firstShown_;
   return end;
 }
 

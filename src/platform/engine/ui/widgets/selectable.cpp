@@ -168,7 +168,8 @@ void Selectable::Show(SelectionState state, bool atOnce) {
     const Ref<Image> image = Cast<Image>(targetGraphic_);
     if (image) image->setOverrideSprite(ForState(spriteState_, state, Ref<Sprite>()));
   } else if (transition_ == Transition::Animation && animationTriggers) {
-    TriggerAnimation(ForState(*animationTriggers, state, animationTriggers->normal));
+    const String trigger = ForState(*animationTriggers, state, animationTriggers->normal);
+    if (!trigger.empty()) gameObject()->SendMessage("SetTrigger", BoxValue(trigger));
   }
 }
 
@@ -178,10 +179,6 @@ void Selectable::ClearLook() {
   } else {
     Show(SelectionState::Normal, /*atOnce=*/true);
   }
-}
-
-void Selectable::TriggerAnimation(const String& trigger) {
-  static_cast<void>(trigger);
 }
 
 }  // namespace kr

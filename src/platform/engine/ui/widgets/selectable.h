@@ -98,7 +98,6 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   void ShowChangedState();
   void Show(SelectionState state, bool atOnce);
   void ClearLook();
-  void TriggerAnimation(const String& trigger);
   Ref<Selectable> FindNearest(Vector2 direction);
 
   bool interactable_ = true;

@@ -39,7 +39,7 @@ struct SpriteState {
   Ref<Sprite> disabled;
 };
 
-/// The animator's trigger for each state.
+/// The trigger for each state, which goes to the animator on the same object as a message.
 class AnimationTriggers : public Extends<AnimationTriggers> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.UI.AnimationTriggers", Module::EngineUI);
