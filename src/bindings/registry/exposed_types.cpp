@@ -31,6 +31,11 @@ void AddJavaObjectRows(Rows& rows);
 void AddWebRequestRows(Rows& rows);
 void AddSceneManagerRows(Rows& rows);
 void AddServiceRows(Rows& rows);
+void AddClipRows(Rows& rows);
+void AddAnimatorRows(Rows& rows);
+void AddParticleValueRows(Rows& rows);
+void AddParticleSystemRows(Rows& rows);
+void AddMediaRows(Rows& rows);
 
 // Library
 void AddTweeningLibraryRows(Rows& rows);
@@ -95,6 +100,11 @@ void AddEveryRow(Rows& rows) {
   AddWebRequestRows(rows);
   AddSceneManagerRows(rows);
   AddServiceRows(rows);
+  AddClipRows(rows);
+  AddAnimatorRows(rows);
+  AddParticleValueRows(rows);
+  AddParticleSystemRows(rows);
+  AddMediaRows(rows);
 
   rows.setGroup(Group::Library);
   AddTweeningLibraryRows(rows);

@@ -1,0 +1,106 @@
+#include "bindings/wrap/rows.h"
+#include "platform/engine/animation/avatar.h"
+#include "platform/engine/animation/clip_player.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<Motion>& w) {
+  w.Property<&Motion::length>("length");
+  w.Property<&Motion::isLooping>("isLooping");
+}
+
+void Describe(Wrap<AnimationEvent>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&AnimationEvent::time>("time");
+  w.AutoProperty<&AnimationEvent::methodName>("methodName");
+  w.AutoProperty<&AnimationEvent::stringParameter>("stringParameter");
+  w.AutoProperty<&AnimationEvent::floatParameter>("floatParameter");
+  w.AutoProperty<&AnimationEvent::intParameter>("intParameter");
+}
+
+void Describe(Wrap<AnimationClip>& w) {
+  w.Constructor<>();
+  w.Method<&AnimationClip::SetCurve>("SetCurve");
+  w.Method<&AnimationClip::ClearCurves>("ClearCurves");
+  w.Method<&AnimationClip::AddEvent>("AddEvent");
+  w.Method<&AnimationClip::Sample>("Sample");
+  w.Property<&AnimationClip::events, &AnimationClip::setEvents>("events");
+  w.AutoProperty<&AnimationClip::frameRate>("frameRate");
+  w.AutoProperty<&AnimationClip::minimumLength>("minimumLength");
+  w.AutoProperty<&AnimationClip::wrapMode>("wrapMode");
+}
+
+void Describe(Wrap<AnimationState>& w) {
+  w.Property<&AnimationState::name>("name");
+  w.Property<&AnimationState::clip>("clip");
+  w.Property<&AnimationState::length>("length");
+  w.Property<&AnimationState::normalizedTime, &AnimationState::setNormalizedTime>("normalizedTime");
+  w.AutoProperty<&AnimationState::wrapMode>("wrapMode");
+  w.AutoProperty<&AnimationState::enabled>("enabled");
+  w.AutoProperty<&AnimationState::time>("time");
+  w.AutoProperty<&AnimationState::speed>("speed");
+  w.AutoProperty<&AnimationState::weight>("weight");
+}
+
+void Describe(Wrap<ClipPlayer>& w) {
+  w.Constructor<>();
+  w.Method<&ClipPlayer::AddClip>("AddClip");
+  w.Method<&ClipPlayer::RemoveClip>("RemoveClip");
+  w.Method<&ClipPlayer::Play>("Play");
+  w.Method<&ClipPlayer::CrossFade>("CrossFade");
+  w.Method<&ClipPlayer::CrossFadeQueued>("CrossFadeQueued");
+  w.Method<&ClipPlayer::Stop>("Stop");
+  w.Method<&ClipPlayer::IsPlaying>("IsPlaying");
+  w.Method<&ClipPlayer::Sample>("Sample");
+  w.Property<&ClipPlayer::clipCount>("clipCount");
+  w.Property<&ClipPlayer::isPlaying>("isPlaying");
+  w.AutoProperty<&ClipPlayer::clip>("clip");
+  w.AutoProperty<&ClipPlayer::playAutomatically>("playAutomatically");
+  w.Indexer<&ClipPlayer::GetState>();
+}
+
+void Describe(Wrap<HumanLimit>& w) {
+  w.AutoProperty<&HumanLimit::min>("min");
+  w.AutoProperty<&HumanLimit::max>("max");
+}
+
+void Describe(Wrap<HumanBone>& w) {
+  w.Field<&HumanBone::boneName>("boneName");
+  w.Field<&HumanBone::role>("role");
+  w.Field<&HumanBone::limit>("limit");
+}
+
+void Describe(Wrap<SkeletonBone>& w) {
+  w.Field<&SkeletonBone::name>("name");
+  w.Field<&SkeletonBone::position>("position");
+  w.Field<&SkeletonBone::rotation>("rotation");
+  w.Field<&SkeletonBone::scale>("scale");
+}
+
+void Describe(Wrap<HumanDescription>& w) {
+  w.Field<&HumanDescription::humanBones>("humanBones");
+  w.Field<&HumanDescription::skeletonBones>("skeletonBones");
+}
+
+void Describe(Wrap<Avatar>& w) {
+  w.Property<&Avatar::isHuman>("isHuman");
+  w.Property<&Avatar::description>("description");
+}
+
+}  // namespace
+
+void AddClipRows(Rows& rows) {
+  rows.Add<Motion>(Describe);
+  rows.Add<AnimationEvent>(Describe);
+  rows.Add<AnimationClip>(Describe);
+  rows.Add<AnimationState>(Describe);
+  rows.Add<ClipPlayer>(Describe);
+  rows.Add<HumanLimit>(Describe);
+  rows.Add<HumanBone>(Describe);
+  rows.Add<SkeletonBone>(Describe);
+  rows.Add<HumanDescription>(Describe);
+  rows.Add<Avatar>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,123 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/media/audio_source.h"
+#include "platform/engine/media/video_player.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<AudioClip>& w) {
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency) {
+    return AudioClip::Create(name, sampleFrames, channels, frequency);
+  });
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency, const AudioClip::SampleReader& reader) {
+    return AudioClip::Create(name, sampleFrames, channels, frequency, reader);
+  });
+  w.Static<&AudioClip::Create>("Create");
+  w.Method<&AudioClip::GetSamples>("GetSamples");
+  w.Method<&AudioClip::SetSamples>("SetSamples");
+  w.Property<&AudioClip::sampleFrames>("sampleFrames");
+  w.Property<&AudioClip::channels>("channels");
+  w.Property<&AudioClip::frequency>("frequency");
+  w.Property<&AudioClip::length>("length");
+}
+
+void Describe(Wrap<AudioBehaviour>& w) {
+  w.Constructor<>();
+}
+
+void Describe(Wrap<AudioListener>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&AudioListener::volume>("volume");
+  w.AutoProperty<&AudioListener::paused>("paused");
+}
+
+void Describe(Wrap<AudioSource>& w) {
+  w.Constructor<>();
+  w.Method<&AudioSource::Play>("Play");
+  w.Method<&AudioSource::Pause>("Pause");
+  w.Method<&AudioSource::Stop>("Stop");
+  w.Property<&AudioSource::isPlaying>("isPlaying");
+  w.Property<&AudioSource::time, &AudioSource::setTime>("time");
+  w.AutoProperty<&AudioSource::clip>("clip");
+  w.AutoProperty<&AudioSource::output>("output");
+  w.AutoProperty<&AudioSource::volume>("volume");
+  w.AutoProperty<&AudioSource::pitch>("pitch");
+  w.AutoProperty<&AudioSource::mute>("mute");
+  w.AutoProperty<&AudioSource::loop>("loop");
+  w.AutoProperty<&AudioSource::playOnAwake>("playOnAwake");
+}
+
+void Describe(Wrap<AudioMixer>& w) {
+  w.Method<&AudioMixer::GetFloat>("GetFloat");
+  w.Method<&AudioMixer::SetFloat>("SetFloat");
+  w.Method<&AudioMixer::FindGroup>("FindGroup");
+  w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
+}
+
+void Describe(Wrap<AudioMixerGroup>& w) {
+  w.Property<&AudioMixerGroup::mixer>("mixer");
+}
+
+void Describe(Wrap<AudioMixerSnapshot>& w) {
+  w.Method<&AudioMixerSnapshot::Apply>("Apply");
+  w.Property<&AudioMixerSnapshot::mixer>("mixer");
+}
+
+void Describe(Wrap<VideoClip>& w) {
+  w.Method<&VideoClip::GetAudioChannelCount>("GetAudioChannelCount");
+  w.Property<&VideoClip::length>("length");
+  w.Property<&VideoClip::width>("width");
+  w.Property<&VideoClip::height>("height");
+  w.Property<&VideoClip::pixelAspectNumerator>("pixelAspectNumerator");
+  w.Property<&VideoClip::pixelAspectDenominator>("pixelAspectDenominator");
+  w.Property<&VideoClip::frameCount>("frameCount");
+  w.Property<&VideoClip::frameRate>("frameRate");
+  w.Property<&VideoClip::audioTrackCount>("audioTrackCount");
+}
+
+void Describe(Wrap<VideoPlayer>& w) {
+  w.Constructor<>();
+  w.Method<&VideoPlayer::Prepare>("Prepare");
+  w.Method<&VideoPlayer::Play>("Play");
+  w.Method<&VideoPlayer::Pause>("Pause");
+  w.Method<&VideoPlayer::Stop>("Stop");
+  w.Property<&VideoPlayer::isPrepared>("isPrepared");
+  w.Property<&VideoPlayer::isPlaying>("isPlaying");
+  w.Property<&VideoPlayer::time, &VideoPlayer::setTime>("time");
+  w.Property<&VideoPlayer::frame>("frame");
+  w.AutoProperty<&VideoPlayer::clip>("clip");
+  w.AutoProperty<&VideoPlayer::playbackSpeed>("playbackSpeed");
+  w.AutoProperty<&VideoPlayer::isLooping>("isLooping");
+  w.AutoProperty<&VideoPlayer::playOnAwake>("playOnAwake");
+  w.Event<&VideoPlayer::prepareCompleted>("prepareCompleted");
+  w.Event<&VideoPlayer::loopPointReached>("loopPointReached");
+  w.Event<&VideoPlayer::started>("started");
+  w.Event<&VideoPlayer::frameDropped>("frameDropped");
+  w.Event<&VideoPlayer::errorReceived>("errorReceived");
+  w.Event<&VideoPlayer::seekCompleted>("seekCompleted");
+  w.Event<&VideoPlayer::clockResynced>("clockResynced");
+  w.Event<&VideoPlayer::frameReady>("frameReady");
+}
+
+}  // namespace
+
+void AddMediaRows(Rows& rows) {
+  rows.Add<AudioClip>(Describe);
+  rows.Add<AudioBehaviour>(Describe);
+  rows.Add<AudioListener>(Describe);
+  rows.Add<AudioSource>(Describe);
+  rows.Add<AudioMixer>(Describe);
+  rows.Add<AudioMixerGroup>(Describe);
+  rows.Add<AudioMixerSnapshot>(Describe);
+  rows.Add<VideoClip>(Describe);
+  rows.Add<VideoPlayer>(Describe);
+
+  AddDelegate<AudioClip::SampleReader>(rows);
+  AddDelegate<AudioClip::PositionCallback>(rows);
+  AddDelegate<VideoPlayer::Handler>(rows);
+  AddDelegate<VideoPlayer::ErrorHandler>(rows);
+  AddDelegate<VideoPlayer::FrameHandler>(rows);
+  AddDelegate<VideoPlayer::TimeHandler>(rows);
+}
+
+}  // namespace kr

@@ -1,0 +1,218 @@
+#include "bindings/library/list_family.h"
+#include "platform/engine/particles/particle_system.h"
+
+namespace kr {
+namespace {
+
+/// What a script holds of one module: only its system, so every copy acts on the same settings.
+template <FixedName Name, auto Settings>
+struct ModuleView {
+  static constexpr TypeDecl kType = DeclareBoxedStruct(Name, Module::Engine);
+
+  static ModuleView Of(const Ref<ParticleSystem>& owner) { return {owner}; }
+
+  auto& settings() const {
+    system->RequireAlive();
+    return *system.*Settings;
+  }
+
+  Ref<ParticleSystem> system;
+};
+
+using MainModule = ModuleView<"Engine.ParticleSystem+MainModule", &ParticleSystem::main>;
+using EmissionModule = ModuleView<"Engine.ParticleSystem+EmissionModule", &ParticleSystem::emission>;
+using ShapeModule = ModuleView<"Engine.ParticleSystem+ShapeModule", &ParticleSystem::shape>;
+using VelocityOverLifetimeModule = ModuleView<"Engine.ParticleSystem+VelocityOverLifetimeModule", &ParticleSystem::velocityOverLifetime>;
+using LimitVelocityOverLifetimeModule = ModuleView<"Engine.ParticleSystem+LimitVelocityOverLifetimeModule", &ParticleSystem::limitVelocityOverLifetime>;
+using InheritVelocityModule = ModuleView<"Engine.ParticleSystem+InheritVelocityModule", &ParticleSystem::inheritVelocity>;
+using ForceOverLifetimeModule = ModuleView<"Engine.ParticleSystem+ForceOverLifetimeModule", &ParticleSystem::forceOverLifetime>;
+using ColorOverLifetimeModule = ModuleView<"Engine.ParticleSystem+ColorOverLifetimeModule", &ParticleSystem::colorOverLifetime>;
+using ColorBySpeedModule = ModuleView<"Engine.ParticleSystem+ColorBySpeedModule", &ParticleSystem::colorBySpeed>;
+using SizeOverLifetimeModule = ModuleView<"Engine.ParticleSystem+SizeOverLifetimeModule", &ParticleSystem::sizeOverLifetime>;
+using SizeBySpeedModule = ModuleView<"Engine.ParticleSystem+SizeBySpeedModule", &ParticleSystem::sizeBySpeed>;
+using RotationOverLifetimeModule = ModuleView<"Engine.ParticleSystem+RotationOverLifetimeModule", &ParticleSystem::rotationOverLifetime>;
+using RotationBySpeedModule = ModuleView<"Engine.ParticleSystem+RotationBySpeedModule", &ParticleSystem::rotationBySpeed>;
+using ExternalForcesModule = ModuleView<"Engine.ParticleSystem+ExternalForcesModule", &ParticleSystem::externalForces>;
+using NoiseModule = ModuleView<"Engine.ParticleSystem+NoiseModule", &ParticleSystem::noise>;
+using CollisionModule = ModuleView<"Engine.ParticleSystem+CollisionModule", &ParticleSystem::collision>;
+using TriggerModule = ModuleView<"Engine.ParticleSystem+TriggerModule", &ParticleSystem::trigger>;
+using SubEmittersModule = ModuleView<"Engine.ParticleSystem+SubEmittersModule", &ParticleSystem::subEmitters>;
+using TextureSheetAnimationModule = ModuleView<"Engine.ParticleSystem+TextureSheetAnimationModule", &ParticleSystem::textureSheetAnimation>;
+using LightsModule = ModuleView<"Engine.ParticleSystem+LightsModule", &ParticleSystem::lights>;
+using TrailModule = ModuleView<"Engine.ParticleSystem+TrailModule", &ParticleSystem::trail>;
+using CustomDataModule = ModuleView<"Engine.ParticleSystem+CustomDataModule", &ParticleSystem::customData>;
+
+/// Turns the settings' own list of their values into properties of the view.
+template <class View>
+struct PropertyTable {
+  template <auto Member>
+  void Field(std::string_view name) {
+    w.AutoProperty(name, [](const View& self) -> auto& { return self.settings().*Member; });
+  }
+
+  Wrap<View>& w;
+};
+
+template <class View>
+void DescribeProperties(Wrap<View>& w) {
+  PropertyTable<View> table{w};
+  std::remove_reference_t<decltype(View().settings())>::Properties(table);
+}
+
+struct ListNames {
+  std::string_view count, get, set, add, remove;
+};
+
+template <auto Member, class View>
+void DescribeItems(Wrap<View>& w, const ListNames& names) {
+  using Items = typename std::remove_reference_t<decltype(View().settings().*Member)>::Pointee;
+  using Item = decltype(Items().Get(0));
+  static constexpr auto kItems = [](const View& self) -> Items& {
+    Ref<Items>& items = self.settings().*Member;
+    if (!items) items = New<Items>();
+    return *items;
+  };
+  w.Method(names.get, [](const View& self, int index) { return kItems(self).Get(index); });
+  w.Method(names.set, [](const View& self, int index, Item item) { kItems(self).Set(index, item); });
+  w.Method(names.add, [](const View& self, Item item) { kItems(self).Add(item); });
+  w.Method(names.remove, [](const View& self, int index) { kItems(self).RemoveAt(index); });
+  w.Property(names.count, [](const View& self) { return kItems(self).count(); });
+}
+
+void Describe(Wrap<EmissionModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::Emission::bursts>(w, {"burstCount", "GetBurst", "SetBurst", "AddBurst", "RemoveBurst"});
+}
+
+void Describe(Wrap<ExternalForcesModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::ExternalForces::influences>(w, {"influenceCount", "GetInfluence", "SetInfluence", "AddInfluence", "RemoveInfluence"});
+}
+
+void Describe(Wrap<CollisionModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::Collision::planes>(w, {"planeCount", "GetPlane", "SetPlane", "AddPlane", "RemovePlane"});
+}
+
+void Describe(Wrap<TriggerModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::Trigger::colliders>(w, {"colliderCount", "GetCollider", "SetCollider", "AddCollider", "RemoveCollider"});
+}
+
+void Describe(Wrap<SubEmittersModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::SubEmitters::systems>(w, {"subEmitterCount", "GetSubEmitter", "SetSubEmitter", "AddSubEmitter", "RemoveSubEmitter"});
+}
+
+void Describe(Wrap<TextureSheetAnimationModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::TextureSheetAnimation::sprites>(w, {"spriteCount", "GetSprite", "SetSprite", "AddSprite", "RemoveSprite"});
+}
+
+void Describe(Wrap<CustomDataModule>& w) {
+  DescribeProperties(w);
+  DescribeItems<&particles::CustomData::numbers>(w, {"numberCount", "GetNumber", "SetNumber", "AddNumber", "RemoveNumber"});
+  DescribeItems<&particles::CustomData::colors>(w, {"colorCount", "GetColor", "SetColor", "AddColor", "RemoveColor"});
+}
+
+void Describe(Wrap<ParticleSystem::PlaybackState>& w) {
+  using State = ParticleSystem::PlaybackState;
+  w.HiddenFields<&State::elapsed, &State::owedParticles>();
+}
+
+/// The three ways to copy particles out of and into one kind of buffer.
+template <class Buffer>
+void DescribeTransfers(Wrap<ParticleSystem>& w) {
+  static constexpr auto kFirst = [](const Buffer& buffer, int count) {
+    CheckRange(0, count, buffer.span().size());
+    return buffer.span().first(count);
+  };
+  using Self = ParticleSystem&;
+  w.Method("GetParticles", [](Self self, const Buffer& into) { return self.GetParticles(into.span()); });
+  w.Method("GetParticles", [](Self self, const Buffer& into, int count) { return self.GetParticles(kFirst(into, count)); });
+  w.Method("GetParticles", [](Self self, const Buffer& into, int count, int offset) { return self.GetParticles(kFirst(into, count), offset); });
+  w.Method("SetParticles", [](Self self, const Buffer& from) { self.SetParticles(from.span()); });
+  w.Method("SetParticles", [](Self self, const Buffer& from, int count) { self.SetParticles(kFirst(from, count)); });
+  w.Method("SetParticles", [](Self self, const Buffer& from, int count, int offset) { self.SetParticles(kFirst(from, count), offset); });
+}
+
+void Describe(Wrap<ParticleSystem>& w) {
+  w.Constructor<>();
+  w.Method("Play", [](ParticleSystem& self) { self.Play(); });
+  w.Method<&ParticleSystem::Play>("Play");
+  w.Method("Pause", [](ParticleSystem& self) { self.Pause(); });
+  w.Method<&ParticleSystem::Pause>("Pause");
+  w.Method("Stop", [](ParticleSystem& self) { self.Stop(); });
+  w.Method<&ParticleSystem::Stop>("Stop");
+  w.Method("Clear", [](ParticleSystem& self) { self.Clear(); });
+  w.Method<&ParticleSystem::Clear>("Clear");
+  w.Method<&ParticleSystem::IsAlive>("IsAlive");
+  w.Method<&ParticleSystem::Simulate>("Simulate");
+  w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit");
+  w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit");
+  DescribeTransfers<Array<Particle>>(w);
+  w.Property<&ParticleSystem::isPlaying>("isPlaying");
+  w.Property<&ParticleSystem::isPaused>("isPaused");
+  w.Property<&ParticleSystem::isStopped>("isStopped");
+  w.Property<&ParticleSystem::isEmitting>("isEmitting");
+  w.Property<&ParticleSystem::time>("time");
+  w.Property<&ParticleSystem::particleCount>("particleCount");
+  w.AutoProperty<&ParticleSystem::playbackState>("playbackState");
+  w.AutoProperty<&ParticleSystem::trails>("trails");
+  w.Property<&MainModule::Of>("main");
+  w.Property<&EmissionModule::Of>("emission");
+  w.Property<&ShapeModule::Of>("shape");
+  w.Property<&VelocityOverLifetimeModule::Of>("velocityOverLifetime");
+  w.Property<&LimitVelocityOverLifetimeModule::Of>("limitVelocityOverLifetime");
+  w.Property<&InheritVelocityModule::Of>("inheritVelocity");
+  w.Property<&ForceOverLifetimeModule::Of>("forceOverLifetime");
+  w.Property<&ColorOverLifetimeModule::Of>("colorOverLifetime");
+  w.Property<&ColorBySpeedModule::Of>("colorBySpeed");
+  w.Property<&SizeOverLifetimeModule::Of>("sizeOverLifetime");
+  w.Property<&SizeBySpeedModule::Of>("sizeBySpeed");
+  w.Property<&RotationOverLifetimeModule::Of>("rotationOverLifetime");
+  w.Property<&RotationBySpeedModule::Of>("rotationBySpeed");
+  w.Property<&ExternalForcesModule::Of>("externalForces");
+  w.Property<&NoiseModule::Of>("noise");
+  w.Property<&CollisionModule::Of>("collision");
+  w.Property<&TriggerModule::Of>("trigger");
+  w.Property<&SubEmittersModule::Of>("subEmitters");
+  w.Property<&TextureSheetAnimationModule::Of>("textureSheetAnimation");
+  w.Property<&LightsModule::Of>("lights");
+  w.Property<&TrailModule::Of>("trail");
+  w.Property<&CustomDataModule::Of>("customData");
+}
+
+}  // namespace
+
+void AddParticleSystemRows(Rows& rows) {
+  rows.Add<ParticleSystem>(Describe);
+  rows.Add<ParticleSystem::PlaybackState>(Describe);
+  rows.Add<ParticleSystem::Trails>();
+  rows.Add<MainModule>(DescribeProperties);
+  rows.Add<EmissionModule>(Describe);
+  rows.Add<ShapeModule>(DescribeProperties);
+  rows.Add<VelocityOverLifetimeModule>(DescribeProperties);
+  rows.Add<LimitVelocityOverLifetimeModule>(DescribeProperties);
+  rows.Add<InheritVelocityModule>(DescribeProperties);
+  rows.Add<ForceOverLifetimeModule>(DescribeProperties);
+  rows.Add<ColorOverLifetimeModule>(DescribeProperties);
+  rows.Add<ColorBySpeedModule>(DescribeProperties);
+  rows.Add<SizeOverLifetimeModule>(DescribeProperties);
+  rows.Add<SizeBySpeedModule>(DescribeProperties);
+  rows.Add<RotationOverLifetimeModule>(DescribeProperties);
+  rows.Add<RotationBySpeedModule>(DescribeProperties);
+  rows.Add<ExternalForcesModule>(Describe);
+  rows.Add<NoiseModule>(DescribeProperties);
+  rows.Add<CollisionModule>(Describe);
+  rows.Add<TriggerModule>(Describe);
+  rows.Add<SubEmittersModule>(Describe);
+  rows.Add<TextureSheetAnimationModule>(Describe);
+  rows.Add<LightsModule>(DescribeProperties);
+  rows.Add<TrailModule>(DescribeProperties);
+  rows.Add<CustomDataModule>(Describe);
+
+  AddList<Ref<ParticleSystem>>(rows);
+}
+
+}  // namespace kr

@@ -1,0 +1,122 @@
+#include "platform/engine/particles/particle_values.h"
+
+#include "bindings/library/list_family.h"
+#include "platform/engine/particles/particle_force_field.h"
+#include "platform/engine/particles/particle_renderer.h"
+
+namespace kr {
+namespace {
+
+using CurveRef = const Ref<AnimationCurve>&;
+using GradientRef = const Ref<Gradient>&;
+
+void Describe(Wrap<MinMaxCurve>& w) {
+  w.Constructor<float>();
+  w.Constructor<float, float>();
+  w.Constructor<float, CurveRef>();
+  w.Constructor<float, CurveRef, CurveRef>();
+  w.Method("Evaluate", [](const MinMaxCurve& self, float time) { return self.Evaluate(time); });
+  w.Method<&MinMaxCurve::Evaluate>("Evaluate");
+  w.Operator("op_Implicit", [](float constant) { return MinMaxCurve(constant); });
+  w.Property<&MinMaxCurve::scale, &MinMaxCurve::setScale>("scale");
+  w.AutoProperty<&MinMaxCurve::mode>("mode");
+  w.AutoProperty<&MinMaxCurve::multiplier>("multiplier");
+  w.AutoProperty<&MinMaxCurve::constantMax>("constant");
+  w.AutoProperty<&MinMaxCurve::constantMin>("constantMin");
+  w.AutoProperty<&MinMaxCurve::constantMax>("constantMax");
+  w.AutoProperty<&MinMaxCurve::curveMax>("curve");
+  w.AutoProperty<&MinMaxCurve::curveMin>("curveMin");
+  w.AutoProperty<&MinMaxCurve::curveMax>("curveMax");
+}
+
+void Describe(Wrap<MinMaxGradient>& w) {
+  w.Constructor<Color>();
+  w.Constructor<Color, Color>();
+  w.Constructor<GradientRef>();
+  w.Constructor<GradientRef, GradientRef>();
+  w.Method("Evaluate", [](const MinMaxGradient& self, float time) { return self.Evaluate(time); });
+  w.Method<&MinMaxGradient::Evaluate>("Evaluate");
+  w.Operator("op_Implicit", [](Color color) { return MinMaxGradient(color); });
+  w.Operator("op_Implicit", [](GradientRef gradient) { return MinMaxGradient(gradient); });
+  w.AutoProperty<&MinMaxGradient::mode>("mode");
+  w.AutoProperty<&MinMaxGradient::colorMax>("color");
+  w.AutoProperty<&MinMaxGradient::colorMin>("colorMin");
+  w.AutoProperty<&MinMaxGradient::colorMax>("colorMax");
+  w.AutoProperty<&MinMaxGradient::gradientMax>("gradient");
+  w.AutoProperty<&MinMaxGradient::gradientMin>("gradientMin");
+  w.AutoProperty<&MinMaxGradient::gradientMax>("gradientMax");
+}
+
+void Describe(Wrap<Burst>& w) {
+  w.Constructor<float, MinMaxCurve>();
+  w.Constructor<float, MinMaxCurve, int, float>();
+  w.Constructor([](float time, int min, int max) { return Burst{time, MinMaxCurve(min, max)}; });
+  w.AutoProperty<&Burst::time>("time");
+  w.AutoProperty<&Burst::count>("count");
+  w.AutoProperty<&Burst::repeatCount>("repeatCount");
+  w.AutoProperty<&Burst::repeatInterval>("repeatInterval");
+  w.AutoProperty<&Burst::probability>("probability");
+}
+
+void Describe(Wrap<Particle>& w) {
+  w.AutoProperty<&Particle::position>("position");
+  w.AutoProperty<&Particle::velocity>("velocity");
+  w.AutoProperty<&Particle::rotation>("rotation");
+  w.AutoProperty<&Particle::startSize>("startSize");
+  w.AutoProperty<&Particle::startColor>("startColor");
+  w.AutoProperty<&Particle::startLifetime>("startLifetime");
+  w.AutoProperty<&Particle::remainingLifetime>("remainingLifetime");
+}
+
+/// A value that an emission may set. It reads as zero until it is set and after its reset.
+template <class T, std::optional<T> EmitParameters::*Member>
+void DescribeOverride(Wrap<EmitParameters>& w, std::string_view name, std::string_view reset) {
+  w.Method(reset, [](EmitParameters& self) { (self.*Member).reset(); });
+  w.Property(name, [](const EmitParameters& self) { return (self.*Member).value_or(T()); },
+             [](EmitParameters& self, T value) { self.*Member = value; });
+}
+
+void Describe(Wrap<EmitParameters>& w) {
+  w.Constructor<>();
+  DescribeOverride<Vector3, &EmitParameters::position>(w, "position", "ResetPosition");
+  DescribeOverride<Vector3, &EmitParameters::velocity>(w, "velocity", "ResetVelocity");
+  DescribeOverride<float, &EmitParameters::rotation>(w, "rotation", "ResetRotation");
+  DescribeOverride<float, &EmitParameters::startSize>(w, "startSize", "ResetStartSize");
+  DescribeOverride<Color32, &EmitParameters::startColor>(w, "startColor", "ResetStartColor");
+  DescribeOverride<float, &EmitParameters::startLifetime>(w, "startLifetime", "ResetStartLifetime");
+}
+
+void Describe(Wrap<ParticleForceField>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&ParticleForceField::range>("range");
+  w.AutoProperty<&ParticleForceField::pushX>("pushX");
+  w.AutoProperty<&ParticleForceField::pushY>("pushY");
+  w.AutoProperty<&ParticleForceField::pushZ>("pushZ");
+  w.AutoProperty<&ParticleForceField::attraction>("attraction");
+  w.AutoProperty<&ParticleForceField::drag>("drag");
+}
+
+void Describe(Wrap<ParticleRenderer>& w) {
+  w.Constructor<>();
+  w.Method<&ParticleRenderer::GetVertexStreams>("GetVertexStreams");
+  w.Method<&ParticleRenderer::SetVertexStreams>("SetVertexStreams");
+  w.AutoProperty<&ParticleRenderer::lengthScale>("lengthScale");
+  w.AutoProperty<&ParticleRenderer::velocityScale>("velocityScale");
+}
+
+}  // namespace
+
+void AddParticleValueRows(Rows& rows) {
+  rows.Add<MinMaxCurve>(Describe);
+  rows.Add<MinMaxGradient>(Describe);
+  rows.Add<Burst>(Describe);
+  rows.Add<Particle>(Describe);
+  rows.Add<EmitParameters>(Describe);
+  rows.Add<ParticleForceField>(Describe);
+  rows.Add<ParticleRenderer>(Describe);
+
+  AddList<Particle>(rows);
+  AddList<ParticleVertexStream>(rows);
+}
+
+}  // namespace kr
