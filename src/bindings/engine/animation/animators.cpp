@@ -67,8 +67,11 @@ void Describe(Wrap<AnimatorOverrideController>& w) {
   w.Method<&Overrides::GetOverrides>("GetOverrides");
   w.Method<&Overrides::ApplyOverrides>("ApplyOverrides");
   w.Property<&Overrides::controller, &Overrides::setController>("controller");
-  w.Indexer([](Overrides& self, const String& name) { return self.ClipFor(self.FindOriginal(name)); },
-            [](Overrides& self, const String& name, const Ref<AnimationClip>& clip) { self.Replace(self.FindOriginal(name), clip); });
+  w.Indexer(
+      [](Overrides& self, const String& name) { return self.ClipFor(self.FindOriginal(name)); },
+      [](Overrides& self, const String& name, const Ref<AnimationClip>& clip) {
+        self.Replace(self.FindOriginal(name), clip);
+      });
   w.Indexer<&Overrides::ClipFor, &Overrides::Replace>();
 }
 
@@ -95,13 +98,20 @@ void DescribeControls(Wrap<T>& w) {
   w.Method("HasState", [](T& self, Key state) { return Behind(self).HasState(HashOf(state)); });
   w.Method("Play", [](T& self, Key state) { Behind(self).Play(HashOf(state)); });
   w.Method("Play", [](T& self, Key state, float at) { Behind(self).Play(HashOf(state), at); });
-  w.Method("CrossFade", [](T& self, Key state, float seconds) { Behind(self).CrossFade(HashOf(state), seconds); });
-  w.Method("GetFloat", [](T& self, Key key) { return static_cast<float>(Behind(self).GetValue(HashOf(key))); });
-  w.Method("GetInteger", [](T& self, Key key) { return ToInt(Behind(self).GetValue(HashOf(key))); });
+  w.Method("CrossFade", [](T& self, Key state, float seconds) {
+    Behind(self).CrossFade(HashOf(state), seconds);
+  });
+  w.Method("GetFloat",
+           [](T& self, Key key) { return static_cast<float>(Behind(self).GetValue(HashOf(key))); });
+  w.Method("GetInteger",
+           [](T& self, Key key) { return ToInt(Behind(self).GetValue(HashOf(key))); });
   w.Method("GetBool", [](T& self, Key key) { return Behind(self).GetValue(HashOf(key)) != 0; });
-  w.Method("SetFloat", [](T& self, Key key, float value) { Behind(self).SetValue(HashOf(key), value); });
-  w.Method("SetInteger", [](T& self, Key key, int value) { Behind(self).SetValue(HashOf(key), value); });
-  w.Method("SetBool", [](T& self, Key key, bool value) { Behind(self).SetValue(HashOf(key), value); });
+  w.Method("SetFloat",
+           [](T& self, Key key, float value) { Behind(self).SetValue(HashOf(key), value); });
+  w.Method("SetInteger",
+           [](T& self, Key key, int value) { Behind(self).SetValue(HashOf(key), value); });
+  w.Method("SetBool",
+           [](T& self, Key key, bool value) { Behind(self).SetValue(HashOf(key), value); });
   w.Method("SetTrigger", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 1); });
   w.Method("ResetTrigger", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 0); });
 }
@@ -139,8 +149,10 @@ void Describe(Wrap<Animator>& w) {
 template <class View>
 void DescribeView(Wrap<View>& w) {
   w.template HiddenFields<&View::animatorId>();
-  w.Operator("op_Equality", [](View left, View right) { return left.animatorId == right.animatorId; });
-  w.Operator("op_Inequality", [](View left, View right) { return left.animatorId != right.animatorId; });
+  w.Operator("op_Equality",
+             [](View left, View right) { return left.animatorId == right.animatorId; });
+  w.Operator("op_Inequality",
+             [](View left, View right) { return left.animatorId != right.animatorId; });
   w.Property("isValid", kMember<&View::isValid>);
 }
 
@@ -152,8 +164,9 @@ void DescribeLink(Wrap<View>& w, std::string_view name) {
 void Describe(Wrap<PlayableGraph>& w) {
   DescribeView(w);
   w.Method("Evaluate", [](PlayableGraph& self, float seconds) { Behind(self).Update(seconds); });
-  w.Property("isPlaying", [](PlayableGraph& self) { return Behind(self).enabled(); },
-             [](PlayableGraph& self, bool playing) { Behind(self).setEnabled(playing); });
+  w.Property(
+      "isPlaying", [](PlayableGraph& self) { return Behind(self).enabled(); },
+      [](PlayableGraph& self, bool playing) { Behind(self).setEnabled(playing); });
   DescribeLink<Playable>(w, "root");
   DescribeLink<PlayableOutput>(w, "output");
 }
@@ -175,8 +188,10 @@ void Describe(Wrap<ControllerPlayable>& w) {
   DescribeView(w);
   DescribeStateMachine(w);
   DescribeLink<PlayableHandle>(w, "handle");
-  w.Operator("op_Explicit", [](Playable playable) { return ControllerPlayable{playable.animatorId}; });
-  w.Operator("op_Implicit", [](ControllerPlayable playable) { return Playable{playable.animatorId}; });
+  w.Operator("op_Explicit",
+             [](Playable playable) { return ControllerPlayable{playable.animatorId}; });
+  w.Operator("op_Implicit",
+             [](ControllerPlayable playable) { return Playable{playable.animatorId}; });
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ void Describe(Wrap<AudioClip>& w) {
   w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency) {
     return AudioClip::Create(name, sampleFrames, channels, frequency);
   });
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency, const AudioClip::SampleReader& reader) {
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
+                        const AudioClip::SampleReader& reader) {
     return AudioClip::Create(name, sampleFrames, channels, frequency, reader);
   });
   w.Static<&AudioClip::Create>("Create");

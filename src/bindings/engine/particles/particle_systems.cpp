@@ -20,34 +20,52 @@ struct ModuleView {
 };
 
 using MainModule = ModuleView<"Engine.ParticleSystem+MainModule", &ParticleSystem::main>;
-using EmissionModule = ModuleView<"Engine.ParticleSystem+EmissionModule", &ParticleSystem::emission>;
+using EmissionModule =
+    ModuleView<"Engine.ParticleSystem+EmissionModule", &ParticleSystem::emission>;
 using ShapeModule = ModuleView<"Engine.ParticleSystem+ShapeModule", &ParticleSystem::shape>;
-using VelocityOverLifetimeModule = ModuleView<"Engine.ParticleSystem+VelocityOverLifetimeModule", &ParticleSystem::velocityOverLifetime>;
-using LimitVelocityOverLifetimeModule = ModuleView<"Engine.ParticleSystem+LimitVelocityOverLifetimeModule", &ParticleSystem::limitVelocityOverLifetime>;
-using InheritVelocityModule = ModuleView<"Engine.ParticleSystem+InheritVelocityModule", &ParticleSystem::inheritVelocity>;
-using ForceOverLifetimeModule = ModuleView<"Engine.ParticleSystem+ForceOverLifetimeModule", &ParticleSystem::forceOverLifetime>;
-using ColorOverLifetimeModule = ModuleView<"Engine.ParticleSystem+ColorOverLifetimeModule", &ParticleSystem::colorOverLifetime>;
-using ColorBySpeedModule = ModuleView<"Engine.ParticleSystem+ColorBySpeedModule", &ParticleSystem::colorBySpeed>;
-using SizeOverLifetimeModule = ModuleView<"Engine.ParticleSystem+SizeOverLifetimeModule", &ParticleSystem::sizeOverLifetime>;
-using SizeBySpeedModule = ModuleView<"Engine.ParticleSystem+SizeBySpeedModule", &ParticleSystem::sizeBySpeed>;
-using RotationOverLifetimeModule = ModuleView<"Engine.ParticleSystem+RotationOverLifetimeModule", &ParticleSystem::rotationOverLifetime>;
-using RotationBySpeedModule = ModuleView<"Engine.ParticleSystem+RotationBySpeedModule", &ParticleSystem::rotationBySpeed>;
-using ExternalForcesModule = ModuleView<"Engine.ParticleSystem+ExternalForcesModule", &ParticleSystem::externalForces>;
+using VelocityOverLifetimeModule = ModuleView<"Engine.ParticleSystem+VelocityOverLifetimeModule",
+                                              &ParticleSystem::velocityOverLifetime>;
+using LimitVelocityOverLifetimeModule =
+    ModuleView<"Engine.ParticleSystem+LimitVelocityOverLifetimeModule",
+               &ParticleSystem::limitVelocityOverLifetime>;
+using InheritVelocityModule =
+    ModuleView<"Engine.ParticleSystem+InheritVelocityModule", &ParticleSystem::inheritVelocity>;
+using ForceOverLifetimeModule =
+    ModuleView<"Engine.ParticleSystem+ForceOverLifetimeModule", &ParticleSystem::forceOverLifetime>;
+using ColorOverLifetimeModule =
+    ModuleView<"Engine.ParticleSystem+ColorOverLifetimeModule", &ParticleSystem::colorOverLifetime>;
+using ColorBySpeedModule =
+    ModuleView<"Engine.ParticleSystem+ColorBySpeedModule", &ParticleSystem::colorBySpeed>;
+using SizeOverLifetimeModule =
+    ModuleView<"Engine.ParticleSystem+SizeOverLifetimeModule", &ParticleSystem::sizeOverLifetime>;
+using SizeBySpeedModule =
+    ModuleView<"Engine.ParticleSystem+SizeBySpeedModule", &ParticleSystem::sizeBySpeed>;
+using RotationOverLifetimeModule = ModuleView<"Engine.ParticleSystem+RotationOverLifetimeModule",
+                                              &ParticleSystem::rotationOverLifetime>;
+using RotationBySpeedModule =
+    ModuleView<"Engine.ParticleSystem+RotationBySpeedModule", &ParticleSystem::rotationBySpeed>;
+using ExternalForcesModule =
+    ModuleView<"Engine.ParticleSystem+ExternalForcesModule", &ParticleSystem::externalForces>;
 using NoiseModule = ModuleView<"Engine.ParticleSystem+NoiseModule", &ParticleSystem::noise>;
-using CollisionModule = ModuleView<"Engine.ParticleSystem+CollisionModule", &ParticleSystem::collision>;
+using CollisionModule =
+    ModuleView<"Engine.ParticleSystem+CollisionModule", &ParticleSystem::collision>;
 using TriggerModule = ModuleView<"Engine.ParticleSystem+TriggerModule", &ParticleSystem::trigger>;
-using SubEmittersModule = ModuleView<"Engine.ParticleSystem+SubEmittersModule", &ParticleSystem::subEmitters>;
-using TextureSheetAnimationModule = ModuleView<"Engine.ParticleSystem+TextureSheetAnimationModule", &ParticleSystem::textureSheetAnimation>;
+using SubEmittersModule =
+    ModuleView<"Engine.ParticleSystem+SubEmittersModule", &ParticleSystem::subEmitters>;
+using TextureSheetAnimationModule = ModuleView<"Engine.ParticleSystem+TextureSheetAnimationModule",
+                                               &ParticleSystem::textureSheetAnimation>;
 using LightsModule = ModuleView<"Engine.ParticleSystem+LightsModule", &ParticleSystem::lights>;
 using TrailModule = ModuleView<"Engine.ParticleSystem+TrailModule", &ParticleSystem::trail>;
-using CustomDataModule = ModuleView<"Engine.ParticleSystem+CustomDataModule", &ParticleSystem::customData>;
+using CustomDataModule =
+    ModuleView<"Engine.ParticleSystem+CustomDataModule", &ParticleSystem::customData>;
 
 /// Turns the settings' own list of their values into properties of the view.
 template <class View>
 struct PropertyTable {
   template <auto Member>
   void Field(std::string_view name) {
-    w.AutoProperty(name, [](const View& self) -> auto& { return self.settings().*Member; });
+    w.AutoProperty(
+        name, [](const View& self) -> auto& { return self.settings().*Member; });
   }
 
   Wrap<View>& w;
@@ -73,7 +91,8 @@ void DescribeItems(Wrap<View>& w, const ListNames& names) {
     return *items;
   };
   w.Method(names.get, [](const View& self, int index) { return kItems(self).Get(index); });
-  w.Method(names.set, [](const View& self, int index, Item item) { kItems(self).Set(index, item); });
+  w.Method(names.set,
+           [](const View& self, int index, Item item) { kItems(self).Set(index, item); });
   w.Method(names.add, [](const View& self, Item item) { kItems(self).Add(item); });
   w.Method(names.remove, [](const View& self, int index) { kItems(self).RemoveAt(index); });
   w.Property(names.count, [](const View& self) { return kItems(self).count(); });
@@ -81,38 +100,47 @@ void DescribeItems(Wrap<View>& w, const ListNames& names) {
 
 void Describe(Wrap<EmissionModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::Emission::bursts>(w, {"burstCount", "GetBurst", "SetBurst", "AddBurst", "RemoveBurst"});
+  DescribeItems<&particles::Emission::bursts>(
+      w, {"burstCount", "GetBurst", "SetBurst", "AddBurst", "RemoveBurst"});
 }
 
 void Describe(Wrap<ExternalForcesModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::ExternalForces::influences>(w, {"influenceCount", "GetInfluence", "SetInfluence", "AddInfluence", "RemoveInfluence"});
+  DescribeItems<&particles::ExternalForces::influences>(
+      w, {"influenceCount", "GetInfluence", "SetInfluence", "AddInfluence", "RemoveInfluence"});
 }
 
 void Describe(Wrap<CollisionModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::Collision::planes>(w, {"planeCount", "GetPlane", "SetPlane", "AddPlane", "RemovePlane"});
+  DescribeItems<&particles::Collision::planes>(
+      w, {"planeCount", "GetPlane", "SetPlane", "AddPlane", "RemovePlane"});
 }
 
 void Describe(Wrap<TriggerModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::Trigger::colliders>(w, {"colliderCount", "GetCollider", "SetCollider", "AddCollider", "RemoveCollider"});
+  DescribeItems<&particles::Trigger::colliders>(
+      w, {"colliderCount", "GetCollider", "SetCollider", "AddCollider", "RemoveCollider"});
 }
 
 void Describe(Wrap<SubEmittersModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::SubEmitters::systems>(w, {"subEmitterCount", "GetSubEmitter", "SetSubEmitter", "AddSubEmitter", "RemoveSubEmitter"});
+  DescribeItems<&particles::SubEmitters::systems>(
+      w,
+      {"subEmitterCount", "GetSubEmitter", "SetSubEmitter", "AddSubEmitter", "RemoveSubEmitter"});
 }
 
 void Describe(Wrap<TextureSheetAnimationModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::TextureSheetAnimation::sprites>(w, {"spriteCount", "GetSprite", "SetSprite", "AddSprite", "RemoveSprite"});
+  DescribeItems<&particles::TextureSheetAnimation::sprites>(
+      w, {"spriteCount", "GetSprite", "SetSprite", "AddSprite", "RemoveSprite"});
 }
 
 void Describe(Wrap<CustomDataModule>& w) {
   DescribeProperties(w);
-  DescribeItems<&particles::CustomData::numbers>(w, {"numberCount", "GetNumber", "SetNumber", "AddNumber", "RemoveNumber"});
-  DescribeItems<&particles::CustomData::colors>(w, {"colorCount", "GetColor", "SetColor", "AddColor", "RemoveColor"});
+  DescribeItems<&particles::CustomData::numbers>(
+      w, {"numberCount", "GetNumber", "SetNumber", "AddNumber", "RemoveNumber"});
+  DescribeItems<&particles::CustomData::colors>(
+      w, {"colorCount", "GetColor", "SetColor", "AddColor", "RemoveColor"});
 }
 
 void Describe(Wrap<ParticleSystem::PlaybackState>& w) {
@@ -128,12 +156,21 @@ void DescribeTransfers(Wrap<ParticleSystem>& w) {
     return buffer.span().first(count);
   };
   using Self = ParticleSystem&;
-  w.Method("GetParticles", [](Self self, const Buffer& into) { return self.GetParticles(into.span()); });
-  w.Method("GetParticles", [](Self self, const Buffer& into, int count) { return self.GetParticles(kFirst(into, count)); });
-  w.Method("GetParticles", [](Self self, const Buffer& into, int count, int offset) { return self.GetParticles(kFirst(into, count), offset); });
+  w.Method("GetParticles",
+           [](Self self, const Buffer& into) { return self.GetParticles(into.span()); });
+  w.Method("GetParticles", [](Self self, const Buffer& into, int count) {
+    return self.GetParticles(kFirst(into, count));
+  });
+  w.Method("GetParticles", [](Self self, const Buffer& into, int count, int offset) {
+    return self.GetParticles(kFirst(into, count), offset);
+  });
   w.Method("SetParticles", [](Self self, const Buffer& from) { self.SetParticles(from.span()); });
-  w.Method("SetParticles", [](Self self, const Buffer& from, int count) { self.SetParticles(kFirst(from, count)); });
-  w.Method("SetParticles", [](Self self, const Buffer& from, int count, int offset) { self.SetParticles(kFirst(from, count), offset); });
+  w.Method("SetParticles", [](Self self, const Buffer& from, int count) {
+    self.SetParticles(kFirst(from, count));
+  });
+  w.Method("SetParticles", [](Self self, const Buffer& from, int count, int offset) {
+    self.SetParticles(kFirst(from, count), offset);
+  });
 }
 
 void Describe(Wrap<ParticleSystem>& w) {

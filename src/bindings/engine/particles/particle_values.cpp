@@ -72,8 +72,9 @@ void Describe(Wrap<Particle>& w) {
 template <class T, std::optional<T> EmitParameters::*Member>
 void DescribeOverride(Wrap<EmitParameters>& w, std::string_view name, std::string_view reset) {
   w.Method(reset, [](EmitParameters& self) { (self.*Member).reset(); });
-  w.Property(name, [](const EmitParameters& self) { return (self.*Member).value_or(T()); },
-             [](EmitParameters& self, T value) { self.*Member = value; });
+  w.Property(
+      name, [](const EmitParameters& self) { return (self.*Member).value_or(T()); },
+      [](EmitParameters& self, T value) { self.*Member = value; });
 }
 
 void Describe(Wrap<EmitParameters>& w) {

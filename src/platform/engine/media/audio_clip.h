@@ -12,9 +12,11 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   static void Reflect(MemberTable& members);
 
   /// Fills the buffer with the next samples.
-  using SampleReader = NamedDelegate<"Engine.AudioClip+SampleReader", Module::Engine, void(Array<float>)>;
+  using SampleReader =
+      NamedDelegate<"Engine.AudioClip+SampleReader", Module::Engine, void(Array<float>)>;
   /// Hears the sample frame at which playing starts or goes on.
-  using PositionCallback = NamedDelegate<"Engine.AudioClip+PositionCallback", Module::Engine, void(int)>;
+  using PositionCallback =
+      NamedDelegate<"Engine.AudioClip+PositionCallback", Module::Engine, void(int)>;
 
   /// Silent, unless `reader` is given; that is asked for all samples at once.
   static Ref<AudioClip> Create(const String& name, int sampleFrames, int channels, int frequency,

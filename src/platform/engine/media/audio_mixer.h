@@ -10,7 +10,8 @@ class AudioMixer;
 
 /// One of a mixer's exposed values.
 struct AudioMixerValue {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Audio.AudioMixerValue", Module::Engine);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("Engine.Audio.AudioMixerValue", Module::Engine);
   static void Reflect(MemberTable& members);
 
   String name;

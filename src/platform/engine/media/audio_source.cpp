@@ -41,7 +41,7 @@ void AudioSource::Advance() {
   if (!playing_ || AudioListener::paused()) return;
   time_ += pitch * Time::unscaledDeltaTime();
   if (clip && time_ >= 0 && time_ < clip->length()) return;
-  clip && loop ? setTime(Math::Repeat(time_, clip->length())) : Stop();
+  clip&& loop ? setTime(Math::Repeat(time_, clip->length())) : Stop();
 }
 
 void AudioSource::OnEnable() {

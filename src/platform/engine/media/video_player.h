@@ -13,10 +13,14 @@ class VideoPlayer : public Extends<VideoPlayer, Behaviour> {
   static constexpr TypeDecl kType = DeclareClass("Engine.Video.VideoPlayer", Module::Engine);
   static void Reflect(MemberTable& members);
 
-  using Handler = NamedDelegate<"Engine.Video.VideoPlayer+Handler", Module::Engine, void(Ref<VideoPlayer>)>;
-  using ErrorHandler = NamedDelegate<"Engine.Video.VideoPlayer+ErrorHandler", Module::Engine, void(Ref<VideoPlayer>, String)>;
-  using FrameHandler = NamedDelegate<"Engine.Video.VideoPlayer+FrameHandler", Module::Engine, void(Ref<VideoPlayer>, int64_t)>;
-  using TimeHandler = NamedDelegate<"Engine.Video.VideoPlayer+TimeHandler", Module::Engine, void(Ref<VideoPlayer>, double)>;
+  using Handler =
+      NamedDelegate<"Engine.Video.VideoPlayer+Handler", Module::Engine, void(Ref<VideoPlayer>)>;
+  using ErrorHandler = NamedDelegate<"Engine.Video.VideoPlayer+ErrorHandler", Module::Engine,
+                                     void(Ref<VideoPlayer>, String)>;
+  using FrameHandler = NamedDelegate<"Engine.Video.VideoPlayer+FrameHandler", Module::Engine,
+                                     void(Ref<VideoPlayer>, int64_t)>;
+  using TimeHandler = NamedDelegate<"Engine.Video.VideoPlayer+TimeHandler", Module::Engine,
+                                    void(Ref<VideoPlayer>, double)>;
 
   void Prepare() { preparing_ = !prepared_; }
   /// Prepares first, if need be.

@@ -33,7 +33,8 @@ class Animation : public EngineTest {
   static Ref<AnimationClip> Slide(float from, float to, WrapMode mode = WrapMode::Once) {
     const auto clip = New<AnimationClip>();
     clip->wrapMode = mode;
-    clip->SetCurve("", TypeOf<Transform>(), "localPosition.x", AnimationCurve::Linear(0, from, 1, to));
+    clip->SetCurve("", TypeOf<Transform>(), "localPosition.x",
+                   AnimationCurve::Linear(0, from, 1, to));
     return clip;
   }
 

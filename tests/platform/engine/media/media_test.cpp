@@ -19,7 +19,8 @@ TEST_F(Media, ASoundPlaysForItsLengthUnlessTheListenerIsPaused) {
   AudioListener::paused() = false;
   StepSeconds(0.5);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_THROW(source->clip->GetSamples(Array<float>::OfLength(4), 99), ArgumentOutOfRangeException);
+  EXPECT_THROW(source->clip->GetSamples(Array<float>::OfLength(4), 99),
+               ArgumentOutOfRangeException);
 }
 
 TEST_F(Media, AFilmRaisesItsEventsInOrder) {
@@ -28,7 +29,8 @@ TEST_F(Media, AFilmRaisesItsEventsInOrder) {
   player->errorReceived += [&](Ref<VideoPlayer>, String) { heard += "error "; };
   player->prepareCompleted += [&](Ref<VideoPlayer>) { heard += "prepared "; };
   player->started += [&](Ref<VideoPlayer>) { heard += "started "; };
-  player->frameReady += [&](Ref<VideoPlayer>, int64_t frame) { heard += std::to_string(frame) + " "; };
+  player->frameReady +=
+      [&](Ref<VideoPlayer>, int64_t frame) { heard += std::to_string(frame) + " "; };
   player->loopPointReached += [&](Ref<VideoPlayer>) { heard += "end"; };
   player->Play();
   Step();
