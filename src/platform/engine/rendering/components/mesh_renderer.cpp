@@ -1,9 +1,50 @@
 #include "platform/engine/rendering/components/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "platform/engine/rendering/components/mesh_filter.h"
-#include "platform/engine/scene/transform.h"
+#include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/scene/game_object.h"
 
 namespace kr {
+
+namespace {
+
+bool IsAllTriangles(const Mesh& mesh) {
+  for (int i = 0; i < mesh.subMeshCount(); ++i) {
+    if (mesh.GetSubMesh(i).topology != MeshTopology::Triangles) return false;
+  }
+  return mesh.subMeshCount() > 0;
+}
+
+}  // namespace
+
+void MeshRenderer::CombineStatic(const Ref<GameObject>& root) {
+  const Ref<Mesh> combined = New<Mesh>();
+  const Matrix4x4 toRoot = root->transform()->worldToLocalMatrix();
+  std::vector<CombineInstance> pieces;
+  for (const Ref<MeshRenderer>& renderer : root->GetComponentsInChildren<MeshRenderer>(true)) {
+    const Ref<Mesh> mesh = renderer->filteredMesh();
+    if (!mesh || !IsAllTriangles(*mesh)) continue;
+
+    const Matrix4x4 place = toRoot * renderer->transform()->localToWorldMatrix();
+    renderer->batch_ = {.combined = combined,
+                        .source = mesh,
+                        .root = root->transform(),
+                        .firstSubMesh = static_cast<int>(pieces.size()),
+                        .subMeshCount = mesh->subMeshCount(),
+                        .center = place.MultiplyPoint3x4(mesh->bounds().center)};
+    for (int i = 0; i < mesh->subMeshCount(); ++i)
+      pieces.push_back({InstanceIds::Of(mesh), i, place});
+  }
+  combined->CombineMeshes(pieces, false);
+}
+
+bool MeshRenderer::isPartOfStaticBatch() const {
+  if (!batch_.combined || !batch_.root.Lock()) return false;
+  const Ref<Mesh> mesh = filteredMesh();
+  return mesh && mesh == batch_.source.Lock();
+}
 
 Bounds MeshRenderer::localBounds() const {
   const Ref<Mesh> mesh = filteredMesh();
@@ -11,12 +52,23 @@ Bounds MeshRenderer::localBounds() const {
 }
 
 void MeshRenderer::CollectDraws(DrawList& draws) {
+  if (isPartOfStaticBatch()) return CollectBatchedDraws(draws);
   AddMeshDraws(draws, filteredMesh(), transform()->localToWorldMatrix());
 }
 
 Ref<Mesh> MeshRenderer::filteredMesh() const {
   const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
   return filter ? filter->sharedMesh() : nullptr;
+}
+
+void MeshRenderer::CollectBatchedDraws(DrawList& draws) const {
+  DrawItem item = MakeDraw(batch_.combined, batch_.root.Lock()->localToWorldMatrix());
+  item.sortPoint = item.matrix.MultiplyPoint3x4(batch_.center);
+  for (int i = 0; i < materialCount(); ++i) {
+    item.material = SharedMaterialAt(i);
+    item.subMesh = batch_.firstSubMesh + std::min(i, batch_.subMeshCount - 1);
+    draws.Add(item);
+  }
 }
 
 }  // namespace kr

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/service.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 
 namespace kr {
 
@@ -17,18 +18,31 @@ struct Layer {
   int id = 0;
 };
 
-struct Layers {
-  std::vector<Layer> backToFront = {{std::string(kDefaultName)}};
-};
-
-std::vector<Layer>& All() {
-  return Service<Layers>().backToFront;
-}
-
 int IdFor(std::string_view name) {
   if (name == kDefaultName) return 0;
   return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(name.data()), name.size()) >>
                           1);
+}
+
+struct Layers {
+  Layers() {
+    const Array<String> authored = GraphicsSettings::Get()->sortingLayers;
+    Define(authored ? authored.ToVector() : std::vector<String>());
+  }
+
+  void Define(const std::vector<String>& names) {
+    backToFront.clear();
+    if (std::count(names.begin(), names.end(), kDefaultName) == 0) {
+      backToFront.push_back({std::string(kDefaultName)});
+    }
+    for (const String& name : names) backToFront.push_back({name.text(), IdFor(name)});
+  }
+
+  std::vector<Layer> backToFront;
+};
+
+const std::vector<Layer>& All() {
+  return Service<Layers>().backToFront;
 }
 
 auto WithId(int id) {
@@ -38,9 +52,7 @@ auto WithId(int id) {
 }  // namespace
 
 void SortingLayer::Define(const std::vector<String>& names) {
-  All().clear();
-  for (const String& name : names) All().push_back({name.text(), IdFor(name)});
-  if (WithId(0) == All().end()) All().insert(All().begin(), {std::string(kDefaultName)});
+  Service<Layers>().Define(names);
 }
 
 std::vector<SortingLayer> SortingLayer::layers() {

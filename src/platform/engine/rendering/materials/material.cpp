@@ -3,10 +3,15 @@
 #include "base/exception.h"
 #include "base/members.h"
 #include "base/service.h"
+#include "platform/engine/assets/asset_loader.h"
+#include "platform/engine/rendering/loading/asset_readers.h"
 
 namespace kr {
 
 namespace {
+
+const AssetLoader kFileLoader(".mat", &ReadMaterialFile);
+const AssetLoader kRecordLoader(&TypeOf<Material>, &ReadMaterial);
 
 struct SharedMaterials {
   std::map<std::string, Ref<Material>, std::less<>> byShaderName;

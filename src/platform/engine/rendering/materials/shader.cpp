@@ -1,6 +1,8 @@
 #include "platform/engine/rendering/materials/shader.h"
 
 #include "base/service.h"
+#include "platform/engine/assets/asset_loader.h"
+#include "platform/engine/rendering/loading/asset_readers.h"
 #include "platform/engine/rendering/materials/compiled_pass.h"
 #include "platform/engine/rendering/shaders/builtin_shaders.h"
 #include "platform/engine/services/log.h"
@@ -8,6 +10,9 @@
 namespace kr {
 
 namespace {
+
+const AssetLoader kFileLoader(".shader", &ReadShaderFile);
+const AssetLoader kRecordLoader(&TypeOf<Shader>, &ReadShader);
 
 struct ShaderIndex {
   struct Entry {

@@ -5,14 +5,22 @@
 
 #include "base/exception.h"
 #include "base/members.h"
+#include "platform/engine/assets/asset_loader.h"
 #include "platform/engine/rendering/device/gpu_geometry.h"
+#include "platform/engine/rendering/loading/asset_readers.h"
 
 namespace kr {
 
 namespace {
 
+const AssetLoader kRecordLoader(&TypeOf<Mesh>, &ReadMesh);
+
 constexpr int kMaxSubMeshes = 65536;
 constexpr int kUvSets = 4;
+
+bool HasWeight(const BoneInfluence& influence) {
+  return influence.weight != 0;
+}
 
 template <class Indices>
 bool AllBelow(const Indices& indices, int limit) {
@@ -208,6 +216,36 @@ void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) {
     throw ArgumentException("Each vertex needs exactly one set of bone weights.");
   }
   data_.boneWeights.assign(weights.begin(), weights.end());
+}
+
+std::vector<BoneInfluence> Mesh::GetBoneInfluences() const {
+  std::vector<BoneInfluence> all;
+  for (const BoneWeight& vertex : data_.boneWeights) {
+    std::ranges::copy_if(vertex.influences(), std::back_inserter(all), HasWeight);
+  }
+  return all;
+}
+
+std::vector<uint8_t> Mesh::GetBonesPerVertex() const {
+  std::vector<uint8_t> counts;
+  for (const BoneWeight& vertex : data_.boneWeights) {
+    counts.push_back(std::ranges::count_if(vertex.influences(), HasWeight));
+  }
+  return counts;
+}
+
+void Mesh::SetBoneInfluences(std::span<const uint8_t> bonesPerVertex,
+                             std::span<const BoneInfluence> influences) {
+  std::vector<BoneWeight> weights;
+  for (size_t count : bonesPerVertex) {
+    std::array<BoneInfluence, 4> own = {};
+    CheckRange(0, count, std::min(own.size(), influences.size()));
+    std::ranges::copy(influences.first(count), own.begin());
+    influences = influences.subspan(count);
+    weights.push_back({own[0].weight, own[1].weight, own[2].weight, own[3].weight, own[0].boneIndex,
+                       own[1].boneIndex, own[2].boneIndex, own[3].boneIndex});
+  }
+  SetBoneWeights(weights);
 }
 
 void Mesh::SetBindPoses(std::span<const Matrix4x4> poses) {

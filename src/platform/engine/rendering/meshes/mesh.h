@@ -91,6 +91,12 @@ class Mesh : public Extends<Mesh, EngineObject> {
 
   const std::vector<BoneWeight>& boneWeights() const { return data_.boneWeights; }
   void SetBoneWeights(std::span<const BoneWeight> weights);
+  /// The same weights as one list without the zeros, and how many of them each vertex has.
+  std::vector<BoneInfluence> GetBoneInfluences() const;
+  std::vector<uint8_t> GetBonesPerVertex() const;
+  /// A vertex may have up to four.
+  void SetBoneInfluences(std::span<const uint8_t> bonesPerVertex,
+                         std::span<const BoneInfluence> influences);
   /// For each bone, from the mesh's space to that bone's in the pose that was modelled.
   const std::vector<Matrix4x4>& bindPoses() const { return data_.bindPoses; }
   void SetBindPoses(std::span<const Matrix4x4> poses);

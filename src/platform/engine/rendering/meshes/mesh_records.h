@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/ref.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/rendering/device/formats.h"
@@ -8,11 +10,30 @@
 
 namespace kr {
 
+class MemberTable;
 class Mesh;
+
+/// One bone's share in a vertex.
+struct BoneInfluence {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.BoneInfluence", Module::Engine);
+
+  float weight = 0;
+  int boneIndex = 0;
+
+  bool operator==(const BoneInfluence&) const = default;
+};
 
 /// The four bones that move a vertex, and how much.
 struct BoneWeight {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.BoneWeight", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  std::array<BoneInfluence, 4> influences() const {
+    return {{{weight0, boneIndex0},
+             {weight1, boneIndex1},
+             {weight2, boneIndex2},
+             {weight3, boneIndex3}}};
+  }
 
   float weight0 = 0;
   float weight1 = 0;
@@ -24,16 +45,6 @@ struct BoneWeight {
   int boneIndex3 = 0;
 
   bool operator==(const BoneWeight&) const = default;
-};
-
-/// One bone's share in a vertex.
-struct BoneInfluence {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.BoneInfluence", Module::Engine);
-
-  float weight = 0;
-  int boneIndex = 0;
-
-  bool operator==(const BoneInfluence&) const = default;
 };
 
 /// One piece of a combined mesh. It names its mesh without keeping it alive.

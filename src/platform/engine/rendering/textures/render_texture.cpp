@@ -35,6 +35,14 @@ void Check(const RenderTextureDescriptor& descriptor) {
 
 }  // namespace
 
+void RenderTextureDescriptor::Reflect(MemberTable& members) {
+  members.Field<&RenderTextureDescriptor::width>("width");
+  members.Field<&RenderTextureDescriptor::height>("height");
+  members.Field<&RenderTextureDescriptor::depthBits>("depthBits");
+  members.Field<&RenderTextureDescriptor::format>("format");
+  members.Field<&RenderTextureDescriptor::mipmaps>("mipmaps");
+}
+
 Ref<RenderTexture> RenderBuffer::GetTexture() const {
   return InstanceIds::Find<RenderTexture>(textureId);
 }

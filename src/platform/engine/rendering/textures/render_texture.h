@@ -25,6 +25,7 @@ constexpr TypeDecl DeclareType(RenderTextureFormat) {
 struct RenderTextureDescriptor {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.RenderTextureDescriptor", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   bool hasMipmaps() const { return mipmaps != 0; }
   void setHasMipmaps(bool has) { mipmaps = has; }

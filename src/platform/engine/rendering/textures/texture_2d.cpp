@@ -7,11 +7,17 @@
 #include "base/arithmetic.h"
 #include "base/exception.h"
 #include "base/service.h"
+#include "platform/engine/assets/asset_loader.h"
+#include "platform/engine/rendering/loading/asset_readers.h"
 #include "platform/engine/rendering/textures/render_texture.h"
 
 namespace kr {
 
 namespace {
+
+const AssetLoader kFileLoaders[] = {
+    {".tex", &ReadTextureFile}, {".png", &ReadTextureFile}, {".jpg", &ReadTextureFile}};
+const AssetLoader kRecordLoader(&TypeOf<Texture2D>, &ReadTexture);
 
 struct PlainTextures {
   Ref<Texture2D> white;

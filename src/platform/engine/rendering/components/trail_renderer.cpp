@@ -1,0 +1,54 @@
+#include "platform/engine/rendering/components/trail_renderer.h"
+
+#include "base/members.h"
+#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/scene/engine.h"
+#include "platform/engine/scene/transform.h"
+#include "platform/engine/services/time.h"
+
+namespace kr {
+
+struct TrailRenderer::Updater {
+  Updater() {
+    Engine::AddFrameHook(FramePhase::PreRender, [] {
+      for (const Ref<TrailRenderer>& trail : EnabledList<TrailRenderer>::All()) trail->Advance();
+    });
+  }
+};
+
+void TrailRenderer::Reflect(MemberTable& members) {
+  ReflectStrip(members);
+  members.Field<&TrailRenderer::time>("time");
+  members.Field<&TrailRenderer::minVertexDistance>("minVertexDistance");
+  members.Field<&TrailRenderer::emitting>("emitting");
+}
+
+void TrailRenderer::OnEnable() {
+  Service<Updater>();
+  EnabledList<TrailRenderer>::Add(this);
+  Super::OnEnable();
+}
+
+void TrailRenderer::OnDisable() {
+  EnabledList<TrailRenderer>::Remove(this);
+  Super::OnDisable();
+}
+
+void TrailRenderer::Advance() {
+  while (!marks_.empty() && Time::time() - marks_.back().time > time) marks_.pop_back();
+  const Vector3 position = transform()->position();
+  const bool moved =
+      marks_.empty() || Vector3::Distance(marks_.front().position, position) > minVertexDistance;
+  if (emitting && moved) marks_.push_front({position, Time::time()});
+}
+
+std::vector<Vector3> TrailRenderer::WorldPoints() const {
+  std::vector<Vector3> points;
+  if (marks_.empty()) return points;
+  const Vector3 head = transform()->position();
+  if (emitting && head != marks_.front().position) points.push_back(head);
+  for (const Mark& mark : marks_) points.push_back(mark.position);
+  return points;
+}
+
+}  // namespace kr

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/engine/rendering/components/strip_renderer.h"
+
+namespace kr {
+
+/// A band from where its object is back to where it was `time` seconds ago.
+class TrailRenderer : public Extends<TrailRenderer, StripRenderer> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.TrailRenderer", Module::Engine);
+  static void Reflect(MemberTable& members);
+
+  int positionCount() const { return static_cast<int>(marks_.size()); }
+  void Clear() { marks_.clear(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float time = 5;
+  float minVertexDistance = 0.1f;
+  bool emitting = true;
+
+ private:
+  struct Updater;
+
+  struct Mark {
+    Vector3 position;
+    float time;
+  };
+
+  void Advance();
+  std::vector<Vector3> WorldPoints() const override;
+
+  std::deque<Mark> marks_;  ///< The newest first.
+};
+
+}  // namespace kr

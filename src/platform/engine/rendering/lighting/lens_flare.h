@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/members.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/scene/behaviour.h"
+
+namespace kr {
+
+/// The glare of a light in the lens. Only stored.
+class LensFlare : public Extends<LensFlare, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.LensFlare", Module::Engine);
+
+  static void Reflect(MemberTable& members) {
+    members.Field<&LensFlare::color>("color");
+    members.Field<&LensFlare::brightness>("brightness");
+  }
+
+  Color color = Color::white();
+  float brightness = 1;
+};
+
+}  // namespace kr

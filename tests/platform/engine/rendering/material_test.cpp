@@ -1,0 +1,120 @@
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/textures/cube_map.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/rendering/textures/texture_3d.h"
+
+namespace kr {
+namespace {
+
+using MaterialTest = RenderTest;
+
+TEST_F(MaterialTest, ABlockBeatsTheMaterialWhichBeatsDefaultsWhichBeatGlobals) {
+  const Ref<Material> material = Custom(R"(@property _Red 0.25
+      @property _Green 0.25
+      @pass DefaultUnlit
+      @fragment
+      uniform float _Red, _Green, _Blue;
+      void main() { kr_Output = vec4(_Red, _Green, _Blue, 1.0); })");
+  Shader::globals().SetFloat("_Red", 1);
+  Shader::globals().SetFloat("_Blue", 0.5f);
+  material->SetFloat("_Green", 0.75f);
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetFloat("_Green", 0);
+  AddQuad(material, {-2, 0})->SetPropertyBlock(block);
+  AddQuad(material, {2, 0});
+  Step();
+
+  EXPECT_THAT(At(-2, 0), LooksLike({0.25f, 0, 0.5f}));
+  EXPECT_THAT(At(2, 0), LooksLike({0.25f, 0.75f, 0.5f}));
+}
+
+TEST_F(MaterialTest, KeywordsAndPropertiesChooseCodeAndState) {
+  camera->backgroundColor = Color::blue();
+  const Ref<Material> material = Custom(R"(@keywords _RED _GREEN
+      @pass DefaultUnlit
+      @blend One [_Keep]
+      @fragment
+      void main() {
+        kr_Output = vec4(0.0);
+      #ifdef _RED
+        kr_Output.r = 1.0;
+      #endif
+      #ifdef _GREEN
+        kr_Output.g = 1.0;
+      #endif
+      })");
+  AddQuad(material, {-2, 0});
+  const Ref<Material> own = AddQuad(material, {2, 0})->material();
+  own->EnableKeyword("_RED");
+  own->SetInt("_Keep", static_cast<int>(BlendFactor::One));
+  Shader::EnableKeyword("_GREEN");
+  Step();
+
+  EXPECT_THAT(At(-2, 0), LooksLike(Color::green()));
+  EXPECT_THAT(At(2, 0), LooksLike(Color::white()));
+}
+
+TEST_F(MaterialTest, TexturesOfEveryShapeAreSampled) {
+  const auto alpha = New<Texture2D>(3, 1, PixelFormat::Alpha8);
+  alpha->SetPixel(2, 0, {0, 0, 0, 0.5f});
+  const auto volume = New<Texture3D>(1, 1, 2, PixelFormat::RHalf);
+  volume->SetPixel(0, 0, 1, {0.25f});
+  const auto cube = New<CubeMap>(1, PixelFormat::RGB8);
+  cube->SetPixel(CubeFace::NegativeY, 0, 0, Color::blue());
+  const Ref<Material> material = Custom(R"(@pass DefaultUnlit
+      @fragment
+      uniform sampler2D _Flat;
+      uniform vec4 _Flat_TexelSize;
+      uniform sampler3D _Volume;
+      uniform samplerCube _Cube;
+      void main() {
+        kr_Output = vec4(texture(_Flat, _Flat_TexelSize.xy * 2.5).a, texture(_Volume, vec3(0.75)).r,
+                         texture(_Cube, vec3(0.0, -1.0, 0.0)).b, 1.0);
+      })");
+  material->SetTexture("_Flat", alpha);
+  material->SetTexture("_Volume", volume);
+  material->SetTexture("_Cube", cube);
+  AddQuad(material);
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike({0.5f, 0.25f, 1}));
+
+  alpha->SetPixel(2, 0, Color::white());
+  alpha->Apply();
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike({1, 0.25f, 1}));
+}
+
+TEST_F(MaterialTest, ACopyTakesPropertiesKeywordsAndQueueAndThenGoesItsOwnWay) {
+  const Ref<Material> source = Solid(Color::red());
+  source->EnableKeyword("_ON");
+  source->setRenderQueue(2450);
+  const Ref<Material> assigned = Translucent(Color::blue());
+  assigned->CopyPropertiesFrom(source);
+
+  for (const auto& copy : {assigned, New<Material>(source), EngineObject::Instantiate(source)}) {
+    EXPECT_EQ(copy->color(), Color::red());
+    EXPECT_TRUE(copy->IsKeywordEnabled("_ON"));
+    EXPECT_EQ(copy->renderQueue(), 2450);
+    copy->setColor(Color::green());
+  }
+  EXPECT_EQ(source->color(), Color::red());
+}
+
+TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
+  AddQuad(Custom("@pass DefaultUnlit\n@fragment\nvoid main() { kr_Output = nonsense; }"));
+  AddQuad(Solid(Color::green()), {0, 0, 1});
+  Step(3);
+  EXPECT_THAT(log.Failures(), testing::ElementsAre(testing::HasSubstr(":4(")));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+}
+
+TEST_F(MaterialTest, MalformedShaderTextIsRefused) {
+  for (const char* body : {"", "void main() {}", "@pass", "@vertex", "@pass A\n@blend One",
+                           "@pass A\n@cull Sideways", "@pass A\n@queue soon", "@pass A B",
+                           "@property _X 1 2 3 4 5\n@pass A", "@pass A\n@unknown"}) {
+    EXPECT_THROW(Custom(body), InvalidDataException) << body;
+  }
+}
+
+}  // namespace
+}  // namespace kr

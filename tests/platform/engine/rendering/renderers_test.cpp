@@ -1,0 +1,124 @@
+#include "platform/engine/rendering/components/line_renderer.h"
+#include "platform/engine/rendering/components/mesh_filter.h"
+#include "platform/engine/rendering/components/skinned_mesh_renderer.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
+#include "platform/engine/rendering/components/trail_renderer.h"
+#include "platform/engine/rendering/lighting/lightmaps.h"
+#include "platform/engine/rendering/lighting/render_settings.h"
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/scene/scripted_behaviour.h"
+
+namespace kr {
+namespace {
+
+using RenderersTest = RenderTest;
+
+TEST_F(RenderersTest, ASpriteShowsItsRectangleAroundItsPivotTintedAndFlipped) {
+  const auto texture = New<Texture2D>(4, 1);
+  texture->SetPixels(std::array{Color::white(), Color::red(), Color::cyan(), Color::white()});
+  texture->setFilterMode(FilterMode::Point);
+  const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create(texture, {1, 0, 2, 1}, {0, 0}, 1);
+  renderer->color = Color::yellow();
+  EngineObject::Instantiate(renderer)->flipX = true;
+  Step();
+
+  for (float side : {1, -1}) {
+    EXPECT_THAT(At(side * 0.5f, 0.5), LooksLike(Color::red()));
+    EXPECT_THAT(At(side * 1.5f, 0.5), LooksLike(Color::green()));
+    EXPECT_THAT(At(side * 0.5f, -0.5), LooksLike(Color::black()));
+  }
+}
+
+TEST_F(RenderersTest, TheLitShaderTakesTheBrightestLightAndItsLightmap) {
+  RenderSettings::Get().ambientLight = {0, 0, 0.5f};
+  GameObject::Create()->AddComponent<Light>()->color = {0, 0.3f, 0};
+  const auto light = GameObject::Create()->AddComponent<Light>();
+  light->color = Color::red();
+  light->transform()->setEulerAngles({60, 0, 0});
+  Lightmaps::Install({{Texture2D::grayTexture()}});
+  AddQuad(Material::Shared("Lit"), {-2, 2});
+  AddQuad(Material::Shared("Lit"), {2, 2})->lightmapIndex = 0;
+  const auto cube = AddQuad(Material::Shared("Lit"), {0, -2});
+  cube->GetComponent<MeshFilter>()->setSharedMesh(Mesh::CreateCube());
+  cube->transform()->setEulerAngles({-30, 40, 0});
+  Step();
+
+  EXPECT_THAT(At(-2, 2), LooksLike({0.5f, 0, 0.5f}));
+  EXPECT_THAT(At(2, 2), LooksLike({0.25f, 0, 0.25f}));
+}
+
+TEST_F(RenderersTest, ALineTapersAndATrailFollowsAndFades) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 2>{{{-3, 2}, {3, 2}}});
+  line->startWidth = 2;
+  line->endWidth = 0;
+  const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
+  trail->time = 3.5f * kFrameSeconds;
+  for (float x : {-3, -2, -1, 0, 1, 2}) {
+    trail->transform()->setPosition({x, -2});
+    Step();
+  }
+
+  EXPECT_THAT(At(-2.5, 2.6), LooksLike(Color::white()));
+  EXPECT_THAT(At(2.5, 2.6), LooksLike(Color::black()));
+  EXPECT_THAT(At(-0.5, -2), LooksLike(Color::white()));
+  EXPECT_THAT(At(-1.5, -2), LooksLike(Color::black()));
+}
+
+TEST_F(RenderersTest, SkinnedVerticesFollowTheirBonesByWeight) {
+  const auto renderer = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
+  const Ref<Transform> bone = GameObject::Create()->transform();
+  renderer->setSharedMaterial(Solid(Color::green()));
+  renderer->sharedMesh = Mesh::CreateQuad();
+  renderer->sharedMesh->SetBindPoses(std::vector(2, Matrix4x4::identity()));
+  renderer->sharedMesh->SetBoneInfluences(
+      std::array<uint8_t, 4>{1, 2, 2, 1},
+      std::array<BoneInfluence, 6>{{{1, 0}, {0.5f, 0}, {0.5f, 1}, {0.5f, 0}, {0.5f, 1}, {1, 99}}});
+  renderer->bones = Array<Ref<Transform>>::Of({nullptr, bone});
+  bone->setPosition({0, 4, 0});
+  Step();
+
+  EXPECT_THAT(At(0, 2.2), LooksLike(Color::green()));
+  EXPECT_EQ(renderer->bounds().max().y, 2.5f);
+}
+
+TEST_F(RenderersTest, AStaticBatchMovesWithItsRootAndItsMembersCanBeHidden) {
+  const Ref<GameObject> root = GameObject::Create();
+  const auto left = AddQuad(Solid(Color::red()), {-2, 0});
+  const auto right = AddQuad(Solid(Color::blue()), {2, 0}, {-2, 2});
+  for (const auto& member : {left, right}) member->transform()->SetParent(root->transform());
+  MeshRenderer::CombineStatic(root);
+  root->transform()->setPosition({0, 2, 0});
+  left->setEnabled(false);
+  Step();
+
+  EXPECT_TRUE(right->isPartOfStaticBatch());
+  EXPECT_THAT(At(2, 2), LooksLike(Color::blue()));
+  EXPECT_THAT(At(-2, 2), LooksLike(Color::black()));
+}
+
+class Watcher : public Extends<Watcher, ScriptedBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.VisibilityWatcher", Module::Game);
+
+  void OnBecameVisible() override { heard += "+"; }
+  void OnBecameInvisible() override { heard += "-"; }
+
+  std::string heard;
+};
+
+TEST_F(RenderersTest, BehavioursHearOnceOfEachChangeInVisibility) {
+  const auto quad = AddQuad(Solid(Color::red()));
+  const auto watcher = quad->gameObject()->AddComponent<Watcher>();
+  for (float x : {0, 1, 20, 30, 0}) {
+    quad->transform()->setPosition({x, 0, 0});
+    Step();
+  }
+  quad->setEnabled(false);
+  EXPECT_EQ(watcher->heard, "+-+-");
+}
+
+}  // namespace
+}  // namespace kr
