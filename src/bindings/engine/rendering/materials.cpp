@@ -1,0 +1,141 @@
+#include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/materials/material_property_block.h"
+#include "platform/engine/rendering/materials/shader_variant_collection.h"
+
+namespace kr {
+namespace {
+
+template <class Key, class T>
+void DescribeProperties(Wrap<T>& w) {
+  w.Method("HasProperty", [](T& self, Key key) { return self.HasProperty(key); });
+  w.Method("GetFloat", [](T& self, Key key) { return self.GetFloat(key); });
+  w.Method("GetInt", [](T& self, Key key) { return self.GetInt(key); });
+  w.Method("GetVector", [](T& self, Key key) { return self.GetVector(key); });
+  w.Method("GetColor", [](T& self, Key key) { return self.GetColor(key); });
+  w.Method("GetMatrix", [](T& self, Key key) { return self.GetMatrix(key); });
+  w.Method("GetTexture", [](T& self, Key key) { return self.GetTexture(key); });
+  DescribePropertySetters<Key>(w);
+  w.Method("SetFloatArray", [](T& self, Key key, const Array<float>& values) {
+    self.SetFloatArray(key, values.span());
+  });
+  w.Method("SetIntArray", [](T& self, Key key, const Array<int>& values) {
+    self.SetIntArray(key, values.span());
+  });
+}
+
+template <class Key>
+void DescribeGlobals(Wrap<Shader>& w) {
+  static constexpr auto kAll = &Shader::globals;
+  w.Static("GetGlobalFloat", [](Key key) { return kAll().GetFloat(key); });
+  w.Static("GetGlobalInt", [](Key key) { return kAll().GetInt(key); });
+  w.Static("GetGlobalVector", [](Key key) { return kAll().GetVector(key); });
+  w.Static("GetGlobalColor", [](Key key) { return kAll().GetColor(key); });
+  w.Static("GetGlobalMatrix", [](Key key) { return kAll().GetMatrix(key); });
+  w.Static("GetGlobalTexture", [](Key key) { return kAll().GetTexture(key); });
+  w.Static("SetGlobalFloat", [](Key key, float value) { kAll().SetFloat(key, value); });
+  w.Static("SetGlobalInt", [](Key key, int value) { kAll().SetInt(key, value); });
+  w.Static("SetGlobalVector", [](Key key, Vector4 value) { kAll().SetVector(key, value); });
+  w.Static("SetGlobalColor", [](Key key, Color value) { kAll().SetColor(key, value); });
+  w.Static("SetGlobalMatrix", [](Key key, const Matrix4x4& m) { kAll().SetMatrix(key, m); });
+  w.Static("SetGlobalTexture", [](Key key, const Ref<Texture>& t) { kAll().SetTexture(key, t); });
+  w.Static("SetGlobalBuffer",
+           [](Key key, const Ref<GraphicsBuffer>& buffer) { kAll().SetBuffer(key, buffer); });
+  w.Static("SetGlobalFloatArray",
+           [](Key key, const Array<float>& values) { kAll().SetFloatArray(key, values.span()); });
+  w.Static("SetGlobalVectorArray", [](Key key, const Array<Vector4>& values) {
+    kAll().SetVectorArray(key, values.span());
+  });
+  w.Static("SetGlobalMatrixArray", [](Key key, const Array<Matrix4x4>& values) {
+    kAll().SetMatrixArray(key, values.span());
+  });
+}
+
+void Describe(Wrap<Shader>& w) {
+  w.Static<&Shader::Find>("Find");
+  w.Static<&Shader::Parse>("Parse");
+  w.Static<&Shader::PropertyToId>("PropertyToId");
+  w.Static("SetKeyword", [](String keyword, bool on) { Shader::SetKeyword(keyword, on); });
+  w.Static("EnableKeyword", [](String keyword) { Shader::EnableKeyword(keyword); });
+  w.Static("DisableKeyword", [](String keyword) { Shader::DisableKeyword(keyword); });
+  w.Static("IsKeywordEnabled", [](String keyword) { return Shader::IsKeywordEnabled(keyword); });
+  DescribeGlobals<String>(w);
+  DescribeGlobals<int>(w);
+  w.Method("FindPass", [](Shader& self, String tag) { return self.FindPass(tag); });
+  w.Property<&Shader::renderQueue>("renderQueue");
+  w.Property<&Shader::passCount>("passCount");
+}
+
+template <class Key>
+void DescribeTiling(Wrap<Material>& w) {
+  w.Method("GetTextureScale", [](Material& self, Key key) { return self.GetTextureScale(key); });
+  w.Method("GetTextureOffset", [](Material& self, Key key) { return self.GetTextureOffset(key); });
+  w.Method("SetTextureScale",
+           [](Material& self, Key key, Vector2 scale) { self.SetTextureScale(key, scale); });
+  w.Method("SetTextureOffset",
+           [](Material& self, Key key, Vector2 offset) { self.SetTextureOffset(key, offset); });
+}
+
+void Describe(Wrap<Material>& w) {
+  w.Constructor<const Ref<Shader>&>();
+  w.Constructor<const Ref<Material>&>();
+  w.Static<&Material::Shared>("Shared");
+  DescribeProperties<String>(w);
+  DescribeProperties<int>(w);
+  DescribeTiling<String>(w);
+  DescribeTiling<int>(w);
+  w.Method("SetKeyword", [](Material& self, String name, bool on) { self.SetKeyword(name, on); });
+  w.Method("EnableKeyword", [](Material& self, String name) { self.EnableKeyword(name); });
+  w.Method("DisableKeyword", [](Material& self, String name) { self.DisableKeyword(name); });
+  w.Method("IsKeywordEnabled",
+           [](Material& self, String name) { return self.IsKeywordEnabled(name); });
+  w.Method<&Material::GetTag>("GetTag");
+  w.Method<&Material::SetOverrideTag>("SetOverrideTag");
+  w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom");
+  w.Property<&Material::shader, &Material::setShader>("shader");
+  w.Property<&Material::passCount>("passCount");
+  w.Property<&Material::renderQueue, &Material::setRenderQueue>("renderQueue");
+  w.Property<&Material::color, &Material::setColor>("color");
+  w.Property<&Material::mainTexture, &Material::setMainTexture>("mainTexture");
+}
+
+void Describe(Wrap<MaterialPropertyBlock>& w) {
+  w.Constructor<>();
+  DescribeProperties<String>(w);
+  DescribeProperties<int>(w);
+  w.Method<&MaterialPropertyBlock::Clear>("Clear");
+  w.Property<&MaterialPropertyBlock::isEmpty>("isEmpty");
+}
+
+void Describe(Wrap<ShaderVariant>& w) {
+  w.Constructor([](const Ref<Shader>& shader, int pass, const std::vector<String>& keywords) {
+    return ShaderVariant{shader, pass, Array<String>::Of(keywords)};
+  });
+  w.Field<&ShaderVariant::shader>("shader");
+  w.Field<&ShaderVariant::pass>("pass");
+  w.Field<&ShaderVariant::keywords>("keywords");
+}
+
+void Describe(Wrap<ShaderVariantCollection>& w) {
+  w.Constructor<>();
+  w.Method<&ShaderVariantCollection::Add>("Add");
+  w.Method<&ShaderVariantCollection::Remove>("Remove");
+  w.Method<&ShaderVariantCollection::Contains>("Contains");
+  w.Method<&ShaderVariantCollection::Clear>("Clear");
+  w.Method<&ShaderVariantCollection::WarmUp>("WarmUp");
+  w.Property<&ShaderVariantCollection::variantCount>("variantCount");
+  w.Property<&ShaderVariantCollection::isWarmedUp>("isWarmedUp");
+}
+
+}  // namespace
+
+void AddMaterialRows(Rows& rows) {
+  rows.Add<Shader>(Describe);
+  rows.Add<Material>(Describe);
+  rows.Add<MaterialPropertyBlock>(Describe);
+  rows.Add<ShaderVariant>(Describe);
+  rows.Add<ShaderVariantCollection>(Describe);
+}
+
+}  // namespace kr

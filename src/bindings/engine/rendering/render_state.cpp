@@ -1,0 +1,130 @@
+#include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/commands/draw_settings.h"
+#include "platform/engine/rendering/commands/render_state_block.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/materials/material.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<TargetBlendState>& w) {
+  DescribeDefaultAndEquality(w);
+  w.AutoProperty<&TargetBlendState::sourceColor>("sourceColor");
+  w.AutoProperty<&TargetBlendState::destinationColor>("destinationColor");
+  w.AutoProperty<&TargetBlendState::sourceAlpha>("sourceAlpha");
+  w.AutoProperty<&TargetBlendState::destinationAlpha>("destinationAlpha");
+  w.AutoProperty<&TargetBlendState::operation>("operation");
+  w.AutoProperty<&TargetBlendState::writeMask>("writeMask");
+}
+
+void Describe(Wrap<BlendState>& w) {
+  DescribeDefaultAndEquality(w);
+  w.AutoProperty<&BlendState::target>("target");
+}
+
+void Describe(Wrap<RasterState>& w) {
+  DescribeDefaultAndEquality(w);
+  w.AutoProperty<&RasterState::cullMode>("cullMode");
+  w.AutoProperty<&RasterState::offsetFactor>("offsetFactor");
+  w.AutoProperty<&RasterState::offsetUnits>("offsetUnits");
+}
+
+void Describe(Wrap<DepthState>& w) {
+  DescribeDefaultAndEquality(w);
+  w.Property<&DepthState::writeEnabled, &DepthState::setWriteEnabled>("writeEnabled");
+  w.AutoProperty<&DepthState::compareFunction>("compareFunction");
+  w.HiddenFields<&DepthState::writes>();
+}
+
+void Describe(Wrap<StencilState>& w) {
+  DescribeDefaultAndEquality(w);
+  w.Property<&StencilState::enabled, &StencilState::setEnabled>("enabled");
+  w.AutoProperty<&StencilState::readMask>("readMask");
+  w.AutoProperty<&StencilState::writeMask>("writeMask");
+  w.AutoProperty<&StencilState::compareFunction>("compareFunction");
+  w.AutoProperty<&StencilState::passOperation>("passOperation");
+  w.AutoProperty<&StencilState::failOperation>("failOperation");
+  w.AutoProperty<&StencilState::depthFailOperation>("depthFailOperation");
+}
+
+void Describe(Wrap<RenderStateBlock>& w) {
+  DescribeDefaultAndEquality(w);
+  w.Method<&RenderStateBlock::Overrides>("Overrides");
+  w.AutoProperty<&RenderStateBlock::mask>("mask");
+  w.AutoProperty<&RenderStateBlock::blendState>("blendState");
+  w.AutoProperty<&RenderStateBlock::rasterState>("rasterState");
+  w.AutoProperty<&RenderStateBlock::depthState>("depthState");
+  w.AutoProperty<&RenderStateBlock::stencilState>("stencilState");
+  w.AutoProperty<&RenderStateBlock::stencilReference>("stencilReference");
+}
+
+void Describe(Wrap<ShaderTagId>& w) {
+  w.Static<&ShaderTagId::Named>("Named");
+  DescribeEquality(w);
+  w.Operator("op_Explicit", [](String name) { return ShaderTagId::Named(name); });
+  w.Operator("op_Explicit", [](ShaderTagId tag) { return tag.name(); });
+  w.Property<&ShaderTagId::name>("name");
+  w.HiddenFields<&ShaderTagId::id>();
+}
+
+void Describe(Wrap<RenderQueueRange>& w) {
+  DescribeEquality(w);
+  w.Property<&RenderQueueRange::all>("all");
+  w.Property<&RenderQueueRange::opaque>("opaque");
+  w.Property<&RenderQueueRange::transparent>("transparent");
+  w.AutoProperty<&RenderQueueRange::lowerBound>("lowerBound");
+  w.AutoProperty<&RenderQueueRange::upperBound>("upperBound");
+}
+
+void Describe(Wrap<SortingLayerRange>& w) {
+  DescribeEquality(w);
+  w.Property<&SortingLayerRange::all>("all");
+  w.AutoProperty<&SortingLayerRange::lowerBound>("lowerBound");
+  w.AutoProperty<&SortingLayerRange::upperBound>("upperBound");
+}
+
+void Describe(Wrap<FilteringSettings>& w) {
+  DescribeEquality(w);
+  w.Property<&FilteringSettings::all>("all");
+  w.AutoProperty<&FilteringSettings::renderQueueRange>("renderQueueRange");
+  w.AutoProperty<&FilteringSettings::layerMask>("layerMask");
+  w.AutoProperty<&FilteringSettings::renderingLayerMask>("renderingLayerMask");
+  w.AutoProperty<&FilteringSettings::sortingLayerRange>("sortingLayerRange");
+}
+
+void Describe(Wrap<SortingSettings>& w) {
+  w.Static<&SortingSettings::For>("For");
+  DescribeEquality(w);
+  w.AutoProperty<&SortingSettings::criteria>("criteria");
+  w.AutoProperty<&SortingSettings::cameraPosition>("cameraPosition");
+  w.AutoProperty<&SortingSettings::axis>("axis");
+}
+
+void Describe(Wrap<DrawingSettings>& w) {
+  w.Method<&DrawingSettings::GetTag>("GetTag");
+  w.Method<&DrawingSettings::SetTag>("SetTag");
+  DescribeEquality(w);
+  w.Property<&DrawingSettings::overrideMaterial, &DrawingSettings::setOverrideMaterial>(
+      "overrideMaterial");
+  w.AutoProperty<&DrawingSettings::overrideMaterialPass>("overrideMaterialPass");
+  w.AutoProperty<&DrawingSettings::sortingSettings>("sortingSettings");
+}
+
+}  // namespace
+
+void AddRenderStateRows(Rows& rows) {
+  rows.Add<TargetBlendState>(Describe);
+  rows.Add<BlendState>(Describe);
+  rows.Add<RasterState>(Describe);
+  rows.Add<DepthState>(Describe);
+  rows.Add<StencilState>(Describe);
+  rows.Add<RenderStateBlock>(Describe);
+  rows.Add<ShaderTagId>(Describe);
+  rows.Add<RenderQueueRange>(Describe);
+  rows.Add<SortingLayerRange>(Describe);
+  rows.Add<FilteringSettings>(Describe);
+  rows.Add<SortingSettings>(Describe);
+  rows.Add<DrawingSettings>(Describe);
+}
+
+}  // namespace kr

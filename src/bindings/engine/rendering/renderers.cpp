@@ -1,0 +1,132 @@
+#include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/components/grid.h"
+#include "platform/engine/rendering/components/line_renderer.h"
+#include "platform/engine/rendering/components/mesh_renderer.h"
+#include "platform/engine/rendering/components/skinned_mesh_renderer.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
+#include "platform/engine/rendering/components/trail_renderer.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
+#include "platform/engine/scene/game_object.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<Renderer>& w) {
+  w.Constructor<>();
+  w.Method<&Renderer::SetPropertyBlock>("SetPropertyBlock");
+  w.Method<&Renderer::GetPropertyBlock>("GetPropertyBlock");
+  w.Method<&Renderer::HasPropertyBlock>("HasPropertyBlock");
+  w.Method("GetReflectionProbes", [](Renderer& self) {
+    return List<ReflectionProbeBlendInfo>::Of(ReflectionProbe::Touching(self.bounds()));
+  });
+  w.Property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>("sharedMaterial");
+  w.Property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>("sharedMaterials");
+  w.Property<&Renderer::material, &Renderer::setMaterial>("material");
+  w.Property<&Renderer::materials, &Renderer::setMaterials>("materials");
+  w.Property<&Renderer::sortingLayerName, &Renderer::setSortingLayerName>("sortingLayerName");
+  w.Property<&Renderer::materialCount>("materialCount");
+  w.Property<&Renderer::localBounds>("localBounds");
+  w.Property<&Renderer::bounds>("bounds");
+  w.Property<&Renderer::isVisible>("isVisible");
+  w.AutoProperty<&Renderer::sortingLayerId>("sortingLayerId");
+  w.AutoProperty<&Renderer::sortingOrder>("sortingOrder");
+  w.AutoProperty<&Renderer::renderingLayerMask>("renderingLayerMask");
+  w.AutoProperty<&Renderer::lightmapIndex>("lightmapIndex");
+  w.AutoProperty<&Renderer::lightmapScaleOffset>("lightmapScaleOffset");
+  w.AutoProperty<&Renderer::shadowCastingMode>("shadowCastingMode");
+  w.AutoProperty<&Renderer::receiveShadows>("receiveShadows");
+  w.AutoProperty<&Renderer::lightProbeUsage>("lightProbeUsage");
+  w.AutoProperty<&Renderer::reflectionProbeUsage>("reflectionProbeUsage");
+}
+
+void Describe(Wrap<MeshRenderer>& w) {
+  w.Constructor<>();
+  w.Static<&MeshRenderer::CombineStatic>("CombineStatic");
+  w.Property<&MeshRenderer::isPartOfStaticBatch>("isPartOfStaticBatch");
+}
+
+void Describe(Wrap<SkinnedMeshRenderer>& w) {
+  w.Constructor<>();
+  w.Method<&SkinnedMeshRenderer::BakeMesh>("BakeMesh");
+  w.AutoProperty<&SkinnedMeshRenderer::sharedMesh>("sharedMesh");
+  w.AutoProperty<&SkinnedMeshRenderer::bones>("bones");
+}
+
+void Describe(Wrap<SpriteRenderer>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&SpriteRenderer::sprite>("sprite");
+  w.AutoProperty<&SpriteRenderer::color>("color");
+  w.AutoProperty<&SpriteRenderer::flipX>("flipX");
+  w.AutoProperty<&SpriteRenderer::flipY>("flipY");
+}
+
+template <class T>
+void DescribeStrip(Wrap<T>& w) {
+  w.template Constructor<>();
+  w.AutoProperty("startWidth", kMember<&T::startWidth>);
+  w.AutoProperty("endWidth", kMember<&T::endWidth>);
+  w.AutoProperty("startColor", kMember<&T::startColor>);
+  w.AutoProperty("endColor", kMember<&T::endColor>);
+}
+
+void Describe(Wrap<LineRenderer>& w) {
+  DescribeStrip(w);
+  w.Method<&LineRenderer::GetPosition>("GetPosition");
+  w.Method<&LineRenderer::SetPosition>("SetPosition");
+  w.Method("SetPositions",
+           [](LineRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
+  w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
+  w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
+  w.AutoProperty<&LineRenderer::loop>("loop");
+}
+
+void Describe(Wrap<TrailRenderer>& w) {
+  DescribeStrip(w);
+  w.Method<&TrailRenderer::Clear>("Clear");
+  w.Property<&TrailRenderer::positionCount>("positionCount");
+  w.AutoProperty<&TrailRenderer::time>("time");
+  w.AutoProperty<&TrailRenderer::minVertexDistance>("minVertexDistance");
+  w.AutoProperty<&TrailRenderer::emitting>("emitting");
+}
+
+void Describe(Wrap<SortingLayer>& w) {
+  w.Static<&SortingLayer::Define>("Define");
+  w.Static<&SortingLayer::NameToId>("NameToId");
+  w.Static<&SortingLayer::IdToName>("IdToName");
+  w.Static<&SortingLayer::IsValid>("IsValid");
+  w.Static<&SortingLayer::ValueOf>("ValueOf");
+  w.Property("layers", [] { return Array<SortingLayer>::Of(SortingLayer::layers()); });
+  w.Property<&SortingLayer::id>("id");
+  w.Property<&SortingLayer::name>("name");
+  w.Property<&SortingLayer::value>("value");
+}
+
+void Describe(Wrap<GridLayout>& w) {
+  w.Method<&GridLayout::CellToLocal>("CellToLocal");
+  w.Method<&GridLayout::LocalToCell>("LocalToCell");
+  w.Method<&GridLayout::CellToWorld>("CellToWorld");
+  w.Method<&GridLayout::WorldToCell>("WorldToCell");
+}
+
+void Describe(Wrap<Grid>& w) {
+  w.Constructor<>();
+  w.AutoProperty<&Grid::cellSize>("cellSize");
+  w.AutoProperty<&Grid::cellGap>("cellGap");
+}
+
+}  // namespace
+
+void AddRendererRows(Rows& rows) {
+  rows.Add<Renderer>(Describe);
+  rows.Add<MeshRenderer>(Describe);
+  rows.Add<SkinnedMeshRenderer>(Describe);
+  rows.Add<SpriteRenderer>(Describe);
+  rows.Add<LineRenderer>(Describe);
+  rows.Add<TrailRenderer>(Describe);
+  rows.Add<SortingLayer>(Describe);
+  rows.Add<GridLayout>(Describe);
+  rows.Add<Grid>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,32 @@
+#include "bindings/library/list_family.h"
+#include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/compute/readback_request.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
+#include "platform/engine/rendering/lighting/spherical_harmonics.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/textures/sprite.h"
+
+namespace kr {
+
+void AddRenderingListRows(Rows& rows) {
+  AddList<Ref<Camera>>(rows);
+  AddList<Ref<Material>>(rows);
+  AddList<Ref<Mesh>>(rows);
+  AddList<Ref<Renderer>>(rows);
+  AddList<Ref<Shader>>(rows);
+  AddList<Ref<Sprite>>(rows);
+  AddList<BoneWeight>(rows);
+  AddList<ReflectionProbeBlendInfo>(rows);
+  AddList<SphericalHarmonics>(rows);
+  AddList<VertexAttributeDescriptor>(rows);
+
+  AddDelegate<Action<Ref<CubeMap>>>(rows);
+  AddDelegate<Action<ReadbackRequest>>(rows);
+  AddDelegate<Action<Ref<ReflectionProbe>, ReflectionProbeEvent>>(rows);
+  AddDelegate<CameraCapture::CaptureAction>(rows);
+  AddDelegate<PipelineEvents::CameraEvent>(rows);
+  AddDelegate<PipelineEvents::FrameEvent>(rows);
+}
+
+}  // namespace kr

@@ -1,0 +1,135 @@
+using Host_Engine;
+using Host_Engine.Rendering;
+using KR_Mono;
+
+static class RenderingTests
+{
+    static T Add<T>(GameObject owner) where T : Component
+    {
+        return (T)owner.AddComponent(typeof(T));
+    }
+
+    // Shows x and y from -4 to 4 on 64 by 64 pixels.
+    static Camera AddCamera()
+    {
+        Screen.SetResolution(64, 64);
+        var camera = Add<Camera>(GameObject.Create("Camera"));
+        camera.transform.position = new Vector3(0, 0, -10);
+        camera.orthographic = true;
+        camera.orthographicSize = 4;
+        return camera;
+    }
+
+    static MeshRenderer AddTriangle(Color color)
+    {
+        GameObject owner = GameObject.Create("Triangle");
+        Add<MeshFilter>(owner).sharedMesh = new Mesh
+        {
+            vertices = new[] { new Vector3(0, 0, 0), new Vector3(0, 4, 0), new Vector3(4, 0, 0) },
+            triangles = new[] { 0, 1, 2 },
+        };
+        var renderer = Add<MeshRenderer>(owner);
+        renderer.sharedMaterial = new Material(Shader.Find("Unlit")) { color = color };
+        return renderer;
+    }
+
+    static Color Pixel(int x, int y)
+    {
+        return Drawing.CaptureScreen().GetPixel(x, y);
+    }
+
+    static void DrawsAMeshWithAMaterial()
+    {
+        AddCamera().backgroundColor = Color.blue;
+        MeshRenderer triangle = AddTriangle(Color.red);
+        Check.Step();
+        Check.Equal(Pixel(40, 40), Color.red);
+        Check.Equal(Pixel(20, 20), Color.blue);
+
+        var block = new MaterialPropertyBlock();
+        block.SetColor(Shader.PropertyToId("_Color"), Color.green);
+        triangle.SetPropertyBlock(block);
+        Check.Step();
+        Check.Equal(Pixel(40, 40), Color.green);
+        Check.Equal(triangle.sharedMaterial.GetColor("_Color"), Color.red);
+        Check.Fails("names no vertex", () => new Mesh().triangles = new[] { 0, 1, 2 });
+    }
+
+    static void AListenerCullsAndDrawsThroughTheContext()
+    {
+        AddCamera().cullingMask = 0;
+        AddTriangle(Color.red);
+        var green = new Material(Shader.Find("Unlit")) { color = Color.green };
+        var results = new CullingResults();
+        PipelineManager.endCameraRendering += (context, camera) =>
+        {
+            CullingParameters parameters = CullingParameters.For(camera);
+            parameters.cullingMask = -1;
+            results = context.Cull(parameters);
+
+            var drawing = new DrawingSettings { overrideMaterial = green };
+            drawing.SetTag(0, (ShaderTagId)"DefaultUnlit");
+            context.DrawRenderers(results, drawing, FilteringSettings.all);
+        };
+        Check.Step();
+        Check.Equal(Pixel(40, 40), Color.green);
+        Check.Fails("not of this frame", () => Check.Equal(results.drawCount, 0));
+    }
+
+    static void ACaptureActionCopiesTheCamerasPicture()
+    {
+        Camera camera = AddCamera();
+        AddTriangle(Color.red);
+        var copy = new RenderTexture(8, 8, 0);
+        CameraCapture.AddCaptureAction(camera, (picture, commands) => commands.Blit(picture, copy));
+        int drawn = 0;
+        Camera.postRender = finished => drawn += finished == camera ? 1 : 0;
+        Check.Step();
+
+        var texture = new Texture2D(8, 8);
+        RenderTexture.active = copy;
+        texture.ReadPixels(new Rect(0, 0, 8, 8), 0, 0);
+        Check.Equal(texture.GetPixel(4, 4), Color.red);
+        Check.Equal(drawn, 1);
+    }
+
+    static void ComputesIntoABufferAndReadsItBack()
+    {
+        var shader = new ComputeShader(@"@shader Scale
+            @kernel Main
+            layout(local_size_x = 2) in;
+            layout(std430, binding = 0) buffer Values { float values[]; };
+            uniform float Factors[2];
+            void main() { values[gl_LocalInvocationIndex] *= Factors[gl_LocalInvocationIndex]; }");
+        HostArray<float> values = new[] { 3f, 4f };
+        var buffer = new ComputeBuffer(2, 4);
+        buffer.SetData(values);
+        shader.SetBuffer("Values", buffer);
+        var commands = new CommandBuffer();
+        commands.SetComputeFloats(shader, "Factors", 2, 10);
+        commands.DispatchCompute(shader, shader.FindKernel("Main"), 1, 1, 1);
+        Drawing.ExecuteCommandBuffer(commands);
+
+        ReadbackRequest.Start(buffer, request => request.GetData(values)).WaitForCompletion();
+        Check.Equal(values[0], 6f);
+        Check.Equal(values[1], 40f);
+        Check.Fails("Only numbers", () => buffer.GetData((HostArray<string>)new[] { "text" }));
+    }
+
+    static void ProbesAnnounceThemselvesAndBlendTheirLight()
+    {
+        string heard = "";
+        ReflectionProbe.probeChanged += (probe, change) => heard += change + " ";
+        LightProbes.tetrahedralizationCompleted += () => heard += "Completed";
+        Add<ReflectionProbe>(GameObject.Create("Probe"));
+        Check.Equal(AddTriangle(Color.red).GetReflectionProbes()[0].weight, 1f);
+
+        var lit = new SphericalHarmonics();
+        lit.AddAmbientLight(Color.red);
+        var probes = new LightProbes();
+        probes.SetProbes(new[] { Vector3.zero, Vector3.up * 4 }, new[] { lit, lit * 0 });
+        probes.Tetrahedralize();
+        Check.Near(probes.Interpolate(Vector3.up)[0, 0], 0.75);
+        Check.Equal(heard, "Added Completed");
+    }
+}
