@@ -55,6 +55,8 @@ void AddUICollectionRows(Rows& rows);
 void AddDownloadInstanceRows(Rows& rows);
 void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
+void AddGestureManagerRows(Rows& rows);
+void AddGestureRecordRows(Rows& rows);
 
 // Tweening
 void AddTweenUtilityRows(Rows& rows);
@@ -135,6 +137,8 @@ void AddEveryRow(Rows& rows) {
   AddDownloadInstanceRows(rows);
   AddPrimitiveDelegateRows(rows);
   AddPrimitiveListRows(rows);
+  AddGestureManagerRows(rows);
+  AddGestureRecordRows(rows);
 
   rows.setGroup(Group::Tweening);
   AddTweenUtilityRows(rows);

@@ -25,6 +25,7 @@ void Animator::Reflect(MemberTable& members) {
   members.Field<&Animator::avatar>("avatar");
   members.Field<&Animator::speed>("speed");
   members.Field<&Animator::useUnscaledTime>("useUnscaledTime");
+  members.Method<&Animator::SetTrigger>("SetTrigger");
 }
 
 void Animator::setController(const Ref<AnimatorController>& controller) {

@@ -43,7 +43,7 @@ class Animator : public Extends<Animator, Behaviour> {
   bool GetBool(std::string_view name) const { return GetValue(AnimatorHash(name)) != 0; }
   void SetBool(std::string_view name, bool value) { SetValue(AnimatorHash(name), value); }
   /// A trigger stays set until a transition uses it.
-  void SetTrigger(std::string_view name) { SetBool(name, true); }
+  void SetTrigger(const String& name) { SetBool(name, true); }
 
   /// Moves the object towards a pose at once.
   void MatchTarget(const Vector3& position, const Quaternion& rotation,
