@@ -34,7 +34,8 @@ void ForEachEvent(Visitor visit) {
   visit.template Event<PairTouchEnd, "GestureManager+PairTouchEndHandler">("pairTouchEnd");
   visit.template Event<PairTap, "GestureManager+PairTapHandler">("pairTap");
   visit.template Event<PairDoubleTap, "GestureManager+PairDoubleTapHandler">("pairDoubleTap");
-  visit.template Event<PairLongTapStart, "GestureManager+PairLongTapStartHandler">("pairLongTapStart");
+  visit.template Event<PairLongTapStart, "GestureManager+PairLongTapStartHandler">(
+      "pairLongTapStart");
   visit.template Event<PairLongTap, "GestureManager+PairLongTapHandler">("pairLongTap");
   visit.template Event<PairLongTapEnd, "GestureManager+PairLongTapEndHandler">("pairLongTapEnd");
   visit.template Event<Twist, "GestureManager+TwistHandler">("twist");
@@ -55,13 +56,18 @@ void ForEachEvent(Visitor visit) {
 }
 
 template <GestureEvent Which, FixedName Name>
-using Handler = NamedDelegate<Name, Module::GameFirstPass, std::conditional_t<Which == GestureEvent::Ready, void(), void(Ref<Gesture>)>>;
+using Handler =
+    NamedDelegate<Name, Module::GameFirstPass,
+                  std::conditional_t<Which == GestureEvent::Ready, void(), void(Ref<Gesture>)>>;
 
 struct EventMembers {
   template <GestureEvent Which, FixedName Name>
   void Event(std::string_view name) {
-    w.Event(name, [](const Handler<Which, Name>& added) { GestureManager::AddListener(Which, added); },
-            [](const Handler<Which, Name>& removed) { GestureManager::RemoveListener(Which, removed); });
+    w.Event(
+        name, [](const Handler<Which, Name>& added) { GestureManager::AddListener(Which, added); },
+        [](const Handler<Which, Name>& removed) {
+          GestureManager::RemoveListener(Which, removed);
+        });
   }
 
   Wrap<GestureManager>& w;
@@ -70,7 +76,8 @@ struct EventMembers {
 struct EventRows {
   template <GestureEvent Which, FixedName Name>
   void Event(std::string_view /*name*/) {
-    AddDelegate<Handler<Which, Name>>(rows, Which == GestureEvent::Ready ? 0 : kGestureHandlerNumber);
+    AddDelegate<Handler<Which, Name>>(rows,
+                                      Which == GestureEvent::Ready ? 0 : kGestureHandlerNumber);
   }
 
   Rows& rows;
@@ -124,13 +131,16 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
   DescribeSetting<&GestureManager::autoPick>(w, "SetAutoPick", "GetAutoPick");
   DescribeSetting<&GestureManager::repickObject>(w, "SetRepickObject", "GetRepickObject");
   DescribeSetting<&GestureManager::pickableLayers>(w, "SetPickableLayers", "GetPickableLayers");
-  w.Static("AddCamera", [](const Ref<Camera>& camera, bool forUI) { Current().AddCamera(camera, forUI); });
+  w.Static("AddCamera",
+           [](const Ref<Camera>& camera, bool forUI) { Current().AddCamera(camera, forUI); });
   w.Static("RemoveCamera", [](const Ref<Camera>& camera) { Current().RemoveCamera(camera); });
   w.Static("GetCamera", [](int index) { return Current().cameras[index]->camera; });
   DescribeSetting<&GestureManager::pickSprites>(w, "SetPickSprites", "GetPickSprites");
-  DescribeSetting<&GestureManager::pickableSpriteLayers>(w, "SetPickableSpriteLayers", "GetPickableSpriteLayers");
+  DescribeSetting<&GestureManager::pickableSpriteLayers>(w, "SetPickableSpriteLayers",
+                                                         "GetPickableSpriteLayers");
   DescribeSetting<&GestureManager::priority>(w, "SetPriority", "GetPriority");
-  DescribeSetting<&GestureManager::stationaryTolerance>(w, "SetStationaryTolerance", "GetStationaryTolerance");
+  DescribeSetting<&GestureManager::stationaryTolerance>(w, "SetStationaryTolerance",
+                                                        "GetStationaryTolerance");
   DescribeSetting<&GestureManager::longTapTime>(w, "SetLongTapTime", "GetLongTapTime");
   DescribeSetting<&GestureManager::doubleTapTime>(w, "SetDoubleTapTime", "GetDoubleTapTime");
   DescribeSetting<&GestureManager::swipeTolerance>(w, "SetSwipeTolerance", "GetSwipeTolerance");

@@ -34,11 +34,13 @@ void Gesture::Recycle(const Ref<Gesture>& gesture) {
 }
 
 Vector3 Gesture::ToWorldPoint(float depth) const {
-  return (pickedCamera ? pickedCamera : Camera::main())->ScreenToWorldPoint(Vector3::From(position, depth));
+  return (pickedCamera ? pickedCamera : Camera::main())
+      ->ScreenToWorldPoint(Vector3::From(position, depth));
 }
 
 Vector3 Gesture::ToWorldPoint(Vector3 reference) const {
-  return ToWorldPoint((pickedCamera ? pickedCamera : Camera::main())->WorldToScreenPoint(reference).z);
+  return ToWorldPoint(
+      (pickedCamera ? pickedCamera : Camera::main())->WorldToScreenPoint(reference).z);
 }
 
 float Gesture::GetSlideAngle() const {

@@ -5,7 +5,48 @@
 namespace kr::gestures {
 
 /// "Pair" marks what two fingers do together.
-enum class GestureEvent { None, Cancel, PairCancel, TouchStart, TouchHold, TouchEnd, Tap, DoubleTap, LongTapStart, LongTap, LongTapEnd, DragStart, Drag, DragEnd, SwipeStart, Swipe, SwipeEnd, PairTouchStart, PairTouchHold, PairTouchEnd, PairTap, PairDoubleTap, PairLongTapStart, PairLongTap, PairLongTapEnd, Twist, TwistEnd, Pinch, PinchIn, PinchOut, PinchEnd, PairDragStart, PairDrag, PairDragEnd, PairSwipeStart, PairSwipe, PairSwipeEnd, Ready, OverUI, UITouchEnd };
+enum class GestureEvent {
+  None,
+  Cancel,
+  PairCancel,
+  TouchStart,
+  TouchHold,
+  TouchEnd,
+  Tap,
+  DoubleTap,
+  LongTapStart,
+  LongTap,
+  LongTapEnd,
+  DragStart,
+  Drag,
+  DragEnd,
+  SwipeStart,
+  Swipe,
+  SwipeEnd,
+  PairTouchStart,
+  PairTouchHold,
+  PairTouchEnd,
+  PairTap,
+  PairDoubleTap,
+  PairLongTapStart,
+  PairLongTap,
+  PairLongTapEnd,
+  Twist,
+  TwistEnd,
+  Pinch,
+  PinchIn,
+  PinchOut,
+  PinchEnd,
+  PairDragStart,
+  PairDrag,
+  PairDragEnd,
+  PairSwipeStart,
+  PairSwipe,
+  PairSwipeEnd,
+  Ready,
+  OverUI,
+  UITouchEnd
+};
 
 constexpr TypeDecl DeclareType(GestureEvent) {
   return DeclareEnum("GestureManager+GestureEvent", Module::GameFirstPass);
@@ -18,7 +59,18 @@ constexpr TypeDecl DeclareType(GestureKind) {
   return DeclareEnum("GestureManager+GestureKind", Module::GameFirstPass);
 }
 
-enum class SwipeDirection { None, Right, UpRight, Up, UpLeft, Left, DownLeft, Down, DownRight, Other };
+enum class SwipeDirection {
+  None,
+  Right,
+  UpRight,
+  Up,
+  UpLeft,
+  Left,
+  DownLeft,
+  Down,
+  DownRight,
+  Other
+};
 
 constexpr TypeDecl DeclareType(SwipeDirection) {
   return DeclareEnum("GestureManager+SwipeDirection", Module::GameFirstPass);

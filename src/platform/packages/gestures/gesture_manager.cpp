@@ -5,6 +5,7 @@
 #include "base/members.h"
 #include "base/service.h"
 #include "platform/engine/rendering/components/sprite_renderer.h"
+#include "platform/engine/rendering/enabled_list.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/events/pointer_event_data.h"
@@ -24,7 +25,8 @@ Handle& ListenersOf(GestureEvent event) {
 }
 
 /// The object of the nearest renderer under the point that `accepts` lets through.
-Ref<GameObject> Pick(const Camera& camera, Vector2 point, FunctionRef<bool(const Renderer&)> accepts) {
+Ref<GameObject> Pick(const Camera& camera, Vector2 point,
+                     FunctionRef<bool(const Renderer&)> accepts) {
   const Ray ray = camera.ScreenPointToRay(Vector3::From(point));
   Ref<GameObject> nearest;
   float nearestDistance = 0;
@@ -138,7 +140,8 @@ void GestureManager::AddCamera(const Ref<Camera>& camera, bool isUICamera) {
 }
 
 void GestureManager::RemoveCamera(const Ref<Camera>& camera) {
-  cameras->RemoveAll([&](const Ref<CameraEntry>& entry) { return entry && entry->camera == camera; });
+  cameras->RemoveAll(
+      [&](const Ref<CameraEntry>& entry) { return entry && entry->camera == camera; });
 }
 
 void GestureManager::PickObject(TouchRecord& record) const {
@@ -146,7 +149,9 @@ void GestureManager::PickObject(TouchRecord& record) const {
     if (!Cast<SpriteRenderer>(&renderer)) return !flatMode && IsOn(pickableLayers, renderer);
     return (pickSprites || flatMode) && IsOn(pickableSpriteLayers, renderer);
   };
-  const auto entries = cameras && !cameras->empty() ? cameras : List<Ref<CameraEntry>>::Of({New<CameraEntry>(Camera::main(), false)});
+  const auto entries = cameras && !cameras->empty()
+                           ? cameras
+                           : List<Ref<CameraEntry>>::Of({New<CameraEntry>(Camera::main(), false)});
   record.pickedObject = nullptr;
   for (const Ref<CameraEntry>& entry : entries) {
     if (!entry || !entry->camera || record.pickedObject) continue;
@@ -166,9 +171,12 @@ void GestureManager::PickUI(TouchRecord& record) const {
     if (!hits->empty()) record.pickedUIElement = hits[0].gameObject;
   }
   if (foreignUI && foreignUICameras) {
-    const auto accepts = [this](const Renderer& renderer) { return IsOn(foreignUILayers, renderer); };
+    const auto accepts = [this](const Renderer& renderer) {
+      return IsOn(foreignUILayers, renderer);
+    };
     for (const Ref<Camera>& camera : foreignUICameras) {
-      if (camera && !record.pickedUIElement) record.pickedUIElement = Pick(*camera, record.position, accepts);
+      if (camera && !record.pickedUIElement)
+        record.pickedUIElement = Pick(*camera, record.position, accepts);
     }
   }
   record.isOverUI = record.pickedUIElement != nullptr;

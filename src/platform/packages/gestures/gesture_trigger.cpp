@@ -103,10 +103,12 @@ void GestureTrigger::Notify(GestureEvent event, const Ref<Gesture>& gesture) {
   for (const Ref<Receiver>& each : receivers) {
     if (!isActiveAndEnabled() || !each || !each->enabled || each->eventName != event) continue;
     const Ref<GameObject> subject = each->target ? each->target : gameObject();
-    const bool isOnSubject = gesture && (gesture->pickedObject == subject || gesture->pickedUIElement == subject);
+    const bool isOnSubject =
+        gesture && (gesture->pickedObject == subject || gesture->pickedUIElement == subject);
     const Ref<GameObject> addressee = each->hasOtherReceiver ? each->receiver : subject;
     if (addressee && (isOnSubject || !each->restricted)) {
-      addressee->SendMessage(String(each->methodName), gesture ? ArgumentFor(each->parameter, gesture) : nullptr);
+      addressee->SendMessage(String(each->methodName),
+                             gesture ? ArgumentFor(each->parameter, gesture) : nullptr);
     }
   }
 }

@@ -12,7 +12,24 @@ class GestureTrigger : public Extends<GestureTrigger, Behaviour> {
   static void Reflect(MemberTable& members);
 
   /// What of the gesture a message carries.
-  enum class Parameter { None, Gesture, FingerIndex, TouchCount, StartPosition, Position, DeltaPosition, SwipeDirection, SwipeLength, SwipeVector, PinchDelta, TwistAngle, ActionTime, DeltaTime, PickedObject, PickedUIElement };
+  enum class Parameter {
+    None,
+    Gesture,
+    FingerIndex,
+    TouchCount,
+    StartPosition,
+    Position,
+    DeltaPosition,
+    SwipeDirection,
+    SwipeLength,
+    SwipeVector,
+    PinchDelta,
+    TwistAngle,
+    ActionTime,
+    DeltaTime,
+    PickedObject,
+    PickedUIElement
+  };
   friend constexpr TypeDecl DeclareType(Parameter) {
     return DeclareEnum("GestureTrigger+Parameter", Module::GameFirstPass);
   }
@@ -21,18 +38,19 @@ class GestureTrigger : public Extends<GestureTrigger, Behaviour> {
   /// trigger's own object. It goes to that object too, unless `hasOtherReceiver`.
   class Receiver : public Extends<Receiver> {
    public:
-  static constexpr TypeDecl kType = DeclareClass("GestureTrigger+Receiver", Module::GameFirstPass);
+    static constexpr TypeDecl kType =
+        DeclareClass("GestureTrigger+Receiver", Module::GameFirstPass);
     static void Reflect(MemberTable& members);
 
-  bool enabled = true;
-  String name;
-  bool restricted = false;
-  Ref<GameObject> target;
-  bool hasOtherReceiver = false;
-  Ref<GameObject> receiver;
-  GestureEvent eventName = GestureEvent::None;
-  String methodName;
-  Parameter parameter = Parameter::None;
+    bool enabled = true;
+    String name;
+    bool restricted = false;
+    Ref<GameObject> target;
+    bool hasOtherReceiver = false;
+    Ref<GameObject> receiver;
+    GestureEvent eventName = GestureEvent::None;
+    String methodName;
+    Parameter parameter = Parameter::None;
   };
 
   Ref<Receiver> AddTrigger(GestureEvent event, const String& name);

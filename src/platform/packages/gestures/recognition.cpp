@@ -57,14 +57,18 @@ const GestureManager::Events GestureManager::Events::kSingle = {
     {Event::LongTapStart, Event::LongTap, Event::LongTapEnd},
     {Event::DragStart, Event::Drag, Event::DragEnd},
     {Event::SwipeStart, Event::Swipe, Event::SwipeEnd},
-    Event::Tap, Event::DoubleTap, Event::Cancel};
+    Event::Tap,
+    Event::DoubleTap,
+    Event::Cancel};
 
 const GestureManager::Events GestureManager::Events::kPair = {
     {Event::PairTouchStart, Event::PairTouchHold, Event::PairTouchEnd},
     {Event::PairLongTapStart, Event::PairLongTap, Event::PairLongTapEnd},
     {Event::PairDragStart, Event::PairDrag, Event::PairDragEnd},
     {Event::PairSwipeStart, Event::PairSwipe, Event::PairSwipeEnd},
-    Event::PairTap, Event::PairDoubleTap, Event::PairCancel};
+    Event::PairTap,
+    Event::PairDoubleTap,
+    Event::PairCancel};
 
 void GestureManager::Update() {
   if (instance() != this) return;
@@ -123,7 +127,9 @@ void GestureManager::Step(FingerState& touch, const Events& events, bool maySwip
 void GestureManager::Decide(FingerState& touch, const Events& events, bool maySwipe) {
   const float tolerance = priority == GesturePriority::Slides ? 0 : stationaryTolerance;
   if (Vector2::Distance(touch.position, touch.startPosition) > tolerance) {
-    touch.kind = touch.pickedObject ? GestureKind::Drag : maySwipe ? GestureKind::Swipe : GestureKind::None;
+    touch.kind = touch.pickedObject ? GestureKind::Drag
+                 : maySwipe         ? GestureKind::Swipe
+                                    : GestureKind::None;
   } else if (touch.actionTime >= longTapTime) {
     touch.kind = GestureKind::LongTap;
   }
@@ -173,7 +179,8 @@ void GestureManager::BeginPair(FingerState& first, FingerState& second) {
   midpoint_->touchCount = 2;
   if (autoPick) PickObject(*midpoint_);
   if (pairPickMethod == PairPickMethod::BothFingers) {
-    midpoint_->pickedObject = first.pickedObject == second.pickedObject ? first.pickedObject : nullptr;
+    midpoint_->pickedObject =
+        first.pickedObject == second.pickedObject ? first.pickedObject : nullptr;
   }
   span_ = second.position - first.position;
 }
@@ -203,7 +210,8 @@ void GestureManager::StepPinchAndTwist(FingerState& midpoint, Vector2 span) {
   const bool pinches = pinchEnabled && std::abs(pinchDelta_) > std::max(slack, minPinchLength);
   const bool twists = twistEnabled && arc > slack && std::abs(twistAngle_) > minTwistAngle;
   if (isUndecided && (pinches || twists)) {
-    midpoint.kind = pinches && (!twists || std::abs(pinchDelta_) >= arc) ? GestureKind::Pinch : GestureKind::Twist;
+    midpoint.kind = pinches && (!twists || std::abs(pinchDelta_) >= arc) ? GestureKind::Pinch
+                                                                         : GestureKind::Twist;
   }
   if (midpoint.kind != GestureKind::Pinch && midpoint.kind != GestureKind::Twist) return;
 
@@ -239,7 +247,8 @@ SwipeDirection GestureManager::DirectionOf(Vector2 vector) const {
   const float eighths = std::atan2(vector.y, vector.x) / kEighthTurn;
   const float nearest = std::round(eighths);
   if (std::cos((eighths - nearest) * kEighthTurn) < swipeTolerance) return SwipeDirection::Other;
-  return static_cast<SwipeDirection>(static_cast<int>(SwipeDirection::Right) + (ToInt(nearest) & 7));
+  return static_cast<SwipeDirection>(static_cast<int>(SwipeDirection::Right) +
+                                     (ToInt(nearest) & 7));
 }
 
 }  // namespace kr::gestures

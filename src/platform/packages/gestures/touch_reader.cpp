@@ -33,16 +33,19 @@ Ref<FingerState> TouchReader::GetMouseTouch(int index, const Ref<FingerState>& f
 Vector2 TouchReader::GetSecondFingerPosition() const {
   constexpr Vector2 kAlongside = {50, 0};
   const Rect screen = Screen::safeArea();
-  return IsHeld(&GestureManager::twistKey) ? Vector2{screen.width, screen.height} - Input::mousePosition()
-                                           : Input::mousePosition() + kAlongside;
+  return IsHeld(&GestureManager::twistKey)
+             ? Vector2{screen.width, screen.height} - Input::mousePosition()
+             : Input::mousePosition() + kAlongside;
 }
 
 std::vector<Touch> TouchReader::ReadMouse() const {
   const bool isReleased = Input::WasMouseButtonReleased(0);
   if (!isReleased && !Input::IsMouseButtonHeld(0)) return {};
-  const TouchPhase phase = isReleased ? TouchPhase::Ended
-                           : Input::WasMouseButtonPressed(0) ? TouchPhase::Began : TouchPhase::Moved;
-  std::vector<Touch> touches = {{.fingerId = 0, .position = Input::mousePosition(), .phase = phase}};
+  const TouchPhase phase = isReleased                        ? TouchPhase::Ended
+                           : Input::WasMouseButtonPressed(0) ? TouchPhase::Began
+                                                             : TouchPhase::Moved;
+  std::vector<Touch> touches = {
+      {.fingerId = 0, .position = Input::mousePosition(), .phase = phase}};
   if (IsHeld(&GestureManager::twistKey) || IsHeld(&GestureManager::swipeKey)) {
     touches.push_back({.fingerId = 1, .position = GetSecondFingerPosition(), .phase = phase});
   }
