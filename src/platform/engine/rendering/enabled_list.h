@@ -28,11 +28,17 @@ class EnabledList {
 
   /// A copy, which callbacks cannot change.
   static std::vector<Ref<T>> All() {
+    return Matching([](const T&) { return true; });
+  }
+
+  /// The test must not enable or disable anything.
+  template <class Test>
+  static std::vector<Ref<T>> Matching(const Test& test) {
     const EnabledList& list = Service<EnabledList>();
     std::vector<Ref<T>> all;
     all.reserve(list.places_.size());
     for (const Ref<T>& component : list.slots_) {
-      if (component) all.push_back(component);
+      if (component && test(*component)) all.push_back(component);
     }
     return all;
   }

@@ -30,6 +30,27 @@ TEST_F(RenderersTest, ASpriteShowsItsRectangleAroundItsPivotTintedAndFlipped) {
   }
 }
 
+TEST_F(RenderersTest, JoinedSpritesKeepTheirPlacesTintsAndOrderAmongOthers) {
+  const Ref<Sprite> sprite = Sprite::Create(Texture2D::whiteTexture(), {0, 0, 1, 1}, {}, 1);
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetColor("_Color", Color::black());
+  constexpr int kCount = 12;
+  constexpr int kDarkened = 5;
+  for (int i = 0; i < kCount; ++i) {
+    const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = {1, static_cast<float>(i) / kCount, 0, 1};
+    renderer->transform()->setPosition({i * 0.5f - 3, 0, 0});
+    if (i == kDarkened) renderer->SetPropertyBlock(block);
+  }
+  Step();
+
+  for (int i = 0; i < kCount; ++i) {
+    const Color own = {1, static_cast<float>(i) / kCount, 0};
+    EXPECT_THAT(At(i * 0.5f - 2.75f, 0.5), LooksLike(i == kDarkened ? Color::black() : own)) << i;
+  }
+}
+
 TEST_F(RenderersTest, TheLitShaderTakesTheBrightestLightAndItsLightmap) {
   RenderSettings::Get().ambientLight = {0, 0, 0.5f};
   GameObject::Create()->AddComponent<Light>()->color = {0, 0.3f, 0};

@@ -77,8 +77,12 @@ void Culling::EndFrame() {
   firstResultId_ += static_cast<int>(results_.size());
   results_.clear();
   queued_.clear();
-  for (const Ref<Renderer>& renderer : EnabledList<Renderer>::All()) {
-    if (renderer) renderer->setVisible(std::exchange(renderer->seenThisFrame_, false));
+
+  const auto hasChanged = [](Renderer& renderer) {
+    return std::exchange(renderer.seenThisFrame_, false) != renderer.visible_;
+  };
+  for (const Ref<Renderer>& renderer : EnabledList<Renderer>::Matching(hasChanged)) {
+    if (renderer->isActiveAndEnabled()) renderer->setVisible(!renderer->visible_);
   }
 }
 

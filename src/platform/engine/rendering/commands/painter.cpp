@@ -120,7 +120,7 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
   const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
   if (run.indexCount == 0) return;
   // Compiling may log, and a listener may then destroy anything: it must come first.
-  const Ref<Shader> shader = material.shader();
+  Shader* shader = material.shader().get();
   CompiledPass* compiled = shader->Compiled(pass, material.keywords());
   if (!compiled) return;
   const GpuGeometry* geometry = item.mesh->Resident();
@@ -138,10 +138,11 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
 }
 
 PixelRect Painter::BindTarget() {
-  const Ref<RenderTexture> target = colorTarget();
-  const GpuTexture* color = target->colorStorage();
-  const GpuTexture* depth = (state_.depth ? state_.depth : target)->depthStorage();
-  const GpuTexture::Shape& shape = (color ? color : target->depthStorage())->shape();
+  // Borrowed, since this runs for every draw: the state or the screen's service holds it.
+  RenderTexture& target = state_.color ? *state_.color : *colorTarget();
+  const GpuTexture* color = target.colorStorage();
+  const GpuTexture* depth = (state_.depth ? *state_.depth : target).depthStorage();
+  const GpuTexture::Shape& shape = (color ? color : target.depthStorage())->shape();
   const PixelRect viewport = state_.viewport.value_or(PixelRect{0, 0, shape.width, shape.height});
 
   Device& device = Device::Get();

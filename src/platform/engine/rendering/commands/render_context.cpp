@@ -5,6 +5,7 @@
 
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/commands/draw_batcher.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
@@ -62,6 +63,42 @@ SortKey KeyOf(const DrawItem& item, const SortingSettings& sorting) {
   return key;
 }
 
+/// Draws items with those of their passes that the settings ask for.
+class ItemDrawer {
+ public:
+  ItemDrawer(const DrawingSettings& drawing, const RenderStateBlock& overrides)
+      : drawing_(drawing), overrides_(overrides), overrideMaterial_(drawing.overrideMaterial()) {}
+
+  void Draw(const DrawItem& item) {
+    const Material& material = *item.material;
+    for (int pass = 0; pass < material.passCount(); ++pass) {
+      const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
+      if (std::ranges::find(drawing_.tags, tag) == drawing_.tags.end()) continue;
+      if (overrideMaterial_)
+        return DrawAlone(item, *overrideMaterial_, drawing_.overrideMaterialPass);
+
+      if (overrides_.mask == RenderStateMask::Nothing && DrawBatcher::Accepts(item)) {
+        batcher_.Add(item);
+      } else {
+        DrawAlone(item, material, pass);
+      }
+    }
+  }
+
+  void Finish() { batcher_.Flush(); }
+
+ private:
+  void DrawAlone(const DrawItem& item, const Material& material, int pass) {
+    batcher_.Flush();
+    Service<Painter>().Draw(item, material, pass, overrides_);
+  }
+
+  const DrawingSettings& drawing_;
+  const RenderStateBlock& overrides_;
+  Ref<Material> overrideMaterial_;
+  DrawBatcher batcher_;
+};
+
 template <class Filter>
 void DrawSorted(const DrawList& draws, const DrawingSettings& drawing, const Filter& accepts,
                 const RenderStateBlock& overrides) {
@@ -72,20 +109,9 @@ void DrawSorted(const DrawList& draws, const DrawingSettings& drawing, const Fil
   }
   if (!std::ranges::is_sorted(order, std::less())) std::ranges::sort(order, std::less());
 
-  Painter& painter = Service<Painter>();
-  const Ref<Material> overrideMaterial = drawing.overrideMaterial();
-  for (const SortKey& key : order) {
-    const Material& material = *key.item->material;
-    for (int pass = 0; pass < material.passCount(); ++pass) {
-      const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
-      if (std::ranges::find(drawing.tags, tag) == drawing.tags.end()) continue;
-      if (overrideMaterial) {
-        painter.Draw(*key.item, *overrideMaterial, drawing.overrideMaterialPass, overrides);
-        break;
-      }
-      painter.Draw(*key.item, material, pass, overrides);
-    }
-  }
+  ItemDrawer drawer(drawing, overrides);
+  for (const SortKey& key : order) drawer.Draw(*key.item);
+  drawer.Finish();
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void Renderer::setSharedMaterials(const Array<Ref<Material>>& materials) {
 }
 
 Ref<Material> Renderer::SharedMaterialAt(int index) const {
-  return index >= 0 && index < materialCount() ? materials_[index] : nullptr;
+  if (index < 0 || index >= materialCount()) return nullptr;
+  return materials_[index];
 }
 
 Ref<Material> Renderer::material() {

@@ -92,8 +92,9 @@ void GpuProgram::SetNumbers(Input& input, std::span<const float> numbers) {
   std::vector<float>& current = input.current;
   const size_t given = std::min(numbers.size(), current.size());
   const auto rest = current.begin() + given;
-  const bool unchanged = std::equal(current.begin(), rest, numbers.begin()) &&
-                         std::all_of(rest, current.end(), [](float old) { return old == 0; });
+  const bool unchanged =
+      (given == 0 || std::memcmp(current.data(), numbers.data(), given * sizeof(float)) == 0) &&
+      std::all_of(rest, current.end(), [](float old) { return old == 0; });
   if (unchanged) return;
 
   std::copy_n(numbers.begin(), given, current.begin());

@@ -94,6 +94,7 @@ CompiledPass* Shader::Compiled(int pass, const KeywordSet& keywords) {
   }
 
   CheckIndex(pass, definition_.passes.size());
+  const Ref<Shader> keepAlive = this;  // Against whoever hears the error.
   std::unique_ptr<CompiledPass> compiled;
   try {
     compiled = std::make_unique<CompiledPass>(definition_, pass, bits);

@@ -25,6 +25,18 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
   return taken;
 }
 
+/// A second pass might test for the depth of the first, and a mirrored mesh would be culled.
+bool Batches(const ShaderDefinition& shader) {
+  const ShaderPass& pass = shader.passes.front();
+  const std::string code = shader.shared + pass.fragment;
+  for (const char* perObject :
+       {"kr_ObjectToWorld", "kr_Tint", "kr_Lightmap", "lightmapUv", "worldNormal"}) {
+    if (code.find(perObject) != std::string::npos) return false;
+  }
+  return shader.passes.size() == 1 && pass.vertex.empty() && pass.variableStates.empty() &&
+         pass.state.raster.cullMode == CullMode::Off;
+}
+
 /// Reads a shader line by line: a line that starts with '@' is a directive, and any other is code
 /// for the section that the last `@shared`, `@vertex`, `@fragment` or `@kernel` opened.
 class Parser {
@@ -44,6 +56,7 @@ class Parser {
       }
     }
     if (shader_.name.empty() || shader_.passes.empty()) Fail("a shader needs a name and a pass");
+    shader_.batches = Batches(shader_);
     return std::move(shader_);
   }
 

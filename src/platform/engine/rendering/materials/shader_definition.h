@@ -47,6 +47,8 @@ struct ShaderDefinition {
   std::vector<PropertyId> keywords;
   std::string shared;
   std::vector<ShaderPass> passes;
+  /// Whether it draws meshes that were joined in the world exactly as it draws them one by one.
+  bool batches = false;
 };
 
 }  // namespace kr
