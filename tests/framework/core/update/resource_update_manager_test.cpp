@@ -1,0 +1,200 @@
+#include "framework/core/scheduler/coroutine_provider.h"
+#include "platform/engine/services/clock.h"
+#include "platform/engine/services/files.h"
+#include "update_test.h"
+
+namespace kr {
+namespace {
+
+using testing::HasSubstr;
+using Progress = ResourceUpdateManager::UpdateProgressContext;
+
+TEST_F(UpdateTest, FetchesEachChangedContentOnce) {
+  Progress last;
+  onProgress = [&](const Ref<Progress>& progress) {
+    last = *progress;
+    throw InvalidOperationException("A faulty progress bar.");
+  };
+  beforeSave = [&] { EXPECT_TRUE(Files::Exists(store + "/Assets.block")); };
+
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests().size(), 4u);
+  EXPECT_EQ(last.totalFileNum, 4);
+  EXPECT_EQ(last.downloadedBytes, last.totalBytes);
+  EXPECT_FALSE(Files::DirectoryExists(temp));
+  EXPECT_TRUE(log.Contains("A faulty progress bar."));
+}
+
+TEST_F(UpdateTest, UsesAPatchOnlyIfSwitchedOnAndOfferedForTheLocalVersion) {
+  UsePatches();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests("Patch2_1_").size(), 1u);
+
+  local->version = "1.5";
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_EQ(server.Requests("Patch").size(), 1u);
+}
+
+TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
+  local->version = "2";
+  Start();
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(Finish(), UpdateResult::None);
+  EXPECT_TRUE(server.Requests().empty());
+
+  local->version = remote->version = "1";
+  Republish();
+  EXPECT_EQ(Update(), UpdateResult::None);
+
+  manager->Reset();
+  EXPECT_THROW(Start(), InvalidOperationException);
+}
+
+TEST_F(UpdateTest, ACatalogueThatOnlyDropsEntriesNeedsNoMarkerAndSparesSharedFiles) {
+  local->resList->Get("Assemblies/changed.dll")->setUrl("Bundles/kept.ab");
+  Release smaller("2");
+  smaller.AddFile("Bundles/kept.ab", first.files().at("Bundles/kept.ab"));
+  remote = smaller.Catalogue();
+  Republish();
+  beforeSave = [&] { EXPECT_TRUE(StoreHolds(first)); };
+
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_THAT(Files::List(store), testing::ElementsAre("Assemblies/changed.dll",
+                                                       "AssetConfig.bytes", "Bundles/kept.ab"));
+}
+
+TEST_F(UpdateTest, ASecondStartOnlyReplacesTheCallbacks) {
+  manager->Start(local, "2", catalogueUrl(), nullptr, [](auto, auto) { ADD_FAILURE(); });
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_EQ(server.Requests("AssetConfig").size(), 1u);
+}
+
+TEST_F(UpdateTest, AFailedUpdateKeepsItsCompleteDownloadsForTheNext) {
+  manager->Configure(server.address(), data.path(), data.path(), [](const auto&) {}, 1, 0, nullptr);
+  server.Inject("plain", Fault::ServerError, 3);
+  EXPECT_EQ(Update(), UpdateResult::Failed);
+  EXPECT_THAT(error, testing::MatchesRegex("HotUpdate:Asset http.*plain_[0-9a-f]*.bindownload "
+                                           "exceed maxRetryCount"));
+  EXPECT_TRUE(StoreHolds(first));
+
+  Configure();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests("changed").size(), 1u);
+  EXPECT_EQ(server.Requests("plain").size(), 4u);
+}
+
+TEST_F(UpdateTest, AFailureWhilePlacingIsReportedAndLeavesTheMarker) {
+  beforeSave = [] { throw IOException("The disk is full."); };
+  EXPECT_EQ(Update(), UpdateResult::Failed);
+  EXPECT_THAT(error, HasSubstr("The disk is full."));
+  EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
+  EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
+
+  beforeSave = nullptr;
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+}
+
+TEST_F(UpdateTest, AResetFromInsideACallbackEndsTheUpdateWithoutAResult) {
+  bool wasReset = false;
+  const auto reset = [&] {
+    manager->Reset();
+    wasReset = true;
+  };
+  const auto runUntilReset = [&] {
+    wasReset = false;
+    Configure();
+    Start();
+    StepUntil([&] { return wasReset; });
+    Step(3);
+    EXPECT_TRUE(results.empty());
+  };
+
+  onProgress = [&](const auto&) { reset(); };
+  runUntilReset();
+  EXPECT_TRUE(StoreHolds(first));
+
+  onProgress = nullptr;
+  beforeSave = reset;
+  runUntilReset();
+  EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
+}
+
+TEST_F(UpdateTest, TheResultCallbackMayStartTheNextUpdate) {
+  manager->Start(local, "2", catalogueUrl(), nullptr, [this](auto, auto) { Start(); });
+  EXPECT_EQ(Finish(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+}
+
+TEST_F(UpdateTest, UnpackingYieldsAfterATenthOfASecond) {
+  data.Write("a.zip", EncodeZip({{"a", "1"}, {"d/", ""}, {"d/é", "2"}, {"e", "3"}}));
+  Files::SetObserver([](std::string_view operation, const std::string&) {
+    if (operation == "write") Clock::Step(0.06);
+  });
+  const auto progress = New<Progress>();
+  const auto routine = CoroutineProvider::instance()->StartRoutine(
+      manager->UncompressFromZip(data / "a.zip", data / "out", progress));
+  EXPECT_EQ(progress->downloadedFileNum, 2);
+  EXPECT_EQ(progress->totalFileNum, 4);
+  Step();
+  EXPECT_TRUE(routine->isDone());
+  EXPECT_THAT(Files::List(data / "out"), testing::ElementsAre("a", "d/é", "e"));
+}
+
+/// A misbehaviour of the server, and the requests that meet it.
+class FaultyServerTest
+    : public UpdateTest,
+      public testing::WithParamInterface<std::tuple<ContentServer::Fault, std::string>> {
+ protected:
+  FaultyServerTest() {
+    if (pathPart == "Patch") UsePatches();
+  }
+
+  const Fault fault = std::get<0>(GetParam());
+  const std::string pathPart = std::get<1>(GetParam());
+};
+
+TEST_P(FaultyServerTest, AnUpdateEndsWithOneResultAndNeverAWrongStore) {
+  const auto runMeetingFault = [&] {
+    const size_t before = server.Requests(pathPart).size();
+    server.Inject(pathPart, fault);
+    Start();
+    // The clock moves only for a stall, so that a slow machine causes no time-outs.
+    if (fault == Fault::Stall) {
+      StepUntil([&] { return server.Requests(pathPart).size() > before; });
+      Step(25, 1);
+    }
+    return Finish();
+  };
+
+  // Leaves half a patch behind, so that the range matters.
+  server.Inject("Patch", Fault::Truncate);
+  Configure(1);
+  if (pathPart == "Patch") {
+    EXPECT_EQ(Update(), UpdateResult::Failed);
+  }
+
+  const bool isHarmless = fault == Fault::IgnoreRange && pathPart != "Patch";
+  const UpdateResult result = runMeetingFault();
+  EXPECT_EQ(result, isHarmless ? UpdateResult::Success : UpdateResult::Failed);
+  EXPECT_TRUE(StoreHolds(isHarmless ? second : first));
+  if (isHarmless) return;
+
+  Configure(10);
+  EXPECT_EQ(runMeetingFault(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+}
+
+using enum ContentServer::Fault;
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyServerTest,
+                         testing::Combine(testing::Values(Stall, Truncate, Corrupt, IgnoreRange,
+                                                          ServerError, Endless),
+testing::Values("plain", "changed", "Patch")));
+INSTANTIATE_TEST_SUITE_P(CatalogueFaults, FaultyServerTest, testing::Combine(testing::Values(Stall, Truncate, ServerError, Endless), testing::Values("AssetConfig")));
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,132 @@
+#include "platform/engine/net/web_request.h"
+
+#include "content_server/served_folder.h"
+#include "platform/engine/net/file_download_handler.h"
+#include "platform/engine/net/web_request_operation.h"
+#include "platform/engine/net_media/texture_requests.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/services/files.h"
+#include "support/engine_test.h"
+
+namespace kr {
+namespace {
+
+class WebRequestTest : protected ServedFolder, public EngineTest {
+ protected:
+  static Ref<WebRequest> Finish(const Ref<WebRequest>& request) {
+    const Ref<WebRequestOperation> operation = request->Send();
+    StepUntil([&] { return operation->isDone(); });
+    return request;
+  }
+
+  Ref<WebRequest> ToFile(const std::string& url, bool append) const {
+    return New<WebRequest>(url, "GET", New<FileDownloadHandler>(data / "new/file", append));
+  }
+};
+
+TEST_F(WebRequestTest, FetchesIntoMemoryOverOneConnection) {
+  const auto request = Finish(WebRequest::Get(Offer("a bé.txt", "\xEF\xBB\xBFhello")));
+  EXPECT_TRUE(request->error().isNull());
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_EQ(request->downloadHandler()->text(), "hello");
+  EXPECT_EQ(request->GetResponseHeader("content-length"), "8");
+  EXPECT_THROW(request->Send(), InvalidOperationException);
+  EXPECT_THROW(New<WebRequest>(request->url(), "GET", request->downloadHandler())->Send(),
+               InvalidOperationException);
+
+  EXPECT_EQ(Finish(WebRequest::Head(request->url()))->downloadedBytes(), 0u);
+  const auto seen = server.Requests();
+  EXPECT_EQ(seen[0].headers.at("REMOTE_PORT"), seen[1].headers.at("REMOTE_PORT"));
+}
+
+TEST_F(WebRequestTest, TellsHttpErrorsFromNetworkErrors) {
+  const auto missing = Finish(WebRequest::Get(server.address() + "/missing"));
+  EXPECT_TRUE(missing->isHttpError());
+  EXPECT_FALSE(missing->isNetworkError());
+  EXPECT_EQ(missing->responseCode(), 404);
+
+  server.Inject("cut", Fault::Truncate);
+  const std::string cut = Offer("cut", "0123456789");
+  for (const std::string& url : {cut, "file://" + served / "cut", std::string("http://"), {}}) {
+    const auto request = Finish(WebRequest::Get(url));
+    EXPECT_TRUE(request->isNetworkError()) << url;
+    EXPECT_FALSE(request->error().empty());
+  }
+}
+
+TEST_F(WebRequestTest, AFileTakesContentButNoErrorPage) {
+  const std::string url = Offer("file", "abc");
+  Finish(ToFile(url, true));
+  Finish(ToFile(url, true));
+  server.Inject("file", Fault::ServerError);
+  Finish(ToFile(url, true));
+  EXPECT_EQ(Files::Read(data / "new/file"), "abcabc");
+  Finish(ToFile(url, false));
+  EXPECT_EQ(Files::Read(data / "new/file"), "abc");
+
+  const auto full = New<WebRequest>(url, "GET", New<FileDownloadHandler>("/dev/full"));
+  EXPECT_TRUE(Finish(full)->isNetworkError());
+}
+
+TEST_F(WebRequestTest, AnAbortEndsTheWritingAtOnceAndCompletesInTheNextFrame) {
+  server.Inject("endless", Fault::Endless);
+  const auto request = ToFile(server.address() + "/endless", false);
+  const auto operation = request->Send();
+  StepUntil([&] { return request->downloadProgress() > 0; });
+
+  request->Abort();
+  const uint64_t written = Files::Size(data / "new/file");
+  EXPECT_TRUE(request->isNetworkError());
+  EXPECT_FALSE(operation->isDone());
+  Finish(WebRequest::Get(Offer("next", "x")));
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_EQ(Files::Size(data / "new/file"), written);
+}
+
+TEST_F(WebRequestTest, TheEngineMayEndWhileARequestRuns) {
+  server.Inject("slow", Fault::Stall);
+  const auto request = WebRequest::Get(Offer("slow", "0123456789"));
+  request->Send()->AddCompleted([](const auto&) { ADD_FAILURE(); });
+  StepUntil([&] { return request->downloadProgress() == 0.5f; });
+  request->downloadHandler()->Dispose();
+  RestartEngine();
+  request->Dispose();
+}
+
+TEST_F(WebRequestTest, SendsBodiesAndForms) {
+  const std::string url = server.address() + "/in";
+  const auto form = New<WebForm>();
+  form->AddField("a b", "1&2");
+  Finish(WebRequest::Post(url, "{}", "application/json"));
+  Finish(WebRequest::Put(url, ToByteArray("put")));
+  Finish(WebRequest::Post(url, form));
+  form->AddFile("log", ToByteArray("text"), "log.txt", "text/plain");
+  Finish(WebRequest::Post(url, form));
+
+  const auto seen = server.Requests();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].headers.at("Content-Type") + seen[0].body, "application/json{}");
+  EXPECT_EQ(seen[1].method + seen[1].body, "PUTput");
+  EXPECT_EQ(seen[2].body, "a%20b=1%262");
+  EXPECT_EQ(seen[3].body, "[a b|||1&2][log|log.txt|text/plain|text]");
+}
+
+TEST_F(WebRequestTest, RefusesTextThatWouldBreakOutOfAHeader) {
+  const auto request = WebRequest::Get(server.address());
+  EXPECT_THROW(request->SetRequestHeader("A", "1\r\nB: 2"), ArgumentException);
+  EXPECT_THROW(request->SetRequestHeader("A: 1\nB", "2"), ArgumentException);
+  EXPECT_THROW(request->setMethod("GET /other HTTP/1.1\r\n"), ArgumentException);
+}
+
+TEST_F(WebRequestTest, DecodesAPicture) {
+  const std::vector<uint8_t> png = New<Texture2D>(3, 2)->EncodePng();
+  const auto textureOf = [this](const std::string& bytes) {
+    const auto request = Finish(TextureRequests::Get(Offer("picture", bytes)));
+    return Cast<TextureDownloadHandler>(request->downloadHandler())->texture();
+  };
+  EXPECT_EQ(textureOf({png.begin(), png.end()})->width(), 3);
+  EXPECT_FALSE(textureOf("no picture"));
+}
+
+}  // namespace
+}  // namespace kr
