@@ -1,4 +1,6 @@
 #include "bindings/wrap/rows.h"
+#include "platform/engine/media/audio_clip.h"
+#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
 #include "platform/engine/net_media/texture_requests.h"
@@ -79,6 +81,11 @@ void Describe(Wrap<TextureDownloadHandler>& w) {
   w.Property<&TextureDownloadHandler::texture>("texture");
 }
 
+void Describe(Wrap<AudioClipDownloadHandler>& w) {
+  w.Constructor<>();
+  w.Property<&AudioClipDownloadHandler::audioClip>("audioClip");
+}
+
 void Describe(Wrap<UploadHandler>& w) {
   w.Constructor<Array<uint8_t>>();
   w.Static<&UploadHandler::OfText>("OfText");
@@ -118,6 +125,7 @@ void AddWebRequestRows(Rows& rows) {
   rows.Add<BufferDownloadHandler>(Describe);
   rows.Add<FileDownloadHandler>(Describe);
   rows.Add<TextureDownloadHandler>(Describe);
+  rows.Add<AudioClipDownloadHandler>(Describe);
   rows.Add<UploadHandler>(Describe);
   rows.Add<CertificateHandler>(Describe);
   rows.Add<IFormSection>(Describe);

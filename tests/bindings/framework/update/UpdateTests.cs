@@ -3,9 +3,12 @@ using Host_Korvalith;
 
 static class UpdateTests
 {
+    static WWWResponse response;
+    static string body;
+
     static void Update(string server, string cataloguePath, string data)
     {
-        var manager = new ResourceUpdateManager();
+        var manager = new ResourceUpdateManager { timeout = 0 };
         manager.Configure(server, data, data,
                           catalogue => AssetConfig.UpdateDefault(catalogue, manager.storagePath),
                           0, 0, (a, b) => string.CompareOrdinal(a, b));
@@ -26,13 +29,12 @@ static class UpdateTests
 
     static void Get(string url)
     {
-        WWWResponse response = null;
-        string body = null;
         WWWRequest.Get(url, given => { response = given; body = given.www.downloadHandler.text; });
-        while (response == null)
-            Check.Step();
-        Check.Equal(body, "hello");
-        Check.That(response.www == null);
+    }
+
+    static string BodyOnceReleased()
+    {
+        return response != null && response.www == null ? body : null;
     }
 
     static void UseTheUtilities()

@@ -19,6 +19,8 @@ TEST_F(UpdateScripts, RunAHotUpdate) {
 
 TEST_F(UpdateScripts, FetchAnAddressAndUseTheUtilities) {
   Run("UpdateTests.Get", Offer("page", "hello"));
+  StepUntil([this] { return Run("UpdateTests.BodyOnceReleased") != nullptr; });
+  EXPECT_EQ(Run("UpdateTests.BodyOnceReleased")->ToString(), "hello");
   Run("UpdateTests.UseTheUtilities");
 }
 

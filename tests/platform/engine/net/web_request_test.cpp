@@ -1,6 +1,8 @@
 #include "platform/engine/net/web_request.h"
 
 #include "content_server/served_folder.h"
+#include "platform/engine/media/audio_clip.h"
+#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
 #include "platform/engine/net_media/texture_requests.h"
@@ -126,6 +128,25 @@ TEST_F(WebRequestTest, DecodesAPicture) {
   };
   EXPECT_EQ(textureOf({png.begin(), png.end()})->width(), 3);
   EXPECT_FALSE(textureOf("no picture"));
+}
+
+TEST_F(WebRequestTest, ReadsAnUncompressedSound) {
+  using namespace std::string_literals;
+  const auto clipOf = [this](const std::string& bytes) {
+    const auto handler = New<AudioClipDownloadHandler>();
+    Finish(New<WebRequest>(Offer("sound", bytes), "GET", handler));
+    return handler->audioClip();
+  };
+  const std::string head = "RIFF\0\0\0\0WAVEnote\1\0\0\0x\0"s +
+                           "fmt \x10\0\0\0\1\0\2\0\x40\x1F\0\0\0\0\0\0\4\0\x10\0"s;
+
+  const Ref<AudioClip> clip = clipOf(head + "data\4\0\0\0\0\x40\0\x80"s);
+  const auto samples = Array<float>::OfLength(2);
+  clip->GetSamples(samples, 0);
+  EXPECT_EQ(samples.ToVector(), (std::vector{0.5f, -1.0f}));
+  EXPECT_EQ(clip->length(), 1.0f / 8000);
+  EXPECT_FALSE(clipOf(head + "data\xFF\xFF\xFF\x7F\0\0\0\0"s));
+  EXPECT_FALSE(clipOf("no sound"));
 }
 
 }  // namespace
