@@ -35,7 +35,9 @@ void RunUpdate(const std::string& server, const std::string& cataloguePath,
   using Result = ResourceUpdateManager::UpdateResult;
   std::optional<std::pair<Result, String>> outcome;
   manager->Start(AssetConfig::defaultConfig(), "2", server + cataloguePath, nullptr,
-                 [&](Result result, const String& error) { outcome = {result, error}; });
+                 [&](Result result, const String& error) {
+                   outcome = {result, error};
+                 });
   while (!outcome) Engine::RunFrame();
   if (outcome->first != Result::Success) throw IOException(outcome->second);
 }
@@ -49,7 +51,8 @@ double Milliseconds(FunctionRef<void(const std::string& folder)> fill) {
   const ScratchFolder folder;
   const auto start = std::chrono::steady_clock::now();
   fill(folder.path());
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 void MeasureDownload() {
@@ -71,13 +74,15 @@ void MeasureDownload() {
   }
   site.served.Write("list", list);
   const std::string curl = fmt::format(
-      "curl --no-progress-meter --fail --parallel --parallel-max {} --remote-name-all --config '{}'",
+      "curl --no-progress-meter --fail --parallel --parallel-max {} --remote-name-all --config "
+      "'{}'",
       kSlots, site.served / "list");
 
   double ours = INFINITY;
   double reference = INFINITY;
   for (int round = 0; round < kRounds; ++round) {
-    ours = std::min(ours, Milliseconds([&](const auto& folder) { RunUpdate(server, path, folder); }));
+    ours =
+        std::min(ours, Milliseconds([&](const auto& folder) { RunUpdate(server, path, folder); }));
     reference = std::min(reference, Milliseconds([&](const auto& folder) {
                            RunCommand(fmt::format("cd '{}' && {}", folder, curl));
                          }));

@@ -1,8 +1,8 @@
 #include "bindings/wrap/rows.h"
 #include "platform/engine/media/audio_clip.h"
-#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
+#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net_media/texture_requests.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 

@@ -104,7 +104,8 @@ TEST_F(DownloadManagerTest, AFailingFileIsParkedBehindTheOthersAndInTheEndGivenU
   server.Inject("/a_", Fault::Truncate, ContentServer::kAlways);
   Init({"B/a.x", "unknown", "B/b.x"});
   manager->DownloadAll();
-  StepUntil([&] { return server.Requests("/a_").size() == 21 && Files::List(data / "temp").empty(); });
+  StepUntil(
+      [&] { return server.Requests("/a_").size() == 21 && Files::List(data / "temp").empty(); });
   Step(3);
   EXPECT_EQ(Started("/a_"), 21);
   EXPECT_TRUE(IsInStore("B/b.x"));

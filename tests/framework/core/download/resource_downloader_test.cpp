@@ -74,8 +74,9 @@ TEST_F(ResourceDownloaderTest, APartialFileThatCannotBeResumedIsDeleted) {
   for (const Fault fault : {Fault::IgnoreRange, Fault::Endless}) {
     data.Write("target", content.substr(0, 100));
     server.Inject("file", fault);
-    EXPECT_THAT(Download(), testing::MatchesRegex(".* Download size validate failed! Original Size: "
-                                                  "10000 Download Size: .* Exist File Size 100"));
+    EXPECT_THAT(Download(),
+                testing::MatchesRegex(".* Download size validate failed! Original Size: "
+                                      "10000 Download Size: .* Exist File Size 100"));
     EXPECT_FALSE(Files::Exists(target));
   }
   data.Write("target", content + "more");

@@ -73,7 +73,8 @@ TEST_F(UpdateTest, ASecondStartOnlyReplacesTheCallbacks) {
 }
 
 TEST_F(UpdateTest, AFailedUpdateKeepsItsCompleteDownloadsForTheNext) {
-  manager->Configure(server.address(), data.path(), data.path(), [](const auto&) {}, 1, 0, nullptr);
+  manager->Configure(
+      server.address(), data.path(), data.path(), [](const auto&) {}, 1, 0, nullptr);
   server.Inject("plain", Fault::ServerError, 3);
   EXPECT_EQ(Update(), UpdateResult::Failed);
   EXPECT_THAT(error, testing::MatchesRegex("HotUpdate:Asset http.*plain_[0-9a-f]*.bindownload "
@@ -193,8 +194,10 @@ using enum ContentServer::Fault;
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyServerTest,
                          testing::Combine(testing::Values(Stall, Truncate, Corrupt, IgnoreRange,
                                                           ServerError, Endless),
-testing::Values("plain", "changed", "Patch")));
-INSTANTIATE_TEST_SUITE_P(CatalogueFaults, FaultyServerTest, testing::Combine(testing::Values(Stall, Truncate, ServerError, Endless), testing::Values("AssetConfig")));
+                                          testing::Values("plain", "changed", "Patch")));
+INSTANTIATE_TEST_SUITE_P(CatalogueFaults, FaultyServerTest,
+                         testing::Combine(testing::Values(Stall, Truncate, ServerError, Endless),
+                                          testing::Values("AssetConfig")));
 
 }  // namespace
 }  // namespace kr

@@ -38,7 +38,8 @@ TEST_F(SecureRequestTest, AcceptsOnlyAServerThatItTrusts) {
   const Identity identity;
   httplib::SSLServer server(identity.certificate.get(), identity.key.get());
   server.set_keep_alive_max_count(1);
-  const std::string url = fmt::format("https://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+  const std::string url =
+      fmt::format("https://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
   const std::jthread listener([&] { server.listen_after_bind(); });
   const ScopeExit stop = [&] { server.stop(); };
   StepUntil([&] { return server.is_running(); });

@@ -2,9 +2,9 @@
 
 #include "content_server/served_folder.h"
 #include "platform/engine/media/audio_clip.h"
-#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
+#include "platform/engine/net_media/audio_clip_download_handler.h"
 #include "platform/engine/net_media/texture_requests.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/services/files.h"
@@ -137,8 +137,8 @@ TEST_F(WebRequestTest, ReadsAnUncompressedSound) {
     Finish(New<WebRequest>(Offer("sound", bytes), "GET", handler));
     return handler->audioClip();
   };
-  const std::string head = "RIFF\0\0\0\0WAVEnote\1\0\0\0x\0"s +
-                           "fmt \x10\0\0\0\1\0\2\0\x40\x1F\0\0\0\0\0\0\4\0\x10\0"s;
+  const std::string head =
+      "RIFF\0\0\0\0WAVEnote\1\0\0\0x\0"s + "fmt \x10\0\0\0\1\0\2\0\x40\x1F\0\0\0\0\0\0\4\0\x10\0"s;
 
   const Ref<AudioClip> clip = clipOf(head + "data\4\0\0\0\0\x40\0\x80"s);
   const auto samples = Array<float>::OfLength(2);
