@@ -14,6 +14,7 @@ void AddCommonUtilRows(Rows& rows);
 void AddHotUpdateRows(Rows& rows);
 void AddWWWRequestRows(Rows& rows);
 void AddLifecycleRelayRows(Rows& rows);
+void AddStartUpRows(Rows& rows);
 
 // Engine
 void AddMathStructRows(Rows& rows);
@@ -96,6 +97,7 @@ void AddEveryRow(Rows& rows) {
   AddHotUpdateRows(rows);
   AddWWWRequestRows(rows);
   AddLifecycleRelayRows(rows);
+  AddStartUpRows(rows);
 
   rows.setGroup(Group::Engine);
   AddMathStructRows(rows);

@@ -20,6 +20,16 @@ static class Seeds
         return info;
     }
 
+    public static JavaObject JavaObject()
+    {
+        return new JavaObject("java.lang.StringBuilder", "a");
+    }
+
+    public static JavaClass JavaClass()
+    {
+        return new JavaClass("java.lang.Runnable");
+    }
+
     public static GameObject SceneObject()
     {
         GameObject parent = GameObject.Create("a");

@@ -41,12 +41,16 @@ void Describe(Wrap<Application>& w) {
 void Describe(Wrap<Time>& w) {
   w.Property<&Time::time>("time");
   w.Property<&Time::deltaTime>("deltaTime");
+  w.Property<&Time::smoothDeltaTime>("smoothDeltaTime");
+  w.Property<&Time::timeSinceLevelLoad>("timeSinceLevelLoad");
   w.Property<&Time::unscaledTime>("unscaledTime");
   w.Property<&Time::unscaledDeltaTime>("unscaledDeltaTime");
   w.Property<&Time::realtime>("realtime");
   w.Property<&Time::frameCount>("frameCount");
   w.Property<&Time::timeScale, &Time::setTimeScale>("timeScale");
   w.Property<&Time::fixedTime>("fixedTime");
+  w.Property<&Time::fixedUnscaledTime>("fixedUnscaledTime");
+  w.Property<&Time::fixedUnscaledDeltaTime>("fixedUnscaledDeltaTime");
   w.Property<&Time::fixedDeltaTime, &Time::setFixedDeltaTime>("fixedDeltaTime");
   w.Property<&Time::maximumDeltaTime, &Time::setMaximumDeltaTime>("maximumDeltaTime");
 }

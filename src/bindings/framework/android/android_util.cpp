@@ -2,6 +2,8 @@
 
 #include "bindings/wrap/copied_array.h"
 #include "bindings/wrap/rows.h"
+#include "framework/components/android/android_keyboard.h"
+#include "framework/components/android/android_permission_handler.h"
 #include "framework/components/android/exception_handler.h"
 
 namespace kr {
@@ -25,6 +27,10 @@ void Describe(Wrap<ExceptionHandler>& w) {
 void AddAndroidUtilRows(Rows& rows) {
   rows.Add<AndroidUtil>(Describe);
   rows.Add<ExceptionHandler>(Describe);
+
+  // These have no rows, but scripts find them by name: naming them here has them linked.
+  TypeOf<AndroidKeyboard>();
+  TypeOf<AndroidPermissionHandler>();
 }
 
 }  // namespace kr

@@ -50,6 +50,10 @@ void AssetConfig::UpdateDefault(const Ref<AssetConfig>& newDefaultConfig,
   Files::WriteAtomically(file, content.bytes());
 }
 
+void AssetConfig::ForgetDefault() {
+  Service<DefaultCatalogue>().config = nullptr;
+}
+
 int AssetConfig::VersionCompare(const String& a, const String& b) {
   const std::vector<std::string_view> partsOfA = Split(a, u'.');
   const std::vector<std::string_view> partsOfB = Split(b, u'.');

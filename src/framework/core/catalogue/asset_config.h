@@ -20,6 +20,9 @@ class AssetConfig final : public Extends<AssetConfig> {
   /// replaced in one step, so a kill leaves the old catalogue or the new one.
   static void UpdateDefault(const Ref<AssetConfig>& newDefaultConfig, const String& outputPath);
 
+  /// For the host, after it has changed the store: the next `defaultConfig` reads anew.
+  static void ForgetDefault();
+
   /// 1 if `a` is newer, -1 if `b` is, else 0. Throws a format exception for a part of either that
   /// it reaches and that is not a number.
   static int VersionCompare(const String& a, const String& b);

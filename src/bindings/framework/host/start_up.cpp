@@ -1,0 +1,54 @@
+#include "bindings/wrap/copied_array.h"
+#include "bindings/wrap/rows.h"
+#include "host/host_game.h"
+#include "host/out_of_package_assets.h"
+#include "host/script_facade.h"
+
+namespace kr {
+namespace {
+
+using LaunchContext = HostGame::LaunchContext;
+
+void Describe(Wrap<HostGame>& w) {
+  w.Constructor<>(2142046568);
+  w.Static<&HostGame::Reset>("Reset", 1687759815);
+  w.Static<&HostGame::GetMemoryValue>("GetMemoryValue", 947345794);
+  w.Static<&HostGame::SetMemoryValue>("SetMemoryValue", 1584541124);
+  w.Static<&HostGame::DeleteMemoryValue>("DeleteMemoryValue", 2174040438);
+  w.Static<&HostGame::HasMemoryValue>("HasMemoryValue", 1336525386);
+  w.Static<&HostGame::GetMemoryKeys>("GetMemoryKeys", 2516228132);
+}
+
+void Describe(Wrap<LaunchContext>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&LaunchContext::packageGameVer>("packageGameVer", 4259967470);
+  w.Field<&LaunchContext::packageMetaVer>("packageMetaVer", 4259967470);
+  w.Field<&LaunchContext::packageLocaleVer>("packageLocaleVer", 4259967470);
+  w.Field<&LaunchContext::gameSceneName>("gameSceneName", 4259967470);
+  w.Field<&LaunchContext::forceBundleMode>("forceBundleMode", 2907536540);
+  w.Field<&LaunchContext::forceHotUpdate>("forceHotUpdate", 2907536540);
+  w.Field<&LaunchContext::releaseEnv>("releaseEnv", 2907536540);
+  w.Field<&LaunchContext::buildPack>("buildPack", 2907536540);
+}
+
+void Describe(Wrap<ScriptFacade>& w) {
+  w.Constructor<>(2142046568);
+  w.Method("InvokeStaticMethod", kCopyingArrays<&ScriptFacade::InvokeStaticMethod>, 2018255758);
+  w.Method<&ScriptFacade::Cleanup>("Cleanup", 2876445859);
+  w.Property<&ScriptFacade::instance>("instance", 2721199404);
+}
+
+void Describe(Wrap<OutOfPackageAssets>& w) {
+  w.Field<&OutOfPackageAssets::list, &OutOfPackageAssets::setList>("list", 12540621);
+}
+
+}  // namespace
+
+void AddStartUpRows(Rows& rows) {
+  rows.Add<HostGame>(Describe);
+  rows.Add<LaunchContext>(Describe);
+  rows.Add<ScriptFacade>(Describe);
+  rows.Add<OutOfPackageAssets>(Describe);
+}
+
+}  // namespace kr

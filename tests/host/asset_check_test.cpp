@@ -1,0 +1,90 @@
+#include "host/asset_check.h"
+
+#include "framework/core/catalogue/asset_config.h"
+#include "host/out_of_package_assets.h"
+#include "platform/engine/services/files.h"
+#include "platform/engine/services/preferences.h"
+#include "support/engine_test.h"
+
+namespace kr {
+namespace {
+
+enum class Store { Untouched, Kept, Emptied, MovedToCache, Absent };
+
+struct Start {
+  const char* name;
+  Store outcome;
+  const char* lastVersion = "1.333.0";
+  const char* storeVersion = "1.0.1900";  ///< Null for no store, empty for no catalogue.
+  const char* packageVersion = "1.0.1875";
+  int wipeRequest = 0;
+  bool blocked = false;
+  bool hasDownloadedAssets = true;
+};
+
+const Start kStarts[] = {
+    {"FirstStart", Store::Untouched, nullptr},
+    {"SamePackage", Store::Untouched, "1.333.1"},
+    {.name = "OtherRequest", .outcome = Store::Untouched, .lastVersion = "1.333.1", .wipeRequest = 2},
+    {.name = "WipeRequest", .outcome = Store::Emptied, .lastVersion = "1.333.1", .wipeRequest = 1},
+    {.name = "Blocked", .outcome = Store::Emptied, .lastVersion = nullptr, .blocked = true},
+    {"NewerStore", Store::Kept},
+    {.name = "EqualStore", .outcome = Store::Kept, .storeVersion = "1.0.1875"},
+    {.name = "OlderStore", .outcome = Store::MovedToCache, .storeVersion = "1.0.1800"},
+    {.name = "NothingIsDownloaded", .outcome = Store::Emptied, .hasDownloadedAssets = false},
+    {.name = "NoStore", .outcome = Store::Absent, .storeVersion = nullptr},
+    {.name = "NoStoreCatalogue", .outcome = Store::Emptied, .storeVersion = ""},
+    {.name = "NoPackageCatalogue", .outcome = Store::Emptied, .packageVersion = ""},
+    {.name = "VersionIsNoNumber", .outcome = Store::Emptied, .storeVersion = "1.x"},
+};
+
+void WriteCatalogue(const std::string& folder, const String& version) {
+  if (version.empty()) return;
+  const auto catalogue = New<AssetConfig>();
+  catalogue->version = version;
+  AssetConfig::UpdateDefault(catalogue, folder);
+}
+
+class AssetCheckTest : public EngineTest, public testing::WithParamInterface<Start> {
+ protected:
+  void SetUp() override {
+    const Start& start = GetParam();
+    WriteCatalogue(package.path(), start.packageVersion);
+    WriteCatalogue(data / "RemoteAssets", start.storeVersion);
+    if (start.storeVersion) data.Write("RemoteAssets/Bundles/downloaded", "");
+    if (start.blocked) data.Write("RemoteAssets/Assets.block", "");
+    data.Write("TempAssets/partial", "");
+    data.Write("CacheAssets/older", "");
+    if (start.lastVersion) Preferences::SetString(kLastHotUpdateVersionKey, start.lastVersion);
+    if (start.wipeRequest) Preferences::SetInt(kRemoveAllAssetsKey, start.wipeRequest);
+    if (!start.hasDownloadedAssets) OutOfPackageAssets::list()->Clear();
+  }
+};
+
+TEST_P(AssetCheckTest, LeavesTheStoreAsTheStartCallsFor) {
+  DoAssetCheck();
+
+  const Store outcome = GetParam().outcome;
+  const bool repaired = outcome != Store::Untouched;
+  const bool stays = outcome == Store::Untouched || outcome == Store::Kept;
+  EXPECT_EQ(Files::List(data / "RemoteAssets").size(), stays ? 2u : 0u);
+  EXPECT_EQ(Files::DirectoryExists(data / "RemoteAssets"), stays || outcome == Store::Emptied);
+  EXPECT_EQ(Files::Exists(data / "CacheAssets/Bundles/downloaded"), outcome == Store::MovedToCache);
+  EXPECT_EQ(Files::Exists(data / "CacheAssets/older"), outcome != Store::MovedToCache);
+  EXPECT_EQ(Files::DirectoryExists(data / "TempAssets"), !repaired);
+  EXPECT_EQ(log.Contains("@HUM: TRY TO REMOVE ALL ASSETS!"), repaired);
+  // Not the one that was in memory from before, as it would be after a reset.
+  if (!stays) {
+    EXPECT_EQ(AssetConfig::defaultConfig()->version, *GetParam().packageVersion ? "1.0.1875" : "0");
+  }
+
+  RestartEngine();
+  EXPECT_EQ(Preferences::GetString(kLastHotUpdateVersionKey), "1.333.1");
+  EXPECT_EQ(Preferences::GetInt(kRemoveAllAssetsKey), repaired ? 0 : GetParam().wipeRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, AssetCheckTest, testing::ValuesIn(kStarts),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace kr
