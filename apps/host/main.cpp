@@ -8,10 +8,12 @@
 namespace {
 
 void DescribeOptions(CLI::App& app, kr::HostOptions& options) {
-  app.add_option("--package", options.package, "The application package, a folder that is only read")
+  app.add_option("--package", options.package,
+                 "The application package, a folder that is only read")
       ->required()
       ->type_name("DIR");
-  app.add_option("--data", options.data, "The folder for preferences and downloads; made if missing")
+  app.add_option("--data", options.data,
+                 "The folder for preferences and downloads; made if missing")
       ->required()
       ->type_name("DIR");
   app.add_option("--frames", options.frames, "Quit after this many frames at the latest")
@@ -23,7 +25,8 @@ void DescribeOptions(CLI::App& app, kr::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Runs a game's scripts until they quit, or until SIGINT or SIGTERM.", "korvalith-host");
+  CLI::App app("Runs a game's scripts until they quit, or until SIGINT or SIGTERM.",
+               "korvalith-host");
   kr::HostOptions options;
   DescribeOptions(app, options);
   CLI11_PARSE(app, argc, argv);

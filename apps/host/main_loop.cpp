@@ -30,7 +30,8 @@ void QuitOnSignals() {
 
 void WaitOutFrame(SteadyClock::time_point frameStart) {
   const int rate = Application::targetFrameRate();
-  if (rate > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+  if (rate > 0)
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
 }
 
 void RunFrames(std::optional<int> limit) {

@@ -23,7 +23,8 @@ void CheckPackage(const std::string& folder) {
   }
   for (const char* name : kAssemblies) {
     if (access(fmt::format("{}/Assemblies/{}.dll", folder, name).c_str(), R_OK) != 0) {
-      throw Exception(fmt::format("the package {} has no readable Assemblies/{}.dll", folder, name));
+      throw Exception(
+          fmt::format("the package {} has no readable Assemblies/{}.dll", folder, name));
     }
   }
 }
@@ -48,7 +49,8 @@ void CheckScriptsStarted() {
   }
   if (!KR_MonoDLL::GetMonoClassByName("", HostGame::kGameScriptEntrypoint)) {
     throw Exception(fmt::format("the script assembly {} has no class {}",
-                                HostGame::kGameScriptAssemblyName, HostGame::kGameScriptEntrypoint));
+                                HostGame::kGameScriptAssemblyName,
+                                HostGame::kGameScriptEntrypoint));
   }
 }
 

@@ -45,7 +45,8 @@ std::optional<int> CompareStoreWithPackage(const std::string& storagePath) {
   const auto stored = AssetConfig::LoadFromDisk(fmt::format("{}/{}", storagePath, kCatalogue));
   const auto packaged = stored ? AssetConfig::LoadFromPackage(kCatalogue) : nullptr;
   std::optional<int> order;
-  if (packaged) Guarded([&] { order = AssetConfig::VersionCompare(stored->version, packaged->version); });
+  if (packaged)
+    Guarded([&] { order = AssetConfig::VersionCompare(stored->version, packaged->version); });
   return order;
 }
 

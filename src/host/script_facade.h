@@ -18,7 +18,8 @@ class ScriptFacade : public Extends<ScriptFacade> {
 
   static Ref<ScriptFacade> instance();
 
-  /// Starts a new script domain, loads the assemblies in order, and ticks it from the next frame on.
+  /// Starts a new script domain, loads the assemblies in order, and ticks it from the next frame
+  /// on.
   void InitializeAndStartup(IScriptConfig& config, std::span<const String> startupAssemblies);
 
   /// Does nothing while no scripts run. What the method throws is logged. `args` may be null.

@@ -25,7 +25,10 @@ struct Start {
 const Start kStarts[] = {
     {"FirstStart", Store::Untouched, nullptr},
     {"SamePackage", Store::Untouched, "1.333.1"},
-    {.name = "OtherRequest", .outcome = Store::Untouched, .lastVersion = "1.333.1", .wipeRequest = 2},
+    {.name = "OtherRequest",
+     .outcome = Store::Untouched,
+     .lastVersion = "1.333.1",
+     .wipeRequest = 2},
     {.name = "WipeRequest", .outcome = Store::Emptied, .lastVersion = "1.333.1", .wipeRequest = 1},
     {.name = "Blocked", .outcome = Store::Emptied, .lastVersion = nullptr, .blocked = true},
     {"NewerStore", Store::Kept},

@@ -19,8 +19,8 @@ class HostProgramTest : public testing::Test {
  protected:
   HostProgramTest() { WriteWitnessPackage(package); }
 
-  /// Runs the host to its end, sending it `signal` once the scripts have started. Leaves all that it
-  /// printed in `output` and returns its exit status.
+  /// Runs the host to its end, sending it `signal` once the scripts have started. Leaves all that
+  /// it printed in `output` and returns its exit status.
   int Run(const std::string& arguments, int signal = 0) {
     const std::string command = fmt::format("echo $$; exec '{}/bin/korvalith-host' {} 2>&1",
                                             Application::installPath(), arguments);
@@ -68,7 +68,8 @@ TEST_F(HostProgramTest, SaysInOneLineWhatCannotBeUsed) {
 
   package.Write("Assemblies/ScriptProj.dll", "damaged");
   EXPECT_EQ(Run(folders), 1);
-  EXPECT_THAT(output, HasSubstr("korvalith-host: the script assembly ScriptProj cannot be loaded\n"));
+  EXPECT_THAT(output,
+              HasSubstr("korvalith-host: the script assembly ScriptProj cannot be loaded\n"));
 }
 
 }  // namespace
