@@ -16,6 +16,9 @@ UITest::UITest() {
 
 void UITest::TearDown() {
   KeepTestPicture();
+  // Ending a hover or an edit calls listeners, which may still use a derived fixture's members.
+  if (events) EngineObject::DestroyImmediate(events->gameObject());
+  if (canvas) EngineObject::DestroyImmediate(canvas->gameObject());
 }
 
 Color UITest::PixelAt(int x, int y) {
