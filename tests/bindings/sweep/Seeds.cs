@@ -30,6 +30,36 @@ static class Seeds
         return new JavaClass("java.lang.Runnable");
     }
 
+    public static Material Material()
+    {
+        return new Material(Shader.Find("Lit"));
+    }
+
+    public static RenderTexture RenderTexture()
+    {
+        return new RenderTexture(4, 4, 16);
+    }
+
+    public static Sprite Sprite()
+    {
+        return Host_Engine.Sprite.Create(new Texture2D(4, 4), new Rect(0, 0, 2, 2), Vector2.zero);
+    }
+
+    public static GraphicsBuffer GraphicsBuffer()
+    {
+        return new GraphicsBuffer(4, 4);
+    }
+
+    public static ComputeBuffer ComputeBuffer()
+    {
+        return new ComputeBuffer(4, 4);
+    }
+
+    public static ComputeShader ComputeShader()
+    {
+        return new ComputeShader("@shader a\n@kernel a\nlayout(local_size_x = 1) in;\nvoid main() {}");
+    }
+
     public static GameObject SceneObject()
     {
         GameObject parent = GameObject.Create("a");
