@@ -15,7 +15,8 @@ function(kr_jar name)
     # Joining strings the default way would cost the first call tens of milliseconds.
     COMMAND ${Java_JAVAC_EXECUTABLE} -Xlint:all -Werror -XDstringConcat=inline -encoding UTF-8
             -d ${classes} ${arg_SOURCES}
-    COMMAND ${Java_JAR_EXECUTABLE} --create --file ${archive} -C ${classes} .
+    # Uncompressed, since the machine never frees what it unpacks with, which reads as a leak.
+    COMMAND ${Java_JAR_EXECUTABLE} --create --no-compress --file ${archive} -C ${classes} .
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DEPENDS ${arg_SOURCES}
     COMMENT "Compiling Java archive ${name}"
