@@ -58,6 +58,9 @@ void AddPrimitiveDelegateRows(Rows& rows);
 void AddPrimitiveListRows(Rows& rows);
 void AddGestureManagerRows(Rows& rows);
 void AddGestureRecordRows(Rows& rows);
+void AddViewRows(Rows& rows);
+void AddViewPartRows(Rows& rows);
+void AddViewSettingRows(Rows& rows);
 
 // Tweening
 void AddTweenUtilityRows(Rows& rows);
@@ -141,6 +144,9 @@ void AddEveryRow(Rows& rows) {
   AddPrimitiveListRows(rows);
   AddGestureManagerRows(rows);
   AddGestureRecordRows(rows);
+  AddViewRows(rows);
+  AddViewPartRows(rows);
+  AddViewSettingRows(rows);
 
   rows.setGroup(Group::Tweening);
   AddTweenUtilityRows(rows);

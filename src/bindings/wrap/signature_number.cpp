@@ -19,6 +19,7 @@ const std::unordered_map<std::string_view, uint32_t> kFixedNumbers = {
     {"field string", 4259967470},
     {"field ulong", 1994391843},
     {"field Engine.Color", 852446001},
+    {"field Engine.GameObject", 1738869666},
     {"field object", 3910065990},
     {"field char[]", 4274210717},
     {"field float[]", 3330094497},

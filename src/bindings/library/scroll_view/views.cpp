@@ -1,0 +1,208 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/ui/events/pointer_event_data.h"
+#include "platform/packages/scroll_view/grid_view.h"
+#include "platform/packages/scroll_view/list_view.h"
+#include "platform/packages/scroll_view/staggered_view.h"
+
+namespace kr {
+namespace {
+
+using namespace scroll_view;
+
+/// Runs a step of a view or a group with the four margins as scripts pass them.
+template <class T, auto Step>
+auto WithMargins(T& self, float recycleBefore, float recycleAfter, float createBefore, float createAfter) {
+  return (self.*Step)({recycleBefore, recycleAfter, createBefore, createAfter});
+}
+
+template <class View>
+void DescribeView(Wrap<View>& w) {
+  w.template Constructor<>();
+  w.Method("FindConfig", kMember<&View::FindConfig>);
+  w.Method("Initialize", kMember<&View::Initialize>);
+  w.Method("SetItemCount", kMember<&View::SetItemCount>);
+  w.Method("NewItem", kMember<&View::NewItem>);
+  w.Method("GetShownItem", kMember<&View::GetShownItem>);
+  w.Method("MoveToItem", kMember<&View::MoveToItem>);
+  w.Method("OnBeginDrag", kMember<&View::OnBeginDrag>);
+  w.Method("OnEndDrag", kMember<&View::OnEndDrag>);
+  w.Method("OnDrag", kMember<&View::OnDrag>);
+  w.AutoProperty("arrangement", kMember<&View::arrangement>);
+  w.Property("configs", kMember<&View::configs>);
+  w.Property("itemCount", kMember<&View::itemCount>);
+  w.Property("container", kMember<&View::container>);
+  w.Property("scrollRect", kMember<&View::scrollRect>);
+  w.Property("isDragging", kMember<&View::isDragging>);
+  w.Property("viewportWidth", kMember<&View::viewportWidth>);
+  w.Property("viewportHeight", kMember<&View::viewportHeight>);
+  w.Field("onBeginDrag", kMember<&View::onBeginDrag>);
+  w.Field("onDrag", kMember<&View::onDrag>);
+  w.Field("onEndDrag", kMember<&View::onEndDrag>);
+}
+
+template <class View>
+void DescribeSnapping(Wrap<View>& w) {
+  w.Method("SetSnapTarget", kMember<&View::SetSnapTarget>);
+  w.Method("ClearSnapTarget", kMember<&View::ClearSnapTarget>);
+  w.Method("ForceSnapCheck", kMember<&View::ForceSnapCheck>);
+  w.Method("FinishSnap", kMember<&View::FinishSnap>);
+  w.AutoProperty("snapEnabled", kMember<&View::snapEnabled>);
+  w.Field("onSnapFinished", kMember<&View::onSnapFinished>);
+  w.Field("onNearestChanged", kMember<&View::onNearestChanged>);
+}
+
+template <class T>
+void DescribeLane(Wrap<T>& w) {
+  w.Method("GetShownIndex", kMember<&T::GetShownIndex>);
+  w.Method("GetCornerInViewport", kMember<&T::GetCornerInViewport>);
+  w.Method("OnItemSizeChanged", kMember<&T::MeasureAgain>);
+  w.Method("RefreshItem", kMember<&T::RefreshInLane>);
+  w.Method("RefreshAll", kMember<&T::RefreshRun>);
+  w.Method("RefreshAllFrom", kMember<&T::RefreshRunFrom>);
+  w.Method("RefreshAllFrom", kMember<&T::RefreshRunAt>);
+}
+
+void Describe(Wrap<ListView>& w) {
+  DescribeView(w);
+  DescribeSnapping(w);
+  DescribeLane(w);
+  w.Method<&ListView::OnTemplateChanged>("OnTemplateChanged");
+  w.Method<&ListView::Reset>("Reset");
+  w.Method<&ListView::GetNearestShownItem>("GetNearestShownItem");
+  w.Method("FindShownItemAt", [](ListView& self, int place) {
+    return place >= 0 && place < self.shownItems->count() ? self.shownItems[place] : nullptr;
+  });
+  w.Method("GetShownItemAt", [](ListView& self, int place) { return self.shownItems->Get(place); });
+  w.Method<&ListView::ForEachShownItem>("ForEachShownItem");
+  w.Method<&ListView::UpdateSnapDistances>("UpdateSnapDistances");
+  w.Method<&WithMargins<ListView, Overload<const Margins&>(&ListView::UpdateView)>>("UpdateView");
+  w.Method<&ListView::ShowPreview>("ShowPreview");
+  w.Property<&ListView::shownItems>("shownItems");
+  w.Property("shownCount", [](ListView& self) { return self.shownItems->count(); });
+  w.Property<&ListView::isVertical>("isVertical");
+  w.Property<&ListView::viewportSize>("viewportSize");
+  w.Property<&ListView::nearestSnapIndex>("nearestSnapIndex");
+  w.AutoProperty<&ListView::supportsScrollBar>("supportsScrollBar");
+  w.AutoProperty<&ListView::maxSnapSpeed>("maxSnapSpeed");
+  w.Field<&ListView::onStarted>("onStarted");
+}
+
+void Describe(Wrap<GridView>& w) {
+  DescribeView(w);
+  DescribeSnapping(w);
+  w.Method<&GridView::RefreshItem>("RefreshItem");
+  w.Method<&GridView::RefreshItemAt>("RefreshItemAt");
+  w.Method<&GridView::RefreshAll>("RefreshAll");
+  w.Method("ForceContentCheck", [](GridView& self) {
+    self.ClampPosition();
+    self.UpdateView();
+  });
+  w.Method<&GridView::MoveToCell>("MoveToCell");
+  w.Method<&GridView::GetItemIndex>("GetItemIndex");
+  w.Method<&GridView::GetRowColumn>("GetRowColumn");
+  w.Method<&GridView::GetCellDistance>("GetCellDistance");
+  w.Method<&GridView::GetCellPosition>("GetCellPosition");
+  w.Method<&GridView::GetShownItemAt>("GetShownItemAt");
+  w.Method<&GridView::UpdateLayout>("UpdateLayout");
+  w.Method<&GridView::SetFixedCount>("SetFixedCount");
+  w.Method<&GridView::setItemSize>("SetItemSize");
+  w.Method<&GridView::setItemPadding>("SetItemPadding");
+  w.Method<&GridView::setPadding>("SetPadding");
+  w.Method<&GridView::UpdateContentSize>("UpdateContentSize");
+  w.Method<&GridView::ClampPosition>("ClampPosition");
+  w.Method<&GridView::PutAwayRecycled>("PutAwayRecycled");
+  w.Method<&GridView::RecycleAll>("RecycleAll");
+  w.Method<&GridView::UpdateView>("UpdateView");
+  w.Method<&GridView::UpdateEndPadding>("UpdateEndPadding");
+  w.Method<&GridView::UpdateItemSize>("UpdateItemSize");
+  w.Method<&GridView::UpdateCounts>("UpdateCounts");
+  w.Method<&GridView::fixedCount>("GetFixedCount");
+  w.Method<&GridView::ShowPreview>("ShowPreview");
+  w.Property<&GridView::itemSize, &GridView::setItemSize>("itemSize");
+  w.Property<&GridView::itemPadding, &GridView::setItemPadding>("itemPadding");
+  w.Property<&GridView::itemSizeWithPadding>("itemSizeWithPadding");
+  w.Property<&GridView::padding, &GridView::setPadding>("padding");
+  w.Property<&GridView::nearestSnapCell>("nearestSnapCell");
+}
+
+void Describe(Wrap<StaggeredView>& w) {
+  using View = StaggeredView;
+  DescribeView(w);
+  w.Method<&View::GetGroup>("GetGroup");
+  w.Method<&View::ResetLayout>("ResetLayout");
+  w.Method<&View::RefreshAll>("RefreshAll");
+  w.Method<&View::OnItemSizeChanged>("OnItemSizeChanged");
+  w.Method<&View::RefreshItem>("RefreshItem");
+  w.Method<&View::Reset>("Reset");
+  w.Method<&View::RecycleAll>("RecycleAll");
+  w.Method<&View::Recycle>("Recycle");
+  w.Method<&View::PutAwayRecycled>("PutAwayRecycled");
+  w.Method<&View::GetPlace>("GetPlace");
+  w.Method<&View::PlaceAll>("PlaceAll");
+  w.Method<&View::GetItemPosition>("GetItemPosition");
+  w.Method<&View::ProvideItem>("ProvideItem");
+  w.Method<Overload<>(&View::UpdateView)>("UpdateView");
+  w.Method<&WithMargins<View, Overload<const Margins&>(&View::UpdateView)>>("UpdateView");
+  w.Method<&View::GetContentSize>("GetContentSize");
+  w.Method<&View::UpdateContentSize>("UpdateContentSize");
+  w.Property<&View::updateCount>("updateCount");
+  w.Property<&View::isVertical>("isVertical");
+  w.Property<&View::layout>("layout");
+  w.Property<&View::isInitialized>("isInitialized");
+  w.Property<&View::viewportSize>("viewportSize");
+  w.Property<&View::dealtCount>("dealtCount");
+}
+
+void Describe(Wrap<StaggeredGroup>& w) {
+  using Group = StaggeredGroup;
+  w.Constructor<>();
+  w.Method<&Group::Initialize>("Initialize");
+  w.Method<&Group::Reset>("Reset");
+  w.Method<&Group::GetShownItem>("GetShownItem");
+  w.Method<&Group::GetShownInLane>("GetShownInGroup");
+  DescribeLane(w);
+  w.Method<&Group::GetPosition>("GetItemPosition");
+  w.Method("Recycle", [](Group& self, const Ref<StaggeredItem>& item) { self.view().Recycle(item); });
+  w.Method<&Group::RecycleAll>("RecycleAll");
+  w.Method("PutAwayRecycled", [](Group& self) { self.view().PutAwayRecycled(); });
+  w.Method<&Group::SetItemCount>("SetItemCount");
+  // An update is the same for both directions; scripts may name its two steps by either.
+  w.Method("Trim", [](Group& self, float a, float b, float c, float d) { self.Trim({a, b, c, d}); });
+  w.Method<&WithMargins<Group, &Group::Fill>>("Fill");
+  w.Method<&WithMargins<Group, &Group::Trim>>("TrimVertically");
+  w.Method<&WithMargins<Group, &Group::Fill>>("FillVertically");
+  w.Method<&WithMargins<Group, &Group::Trim>>("TrimHorizontally");
+  w.Method<&WithMargins<Group, &Group::Fill>>("FillHorizontally");
+  w.Method<&Group::length>("GetContentSize");
+  w.Method<&Group::GetShownEnd>("GetShownEnd");
+  w.Method<&Group::CheckSizes>("CheckSizes");
+  w.Method<&Group::PlaceAll>("PlaceAll");
+  w.Property<&Group::itemIndexes>("itemIndexes");
+  w.Property("viewportSize", [](Group& self) { return self.view().viewportSize(); });
+  w.Property("viewportWidth", [](Group& self) { return self.view().viewportWidth(); });
+  w.Property("viewportHeight", [](Group& self) { return self.view().viewportHeight(); });
+  w.Property<&Group::dealtCount>("dealtCount");
+  w.Field<&Group::groupIndex>("groupIndex");
+}
+
+}  // namespace
+
+void AddViewRows(Rows& rows) {
+  rows.Add<ListView>(Describe);
+  rows.Add<GridView>(Describe);
+  rows.Add<StaggeredView>(Describe);
+  rows.Add<StaggeredGroup>(Describe);
+
+  AddDelegate<ListView::Provider>(rows);
+  AddDelegate<GridView::Provider>(rows);
+  AddDelegate<StaggeredView::Provider>(rows);
+  AddDelegate<StaggeredGroup::Provider>(rows);
+  AddDelegate<ListView::ItemNotice>(rows);
+  AddDelegate<Action<Ref<ListView>>>(rows);
+  AddDelegate<Action<Ref<ListItem>, Ref<Object>>>(rows);
+  AddDelegate<Action<Ref<GridView>>>(rows);
+  AddDelegate<Action<Ref<GridView>, Ref<GridItem>>>(rows);
+  AddDelegate<Action<Ref<PointerEventData>>>(rows);
+}
+
+}  // namespace kr
