@@ -13,8 +13,9 @@ using namespace scroll_view;
 template <auto Link, class Item>
 void DescribeLink(Wrap<Item>& w, std::string_view name) {
   using Target = decltype((Item().*Link).Lock());
-  w.Property(name, [](Item& self) { return (self.*Link).Lock(); },
-             [](Item& self, const Target& target) { self.*Link = target; });
+  w.Property(
+      name, [](Item& self) { return (self.*Link).Lock(); },
+      [](Item& self, const Target& target) { self.*Link = target; });
 }
 
 template <class Item>
@@ -81,11 +82,14 @@ void Describe(Wrap<ListItemPool>& w) {
 }
 
 void Describe(Wrap<GridItemPool>& w) {
-  DescribePool(w, [](GridItemPool& self, Template item, int count, Parent parent) { self.Initialize(item, 0, 0, count, parent); });
+  DescribePool(w, [](GridItemPool& self, Template item, int count, Parent parent) {
+    self.Initialize(item, 0, 0, count, parent);
+  });
 }
 
 void Describe(Wrap<StaggeredItemPool>& w) {
-  DescribePool(w, [](StaggeredItemPool& self, Template item, float padding, int count, Parent parent) { self.Initialize(item, padding, 0, count, parent); });
+  DescribePool(w, [](StaggeredItemPool& self, Template item, float padding, int count,
+                     Parent parent) { self.Initialize(item, padding, 0, count, parent); });
 }
 
 void Describe(Wrap<ItemSizeGroup>& w) {

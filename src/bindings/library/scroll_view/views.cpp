@@ -11,7 +11,8 @@ using namespace scroll_view;
 
 /// Runs a step of a view or a group with the four margins as scripts pass them.
 template <class T, auto Step>
-auto WithMargins(T& self, float recycleBefore, float recycleAfter, float createBefore, float createAfter) {
+auto WithMargins(T& self, float recycleBefore, float recycleAfter, float createBefore,
+                 float createAfter) {
   return (self.*Step)({recycleBefore, recycleAfter, createBefore, createAfter});
 }
 
@@ -162,12 +163,15 @@ void Describe(Wrap<StaggeredGroup>& w) {
   w.Method<&Group::GetShownInLane>("GetShownInGroup");
   DescribeLane(w);
   w.Method<&Group::GetPosition>("GetItemPosition");
-  w.Method("Recycle", [](Group& self, const Ref<StaggeredItem>& item) { self.view().Recycle(item); });
+  w.Method("Recycle",
+           [](Group& self, const Ref<StaggeredItem>& item) { self.view().Recycle(item); });
   w.Method<&Group::RecycleAll>("RecycleAll");
   w.Method("PutAwayRecycled", [](Group& self) { self.view().PutAwayRecycled(); });
   w.Method<&Group::SetItemCount>("SetItemCount");
   // An update is the same for both directions; scripts may name its two steps by either.
-  w.Method("Trim", [](Group& self, float a, float b, float c, float d) { self.Trim({a, b, c, d}); });
+  w.Method("Trim", [](Group& self, float a, float b, float c, float d) {
+    self.Trim({a, b, c, d});
+  });
   w.Method<&WithMargins<Group, &Group::Fill>>("Fill");
   w.Method<&WithMargins<Group, &Group::Trim>>("TrimVertically");
   w.Method<&WithMargins<Group, &Group::Fill>>("FillVertically");

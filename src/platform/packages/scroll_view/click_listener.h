@@ -8,12 +8,15 @@
 namespace kr::scroll_view {
 
 /// Hands the presses and clicks on an item to handlers, and leaves its drags to the view.
-class ClickListener : public Extends<ClickListener, Behaviour, IPointerClickHandler, IPointerDownHandler, IPointerUpHandler> {
+class ClickListener : public Extends<ClickListener, Behaviour, IPointerClickHandler,
+                                     IPointerDownHandler, IPointerUpHandler> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ScrollView.ClickListener", Module::Framework);
   using Handler = Action<Ref<GameObject>>;
 
-  static Ref<ClickListener> Get(GameObject& object) { return object.GetOrAddComponent<ClickListener>(); }
+  static Ref<ClickListener> Get(GameObject& object) {
+    return object.GetOrAddComponent<ClickListener>();
+  }
 
   void OnPointerClick(const Ref<PointerEventData>& event) override {
     (event->clickCount == 2 ? doubleClicked : clicked).Raise(gameObject());

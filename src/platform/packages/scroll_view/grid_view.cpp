@@ -54,7 +54,8 @@ void GridView::ShowPreview(int count) {
 
 int GridView::GetItemIndex(int row, int column) const {
   if (row < 0 || column < 0 || row >= counts_.row || column >= counts_.column) return -1;
-  const int index = fixedKind_ == GridFixedKind::Rows ? column * counts_.row + row : row * counts_.column + column;
+  const int index = fixedKind_ == GridFixedKind::Rows ? column * counts_.row + row
+                                                      : row * counts_.column + column;
   return index < itemCount_ ? index : -1;
 }
 
@@ -69,7 +70,8 @@ Vector2 GridView::GetCellDistance(int row, int column) const {
 }
 
 Vector2 GridView::GetCellPosition(int row, int column) const {
-  const Vector2 direction = AsVector(StartsRight(arrangement) ? -1 : 1, StartsAtTop(arrangement) ? -1 : 1);
+  const Vector2 direction =
+      AsVector(StartsRight(arrangement) ? -1 : 1, StartsAtTop(arrangement) ? -1 : 1);
   return Vector2::Scale(GetCellDistance(row, column), direction);
 }
 
@@ -121,7 +123,8 @@ void GridView::FinishSnap() {
 }
 
 void GridView::SetFixedCount(GridFixedKind kind, int count) {
-  if (ItemPositions::CheckItemCount(count) == 0) throw ArgumentOutOfRangeException("A grid needs a row and a column.");
+  if (ItemPositions::CheckItemCount(count) == 0)
+    throw ArgumentOutOfRangeException("A grid needs a row and a column.");
   fixedKind_ = kind;
   fixedCount_ = count;
   if (isInitialized()) UpdateLayout();
@@ -155,7 +158,8 @@ void GridView::UpdateLayout() {
 
 void GridView::UpdateEndPadding() {
   const RectOffset& sides = *padding_;
-  startPadding_ = AsVector(StartsRight(arrangement) ? sides.right : sides.left, StartsAtTop(arrangement) ? sides.top : sides.bottom);
+  startPadding_ = AsVector(StartsRight(arrangement) ? sides.right : sides.left,
+                           StartsAtTop(arrangement) ? sides.top : sides.bottom);
   endPadding_ = AsVector(sides.horizontal(), sides.vertical()) - startPadding_;
 }
 
@@ -179,11 +183,13 @@ void GridView::UpdateView() {
   const RowColumn first = CellAt(scroller_.offset());
   RowColumn last = CellAt(scroller_.offset() + scroller_.viewportSize());
   last.column = std::min(last.column, first.column + kMostShownItems - 1);
-  last.row = std::min(last.row, first.row + kMostShownItems / std::max(1, last.column - first.column + 1) - 1);
+  last.row = std::min(
+      last.row, first.row + kMostShownItems / std::max(1, last.column - first.column + 1) - 1);
 
   for (const auto& [row, group] : rows_) {
     for (const Ref<GridItem>& item : group->items()) {
-      const bool isInView = row >= first.row && row <= last.row && item->column >= first.column && item->column <= last.column;
+      const bool isInView = row >= first.row && row <= last.row && item->column >= first.column &&
+                            item->column <= last.column;
       if (!item || !isInView) Recycle(group->Remove(item));
     }
   }
@@ -220,7 +226,8 @@ void GridView::Apply(const GridSettings& settings) {
 
 RowColumn GridView::CellAt(Vector2 distance) const {
   const auto along = [&](int axis, int count) {
-    return std::clamp(ToInt((distance[axis] - startPadding_[axis]) / itemSizeWithPadding()[axis]), 0, std::max(0, count - 1));
+    return std::clamp(ToInt((distance[axis] - startPadding_[axis]) / itemSizeWithPadding()[axis]),
+                      0, std::max(0, count - 1));
   };
   return {along(1, counts_.row), along(0, counts_.column)};
 }
@@ -253,8 +260,10 @@ void GridView::UpdateSnap(float seconds) {
   const Vector2 halfViewport = scroller_.viewportSize() / 2;
   const RowColumn nearest = CellAt(scroller_.offset() + halfViewport);
   if (std::exchange(nearest_, nearest) != nearest) onNearestChanged.Raise(this);
-  const bool isAtRest = !isDragging() && (seconds == 0 || scroller_.IsSlowerThan(parameters_.snapSpeedThreshold));
-  if (!snapTarget_ && snapEnabled && isAtRest && snappedAt_ != scroller_.offset()) snapTarget_ = nearest;
+  const bool isAtRest =
+      !isDragging() && (seconds == 0 || scroller_.IsSlowerThan(parameters_.snapSpeedThreshold));
+  if (!snapTarget_ && snapEnabled && isAtRest && snappedAt_ != scroller_.offset())
+    snapTarget_ = nearest;
   if (!snapTarget_) return;
 
   const auto [row, column] = *snapTarget_;

@@ -14,7 +14,8 @@ constexpr TypeDecl DeclareType(GridFixedKind) {
 }
 
 struct RowColumn {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("ScrollView.RowColumn", Module::Framework);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("ScrollView.RowColumn", Module::Framework);
 
   bool operator==(const RowColumn&) const = default;
 
@@ -23,7 +24,8 @@ struct RowColumn {
 };
 
 /// Rows and columns of equal cells. Snapping brings a cell's centre to the viewport's.
-class GridView : public LoopingView<GridView, GridItem, GridItemPool, GridItemConfig, Action<Ref<PointerEventData>>> {
+class GridView : public LoopingView<GridView, GridItem, GridItemPool, GridItemConfig,
+                                    Action<Ref<PointerEventData>>> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ScrollView.GridView", Module::Framework);
   static void Reflect(MemberTable& members);

@@ -51,7 +51,9 @@ class ItemPool : public Extends<ItemPool<Item, Name>> {
   }
 
   void Recycle(const Ref<Item>& item) {
-    const auto holds = [&](const auto& items) { return std::count(items.begin(), items.end(), item); };
+    const auto holds = [&](const auto& items) {
+      return std::count(items.begin(), items.end(), item);
+    };
     if (item && !holds(justRecycled_) && !holds(spare_)) justRecycled_.push_back(item);
   }
 

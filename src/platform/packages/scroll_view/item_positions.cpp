@@ -6,7 +6,8 @@
 
 namespace kr::scroll_view {
 
-ItemSizeGroup::ItemSizeGroup(int index, float defaultSize) : groupIndex(index), defaultSize_(defaultSize) {
+ItemSizeGroup::ItemSizeGroup(int index, float defaultSize)
+    : groupIndex(index), defaultSize_(defaultSize) {
   Initialize();
 }
 
@@ -54,7 +55,8 @@ void ItemSizeGroup::ClearOldData() {
 int ItemPositions::CheckItemCount(int count) {
   // Beyond this, single-precision positions could no longer tell neighbours apart.
   constexpr int kMostItems = 1 << 21;
-  if (count < 0 || count > kMostItems) throw ArgumentOutOfRangeException("A view cannot have that many items.");
+  if (count < 0 || count > kMostItems)
+    throw ArgumentOutOfRangeException("A view cannot have that many items.");
   return count;
 }
 

@@ -24,10 +24,12 @@ class Lane {
   virtual ~Lane() = default;
 
   Ref<Item> GetShownInLane(int index) const {
-    return shownItems->Find([index](const Ref<Item>& item) { return item && item->indexInLane == index; });
+    return shownItems->Find(
+        [index](const Ref<Item>& item) { return item && item->indexInLane == index; });
   }
   Ref<Item> GetShownItem(int itemIndex) const {
-    return shownItems->Find([=](const Ref<Item>& item) { return item && item->itemIndex == itemIndex; });
+    return shownItems->Find(
+        [=](const Ref<Item>& item) { return item && item->itemIndex == itemIndex; });
   }
   int GetShownIndex(const Ref<Item>& item) const { return shownItems->IndexOf(item); }
   float GetPosition(int index) const { return positions_->GetItemPosition(index); }
@@ -93,7 +95,8 @@ class Lane {
     int made = 0;
     int index = 0;
     float position = 0;
-    if (shownItems->empty() && positions_->FindItemAt(std::max(0.0f, viewStart()), index, position)) made += Append(index);
+    if (shownItems->empty() && positions_->FindItemAt(std::max(0.0f, viewStart()), index, position))
+      made += Append(index);
     while (HasRoom(made) && !shownItems->empty()) {
       const int next = shownItems[shownItems->count() - 1]->indexInLane + 1;
       if (next >= positions_->count() || !(GetPosition(next) < to) || !Append(next)) break;
@@ -139,7 +142,9 @@ class Lane {
   float crossOffset_ = 0;
 
  private:
-  bool HasRoom(int made) const { return made < kMostShownItems && shownItems->count() < kMostShownItems; }
+  bool HasRoom(int made) const {
+    return made < kMostShownItems && shownItems->count() < kMostShownItems;
+  }
 
   Ref<Item> Make(int index) {
     const Ref<Item> item = Provide(index);

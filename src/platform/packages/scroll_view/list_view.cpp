@@ -11,7 +11,8 @@ void ListView::Reflect(MemberTable& members) {
   members.Field<&ListView::maxSnapSpeed>("maxSnapSpeed");
 }
 
-void ListView::Initialize(int count, const Provider& provider, const Ref<ListParameters>& parameters) {
+void ListView::Initialize(int count, const Provider& provider,
+                          const Ref<ListParameters>& parameters) {
   ItemPositions::CheckItemCount(count);
   SetUp(CornerOf(arrangement));
   scrollRect()->vertical = isVertical();
@@ -53,7 +54,8 @@ Ref<ListItem> ListView::GetNearestShownItem(int itemIndex) const {
   return exact ? exact : shownItems[shownItems->count() - 1];
 }
 
-void ListView::ForEachShownItem(const Action<Ref<ListItem>, Ref<Object>>& action, const Ref<Object>& value) const {
+void ListView::ForEachShownItem(const Action<Ref<ListItem>, Ref<Object>>& action,
+                                const Ref<Object>& value) const {
   for (const Ref<ListItem>& item : shownItems->ToArray()) action.Raise(item, value);
 }
 
@@ -81,7 +83,8 @@ void ListView::UpdateView(const Margins& margins) {
 }
 
 void ListView::UpdateView() {
-  UpdateView({parameters_.recycleBefore, parameters_.recycleAfter, parameters_.createBefore, parameters_.createAfter});
+  UpdateView({parameters_.recycleBefore, parameters_.recycleAfter, parameters_.createBefore,
+              parameters_.createAfter});
 }
 
 void ListView::SetSnapTarget(int itemIndex, float maxSpeed) {
@@ -97,10 +100,12 @@ void ListView::FinishSnap() {
 void ListView::UpdateSnapDistances() {
   Ref<ListItem> nearest;
   for (const Ref<ListItem>& item : shownItems) {
-    item->snapDistance = GetPosition(item->indexInLane) + item->size() / 2 - (viewStart() + viewEnd()) / 2;
+    item->snapDistance =
+        GetPosition(item->indexInLane) + item->size() / 2 - (viewStart() + viewEnd()) / 2;
     if (!nearest || std::abs(item->snapDistance) < std::abs(nearest->snapDistance)) nearest = item;
   }
-  if (nearest && std::exchange(nearest_, nearest->itemIndex) != nearest->itemIndex) onNearestChanged.Raise(this, nearest);
+  if (nearest && std::exchange(nearest_, nearest->itemIndex) != nearest->itemIndex)
+    onNearestChanged.Raise(this, nearest);
 }
 
 void ListView::Update() {
@@ -132,8 +137,10 @@ float ListView::KeepInPlace(float growth) {
 
 void ListView::UpdateSnap(float seconds) {
   UpdateSnapDistances();
-  const bool isAtRest = !isDragging() && (seconds == 0 || scroller_.IsSlowerThan(parameters_.snapSpeedThreshold));
-  if (!snapTarget_ && snapEnabled && isAtRest && snappedAt_ != scroller_.offset() && GetShownItem(nearest_)) {
+  const bool isAtRest =
+      !isDragging() && (seconds == 0 || scroller_.IsSlowerThan(parameters_.snapSpeedThreshold));
+  if (!snapTarget_ && snapEnabled && isAtRest && snappedAt_ != scroller_.offset() &&
+      GetShownItem(nearest_)) {
     SetSnapTarget(nearest_, 0);
   }
   if (!snapTarget_) return;

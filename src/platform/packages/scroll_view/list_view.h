@@ -23,7 +23,8 @@ class ListView : public LoopingView<ListView, ListItem, ListItemPool, ListItemCo
   void ShowPreview(int count);
 
   Ref<ListItem> GetNearestShownItem(int itemIndex) const;
-  void ForEachShownItem(const Action<Ref<ListItem>, Ref<Object>>& action, const Ref<Object>& value) const;
+  void ForEachShownItem(const Action<Ref<ListItem>, Ref<Object>>& action,
+                        const Ref<Object>& value) const;
   void RefreshRunAt(int first, Vector3 position);
 
   /// Puts the item `offset` from the viewport's start.

@@ -17,11 +17,12 @@ namespace kr::scroll_view {
 /// The most items that a view keeps alive, however small they are.
 inline constexpr int kMostShownItems = 4096;
 
-/// What the three views share: a scroll rect, a pool for each template, and the drag notices. A view
-/// asks its provider only for the items in or near the viewport. A null provider, or a null item
-/// from it, stops the view from filling for that update.
+/// What the three views share: a scroll rect, a pool for each template, and the drag notices. A
+/// view asks its provider only for the items in or near the viewport. A null provider, or a null
+/// item from it, stops the view from filling for that update.
 template <class View, class Item, class Pool, class Config, class DragNotice>
-class LoopingView : public Extends<View, ScriptedBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler> {
+class LoopingView
+    : public Extends<View, ScriptedBehaviour, IBeginDragHandler, IDragHandler, IEndDragHandler> {
  public:
   Ref<Config> FindConfig(const String& templateName) const {
     return configs->Find([&](const Ref<Config>& each) {
@@ -55,9 +56,13 @@ class LoopingView : public Extends<View, ScriptedBehaviour, IBeginDragHandler, I
   float viewportWidth() const { return scroller_.viewportSize().x; }
   float viewportHeight() const { return scroller_.viewportSize().y; }
 
-  void OnBeginDrag(const Ref<PointerEventData>& event) override { Dragged(event, event, onBeginDrag); }
+  void OnBeginDrag(const Ref<PointerEventData>& event) override {
+    Dragged(event, event, onBeginDrag);
+  }
   void OnDrag(const Ref<PointerEventData>& event) override { Dragged(event, event, onDrag); }
-  void OnEndDrag(const Ref<PointerEventData>& event) override { Dragged(nullptr, event, onEndDrag); }
+  void OnEndDrag(const Ref<PointerEventData>& event) override {
+    Dragged(nullptr, event, onEndDrag);
+  }
 
   ListRef<Ref<Config>> configs = New<List<Ref<Config>>>();
   DragNotice onBeginDrag;
@@ -81,7 +86,8 @@ class LoopingView : public Extends<View, ScriptedBehaviour, IBeginDragHandler, I
     if constexpr (requires { config.startOffset; }) startOffset = config.startOffset;
     const Ref<Pool> pool = New<Pool>();
     pool->Initialize(config.itemTemplate, padding, startOffset, config.initialCount, container());
-    if (const Ref<Pool> old = std::exchange(pools_[config.itemTemplate->name().text()], pool)) old->DestroyAll();
+    if (const Ref<Pool> old = std::exchange(pools_[config.itemTemplate->name().text()], pool))
+      old->DestroyAll();
   }
 
   /// Items that are blank copies of the first template, for looking at a layout without a script.
@@ -110,7 +116,8 @@ class LoopingView : public Extends<View, ScriptedBehaviour, IBeginDragHandler, I
     return found == pools_.end() ? nullptr : found->second;
   }
 
-  void Dragged(const Ref<PointerEventData>& drag, [[maybe_unused]] const Ref<PointerEventData>& event, const DragNotice& notice) {
+  void Dragged(const Ref<PointerEventData>& drag,
+               [[maybe_unused]] const Ref<PointerEventData>& event, const DragNotice& notice) {
     drag_ = drag;
     if constexpr (std::is_same_v<DragNotice, Action<>>) {
       notice.Raise();

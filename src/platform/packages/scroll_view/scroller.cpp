@@ -19,7 +19,8 @@ GridCorner CornerOf(Arrangement arrangement) {
 
 void Scroller::Attach(const GameObject& object, GridCorner corner) {
   const Ref<ScrollRect> found = object.GetComponent<ScrollRect>();
-  if (!found || !found->content) throw InvalidOperationException("A view needs a scroll rect with a content.");
+  if (!found || !found->content)
+    throw InvalidOperationException("A view needs a scroll rect with a content.");
   scrollRect_ = found;
   const bool isRight = corner == GridCorner::TopRight || corner == GridCorner::BottomRight;
   const bool isTop = corner == GridCorner::TopLeft || corner == GridCorner::TopRight;
@@ -40,7 +41,8 @@ void Scroller::setOffset(Vector2 offset) const {
 
 Vector2 Scroller::Clamp(Vector2 offset) const {
   const Vector2 travel = container()->size() - viewportSize();
-  return {std::max(0.0f, std::min(offset.x, travel.x)), std::max(0.0f, std::min(offset.y, travel.y))};
+  return {std::max(0.0f, std::min(offset.x, travel.x)),
+          std::max(0.0f, std::min(offset.y, travel.y))};
 }
 
 void Scroller::JumpTo(Vector2 offset) const {
@@ -70,11 +72,13 @@ void Scroller::Place(RectTransform& item, Vector2 position) const {
 
 Vector3 Scroller::CornerInViewport(const RectTransform& item, ItemCorner corner) const {
   const auto corners = item.worldCorners();
-  return viewport()->InverseTransformPoint(corners[CheckIndex(static_cast<int>(corner), corners.size())]);
+  return viewport()->InverseTransformPoint(
+      corners[CheckIndex(static_cast<int>(corner), corners.size())]);
 }
 
 Ref<RectTransform> Scroller::viewport() const {
-  return scrollRect_->viewport ? scrollRect_->viewport : RectTransform::Of(scrollRect_->gameObject());
+  return scrollRect_->viewport ? scrollRect_->viewport
+                               : RectTransform::Of(scrollRect_->gameObject());
 }
 
 void Scroller::Anchor(RectTransform& rect) const {

@@ -6,7 +6,8 @@
 
 namespace kr::scroll_view {
 
-void StaggeredGroup::Initialize(StaggeredView& view, int itemCount, int index, const Provider& provider) {
+void StaggeredGroup::Initialize(StaggeredView& view, int itemCount, int index,
+                                const Provider& provider) {
   view_ = &view;
   groupIndex = index;
   provider_ = provider;
@@ -34,7 +35,8 @@ void StaggeredGroup::RefreshRunAt(int first, Vector3 position) {
 }
 
 float StaggeredGroup::GetShownEnd() const {
-  return shownItems->empty() ? 0 : GetPosition(shownItems[shownItems->count() - 1]->indexInLane + 1);
+  return shownItems->empty() ? 0
+                             : GetPosition(shownItems[shownItems->count() - 1]->indexInLane + 1);
 }
 
 void StaggeredGroup::CheckSizes() {

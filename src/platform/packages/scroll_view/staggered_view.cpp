@@ -14,7 +14,8 @@ void StaggeredView::Reflect(MemberTable& members) {
   members.Field<&StaggeredView::arrangement>("arrangement");
 }
 
-void StaggeredView::Initialize(int count, const Ref<StaggeredLayout>& layout, const Provider& provider,
+void StaggeredView::Initialize(int count, const Ref<StaggeredLayout>& layout,
+                               const Provider& provider,
                                const Ref<StaggeredParameters>& parameters) {
   ItemPositions::CheckItemCount(count);
   CheckLayout(layout);
@@ -77,7 +78,8 @@ Ref<StaggeredItem> StaggeredView::ProvideItem(int groupIndex, int indexInGroup) 
 }
 
 void StaggeredView::RefreshItem(int itemIndex) {
-  if (const Ref<ItemPlace> place = GetPlace(itemIndex)) GetGroup(place->groupIndex)->RefreshInLane(place->indexInGroup);
+  if (const Ref<ItemPlace> place = GetPlace(itemIndex))
+    GetGroup(place->groupIndex)->RefreshInLane(place->indexInGroup);
 }
 
 void StaggeredView::RefreshAll() {
@@ -85,7 +87,8 @@ void StaggeredView::RefreshAll() {
 }
 
 void StaggeredView::OnItemSizeChanged(int itemIndex) {
-  if (const Ref<ItemPlace> place = GetPlace(itemIndex)) GetGroup(place->groupIndex)->MeasureAgain(place->indexInGroup);
+  if (const Ref<ItemPlace> place = GetPlace(itemIndex))
+    GetGroup(place->groupIndex)->MeasureAgain(place->indexInGroup);
 }
 
 void StaggeredView::RecycleAll() {
@@ -112,7 +115,8 @@ void StaggeredView::MoveToItem(int itemIndex, float offset) {
 }
 
 void StaggeredView::UpdateView() {
-  UpdateView({parameters_.recycleBefore, parameters_.recycleAfter, parameters_.createBefore, parameters_.createAfter});
+  UpdateView({parameters_.recycleBefore, parameters_.recycleAfter, parameters_.createBefore,
+              parameters_.createAfter});
 }
 
 void StaggeredView::UpdateView(const Margins& margins) {
@@ -125,7 +129,8 @@ void StaggeredView::UpdateView(const Margins& margins) {
   const float start = scroller_.offset()[AxisOf(arrangement)];
   const float end = start + viewportSize() + margins.createAfter;
   // An item is measured before the next is dealt, unless the viewport has jumped past it.
-  for (int measured = 0; measured < kMostShownItems && dealtCount() < itemCount_ && !groups_.empty() && ShortestGroup()->length() < end;) {
+  for (int measured = 0; measured < kMostShownItems && dealtCount() < itemCount_ &&
+                         !groups_.empty() && ShortestGroup()->length() < end;) {
     const Ref<StaggeredGroup> group = DealNext();
     if (group->length() < start) continue;
     group->Fill(margins);
@@ -154,7 +159,8 @@ void StaggeredView::DropReferences() {
 }
 
 Ref<StaggeredGroup> StaggeredView::ShortestGroup() const {
-  return *std::min_element(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) { return a->length() < b->length(); });
+  return *std::min_element(groups_.begin(), groups_.end(),
+                           [](const auto& a, const auto& b) { return a->length() < b->length(); });
 }
 
 Ref<StaggeredGroup> StaggeredView::DealNext() {
@@ -167,8 +173,10 @@ Ref<StaggeredGroup> StaggeredView::DealNext() {
 float StaggeredView::CrossOffsetOf(int lane) const {
   const StaggeredLayout& lanes = *layout_;
   if (lanes.laneOffsets) return lanes.laneOffsets[lane];
-  const float room = scroller_.viewportSize()[1 - AxisOf(arrangement)] - lanes.paddingBefore - lanes.paddingAfter;
-  const float pitch = lanes.laneCount > 1 ? (room - lanes.laneWidth) / static_cast<float>(lanes.laneCount - 1) : 0;
+  const float room =
+      scroller_.viewportSize()[1 - AxisOf(arrangement)] - lanes.paddingBefore - lanes.paddingAfter;
+  const float pitch =
+      lanes.laneCount > 1 ? (room - lanes.laneWidth) / static_cast<float>(lanes.laneCount - 1) : 0;
   return lanes.paddingBefore + pitch * static_cast<float>(lane);
 }
 

@@ -4,9 +4,10 @@
 
 namespace kr::scroll_view {
 
-/// Several lanes of items that differ in size. As the viewport nears them, items are dealt in order,
-/// each to the lane that is shortest then.
-class StaggeredView : public LoopingView<StaggeredView, StaggeredItem, StaggeredItemPool, StaggeredItemConfig, Action<>> {
+/// Several lanes of items that differ in size. As the viewport nears them, items are dealt in
+/// order, each to the lane that is shortest then.
+class StaggeredView : public LoopingView<StaggeredView, StaggeredItem, StaggeredItemPool,
+                                         StaggeredItemConfig, Action<>> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ScrollView.StaggeredView", Module::Framework);
   static void Reflect(MemberTable& members);
@@ -20,7 +21,9 @@ class StaggeredView : public LoopingView<StaggeredView, StaggeredItem, Staggered
   void Reset(bool resetPosition) { SetItemCount(itemCount_, resetPosition); }
   void SetItemCount(int count, bool resetPosition);
 
-  Ref<StaggeredGroup> GetGroup(int index) const { return groups_[CheckIndex(index, groups_.size())]; }
+  Ref<StaggeredGroup> GetGroup(int index) const {
+    return groups_[CheckIndex(index, groups_.size())];
+  }
   /// Null for an item that has not been dealt yet.
   Ref<ItemPlace> GetPlace(int itemIndex) const;
   float GetItemPosition(int itemIndex) const;
@@ -39,7 +42,9 @@ class StaggeredView : public LoopingView<StaggeredView, StaggeredItem, Staggered
   void UpdateView(const Margins& margins);
   /// Items that have not been dealt count with the default size.
   float GetContentSize() const;
-  void UpdateContentSize() const { scroller_.SetContentSize(AxisOf(arrangement), GetContentSize()); }
+  void UpdateContentSize() const {
+    scroller_.SetContentSize(AxisOf(arrangement), GetContentSize());
+  }
 
   Ref<StaggeredLayout> layout() const { return layout_; }
   bool isVertical() const { return AxisOf(arrangement) == 1; }

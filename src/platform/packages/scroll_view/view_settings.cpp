@@ -24,7 +24,8 @@ void StaggeredItemConfig::Reflect(MemberTable& members) {
 
 bool StaggeredLayout::IsValid() const {
   constexpr int kMostLanes = 256;
-  return laneCount > 0 && laneCount <= kMostLanes && laneWidth > 0 && (!laneOffsets || laneOffsets.length() == laneCount);
+  return laneCount > 0 && laneCount <= kMostLanes && laneWidth > 0 &&
+         (!laneOffsets || laneOffsets.length() == laneCount);
 }
 
 }  // namespace kr::scroll_view

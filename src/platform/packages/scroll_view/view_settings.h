@@ -29,7 +29,8 @@ class GridItemConfig : public Extends<GridItemConfig> {
 
 class StaggeredItemConfig : public Extends<StaggeredItemConfig> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("ScrollView.StaggeredItemConfig", Module::Framework);
+  static constexpr TypeDecl kType =
+      DeclareClass("ScrollView.StaggeredItemConfig", Module::Framework);
   static void Reflect(MemberTable& members);
 
   Ref<GameObject> itemTemplate;
@@ -85,7 +86,8 @@ class GridParameters : public Extends<GridParameters> {
 
 class StaggeredParameters : public Extends<StaggeredParameters> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("ScrollView.StaggeredParameters", Module::Framework);
+  static constexpr TypeDecl kType =
+      DeclareClass("ScrollView.StaggeredParameters", Module::Framework);
 
   float recycleBefore = 300;
   float createBefore = 200;

@@ -10,7 +10,10 @@ TEST_P(ScrollViewScripts, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ScrollViewScripts,
-                         testing::Values("ALongListKeepsAScreenful", "AListSnapsToTheNearestItemOnce", "ANullItemStopsTheFilling", "AGridAsksOnlyForVisibleCells", "AStaggeredViewDealsToTheShortestLane"),
+                         testing::Values("ALongListKeepsAScreenful",
+                                         "AListSnapsToTheNearestItemOnce",
+                                         "ANullItemStopsTheFilling", "AGridAsksOnlyForVisibleCells",
+                                         "AStaggeredViewDealsToTheShortestLane"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace
