@@ -188,6 +188,7 @@ Ref<Object> AssetSource::Resolve(std::string_view reference, const Type& type) {
   const Ref<LoadedAsset> asset = isOwn ? Ref<LoadedAsset>(&result_) : store_.LoadReferenced(file);
 
   const Ref<EngineObject> found = asset ? asset->Select(type, member) : nullptr;
+  if (found && !isOwn) result_.referenced.emplace_back(asset);
   if (!found) Log::Warning("{}: there is no {} at {}", path_, type.name(), reference);
   return found;
 }

@@ -83,7 +83,7 @@ void BuiltInResources::UnloadAsset(const Ref<EngineObject>& asset) {
   if (Cast<GameObject>(asset) || Cast<Component>(asset)) {
     throw InvalidOperationException("A scene object or component cannot be unloaded by itself.");
   }
-  EngineObject::DestroyImmediate(asset);
+  if (asset && !LoadedAsset::IsNeededByAnother(*asset)) EngineObject::DestroyImmediate(asset);
 }
 
 Ref<AsyncOperation> BuiltInResources::UnloadUnusedAssets() {

@@ -32,7 +32,8 @@ struct BuiltInResources {
   /// Every live object of the type, wherever it came from: templates and inactive ones too.
   static Array<Ref<EngineObject>> FindAllOfType(const Type& type);
 
-  /// Destroys a loaded asset; the next load reads it anew. Throws for a template or a component.
+  /// Destroys a loaded asset; the next load reads it anew. One that another loaded asset refers
+  /// to is left to the sweep. Throws for a template or a component.
   static void UnloadAsset(const Ref<EngineObject>& asset);
 
   /// Destroys the loaded assets, of bundles too, to which nothing refers. Done when it returns.

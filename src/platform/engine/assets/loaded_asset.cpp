@@ -80,6 +80,16 @@ void LoadedAsset::Unload() {
   }
 }
 
+bool LoadedAsset::IsNeededByAnother(const EngineObject& object) {
+  for (const Ref<LoadedAsset>& asset : Service<Residents>().assets) {
+    for (const WeakRef<LoadedAsset>& link : asset->referenced) {
+      const Ref<LoadedAsset> target = link.Lock();
+      if (asset->main && target && target->main == &object) return true;
+    }
+  }
+  return false;
+}
+
 void LoadedAsset::UnloadUnused() {
   std::vector<Ref<LoadedAsset>> unused;
   do {

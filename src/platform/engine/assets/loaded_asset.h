@@ -18,6 +18,9 @@ class LoadedAsset final : public Object {
   /// Unloads every asset that has no holder, and then those that only these held.
   static void UnloadUnused();
 
+  /// Whether a loaded asset was read with a reference to the one that `object` is.
+  static bool IsNeededByAnother(const EngineObject& object);
+
   /// The object that a request for `type` means: the asset itself, a component of a template, or
   /// one of its parts. `member` is a part's name or the path of a template's child. May be null.
   Ref<EngineObject> Select(const Type& type, std::string_view member = "") const;
@@ -32,6 +35,7 @@ class LoadedAsset final : public Object {
 
   Ref<EngineObject> main;
   std::vector<Ref<EngineObject>> parts;
+  std::vector<WeakRef<LoadedAsset>> referenced;
 
  private:
   int CountReferences() const;
