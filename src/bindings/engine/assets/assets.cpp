@@ -1,0 +1,45 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/assets/built_in_resources.h"
+#include "platform/engine/assets/resource_request.h"
+#include "platform/engine/assets/text_asset.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<TextAsset>& w) {
+  w.Constructor<>();
+  w.Constructor<std::string_view>();
+  w.Method<&TextAsset::ToString>("ToString");
+  w.Property<&TextAsset::text>("text");
+  w.Property<&TextAsset::bytes>("bytes");
+}
+
+void Describe(Wrap<ResourceRequest>& w) {
+  w.Constructor<>();
+  w.Property<&ResourceRequest::asset>("asset");
+}
+
+void Describe(Wrap<BuiltInResources>& w) {
+  using Loader = BuiltInResources;
+  using Path = std::string_view;
+  w.Static("Load", [](Path path) { return Loader::Load(path); });
+  w.Static("Load", [](Path path, const Type& type) { return Loader::Load(path, &type); });
+  w.Static("LoadAsync", [](Path path) { return Loader::LoadAsync(path); });
+  w.Static("LoadAsync", [](Path path, const Type& type) { return Loader::LoadAsync(path, &type); });
+  w.Static("LoadAll", [](Path path) { return Loader::LoadAll(path); });
+  w.Static("LoadAll", [](Path path, const Type& type) { return Loader::LoadAll(path, &type); });
+  w.Static<&Loader::FindAllOfType>("FindAllOfType");
+  w.Static<&Loader::GetBuiltIn>("GetBuiltIn");
+  w.Static<&Loader::UnloadAsset>("UnloadAsset");
+  w.Static<&Loader::UnloadUnusedAssets>("UnloadUnusedAssets");
+}
+
+}  // namespace
+
+void AddAssetRows(Rows& rows) {
+  rows.Add<TextAsset>(Describe);
+  rows.Add<ResourceRequest>(Describe);
+  rows.Add<BuiltInResources>(Describe);
+}
+
+}  // namespace kr

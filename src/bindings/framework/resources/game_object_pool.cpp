@@ -1,0 +1,36 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "framework/core/pool/game_object_pool2.h"
+#include "framework/core/resources/async_resource_request.h"
+#include "platform/engine/scene/game_object.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<GameObjectPool2>& w) {
+  using Pool = GameObjectPool2;
+  w.Constructor<>(2142046568);
+  w.Method<&Pool::SetUIPoolContainer>("SetUIPoolContainer", 139233645);
+  w.Method<&Pool::Initialize>("Initialize", 3510012907);
+  w.Method<&Pool::Dispose>("Dispose", 1818016486);
+  w.Method<&Pool::Allocate>("Allocate", 121870765);
+  w.Method<&Pool::Spawn>("Spawn", 3547222149);
+  w.Method<&Pool::SpawnEmptyGO>("SpawnEmptyGO", 2509118744);
+  w.Method<&Pool::Recycle>("Recycle", 2848851104);
+  w.Method<Overload<>(&Pool::Clear)>("Clear", 3600838187);
+  w.Method<Overload<const String&>(&Pool::Clear)>("Clear", 3249984311);
+  w.Method<&Pool::LogUsingObject>("LogUsingObject", 2042401509);
+  w.Method<&Pool::SpawnAsync>("SpawnAsync", 3614055867);
+  w.Property<&Pool::emptyGOTemplate>("emptyGOTemplate", 1737060368);
+  w.Property<&Pool::uiPoolParent>("uiPoolParent", 252180515);
+  w.Property<&Pool::poolParent>("poolParent", 1987035102);
+  w.Property<&Pool::instance>("instance", 4128279895);
+  w.Property<&Pool::spawnCount>("spawnCount", 881582733);
+}
+
+}  // namespace
+
+void AddGameObjectPoolRows(Rows& rows) {
+  rows.Add<GameObjectPool2>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "content_server/content_server.h"
+#include "framework/core/bundle_mode/asset_bundle_init_config.h"
+#include "framework/core/catalogue/asset_config.h"
+#include "framework/core/download/resource_download_manager.h"
+#include "framework/core/resources/async_resource_request.h"
+#include "framework/core/resources/resource_facade.h"
+#include "framework/core/resources/resource_helper.h"
+#include "framework/support/framework_test.h"
+#include "offset_table.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/assets/text_asset.h"
+#include "platform/engine/rendering/materials/shader.h"
+#include "platform/engine/services/files.h"
+
+namespace kr {
+namespace {
+
+using Request = Ref<IAsyncResourceRequest>;
+
+/// A catalogue of texts, each in a bundle of its own name and with its name as its text.
+class BundleModeTest : public FrameworkTest {
+ protected:
+  ~BundleModeTest() override { ResourceDownloadManager::instance()->Reset(); }
+
+  static std::string Key(const std::string& name) { return "Assets/BundleResources/" + name; }
+  static std::string Bundle(const std::string& name) {
+    return BundleFile::Pack({{Key(name + ".txt"), name}});
+  }
+  static size_t OpenBundles() { return EngineObject::AllOfType(TypeOf<AssetBundle>()).size(); }
+
+  Ref<AssetNode> List(const std::string& name, const std::vector<int>& dependencies = {}) {
+    const Ref<AssetNode> node = nodes.emplace_back(New<AssetNode>());
+    node->id = Key(name + ".txt");
+    node->setUrl(name + ".ab");
+    node->setMd5("1");
+    node->setSize(Bundle(name).size());
+    node->setDependIndexes(Array<int>::Of(dependencies));
+    return node;
+  }
+
+  void Ship(const std::string& name, const std::vector<int>& dependencies = {}) {
+    List(name, dependencies);
+    package.Write(name + ".ab", Bundle(name));
+  }
+
+  void Publish(const std::string& name, const std::vector<int>& dependencies = {}) {
+    List(name, dependencies);
+    served.Write(ResourceHelper::GetAssetURL(".", name + ".ab", "1", true).text(), Bundle(name));
+  }
+
+  Ref<AssetBundleInitConfig> MakeConfig(bool withPackage = true) {
+    const auto config = New<AssetBundleInitConfig>("");
+    config->config = New<AssetConfig>();
+    config->config->resList = New<AssetList>();
+    config->config->resList->nodes = Array<Ref<AssetNode>>::Of(nodes);
+    config->AddBundleSearchPath(data / "RemoteAssets", false);
+    if (withPackage) config->AddBundleSearchPath("", true);
+    return config;
+  }
+
+  void Initialize(bool withPackage = true) {
+    catalogue = MakeConfig()->config;
+    facade->Initialize(MakeConfig(withPackage));
+  }
+
+  void StartDownloads() {
+    server.emplace().Serve(served.path());
+    ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), catalogue,
+                                              kr::List<String>::Of({server->address()}),
+                                              data / "RemoteAssets", data / "Temp");
+  }
+
+  Ref<TextAsset> Load(const char* name) { return facade->LoadTextAsset(name, ""); }
+  Request LoadAsync(const char* name) {
+    return facade->LoadObjectAsync(name, &TypeOf<TextAsset>(), "");
+  }
+
+  /// Null for a load that ends without an asset.
+  static String Await(const Request& request) {
+    StepUntil([&] { return request->isDone(); });
+    const auto text = Cast<TextAsset>(request->asset());
+    return text ? text->text() : nullptr;
+  }
+
+  const Ref<ResourceFacade> facade = ResourceFacade::instance();
+  std::vector<Ref<AssetNode>> nodes;
+  Ref<AssetConfig> catalogue;
+  ScratchFolder served;
+  std::optional<ContentServer> server;
+};
+
+TEST_F(BundleModeTest, BundlesCloseWhenEveryLoadThatNeedsThemIsReleased) {
+  Ship("a", {1, 2});
+  Ship("b", {2, 0});
+  Ship("c");
+  Ship("d", {2});
+  Initialize();
+
+  const Ref<TextAsset> a = Load("a");
+  const Ref<TextAsset> d = Load("d");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Await(LoadAsync("a")), "a");
+  EXPECT_EQ(OpenBundles(), 4u);
+
+  for (int i = 0; i < 3; ++i) facade->Unload(a);
+  ResourceFacade::GC(false);
+  EXPECT_FALSE(a);
+  EXPECT_EQ(OpenBundles(), 2u);
+  facade->Unload(d);
+  ResourceFacade::GC(false);
+  EXPECT_EQ(OpenBundles(), 0u);
+  EXPECT_FALSE(log.Contains("over release"));
+  EXPECT_EQ(Load("a")->text(), "a");
+}
+
+TEST_F(BundleModeTest, KeysTellExtensionsApartAndMustBeInTheCatalogue) {
+  List("a");
+  List("a")->id = Key("a.bytes");
+  package.Write("a.ab", BundleFile::Pack({{Key("a.txt"), "text"}, {Key("a.bytes"), "bytes"}}));
+  Initialize();
+  EXPECT_EQ(Load("a")->text(), "text");
+  EXPECT_EQ(facade->LoadBytesTextAsset("a", "")->text(), "bytes");
+  EXPECT_EQ(OpenBundles(), 1u);
+  EXPECT_FALSE(Load("unlisted") || LoadAsync("unlisted"));
+}
+
+TEST_F(BundleModeTest, AFailedLoadClosesWhatItOpened) {
+  Ship("a", {1, 2});
+  List("missing");
+  Ship("c");
+  Initialize();
+  EXPECT_FALSE(Load("a"));
+  EXPECT_EQ(Await(LoadAsync("a")), nullptr);
+  ResourceFacade::GC(false);
+  EXPECT_EQ(OpenBundles(), 0u);
+}
+
+TEST_F(BundleModeTest, ACorruptDownloadGivesWayToThePackagesFragment) {
+  using namespace offset_table;
+  List("a");
+  package.Write("fragment", "front" + Bundle("a") + "back");
+  package.Write("BundleOffsetTable.bytes", File({"fragment"}, Bytes(1) + Entry("a.ab", 0, 5)));
+  data.Write("RemoteAssets/a.ab", "rubbish");
+  Initialize();
+  EXPECT_EQ(Load("a")->text(), "a");
+  EXPECT_FALSE(Files::Exists(data / "RemoteAssets/a.ab"));
+}
+
+TEST_F(BundleModeTest, EveryLoadThatMissesABundleRewindsAndItIsDownloadedOnce) {
+  Publish("shared");
+  Publish("a", {0});
+  Publish("b", {0});
+  for (const bool withPackage : {true, false}) {
+    Files::DeleteDirectory(data / "RemoteAssets");
+    data.Write("RemoteAssets/b.ab", "rubbish");
+    Initialize(withPackage);
+    StartDownloads();
+    const Request a = LoadAsync("a");
+    const Request b = LoadAsync("b");
+    EXPECT_EQ(Await(a), "a");
+    EXPECT_EQ(Await(b), "b");
+    EXPECT_EQ(server->Requests("shared").size(), 1u);
+    EXPECT_EQ(Files::Read(data / "RemoteAssets/b.ab"), Bundle("b"));
+    ResourceDownloadManager::instance()->Reset();
+  }
+}
+
+TEST_F(BundleModeTest, AnOpenThatABlockingLoadForcesToFailStrandsNoRequest) {
+  Publish("shared");
+  Ship("a", {0});
+  Ship("b", {0});
+  Initialize();
+  StartDownloads();
+  const Request a = LoadAsync("a");
+  EXPECT_FALSE(Load("shared"));
+  const Request b = LoadAsync("b");
+  EXPECT_EQ(Await(a), "a");
+  EXPECT_EQ(Await(b), "b");
+}
+
+TEST_F(BundleModeTest, ADownloadThatFailsOrIsNoBundleEndsTheRequest) {
+  List("absent");
+  List("rubbish")->setSize(3);
+  served.Write("APP/assets-android/rubbish_1.ab", "bad");
+  Initialize();
+  StartDownloads();
+  EXPECT_EQ(Await(LoadAsync("absent")), nullptr);
+  EXPECT_EQ(Await(LoadAsync("rubbish")), nullptr);
+  EXPECT_FALSE(Files::Exists(data / "RemoteAssets/rubbish.ab"));
+}
+
+TEST_F(BundleModeTest, AForcedCollectionSparesALoadInFlight) {
+  Ship("a", {1});
+  Ship("b");
+  Initialize();
+  const Request request = LoadAsync("a");
+  ResourceFacade::GC(true);
+  EXPECT_EQ(Await(request), "a");
+  ResourceFacade::GC(true);
+  EXPECT_TRUE(request->asset());
+  EXPECT_EQ(OpenBundles(), 2u);
+}
+
+TEST_F(BundleModeTest, AHostileCatalogueTouchesNothingAndLeavesNoItem) {
+  Ship("a", {1});
+  Ship("b", {7});
+  List("escape")->setUrl("../precious");
+  data.Write("precious", "keep");
+  Files::CreateDirectory(data / "RemoteAssets");
+  Initialize();
+  for (const char* name : {"a", "a", "escape"}) EXPECT_THROW(Load(name), InvalidDataException);
+  EXPECT_TRUE(Files::Exists(data / "precious"));
+  ResourceFacade::InspectorGUI([](std::string_view line) { ADD_FAILURE() << line; });
+}
+
+TEST_F(BundleModeTest, ADependencyChainMayBeAsLongAsTheCatalogue) {
+  constexpr int kLength = 50'000;
+  for (int i = 0; i < kLength; ++i) List(std::to_string(i), {(i + 1) % kLength});
+  Initialize();
+  EXPECT_FALSE(Load("0"));
+}
+
+TEST_F(BundleModeTest, TheConfigurationDecidesWhatDisposalDestroys) {
+  Ship("a");
+  for (const bool unload : {true, false}) {
+    const auto config = MakeConfig();
+    config->unloadWhenDispose = unload;
+    facade->Initialize(config);
+    const Ref<TextAsset> text = Load("a");
+    facade->Dispose();
+    EXPECT_EQ(text == nullptr, unload);
+    EXPECT_EQ(OpenBundles(), 0u);
+  }
+
+  const auto crowded = MakeConfig();
+  crowded->AddBundleSearchPath("third", false);
+  EXPECT_THROW(facade->Initialize(crowded), NotSupportedException);
+}
+
+}  // namespace
+}  // namespace kr
