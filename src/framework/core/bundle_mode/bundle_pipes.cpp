@@ -103,7 +103,7 @@ class DownLoadBundlePipe final : public IResourceLoadPipe {
     };
     const auto takeResult = [&entry](auto&, IAsyncBase& work) {
       if (!IsRemote(&entry)) return;
-      entry.url = String(static_cast<IResourceDownloadTask&>(work).storagePath()).text();
+      entry.url = static_cast<IResourceDownloadTask&>(work).storagePath().text();
       entry.urlMode = AssetBundleUrlMode::Local;
     };
     return PooledAsyncKRTask::Allocate(&entry, nullptr, start, readError, takeResult);

@@ -1,7 +1,6 @@
 // The members of ResourceFacade that name the renderer's asset types.
 
 #include "framework/core/resources/resource_facade.h"
-#include "platform/engine/rendering/lighting/light_probes.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/materials/shader_variant_collection.h"
@@ -9,10 +8,6 @@
 #include "platform/engine/rendering/textures/texture_2d.h"
 
 namespace kr {
-
-Ref<LightProbes> ResourceFacade::LoadLightProbes(const String& localPath) {
-  return Expect<LightProbes>(LoadObject(localPath, ResourceType::Other, ""));
-}
 
 Ref<Texture2D> ResourceFacade::LoadTexture2D(const String& localPath) {
   return Expect<Texture2D>(LoadObject(localPath, ResourceType::Texture, ""));

@@ -1,11 +1,10 @@
 #include "framework/core/resources/resource_helper.h"
 
-#include <fmt/core.h>
-
 #include <unordered_set>
 
 #include "base/exception.h"
 #include "framework/core/bundle_mode/asset_bundle_load_item.h"
+#include "framework/core/download/content_address.h"
 
 namespace kr {
 namespace {
@@ -18,10 +17,7 @@ bool HasRange(const Array<uint8_t>& bytes, int offset, int count) {
 
 String ResourceHelper::GetAssetURL(const String& prefix, const String& relativeURL,
                                    const String& version, bool usePlatform) {
-  const std::string_view path = relativeURL.value();
-  const size_t point = std::min(path.rfind('.'), path.size());
-  return fmt::format("{}{}{}_{}{}", prefix.text(), usePlatform ? "/APP/assets-android/" : "/",
-                     path.substr(0, point), version.text(), path.substr(point));
+  return ContentAddress(prefix, relativeURL.value(), version, usePlatform);
 }
 
 AssetBundleLoadItem::Items ResourceHelper::ProcessLoadDependence(AssetBundleLoadItem& mainHint) {
