@@ -1,4 +1,4 @@
-#include "skeletal_test.h"
+#include "platform/packages/skeletal/skeletal_test.h"
 
 namespace kr::skeletal {
 namespace {

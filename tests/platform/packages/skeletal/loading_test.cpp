@@ -1,7 +1,7 @@
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 #include "platform/packages/skeletal/loading/atlas_reader.h"
-#include "skeletal_test.h"
+#include "platform/packages/skeletal/skeletal_test.h"
 
 namespace kr::skeletal {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/packages/skeletal/playback/animation_state.h"
-#include "skeletal_test.h"
+#include "platform/packages/skeletal/skeletal_test.h"
 
 namespace kr::skeletal {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
-#include "skeletal_test.h"
+#include "platform/packages/skeletal/skeletal_test.h"
 
 namespace kr::skeletal {
 namespace {

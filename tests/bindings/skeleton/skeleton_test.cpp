@@ -1,0 +1,57 @@
+#include "bindings/registry/auto_static_code_register.h"
+#include "bindings/support/script_test.h"
+#include "bridge/mono_env.h"
+#include "platform/packages/skeletal/pose/skeleton.h"
+#include "platform/packages/skeletal/puppet.h"
+
+namespace kr::skeletal {
+namespace {
+
+class SkeletonScriptTest : public ScriptTest {};
+
+TEST_F(SkeletonScriptTest, EveryTypeAndCallIsRegistered) {
+  int types = 0;
+  size_t calls = 0;
+  for (const Row& row : InstallBindings().all()) {
+    if (row.group != Group::Skeleton) continue;
+    ++types;
+    calls += AutoStaticCodeRegister::CallNames(row).size();
+  }
+  EXPECT_EQ(types, 67);
+  EXPECT_EQ(calls, 1918);
+}
+
+TEST_F(SkeletonScriptTest, AnArmThatAScriptBuiltReachesItsTarget) {
+  Run("SkeletonTests.ReachForATarget");
+}
+
+TEST_F(SkeletonScriptTest, TwoAnimationsMixAndReportInOrder) {
+  Run("SkeletonTests.MixTwoAnimations", NewPuppetAsset());
+}
+
+TEST_F(SkeletonScriptTest, ListsLayTheirStorageOpenAndSurviveIt) {
+  Run("SkeletonTests.AbuseAList");
+}
+
+TEST_F(SkeletonScriptTest, TheBoundsBufferIsReusedAndSurvivesAFailure) {
+  Run("SkeletonTests.ComputeBounds", NewPuppetAsset());
+}
+
+TEST_F(SkeletonScriptTest, ScriptsTakePartInMakingTheMesh) {
+  Run("SkeletonTests.ShapeTheMesh", NewPuppetAsset());
+}
+
+TEST_F(SkeletonScriptTest, ABoneKeepsItsSkeletonForAsLongAsAScriptKeepsTheBone) {
+  Ref<Skeleton> skeleton = NewPuppetAsset()->CreateSkeleton(nullptr, false, false);
+  const WeakRef<Skeleton> watched = skeleton;
+  Run("SkeletonTests.Keep", skeleton->FindBone("arm"));
+  skeleton = nullptr;
+  EXPECT_TRUE(watched.Lock());
+  Run("SkeletonTests.UseWhatWasKept");
+
+  KR_MonoEnv::pool().Clear();
+  EXPECT_FALSE(watched.Lock());
+}
+
+}  // namespace
+}  // namespace kr::skeletal

@@ -1,0 +1,103 @@
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/ui/canvas/canvas.h"
+#include "platform/packages/skeletal/components/animated_skeleton.h"
+#include "platform/packages/skeletal/components/ui_skeleton.h"
+#include "platform/packages/skeletal/puppet.h"
+
+namespace kr::skeletal {
+namespace {
+
+class SkeletonDrawingTest : public RenderTest {
+ protected:
+  static void ExpectTheFlag(Color topRight = Color::green()) {
+    EXPECT_THAT(At(-2.5f, -1.5f), LooksLike(Color::red()));
+    EXPECT_THAT(At(-1.5f, -1.5f), LooksLike(topRight));
+    EXPECT_THAT(At(-2.5f, -2.5f), LooksLike(Color::blue()));
+  }
+
+  const Ref<SkeletonDataAsset> asset = NewPuppetAsset();
+};
+
+TEST_F(SkeletonDrawingTest, ThePosedSkeletonShowsInTheFrame) {
+  const auto puppet = AnimatedSkeleton::Create(asset);
+  Step();
+  ExpectTheFlag();
+  EXPECT_THAT(At(2.5f, 0), LooksLike(Color::white()));
+
+  puppet->setAnimationName("raise");
+  puppet->skeleton->ShowAttachment("window", "notch");
+  puppet->skeleton->FindSlot("arm")->tint = Color::yellow().WithAlpha(0.5f);
+  StepSeconds(0.5);
+  ExpectTheFlag(Color::black());
+  EXPECT_THAT(At(2.5f, 0), LooksLike(Color::black()));
+  EXPECT_THAT(At(1.8f, 1.8f), LooksLike({0.5f, 0.5f, 0}));
+}
+
+TEST_F(SkeletonDrawingTest, ACopyHasASkeletonAndAMeshOfItsOwn) {
+  const auto puppet = AnimatedSkeleton::Create(asset);
+  puppet->immutableTriangles = true;
+  Step();
+  const auto copy = EngineObject::Instantiate(puppet);
+  copy->skeleton->scaleX = -1;
+  Step(2);
+  EXPECT_THAT(At(2.5f, 0), LooksLike(Color::white()));
+  EXPECT_THAT(At(-2.5f, 0), LooksLike(Color::white()));
+
+  EngineObject::DestroyImmediate(puppet);
+  Step();
+  EXPECT_THAT(At(2.5f, 0), LooksLike(Color::black()));
+  EXPECT_THAT(At(-2.5f, 0), LooksLike(Color::white()));
+}
+
+TEST_F(SkeletonDrawingTest, AMaskShowsOneSideOfTheSkeleton) {
+  AddQuad(Custom("@pass DefaultUnlit\n@zwrite Off\n@stencil 1 Always Replace\n"
+                 "@fragment\nvoid main() { kr_Output = vec4(0.0); }"),
+          {2, 0, 1});
+  const auto puppet = AnimatedSkeleton::Create(asset);
+  for (const bool inside : {true, false}) {
+    puppet->maskInteraction = inside ? MaskInteraction::VisibleInsideMask : MaskInteraction::VisibleOutsideMask;
+    Step();
+    EXPECT_THAT(At(2.5f, 0), LooksLike(inside ? Color::white() : Color::black()));
+    EXPECT_THAT(At(0.5f, 0), LooksLike(inside ? Color::black() : Color::white()));
+  }
+}
+
+TEST_F(SkeletonDrawingTest, TheUISkeletonDrawsInItsCanvasUntilItIsCleared) {
+  const auto canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  canvas->referencePixelsPerUnit = kScreenSize / 8;
+  const auto puppet = UISkeleton::Create(asset, canvas->transform(), nullptr);
+  puppet->animationState()->Play(0, "raise", false);
+  StepSeconds(0.5);
+  ExpectTheFlag();
+
+  puppet->freeze = true;
+  puppet->setColor(Color::cyan());
+  StepSeconds(0.5);
+  EXPECT_THAT(At(1.8f, 1.8f), LooksLike(Color::cyan()));
+
+  puppet->Clear();
+  Step();
+  EXPECT_THAT(At(1.8f, 1.8f), LooksLike(Color::black()));
+}
+
+TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
+  const auto destroyer = [](const Ref<Component>& victim) {
+    return [object = victim->gameObject()](auto&&...) { EngineObject::DestroyImmediate(object); };
+  };
+  const auto create = [&] { return AnimatedSkeleton::Create(asset); };
+  const std::vector puppets = {create(), create(), create(), create()};
+  puppets[0]->animationState->Play(0, "raise", true)->listeners.eventReached = destroyer(puppets[0]);
+  puppets[1]->listeners.localPosed = destroyer(puppets[1]);
+  puppets[2]->instructionOverride = destroyer(puppets[2]);
+  puppets[3]->verticesGenerated = destroyer(puppets[3]);
+  const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
+  inCanvas->verticesGenerated = destroyer(inCanvas);
+
+  StepSeconds(1);
+  EXPECT_THAT(puppets, testing::Each(testing::IsFalse()));
+  EXPECT_FALSE(inCanvas);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kr::skeletal
