@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using Host_Engine;
+using KR_Mono;
 using Host_Skeletal;
 using Host_Skeletal.Scene;
 
@@ -41,7 +42,7 @@ static class SkeletonTests
     {
         asset.defaultMixDuration = 1;
         AnimatedSkeleton puppet = AnimatedSkeleton.Create(asset);
-        AnimationState state = puppet.AnimationState;
+        var state = puppet.AnimationState;
         var heard = new List<string>();
         state.Started += entry => heard.Add($"{entry} started");
         state.Interrupted += entry => heard.Add($"{entry} interrupted");

@@ -41,6 +41,7 @@ void PrefabReader::AddComponents(const Ref<GameObject>& object, const Json& reco
   std::vector<Ref<Component>> unclaimed;
   for (const Json& record : records.items()) {
     const Type& type = AssetSource::TypeOfRecord(record, TypeOf<Component>());
+    if (&type == &TypeOf<Component>()) throw InvalidDataException("A component needs a type.");
     const auto brought = std::find_if(unclaimed.begin(), unclaimed.end(),
                                       [&](const auto& each) { return &each->GetType() == &type; });
     Ref<Component> component;

@@ -69,7 +69,7 @@ class BundleModeTest : public FrameworkTest {
     server.emplace().Serve(served.path());
     ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), catalogue,
                                               kr::List<String>::Of({server->address()}),
-                                              data / "RemoteAssets", data / "Temp");
+                                              data.path(), data / "Temp");
   }
 
   Ref<TextAsset> Load(const char* name) { return facade->LoadTextAsset(name, ""); }
