@@ -1,7 +1,7 @@
+#include "platform/packages/skeletal/pose/skeleton.h"
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/support/script_test.h"
 #include "bridge/mono_env.h"
-#include "platform/packages/skeletal/pose/skeleton.h"
 #include "platform/packages/skeletal/puppet.h"
 
 namespace kr::skeletal {

@@ -62,7 +62,8 @@ void DescribeAsyncLoads(Wrap<Facade>& w) {
     return self.LoadObjectAsync(path, type, prefix);
   };
   constexpr auto kLoadPrefab = [](Facade& self, Text path) { return self.LoadPrefabAsync(path); };
-  constexpr auto kWithExtension = Overload<Text, Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
+  constexpr auto kWithExtension =
+      Overload<Text, Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   constexpr auto kWithPriority = Overload<Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   w.Method("LoadObjectAsync", kLoad, 3245221050);
   w.Method<kWithExtension>("LoadObjectAsync", 1387737392);

@@ -21,7 +21,8 @@ class GameObjectPoolTest : public FrameworkTest {
  protected:
   GameObjectPoolTest() {
     WriteBuiltInResources({
-        {"Coin.prefab", R"({"components": [{"$type": "Engine.Transform", "localScale": [2,2,2]}]})"},
+        {"Coin.prefab",
+         R"({"components": [{"$type": "Engine.Transform", "localScale": [2,2,2]}]})"},
         {"Label.prefab", R"({"layer": 5})"},
     });
     ResourceFacade::instance()->Initialize(New<DefaultResourceInitConfig>("", 0, 0));

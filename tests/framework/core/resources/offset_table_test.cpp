@@ -13,9 +13,9 @@ Ref<DefaultOffsetMapper> Read(const std::string& file) {
 
 TEST(OffsetTableTest, MapsOnlyWhatHasAPlace) {
   const std::string longName(300, 'n');
-  const auto mapper = Read(File({"f0", "f1"}, Bytes(3) + Entry(longName, 1, 4096) +
-                                                  Entry("loose", -1, UINT32_MAX) +
-                                                  Entry("lost", 2, 0) + "ignored"));
+  const auto mapper =
+      Read(File({"f0", "f1"}, Bytes(3) + Entry(longName, 1, 4096) + Entry("loose", -1, UINT32_MAX) +
+                                  Entry("lost", 2, 0) + "ignored"));
   EXPECT_EQ(mapper->GetFileInfo(longName).relativePath, "f1");
   EXPECT_EQ(mapper->GetFileInfo(longName).offset, 4096);
   EXPECT_EQ(mapper->GetFileInfo("loose").relativePath, "loose");

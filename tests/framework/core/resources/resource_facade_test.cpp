@@ -20,7 +20,8 @@ using testing::IsEmpty;
 class ResourceFacadeTest : public FrameworkTest {
  protected:
   ResourceFacadeTest() {
-    WriteBuiltInResources({{"Prefabs/Hero.prefab", "{}"}, {"en/hi.txt", "hi"}, {"de/hi.txt", "ja"}});
+    WriteBuiltInResources(
+        {{"Prefabs/Hero.prefab", "{}"}, {"en/hi.txt", "hi"}, {"de/hi.txt", "ja"}});
     Initialize();
   }
 
@@ -107,7 +108,8 @@ TEST_F(ResourceFacadeTest, ARequestMakesItsInstanceOnFirstReadAndGivesBackWhatWa
 
 TEST_F(ResourceFacadeTest, TheInstanceQueueGoesByPriorityWithinItsBudget) {
   std::string order;
-  for (const auto& [name, priority] : {std::pair{'A', 0}, {'B', 0}, {'C', 5}, {'D', -1}, {'E', 5}}) {
+  for (const auto& [name, priority] :
+       {std::pair{'A', 0}, {'B', 0}, {'C', 5}, {'D', -1}, {'E', 5}}) {
     facade->LoadPrefabAsync("Hero", priority)->setCallback([&, name = name](const auto&) {
       order += name;
       Clock::Step(0.005);

@@ -11,7 +11,8 @@ using Status = KRTask::Status;
 /// Ends as told while it is begun, or waits for the test.
 class ScriptedTask : public KRTask {
  public:
-  explicit ScriptedTask(Status outcome = Status::Working) : KRTask(nullptr, true), outcome(outcome) {}
+  explicit ScriptedTask(Status outcome = Status::Working)
+      : KRTask(nullptr, true), outcome(outcome) {}
 
   void Fail() { ApplyError("failed", 42); }
 

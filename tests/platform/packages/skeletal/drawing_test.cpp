@@ -55,7 +55,8 @@ TEST_F(SkeletonDrawingTest, AMaskShowsOneSideOfTheSkeleton) {
           {2, 0, 1});
   const auto puppet = AnimatedSkeleton::Create(asset);
   for (const bool inside : {true, false}) {
-    puppet->maskInteraction = inside ? MaskInteraction::VisibleInsideMask : MaskInteraction::VisibleOutsideMask;
+    puppet->maskInteraction =
+        inside ? MaskInteraction::VisibleInsideMask : MaskInteraction::VisibleOutsideMask;
     Step();
     EXPECT_THAT(At(2.5f, 0), LooksLike(inside ? Color::white() : Color::black()));
     EXPECT_THAT(At(0.5f, 0), LooksLike(inside ? Color::black() : Color::white()));
@@ -86,7 +87,8 @@ TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
   };
   const auto create = [&] { return AnimatedSkeleton::Create(asset); };
   const std::vector puppets = {create(), create(), create(), create()};
-  puppets[0]->animationState->Play(0, "raise", true)->listeners.eventReached = destroyer(puppets[0]);
+  puppets[0]->animationState->Play(0, "raise", true)->listeners.eventReached =
+      destroyer(puppets[0]);
   puppets[1]->listeners.localPosed = destroyer(puppets[1]);
   puppets[2]->instructionOverride = destroyer(puppets[2]);
   puppets[3]->verticesGenerated = destroyer(puppets[3]);

@@ -1,5 +1,5 @@
-#include "platform/engine/assets/text_asset.h"
 #include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/assets/text_asset.h"
 #include "platform/packages/skeletal/mesh/attachment_meshes.h"
 #include "platform/packages/skeletal/mesh/mesh_generator.h"
 #include "platform/packages/skeletal/mesh/mesh_planning.h"
@@ -64,7 +64,8 @@ TEST_F(SkeletonMeshTest, SubmeshesBreakAtMaterialsAndSeparators) {
 
 TEST_F(SkeletonMeshTest, AConcaveClippingReachesAcrossSubmeshesUpToItsLastSlot) {
   skeleton->ShowAttachment("window", "notch");
-  const auto separators = List<Ref<Slot>>::Of({skeleton->FindSlot("flag"), skeleton->FindSlot("arm")});
+  const auto separators =
+      List<Ref<Slot>>::Of({skeleton->FindSlot("flag"), skeleton->FindSlot("arm")});
   PlanSubmeshes(plan, skeleton, nullptr, separators, true, false);
   Generate();
   EXPECT_NEAR(AreaOf(1), 3, 1e-4);
@@ -77,7 +78,11 @@ TEST_F(SkeletonMeshTest, AConcaveClippingReachesAcrossSubmeshesUpToItsLastSlot) 
 TEST_F(SkeletonMeshTest, SettingsDecideWhatEachVertexCarries) {
   skeleton->tint.a = 0.5f;
   skeleton->FindSlot("arm")->data()->blendMode = BlendMode::Additive;
-  generator->settings = {.depthSpacing = -1, .premultiplyColors = true, .tintBlack = true, .calculateTangents = true, .addNormals = true};
+  generator->settings = {.depthSpacing = -1,
+                         .premultiplyColors = true,
+                         .tintBlack = true,
+                         .calculateTangents = true,
+                         .addNormals = true};
   PlanSingleSubmesh(plan, skeleton, nullptr);
   Generate();
   EXPECT_EQ(mesh->colors32()[0], (Color32{128, 128, 128, 128}));
@@ -90,14 +95,16 @@ TEST_F(SkeletonMeshTest, SettingsDecideWhatEachVertexCarries) {
 
 TEST_F(SkeletonMeshTest, AWeightedAttachmentFillsAMeshInItsBonesSpace) {
   skeleton->data()->FindBone("arm")->setup = {.x = 5, .rotation = 30};
-  FillLocalMesh(mesh, Cast<MeshAttachment>(skeleton->FindSlot("arm")->attachment()), skeleton->data());
+  FillLocalMesh(mesh, Cast<MeshAttachment>(skeleton->FindSlot("arm")->attachment()),
+                skeleton->data());
   EXPECT_THAT((Vector2{mesh->vertices()[2].x, mesh->vertices()[2].y}), IsAt(3, 0.5f));
   EXPECT_THAT(mesh->triangles(), ElementsAre(0, 1, 2, 2, 3, 0));
 }
 
 TEST_F(SkeletonMeshTest, RangesAndIndexesOutsideTheSkeletonAreRefused) {
   PlanSingleSubmesh(plan, skeleton, nullptr);
-  const std::array<int, 3> ranges[] = {{-1, 2, -1}, {0, 4, -1}, {2, 1, -1}, {0, 3, 9}, {INT32_MAX, INT32_MIN, -1}};
+  const std::array<int, 3> ranges[] = {
+      {-1, 2, -1}, {0, 4, -1}, {2, 1, -1}, {0, 3, 9}, {INT32_MAX, INT32_MIN, -1}};
   for (const auto [start, end, clipping] : ranges) {
     SubmeshInstruction submesh = plan->submeshes[0];
     submesh.startSlot = start;
@@ -126,7 +133,8 @@ TEST_F(SkeletonMeshTest, AnAssetAppliesItsModifiersAndMixesAndNamesItselfInError
   asset->mixDurations = Array<float>::Of({0.5f});
   const Ref<AnimationStateData> mixes = asset->GetAnimationStateData();
   EXPECT_EQ(mixes->skeletonData()->name, "renamed");
-  EXPECT_EQ(mixes->GetMixDuration(mixes->AnimationNamed("rest"), mixes->AnimationNamed("raise")), 0.5f);
+  EXPECT_EQ(mixes->GetMixDuration(mixes->AnimationNamed("rest"), mixes->AnimationNamed("raise")),
+            0.5f);
 
   asset->Clear();
   asset->setName("hero");

@@ -1,7 +1,7 @@
+#include "platform/packages/skeletal/puppet.h"
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
-#include "platform/packages/skeletal/puppet.h"
 
 namespace kr::skeletal {
 namespace {
