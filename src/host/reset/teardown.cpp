@@ -2,6 +2,8 @@
 
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
 #include "framework/core/download/resource_download_manager.h"
+#include "framework/core/pool/game_object_pool2.h"
+#include "framework/core/resources/resource_facade.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/update/resource_update_manager.h"
 #include "host/host_game.h"
@@ -38,11 +40,13 @@ void StopOldGame(const Ref<ScriptFacade>& scripts) {
   if (scripts) Guarded([&] { scripts->Cleanup(); });
   Guarded([] { ResourceUpdateManager::instance()->Reset(); });
   Guarded([] { ResourceDownloadManager::instance()->Reset(); });
+  Guarded([] { GameObjectPool2::instance()->Clear(); });
   Guarded(GlobalScheduler::ClearAll);
   Guarded(DestroySceneObjects);
 }
 
 void ReleaseOldResources() {
+  Guarded([] { ResourceFacade::instance()->Dispose(); });
   Guarded(FontEngine::Destroy);
 }
 
