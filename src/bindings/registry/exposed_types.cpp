@@ -7,6 +7,8 @@ namespace kr {
 // Each of these stands at the end of one file of bindings.
 
 // Framework
+void AddGameObjectPoolRows(Rows& rows);
+void AddResourceFacadeRows(Rows& rows);
 void AddAndroidJavaObjectExtRows(Rows& rows);
 void AddAndroidUtilRows(Rows& rows);
 void AddAssetCatalogueRows(Rows& rows);
@@ -93,6 +95,8 @@ namespace {
 
 void AddEveryRow(Rows& rows) {
   rows.setGroup(Group::Framework);
+  AddGameObjectPoolRows(rows);
+  AddResourceFacadeRows(rows);
   AddAndroidJavaObjectExtRows(rows);
   AddAndroidUtilRows(rows);
   AddAssetCatalogueRows(rows);

@@ -1,6 +1,7 @@
 // The members of ResourceFacade that name the renderer's asset types.
 
 #include "framework/core/resources/resource_facade.h"
+#include "platform/engine/rendering/lighting/light_probes.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/materials/shader_variant_collection.h"
@@ -19,6 +20,10 @@ Ref<Material> ResourceFacade::LoadMaterial(const String& localPath) {
 
 Ref<SpriteAtlas> ResourceFacade::LoadSpriteAtlas(const String& localPath) {
   return Expect<SpriteAtlas>(LoadObject(localPath, ResourceType::SpriteAtlas, ""));
+}
+
+Ref<LightProbes> ResourceFacade::LoadLightProbes(const String& localPath) {
+  return Expect<LightProbes>(LoadObject(localPath, ResourceType::Other, ""));
 }
 
 Array<Ref<Shader>> ResourceFacade::GetAllShaders(const String& shaderFileName) {
