@@ -32,6 +32,7 @@ void AddRenderContextRows(Rows& rows);
 void AddCommandRows(Rows& rows);
 void AddComputeRows(Rows& rows);
 void AddSceneRows(Rows& rows);
+void AddAssetRows(Rows& rows);
 void AddInputRows(Rows& rows);
 void AddCanvasRows(Rows& rows);
 void AddGraphicRows(Rows& rows);
@@ -120,6 +121,7 @@ void AddEveryRow(Rows& rows) {
   AddCommandRows(rows);
   AddComputeRows(rows);
   AddSceneRows(rows);
+  AddAssetRows(rows);
   AddInputRows(rows);
   AddCanvasRows(rows);
   AddGraphicRows(rows);

@@ -221,6 +221,28 @@ TEST_F(BundleModeTest, ADependencyChainMayBeAsLongAsTheCatalogue) {
   EXPECT_FALSE(Load("0"));
 }
 
+TEST_F(BundleModeTest, ABundleOfShadersReplacesTheGlobalLookup) {
+  const auto shader = [](const std::string& name) {
+    return "@shader " + name + "\n@pass Main\n@fragment\nvoid main() {}\n";
+  };
+  List("shaders")->id = Key("shaders.asset");
+  List("twins")->id = Key("twins.asset");
+  package.Write("shaders.ab", BundleFile::Pack({{"a.shader", shader("Water")}, {"b.txt", ""}}));
+  package.Write("twins.ab",
+                BundleFile::Pack({{"a.shader", shader("Twin")}, {"b.shader", shader("Twin")}}));
+  Initialize();
+  EXPECT_TRUE(facade->GetShader("Unlit"));
+
+  EXPECT_EQ(facade->GetAllShaders("shaders").length(), 1);
+  ResourceFacade::GC(true);
+  EXPECT_TRUE(facade->GetShader("Water"));
+  EXPECT_FALSE(facade->GetShader("Unlit"));
+
+  EXPECT_THROW(facade->GetAllShaders("twins"), ArgumentException);
+  EXPECT_FALSE(facade->GetAllShaders("unlisted"));
+  EXPECT_TRUE(facade->GetShader("Unlit"));
+}
+
 TEST_F(BundleModeTest, TheConfigurationDecidesWhatDisposalDestroys) {
   Ship("a");
   for (const bool unload : {true, false}) {
