@@ -22,7 +22,8 @@ using Request = Ref<IAsyncResourceRequest>;
 /// A catalogue of texts, each in a bundle of its own name and with its name as its text.
 class BundleModeTest : public FrameworkTest {
  protected:
-  ~BundleModeTest() override { ResourceDownloadManager::instance()->Reset(); }
+  // Closes the kept-alive connections, for which the server would otherwise wait.
+  ~BundleModeTest() override { RestartEngine(); }
 
   static std::string Key(const std::string& name) { return "Assets/BundleResources/" + name; }
   static std::string Bundle(const std::string& name) {
@@ -66,7 +67,7 @@ class BundleModeTest : public FrameworkTest {
   }
 
   void StartDownloads() {
-    server.emplace().Serve(served.path());
+    if (!server) server.emplace().Serve(served.path());
     ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), catalogue,
                                               kr::List<String>::Of({server->address()}),
                                               data.path(), data / "Temp");
@@ -151,6 +152,7 @@ TEST_F(BundleModeTest, EveryLoadThatMissesABundleRewindsAndItIsDownloadedOnce) {
   Publish("shared");
   Publish("a", {0});
   Publish("b", {0});
+  size_t rounds = 0;
   for (const bool withPackage : {true, false}) {
     Files::DeleteDirectory(data / "RemoteAssets");
     data.Write("RemoteAssets/b.ab", "rubbish");
@@ -160,7 +162,7 @@ TEST_F(BundleModeTest, EveryLoadThatMissesABundleRewindsAndItIsDownloadedOnce) {
     const Request b = LoadAsync("b");
     EXPECT_EQ(Await(a), "a");
     EXPECT_EQ(Await(b), "b");
-    EXPECT_EQ(server->Requests("shared").size(), 1u);
+    EXPECT_EQ(server->Requests("shared").size(), ++rounds);
     EXPECT_EQ(Files::Read(data / "RemoteAssets/b.ab"), Bundle("b"));
     ResourceDownloadManager::instance()->Reset();
   }
