@@ -1,5 +1,6 @@
 using Host_Engine;
 using Host_Korvalith;
+using Host_Skeletal.Scene;
 using Host_Tweening;
 
 /// <summary>The game as the content server has it: it lets a downloaded card pop up.</summary>
@@ -13,6 +14,9 @@ static class Game
         card.SetParent(screen.Root, false);
         card.localScale = Vector3.zero;
         screen.Say("Version 2 loaded its card from a downloaded bundle");
+
+        var robot = (UISkeleton)card.Find("Robot").GetComponent(typeof(UISkeleton));
+        robot.AnimationState.Play(0, "wave", true);
 
         VirtualTweens.Float(0, 1, 0.5f, fraction =>
         {

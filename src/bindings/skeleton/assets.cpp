@@ -1,4 +1,5 @@
 #include "bindings/skeleton/nested_members.h"
+#include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/packages/skeletal/assets/skeleton_data_asset.h"
@@ -79,6 +80,7 @@ void Describe(Wrap<SkeletonDataAsset>& w) {
   w.Field<&Asset::mixTo>("mixTo", 1508424589);
   w.Field<&Asset::mixDurations>("mixDurations", 3330094497);
   w.Field<&Asset::defaultMixDuration>("defaultMixDuration");
+  w.Field<&Asset::animatorController>("animatorController", 1598210138);
 }
 
 void Describe(Wrap<SkeletonDataModifier>& w) {

@@ -18,7 +18,7 @@ TEST_F(SkeletonScriptTest, EveryTypeAndCallIsRegistered) {
     calls += AutoStaticCodeRegister::CallNames(row).size();
   }
   EXPECT_EQ(types, 67);
-  EXPECT_EQ(calls, 1918);
+  EXPECT_EQ(calls, 1920);
 }
 
 TEST_F(SkeletonScriptTest, AnArmThatAScriptBuiltReachesItsTarget) {

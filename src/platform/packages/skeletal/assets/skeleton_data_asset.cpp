@@ -1,8 +1,10 @@
 #include "platform/packages/skeletal/assets/skeleton_data_asset.h"
 
 #include "base/members.h"
+#include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/services/log.h"
+#include "platform/packages/skeletal/assets/file_atlas_asset.h"
 #include "platform/packages/skeletal/loading/json_fields.h"
 #include "platform/packages/skeletal/loading/skeleton_reader.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
@@ -10,6 +12,9 @@
 namespace kr::skeletal {
 
 void SkeletonDataAsset::Reflect(MemberTable& members) {
+  // Otherwise only content names this kind of atlas asset, and the linker would leave it out.
+  TypeOf<FileAtlasAsset>();
+
   members.Field<&SkeletonDataAsset::atlasAssets>("atlasAssets");
   members.Field<&SkeletonDataAsset::scale>("scale");
   members.Field<&SkeletonDataAsset::skeletonFile>("skeletonFile");
@@ -18,6 +23,7 @@ void SkeletonDataAsset::Reflect(MemberTable& members) {
   members.Field<&SkeletonDataAsset::mixTo>("mixTo");
   members.Field<&SkeletonDataAsset::mixDurations>("mixDurations");
   members.Field<&SkeletonDataAsset::defaultMixDuration>("defaultMixDuration");
+  members.Field<&SkeletonDataAsset::animatorController>("animatorController");
 }
 
 Ref<SkeletonDataAsset> SkeletonDataAsset::Create(const Ref<TextAsset>& file,
