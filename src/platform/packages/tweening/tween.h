@@ -93,12 +93,30 @@ class Tween : public Extends<Tween>, public TweenSetup {
 
   explicit Tween(float duration) { setDuration(duration); }
 
+  /// One update of a playing tween.
+  virtual void Advance(float seconds);
   /// Reads whatever depends on the moment of the start.
   virtual void Begin() = 0;
   /// Makes the world match the playhead.
   virtual void Show(Notify notify) = 0;
   /// Lets go of what the tween animates.
   virtual void DropContent(bool announce) = 0;
+
+  /// The usual step, in which no stage is reached: moves the playhead if it stays well inside the
+  /// loop that is shown, and says where it then is. The caller is to show that and fire `onUpdate`.
+  bool TryGlide(float seconds, float& fraction) {
+    const float step = seconds * timeScale / duration_;
+    const double cycles = cycles_ + (backwards ? -step : step);
+    fraction = static_cast<float>(cycles - shownLoop_);
+    const bool inside = fraction > kGlideMargin && fraction < 1 - kGlideMargin;
+    if (!inside || step == 0 || !playedOnce_ || !delayOver_ || hasLostTarget()) return false;
+    if (shownLoop_ > 0) {
+      if (loopType == LoopType::Incremental || shownLoop_ >= lastCycle()) return false;
+      if (RunsInverse(shownLoop_)) fraction = 1 - fraction;
+    }
+    cycles_ = cycles;
+    return true;
+  }
 
   void MoveTo(double cycles, Notify notify);
   /// For a `catch` block: logs the exception and kills the tween.
@@ -125,6 +143,7 @@ class Tween : public Extends<Tween>, public TweenSetup {
   friend class TweenRunner;
   friend class TweenSequence;
 
+  static constexpr float kGlideMargin = 1e-5f;
   static constexpr int kMostLoops = 1 << 30;
   /// A step over more loops than this skips the rest, so a tiny duration cannot stall the frame.
   static constexpr int kMostLoopsAnnounced = 100;
@@ -133,7 +152,6 @@ class Tween : public Extends<Tween>, public TweenSetup {
   /// Inside a sequence nothing is endless.
   int nestedLoops() const { return loops > 1 ? loops : 1; }
 
-  void Advance(float seconds);
   float SpendOnDelay(float seconds);
   void Arrive(double before, Notify notify);
   void ReturnToStart(bool includeDelay, Notify notify);

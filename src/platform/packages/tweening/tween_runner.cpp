@@ -21,6 +21,18 @@ float Smoothed(float previous, float seconds) {
   return previous > 0 && seconds > 0 ? Math::Lerp(previous, seconds, kSmoothing) : seconds;
 }
 
+constexpr size_t kLookAhead = 16;
+
+/// Tweens lie apart in memory, so ask early for the parts that a step reads.
+void Prefetch(const Tween& tween) {
+  __builtin_prefetch(&tween);
+  __builtin_prefetch(&tween.onUpdate);
+  __builtin_prefetch(&tween.timeScale);
+  __builtin_prefetch(&tween + 1);
+}
+
+bool IsNamed(UpdateType type) { return type >= UpdateType::Normal && type <= UpdateType::Manual; }
+
 }  // namespace
 
 bool TweenRunner::isUpdating() {
@@ -88,17 +100,18 @@ void TweenRunner::Update(UpdateType type, float seconds, float unscaledSeconds) 
   // The walk also notes which other passes have work, to spare them their own.
   const size_t count = tweens_.size();
   bool anyGone = false;
-  hasLateTweens_ = hasFixedTweens_ = false;
+  if (type == UpdateType::Normal) hasLateTweens_ = hasFixedTweens_ = false;
   for (size_t i = 0; i < count; ++i) {
-    Tween& tween = *tweens_[i];
-    const bool named =
-        tween.updateType >= UpdateType::Normal && tween.updateType <= UpdateType::Manual;
-    if (tween.playing_ && (named ? tween.updateType : UpdateType::Normal) == type) {
+    if (i + kLookAhead < count) Prefetch(*tweens_[i + kLookAhead].get());
+    Tween& tween = *tweens_[i].get();
+    const UpdateType wanted = tween.updateType;
+    if (tween.playing_ && (wanted == type || (type == UpdateType::Normal && !IsNamed(wanted)))) {
       tween.Advance(tween.ignoresTimeScale ? unscaledSeconds : seconds);
     }
+    if (tween.playing_ && tween.updateType == type) continue;
     anyGone |= IsGone(tween);
-    if (tween.updateType == UpdateType::Late) hasLateTweens_ = true;
-    if (tween.updateType == UpdateType::Fixed) hasFixedTweens_ = true;
+    hasLateTweens_ |= tween.updateType == UpdateType::Late;
+    hasFixedTweens_ |= tween.updateType == UpdateType::Fixed;
   }
   mostAtOnce_ = std::max(mostAtOnce_, count);
   if (anyGone) DropGone();

@@ -6,6 +6,17 @@
 #include "platform/packages/tweening/tween_types.h"
 
 namespace kr::tweening {
+namespace {
+
+// Whether the options leave a value as it is blended.
+
+bool IsPlainBlend(const FloatOptions& options) { return !options.snapping; }
+
+bool IsPlainBlend(const ColorOptions& options) { return !options.alphaOnly; }
+
+bool IsPlainBlend(const VectorOptions& options) { return !options.snapping && options.axes == AxisConstraint::None; }
+
+}  // namespace
 
 template <class V, class E, class O>
 TypedTween<V, E, O>::TypedTween(Ref<ValuePlugin<V, E, O>> plugin, ValueGetter<V> getter,
@@ -117,13 +128,39 @@ void TypedTween<V, E, O>::Show(Tween::Notify notify) {
   const float duration = this->duration() > 0 ? this->duration() : 1;
   const bool rewinding = notify != Tween::Notify::Everything && fraction == 0;
 
-  // The setter may replace itself or kill the tween. Moving the spare share aside keeps it alive
-  // without the atomic counting of a copy, which would cost more than the rest of the step.
-  ValueSetter<V> write = std::move(spareSetter_);
-  if (write.object() != setter.object()) write = setter;
-  plugin_->Apply(options, *this, getter, write,
-                 {fraction * duration, duration, startValue, changeValue, rewinding});
-  if (this->isActive()) spareSetter_ = std::move(write);
+  WithSetter([&](const ValueSetter<V>& write) {
+    plugin_->Apply(options, *this, getter, write, {fraction * duration, duration, startValue, changeValue, rewinding});
+  });
+}
+
+/// The setter may replace itself or kill the tween. Moving the spare share aside keeps it alive
+/// without the atomic counting of a copy, which would cost more than the rest of the step.
+template <class V, class E, class O>
+template <class Write>
+void TypedTween<V, E, O>::WithSetter(Write write) {
+  ValueSetter<V> held = std::move(spareSetter_);
+  if (held.object() != setter.object()) [[unlikely]] held = setter;
+  write(held);
+  if (this->isActive()) [[likely]] std::swap<Handle>(spareSetter_, held);
+}
+
+/// Most steps of most tweens only blend two floating-point values, and take a short way here.
+template <class V, class E, class O>
+void TypedTween<V, E, O>::Advance(float seconds) {
+  if constexpr (requires { IsPlainBlend(options); }) {
+    float fraction;
+    if (IsPlainBlend(options) && this->ease != Ease::Custom && this->TryGlide(seconds, fraction)) [[likely]] {
+      const float t = EaseManager::Shape(this->ease, fraction, this->easeOvershoot, this->easePeriod);
+      try {
+        WithSetter([&](const ValueSetter<V>& write) { write.CallBorrowed(startValue + changeValue * t); });
+      } catch (...) {
+        return this->Fail();
+      }
+      if (this->onUpdate.object()) Tween::Fire(this->onUpdate);
+      return;
+    }
+  }
+  Tween::Advance(seconds);
 }
 
 template <class V, class E, class O>

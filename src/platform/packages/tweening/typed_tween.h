@@ -42,12 +42,15 @@ class TypedTween final : public Extends<TypedTween<V, E, O>, SingleTween> {
   ValueSetter<V> setter;
 
  private:
+  void Advance(float seconds) override;
   void Begin() override;
   void Show(Tween::Notify notify) override;
   void DropContent(bool announce) override;
 
   Ref<TypedTween> Retarget(const E* start, const E* end, float newDuration, bool snapStart);
   void Measure();
+  template <class Write>
+  [[gnu::always_inline]] inline void WithSetter(Write write);
 
   Ref<ValuePlugin<V, E, O>> plugin_;
   /// A second share in the setter, which `Show` borrows for the length of the call.

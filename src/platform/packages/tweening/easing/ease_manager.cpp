@@ -15,6 +15,7 @@ namespace {
 enum class Curve { Quad, Cubic, Quart, Quint, Sine, Expo, Circ, Elastic, Back, Bounce };
 
 float Elastic(float t, float amplitude, float period) {
+  if (t == 0 || t == 1) return t;
   amplitude = std::fmax(amplitude, 1.f);
   if (!(period > 0)) period = 0.3f;
   const float phase = std::acos(1 / amplitude);
@@ -22,7 +23,7 @@ float Elastic(float t, float amplitude, float period) {
 }
 
 /// The curve in the form that starts slowly.
-inline float EaseIn(Curve curve, float t, float overshoot, float period) {
+[[gnu::always_inline]] inline float EaseIn(Curve curve, float t, float overshoot, float period) {
   switch (curve) {
     case Curve::Quad:
       return t * t;
@@ -33,7 +34,7 @@ inline float EaseIn(Curve curve, float t, float overshoot, float period) {
     case Curve::Quint:
       return t * t * t * t * t;
     case Curve::Sine:
-      return 1 - std::cos(t * Math::kPi / 2);
+      return 1 - std::sin((1 - t) * Math::kPi / 2);
     case Curve::Expo:
       return (std::exp2(10 * t) - 1) / 1023;
     case Curve::Circ:
@@ -41,7 +42,7 @@ inline float EaseIn(Curve curve, float t, float overshoot, float period) {
     case Curve::Elastic:
       return Elastic(t, overshoot, period);
     case Curve::Back:
-      return t * t * ((overshoot + 1) * t - overshoot);
+      return t * t * (t + overshoot * (t - 1));
     case Curve::Bounce:
       return BounceEasing::In(t, 1);
   }
@@ -63,22 +64,25 @@ float LinearOrFlash(Ease ease, float t, float swings, float fade) {
   }
 }
 
+/// Compiled once for each ease, so that a step pays for no choice but the first.
+template <Ease Kind>
+float ShapeOf(float t, float overshoot, float period) {
+  t = Math::Clamp01(t);
+  if (Kind < Ease::QuadIn || Kind > Ease::BounceInOut) return LinearOrFlash(Kind, t, overshoot, period);
+
+  constexpr int kIndex = static_cast<int>(Kind) - static_cast<int>(Ease::QuadIn);
+  const auto in = [&](float along) { return EaseIn(Curve{kIndex / 3}, along, overshoot, period); };
+  if (kIndex % 3 == 0) return in(t);
+  if (kIndex % 3 == 1) return 1 - in(1 - t);
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+template <int... Numbers>
+constexpr auto ListShapes(std::integer_sequence<int, Numbers...>) { return std::array{&ShapeOf<Ease{Numbers}>...}; }
+
 }  // namespace
 
-float EaseManager::Shape(Ease ease, float t, float overshoot, float period) {
-  t = Math::Clamp01(t);
-  if (ease < Ease::QuadIn || ease > Ease::BounceInOut)
-    return LinearOrFlash(ease, t, overshoot, period);
-  if (t == 0 || t == 1) return t;
-
-  const unsigned index = static_cast<unsigned>(ease) - static_cast<unsigned>(Ease::QuadIn);
-  const bool bothEnds = index % 3 == 2;
-  const bool mirrored = bothEnds ? t > 0.5f : index % 3 == 1;
-  const float share = bothEnds ? 0.5f : 1;
-  const float along = (mirrored ? 1 - t : t) * (bothEnds ? 2 : 1);
-  const float eased = EaseIn(static_cast<Curve>(index / 3), along, overshoot, period) * share;
-  return mirrored ? 1 - eased : eased;
-}
+constinit decltype(EaseManager::kShapes) EaseManager::kShapes = ListShapes(std::make_integer_sequence<int, static_cast<int>(Ease::Custom)>());
 
 float EaseManager::EvaluateFor(const Ref<Tween>& tween, float time, float duration, float overshoot,
                                float period) {

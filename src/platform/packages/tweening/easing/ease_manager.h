@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/engine/math/math.h"
 #include "platform/packages/tweening/delegates.h"
 #include "platform/packages/tweening/easing/ease.h"
 
@@ -13,7 +16,10 @@ struct EaseManager {
       DeclareStaticClass("Tweening.Easing.EaseManager", Module::Tweening);
 
   /// A built-in ease at `t` from 0 to 1. All but the flashes give exactly 0 and 1 at the ends.
-  static float Shape(Ease ease, float t, float overshoot, float period);
+  static float Shape(Ease ease, float t, float overshoot, float period) {
+    const auto index = static_cast<size_t>(ease);
+    return index < kShapes.size() ? kShapes[index](t, overshoot, period) : Math::Clamp01(t);
+  }
 
   /// `custom` serves for `Ease::Custom`.
   static float Evaluate(Ease ease, const EaseFunction& custom, float time, float duration,
@@ -25,6 +31,10 @@ struct EaseManager {
                            float period);
 
   static EaseFunction FunctionOf(Ease ease);
+
+ private:
+  using ShapeFunction = float (*)(float t, float overshoot, float period);
+  static const std::array<ShapeFunction, static_cast<size_t>(Ease::Custom)> kShapes;
 };
 
 }  // namespace kr::tweening

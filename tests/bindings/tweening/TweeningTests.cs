@@ -1,0 +1,134 @@
+using Host_Engine;
+using Host_Tweening;
+using Host_Tweening.Core;
+using Host_Tweening.Options;
+using Host_Tweening.Plugins;
+
+static class TweeningTests
+{
+    const int Second = 64;
+
+    static float number;
+    static string events = "";
+
+    static TypedTween_float_float_FloatOptions Animate(float end, float duration = 1)
+    {
+        Tweens.defaultEase = Ease.Linear;
+        return Tweens.To(() => number, (float value) => number = value, end, duration);
+    }
+
+    static void TypedTweensAnimateScriptValues()
+    {
+        Vector3 point = Vector3.zero;
+        Rect rect = Rect.zero;
+        string text = "";
+        ulong big = 0;
+        Animate(8).SetEase(Ease.QuadIn).SetDelay(0.25f).OnComplete(() => events += "done");
+        Tweens.To(() => point, v => point = v, new Vector3(2, 4, 6), 1);
+        Tweens.To(() => rect, v => rect = v, new Rect(2, 2, 8, 8), 1).SetLoops(2, LoopType.Yoyo);
+        Tweens.To(() => text, v => text = v, "word", 1).SetEase((time, duration, a, p) => time / 2);
+        Tweens.To(() => big, (ulong v) => big = v, 1UL << 62, 1);
+
+        Check.Step(Second * 3 / 4);
+        Check.Equal(number, 2f);
+        Check.Equal(point, new Vector3(1.5f, 3, 4.5f));
+        Check.Equal(big, 3UL << 60);
+        Check.Step(Second * 3 / 4);
+        Check.Equal(rect, new Rect(1, 1, 4, 4));
+        Check.Equal(text, "wo");
+        Check.Equal(events, "done");
+    }
+
+    static void SequencesCallBackInOrder()
+    {
+        TweenSequence sequence = Tweens.Sequence()
+            .Append(Animate(4).OnStart(() => events += "a"))
+            .AppendCallback(() => events += "b")
+            .AppendInterval(1)
+            .Append(Animate(0));
+        sequence.CopySetup(new TweenParameters().SetLoops(2, LoopType.Restart).SetEase(Ease.Linear, null, null)
+                                            .OnKill(() => events += "k"));
+
+        Check.Step(Second * 5 / 2);
+        Check.Equal(number, 2f);
+        Check.Step(Second * 7 / 2);
+        Check.Equal(events, "abbk");
+        Check.That(!sequence.IsActive() && sequence.onKill == null);
+    }
+
+    static void PathsMoveATransform()
+    {
+        Transform mover = GameObject.Create("Mover").transform;
+        var waypoints = new[] { new Vector3(3, 0, 0), new Vector3(3, 0, 5) };
+        Tween tween = mover.FollowPath(waypoints, 2, PathType.Linear, PathMode.Full3D, 10, Color.red)
+            .SetLookAt(0f, null, null)
+            .SetSpeedBased()
+            .SetEase(Ease.Linear)
+            .OnWaypointChange(index => events += index);
+
+        Check.Equal(tween.PathLength(), 8f);
+        Check.Step(Second);
+        Check.Equal(mover.position, new Vector3(2, 0, 0));
+        Check.Near(mover.forward.x, 1);
+        Check.Fails("ndex", () => tween.GoToWaypoint(2, false));
+        Check.Step(3 * Second);
+        Check.Equal(events, "01");
+    }
+
+    static void OptionsAndValuesAreChanged()
+    {
+        var tween = Animate(5);
+        FloatOptions options = tween.options;
+        options.snapping = true;
+        Check.That(!tween.options.snapping);
+        tween.options = options;
+
+        tween.ChangeValues((object)1f, (object)10f, 2);
+        Check.Fails("InvalidCast", () => ((SingleTween)tween).ChangeEnd("ten", false));
+        tween.fullPosition = 0.5f;
+        Check.Equal(number, 3f);
+        Check.Equal(tween.getter(), 3f);
+    }
+
+    static void CommandsReachTweensByTargetOrId()
+    {
+        Transform mover = GameObject.Create("Mover").transform;
+        mover.TweenPositionX(4, 1, false).SetId("slide");
+        mover.TweenScale(3f, 1);
+        Animate(1).SetId(7);
+
+        Check.Equal(Tweens.Pause("slide"), 1);
+        Check.Equal(Tweens.Play(mover, "slide"), 1);
+        Check.Equal(Tweens.WithTarget(mover, true, null).Count, 2);
+        Check.Equal(Tweens.KillAllBut(false, mover), 1);
+        Check.Equal(mover.CompleteTweens(false), 2);
+        Check.Equal(mover.position.x + mover.localScale.y, 7f);
+    }
+
+    static void MisuseIsLoggedAndHarmless()
+    {
+        Tweens.willLog = (type, line) => { events += line; return false; };
+        Tween missing = null;
+        Check.That(!missing.IsActive() && missing.SetLoops(2) == null);
+        Check.That(events.Contains("null"));
+
+        Tween tween = Animate(1);
+        tween.OnUpdate(() => tween.Kill(false)).SetEase((Ease)999);
+        Check.Step(2);
+        Check.Equal(number, 1f / Second);
+
+        TweenSequence sequence = Tweens.Sequence();
+        Check.Fails("itself", () => sequence.Append(sequence));
+    }
+
+    static void PluginsCanBeDrivenByHand()
+    {
+        var tween = Animate(1);
+        var plugin = new FloatPlugin();
+        Check.Equal(plugin.DurationAtSpeed(tween.options, 2, -8), 4f);
+        plugin.Apply(tween.options, tween, false, tween.getter, tween.setter, 1, 10, 8, 4, false,
+                     UpdateNotice.None);
+        Check.Equal(number, 12f);
+        Check.Fails("NullReference", () => plugin.ComputeChange(null));
+    }
+}

@@ -1,0 +1,39 @@
+#include "bindings/support/script_test.h"
+
+namespace kr {
+
+namespace {
+
+using TweeningBindingTest = ScriptTest;
+
+TEST_F(TweeningBindingTest, TypedTweensAnimateScriptValues) {
+  Run("TweeningTests.TypedTweensAnimateScriptValues");
+}
+
+TEST_F(TweeningBindingTest, SequencesCallBackInOrder) {
+  Run("TweeningTests.SequencesCallBackInOrder");
+}
+
+TEST_F(TweeningBindingTest, PathsMoveATransform) {
+  Run("TweeningTests.PathsMoveATransform");
+}
+
+TEST_F(TweeningBindingTest, OptionsAndValuesAreChanged) {
+  Run("TweeningTests.OptionsAndValuesAreChanged");
+}
+
+TEST_F(TweeningBindingTest, CommandsReachTweensByTargetOrId) {
+  Run("TweeningTests.CommandsReachTweensByTargetOrId");
+}
+
+TEST_F(TweeningBindingTest, MisuseIsLoggedAndHarmless) {
+  Run("TweeningTests.MisuseIsLoggedAndHarmless");
+}
+
+TEST_F(TweeningBindingTest, PluginsCanBeDrivenByHand) {
+  Run("TweeningTests.PluginsCanBeDrivenByHand");
+}
+
+}  // namespace
+
+}  // namespace kr
