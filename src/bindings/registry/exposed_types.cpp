@@ -66,6 +66,7 @@ void AddViewPartRows(Rows& rows);
 void AddViewSettingRows(Rows& rows);
 
 // Tweening
+void AddTweenShortcutRows(Rows& rows);
 void AddTweenUtilityRows(Rows& rows);
 void AddTweenSettingsAssetRows(Rows& rows);
 void AddTweenEntryRows(Rows& rows);
@@ -155,6 +156,7 @@ void AddEveryRow(Rows& rows) {
   AddViewSettingRows(rows);
 
   rows.setGroup(Group::Tweening);
+  AddTweenShortcutRows(rows);
   AddTweenUtilityRows(rows);
   AddTweenSettingsAssetRows(rows);
   AddTweenEntryRows(rows);

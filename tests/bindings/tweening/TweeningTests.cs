@@ -121,6 +121,30 @@ static class TweeningTests
         Check.Fails("itself", () => sequence.Append(sequence));
     }
 
+    static void ShortcutsAnimateRendering()
+    {
+        Tweens.defaultEase = Ease.Linear;
+        GameObject owner = GameObject.Create("View");
+        var camera = (Camera)owner.AddComponent(typeof(Camera));
+        var sprite = (SpriteRenderer)owner.AddComponent(typeof(SpriteRenderer));
+        var material = new Material(Shader.Find("Sprite")) { color = Color.red };
+        camera.enabled = false;
+
+        camera.TweenFieldOfView(20, 1);
+        camera.ShakePosition(1, 2f, 10, 90, true);
+        sprite.TweenGradient(new Gradient(Color.red, Color.blue), 1);
+        material.TweenAlpha(0, 1);
+        material.TweenOffset(Vector2.one, 1);
+        Check.That(material.TweenFloat(1, "_Missing", 1) == null);
+
+        Check.Step(Second / 2);
+        Check.Equal(camera.fieldOfView, 40f);
+        Check.That(owner.transform.position != Vector3.zero && owner.transform.position.z == 0);
+        Check.Equal(sprite.color, new Color(0.5f, 0, 0.5f));
+        Check.Equal(material.color, new Color(1, 0, 0, 0.5f));
+        Check.Equal(material.KillTweens(false), 2);
+    }
+
     static void PluginsCanBeDrivenByHand()
     {
         var tween = Animate(1);

@@ -34,6 +34,10 @@ TEST_F(TweeningBindingTest, PluginsCanBeDrivenByHand) {
   Run("TweeningTests.PluginsCanBeDrivenByHand");
 }
 
+TEST_F(TweeningBindingTest, ShortcutsAnimateRendering) {
+  Run("TweeningTests.ShortcutsAnimateRendering");
+}
+
 }  // namespace
 
 }  // namespace kr

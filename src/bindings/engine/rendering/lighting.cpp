@@ -16,6 +16,7 @@ void Describe(Wrap<Light>& w) {
   w.AutoProperty<&Light::intensity>("intensity");
   w.AutoProperty<&Light::range>("range");
   w.AutoProperty<&Light::spotAngle>("spotAngle");
+  w.AutoProperty<&Light::shadowStrength>("shadowStrength");
   w.AutoProperty<&Light::bakingOutput>("bakingOutput");
 }
 

@@ -11,6 +11,7 @@ void Light::Reflect(MemberTable& members) {
   members.Field<&Light::intensity>("intensity");
   members.Field<&Light::range>("range");
   members.Field<&Light::spotAngle>("spotAngle");
+  members.Field<&Light::shadowStrength>("shadowStrength");
   members.Copied<&Light::bakingOutput>();
 }
 

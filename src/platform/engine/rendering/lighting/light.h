@@ -32,6 +32,7 @@ class Light : public Extends<Light, Behaviour> {
   float intensity = 1;
   float range = 10;
   float spotAngle = 30;
+  float shadowStrength = 1;  ///< Only kept: the pipeline draws no shadows.
   LightBakingOutput bakingOutput;
 };
 

@@ -1,0 +1,248 @@
+#include "bindings/tweening/adapters.h"
+#include "platform/engine/math/gradient.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/line_renderer.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
+#include "platform/engine/rendering/components/trail_renderer.h"
+#include "platform/engine/rendering/lighting/light.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/packages/tweening/rendering/render_shortcuts.h"
+#include "platform/packages/tweening/shortcuts/property_tweens.h"
+#include "platform/packages/tweening/shortcuts/transform_shortcuts.h"
+
+namespace kr::tweening {
+
+namespace {
+
+using Aspect = TransformShortcuts::Aspect;
+using Mover = const Ref<Transform>&;
+using Render = RenderShortcuts;
+
+/// The tweens that scripts start on engine objects, and the commands for those of one object.
+struct Shortcuts {
+  static constexpr TypeDecl kType = DeclareStaticClass("Tweening.Shortcuts", Module::Tweening);
+};
+
+/// The same for sprites, which belong to the game's own module.
+struct SpriteShortcuts {
+  static constexpr TypeDecl kType = DeclareStaticClass("Tweening.SpriteShortcuts", Module::GameFirstPass);
+};
+
+template <class Target, class V, auto Get, auto Set = Get>
+Ref<TweenOf<V>> Property(const Ref<Target>& target, V end, float duration) { return TweenProperty<Get, Set>(target, end, duration); }
+
+template <class Target>
+Ref<SingleTween> BlendColor(const Ref<Target>& target, Color end, float duration) {
+  return TweenBy(target, Reader<&Target::color>(target), Writer<&Target::color>(target), end - target->color, duration);
+}
+
+Ref<ColorTween> AlphaOnly(const Ref<ColorTween>& tween) {
+  if (tween) tween->options.alphaOnly = true;
+  return tween;
+}
+
+Ref<ColorTween> FadeSprite(const Ref<SpriteRenderer>& target, float alpha, float duration) {
+  return AlphaOnly(Property<SpriteRenderer, Color, &SpriteRenderer::color>(target, {.a = alpha}, duration));
+}
+
+Ref<ColorTween> FadeMaterial(const Ref<Material>& target, float alpha, PropertyId property, float duration) {
+  return AlphaOnly(Render::MaterialColor(target, {.a = alpha}, property, duration));
+}
+
+/// A material shortcut whose property is given by name or by id.
+template <class V, auto Shortcut, class Key>
+auto Of(const Ref<Material>& target, V end, Key property, float duration) { return Shortcut(target, end, property, duration); }
+
+template <class V, auto Shortcut, FixedName Name>
+auto OfMain(const Ref<Material>& target, V end, float duration) { return Shortcut(target, end, std::string_view(Name), duration); }
+
+Vector3 AlongEachAxis(float amount) { return Vector3::one() * amount; }
+
+Vector3 AlongEachAxis(Vector3 amounts) { return amounts; }
+
+/// One strength shakes a camera across its view only.
+Ref<SingleTween> ShakeAcrossView(const Ref<Camera>& target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  return Render::ShakePosition(target, duration, {strength, strength, 0}, vibrato, randomness, fadeOut);
+}
+
+Ref<SingleTween> ShakeView(const Ref<Camera>& target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+  return Render::ShakeRotation(target, duration, AlongEachAxis(strength), vibrato, randomness, fadeOut);
+}
+
+/// A transform shortcut with its space chosen; `Args` are the parameters after that.
+template <auto Shortcut, Space Where, class... Args>
+auto In(Mover target, Args... args) { return Shortcut(target, Where, args...); }
+
+template <Space Where, AxisConstraint Axis>
+Ref<Vector3Tween> MoveAlong(Mover target, float end, float duration, bool snapping) { return TransformShortcuts::MoveAxis(target, Where, Axis, end, duration, snapping); }
+
+template <AxisConstraint Axis>
+Ref<Vector3Tween> ScaleAlong(Mover target, float end, float duration) { return TransformShortcuts::ScaleAxis(target, Axis, end, duration); }
+
+template <Space Where>
+Ref<PathTween> FollowWaypoints(Mover target, const Array<Vector3>& waypoints, float duration, PathType type, PathMode mode, int subdivisions, std::optional<Color> gizmoColor) {
+  return TransformShortcuts::FollowPath(target, Where, New<Path>(type, waypoints, subdivisions, gizmoColor), duration, mode);
+}
+
+template <Aspect What>
+Ref<SingleTween> Punch(Mover target, Vector3 direction, float duration, int vibrato, float elasticity) { return TransformShortcuts::Punch(target, What, direction, duration, vibrato, elasticity); }
+
+Ref<SingleTween> PunchPosition(Mover target, Vector3 direction, float duration, int vibrato, float elasticity, bool snapping) {
+  const auto tween = TransformShortcuts::Punch(target, Aspect::Position, direction, duration, vibrato, elasticity);
+  tween->options.snapping = snapping;
+  return tween;
+}
+
+template <Aspect What, class Strength>
+Ref<SingleTween> Shake(Mover target, float duration, Strength strength, int vibrato, float randomness, bool fadeOut) {
+  return TransformShortcuts::Shake(target, What, duration, AlongEachAxis(strength), vibrato, randomness, fadeOut);
+}
+
+template <class Strength>
+Ref<SingleTween> ShakePosition(Mover target, float duration, Strength strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+  const auto tween = Shake<Aspect::Position>(target, duration, strength, vibrato, randomness, fadeOut);
+  Cast<VectorArrayTween>(tween)->options.snapping = snapping;
+  return tween;
+}
+
+void DescribeCameras(Wrap<Shortcuts>& w) {
+  w.Extension<&Property<Camera, float, &Camera::aspect, &Camera::setAspect>>("TweenAspect");
+  w.Extension<&Property<Camera, Color, &Camera::backgroundColor>>("TweenColor");
+  w.Extension<&Property<Camera, float, &Camera::farClipPlane>>("TweenFarClipPlane", 279591151);
+  w.Extension<&Property<Camera, float, &Camera::fieldOfView>>("TweenFieldOfView", 688830501);
+  w.Extension<&Property<Camera, float, &Camera::nearClipPlane>>("TweenNearClipPlane");
+  w.Extension<&Property<Camera, float, &Camera::orthographicSize>>("TweenOrthographicSize");
+  w.Extension<&Property<Camera, Rect, &Camera::pixelRect, &Camera::setPixelRect>>("TweenPixelRect");
+  w.Extension<&Property<Camera, Rect, &Camera::rect>>("TweenRect");
+  w.Extension<&ShakeAcrossView>("ShakePosition");
+  w.Extension<&Render::ShakePosition>("ShakePosition");
+  w.Extension<&ShakeView>("ShakeRotation");
+  w.Extension<&Render::ShakeRotation>("ShakeRotation");
+}
+
+void DescribeLightsAndRenderers(Wrap<Shortcuts>& w) {
+  w.Extension<&Property<Light, Color, &Light::color>>("TweenColor");
+  w.Extension<&Property<Light, float, &Light::intensity>>("TweenIntensity");
+  w.Extension<&Property<Light, float, &Light::shadowStrength>>("TweenShadowStrength");
+  w.Extension<&Render::LineColors>("TweenColors");
+
+  w.Extension<&OfMain<Color, &Render::MaterialColor, "_Color">>("TweenColor");
+  w.Extension<&Of<Color, &Render::MaterialColor, String>>("TweenColor");
+  w.Extension<&Of<Color, &Render::MaterialColor, int>>("TweenColor");
+  w.Extension<&OfMain<float, &FadeMaterial, "_Color">>("TweenAlpha");
+  w.Extension<&Of<float, &FadeMaterial, String>>("TweenAlpha");
+  w.Extension<&Of<float, &FadeMaterial, int>>("TweenAlpha");
+  w.Extension<&Of<float, &Render::MaterialFloat, String>>("TweenFloat");
+  w.Extension<&Of<float, &Render::MaterialFloat, int>>("TweenFloat");
+  w.Extension<&OfMain<Vector2, &Render::TextureOffset, "_MainTex">>("TweenOffset");
+  w.Extension<&Of<Vector2, &Render::TextureOffset, String>>("TweenOffset");
+  w.Extension<&OfMain<Vector2, &Render::TextureScale, "_MainTex">>("TweenTiling");
+  w.Extension<&Of<Vector2, &Render::TextureScale, String>>("TweenTiling");
+  w.Extension<&Of<Vector4, &Render::MaterialVector, String>>("TweenVector");
+  w.Extension<&Of<Vector4, &Render::MaterialVector, int>>("TweenVector");
+
+  w.Extension<&Render::TrailWidths>("TweenWidths");
+  w.Extension<&Property<TrailRenderer, float, &TrailRenderer::time>>("TweenTime");
+}
+
+void DescribeTransforms(Wrap<Shortcuts>& w) {
+  using T = TransformShortcuts;
+  w.Extension<&In<&T::Move, Space::World, Vector3, float, bool>>("TweenPosition");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::X>>("TweenPositionX");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::Y>>("TweenPositionY");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::Z>>("TweenPositionZ");
+  w.Extension<&In<&T::Move, Space::Self, Vector3, float, bool>>("TweenLocalPosition");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::X>>("TweenLocalPositionX");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Y>>("TweenLocalPositionY");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Z>>("TweenLocalPositionZ");
+  w.Extension<&In<&T::Rotate, Space::World, Vector3, float, RotateMode>>("TweenAngles");
+  w.Extension<&In<&T::RotateTo, Space::World, Quaternion, float>>("TweenRotation");
+  w.Extension<&In<&T::Rotate, Space::Self, Vector3, float, RotateMode>>("TweenLocalAngles");
+  w.Extension<&In<&T::RotateTo, Space::Self, Quaternion, float>>("TweenLocalRotation");
+  w.Extension<&T::Scale>("TweenScale");
+  w.Extension<&ScaleAlong<AxisConstraint::None>>("TweenScale");
+  w.Extension<&ScaleAlong<AxisConstraint::X>>("TweenScaleX");
+  w.Extension<&ScaleAlong<AxisConstraint::Y>>("TweenScaleY");
+  w.Extension<&ScaleAlong<AxisConstraint::Z>>("TweenScaleZ");
+  w.Extension<&T::LookAt>("TurnToFace");
+
+  w.Extension<&PunchPosition>("PunchPosition");
+  w.Extension<&Punch<Aspect::Scale>>("PunchScale");
+  w.Extension<&Punch<Aspect::Rotation>>("PunchRotation");
+  w.Extension<&ShakePosition<float>>("ShakePosition");
+  w.Extension<&ShakePosition<Vector3>>("ShakePosition");
+  w.Extension<&Shake<Aspect::Rotation, float>>("ShakeRotation");
+  w.Extension<&Shake<Aspect::Rotation, Vector3>>("ShakeRotation");
+  w.Extension<&Shake<Aspect::Scale, float>>("ShakeScale");
+  w.Extension<&Shake<Aspect::Scale, Vector3>>("ShakeScale");
+
+  w.Extension<&In<&T::Jump, Space::World, Vector3, float, int, float, bool>>("JumpTo");
+  w.Extension<&In<&T::Jump, Space::Self, Vector3, float, int, float, bool>>("JumpToLocal");
+  w.Extension<&FollowWaypoints<Space::World>>("FollowPath");
+  w.Extension<&FollowWaypoints<Space::Self>>("FollowLocalPath");
+  w.Extension<&In<&T::FollowPath, Space::World, Ref<Path>, float, PathMode>>("FollowPath");
+  w.Extension<&In<&T::FollowPath, Space::Self, Ref<Path>, float, PathMode>>("FollowLocalPath");
+}
+
+void DescribeBlending(Wrap<Shortcuts>& w) {
+  using T = TransformShortcuts;
+  w.Extension<&BlendColor<Light>>("BlendColor");
+  w.Extension<&OfMain<Color, &Render::BlendMaterialColor, "_Color">>("BlendColor");
+  w.Extension<&Of<Color, &Render::BlendMaterialColor, String>>("BlendColor");
+  w.Extension<&Of<Color, &Render::BlendMaterialColor, int>>("BlendColor");
+  w.Extension<&In<&T::MoveBy, Space::World, Vector3, float, bool>>("BlendPosition");
+  w.Extension<&In<&T::MoveBy, Space::Self, Vector3, float, bool>>("BlendLocalPosition");
+  w.Extension<&In<&T::RotateBy, Space::World, Vector3, float, RotateMode>>("BlendAngles");
+  w.Extension<&In<&T::RotateBy, Space::Self, Vector3, float, RotateMode>>("BlendLocalAngles");
+  w.Extension<&T::PunchRotationBy>("BlendPunchRotation");
+  w.Extension<&T::ScaleBy>("BlendScale");
+}
+
+void DescribeControl(Wrap<Shortcuts>& w) {
+  const auto addPair = [&](std::string_view name, auto command, uint32_t ofComponent = 0, uint32_t ofMaterial = 0) {
+    w.Extension(name, Broadcast<Component>(command), ofComponent);
+    w.Extension(name, Broadcast<Material>(command), ofMaterial);
+  };
+  addPair("CompleteTweens", kMember<&Tween::Complete>, 432209991, 3925781085);
+  addPair("KillTweens", kMember<&Tween::Kill>);
+  addPair("FlipTweens", kMember<&Tween::Flip>);
+  addPair("SeekTweens", kMember<&Tween::GoTo>);
+  addPair("PauseTweens", kMember<&Tween::Pause>);
+  addPair("PlayTweens", kMember<&Tween::Play>);
+  addPair("PlayTweensBackwards", kMember<&Tween::PlayBackwards>);
+  addPair("PlayTweensForward", kMember<&Tween::PlayForward>);
+  addPair("RestartTweens", kRestart);
+  addPair("RewindTweens", kMember<&Tween::Rewind>);
+  addPair("SmoothRewindTweens", kMember<&Tween::SmoothRewind>);
+  addPair("TogglePauseTweens", kMember<&Tween::TogglePause>);
+}
+
+void Describe(Wrap<Shortcuts>& w) {
+  DescribeCameras(w);
+  DescribeLightsAndRenderers(w);
+  DescribeTransforms(w);
+  w.Extension<&Property<Tween, float, &Tween::timeScale>>("TweenTimeScale");
+  DescribeBlending(w);
+  DescribeControl(w);
+}
+
+void Describe(Wrap<SpriteShortcuts>& w) {
+  w.Extension<&Property<SpriteRenderer, Color, &SpriteRenderer::color>>("TweenColor", 1078877155);
+  w.Extension<&FadeSprite>("TweenAlpha", 3817029209);
+  w.Extension<&Render::ThroughGradient>("TweenGradient", 3504221157);
+  w.Extension<&BlendColor<SpriteRenderer>>("BlendColor", 1194360920);
+}
+
+}  // namespace
+
+}  // namespace kr::tweening
+
+namespace kr {
+
+void AddTweenShortcutRows(Rows& rows) {
+  using namespace tweening;
+  rows.Add<Shortcuts>(Describe);
+  rows.Add<SpriteShortcuts>(Describe);
+}
+
+}  // namespace kr
