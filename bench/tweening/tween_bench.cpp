@@ -28,10 +28,12 @@ void CompareSteps() {
     const auto setter = [&value](float next) { value = next; };
     Tweens::To([&value] { return value; }, setter, 1.f, kDuration)->updateType = UpdateType::Manual;
   }
-  for (float& value : values) plain.push_back({0, kDuration, 0, 1, [&value](float next) { value = next; }});
+  for (float& value : values)
+    plain.push_back({0, kDuration, 0, 1, [&value](float next) { value = next; }});
 
   const auto ours = [] {
-    for (int frame = 0; frame < kFrames; ++frame) Tweens::ManualUpdate(kFrameSeconds, kFrameSeconds);
+    for (int frame = 0; frame < kFrames; ++frame)
+      Tweens::ManualUpdate(kFrameSeconds, kFrameSeconds);
     return double{kFrames * kTweens};
   };
   const auto reference = [&] {

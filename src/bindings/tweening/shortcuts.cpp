@@ -25,15 +25,19 @@ struct Shortcuts {
 
 /// The same for sprites, which belong to the game's own module.
 struct SpriteShortcuts {
-  static constexpr TypeDecl kType = DeclareStaticClass("Tweening.SpriteShortcuts", Module::GameFirstPass);
+  static constexpr TypeDecl kType =
+      DeclareStaticClass("Tweening.SpriteShortcuts", Module::GameFirstPass);
 };
 
 template <class Target, class V, auto Get, auto Set = Get>
-Ref<TweenOf<V>> Property(const Ref<Target>& target, V end, float duration) { return TweenProperty<Get, Set>(target, end, duration); }
+Ref<TweenOf<V>> Property(const Ref<Target>& target, V end, float duration) {
+  return TweenProperty<Get, Set>(target, end, duration);
+}
 
 template <class Target>
 Ref<SingleTween> BlendColor(const Ref<Target>& target, Color end, float duration) {
-  return TweenBy(target, Reader<&Target::color>(target), Writer<&Target::color>(target), end - target->color, duration);
+  return TweenBy(target, Reader<&Target::color>(target), Writer<&Target::color>(target),
+                 end - target->color, duration);
 }
 
 Ref<ColorTween> AlphaOnly(const Ref<ColorTween>& tween) {
@@ -42,65 +46,97 @@ Ref<ColorTween> AlphaOnly(const Ref<ColorTween>& tween) {
 }
 
 Ref<ColorTween> FadeSprite(const Ref<SpriteRenderer>& target, float alpha, float duration) {
-  return AlphaOnly(Property<SpriteRenderer, Color, &SpriteRenderer::color>(target, {.a = alpha}, duration));
+  return AlphaOnly(
+      Property<SpriteRenderer, Color, &SpriteRenderer::color>(target, {.a = alpha}, duration));
 }
 
-Ref<ColorTween> FadeMaterial(const Ref<Material>& target, float alpha, PropertyId property, float duration) {
+Ref<ColorTween> FadeMaterial(const Ref<Material>& target, float alpha, PropertyId property,
+                             float duration) {
   return AlphaOnly(Render::MaterialColor(target, {.a = alpha}, property, duration));
 }
 
 /// A material shortcut whose property is given by name or by id.
 template <class V, auto Shortcut, class Key>
-auto Of(const Ref<Material>& target, V end, Key property, float duration) { return Shortcut(target, end, property, duration); }
-
-template <class V, auto Shortcut, FixedName Name>
-auto OfMain(const Ref<Material>& target, V end, float duration) { return Shortcut(target, end, std::string_view(Name), duration); }
-
-Vector3 AlongEachAxis(float amount) { return Vector3::one() * amount; }
-
-Vector3 AlongEachAxis(Vector3 amounts) { return amounts; }
-
-/// One strength shakes a camera across its view only.
-Ref<SingleTween> ShakeAcrossView(const Ref<Camera>& target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-  return Render::ShakePosition(target, duration, {strength, strength, 0}, vibrato, randomness, fadeOut);
+auto Of(const Ref<Material>& target, V end, Key property, float duration) {
+  return Shortcut(target, end, property, duration);
 }
 
-Ref<SingleTween> ShakeView(const Ref<Camera>& target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-  return Render::ShakeRotation(target, duration, AlongEachAxis(strength), vibrato, randomness, fadeOut);
+template <class V, auto Shortcut, FixedName Name>
+auto OfMain(const Ref<Material>& target, V end, float duration) {
+  return Shortcut(target, end, std::string_view(Name), duration);
+}
+
+Vector3 AlongEachAxis(float amount) {
+  return Vector3::one() * amount;
+}
+
+Vector3 AlongEachAxis(Vector3 amounts) {
+  return amounts;
+}
+
+/// One strength shakes a camera across its view only.
+Ref<SingleTween> ShakeAcrossView(const Ref<Camera>& target, float duration, float strength,
+                                 int vibrato, float randomness, bool fadeOut) {
+  return Render::ShakePosition(target, duration, {strength, strength, 0}, vibrato, randomness,
+                               fadeOut);
+}
+
+Ref<SingleTween> ShakeView(const Ref<Camera>& target, float duration, float strength, int vibrato,
+                           float randomness, bool fadeOut) {
+  return Render::ShakeRotation(target, duration, AlongEachAxis(strength), vibrato, randomness,
+                               fadeOut);
 }
 
 /// A transform shortcut with its space chosen; `Args` are the parameters after that.
 template <auto Shortcut, Space Where, class... Args>
-auto In(Mover target, Args... args) { return Shortcut(target, Where, args...); }
+auto In(Mover target, Args... args) {
+  return Shortcut(target, Where, args...);
+}
 
 template <Space Where, AxisConstraint Axis>
-Ref<Vector3Tween> MoveAlong(Mover target, float end, float duration, bool snapping) { return TransformShortcuts::MoveAxis(target, Where, Axis, end, duration, snapping); }
+Ref<Vector3Tween> MoveAlong(Mover target, float end, float duration, bool snapping) {
+  return TransformShortcuts::MoveAxis(target, Where, Axis, end, duration, snapping);
+}
 
 template <AxisConstraint Axis>
-Ref<Vector3Tween> ScaleAlong(Mover target, float end, float duration) { return TransformShortcuts::ScaleAxis(target, Axis, end, duration); }
+Ref<Vector3Tween> ScaleAlong(Mover target, float end, float duration) {
+  return TransformShortcuts::ScaleAxis(target, Axis, end, duration);
+}
 
 template <Space Where>
-Ref<PathTween> FollowWaypoints(Mover target, const Array<Vector3>& waypoints, float duration, PathType type, PathMode mode, int subdivisions, std::optional<Color> gizmoColor) {
-  return TransformShortcuts::FollowPath(target, Where, New<Path>(type, waypoints, subdivisions, gizmoColor), duration, mode);
+Ref<PathTween> FollowWaypoints(Mover target, const Array<Vector3>& waypoints, float duration,
+                               PathType type, PathMode mode, int subdivisions,
+                               std::optional<Color> gizmoColor) {
+  return TransformShortcuts::FollowPath(
+      target, Where, New<Path>(type, waypoints, subdivisions, gizmoColor), duration, mode);
 }
 
 template <Aspect What>
-Ref<SingleTween> Punch(Mover target, Vector3 direction, float duration, int vibrato, float elasticity) { return TransformShortcuts::Punch(target, What, direction, duration, vibrato, elasticity); }
+Ref<SingleTween> Punch(Mover target, Vector3 direction, float duration, int vibrato,
+                       float elasticity) {
+  return TransformShortcuts::Punch(target, What, direction, duration, vibrato, elasticity);
+}
 
-Ref<SingleTween> PunchPosition(Mover target, Vector3 direction, float duration, int vibrato, float elasticity, bool snapping) {
-  const auto tween = TransformShortcuts::Punch(target, Aspect::Position, direction, duration, vibrato, elasticity);
+Ref<SingleTween> PunchPosition(Mover target, Vector3 direction, float duration, int vibrato,
+                               float elasticity, bool snapping) {
+  const auto tween =
+      TransformShortcuts::Punch(target, Aspect::Position, direction, duration, vibrato, elasticity);
   tween->options.snapping = snapping;
   return tween;
 }
 
 template <Aspect What, class Strength>
-Ref<SingleTween> Shake(Mover target, float duration, Strength strength, int vibrato, float randomness, bool fadeOut) {
-  return TransformShortcuts::Shake(target, What, duration, AlongEachAxis(strength), vibrato, randomness, fadeOut);
+Ref<SingleTween> Shake(Mover target, float duration, Strength strength, int vibrato,
+                       float randomness, bool fadeOut) {
+  return TransformShortcuts::Shake(target, What, duration, AlongEachAxis(strength), vibrato,
+                                   randomness, fadeOut);
 }
 
 template <class Strength>
-Ref<SingleTween> ShakePosition(Mover target, float duration, Strength strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-  const auto tween = Shake<Aspect::Position>(target, duration, strength, vibrato, randomness, fadeOut);
+Ref<SingleTween> ShakePosition(Mover target, float duration, Strength strength, int vibrato,
+                               float randomness, bool snapping, bool fadeOut) {
+  const auto tween =
+      Shake<Aspect::Position>(target, duration, strength, vibrato, randomness, fadeOut);
   Cast<VectorArrayTween>(tween)->options.snapping = snapping;
   return tween;
 }
@@ -199,7 +235,8 @@ void DescribeBlending(Wrap<Shortcuts>& w) {
 }
 
 void DescribeControl(Wrap<Shortcuts>& w) {
-  const auto addPair = [&](std::string_view name, auto command, uint32_t ofComponent = 0, uint32_t ofMaterial = 0) {
+  const auto addPair = [&](std::string_view name, auto command, uint32_t ofComponent = 0,
+                           uint32_t ofMaterial = 0) {
     w.Extension(name, Broadcast<Component>(command), ofComponent);
     w.Extension(name, Broadcast<Material>(command), ofMaterial);
   };

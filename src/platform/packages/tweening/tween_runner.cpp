@@ -31,7 +31,9 @@ void Prefetch(const Tween& tween) {
   __builtin_prefetch(&tween + 1);
 }
 
-bool IsNamed(UpdateType type) { return type >= UpdateType::Normal && type <= UpdateType::Manual; }
+bool IsNamed(UpdateType type) {
+  return type >= UpdateType::Normal && type <= UpdateType::Manual;
+}
 
 }  // namespace
 

@@ -10,11 +10,17 @@ namespace {
 
 // Whether the options leave a value as it is blended.
 
-bool IsPlainBlend(const FloatOptions& options) { return !options.snapping; }
+bool IsPlainBlend(const FloatOptions& options) {
+  return !options.snapping;
+}
 
-bool IsPlainBlend(const ColorOptions& options) { return !options.alphaOnly; }
+bool IsPlainBlend(const ColorOptions& options) {
+  return !options.alphaOnly;
+}
 
-bool IsPlainBlend(const VectorOptions& options) { return !options.snapping && options.axes == AxisConstraint::None; }
+bool IsPlainBlend(const VectorOptions& options) {
+  return !options.snapping && options.axes == AxisConstraint::None;
+}
 
 }  // namespace
 
@@ -129,7 +135,8 @@ void TypedTween<V, E, O>::Show(Tween::Notify notify) {
   const bool rewinding = notify != Tween::Notify::Everything && fraction == 0;
 
   WithSetter([&](const ValueSetter<V>& write) {
-    plugin_->Apply(options, *this, getter, write, {fraction * duration, duration, startValue, changeValue, rewinding});
+    plugin_->Apply(options, *this, getter, write,
+                   {fraction * duration, duration, startValue, changeValue, rewinding});
   });
 }
 
@@ -139,9 +146,11 @@ template <class V, class E, class O>
 template <class Write>
 void TypedTween<V, E, O>::WithSetter(Write write) {
   ValueSetter<V> held = std::move(spareSetter_);
-  if (held.object() != setter.object()) [[unlikely]] held = setter;
+  if (held.object() != setter.object()) [[unlikely]]
+    held = setter;
   write(held);
-  if (this->isActive()) [[likely]] std::swap<Handle>(spareSetter_, held);
+  if (this->isActive()) [[likely]]
+    std::swap<Handle>(spareSetter_, held);
 }
 
 /// Most steps of most tweens only blend two floating-point values, and take a short way here.
@@ -149,10 +158,13 @@ template <class V, class E, class O>
 void TypedTween<V, E, O>::Advance(float seconds) {
   if constexpr (requires { IsPlainBlend(options); }) {
     float fraction;
-    if (IsPlainBlend(options) && this->ease != Ease::Custom && this->TryGlide(seconds, fraction)) [[likely]] {
-      const float t = EaseManager::Shape(this->ease, fraction, this->easeOvershoot, this->easePeriod);
+    if (IsPlainBlend(options) && this->ease != Ease::Custom && this->TryGlide(seconds, fraction))
+        [[likely]] {
+      const float t =
+          EaseManager::Shape(this->ease, fraction, this->easeOvershoot, this->easePeriod);
       try {
-        WithSetter([&](const ValueSetter<V>& write) { write.CallBorrowed(startValue + changeValue * t); });
+        WithSetter(
+            [&](const ValueSetter<V>& write) { write.CallBorrowed(startValue + changeValue * t); });
       } catch (...) {
         return this->Fail();
       }

@@ -68,7 +68,8 @@ float LinearOrFlash(Ease ease, float t, float swings, float fade) {
 template <Ease Kind>
 float ShapeOf(float t, float overshoot, float period) {
   t = Math::Clamp01(t);
-  if (Kind < Ease::QuadIn || Kind > Ease::BounceInOut) return LinearOrFlash(Kind, t, overshoot, period);
+  if (Kind < Ease::QuadIn || Kind > Ease::BounceInOut)
+    return LinearOrFlash(Kind, t, overshoot, period);
 
   constexpr int kIndex = static_cast<int>(Kind) - static_cast<int>(Ease::QuadIn);
   const auto in = [&](float along) { return EaseIn(Curve{kIndex / 3}, along, overshoot, period); };
@@ -78,11 +79,14 @@ float ShapeOf(float t, float overshoot, float period) {
 }
 
 template <int... Numbers>
-constexpr auto ListShapes(std::integer_sequence<int, Numbers...>) { return std::array{&ShapeOf<Ease{Numbers}>...}; }
+constexpr auto ListShapes(std::integer_sequence<int, Numbers...>) {
+  return std::array{&ShapeOf<Ease{Numbers}>...};
+}
 
 }  // namespace
 
-constinit decltype(EaseManager::kShapes) EaseManager::kShapes = ListShapes(std::make_integer_sequence<int, static_cast<int>(Ease::Custom)>());
+constinit decltype(EaseManager::kShapes) EaseManager::kShapes =
+    ListShapes(std::make_integer_sequence<int, static_cast<int>(Ease::Custom)>());
 
 float EaseManager::EvaluateFor(const Ref<Tween>& tween, float time, float duration, float overshoot,
                                float period) {
