@@ -1,4 +1,7 @@
 #include "bindings/library/list_family.h"
+#include "bindings/library/table_families.h"
+#include "bindings/library/optional_family.h"
+#include "platform/engine/rendering/commands/draw_settings.h"
 #include "platform/engine/rendering/components/renderer.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
@@ -20,6 +23,8 @@ void AddRenderingListRows(Rows& rows) {
   AddList<ReflectionProbeBlendInfo>(rows);
   AddList<SphericalHarmonics>(rows);
   AddList<VertexAttributeDescriptor>(rows);
+  AddDictionary<Ref<Material>, Ref<Material>>(rows);
+  AddOptional<RenderQueueRange>(rows);
 
   AddDelegate<Action<Ref<CubeMap>>>(rows);
   AddDelegate<Action<ReadbackRequest>>(rows);

@@ -1,4 +1,5 @@
 #include "bindings/library/list_family.h"
+#include "bindings/library/table_families.h"
 #include "platform/packages/skeletal/assets/skeleton_data_asset.h"
 #include "platform/packages/skeletal/mesh/mesh_planning.h"
 
@@ -11,6 +12,8 @@ void AddSkeletalCollectionRows(Rows& rows) {
   AddList<Ref<BoneData>>(rows);
   AddList<Ref<Slot>>(rows);
   AddList<Ref<SkeletonDataModifier>>(rows);
+  AddDictionary<AttachmentKey, Ref<Attachment>>(rows);
+  AddDictionary<Ref<Slot>, Ref<Material>>(rows);
 }
 
 }  // namespace kr::skeletal

@@ -1,4 +1,5 @@
 #include "bindings/library/list_family.h"
+#include "bindings/library/table_families.h"
 #include "platform/engine/ui/events/event_trigger.h"
 #include "platform/engine/ui/events/raycaster.h"
 #include "platform/engine/ui/text/font.h"
@@ -13,6 +14,7 @@ void AddUICollectionRows(Rows& rows) {
   AddList<UICharacterInfo>(rows);
   AddList<UILineInfo>(rows);
   AddList<UIVertex>(rows);
+  AddDictionary<uint32_t, Ref<Glyph>>(rows);
 
   AddDelegate<Action<Ref<Font>>>(rows);
   AddDelegate<Action<Ref<PointerEventData>>>(rows);

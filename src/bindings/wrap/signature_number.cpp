@@ -67,11 +67,10 @@ const std::unordered_map<std::string_view, uint32_t> kFixedNumbers = {
     {"void Invoke(float)", 4252521015},
     {"void Invoke(Korvalith.AssetConfig)", 584534306},
     {"string ToString()", 2966643020},
+    {"bool Equals(object)", 4014159541},
+    {"int GetHashCode()", 4130518290},
     {"void Dispose()", 1818016486},
     {"field Engine.Material", 675478045},
-    {"void Cull(Engine.Rect, bool)", 551048288},
-    {"void SetClipRect(Engine.Rect, bool)", 3929144542},
-    {"void SetClipSoftness(Engine.Vector2)", 529414718},
 
     // Members of lists, whose one declaration serves every element type.
     {"void Add(Skeletal.BoneData)", 2052548497},
@@ -109,7 +108,6 @@ const std::unordered_map<std::string_view, uint32_t> kFixedNumbers = {
     {"bool TrueForAll(System.Predicate<Skeletal.BoneData>)", 773148886},
     {"field Skeletal.BoneData[]", 2185381833},
     {"field Skeletal.Scene.SubmeshInstruction[]", 3499537421},
-    {"field float[]", 3330094497},
     {"field Skeletal.Animation[]", 570915127},
     {"field Skeletal.ITimeline[]", 1794004479},
     {"field Skeletal.TrackEntry[]", 1235987848},

@@ -1,4 +1,5 @@
 #include "bindings/library/list_family.h"
+#include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/particles/particle_system.h"
 
 namespace kr {
@@ -188,6 +189,7 @@ void Describe(Wrap<ParticleSystem>& w) {
   w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit");
   w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit");
   DescribeTransfers<Array<Particle>>(w);
+  DescribeTransfers<UnmanagedArray<Particle>>(w);
   w.Property<&ParticleSystem::isPlaying>("isPlaying");
   w.Property<&ParticleSystem::isPaused>("isPaused");
   w.Property<&ParticleSystem::isStopped>("isStopped");

@@ -1,4 +1,5 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/compute/graphics_buffer.h"
 
@@ -94,11 +95,11 @@ void DescribeSkin(Wrap<Mesh>& w) {
   w.Method("GetBoneWeights",
            [](Mesh& self, const ListRef<BoneWeight>& list) { Refill(list, self.boneWeights()); });
   w.Method("GetBoneInfluences",
-           [](Mesh& self) { return Array<BoneInfluence>::Of(self.GetBoneInfluences()); });
+           [](Mesh& self) { return UnmanagedArray<BoneInfluence>(self.GetBoneInfluences()); });
   w.Method("GetBonesPerVertex",
-           [](Mesh& self) { return Array<uint8_t>::Of(self.GetBonesPerVertex()); });
+           [](Mesh& self) { return UnmanagedArray<uint8_t>(self.GetBonesPerVertex()); });
   w.Method("SetBoneInfluences",
-           [](Mesh& self, const Array<uint8_t>& counts, const Array<BoneInfluence>& influences) {
+           [](Mesh& self, const UnmanagedArray<uint8_t>& counts, const UnmanagedArray<BoneInfluence>& influences) {
              self.SetBoneInfluences(counts.span(), influences.span());
            });
   ArrayProperty<&Mesh::boneWeights, &Mesh::SetBoneWeights>(w, "boneWeights");

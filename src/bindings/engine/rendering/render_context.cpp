@@ -1,3 +1,4 @@
+#include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/rendering/commands/render_context.h"
 
 #include "bindings/engine/rendering/member_groups.h"
@@ -65,9 +66,9 @@ void Describe(Wrap<CullingResults>& w) {
   DescribeEquality(w);
   w.Property<&CullingResults::drawCount>("drawCount");
   w.Property("visibleLights",
-             [](CullingResults& self) { return Array<VisibleLight>::Of(self.visibleLights()); });
+             [](CullingResults& self) { return UnmanagedArray<VisibleLight>(self.visibleLights()); });
   w.Property("visibleReflectionProbes", [](CullingResults& self) {
-    return Array<VisibleReflectionProbe>::Of(self.visibleReflectionProbes());
+    return UnmanagedArray<VisibleReflectionProbe>(self.visibleReflectionProbes());
   });
   w.HiddenFields<&CullingResults::id>();
 }

@@ -1,0 +1,121 @@
+#include "bindings/library/value_equality.h"
+#include "platform/engine/jobs/job_handle.h"
+#include "platform/engine/jobs/unmanaged_array.h"
+#include "platform/engine/particles/particle_values.h"
+#include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/rendering/meshes/mesh_records.h"
+
+namespace kr {
+
+namespace {
+
+template <class To, class From>
+void CopyFrom(const To& to, const From& from) {
+  CopyAll(from, to);
+}
+
+template <class From, class To>
+void CopyFirst(const From& from, const To& to, int length) {
+  CopyRange(from, 0, to, 0, length);
+}
+
+/// What arrays and slices have in common, in the order that both have it.
+template <class T, class View>
+void DescribeReading(Wrap<View>& w) {
+  w.Method("ToArray", [](const View& self) { return Array<T>::Of(self.span()); });
+  w.Method("Equals", [](const View& self, const View& other) { return self == other; });
+  w.Method("Equals", kMember<&EqualsObject<View>>);
+  w.Method("GetHashCode", kMember<&View::GetHashCode>);
+  DescribeEqualityOperators(w);
+  w.Property("Length", kMember<&View::length>);
+  w.Indexer(kMember<&View::Get>, kMember<&View::Set>);
+}
+
+template <class T>
+void DescribeArray(Wrap<UnmanagedArray<T>>& w) {
+  using U = UnmanagedArray<T>;
+  using A = Array<T>;
+  w.template Constructor<int, AllocatorKind, ArrayOptions>(3634204658);
+  w.Constructor([](const A& items, AllocatorKind kind) { return U(items.span(), kind); });
+  w.Constructor([](const U& items, AllocatorKind kind) { return U(items.span(), kind); },
+                3481945420);
+  w.Method("Dispose", kMember<&U::Dispose>);
+  w.Method("Dispose",
+           [](U& self, JobHandle) { return JobHandle::Schedule([&] { self.Dispose(); }); });
+  w.Method("CopyFrom", kMember<&CopyFrom<U, A>>);
+  w.Method("CopyFrom", kMember<&CopyFrom<U, U>>);
+  w.Method("CopyTo", kMember<&CopyAll<U, A>>);
+  w.Method("CopyTo", kMember<&CopyAll<U, U>>);
+  DescribeReading<T>(w);
+  w.Static("Copy", kMember<&CopyAll<U, U>>);
+  w.Static("Copy", kMember<&CopyAll<A, U>>);
+  w.Static("Copy", kMember<&CopyAll<U, A>>);
+  w.Static("Copy", kMember<&CopyFirst<U, U>>);
+  w.Static("Copy", kMember<&CopyFirst<A, U>>);
+  w.Static("Copy", kMember<&CopyFirst<U, A>>);
+  w.Static("Copy", kMember<&CopyRange<U, U>>);
+  w.Static("Copy", kMember<&CopyRange<A, U>>);
+  w.Static("Copy", kMember<&CopyRange<U, A>>);
+  w.Method("GetSubArray", kMember<&U::GetSubArray>);
+  w.Property("IsCreated", kMember<&U::isCreated>);
+}
+
+template <class... T>
+void AddArrays(Rows& rows) {
+  (rows.Add<UnmanagedArray<T>>(DescribeArray<T>), ...);
+}
+
+using Jobs = UnmanagedArray<JobHandle>;
+using JobSlice = UnmanagedSlice<JobHandle>;
+
+void Describe(Wrap<JobSlice>& w) {
+  w.Constructor<const JobSlice&, int>();
+  w.Constructor<const JobSlice&, int, int>();
+  w.Constructor<const Jobs&>();
+  w.Constructor<const Jobs&, int>();
+  w.Constructor<const Jobs&, int, int>();
+  w.Method<&CopyFrom<JobSlice, JobSlice>>("CopyFrom");
+  w.Method<&CopyFrom<JobSlice, Array<JobHandle>>>("CopyFrom");
+  w.Method<&CopyAll<JobSlice, Jobs>>("CopyTo");
+  w.Method<&CopyAll<JobSlice, Array<JobHandle>>>("CopyTo");
+  w.Operator("op_Implicit", [](const Jobs& jobs) { return JobSlice(jobs); });
+  w.Property<&JobSlice::stride>("Stride");
+  DescribeReading<JobHandle>(w);
+}
+
+template <class... Handles>
+void CompleteAll(Handles&... jobs) {
+  (jobs.Complete(), ...);
+}
+
+template <class... Handles>
+JobHandle Combine(Handles... jobs) {
+  return JobHandle::Combine(std::array{jobs...});
+}
+
+void Describe(Wrap<JobHandle>& w) {
+  using J = JobHandle;
+  w.HiddenFields<&J::group, &J::version>();
+  w.Method<&J::Complete>("Complete");
+  w.Static<&CompleteAll<J, J>>("CompleteAll");
+  w.Static<&CompleteAll<J, J, J>>("CompleteAll");
+  w.Static("CompleteAll", [](const Jobs& jobs) { std::ranges::for_each(jobs.span(), &J::Complete); });
+  w.Static("StartBatch", [] {});  // No job ever waits in a batch.
+  w.Static<&Combine<J, J>>("Combine");
+  w.Static<&Combine<J, J, J>>("Combine");
+  w.Static("Combine", [](const Jobs& jobs) { return J::Combine(jobs.span()); });
+  w.Static("Combine", [](const JobSlice& jobs) { return J::Combine(jobs.span()); });
+  w.Static("IsFenced", [](J, J) { return true; });
+  w.Property("IsCompleted", [](J) { return true; });
+}
+
+}  // namespace
+
+void AddUnmanagedArrayRows(Rows& rows) {
+  AddArrays<ShaderTagId, VisibleLight, VisibleReflectionProbe, JobHandle, uint8_t, int,
+            BoneInfluence, Particle, AttachmentDescriptor, RenderStateBlock>(rows);
+  rows.Add<JobSlice>(Describe);
+  rows.Add<JobHandle>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/library/serialization.h"
+#include "bindings/invokers/typed_invoker.h"
+
+namespace kr {
+
+template <class Table>
+void DescribeSerialization(Wrap<Table>& w) {
+  w.Method(
+      "GetObjectData",
+      [](Table& self, SerializationInfo& record, StreamingContext) { Serialize(self, record); },
+      3055142716);
+  // A table is whole from its construction on, so there is never anything to finish.
+  w.Method(
+      "OnDeserialization", [](Table&, const Ref<Object>&) {}, 1158551303);
+}
+
+template <class Key, class Value>
+void DescribeDictionary(Wrap<Dictionary<Key, Value>>& w) {
+  using D = Dictionary<Key, Value>;
+  w.template Constructor<>();
+  w.template Constructor<int>();
+  w.Method("Add", kMember<&D::Add>);
+  w.Method("Clear", kMember<&D::Clear>);
+  w.Method("ContainsKey", kMember<&D::ContainsKey>);
+  w.Method("ContainsValue", kMember<&D::ContainsValue>);
+  DescribeSerialization(w);
+  w.Method("Remove", kMember<&D::Remove>);
+  w.Method("TryGetValue", kMember<&D::TryGetValue>);
+  w.Property("Count", kMember<&D::count>);
+  w.Indexer(kMember<&D::Get>, kMember<&D::Set>);
+}
+
+template <class T>
+void DescribeHashSet(Wrap<HashSet<T>>& w) {
+  using S = HashSet<T>;
+  using Items = const Array<T>&;
+  w.template Constructor<>();
+  w.Method("Clear", kMember<&S::Clear>);
+  w.Method("Contains", kMember<&S::Contains>);
+  w.Method("CopyTo", kMember<Overload<Items, int>(&S::CopyTo)>);
+  w.Method("Remove", kMember<&S::Remove>);
+  DescribeSerialization(w);
+  w.Method("Add", kMember<&S::Add>);
+  w.Method("CopyTo", kMember<Overload<Items>(&S::CopyTo)>);
+  w.Method("CopyTo", kMember<Overload<Items, int, int>(&S::CopyTo)>);
+  w.Method("RemoveWhere", kMember<&S::RemoveWhere>);
+  w.Method("TrimExcess", kMember<&S::TrimExcess>, 2207953881);
+  w.Property("Count", kMember<&S::count>);
+}
+
+template <class Key, class Value>
+void AddDictionary(Rows& rows) {
+  rows.Add<Dictionary<Key, Value>>(DescribeDictionary<Key, Value>);
+}
+
+}  // namespace kr

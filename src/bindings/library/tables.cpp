@@ -1,0 +1,44 @@
+#include "bindings/library/table_families.h"
+
+namespace kr {
+
+namespace {
+
+void Describe(Wrap<Hashtable>& w) {
+  using Any = const Ref<Object>&;
+  const auto containsKey = [](Hashtable& self, Any key) { return self.entries().ContainsKey(key); };
+  const auto never = [](Hashtable&) { return false; };
+  w.Constructor<>();
+  w.Constructor<int>();
+  w.Constructor<int, float>(993263945);
+  w.Method("Add", [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });
+  w.Method("Clear", [](Hashtable& self) { self.entries().Clear(); });
+  w.Method<&Hashtable::Clone>("Clone");
+  w.Method("Contains", containsKey);
+  w.Method("ContainsKey", containsKey);
+  w.Method("ContainsValue",
+           [](Hashtable& self, Any value) { return self.entries().ContainsValue(value); });
+  w.Method("Remove", [](Hashtable& self, Any key) { self.entries().Remove(key); });
+  w.Static<&Hashtable::Synchronized>("Synchronized");
+  DescribeSerialization(w);
+  w.Property("IsReadOnly", never);
+  w.Property("IsFixedSize", never);
+  w.Property<&Hashtable::isSynchronized>("IsSynchronized");
+  w.Property("SyncRoot", [](Hashtable& self) { return Ref<Object>(&self.entries()); });
+  w.Property("Count", [](Hashtable& self) { return self.entries().count(); });
+  w.Indexer<&Hashtable::Get, &Hashtable::Set>();
+}
+
+}  // namespace
+
+void AddTableRows(Rows& rows) {
+  AddDictionary<int, int>(rows);
+  AddDictionary<int, float>(rows);
+  AddDictionary<String, int>(rows);
+  AddDictionary<String, String>(rows);
+  rows.Add<HashSet<int>>(DescribeHashSet<int>);
+  rows.Add<HashSet<String>>(DescribeHashSet<String>);
+  rows.Add<Hashtable>(Describe);
+}
+
+}  // namespace kr
