@@ -16,6 +16,11 @@ void AddCommonUtilRows(Rows& rows);
 void AddHotUpdateRows(Rows& rows);
 void AddWWWRequestRows(Rows& rows);
 void AddLifecycleRelayRows(Rows& rows);
+void AddEventTriggerRows(Rows& rows);
+void AddViewSkinRows(Rows& rows);
+void AddUIUtilityRows(Rows& rows);
+void AddUILabelRows(Rows& rows);
+void AddUIGraphicRows(Rows& rows);
 void AddStartUpRows(Rows& rows);
 
 // Engine
@@ -112,6 +117,11 @@ void AddEveryRow(Rows& rows) {
   AddHotUpdateRows(rows);
   AddWWWRequestRows(rows);
   AddLifecycleRelayRows(rows);
+  AddEventTriggerRows(rows);
+  AddViewSkinRows(rows);
+  AddUIUtilityRows(rows);
+  AddUILabelRows(rows);
+  AddUIGraphicRows(rows);
   AddStartUpRows(rows);
 
   rows.setGroup(Group::Engine);

@@ -71,6 +71,12 @@ const std::unordered_map<std::string_view, uint32_t> kFixedNumbers = {
     {"int GetHashCode()", 4130518290},
     {"void Dispose()", 1818016486},
     {"field Engine.Material", 675478045},
+    {"field Engine.Camera", 3748189463},
+    {"field Engine.Sprite", 1274637113},
+    {"field Engine.Sprite[]", 3869344812},
+    {"field Engine.UI.Image", 3822701062},
+    {"field Engine.UI.Scrollbar", 3981595926},
+    {"field Engine.UI.Text", 67301927},
 
     // Members of lists, whose one declaration serves every element type.
     {"void Add(Skeletal.BoneData)", 2052548497},
