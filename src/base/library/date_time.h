@@ -50,7 +50,9 @@ class DateTime {
   int second() const { return timeOfDay().seconds(); }
   int millisecond() const { return timeOfDay().milliseconds(); }
 
-  DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan{ticks_} + span).ticks, kind_); }
+  DateTime operator+(TimeSpan span) const {
+    return DateTime((TimeSpan{ticks_} + span).ticks, kind_);
+  }
   DateTime operator-(TimeSpan span) const { return *this + -span; }
   TimeSpan operator-(DateTime other) const { return {ticks_ - other.ticks_}; }
   /// A day that the new month lacks becomes its last.

@@ -32,26 +32,41 @@ Patterns Joined(const Patterns& dates, const Patterns& times) {
 /// The usual pattern comes first.
 Patterns StandardPatterns(char16_t letter) {
   switch (letter) {
-    case 'd': return {"MM/dd/yyyy", "yyyy-MM-dd"};
-    case 'D': return {"dddd, dd MMMM yyyy"};
-    case 't': return {"HH:mm", "hh:mm tt", "H:mm", "h:mm tt"};
-    case 'T': return {"HH:mm:ss"};
-    case 'f': return Joined(StandardPatterns('D'), StandardPatterns('t'));
+    case 'd':
+      return {"MM/dd/yyyy", "yyyy-MM-dd"};
+    case 'D':
+      return {"dddd, dd MMMM yyyy"};
+    case 't':
+      return {"HH:mm", "hh:mm tt", "H:mm", "h:mm tt"};
+    case 'T':
+      return {"HH:mm:ss"};
+    case 'f':
+      return Joined(StandardPatterns('D'), StandardPatterns('t'));
     case 'F':
-    case 'U': return Joined(StandardPatterns('D'), StandardPatterns('T'));
-    case 'g': return Joined(StandardPatterns('d'), StandardPatterns('t'));
-    case 'G': return Joined(StandardPatterns('d'), StandardPatterns('T'));
+    case 'U':
+      return Joined(StandardPatterns('D'), StandardPatterns('T'));
+    case 'g':
+      return Joined(StandardPatterns('d'), StandardPatterns('t'));
+    case 'G':
+      return Joined(StandardPatterns('d'), StandardPatterns('T'));
     case 'm':
-    case 'M': return {"MMMM dd"};
+    case 'M':
+      return {"MMMM dd"};
     case 'o':
-    case 'O': return {"yyyy-MM-ddTHH:mm:ss.fffffffK"};
+    case 'O':
+      return {"yyyy-MM-ddTHH:mm:ss.fffffffK"};
     case 'r':
-    case 'R': return {"ddd, dd MMM yyyy HH:mm:ss 'GMT'"};
-    case 's': return {"yyyy-MM-ddTHH:mm:ss"};
-    case 'u': return {"yyyy-MM-dd HH:mm:ssZ"};
+    case 'R':
+      return {"ddd, dd MMM yyyy HH:mm:ss 'GMT'"};
+    case 's':
+      return {"yyyy-MM-ddTHH:mm:ss"};
+    case 'u':
+      return {"yyyy-MM-dd HH:mm:ssZ"};
     case 'y':
-    case 'Y': return {"yyyy MMMM"};
-    default: throw FormatException("The date's format is not valid.");
+    case 'Y':
+      return {"yyyy MMMM"};
+    default:
+      throw FormatException("The date's format is not valid.");
   }
 }
 
@@ -73,22 +88,34 @@ std::string Zone(TimeSpan offset, int count) {
 std::string Field(DateTime date, char letter, int count) {
   const int width = std::min(count, 2);
   switch (letter) {
-    case 'y': return Padded(count <= 2 ? date.year() % 100 : date.year(), count);
-    case 'M': return NumberOrName(date.month(), kMonths[date.month() - 1], count);
-    case 'd': return NumberOrName(date.day(), kDays[int(date.dayOfWeek())], count);
-    case 'H': return Padded(date.hour(), width);
-    case 'h': return Padded((date.hour() + 11) % 12 + 1, width);
-    case 'm': return Padded(date.minute(), width);
-    case 's': return Padded(date.second(), width);
+    case 'y':
+      return Padded(count <= 2 ? date.year() % 100 : date.year(), count);
+    case 'M':
+      return NumberOrName(date.month(), kMonths[date.month() - 1], count);
+    case 'd':
+      return NumberOrName(date.day(), kDays[int(date.dayOfWeek())], count);
+    case 'H':
+      return Padded(date.hour(), width);
+    case 'h':
+      return Padded((date.hour() + 11) % 12 + 1, width);
+    case 'm':
+      return Padded(date.minute(), width);
+    case 's':
+      return Padded(date.second(), width);
     case 'f':
-    case 'F': return FractionDigits(date.ticks() % TimeSpan::kSecond, count, letter == 'F');
-    case 't': return std::string(date.hour() < 12 ? "AM" : "PM", width);
-    case 'g': return "A.D.";
-    case 'z': return Zone(date.utcOffset(), count);
+    case 'F':
+      return FractionDigits(date.ticks() % TimeSpan::kSecond, count, letter == 'F');
+    case 't':
+      return std::string(date.hour() < 12 ? "AM" : "PM", width);
+    case 'g':
+      return "A.D.";
+    case 'z':
+      return Zone(date.utcOffset(), count);
     case 'K':
       if (date.kind() == DateTimeKind::Local) return Zone(date.utcOffset(), 3);
       return date.kind() == DateTimeKind::Utc ? "Z" : "";
-    default: return std::string(count, letter);
+    default:
+      return std::string(count, letter);
   }
 }
 

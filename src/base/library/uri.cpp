@@ -23,8 +23,9 @@ constexpr size_t kLongestHost = 255;
 
 int DefaultPort(std::string_view scheme) {
   static const std::map<std::string_view, int> kPorts = {
-      {"ftp", 21},    {"gopher", 70},   {"http", 80},  {"https", 443}, {"ldap", 389}, {"mailto", 25},
-      {"nntp", 119},  {"net.tcp", 808}, {"telnet", 23}, {"ws", 80},    {"wss", 443}};
+      {"ftp", 21},    {"gopher", 70}, {"http", 80},  {"https", 443},
+      {"ldap", 389},  {"mailto", 25}, {"nntp", 119}, {"net.tcp", 808},
+      {"telnet", 23}, {"ws", 80},     {"wss", 443}};
   const auto found = kPorts.find(scheme);
   return found == kPorts.end() ? -1 : found->second;
 }
@@ -99,7 +100,9 @@ Uri::Uri(const String& text, UriKind kind) : original_(text) {
 Uri::Uri(const Ref<Uri>& base, const String& reference) {
   if (!base) ThrowArgumentNull("base");
   if (reference.text().size() > kLongestText) ThrowMalformed(reference);
-  parts_ = Parse(Tidied(reference), Tidied(base->GetComponents(UriComponents::AbsoluteUri)));
+  const std::string tidy = Tidied(reference);
+  parts_ = tidy.empty() ? base->parts()
+                        : Parse(tidy, Tidied(base->GetComponents(UriComponents::AbsoluteUri)));
   original_ = GetComponents(UriComponents::AbsoluteUri);
 }
 
@@ -202,7 +205,8 @@ String Uri::GetComponents(UriComponents components, UriFormat format) const {
   if (wants(Path)) text += spell(p.path);
   if (wants(Query)) text += spell(p.query);
   if (wants(Fragment)) text += spell(p.fragment);
-  if (components == Query || components == Fragment || (components == Path && text.starts_with('/')))
+  if (components == Query || components == Fragment ||
+      (components == Path && text.starts_with('/')))
     text.erase(0, 1);
   return text;
 }
@@ -211,10 +215,14 @@ String Uri::GetLeftPart(UriPartial last) const {
   using enum UriComponents;
   constexpr UriComponents kAuthority = SchemeAndServer | UserInfo;
   switch (last) {
-    case UriPartial::Scheme: return GetComponents(Scheme | KeepDelimiter);
-    case UriPartial::Authority: return parts().hasAuthority ? GetComponents(kAuthority) : "";
-    case UriPartial::Path: return GetComponents(kAuthority | Path);
-    case UriPartial::Query: return GetComponents(kAuthority | PathAndQuery);
+    case UriPartial::Scheme:
+      return GetComponents(Scheme | KeepDelimiter);
+    case UriPartial::Authority:
+      return parts().hasAuthority ? GetComponents(kAuthority) : "";
+    case UriPartial::Path:
+      return GetComponents(kAuthority | Path);
+    case UriPartial::Query:
+      return GetComponents(kAuthority | PathAndQuery);
   }
   throw ArgumentException("Unknown part of a URI.");
 }

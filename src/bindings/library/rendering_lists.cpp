@@ -1,6 +1,6 @@
 #include "bindings/library/list_family.h"
-#include "bindings/library/table_families.h"
 #include "bindings/library/optional_family.h"
+#include "bindings/library/table_families.h"
 #include "platform/engine/rendering/commands/draw_settings.h"
 #include "platform/engine/rendering/components/renderer.h"
 #include "platform/engine/rendering/compute/readback_request.h"

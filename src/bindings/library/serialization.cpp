@@ -46,7 +46,8 @@ void Describe(Wrap<SerializationInfo>& w) {
 void Describe(Wrap<SerializationEntry>& w) {
   w.Property<&SerializationEntry::value>("Value");
   w.Property<&SerializationEntry::name>("Name");
-  w.Property("ObjectType", [](const SerializationEntry& self) -> auto& { return *self.type; });
+  w.Property(
+      "ObjectType", [](const SerializationEntry& self) -> auto& { return *self.type; });
 }
 
 void Describe(Wrap<SerializationInfoEnumerator>& w) {
@@ -56,7 +57,8 @@ void Describe(Wrap<SerializationInfoEnumerator>& w) {
   w.Property<&Walk::current>("Current");
   w.Property("Name", [](Walk& self) { return self.current().name; });
   w.Property("Value", [](Walk& self) { return self.current().value; });
-  w.Property("ObjectType", [](Walk& self) -> auto& { return *self.current().type; });
+  w.Property(
+      "ObjectType", [](Walk & self) -> auto& { return *self.current().type; });
 }
 
 void Describe(Wrap<StreamingContext>& w) {

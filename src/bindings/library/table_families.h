@@ -51,6 +51,15 @@ void DescribeHashSet(Wrap<HashSet<T>>& w) {
 }
 
 template <class Key, class Value>
+void DescribePair(Wrap<KeyValuePair<Key, Value>>& w) {
+  using Pair = KeyValuePair<Key, Value>;
+  w.Constructor([](const Key& key, const Value& value) { return Pair{key, value}; }, 3655886317);
+  w.Method("ToString", kMember<&Pair::ToString>);
+  w.Property("Key", kMember<&Pair::key>);
+  w.Property("Value", kMember<&Pair::value>);
+}
+
+template <class Key, class Value>
 void AddDictionary(Rows& rows) {
   rows.Add<Dictionary<Key, Value>>(DescribeDictionary<Key, Value>);
 }

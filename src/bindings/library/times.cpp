@@ -113,10 +113,10 @@ void DescribeConstructors(Wrap<DateTime>& w) {
   w.Constructor<int64_t, DateTimeKind>();
   w.Constructor<int, int, int>();
   w.Constructor<int, int, int, int, int, int>();
-  w.Constructor([](int year, int month, int day, int hour, int minute, int second,
-                   DateTimeKind kind) {
-    return DateTime(year, month, day, hour, minute, second, 0, kind);
-  });
+  w.Constructor(
+      [](int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+        return DateTime(year, month, day, hour, minute, second, 0, kind);
+      });
   w.Constructor<int, int, int, int, int, int, int>();
   w.Constructor<int, int, int, int, int, int, int, DateTimeKind>();
 }

@@ -101,7 +101,8 @@ void Describe(Wrap<Uri>& w) {
   w.Constructor([](Address base, Uri& other) { return New<Uri>(base, other.originalString()); });
   DescribeMethods(w);
   w.Operator("op_Equality", [](Address left, Address right) { return ValuesEqual(left, right); });
-  w.Operator("op_Inequality", [](Address left, Address right) { return !ValuesEqual(left, right); });
+  w.Operator("op_Inequality",
+             [](Address left, Address right) { return !ValuesEqual(left, right); });
   DescribeProperties(w);
   w.ReadOnlyField<&Constant<"file">>("UriSchemeFile");
   w.ReadOnlyField<&Constant<"ftp">>("UriSchemeFtp");

@@ -1,5 +1,6 @@
 #include "base/arithmetic.h"
 #include "bindings/library/list_family.h"
+#include "bindings/library/table_families.h"
 #include "platform/engine/animation/animator_override_controller.h"
 #include "platform/engine/animation/playables.h"
 
@@ -214,6 +215,7 @@ void AddAnimatorRows(Rows& rows) {
   rows.Add<ControllerPlayable>(Describe);
 
   AddList<AnimatorClipInfo>(rows);
+  rows.Add<AnimatorOverrideController::Pair>(DescribePair<Ref<AnimationClip>, Ref<AnimationClip>>);
   AddList<AnimatorOverrideController::Pair>(rows);
 }
 

@@ -99,7 +99,8 @@ void Describe(Wrap<JobHandle>& w) {
   w.Method<&J::Complete>("Complete");
   w.Static<&CompleteAll<J, J>>("CompleteAll");
   w.Static<&CompleteAll<J, J, J>>("CompleteAll");
-  w.Static("CompleteAll", [](const Jobs& jobs) { std::ranges::for_each(jobs.span(), &J::Complete); });
+  w.Static("CompleteAll",
+           [](const Jobs& jobs) { std::ranges::for_each(jobs.span(), &J::Complete); });
   w.Static("StartBatch", [] {});  // No job ever waits in a batch.
   w.Static<&Combine<J, J>>("Combine");
   w.Static<&Combine<J, J, J>>("Combine");

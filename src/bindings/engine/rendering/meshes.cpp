@@ -98,10 +98,10 @@ void DescribeSkin(Wrap<Mesh>& w) {
            [](Mesh& self) { return UnmanagedArray<BoneInfluence>(self.GetBoneInfluences()); });
   w.Method("GetBonesPerVertex",
            [](Mesh& self) { return UnmanagedArray<uint8_t>(self.GetBonesPerVertex()); });
-  w.Method("SetBoneInfluences",
-           [](Mesh& self, const UnmanagedArray<uint8_t>& counts, const UnmanagedArray<BoneInfluence>& influences) {
-             self.SetBoneInfluences(counts.span(), influences.span());
-           });
+  w.Method("SetBoneInfluences", [](Mesh& self, const UnmanagedArray<uint8_t>& counts,
+                                   const UnmanagedArray<BoneInfluence>& influences) {
+    self.SetBoneInfluences(counts.span(), influences.span());
+  });
   ArrayProperty<&Mesh::boneWeights, &Mesh::SetBoneWeights>(w, "boneWeights");
   ArrayProperty<&Mesh::bindPoses, &Mesh::SetBindPoses>(w, "bindPoses");
 }

@@ -1,5 +1,5 @@
-#include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/jobs/unmanaged_array.h"
 
 #include "bindings/engine/rendering/member_groups.h"
 #include "platform/engine/rendering/commands/command_buffer.h"
@@ -65,8 +65,9 @@ void Describe(Wrap<CullingParameters>& w) {
 void Describe(Wrap<CullingResults>& w) {
   DescribeEquality(w);
   w.Property<&CullingResults::drawCount>("drawCount");
-  w.Property("visibleLights",
-             [](CullingResults& self) { return UnmanagedArray<VisibleLight>(self.visibleLights()); });
+  w.Property("visibleLights", [](CullingResults& self) {
+    return UnmanagedArray<VisibleLight>(self.visibleLights());
+  });
   w.Property("visibleReflectionProbes", [](CullingResults& self) {
     return UnmanagedArray<VisibleReflectionProbe>(self.visibleReflectionProbes());
   });

@@ -42,7 +42,8 @@ template <class T, class Shape = typename T::Listener>
 void DescribeTrigger(Wrap<T>& w, const char* listeners) {
   w.template Constructor<>();
   w.Static("Get", kMember<&T::Get>, kNumbers<Shape>.get);
-  w.Field(listeners, [](T& self) -> Shape& { return self.listeners; }, kNumbers<Shape>.field);
+  w.Field(
+      listeners, [](T& self) -> Shape& { return self.listeners; }, kNumbers<Shape>.field);
 }
 
 template <class T, class Shape = typename T::Listener>

@@ -67,17 +67,26 @@ void Describe(Wrap<SlicedFilledImage>& w) {
   w.Method<&SlicedFilledImage::OnBeforeSerialize>("OnBeforeSerialize", 3889620324);
   w.Method<&SlicedFilledImage::OnAfterDeserialize>("OnAfterDeserialize", 3963327259);
   RepeatMaskableGraphic(w);
-  w.Property<&SlicedFilledImage::sprite, &SlicedFilledImage::setSprite>("sprite", 1264801976, 628812139);
-  w.Property<&SlicedFilledImage::fillDirection, &SlicedFilledImage::setFillDirection>("fillDirection", 3487304983, 3146555341);
-  w.Property<&SlicedFilledImage::fillAmount, &SlicedFilledImage::setFillAmount>("fillAmount", 2415841480, 4199271869);
-  w.Property<&SlicedFilledImage::fillCenter, &SlicedFilledImage::setFillCenter>("fillCenter", 1738876317, 270721320);
-  w.Property<&SlicedFilledImage::pixelsPerUnitMultiplier, &SlicedFilledImage::setPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier", 3271236130, 279306184);
+  w.Property<&SlicedFilledImage::sprite, &SlicedFilledImage::setSprite>("sprite", 1264801976,
+                                                                        628812139);
+  w.Property<&SlicedFilledImage::fillDirection, &SlicedFilledImage::setFillDirection>(
+      "fillDirection", 3487304983, 3146555341);
+  w.Property<&SlicedFilledImage::fillAmount, &SlicedFilledImage::setFillAmount>(
+      "fillAmount", 2415841480, 4199271869);
+  w.Property<&SlicedFilledImage::fillCenter, &SlicedFilledImage::setFillCenter>(
+      "fillCenter", 1738876317, 270721320);
+  w.Property<&SlicedFilledImage::pixelsPerUnitMultiplier,
+             &SlicedFilledImage::setPixelsPerUnitMultiplier>("pixelsPerUnitMultiplier", 3271236130,
+                                                             279306184);
   w.Property<&SlicedFilledImage::pixelsPerUnit>("pixelsPerUnit", 829349576);
-  w.Property<&SlicedFilledImage::overrideSprite, &SlicedFilledImage::setOverrideSprite>("overrideSprite", 2937300702, 3755627694);
+  w.Property<&SlicedFilledImage::overrideSprite, &SlicedFilledImage::setOverrideSprite>(
+      "overrideSprite", 2937300702, 3755627694);
   w.Property<&SlicedFilledImage::mainTexture>("mainTexture", 1539017311);
   w.Property<&SlicedFilledImage::hasBorder>("hasBorder", 2610835736);
-  w.Property<&SlicedFilledImage::material, &SlicedFilledImage::setMaterial>("material", 1351859374, 4241219770);
-  w.AutoProperty<&SlicedFilledImage::alphaHitTestMinimumThreshold>("alphaHitTestMinimumThreshold", 2996353347, 1373559605);
+  w.Property<&SlicedFilledImage::material, &SlicedFilledImage::setMaterial>("material", 1351859374,
+                                                                            4241219770);
+  w.AutoProperty<&SlicedFilledImage::alphaHitTestMinimumThreshold>("alphaHitTestMinimumThreshold",
+                                                                   2996353347, 1373559605);
   w.Property("layoutPriority", [](SlicedFilledImage& self) { return self.layoutPriority(); });
   w.Property("minWidth", [](SlicedFilledImage& self) { return self.minWidth(); });
   w.Property("minHeight", [](SlicedFilledImage& self) { return self.minHeight(); });

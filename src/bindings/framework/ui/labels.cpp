@@ -34,8 +34,10 @@ void Describe(Wrap<CheckBox>& w) {
 
 void Describe(Wrap<OGUILayerComponent>& w) {
   w.Constructor<>();
-  w.Property<&OGUILayerComponent::layer, &OGUILayerComponent::setLayer>("layer", 4288394756, 822312233);
-  w.Property<&OGUILayerComponent::interactive, &OGUILayerComponent::setInteractive>("interactive", 2490128848, 285912495);
+  w.Property<&OGUILayerComponent::layer, &OGUILayerComponent::setLayer>("layer", 4288394756,
+                                                                        822312233);
+  w.Property<&OGUILayerComponent::interactive, &OGUILayerComponent::setInteractive>(
+      "interactive", 2490128848, 285912495);
   w.Field<&OGUILayerComponent::rect>("rect", 3498457834);
 }
 
@@ -77,7 +79,8 @@ void Describe(Wrap<IconProperty2ValLabel>& w) {
   using T = IconProperty2ValLabel;
   using Line = const String&;
   w.Constructor<>();
-  w.Method<Overload<const Ref<Sprite>&, Line, Line, Line>(&T::SetContent)>("SetContent", 1924661306);
+  w.Method<Overload<const Ref<Sprite>&, Line, Line, Line>(&T::SetContent)>("SetContent",
+                                                                           1924661306);
   w.Method<Overload<Line, Line>(&T::SetContent)>("SetContent", 4251008481);
   w.Method<&T::SetName>("SetName", 3208330282);
   w.Field<&T::img>("img");

@@ -13,7 +13,8 @@ void Describe(Wrap<UIFollowTarget>& w) {
   w.Static<&UIFollowTarget::ConfigureCamera>("ConfigureCamera", 969947307);
   w.Method<&UIFollowTarget::ForceUpdate>("ForceUpdate", 4100262158);
   w.Method<&UIFollowTarget::SetVisible>("SetVisible", 328665698);
-  w.Property<&UIFollowTarget::offsetWorldValue, &UIFollowTarget::setOffsetWorldValue>("offsetWorldValue", 4189505129, 2639970789);
+  w.Property<&UIFollowTarget::offsetWorldValue, &UIFollowTarget::setOffsetWorldValue>(
+      "offsetWorldValue", 4189505129, 2639970789);
   w.AutoProperty<&UIFollowTarget::offsetUIValue>("offsetUIValue", 1974493414, 3139831315);
   w.Property<&UIFollowTarget::visible>("visible", 3700918265);
   w.Field<&UIFollowTarget::target>("target");
@@ -58,10 +59,13 @@ void Describe(Wrap<UIMath>& w) {
   w.Static<Overload<float, float, float, float>(&UIMath::SpringLerp)>("SpringLerp", 1397670237);
   w.Static<Overload<Vector2, Vector2, float, float>(&UIMath::SpringLerp)>("SpringLerp", 1298517699);
   w.Static<Overload<Vector3, Vector3, float, float>(&UIMath::SpringLerp)>("SpringLerp", 2136000302);
-  w.Static<Overload<Quaternion, Quaternion, float, float>(&UIMath::SpringLerp)>("SpringLerp", 1122995439);
+  w.Static<Overload<Quaternion, Quaternion, float, float>(&UIMath::SpringLerp)>("SpringLerp",
+                                                                                1122995439);
   w.Static<&UIMath::RotateTowards>("RotateTowards", 752760486);
-  w.Static<Overload<const Array<Vector2>&, Vector2>(&UIMath::DistanceToRectangle)>("DistanceToRectangle", 2919603693);
-  w.Static<Overload<const Array<Vector3>&, Vector2, const Ref<Camera>&>(&UIMath::DistanceToRectangle)>("DistanceToRectangle", 223140557);
+  w.Static<Overload<const Array<Vector2>&, Vector2>(&UIMath::DistanceToRectangle)>(
+      "DistanceToRectangle", 2919603693);
+  w.Static<Overload<const Array<Vector3>&, Vector2, const Ref<Camera>&>(
+      &UIMath::DistanceToRectangle)>("DistanceToRectangle", 223140557);
   w.Static<&UIMath::AdjustByDPI>("AdjustByDPI", 122579876);
   w.Static<&UIMath::ScreenToPixels>("ScreenToPixels", 3386416515);
   w.Static<&UIMath::ScreenToParentPixels>("ScreenToParentPixels", 2379902479);

@@ -65,19 +65,23 @@ UIEventListener::DataTrigger UIEventListener::OnClickWithEventData(const Ref<Gam
   return ClickEventWithDataTrigger::Get(go);
 }
 
-Ref<IEventTrigger<UIEventListener::VoidDelegate>> UIEventListener::OnClick(const Ref<GameObject>& go) {
+Ref<IEventTrigger<UIEventListener::VoidDelegate>> UIEventListener::OnClick(
+    const Ref<GameObject>& go) {
   return ClickEventTrigger::Get(go);
 }
 
-Ref<IEventTrigger<UIEventListener::VoidDelegate>> UIEventListener::OnLongClick(const Ref<GameObject>& go) {
+Ref<IEventTrigger<UIEventListener::VoidDelegate>> UIEventListener::OnLongClick(
+    const Ref<GameObject>& go) {
   return LongClickEventTrigger::Get(go);
 }
 
-Ref<IEventTrigger<UIEventListener::BoolDelegate>> UIEventListener::OnPress(const Ref<GameObject>& go) {
+Ref<IEventTrigger<UIEventListener::BoolDelegate>> UIEventListener::OnPress(
+    const Ref<GameObject>& go) {
   return PressEventTrigger::Get(go);
 }
 
-Ref<IEventTrigger<UIEventListener::BoolDelegate>> UIEventListener::OnLongPress(const Ref<GameObject>& go) {
+Ref<IEventTrigger<UIEventListener::BoolDelegate>> UIEventListener::OnLongPress(
+    const Ref<GameObject>& go) {
   return LongPressEventTrigger::Get(go);
 }
 

@@ -42,8 +42,8 @@ template <class Self, class Shape>
 class DebouncedTrigger : public GestureTrigger<Self, Shape, IPointerClickHandler> {
  public:
   static void Reflect(MemberTable& members) {
-    members.Field<static_cast<float Self::*>(&Self::clickInterval)>("clickInterval");
-    members.Field<static_cast<bool Self::*>(&Self::messageDisabled)>("messageDisabled");
+    members.Field<&DebouncedTrigger::clickInterval>("clickInterval");
+    members.Field<&DebouncedTrigger::messageDisabled>("messageDisabled");
   }
 
   float clickInterval = 0.1f;
@@ -61,14 +61,16 @@ class DebouncedTrigger : public GestureTrigger<Self, Shape, IPointerClickHandler
 template <class Self, class Handler>
 using PassingTrigger = GestureTrigger<Self, UIEventListener::PointerEventDataDelegate, Handler>;
 
-class ClickEventTrigger : public DebouncedTrigger<ClickEventTrigger, UIEventListener::VoidDelegate> {
+class ClickEventTrigger
+    : public DebouncedTrigger<ClickEventTrigger, UIEventListener::VoidDelegate> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ClickEventTrigger", Module::Framework);
   void OnPointerClick(Event) override;
 };
 
 class ClickEventWithDataTrigger
-    : public DebouncedTrigger<ClickEventWithDataTrigger, UIEventListener::PointerEventDataDelegate> {
+    : public DebouncedTrigger<ClickEventWithDataTrigger,
+                              UIEventListener::PointerEventDataDelegate> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ClickEventWithDataTrigger", Module::Framework);
   void OnPointerClick(Event event) override;

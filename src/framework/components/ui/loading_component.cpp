@@ -1,8 +1,8 @@
 #include "framework/components/ui/loading_component.h"
 
-#include "base/members.h"
 #include "base/arithmetic.h"
 #include "base/composite_format.h"
+#include "base/members.h"
 #include "platform/packages/tweening/shortcuts/property_tweens.h"
 
 namespace kr {

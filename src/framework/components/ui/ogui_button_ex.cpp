@@ -71,7 +71,8 @@ void OGUIButtonEx::ShowPressed(bool pressed) {
   if (!graphic) return;
   if (animMode == ButtonAnimMode::Color) {
     graphic->setColor(pressed ? pressColor : normalColor);
-  } else if (const auto image = Cast<Image>(graphic); image && animMode == ButtonAnimMode::SpriteSwap) {
+  } else if (const auto image = Cast<Image>(graphic);
+             image && animMode == ButtonAnimMode::SpriteSwap) {
     image->setOverrideSprite(pressed ? pressSprite : nullptr);
   }
 }

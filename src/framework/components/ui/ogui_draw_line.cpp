@@ -59,7 +59,8 @@ void OGUIDrawLine::FillMesh(VertexBuilder& mesh) {
   }
 }
 
-void OGUIDrawLine::AddSegment(VertexBuilder& mesh, Vector2 start, Vector2 end, Color32 color) const {
+void OGUIDrawLine::AddSegment(VertexBuilder& mesh, Vector2 start, Vector2 end,
+                              Color32 color) const {
   const Vector2 ahead = (end - start).normalized() * radio;
   const Vector2 left = {-ahead.y, ahead.x};
   const int first = AddVertices(mesh, {start + left, start - left, end + left, end - left}, color);
@@ -70,7 +71,8 @@ void OGUIDrawLine::AddSegment(VertexBuilder& mesh, Vector2 start, Vector2 end, C
 }
 
 /// A fan of half a turn, clockwise from `radius`. Its last slice takes what the others leave.
-void OGUIDrawLine::AddCap(VertexBuilder& mesh, Vector2 center, Vector2 radius, Color32 color) const {
+void OGUIDrawLine::AddCap(VertexBuilder& mesh, Vector2 center, Vector2 radius,
+                          Color32 color) const {
   const int step = kHalfTurn / (std::clamp(headPointCount, 0, kHalfTurn - 1) + 1);
   Vector2 from = radius;
   for (int angle = step; angle - step < kHalfTurn; angle += step) {

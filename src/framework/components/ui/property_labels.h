@@ -128,7 +128,8 @@ class LabelSpriteComponent : public Extends<LabelSpriteComponent, ScriptedBehavi
 };
 
 /// Its fields are for the scripts.
-class ScaledLabelSpriteComponent : public Extends<ScaledLabelSpriteComponent, LabelSpriteComponent> {
+class ScaledLabelSpriteComponent
+    : public Extends<ScaledLabelSpriteComponent, LabelSpriteComponent> {
  public:
   static constexpr TypeDecl kType = DeclareClass("ScaledLabelSpriteComponent", Module::Framework);
   static void Reflect(MemberTable& members);

@@ -41,7 +41,7 @@ bool SlicedFilledImage::hasBorder() const {
 
 float SlicedFilledImage::pixelsPerUnit() const {
   const float own = overrideSprite() ? overrideSprite()->pixelsPerUnit() : kUsualPixelsPerUnit;
-  const float reference = canvas() ? canvas()->referencePixelsPerUnit() : kUsualPixelsPerUnit;
+  const float reference = canvas() ? canvas()->referencePixelsPerUnit : kUsualPixelsPerUnit;
   return own * pixelsPerUnitMultiplier_ / reference;
 }
 
@@ -106,12 +106,14 @@ void SlicedFilledImage::FillMesh(VertexBuilder& mesh) {
       const float start = fillsBackwards() ? 1 - far : near;
       if (start >= fillAmount_) continue;
       AddFilledQuad(mesh, Cell(positions[0], positions[1], column, row),
-                    Cell(texture[0], texture[1], column, row), (fillAmount_ - start) / (far - near));
+                    Cell(texture[0], texture[1], column, row),
+                    (fillAmount_ - start) / (far - near));
     }
   }
 }
 
-void SlicedFilledImage::AddFilledQuad(VertexBuilder& mesh, Rect bounds, Rect uv, float share) const {
+void SlicedFilledImage::AddFilledQuad(VertexBuilder& mesh, Rect bounds, Rect uv,
+                                      float share) const {
   const auto shortened = [&](Rect whole) {
     if (!(share < 1)) return whole;
     Vector2 cut;
@@ -121,7 +123,8 @@ void SlicedFilledImage::AddFilledQuad(VertexBuilder& mesh, Rect bounds, Rect uv,
   mesh.AddRect(shortened(bounds), shortened(uv), Color32::From(color()));
 }
 
-bool SlicedFilledImage::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+bool SlicedFilledImage::IsRaycastLocationValid(Vector2 screenPoint,
+                                               const Ref<Camera>& eventCamera) {
   if (alphaHitTestMinimumThreshold <= 0) return true;
   if (alphaHitTestMinimumThreshold > 1) return false;
   if (!overrideSprite()) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/graphics/maskable_graphic.h"
 #include "platform/engine/ui/layout/layout_roles.h"

@@ -21,7 +21,7 @@ void TabComponent::SetNewNum(int count) {
 
 void TabComponent::Start() {
   onToggled_ = [weak = WeakRef<TabComponent>(this)](bool) {
-    if (const Ref<TabComponent> self = weak.lock()) self->UpdateColors();
+    if (const Ref<TabComponent> self = weak.Lock()) self->UpdateColors();
   };
   toggle->onValueChanged->AddListener(onToggled_);
   UpdateColors();

@@ -19,7 +19,8 @@ void UIExtension::PivotAlignWithSprite(const Ref<Image>& image) {
   const Ref<Sprite> sprite = image->sprite();
   if (!sprite) return;
   const Vector2 pivot = sprite->pivot();
-  image->rectTransform()->setPivot({pivot.x / sprite->rect().width, pivot.y / sprite->rect().height});
+  image->rectTransform()->setPivot(
+      {pivot.x / sprite->rect().width, pivot.y / sprite->rect().height});
 }
 
 }  // namespace kr

@@ -118,8 +118,9 @@ Rect UIMath::ConvertToTexCoords(Rect rect, int width, int height) {
 }
 
 Rect UIMath::ConvertToPixels(Rect rect, int width, int height, bool round) {
-  const Rect pixels = Rect::MinMaxRect(rect.xMin() * float(width), (1 - rect.yMax()) * float(height),
-                                       rect.xMax() * float(width), (1 - rect.yMin()) * float(height));
+  const Rect pixels =
+      Rect::MinMaxRect(rect.xMin() * float(width), (1 - rect.yMax()) * float(height),
+                       rect.xMax() * float(width), (1 - rect.yMin()) * float(height));
   return round ? MakePixelPerfect(pixels) : pixels;
 }
 

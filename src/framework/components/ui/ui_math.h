@@ -11,8 +11,12 @@ struct UIMath {
   static constexpr TypeDecl kType = DeclareStaticClass("UIMath", Module::Framework);
 
   /// Not clamped.
-  static float Lerp(float from, float to, float factor) { return from * (1 - factor) + to * factor; }
-  static int ClampIndex(int value, int max) { return value < 0 ? 0 : value < max ? value : max - 1; }
+  static float Lerp(float from, float to, float factor) {
+    return from * (1 - factor) + to * factor;
+  }
+  static int ClampIndex(int value, int max) {
+    return value < 0 ? 0 : value < max ? value : max - 1;
+  }
   static int RepeatIndex(int value, int max);
   /// Into -180 to 180. An angle that is not finite stays as it is.
   static float WrapAngle(float angle);

@@ -86,7 +86,8 @@ class AdvancedScriptViewSkin : public Extends<AdvancedScriptViewSkin, ScriptView
   using SkinSingleIntProperty = SkinProperty<"AdvancedScriptViewSkin+SkinSingleIntProperty", int>;
   using SkinSingleFloatProperty =
       SkinProperty<"AdvancedScriptViewSkin+SkinSingleFloatProperty", float>;
-  using SkinSingleBoolProperty = SkinProperty<"AdvancedScriptViewSkin+SkinSingleBoolProperty", bool>;
+  using SkinSingleBoolProperty =
+      SkinProperty<"AdvancedScriptViewSkin+SkinSingleBoolProperty", bool>;
   using SkinSingleStringProperty =
       SkinProperty<"AdvancedScriptViewSkin+SkinSingleStringProperty", String>;
   using SkinSingleColorProperty =

@@ -3,6 +3,7 @@
 #include "base/members.h"
 #include "framework/core/files/store_paths.h"
 #include "platform/engine/net/web_request.h"
+#include "platform/engine/net/web_request_operation.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
@@ -47,7 +48,7 @@ void WebViewComponent::OpenView() {
 
   Action<String> loaded = Logging("CallOnLoaded");
   loaded += [weak = WeakRef<WebView>(view)](const String&) {
-    if (const Ref<WebView> page = weak.lock())
+    if (const Ref<WebView> page = weak.Lock())
       page->Evaluate(fmt::format("{}('ua=' + navigator.userAgent)", WebView::kPageToHostCall));
   };
   view->Initialize({.message = Logging("CallFromJS"),

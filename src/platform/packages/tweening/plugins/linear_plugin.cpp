@@ -45,7 +45,8 @@ V Blend(const V& start, const V& change, float t) {
   const long double distance = static_cast<long double>(static_cast<V>(start + change)) - start;
   const long double value = std::nearbyint(start + distance * t);
   using Limits = std::numeric_limits<V>;
-  return static_cast<V>(Math::Clamp<long double>(value, Limits::min(), Limits::max()));
+  if (value >= Limits::max()) return Limits::max();
+  return value > Limits::min() ? static_cast<V>(value) : Limits::min();
 }
 
 float Length(const Color& change) {

@@ -1,0 +1,76 @@
+#include "bindings/support/script_test.h"
+#include "platform/engine/input/input_injector.h"
+#include "platform/engine/services/screen.h"
+#include "platform/engine/services/time.h"
+
+namespace kr {
+namespace {
+
+constexpr Vector2 kMiddle = {200, 150};
+
+class UIComponentScripts : public ScriptTest {
+ protected:
+  UIComponentScripts() {
+    Screen::SetResolution(400, 300);
+    Run("UIComponentTests.BuildScreen");
+  }
+
+  /// What the script's listeners have noted, once the input is used up and that time has passed.
+  String HeardAfter(double seconds = 0) {
+    while (!InputInjector::isIdle()) Step();
+    StepSeconds(seconds);
+    return Run("UIComponentTests.TakeHeard")->ToString();
+  }
+};
+
+TEST_F(UIComponentScripts, TriggersTellPressesLongPressesAndDragsApart) {
+  Run("UIComponentTests.ListenToEverything");
+  InputInjector::Click(kMiddle);
+  EXPECT_EQ(HeardAfter(1), "press True;press False;click;");
+
+  InputInjector::BeginTouch(0, kMiddle);
+  EXPECT_EQ(HeardAfter(0.3), "press True;long press True;");
+  EXPECT_EQ(HeardAfter(1), "long click;");
+  InputInjector::MoveTouch(0, {230, 150});
+  EXPECT_EQ(HeardAfter(), "long press False;begin;drag 230;");
+  Run("UIComponentTests.StopHearingPresses");
+  InputInjector::EndTouch(0);
+  EXPECT_EQ(HeardAfter(), "end;");
+
+  Time::setTimeScale(0);
+  InputInjector::BeginTouch(0, kMiddle);
+  EXPECT_EQ(HeardAfter(1), "long click;");
+}
+
+TEST_F(UIComponentScripts, TheButtonDebouncesAndShowsItsPress) {
+  Run("UIComponentTests.AddButton");
+  InputInjector::Click(kMiddle);
+  InputInjector::Click(kMiddle);
+  EXPECT_EQ(HeardAfter(0.25), "button;");
+
+  InputInjector::BeginTouch(0, kMiddle);
+  EXPECT_EQ(HeardAfter(0.25), "");
+  Run("UIComponentTests.CheckLook", 0.7f, 0.8f);
+  InputInjector::EndTouch(0);
+  EXPECT_EQ(HeardAfter(0.25), "button;");
+  Run("UIComponentTests.CheckLook", 1.0f, 1.0f);
+}
+
+TEST_F(UIComponentScripts, LoadingProgressRisesSlowlyAndFallsAtOnce) {
+  Run("UIComponentTests.Loading");
+}
+
+TEST_F(UIComponentScripts, LabelsAndTabsFillTheirParts) {
+  Run("UIComponentTests.Labels");
+}
+
+TEST_F(UIComponentScripts, SkinsAndPacksFindByName) {
+  Run("UIComponentTests.Lookups");
+}
+
+TEST_F(UIComponentScripts, TheSumsEndForAnyInput) {
+  Run("UIComponentTests.Sums");
+}
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,127 @@
+#include "framework/components/ui/image_animation.h"
+#include "framework/components/ui/ogui_draw_line.h"
+#include "framework/components/ui/sliced_filled_image.h"
+#include "framework/components/ui/ui_follow_target.h"
+#include "framework/components/ui/web_view_component.h"
+#include "platform/engine/services/application.h"
+#include "platform/engine/services/files.h"
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr {
+namespace {
+
+using UIComponentsTest = UITest;
+
+/// Eight texels square: a red border of two around a green centre.
+Ref<Sprite> FramedSprite() {
+  const auto texture = New<Texture2D>(8, 8);
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y)
+      texture->SetPixel(x, y, x < 2 || x > 5 || y < 2 || y > 5 ? Color::red() : Color::green());
+  }
+  texture->setFilterMode(FilterMode::Point);
+  texture->Apply();
+  return Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 10, {2, 2, 2, 2});
+}
+
+TEST_F(UIComponentsTest, ALineHasRoundEndsWhateverItsPointCount) {
+  const auto graphic = Add<OGUIDrawLine>({0, 0, 400, 300});
+  const auto line = New<DrawLineData>();
+  line->UpdateFrom({-100, 0}, Color::red());
+  line->UpdateFrom({100, 0}, Color::red());
+  graphic->AddPointer(nullptr);
+  graphic->AddPointer(line);
+  Step();
+  EXPECT_EQ(PixelAt(200, 175), Color::red());
+  EXPECT_EQ(PixelAt(75, 150), Color::red());
+  EXPECT_EQ(PixelAt(325, 150), Color::red());
+  EXPECT_NE(PixelAt(73, 177), Color::red());
+
+  for (const auto& [points, slices] : {std::pair{3, 4}, {6, 8}, {0, 1}, {-5, 1}, {999, 180}}) {
+    graphic->headPointCount = points;
+    graphic->ReDraw();
+    Step();
+    EXPECT_EQ(graphic->canvasRenderer()->vertices().size(), 4 + 2 * 3 * slices) << points;
+  }
+}
+
+TEST_F(UIComponentsTest, ASlicedImageKeepsItsBorderAsItFills) {
+  const auto image = Add<SlicedFilledImage>({0, 0, 200, 100});
+  image->setSprite(FramedSprite());
+  image->setFillAmount(0.5f);
+  Step();
+  EXPECT_EQ(PixelAt(15, 50), Color::red());
+  EXPECT_EQ(PixelAt(25, 50), Color::green());
+  EXPECT_EQ(PixelAt(95, 85), Color::red());
+  EXPECT_NE(PixelAt(105, 50), Color::green());
+
+  image->alphaHitTestMinimumThreshold = 0.5f;
+  EXPECT_TRUE(image->IsRaycastLocationValid({50, 50}, nullptr));
+  EXPECT_FALSE(image->IsRaycastLocationValid({150, 50}, nullptr));
+
+  image->setFillDirection(SlicedFilledImage::FillDirection::Down);
+  Step();
+  EXPECT_EQ(PixelAt(150, 55), Color::green());
+  EXPECT_NE(PixelAt(150, 45), Color::green());
+}
+
+TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
+  const auto image = Add<Image>({});
+  const auto animation = image->gameObject()->AddComponent<ImageAnimation>();
+  animation->sprites = Array<Ref<Sprite>>::Of({FramedSprite(), FramedSprite()});
+  animation->destroyOnEnd = true;
+  Step(11);
+  EXPECT_EQ(image->sprite(), animation->sprites[0]);
+  Step();
+  EXPECT_FALSE(image);
+}
+
+TEST_F(UIComponentsTest, AFollowerKeepsOverItsTargetAndHidesWhenThatLeaves) {
+  const auto world = GameObject::Create()->AddComponent<Camera>();
+  const auto ui = GameObject::Create("UICamera")->AddComponent<Camera>();
+  world->orthographic = ui->orthographic = true;
+  world->orthographicSize = 1.5f;
+  ui->orthographicSize = 150;
+  UIFollowTarget::ConfigureCamera(nullptr, world);
+
+  const auto follower = GameObject::Create()->AddComponent<UIFollowTarget>();
+  const auto content = GameObject::Create();
+  content->transform()->SetParent(follower->transform());
+  follower->target = GameObject::Create()->transform();
+  follower->target->setPosition({0.107f, -0.032f, 5});
+  follower->offsetX = 2;
+  follower->offsetY = 5;
+  follower->scaleFollowCameraHeight = true;
+  Step();
+  EXPECT_EQ(follower->transform()->localPosition(), (Vector3{12, 1, 0}));
+  EXPECT_EQ(follower->transform()->localScale(), Vector3::one());
+  EXPECT_TRUE(content->activeSelf());
+
+  follower->setOffsetWorldValue({3, 0, 0});
+  Step();
+  EXPECT_FALSE(content->activeSelf());
+}
+
+TEST_F(UIComponentsTest, ALocalPageIsCopiedAndOneThatLeavesItsFolderIsRefused) {
+  for (const char* extension : {".jpg", ".js", ".html"}) {
+    const std::string file = Application::packagePath() + "/help/my page" + extension;
+    Files::CreateDirectoryFor(file);
+    Files::Write(file, extension);
+  }
+  const auto component = Add<WebViewComponent>({});
+  component->CreateView("help/my page.html");
+  const Ref<WebView> view = component->webView();
+  Step(2);
+  EXPECT_EQ(Files::Read(Application::persistentDataPath() + "/help/my page.js"), ".js");
+  EXPECT_EQ(view->url(), "file://" + Application::persistentDataPath() + "/help/my%20page.html");
+  EXPECT_EQ(view->margins.top, 59);
+  EXPECT_NE(view->lastScript().find("userAgent"), std::string::npos);
+
+  component->CreateView("../page.html");
+  EXPECT_FALSE(view);
+  EXPECT_EQ(component->webView()->url(), "");
+  EXPECT_TRUE(log.Contains("leaves its folder"));
+}
+
+}  // namespace
+}  // namespace kr
