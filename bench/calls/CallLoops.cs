@@ -50,7 +50,7 @@ static class CallLoops
     {
         var value = new Triple { x = 1, y = 2, z = 3 };
         for (Probe self = probe; count > 0; count--)
-            value = RawScale(self.HostHandle, value);
+            value = RawScale(self.HostHandle, ref value);
     }
 
     static void Text(int count)
@@ -81,7 +81,7 @@ static class CallLoops
     static extern int RawCount(int handle);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
-    static extern Triple RawScale(int handle, Triple value);
+    static extern Triple RawScale(int handle, ref Triple value);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern string RawEcho(int handle, string text);

@@ -36,8 +36,8 @@ int RawCount(int handle) {
   return rawTable[handle >> 1].probe->count;
 }
 
-Triple RawScale(int handle, Triple value) {
-  return rawTable[handle >> 1].probe->Scale(value);
+Triple RawScale(int handle, const Triple* value) {
+  return rawTable[handle >> 1].probe->Scale(*value);
 }
 
 MonoString* RawEcho(int /*handle*/, MonoString* text) {

@@ -154,7 +154,7 @@ static class ValueTests
                     case 3: o.Same(() => host.Replace("aa", "c", i, n), () => own.Replace("aa", "c", i, n)); break;
                     case 4: o.Same(() => host.ToString(i, n), () => own.ToString(i, n)); break;
                     case 5: o.Same(() => host[i], () => own[i]); break;
-                    case 6: o.Same(() => host.Length = i, () => own.Length = i); break;
+                    case 6: o.Same(() => host.Length -= Math.Abs(n), () => own.Length -= Math.Abs(n)); break;
                     case 7: o.Same(() => host.Append("wxyz", 1, n), () => own.Append("wxyz", 1, n)); break;
                 }
             }
