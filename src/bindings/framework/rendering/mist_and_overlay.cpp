@@ -1,0 +1,77 @@
+#include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/scene/game_object.h"
+#include "rendering/mist/mist_component.h"
+#include "rendering/overlay/overlay_background.h"
+
+namespace kr {
+
+namespace {
+
+void Describe(Wrap<MistComponent>& w) {
+  using Mist = MistComponent;
+  w.Constructor<>(2142046568);
+  w.Method<&Mist::ResetMist>("ResetMist", 2524165402);
+  w.Method<&Mist::GetMistCoordByPositionWS>("GetMistCoordByPositionWS", 2539042171);
+  w.Method<&Mist::GetPositionWSByMistCoord>("GetPositionWSByMistCoord", 2144850976);
+  w.Method<Overload<const Vector3&, float>(&Mist::SetMist)>("SetMist", 3177948984);
+  w.Method<Overload<int, int, float>(&Mist::SetMist)>("SetMist", 2911220985);
+  w.Method<&Mist::FlushPixels>("FlushPixels", 4267333268);
+  w.Method<&Mist::SetEdgeBlurSize>("SetEdgeBlurSize", 2842418362);
+  w.Method<&Mist::StartFading>("StartFading", 3733743721);
+  w.Method<&Mist::StopFading>("StopFading", 1938649496);
+  w.AutoProperty<&Mist::enableFading>("enableFading", 1410699175, 4132977755);
+  w.AutoProperty<&Mist::duration>("duration", 2272254596, 387645572);
+  w.AutoProperty<&Mist::defaultBlock>("defaultBlock", 3802500184, 3523197391);
+  w.Field<&Mist::instance>("instance", 892750757);
+  w.Field<&Mist::edgeBlurIteration>("edgeBlurIteration", 3802662998);
+  w.Field<&Mist::edgeBlurSize>("edgeBlurSize", 1849612139);
+  w.Field<&Mist::blurMaterial>("blurMaterial", 675478045);
+  w.ReadOnlyField("BlurMaterialPixDistMulAddPropertyId", [](Mist&) { return Shader::PropertyToId(MistBlur::kPixDistMulAddName); }, 3802662998);
+  w.ReadOnlyField("BlurMaterialMainTexPropertyId", [](Mist&) { return Shader::PropertyToId(MistBlur::kMainTexName); }, 3802662998);
+  w.ReadOnlyField("GLOBAL_MIST_MASK_TEX_ID", [] { return Shader::PropertyToId(Mist::kMaskTextureName); }, 3802662998);
+  w.ReadOnlyField("GLOBAL_MIST_MASK_SIZE_INFO_ID", [] { return Shader::PropertyToId(Mist::kMaskSizeName); }, 3802662998);
+}
+
+void Describe(Wrap<MistMaskData>& w) {
+  w.Field<&MistMaskData::mapSizeX>("mapSizeX");
+  w.Field<&MistMaskData::mapSizeZ>("mapSizeZ");
+  w.Field<&MistMaskData::mapOffsetX>("mapOffsetX");
+  w.Field<&MistMaskData::mapOffsetZ>("mapOffsetZ");
+  w.Field<&MistMaskData::mapSizeScaleX>("mapSizeScaleX");
+  w.Field<&MistMaskData::mapSizeScaleZ>("mapSizeScaleZ");
+}
+
+void Describe(Wrap<OverlayBackground>& w) {
+  using Overlay = OverlayBackground;
+  using Hierarchy = const Ref<GameObject>&;
+  using Many = const ListRef<Ref<Renderer>>&;
+  using One = const Ref<Renderer>&;
+  using Done = const Overlay::FadeCallback&;
+  w.Static<Overload<Hierarchy>(&Overlay::Register)>("Register", 271891226);
+  w.Static<Overload<Many>(&Overlay::Register)>("Register", 4036306825);
+  w.Static<Overload<One>(&Overlay::Register)>("Register", 141799980);
+  w.Static<&Overlay::ReRegister>("ReRegister", 3998057809);
+  w.Static<Overload<Hierarchy>(&Overlay::Deregister)>("Deregister", 1026199750);
+  w.Static<Overload<Many>(&Overlay::Deregister)>("Deregister", 1629792172);
+  w.Static<Overload<One>(&Overlay::Deregister)>("Deregister", 2049887278);
+  w.Static<Overload<bool>(&Overlay::Deregister)>("Deregister", 1973476200);
+  w.Static<Overload<float, bool, bool>(&Overlay::Tween)>("Tween", 2378137912);
+  w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>("Tween", 1515114220);
+  w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 2152533577);
+  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 3031554875);
+  w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 3679751068);
+  w.Property<&Overlay::overrideMaterial, &Overlay::setOverrideMaterial>("OverrideMaterial", 1035920557, 3906746947);
+  w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);
+  w.Property<&Overlay::overlayBackgroundMask>("Layer", 2310465090);
+  w.ReadOnlyField("IntensityPropertyId", [] { return Shader::PropertyToId(Overlay::kIntensityPropertyName); }, 3802662998);
+}
+
+}  // namespace
+
+void AddMistAndOverlayRows(Rows& rows) {
+  rows.Add<MistComponent>(Describe);
+  rows.Add<MistMaskData>(Describe);
+  rows.Add<OverlayBackground>(Describe);
+}
+
+}  // namespace kr
