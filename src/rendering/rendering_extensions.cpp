@@ -45,17 +45,31 @@ void MakeKnown() {
 }
 
 void MakeQualitySettingsKnown() {
-  MakeKnown<QualitySettingSwitcher, GameObjectsSetting, MaterialPropertiesSetting, PostProcessSetting, RenderTextureSetting, ShaderKeywordsSetting>();
-  MakeKnown<BoolMaterialPropertySettingItem, FloatMaterialPropertySettingItem, IntMaterialPropertySettingItem, TextureMaterialPropertySettingItem, Vector4MaterialPropertySettingItem, MaterialRenderQueueSettingItem>();
-  MakeKnown<BloomSetting, ChannelMixerSetting, ChromaticAberrationSetting, ColorAdjustmentsSetting, ColorCurvesSetting, ColorLookupSetting, DepthOfFieldSetting, FilmGrainSetting, GrayscaleSetting, LensDistortionSetting, LiftGammaGainSetting, MotionBlurSetting, PaniniProjectionSetting, ShadowsMidtonesHighlightsSetting, SplitToningSetting, TiltShiftSetting, TonemappingSetting, VignetteSetting, WhiteBalanceSetting>();
+  MakeKnown<QualitySettingSwitcher, GameObjectsSetting, MaterialPropertiesSetting,
+            PostProcessSetting, RenderTextureSetting, ShaderKeywordsSetting>();
+  MakeKnown<BoolMaterialPropertySettingItem, FloatMaterialPropertySettingItem,
+            IntMaterialPropertySettingItem, TextureMaterialPropertySettingItem,
+            Vector4MaterialPropertySettingItem, MaterialRenderQueueSettingItem>();
+  MakeKnown<BloomSetting, ChannelMixerSetting, ChromaticAberrationSetting, ColorAdjustmentsSetting,
+            ColorCurvesSetting, ColorLookupSetting, DepthOfFieldSetting, FilmGrainSetting,
+            GrayscaleSetting, LensDistortionSetting, LiftGammaGainSetting, MotionBlurSetting,
+            PaniniProjectionSetting, ShadowsMidtonesHighlightsSetting, SplitToningSetting,
+            TiltShiftSetting, TonemappingSetting, VignetteSetting, WhiteBalanceSetting>();
 }
 
 void MakeFeaturesKnown() {
-  MakeKnown<CloudRendererFeature, CloudZPrepassRendererFeature, CustomRenderObjectsFeature, MistZPrepassRendererFeature, OverlayBackgroundRendererFeature, ScreenSpaceDistortion, ScreenSpaceProjectorFeature, UpdateKeywordsRendererFeature, VerticalDepthRendererFeature, WaterRendererFeature, ZPrepassRendererFeature>();
+  MakeKnown<CloudRendererFeature, CloudZPrepassRendererFeature, CustomRenderObjectsFeature,
+            MistZPrepassRendererFeature, OverlayBackgroundRendererFeature, ScreenSpaceDistortion,
+            ScreenSpaceProjectorFeature, UpdateKeywordsRendererFeature,
+            VerticalDepthRendererFeature, WaterRendererFeature, ZPrepassRendererFeature>();
 }
 
 void MakeComponentsKnown() {
-  MakeKnown<CustomTrailRenderer, FrustumCulling, MistComponent, ObjectCounter, OverlayBackgroundComponent, PreviewableGradient, RendererSorting, RenderPipelineCallback, RenderSettingsAsset, TerrainComponent, TerrainFoliageFxField, TrailRendererRestrict, VerticalDepthData, WaterHelper, WaterWindWave, WindWaveMotionData>();
+  MakeKnown<CustomTrailRenderer, FrustumCulling, MistComponent, ObjectCounter,
+            OverlayBackgroundComponent, PreviewableGradient, RendererSorting,
+            RenderPipelineCallback, RenderSettingsAsset, TerrainComponent, TerrainFoliageFxField,
+            TrailRendererRestrict, VerticalDepthData, WaterHelper, WaterWindWave,
+            WindWaveMotionData>();
 }
 
 }  // namespace

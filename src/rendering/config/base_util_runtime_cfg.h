@@ -7,7 +7,8 @@ namespace kr {
 /// How usage events are reported.
 class EngineBIConfig : public Extends<EngineBIConfig> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.EngineBIConfig", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.EngineBIConfig", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   bool onlyLoggingNotSend = false;
@@ -16,7 +17,8 @@ class EngineBIConfig : public Extends<EngineBIConfig> {
 /// The configuration of the tools' usage events.
 class BaseUtilRuntimeCfg : public Extends<BaseUtilRuntimeCfg, KorSingletonCfgBase> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.BaseUtilRuntimeCfg", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.BaseUtilRuntimeCfg", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Null if the game has none.

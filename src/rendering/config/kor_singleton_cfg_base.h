@@ -9,7 +9,8 @@ namespace kr {
 /// A configuration of which a game has one: the built-in resource that is named like its type.
 class KorSingletonCfgBase : public Extends<KorSingletonCfgBase, DataAsset> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.KorSingletonCfgBase", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.Rendering.KorSingletonCfgBase", Module::Rendering);
   static void Reflect(MemberTable& members);
   static constexpr std::string_view kSaveDir = "Assets/Plugins/KorSettings";
 

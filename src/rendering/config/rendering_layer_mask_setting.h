@@ -9,7 +9,8 @@ namespace kr {
 /// The authored name of one rendering layer.
 class RenderingLayerMaskItem : public Extends<RenderingLayerMaskItem> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderingLayerMaskItem", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderingLayerMaskItem", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// For an editor: trims the name and registers it.
@@ -21,9 +22,11 @@ class RenderingLayerMaskItem : public Extends<RenderingLayerMaskItem> {
 };
 
 /// Names the rendering layers when it is loaded.
-class RenderingLayerMaskSetting : public Extends<RenderingLayerMaskSetting, KorSingletonCfgBase, ISerializationHooks> {
+class RenderingLayerMaskSetting
+    : public Extends<RenderingLayerMaskSetting, KorSingletonCfgBase, ISerializationHooks> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderingLayerMaskSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderingLayerMaskSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Null if the game has none.

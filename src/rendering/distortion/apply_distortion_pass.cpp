@@ -36,7 +36,8 @@ void ApplyDistortionPass::FrameCleanup(CommandBuffer& commands) {
   commands.SetKeyword(kDistortionKeyword, false);
 }
 
-void ApplyDistortionPass::RecordDistortion(CommandBuffer& commands, const CameraData& camera) const {
+void ApplyDistortionPass::RecordDistortion(CommandBuffer& commands,
+                                           const CameraData& camera) const {
   const PropertyId scratch = "_TempRT";
   const RenderTargetId picture = camera.renderer->cameraColorTarget();
   RenderTextureDescriptor descriptor = camera.targetDescriptor;

@@ -19,9 +19,10 @@ class DistortedUvBufferPass : public RenderPass {
   }
 
   void Execute(RenderContext context, RenderingData& data) override {
-    context.DrawRenderers(data.cullResults,
-                          CreateDrawingSettings({&tag_, 1}, data, SortingCriteria::CommonTransparent),
-                          FilteringSettings::all());
+    context.DrawRenderers(
+        data.cullResults,
+        CreateDrawingSettings({&tag_, 1}, data, SortingCriteria::CommonTransparent),
+        FilteringSettings::all());
   }
 
  private:

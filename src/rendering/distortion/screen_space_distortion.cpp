@@ -33,7 +33,8 @@ void ScreenSpaceDistortion::Create() {
 
 void ScreenSpaceDistortion::AddRenderPasses(PipelineRenderer& renderer, RenderingData& data) {
   const CameraData& camera = data.cameraData;
-  if (!applyPass_ || camera.renderType != CameraRenderType::Base || !data.enableFxDistortion) return;
+  if (!applyPass_ || camera.renderType != CameraRenderType::Base || !data.enableFxDistortion)
+    return;
 
   const bool testsDepth = tryUseDepthTest && camera.requiresDepthTexture;
   const float scale = testsDepth ? 1 : rtScale;

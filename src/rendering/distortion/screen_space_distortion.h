@@ -7,7 +7,8 @@
 namespace kr {
 
 /// Lets effects bend the picture behind them: their shaders' "DistortedUvBuffer" passes draw
-/// offsets, by which a base camera's picture is then shifted. It costs nothing while none is in view.
+/// offsets, by which a base camera's picture is then shifted. It costs nothing while none is in
+/// view.
 class ScreenSpaceDistortion : public Extends<ScreenSpaceDistortion, RendererFeature> {
  public:
   static constexpr TypeDecl kType =

@@ -30,7 +30,8 @@ class CloudRendererPass : public RenderObjectsPass {
 /// Gives base cameras the clouds' pass.
 class CloudRendererFeature : public Extends<CloudRendererFeature, RenderObjectsFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.CloudRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.CloudRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;

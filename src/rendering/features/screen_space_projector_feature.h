@@ -24,9 +24,11 @@ class ScreenSpaceProjectorPass : public CustomRenderObjectsPass {
 };
 
 /// Gives base cameras the pass of the ambient-occlusion projectors.
-class ScreenSpaceProjectorFeature : public Extends<ScreenSpaceProjectorFeature, CustomRenderObjectsFeature> {
+class ScreenSpaceProjectorFeature
+    : public Extends<ScreenSpaceProjectorFeature, CustomRenderObjectsFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.ScreenSpaceProjectorFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.ScreenSpaceProjectorFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;

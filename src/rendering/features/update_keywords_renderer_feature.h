@@ -27,9 +27,11 @@ class UpdateKeywordsPass : public RenderPass {
 };
 
 /// Switches global keywords at one point of every camera.
-class UpdateKeywordsRendererFeature : public Extends<UpdateKeywordsRendererFeature, RendererFeature> {
+class UpdateKeywordsRendererFeature
+    : public Extends<UpdateKeywordsRendererFeature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.UpdateKeywordsRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.UpdateKeywordsRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override { pass_ = New<UpdateKeywordsPass>(renderPassEvent, keywords); }

@@ -8,7 +8,8 @@ namespace kr {
 /// pixel is shaded once. `Create` overwrites the settings that make it so.
 class ZPrepassRendererFeature : public Extends<ZPrepassRendererFeature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.ZPrepassRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.ZPrepassRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;
@@ -28,15 +29,19 @@ class ZPrepassRendererFeature : public Extends<ZPrepassRendererFeature, Renderer
 };
 
 /// The clouds' prepass. It is a type of its own so that it can be found and switched.
-class CloudZPrepassRendererFeature : public Extends<CloudZPrepassRendererFeature, RenderObjectsFeature> {
+class CloudZPrepassRendererFeature
+    : public Extends<CloudZPrepassRendererFeature, RenderObjectsFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.CloudZPrepassRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.CloudZPrepassRendererFeature", Module::Rendering);
 };
 
 /// The same for the mist.
-class MistZPrepassRendererFeature : public Extends<MistZPrepassRendererFeature, RenderObjectsFeature> {
+class MistZPrepassRendererFeature
+    : public Extends<MistZPrepassRendererFeature, RenderObjectsFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.MistZPrepassRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.MistZPrepassRendererFeature", Module::Rendering);
 };
 
 }  // namespace kr

@@ -1,7 +1,7 @@
 #include "rendering/mist/mist_blur.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "platform/engine/rendering/commands/painter.h"
 #include "rendering/util/texture_utilities.h"

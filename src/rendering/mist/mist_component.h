@@ -12,7 +12,8 @@ namespace kr {
 /// Until the first `ResetMist` there are no cells to set or to show.
 class MistComponent : public Extends<MistComponent, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.MistComponent", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.MistComponent", Module::Rendering);
   static void Reflect(MemberTable& members);
   /// Cells on every side of the map, which callers neither count nor reach.
   static constexpr int kBorder = 3;

@@ -7,7 +7,8 @@ namespace kr {
 /// Adds one `CustomRenderObjectsPass` to the cameras of some types.
 class CustomRenderObjectsFeature : public Extends<CustomRenderObjectsFeature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.CustomRenderObjectsFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.CustomRenderObjectsFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;

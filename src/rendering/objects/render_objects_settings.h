@@ -8,7 +8,8 @@ namespace kr {
 /// Which renderers a pass draws, and with which of their shaders' passes.
 class FilterSettings : public Extends<FilterSettings> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.FilterSettings", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.FilterSettings", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   RenderQueueType renderQueueType = RenderQueueType::Opaque;
@@ -20,7 +21,8 @@ class FilterSettings : public Extends<FilterSettings> {
 /// The authored description of a `CustomRenderObjectsPass`.
 class RenderObjectsSettings : public Extends<RenderObjectsSettings> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderObjectsSettings", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderObjectsSettings", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// The pass keeps the values of this moment. An event before the prepasses is moved up to them,

@@ -3,7 +3,6 @@
 #include <optional>
 #include <unordered_map>
 
-
 #include "base/service.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/layer_mask.h"

@@ -7,7 +7,8 @@ namespace kr {
 /// Switches the overlay off when its scene goes, and demonstrates it.
 class OverlayBackgroundComponent : public Extends<OverlayBackgroundComponent, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.OverlayBackgroundComponent", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.OverlayBackgroundComponent", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// The one that was enabled first.

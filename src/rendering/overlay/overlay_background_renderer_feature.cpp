@@ -21,8 +21,10 @@ void OverlayBackgroundRenderObjectsPass::Execute(RenderContext, RenderingData&) 
 }
 
 void OverlayBackgroundRendererFeature::Reflect(MemberTable& members) {
-  members.Field<&OverlayBackgroundRendererFeature::renderingLayerMaskName>("renderingLayerMaskName");
-  members.Field<&OverlayBackgroundRendererFeature::overlayBackgroundSettings>("overlayBackgroundSettings");
+  members.Field<&OverlayBackgroundRendererFeature::renderingLayerMaskName>(
+      "renderingLayerMaskName");
+  members.Field<&OverlayBackgroundRendererFeature::overlayBackgroundSettings>(
+      "overlayBackgroundSettings");
   members.Field<&OverlayBackgroundRendererFeature::opaqueSettings>("opaqueSettings");
   members.Field<&OverlayBackgroundRendererFeature::transparentSettings>("transparentSettings");
 }
@@ -30,7 +32,9 @@ void OverlayBackgroundRendererFeature::Reflect(MemberTable& members) {
 void OverlayBackgroundRendererFeature::Create() {
   CompleteFilter(*opaqueSettings->filterSettings, RenderQueueType::Opaque);
   CompleteFilter(*transparentSettings->filterSettings, RenderQueueType::Transparent);
-  backdropPass_ = overlayBackgroundSettings->CreateRenderObjectsPass<OverlayBackgroundRenderObjectsPass>("OverlayBackgroundSettings");
+  backdropPass_ =
+      overlayBackgroundSettings->CreateRenderObjectsPass<OverlayBackgroundRenderObjectsPass>(
+          "OverlayBackgroundSettings");
   opaquePass_ = opaqueSettings->CreateRenderObjectsPass("OpaqueSettings");
   transparentPass_ = transparentSettings->CreateRenderObjectsPass("TransparentSettings");
 }

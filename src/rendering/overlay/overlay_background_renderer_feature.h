@@ -18,9 +18,11 @@ class OverlayBackgroundRenderObjectsPass : public CustomRenderObjectsPass {
 
 /// Gives base cameras a backdrop, and above it the opaque and then the transparent renderers of
 /// one rendering layer. `OverlayBackground` drives it.
-class OverlayBackgroundRendererFeature : public Extends<OverlayBackgroundRendererFeature, RendererFeature> {
+class OverlayBackgroundRendererFeature
+    : public Extends<OverlayBackgroundRendererFeature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.OverlayBackgroundRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.OverlayBackgroundRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;

@@ -8,7 +8,8 @@ namespace kr {
 /// Something that is on at some quality levels and off at the others.
 class QualitySettingBase : public Extends<QualitySettingBase, Object, ISerializationHooks> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.QualitySettingBase", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.Rendering.QualitySettingBase", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Whether it is on at that level.
@@ -31,7 +32,8 @@ class QualitySettingBase : public Extends<QualitySettingBase, Object, ISerializa
 /// A setting that a switcher can carry.
 class QualitySettingGroup : public Extends<QualitySettingGroup, QualitySettingBase> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.QualitySettingGroup", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.Rendering.QualitySettingGroup", Module::Rendering);
 };
 
 /// Holds the place of a setting for the renderer features of a type. It switches nothing.

@@ -10,7 +10,8 @@ namespace kr {
 /// Keeps its settings at the current quality level while it is enabled.
 class QualitySettingSwitcher : public Extends<QualitySettingSwitcher, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.QualitySettingSwitcher", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.QualitySettingSwitcher", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   int executionOrder() const override { return 9999; }

@@ -10,7 +10,8 @@ namespace kr {
 /// destroyed without letting go keeps it on.
 class RenderStateRegister : public Extends<RenderStateRegister> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.RenderStateRegister", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.Rendering.RenderStateRegister", Module::Rendering);
 
   /// Whether it has a holder.
   virtual bool valid() const { return !objects_.empty(); }

@@ -18,10 +18,14 @@ class CameraStateRegister : public Extends<CameraStateRegister<Name>, RenderStat
   void OnDisable() override { RenderQualitySetting::UpdateMainCameraState(); }
 };
 
-using DepthTextureStateRegister = CameraStateRegister<"Korvalith.Rendering.DepthTextureStateRegister">;
-using DepthNormalTextureStateRegister = CameraStateRegister<"Korvalith.Rendering.DepthNormalTextureStateRegister">;
-using OpaqueTextureStateRegister = CameraStateRegister<"Korvalith.Rendering.OpaqueTextureStateRegister">;
-using PostProcessStateRegister = CameraStateRegister<"Korvalith.Rendering.PostProcessStateRegister">;
+using DepthTextureStateRegister =
+    CameraStateRegister<"Korvalith.Rendering.DepthTextureStateRegister">;
+using DepthNormalTextureStateRegister =
+    CameraStateRegister<"Korvalith.Rendering.DepthNormalTextureStateRegister">;
+using OpaqueTextureStateRegister =
+    CameraStateRegister<"Korvalith.Rendering.OpaqueTextureStateRegister">;
+using PostProcessStateRegister =
+    CameraStateRegister<"Korvalith.Rendering.PostProcessStateRegister">;
 
 /// The four standard registers. They last as long as the engine, so holders outlive scenes.
 struct RenderStateRegisterCenter {

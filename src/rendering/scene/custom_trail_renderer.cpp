@@ -19,7 +19,8 @@ void CustomTrailRenderer::Update() {
 
   const Vector3 position = transform()->position();
   const bool moved = (position - std::exchange(positionOld_, position)).sqrMagnitude() > 0.0001f;
-  dissolveOffset_ = moved ? 1 : Math::Clamp01(dissolveOffset_ - Time::deltaTime() / trailRenderer->time);
+  dissolveOffset_ =
+      moved ? 1 : Math::Clamp01(dissolveOffset_ - Time::deltaTime() / trailRenderer->time);
   if (std::abs(dissolveOffset_ - dissolveOffsetLast_) > 0.00001f) WriteOffset();
   dissolveOffsetLast_ = dissolveOffset_;
 }

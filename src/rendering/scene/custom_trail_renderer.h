@@ -9,7 +9,8 @@ namespace kr {
 /// and falls to 0 over the trail's lifetime.
 class CustomTrailRenderer : public Extends<CustomTrailRenderer, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.CustomTrailRenderer", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.CustomTrailRenderer", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Update() override;

@@ -9,7 +9,8 @@ namespace kr {
 /// It works on the filter's own copy of the mesh.
 class FrustumCulling : public Extends<FrustumCulling, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.FrustumCulling", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.FrustumCulling", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnStateChanged();

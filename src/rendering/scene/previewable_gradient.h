@@ -9,7 +9,8 @@ namespace kr {
 /// For authoring: shows a gradient as a texture, and saves it as a picture.
 class PreviewableGradient : public Extends<PreviewableGradient, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.PreviewableGradient", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.PreviewableGradient", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Rebuilds the preview.

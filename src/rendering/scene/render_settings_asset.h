@@ -8,7 +8,8 @@ namespace kr {
 /// Keeps a scene's fog, ambient light, sky and reflections, and puts them in force when enabled.
 class RenderSettingsAsset : public Extends<RenderSettingsAsset, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderSettingsAsset", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderSettingsAsset", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Takes over the settings that are in force.

@@ -7,7 +7,8 @@ namespace kr {
 /// Gives the mesh renderer on its object a sorting layer and an order when it is enabled.
 class RendererSorting : public Extends<RendererSorting, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RendererSorting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RendererSorting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnEnable() override;

@@ -9,7 +9,8 @@ namespace kr {
 /// when the renderer is found, and written to it every frame from then on.
 class TerrainComponent : public Extends<TerrainComponent, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.TerrainComponent", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.TerrainComponent", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Update() override;

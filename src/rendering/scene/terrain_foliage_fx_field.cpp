@@ -60,8 +60,10 @@ void TerrainFoliageFxField::Publish() const {
   PropertySheet& globals = Shader::globals();
   globals.SetTexture("_GlobalTerrainFoliageFxFieldTex", fieldTex);
   globals.SetFloat("_GlobalPlaneFieldSize", fieldSize);
-  globals.SetMatrix("_GlobalPlaneFieldWorldToLocalMatrix", halfTurn * transform()->worldToLocalMatrix());
-  PublishLook(brightnessOffset, brightnessTexValueScale, enableGrassGradient ? grassGradientTex : nullptr);
+  globals.SetMatrix("_GlobalPlaneFieldWorldToLocalMatrix",
+                    halfTurn * transform()->worldToLocalMatrix());
+  PublishLook(brightnessOffset, brightnessTexValueScale,
+              enableGrassGradient ? grassGradientTex : nullptr);
 }
 
 }  // namespace kr

@@ -5,10 +5,12 @@
 
 namespace kr {
 
-/// Lays a texture over the ground around its object, by which foliage shaders vary their brightness.
+/// Lays a texture over the ground around its object, by which foliage shaders vary their
+/// brightness.
 class TerrainFoliageFxField : public Extends<TerrainFoliageFxField, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.TerrainFoliageFxField", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.TerrainFoliageFxField", Module::Rendering);
   static void Reflect(MemberTable& members);
   /// The side of the plane on which an editor paints the texture.
   static constexpr float kPlaneSize = 10;

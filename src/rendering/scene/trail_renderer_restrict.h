@@ -9,7 +9,8 @@ namespace kr {
 /// three frames, so that the jump to its starting place leaves no streak.
 class TrailRendererRestrict : public Extends<TrailRendererRestrict, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.TrailRendererRestrict", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.TrailRendererRestrict", Module::Rendering);
 
   void OnEnable() override;
   void Update() override;

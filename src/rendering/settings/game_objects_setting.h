@@ -8,7 +8,8 @@ namespace kr {
 /// Shows scene objects at its levels and hides them at the others.
 class GameObjectsSetting : public Extends<GameObjectsSetting, QualitySettingGroup> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.GameObjectsSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.GameObjectsSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Switch(EnQualityLevel level) override;

@@ -9,7 +9,8 @@ namespace kr {
 /// different values needs a setting of its own.
 class MaterialPropertiesSetting : public Extends<MaterialPropertiesSetting, QualitySettingGroup> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.MaterialPropertiesSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.MaterialPropertiesSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnBeforeSerialize() override;

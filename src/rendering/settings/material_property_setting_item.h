@@ -13,7 +13,8 @@ std::vector<Ref<Material>> CollectMaterials(const ListRef<Ref<Renderer>>& render
 /// Something that a `MaterialPropertiesSetting` writes into materials.
 class MaterialPropertySettingItemBase : public Extends<MaterialPropertySettingItemBase> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.MaterialPropertySettingItemBase", Module::Rendering);
+  static constexpr TypeDecl kType = DeclareAbstractClass(
+      "Korvalith.Rendering.MaterialPropertySettingItemBase", Module::Rendering);
 
   virtual void Apply(const ListRef<Ref<Renderer>>& renderers,
                      const ListRef<Ref<Material>>& materials);
@@ -62,10 +63,16 @@ class MaterialPropertySettingItem
   }
 };
 
-using BoolMaterialPropertySettingItem = MaterialPropertySettingItem<"Korvalith.Rendering.BoolMaterialPropertySettingItem", bool>;
-using FloatMaterialPropertySettingItem = MaterialPropertySettingItem<"Korvalith.Rendering.FloatMaterialPropertySettingItem", float>;
-using IntMaterialPropertySettingItem = MaterialPropertySettingItem<"Korvalith.Rendering.IntMaterialPropertySettingItem", int>;
-using TextureMaterialPropertySettingItem = MaterialPropertySettingItem<"Korvalith.Rendering.TextureMaterialPropertySettingItem", Ref<Texture>>;
-using Vector4MaterialPropertySettingItem = MaterialPropertySettingItem<"Korvalith.Rendering.Vector4MaterialPropertySettingItem", Vector4>;
+using BoolMaterialPropertySettingItem =
+    MaterialPropertySettingItem<"Korvalith.Rendering.BoolMaterialPropertySettingItem", bool>;
+using FloatMaterialPropertySettingItem =
+    MaterialPropertySettingItem<"Korvalith.Rendering.FloatMaterialPropertySettingItem", float>;
+using IntMaterialPropertySettingItem =
+    MaterialPropertySettingItem<"Korvalith.Rendering.IntMaterialPropertySettingItem", int>;
+using TextureMaterialPropertySettingItem =
+    MaterialPropertySettingItem<"Korvalith.Rendering.TextureMaterialPropertySettingItem",
+                                Ref<Texture>>;
+using Vector4MaterialPropertySettingItem =
+    MaterialPropertySettingItem<"Korvalith.Rendering.Vector4MaterialPropertySettingItem", Vector4>;
 
 }  // namespace kr

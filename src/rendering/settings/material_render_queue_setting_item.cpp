@@ -52,7 +52,8 @@ void MaterialRenderQueueSettingItem::Reflect(MemberTable& members) {
   members.Field<&MaterialRenderQueueSettingItem::alphaPremultiply>("alphaPremultiply");
   members.Field<&MaterialRenderQueueSettingItem::alphaTestKeywords_>("alphaTestKeywords");
   members.Field<&MaterialRenderQueueSettingItem::alphaBlendKeywords_>("alphaBlendKeywords");
-  members.Field<&MaterialRenderQueueSettingItem::alphaPremultiplyKeywords_>("alphahaPremultiplyKeywords");
+  members.Field<&MaterialRenderQueueSettingItem::alphaPremultiplyKeywords_>(
+      "alphahaPremultiplyKeywords");
   members.Field<&MaterialRenderQueueSettingItem::preset>("preset");
 }
 

@@ -11,9 +11,11 @@ constexpr TypeDecl DeclareType(BlendModePreset) {
 }
 
 /// Gives materials a way of blending, with the queue, the tag and the keywords that go with it.
-class MaterialRenderQueueSettingItem : public Extends<MaterialRenderQueueSettingItem, MaterialPropertySettingItemBase> {
+class MaterialRenderQueueSettingItem
+    : public Extends<MaterialRenderQueueSettingItem, MaterialPropertySettingItemBase> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.MaterialRenderQueueSettingItem", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.MaterialRenderQueueSettingItem", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   using MaterialPropertySettingItemBase::Apply;

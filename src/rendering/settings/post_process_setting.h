@@ -7,7 +7,8 @@ namespace kr {
 /// Requires post-processing at its levels. Its effect settings follow levels of their own.
 class PostProcessSetting : public Extends<PostProcessSetting, QualitySettingGroup> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.PostProcessSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.PostProcessSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnBeforeSerialize() override;

@@ -12,7 +12,8 @@ constexpr TypeDecl DeclareType(RenderTextureType) {
 /// Requires one of the camera's textures at its levels.
 class RenderTextureSetting : public Extends<RenderTextureSetting, QualitySettingGroup> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderTextureSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderTextureSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnDisable() override;

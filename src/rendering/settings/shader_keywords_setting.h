@@ -8,7 +8,8 @@ namespace kr {
 /// One keyword: of the setting's materials if it is local, else a global one.
 class ShaderKeywordsSettingItem : public Extends<ShaderKeywordsSettingItem> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.ShaderKeywordsSettingItem", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.ShaderKeywordsSettingItem", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   String keywords;
@@ -18,7 +19,8 @@ class ShaderKeywordsSettingItem : public Extends<ShaderKeywordsSettingItem> {
 /// Turns shader keywords on at its levels and off at the others.
 class ShaderKeywordsSetting : public Extends<ShaderKeywordsSetting, QualitySettingGroup> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.ShaderKeywordsSetting", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.ShaderKeywordsSetting", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void OnBeforeSerialize() override;

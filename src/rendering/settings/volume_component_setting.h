@@ -9,7 +9,8 @@ namespace kr {
 /// `PostProcessSetting` hands it.
 class VolumeComponentSettingBase : public Extends<VolumeComponentSettingBase, QualitySettingBase> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.Rendering.VolumeComponentSettingBase", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.Rendering.VolumeComponentSettingBase", Module::Rendering);
 
   void Switch(EnQualityLevel level) override;
 
@@ -31,23 +32,38 @@ class VolumeComponentSetting final
 };
 
 using BloomSetting = VolumeComponentSetting<"Korvalith.Rendering.BloomSetting", Bloom>;
-using ChannelMixerSetting = VolumeComponentSetting<"Korvalith.Rendering.ChannelMixerSetting", ChannelMixer>;
-using ChromaticAberrationSetting = VolumeComponentSetting<"Korvalith.Rendering.ChromaticAberrationSetting", ChromaticAberration>;
-using ColorAdjustmentsSetting = VolumeComponentSetting<"Korvalith.Rendering.ColorAdjustmentsSetting", ColorAdjustments>;
-using ColorCurvesSetting = VolumeComponentSetting<"Korvalith.Rendering.ColorCurvesSetting", ColorCurves>;
-using ColorLookupSetting = VolumeComponentSetting<"Korvalith.Rendering.ColorLookupSetting", ColorLookup>;
-using DepthOfFieldSetting = VolumeComponentSetting<"Korvalith.Rendering.DepthOfFieldSetting", DepthOfField>;
+using ChannelMixerSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ChannelMixerSetting", ChannelMixer>;
+using ChromaticAberrationSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ChromaticAberrationSetting", ChromaticAberration>;
+using ColorAdjustmentsSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ColorAdjustmentsSetting", ColorAdjustments>;
+using ColorCurvesSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ColorCurvesSetting", ColorCurves>;
+using ColorLookupSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ColorLookupSetting", ColorLookup>;
+using DepthOfFieldSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.DepthOfFieldSetting", DepthOfField>;
 using FilmGrainSetting = VolumeComponentSetting<"Korvalith.Rendering.FilmGrainSetting", FilmGrain>;
 using GrayscaleSetting = VolumeComponentSetting<"Korvalith.Rendering.GrayscaleSetting", Grayscale>;
-using LensDistortionSetting = VolumeComponentSetting<"Korvalith.Rendering.LensDistortionSetting", LensDistortion>;
-using LiftGammaGainSetting = VolumeComponentSetting<"Korvalith.Rendering.LiftGammaGainSetting", LiftGammaGain>;
-using MotionBlurSetting = VolumeComponentSetting<"Korvalith.Rendering.MotionBlurSetting", MotionBlur>;
-using PaniniProjectionSetting = VolumeComponentSetting<"Korvalith.Rendering.PaniniProjectionSetting", PaniniProjection>;
-using ShadowsMidtonesHighlightsSetting = VolumeComponentSetting<"Korvalith.Rendering.ShadowsMidtonesHighlightsSetting", ShadowsMidtonesHighlights>;
-using SplitToningSetting = VolumeComponentSetting<"Korvalith.Rendering.SplitToningSetting", SplitToning>;
+using LensDistortionSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.LensDistortionSetting", LensDistortion>;
+using LiftGammaGainSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.LiftGammaGainSetting", LiftGammaGain>;
+using MotionBlurSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.MotionBlurSetting", MotionBlur>;
+using PaniniProjectionSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.PaniniProjectionSetting", PaniniProjection>;
+using ShadowsMidtonesHighlightsSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.ShadowsMidtonesHighlightsSetting",
+                           ShadowsMidtonesHighlights>;
+using SplitToningSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.SplitToningSetting", SplitToning>;
 using TiltShiftSetting = VolumeComponentSetting<"Korvalith.Rendering.TiltShiftSetting", TiltShift>;
-using TonemappingSetting = VolumeComponentSetting<"Korvalith.Rendering.TonemappingSetting", Tonemapping>;
+using TonemappingSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.TonemappingSetting", Tonemapping>;
 using VignetteSetting = VolumeComponentSetting<"Korvalith.Rendering.VignetteSetting", Vignette>;
-using WhiteBalanceSetting = VolumeComponentSetting<"Korvalith.Rendering.WhiteBalanceSetting", WhiteBalance>;
+using WhiteBalanceSetting =
+    VolumeComponentSetting<"Korvalith.Rendering.WhiteBalanceSetting", WhiteBalance>;
 
 }  // namespace kr

@@ -7,7 +7,8 @@ namespace kr {
 /// An authored curve, the texture that it was last baked into, and that texture's global name.
 class PreviewableTextureCurve : public Extends<PreviewableTextureCurve> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.PreviewableTextureCurve", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.PreviewableTextureCurve", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Bakes the curve if it has changed.

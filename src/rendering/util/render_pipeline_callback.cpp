@@ -7,13 +7,17 @@ namespace kr {
 using CameraEvent = PipelineEvents::CameraEvent;
 
 void RenderPipelineCallback::OnEnable() {
-  PipelineEvents::beginCameraRendering() += CameraEvent::Bind<&RenderPipelineCallback::RelayBegin>(this);
-  PipelineEvents::endCameraRendering() += CameraEvent::Bind<&RenderPipelineCallback::RelayEnd>(this);
+  PipelineEvents::beginCameraRendering() +=
+      CameraEvent::Bind<&RenderPipelineCallback::RelayBegin>(this);
+  PipelineEvents::endCameraRendering() +=
+      CameraEvent::Bind<&RenderPipelineCallback::RelayEnd>(this);
 }
 
 void RenderPipelineCallback::OnDisable() {
-  PipelineEvents::beginCameraRendering() -= CameraEvent::Bind<&RenderPipelineCallback::RelayBegin>(this);
-  PipelineEvents::endCameraRendering() -= CameraEvent::Bind<&RenderPipelineCallback::RelayEnd>(this);
+  PipelineEvents::beginCameraRendering() -=
+      CameraEvent::Bind<&RenderPipelineCallback::RelayBegin>(this);
+  PipelineEvents::endCameraRendering() -=
+      CameraEvent::Bind<&RenderPipelineCallback::RelayEnd>(this);
 }
 
 void RenderPipelineCallback::DropReferences() {

@@ -7,7 +7,8 @@ namespace kr {
 /// Relays the beginning and the end of every camera while it is enabled.
 class RenderPipelineCallback : public Extends<RenderPipelineCallback, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderPipelineCallback", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderPipelineCallback", Module::Rendering);
 
   void OnEnable() override;
   void OnDisable() override;

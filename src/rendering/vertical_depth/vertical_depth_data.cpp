@@ -55,7 +55,8 @@ void VerticalDepthData::ReleaseTexture() {
 
 void VerticalDepthData::OnEnable() {
   if (!verticalDepthCamera) verticalDepthCamera = GetComponentInChildren<Camera>(true);
-  RenderPipelineCallbackUtilities::GetOrCreateRenderPipelineCallback(sceneObject(), pipelineCallback_);
+  RenderPipelineCallbackUtilities::GetOrCreateRenderPipelineCallback(sceneObject(),
+                                                                     pipelineCallback_);
   pipelineCallback_->actionEndCameraRendering += endOfCameraListener();
   RefreshCallback::Add(this, "UpdateRenderingSetting");
   UpdateRenderingSetting();
@@ -92,8 +93,9 @@ void VerticalDepthData::TakeTexture(float aspect) {
   const int shorter = std::max(4, ToInt(exact) / 4 * 4);
 
   ReleaseTexture();
-  texture_ = RenderTexture::GetTemporary(aspect >= 1 ? longer : shorter, aspect >= 1 ? shorter : longer,
-                                         depthBufferBit, RenderTextureFormat::R8);
+  texture_ =
+      RenderTexture::GetTemporary(aspect >= 1 ? longer : shorter, aspect >= 1 ? shorter : longer,
+                                  depthBufferBit, RenderTextureFormat::R8);
   texture_->setName("VerticalDepthTexture");
 }
 

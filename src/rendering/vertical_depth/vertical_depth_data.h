@@ -11,7 +11,8 @@ namespace kr {
 /// camera draws once after each update: on enabling, and whenever this object has moved.
 class VerticalDepthData : public Extends<VerticalDepthData, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.VerticalDepthData", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.VerticalDepthData", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Changes nothing without a camera, or if the targets have no extent along z.

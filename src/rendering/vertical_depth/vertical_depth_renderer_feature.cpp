@@ -53,7 +53,8 @@ void VerticalDepthRendererFeature::Create() {
   pass_ = New<VerticalDepthRenderPass>(renderPassEvent, RenderQueueRange::opaque(), layerMask);
 }
 
-void VerticalDepthRendererFeature::AddRenderPasses(PipelineRenderer& renderer, RenderingData& data) {
+void VerticalDepthRendererFeature::AddRenderPasses(PipelineRenderer& renderer,
+                                                   RenderingData& data) {
   if (data.cameraData.renderType != CameraRenderType::Base) return;
   pass_->Setup(verticalDepthCamera, rtDepth, rtColor);
   renderer.EnqueuePass(pass_);

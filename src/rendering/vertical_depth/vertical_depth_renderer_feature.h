@@ -30,7 +30,8 @@ class VerticalDepthRenderPass : public DepthOnlyPass {
 /// Makes a height map during a base camera. Its user supplies the camera and the two textures.
 class VerticalDepthRendererFeature : public Extends<VerticalDepthRendererFeature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.VerticalDepthRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.VerticalDepthRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Create() override;

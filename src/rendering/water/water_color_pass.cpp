@@ -17,9 +17,9 @@ void WaterColorPass::Setup(float scale, bool enableSceneDepth, bool readDepthIns
 void WaterColorPass::Configure(CommandBuffer&, const RenderTextureDescriptor& cameraTarget) {
   if (!smallColorRTBlit) return;
   const bool isHalf = isHdrEnabled_ && RenderTexture::SupportsFormat(RenderTextureFormat::RGBAHalf);
-  ConfigureTarget(
-      destination_.Take(waterColorTextureName, Scaled(cameraTarget.width), Scaled(cameraTarget.height),
-                        isHalf ? RenderTextureFormat::RGBAHalf : RenderTextureFormat::RGBA8));
+  ConfigureTarget(destination_.Take(
+      waterColorTextureName, Scaled(cameraTarget.width), Scaled(cameraTarget.height),
+      isHalf ? RenderTextureFormat::RGBAHalf : RenderTextureFormat::RGBA8));
   ConfigureClear(ClearFlag::All, Color::clear());
 }
 

@@ -7,7 +7,8 @@ namespace kr {
 /// In an editor, turns two angles into the light and wave directions of its water material.
 class WaterHelper : public Extends<WaterHelper, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.WaterHelper", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.WaterHelper", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Update() override;

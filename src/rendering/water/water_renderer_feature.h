@@ -8,7 +8,8 @@ namespace kr {
 /// Gives base cameras the water's pass, and decides for each whether depth is read without a copy.
 class WaterRendererFeature : public Extends<WaterRendererFeature, RenderObjectsFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.WaterRendererFeature", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.WaterRendererFeature", Module::Rendering);
   static void Reflect(MemberTable& members);
   static constexpr const char* kWaterColorTextureName = "_WaterColorTexture";
 

@@ -14,7 +14,8 @@ void WaterWindWave::Reflect(MemberTable& members) {
 void WaterWindWave::Start() {
   const Ref<Renderer> renderer = GetComponent<Renderer>();
   if (const Ref<Material> material = renderer ? renderer->material() : nullptr) {
-    material->SetFloat("_WindWaveTimeOffset", enableRandomTimeOffset ? Random::value() : timeOffset);
+    material->SetFloat("_WindWaveTimeOffset",
+                       enableRandomTimeOffset ? Random::value() : timeOffset);
   }
 }
 

@@ -7,7 +7,8 @@ namespace kr {
 /// Puts its object's renderer out of step with the other waves.
 class WaterWindWave : public Extends<WaterWindWave, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.WaterWindWave", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.WaterWindWave", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   void Start() override;

@@ -25,7 +25,8 @@ constexpr WaveCurve kWaveCurves[] = {
 
 void WindWaveMotionData::Reflect(MemberTable& members) {
   members.Field<&WindWaveMotionData::waveMotionPrimaryTexture>("WaveMotionPrimaryTexture");
-  members.Field<&WindWaveMotionData::waveMotionNoiseStrengthTexture>("WaveMotionNoiseStrengthTexture");
+  members.Field<&WindWaveMotionData::waveMotionNoiseStrengthTexture>(
+      "WaveMotionNoiseStrengthTexture");
   members.Field<&WindWaveMotionData::waveMotionAlphaTexture>("WaveMotionAlphaTexture");
   members.Field<&WindWaveMotionData::waveShapeTexture>("WaveShapeTexture");
   members.Method<&WindWaveMotionData::Init>("Init");

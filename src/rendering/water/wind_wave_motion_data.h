@@ -8,7 +8,8 @@ namespace kr {
 /// Publishes the four curves by which water and foliage shaders move in the wind.
 class WindWaveMotionData : public Extends<WindWaveMotionData, Behaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.WindWaveMotionData", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.WindWaveMotionData", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Bakes and publishes them anew.

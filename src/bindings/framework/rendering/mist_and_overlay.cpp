@@ -1,4 +1,4 @@
-#include "bindings/invokers/typed_invoker.h"
+#include "bindings/wrap/rows.h"
 #include "platform/engine/scene/game_object.h"
 #include "rendering/mist/mist_component.h"
 #include "rendering/overlay/overlay_background.h"
@@ -26,10 +26,18 @@ void Describe(Wrap<MistComponent>& w) {
   w.Field<&Mist::edgeBlurIteration>("edgeBlurIteration", 3802662998);
   w.Field<&Mist::edgeBlurSize>("edgeBlurSize", 1849612139);
   w.Field<&Mist::blurMaterial>("blurMaterial", 675478045);
-  w.ReadOnlyField("BlurMaterialPixDistMulAddPropertyId", [](Mist&) { return Shader::PropertyToId(MistBlur::kPixDistMulAddName); }, 3802662998);
-  w.ReadOnlyField("BlurMaterialMainTexPropertyId", [](Mist&) { return Shader::PropertyToId(MistBlur::kMainTexName); }, 3802662998);
-  w.ReadOnlyField("GLOBAL_MIST_MASK_TEX_ID", [] { return Shader::PropertyToId(Mist::kMaskTextureName); }, 3802662998);
-  w.ReadOnlyField("GLOBAL_MIST_MASK_SIZE_INFO_ID", [] { return Shader::PropertyToId(Mist::kMaskSizeName); }, 3802662998);
+  w.ReadOnlyField(
+      "BlurMaterialPixDistMulAddPropertyId",
+      [](Mist&) { return Shader::PropertyToId(MistBlur::kPixDistMulAddName); }, 3802662998);
+  w.ReadOnlyField(
+      "BlurMaterialMainTexPropertyId",
+      [](Mist&) { return Shader::PropertyToId(MistBlur::kMainTexName); }, 3802662998);
+  w.ReadOnlyField(
+      "GLOBAL_MIST_MASK_TEX_ID", [] { return Shader::PropertyToId(Mist::kMaskTextureName); },
+      3802662998);
+  w.ReadOnlyField(
+      "GLOBAL_MIST_MASK_SIZE_INFO_ID", [] { return Shader::PropertyToId(Mist::kMaskSizeName); },
+      3802662998);
 }
 
 void Describe(Wrap<MistMaskData>& w) {
@@ -58,12 +66,17 @@ void Describe(Wrap<OverlayBackground>& w) {
   w.Static<Overload<float, bool, bool>(&Overlay::Tween)>("Tween", 2378137912);
   w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>("Tween", 1515114220);
   w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 2152533577);
-  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 3031554875);
-  w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 3679751068);
-  w.Property<&Overlay::overrideMaterial, &Overlay::setOverrideMaterial>("OverrideMaterial", 1035920557, 3906746947);
+  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween",
+                                                                                  3031554875);
+  w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween", 3679751068);
+  w.Property<&Overlay::overrideMaterial, &Overlay::setOverrideMaterial>("OverrideMaterial",
+                                                                        1035920557, 3906746947);
   w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);
   w.Property<&Overlay::overlayBackgroundMask>("Layer", 2310465090);
-  w.ReadOnlyField("IntensityPropertyId", [] { return Shader::PropertyToId(Overlay::kIntensityPropertyName); }, 3802662998);
+  w.ReadOnlyField(
+      "IntensityPropertyId", [] { return Shader::PropertyToId(Overlay::kIntensityPropertyName); },
+      3802662998);
 }
 
 }  // namespace

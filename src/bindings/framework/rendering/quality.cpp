@@ -1,4 +1,4 @@
-#include "bindings/invokers/typed_invoker.h"
+#include "bindings/wrap/rows.h"
 #include "rendering/quality/render_quality_setting.h"
 #include "rendering/quality/runtime_quality_settings.h"
 
