@@ -1,20 +1,24 @@
+using Host;
 using Host_Engine;
 using Host_Engine.UI;
 using Host_Korvalith;
 
-/// <summary>The one screen: a title, a status line, a progress bar and a button to quit.</summary>
+/// <summary>
+/// The one screen. Its canvas and title come from a template; the status line, the progress bar
+/// and the button to quit are built here.
+/// </summary>
 class MainScreen
 {
     readonly Text status;
-    readonly Image bar;
+    readonly LoadingComponent bar;
 
     public MainScreen(string title)
     {
         Root = ResourceFacade.instance.LoadPrefab("MainScreen").transform;
-        status = Find<Text>("Status");
-        bar = Find<Image>("Bar/Fill");
-        Find<Text>("Title").text = title;
-        Find<Button>("Quit").onClick.AddListener(Application.Quit);
+        ((Text)Root.Find("Title").GetComponent(typeof(Text))).text = title;
+        status = AddLabel(Row("Status", -85, 860, 40), "", 22, new Color(0.7f, 0.75f, 0.85f, 1));
+        bar = AddBar(Row("Bar", -125, 640, 16));
+        AddButton(Row("Quit", -200, 200, 56), "Quit").onClick.AddListener(Application.Quit);
     }
 
     public Transform Root { get; }
@@ -28,11 +32,57 @@ class MainScreen
 
     public void ShowProgress(float fraction)
     {
-        bar.fillAmount = fraction;
+        bar.SetCurrentProgress(fraction);
     }
 
-    T Find<T>(string path) where T : Component
+    static Text AddLabel(RectTransform place, string text, int size, Color color)
     {
-        return (T)Root.Find(path).GetComponent(typeof(T));
+        var label = Add<Text>(place);
+        label.text = text;
+        label.fontSize = size;
+        label.color = color;
+        label.alignment = Alignment.MiddleCenter;
+        return label;
+    }
+
+    static LoadingComponent AddBar(RectTransform place)
+    {
+        Add<Image>(place).color = new Color(0.2f, 0.24f, 0.34f, 1);
+        var loading = Add<LoadingComponent>(place);
+        loading.progress = Add<Image>(Over(place, "Fill"));
+        loading.progress.kind = Image.Kind.Filled;
+        loading.progress.color = new Color(0.3f, 0.8f, 0.55f, 1);
+        loading.ResetProgress();
+        return loading;
+    }
+
+    static OGUIButtonEx AddButton(RectTransform place, string caption)
+    {
+        var face = Add<Image>(place);
+        var button = Add<OGUIButtonEx>(place);
+        face.color = button.normalColor = new Color(0.25f, 0.45f, 0.9f, 1);
+        button.pressColor = new Color(0.2f, 0.35f, 0.7f, 1);
+        AddLabel(Over(place, "Caption"), caption, 26, Color.white);
+        return button;
+    }
+
+    RectTransform Row(string name, float y, float width, float height)
+    {
+        RectTransform row = RectTransform.Create(name, Root);
+        row.anchoredPosition = new Vector2(0, y);
+        row.sizeOffset = new Vector2(width, height);
+        return row;
+    }
+
+    static RectTransform Over(RectTransform parent, string name)
+    {
+        RectTransform child = RectTransform.Create(name, parent);
+        child.FillParent();
+        return child;
+    }
+
+    static T Add<T>(Component beside) where T : Component
+    {
+        return (T)beside.gameObject.AddComponent(typeof(T));
     }
 }
