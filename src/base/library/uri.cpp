@@ -152,7 +152,9 @@ bool Uri::IsSchemeName(const String& name) {
 
 UriHostNameType Uri::CheckHostName(const String& name) {
   const std::string& text = name.text();
-  if (text.empty() || text.size() > kLongestHost) return UriHostNameType::Unknown;
+  // The address parsers would stop at a zero byte, and pass whatever follows it.
+  if (text.empty() || text.size() > kLongestHost || text.find('\0') != text.npos)
+    return UriHostNameType::Unknown;
   in6_addr address;
   const bool isBracketed = text.starts_with('[') && text.ends_with(']');
   const std::string bare = isBracketed ? text.substr(1, text.size() - 2) : text;

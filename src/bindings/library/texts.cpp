@@ -25,6 +25,11 @@ std::u16string Units(Decimal number) {
   return DecimalText(number).ToUtf16();
 }
 
+std::u16string Units(Any value) {
+  const Decimal* number = TryUnbox<Decimal>(value);
+  return number ? Units(*number) : ValueText(value).ToUtf16();
+}
+
 std::u16string Units(Chars units) {
   return units ? std::u16string(units.span().begin(), units.span().end()) : u"";
 }
@@ -62,7 +67,11 @@ Builder Replace(Self self, T old, T replacement) {
   return ReplaceRange<T>(self, old, replacement, 0, self.length());
 }
 
-Builder AppendFormatAll(Self self, Text format, const std::vector<Ref<Object>>& arguments) {
+Builder AppendFormatAll(Self self, Text format, std::vector<Ref<Object>> arguments) {
+  // The number formats know only binary numbers.
+  for (Ref<Object>& argument : arguments) {
+    if (TryUnbox<Decimal>(argument)) argument = ChangeType(argument, TypeOf<double>());
+  }
   return Append<Text>(self, CompositeFormat(format, arguments));
 }
 

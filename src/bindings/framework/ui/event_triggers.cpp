@@ -30,14 +30,6 @@ constexpr auto kRemove = [](T& self, const Shape& listener) { self.RemoveListene
 template <class T>
 constexpr auto kRemoveAll = [](T& self) { self.RemoveListener(); };
 
-template <class Shape>
-void DescribeInterface(Wrap<IEventTrigger<Shape>>& w) {
-  using T = IEventTrigger<Shape>;
-  w.Method("AddListener", kAdd<T, Shape>, kNumbers<Shape>.add);
-  w.Method("RemoveListener", kRemoveAll<T>, kRemoveAllNumber);
-  w.Method("RemoveListener", kRemove<T, Shape>, kNumbers<Shape>.remove);
-}
-
 template <class T, class Shape = typename T::Listener>
 void DescribeTrigger(Wrap<T>& w, const char* listeners) {
   w.template Constructor<>();
@@ -136,7 +128,7 @@ void Describe(Wrap<UIEventListener>& w) {
 
 template <class... Shapes>
 void AddInterfaces(Rows& rows) {
-  (rows.Add<IEventTrigger<Shapes>>(DescribeInterface<Shapes>), ...);
+  (rows.Add<IEventTrigger<Shapes>>(DescribeListening<IEventTrigger<Shapes>, Shapes>), ...);
 }
 
 }  // namespace

@@ -17,12 +17,11 @@ class SkinProperty : public Extends<SkinProperty<Name, V>> {
   static void Reflect(MemberTable& members) {
     members.Field<&SkinProperty::propName>("propName");
     members.Field<&SkinProperty::propVal>("propVal");
-    members.Field<&SkinProperty::generateScript>("generateScript");
   }
 
   String propName;
   V propVal{};
-  bool generateScript = true;  ///< For the scripts' tools.
+  bool generateScript = true;  ///< For the scripts' tools; not saved or copied.
 };
 
 class SkinPropertyBase : public Extends<SkinPropertyBase, DataAsset> {
@@ -65,7 +64,7 @@ class ScriptViewSkin : public Extends<ScriptViewSkin, ScriptedBehaviour> {
   UIEventListener::PointerEventDataDelegate onDrag;
   UIEventListener::PointerEventDataDelegate onDragBegin;
   UIEventListener::PointerEventDataDelegate onDragEnd;
-  // These four are for the scripts.
+  // These four are for the scripts, and are not saved or copied.
   bool messageDisabled = false;
   String exportId;
   String exportPath;

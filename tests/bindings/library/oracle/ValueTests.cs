@@ -123,6 +123,7 @@ static class ValueTests
                 o.Same(() => $"{H.Uri.CheckHostName(text)}{H.Uri.CheckSchemeName(text)}", () => $"{Uri.CheckHostName(text)}{Uri.CheckSchemeName(text)}");
             }
             o.Same(() => new H.Uri("a/b", H.UriKind.Relative).Host, () => new Uri("a/b", UriKind.Relative).Host);
+            Check.That(!H.Uri.TryCreate("http://127.0.0.1%00.example.com/", H.UriKind.Absolute, out _));
             Check.Equal(new H.Uri("http://bücher.example/").IdnHost, "xn--bcher-kva.example");
         }
     }
@@ -138,6 +139,7 @@ static class ValueTests
             o.Same(() => host.Append(true).Append(-1.50m).Append(0.1f).Append(2.5).Append(ulong.MaxValue).Append((object)7).AppendLine("😀"),
                    () => own.Append(true).Append(-1.50m).Append(0.1f).Append(2.5).Append(ulong.MaxValue).Append((object)7).AppendLine("😀"));
             o.Same(() => host.AppendFormat("{1,-6:F1}{{{0:X4} }}", 255, 2.26), () => own.AppendFormat("{1,-6:F1}{{{0:X4} }}", 255, 2.26));
+            o.Same(() => host.Append((object)1.50m).AppendFormat("{0} {0:F3}", 2.25m), () => own.Append((object)1.50m).AppendFormat("{0} {0:F3}", 2.25m));
             o.Same(() => host.AppendFormat("{1}", 1), () => own.AppendFormat("{1}", 1));
             o.Same(() => new H.Text.StringBuilder(1, 2).Insert(0, "abc"), () => new StringBuilder(1, 2).Insert(0, "abc"));
             host.Clear();

@@ -2,6 +2,7 @@
 #include "framework/components/ui/ogui_draw_line.h"
 #include "framework/components/ui/sliced_filled_image.h"
 #include "framework/components/ui/ui_follow_target.h"
+#include "framework/components/ui/view_skins.h"
 #include "framework/components/ui/web_view_component.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
@@ -74,6 +75,21 @@ TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
   EXPECT_EQ(image->sprite(), animation->sprites[0]);
   Step();
   EXPECT_FALSE(image);
+}
+
+TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
+  const auto skin = Add<ScriptViewSkin>({});
+  skin->messageDisabled = true;
+  skin->singlePropList = New<List<Ref<ScriptViewSkin::SkinSingleProperty>>>();
+  skin->singlePropList->Add(New<ScriptViewSkin::SkinSingleProperty>());
+  skin->singlePropList[0]->propName = "self";
+  skin->singlePropList[0]->propVal = skin;
+  skin->singlePropList[0]->generateScript = false;
+
+  const auto copy = Cast<ScriptViewSkin>(EngineObject::Instantiate(skin));
+  EXPECT_EQ(copy->GetSingleProperty("self"), copy);
+  EXPECT_FALSE(copy->messageDisabled);
+  EXPECT_TRUE(copy->singlePropList[0]->generateScript);
 }
 
 TEST_F(UIComponentsTest, AFollowerKeepsOverItsTargetAndHidesWhenThatLeaves) {
