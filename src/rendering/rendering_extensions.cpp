@@ -4,6 +4,11 @@
 #include "rendering/config/base_util_runtime_cfg.h"
 #include "rendering/config/rendering_layer_mask_setting.h"
 #include "rendering/distortion/screen_space_distortion.h"
+#include "rendering/editor/scene_exportor.h"
+#include "rendering/editor/wind_wave_mesh_creator.h"
+#include "rendering/panel/render_quality_gm.h"
+#include "rendering/panel/render_timing.h"
+#include "rendering/profiling/perf_tools_runtime_cfg.h"
 #include "rendering/features/cloud_renderer_feature.h"
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/features/update_keywords_renderer_feature.h"
@@ -72,12 +77,18 @@ void MakeComponentsKnown() {
             WindWaveMotionData>();
 }
 
+void MakeToolsKnown() {
+  MakeKnown<PerfToolsRuntimeCfg, RenderQualityGM, RenderTiming, SceneExportor, WindWaveMeshCreator>();
+  MakeKnown<CurvePath, MaterialCloner, Paintable, PaintableTexture>();
+}
+
 }  // namespace
 
 void InstallRenderingExtensions() {
   MakeQualitySettingsKnown();
   MakeFeaturesKnown();
   MakeComponentsKnown();
+  MakeToolsKnown();
   MakeKnown<BaseUtilRuntimeCfg, RenderingLayerMaskSetting>();
   Engine::BeforeFirstScene(RenderingLayerMaskSetting::RefreshRenderingLayerMaskSetting);
 }

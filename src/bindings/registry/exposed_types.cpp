@@ -61,6 +61,7 @@ void AddAnimatorRows(Rows& rows);
 void AddParticleValueRows(Rows& rows);
 void AddParticleSystemRows(Rows& rows);
 void AddMediaRows(Rows& rows);
+void AddGuiRows(Rows& rows);
 
 // Library
 void AddTweeningLibraryRows(Rows& rows);
@@ -167,6 +168,7 @@ void AddEveryRow(Rows& rows) {
   AddParticleValueRows(rows);
   AddParticleSystemRows(rows);
   AddMediaRows(rows);
+  AddGuiRows(rows);
 
   rows.setGroup(Group::Library);
   AddTweeningLibraryRows(rows);

@@ -6,6 +6,7 @@
 #include "base/service.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/scene/game_object.h"
+#include "rendering/panel/render_quality_gm.h"
 #include "rendering/quality/quality_setting_switcher.h"
 #include "rendering/quality/render_state_register_center.h"
 
@@ -23,15 +24,9 @@ CameraOption OnIf(bool condition) {
   return condition ? CameraOption::On : CameraOption::Off;
 }
 
-const Type& PanelType() {
-  const Type* type = Type::Find("Korvalith.Rendering.RenderQualityGM");
-  if (!type) throw NotSupportedException("This program has no render panel.");
-  return *type;
-}
-
 /// The first of the scenes' panels, with the others disabled; else a new, disabled one.
 Ref<Behaviour> FindOrMakePanel() {
-  const Type& type = PanelType();
+  const Type& type = TypeOf<RenderQualityGM>();
   const Array<Ref<EngineObject>> panels = EngineObject::FindObjectsOfType(type);
   for (int i = 1; i < panels.length(); ++i) Cast<Behaviour>(panels[i])->setEnabled(false);
   if (panels.length() > 0) return Cast<Behaviour>(panels[0]);

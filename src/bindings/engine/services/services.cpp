@@ -82,6 +82,7 @@ void Describe(Wrap<SleepTimeout>& w) {
 void Describe(Wrap<SystemInfo>& w) {
   w.Property<&SystemInfo::operatingSystem>("operatingSystem");
   w.Property<&SystemInfo::deviceName>("deviceName");
+  w.Property<&SystemInfo::deviceId>("deviceId");
   w.Property<&SystemInfo::processorArchitecture>("processorArchitecture");
   w.Property<&SystemInfo::processorCount>("processorCount");
   w.Property<&SystemInfo::memoryMegabytes>("memoryMegabytes");

@@ -3,6 +3,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "platform/engine/services/files.h"
+
 namespace kr {
 namespace {
 
@@ -20,6 +22,12 @@ String SystemInfo::operatingSystem() {
 
 String SystemInfo::deviceName() {
   return Names().nodename;
+}
+
+String SystemInfo::deviceId() {
+  const std::string file = "/etc/machine-id";
+  const std::string machine = Files::Exists(file) ? Files::Read(file) : "";
+  return std::to_string(std::hash<std::string>()("korvalith " + machine + Names().nodename));
 }
 
 String SystemInfo::processorArchitecture() {

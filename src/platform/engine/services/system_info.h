@@ -12,6 +12,8 @@ struct SystemInfo {
   /// The system's name and release.
   static String operatingSystem();
   static String deviceName();
+  /// The same in every run on one machine, whose own identifier it does not give away.
+  static String deviceId();
   static String processorArchitecture();
   static int processorCount();
   static int memoryMegabytes();

@@ -1,0 +1,8 @@
+@shader Hidden/PerfTools/OverdrawMonitor/Overdraw
+
+@pass DefaultUnlit
+@blend One One
+@zwrite Off
+@cull Off
+@fragment
+void main() { kr_Output = vec4(1.0 / 255.0, 0.0, 0.0, 0.0); }
