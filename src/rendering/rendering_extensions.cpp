@@ -6,9 +6,6 @@
 #include "rendering/distortion/screen_space_distortion.h"
 #include "rendering/editor/scene_exportor.h"
 #include "rendering/editor/wind_wave_mesh_creator.h"
-#include "rendering/panel/render_quality_gm.h"
-#include "rendering/panel/render_timing.h"
-#include "rendering/profiling/perf_tools_runtime_cfg.h"
 #include "rendering/features/cloud_renderer_feature.h"
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/features/update_keywords_renderer_feature.h"
@@ -16,6 +13,9 @@
 #include "rendering/mist/mist_component.h"
 #include "rendering/overlay/overlay_background_component.h"
 #include "rendering/overlay/overlay_background_renderer_feature.h"
+#include "rendering/panel/render_quality_gm.h"
+#include "rendering/panel/render_timing.h"
+#include "rendering/profiling/perf_tools_runtime_cfg.h"
 #include "rendering/quality/quality_setting_switcher.h"
 #include "rendering/scene/custom_trail_renderer.h"
 #include "rendering/scene/frustum_culling.h"
@@ -78,7 +78,8 @@ void MakeComponentsKnown() {
 }
 
 void MakeToolsKnown() {
-  MakeKnown<PerfToolsRuntimeCfg, RenderQualityGM, RenderTiming, SceneExportor, WindWaveMeshCreator>();
+  MakeKnown<PerfToolsRuntimeCfg, RenderQualityGM, RenderTiming, SceneExportor,
+            WindWaveMeshCreator>();
   MakeKnown<CurvePath, MaterialCloner, Paintable, PaintableTexture>();
 }
 

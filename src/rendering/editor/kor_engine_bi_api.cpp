@@ -7,8 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "base/box.h"
 #include "base/arithmetic.h"
+#include "base/box.h"
 #include "platform/engine/assets/json.h"
 #include "platform/engine/net/web_request.h"
 #include "platform/engine/services/application.h"
@@ -43,7 +43,8 @@ std::string ScalarToJson(const Ref<Object>& value) {
   if (const bool* flag = TryUnbox<bool>(value)) return *flag ? "true" : "false";
   const String text = value->ToString();
   const Type& type = value->GetType();
-  const bool isNumber = type.isPrimitive() && &type != &TypeOf<char16_t>() && text.text().find_first_not_of("0123456789+-.eE") == std::string::npos;
+  const bool isNumber = type.isPrimitive() && &type != &TypeOf<char16_t>() &&
+                        text.text().find_first_not_of("0123456789+-.eE") == std::string::npos;
   return isNumber ? text.text() : QuoteJson(text);
 }
 
@@ -112,7 +113,8 @@ std::string GenBiMsgJson(const ListRef<Information>& batch) {
 
 void Deliver(const std::string& message) {
   const Ref<BaseUtilRuntimeCfg> config = BaseUtilRuntimeCfg::instance();
-  if (config && config->biConfig && config->biConfig->onlyLoggingNotSend) return Log::Info("{}", message);
+  if (config && config->biConfig && config->biConfig->onlyLoggingNotSend)
+    return Log::Info("{}", message);
 
   const std::string& host = KorEngineBIApi::settings().trackerHost;
   if (!host.empty()) WebRequest::Post(host + "/event/tracker", message, "application/json")->Send();
@@ -145,7 +147,8 @@ std::optional<std::string> ProjectOfRepository(const std::filesystem::path& fold
 
 std::string ProjectNameFromFolders() {
   constexpr int kMostFolders = 20;
-  std::filesystem::path folder = std::filesystem::absolute(Application::packagePath()).parent_path();
+  std::filesystem::path folder =
+      std::filesystem::absolute(Application::packagePath()).parent_path();
   std::string name = folder.filename();
   for (int i = 0; i < kMostFolders; ++i, folder = folder.parent_path()) {
     name = ProjectOfRepository(folder).value_or(name);
@@ -160,7 +163,8 @@ KorEngineBIApi::Settings& KorEngineBIApi::settings() {
   return Service<Settings>();
 }
 
-void KorEngineBIApi::SendEditorUseFunctionEvent(const String& funcName, const Information& information) {
+void KorEngineBIApi::SendEditorUseFunctionEvent(const String& funcName,
+                                                const Information& information) {
   if (!Application::isEditor()) return;
   if (funcName.empty()) return Log::Error("invalid funcName");
   const Information filled = information ? information : New<Record>();
@@ -172,7 +176,8 @@ void KorEngineBIApi::SendEvent(const String& name, const Information& informatio
   SendGroupEvents(*List<String>::Of({name}), List<Information>::Of({information}));
 }
 
-void KorEngineBIApi::SendGroupEvents(const List<String>& names, const ListRef<Information>& informations) {
+void KorEngineBIApi::SendGroupEvents(const List<String>& names,
+                                     const ListRef<Information>& informations) {
   int count = names.count();
   if (informations && informations->count() != count) {
     Log::Error("bi events and info not the same count, some will be ignored");
@@ -180,7 +185,8 @@ void KorEngineBIApi::SendGroupEvents(const List<String>& names, const ListRef<In
   }
 
   const ListRef<Information> batch = New<List<Information>>();
-  for (int i = 0; i < count; ++i) batch->Add(MakeEventRecord(names[i], informations ? informations->Get(i) : nullptr));
+  for (int i = 0; i < count; ++i)
+    batch->Add(MakeEventRecord(names[i], informations ? informations->Get(i) : nullptr));
   Deliver(GenBiMsgJson(batch));
 }
 

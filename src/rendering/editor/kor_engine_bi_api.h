@@ -21,9 +21,11 @@ struct KorEngineBIApi {
   static Settings& settings();
 
   /// Does nothing outside the editor. In all three the information may be null.
-  static void SendEditorUseFunctionEvent(const String& funcName, const Information& information = nullptr);
+  static void SendEditorUseFunctionEvent(const String& funcName,
+                                         const Information& information = nullptr);
   static void SendEvent(const String& name, const Information& information = nullptr);
-  static void SendGroupEvents(const List<String>& names, const ListRef<Information>& informations = nullptr);
+  static void SendGroupEvents(const List<String>& names,
+                              const ListRef<Information>& informations = nullptr);
 
   /// The configured name, else that of the outermost repository around the project, else that of
   /// the project's folder.

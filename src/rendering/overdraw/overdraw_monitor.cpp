@@ -35,7 +35,8 @@ void CopyView(const Camera& from, Camera& to) {
 
 }  // namespace
 
-Ref<OverdrawMonitor> OverdrawMonitor::GetOverdrawMonitor(const Ref<Camera>& target, const Ref<OverdrawMonitorCfg>& config) {
+Ref<OverdrawMonitor> OverdrawMonitor::GetOverdrawMonitor(const Ref<Camera>& target,
+                                                         const Ref<OverdrawMonitorCfg>& config) {
   const String name = target->name() + "-OverdrawMonitor";
   if (const Ref<GameObject> object = GameObject::Find(name)) {
     const Ref<OverdrawMonitor> monitor = object->GetComponent<OverdrawMonitor>();
@@ -120,13 +121,15 @@ void OverdrawMonitor::CopyCameraFrom(const Ref<Camera>& target) {
 }
 
 Ref<RenderTexture> OverdrawMonitor::MakeTexture(const String& prefix, int depthBits) const {
-  const auto texture = New<RenderTexture>(kRenderTextureSize, kRenderTextureSize, depthBits, kOverdrawRTFormat);
+  const auto texture =
+      New<RenderTexture>(kRenderTextureSize, kRenderTextureSize, depthBits, kOverdrawRTFormat);
   texture->setName(prefix + overdrawCamera_->name());
   return texture;
 }
 
 void OverdrawMonitor::CalculateOverdrawFromRT() {
-  const int limit = config_ ? config_->maxRequestQueueLength : OverdrawMonitorCfg::kDefaultQueueLength;
+  const int limit =
+      config_ ? config_->maxRequestQueueLength : OverdrawMonitorCfg::kDefaultQueueLength;
   if (std::ssize(requests_) >= limit) {
     Log::Info("overdraw 回读队列满, Too many requests.");
   } else if (overdrawTexture_ && computeShader_) {
@@ -161,7 +164,8 @@ void OverdrawMonitor::RenderingAsCanvasCamera() {
 void OverdrawMonitor::Reduce() {
   constexpr int kGroups = kRenderTextureSize / kCSGroupThreadSize;
   Sums sums = {};
-  if (!resultBuffer_) resultBuffer_ = New<ComputeBuffer>(kDataSize, static_cast<int>(sizeof(float)));
+  if (!resultBuffer_)
+    resultBuffer_ = New<ComputeBuffer>(kDataSize, static_cast<int>(sizeof(float)));
   resultBuffer_->Write(std::as_bytes(std::span(sums)));
   computeShader_->SetTexture("Overdraw", overdrawTexture_);
   computeShader_->SetBuffer("Output", resultBuffer_);

@@ -16,7 +16,8 @@ namespace kr {
 /// arrive a frame or more late. Subclasses say how that camera is made to count.
 class OverdrawMonitor : public Extends<OverdrawMonitor, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.PerfTools.OverdrawMonitor", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.PerfTools.OverdrawMonitor", Module::Rendering);
   static constexpr RenderTextureFormat kOverdrawRTFormat = RenderTextureFormat::Default;
   static constexpr int kRenderTextureSize = 256;
   static constexpr int kCSGroupThreadSize = 16;
@@ -25,7 +26,8 @@ class OverdrawMonitor : public Extends<OverdrawMonitor, ScriptedBehaviour> {
   static constexpr const char* kUnknownName = "Unknow";
 
   /// Finds or makes the camera's monitor.
-  static Ref<OverdrawMonitor> GetOverdrawMonitor(const Ref<Camera>& target, const Ref<OverdrawMonitorCfg>& config);
+  static Ref<OverdrawMonitor> GetOverdrawMonitor(const Ref<Camera>& target,
+                                                 const Ref<OverdrawMonitorCfg>& config);
   /// Of those that have a result.
   static float TotalOf(const List<Ref<OverdrawMonitor>>& monitors);
 

@@ -7,7 +7,8 @@ namespace kr {
 /// Counts by giving its camera a replacement shader, for which hidden fragments count too.
 class OverdrawMonitorBuiltinRP : public Extends<OverdrawMonitorBuiltinRP, OverdrawMonitor> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.OverdrawMonitorBuiltinRP", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.OverdrawMonitorBuiltinRP", Module::Rendering);
 
   /// Null counts everything, whatever its tags.
   void SetReplacementTag(const String& tag) override { replacementTag_ = tag; }

@@ -57,9 +57,11 @@ void OverdrawMonitorManager::DestroyInstance() {
 bool OverdrawMonitorManager::SetShowEnabled() {
   // Every device that starts at all has compute shaders.
   const bool hasCompute = Device::IsAvailable();
-  const bool hasFormat = hasCompute && RenderTexture::SupportsFormat(OverdrawMonitor::kOverdrawRTFormat);
+  const bool hasFormat =
+      hasCompute && RenderTexture::SupportsFormat(OverdrawMonitor::kOverdrawRTFormat);
   if (!hasFormat && Application::isEditor()) {
-    Log::Error("支持overdrawRT格式:{}, 支持compute shader:{}", TrueOrFalse(hasFormat), TrueOrFalse(hasCompute));
+    Log::Error("支持overdrawRT格式:{}, 支持compute shader:{}", TrueOrFalse(hasFormat),
+               TrueOrFalse(hasCompute));
     return false;
   }
   const Ref<OverdrawMonitorManager> manager = instance();
@@ -68,7 +70,8 @@ bool OverdrawMonitorManager::SetShowEnabled() {
 }
 
 void OverdrawMonitorManager::SetShowDisabled() {
-  if (const Ref<OverdrawMonitorManager> manager = existing()) manager->gameObject()->SetActive(false);
+  if (const Ref<OverdrawMonitorManager> manager = existing())
+    manager->gameObject()->SetActive(false);
 }
 
 bool OverdrawMonitorManager::IsShowing() {
@@ -77,7 +80,8 @@ bool OverdrawMonitorManager::IsShowing() {
 }
 
 float OverdrawMonitorManager::GetAllCameraTotalOverdraw() {
-  return IsShowing() ? OverdrawMonitor::TotalOf(*existing()->monitors_) : OverdrawMonitor::kNoResult;
+  return IsShowing() ? OverdrawMonitor::TotalOf(*existing()->monitors_)
+                     : OverdrawMonitor::kNoResult;
 }
 
 bool OverdrawMonitorManager::IsOverdrawUsingTransparent() {
@@ -104,7 +108,8 @@ std::string OverdrawMonitorManager::SupportedRTFormat() {
   return text;
 }
 
-bool OverdrawMonitorManager::TryGetUIRootCanvas(const Ref<Camera>& camera, Ref<Canvas>& canvas) const {
+bool OverdrawMonitorManager::TryGetUIRootCanvas(const Ref<Camera>& camera,
+                                                Ref<Canvas>& canvas) const {
   canvas = nullptr;
   int matches = 0;
   for (const Ref<Canvas>& root : rootCanvases_) {
@@ -113,7 +118,9 @@ bool OverdrawMonitorManager::TryGetUIRootCanvas(const Ref<Camera>& camera, Ref<C
     canvas = root;
     ++matches;
   }
-  if (matches > 1) Log::Error("multiple root canvas for one camera is not supported, camera:{}", camera->name().text());
+  if (matches > 1)
+    Log::Error("multiple root canvas for one camera is not supported, camera:{}",
+               camera->name().text());
   return matches > 0;
 }
 
@@ -139,9 +146,11 @@ bool OverdrawMonitorManager::IsOverdrawUsingTransparentTag() const {
 
 std::string OverdrawMonitorManager::GetShowText() const {
   std::string text;
-  if (particleMonitor_) text = fmt::format("P-Particle total: {}\n", particleMonitor_->particleCount());
+  if (particleMonitor_)
+    text = fmt::format("P-Particle total: {}\n", particleMonitor_->particleCount());
   for (const Ref<OverdrawMonitor>& monitor : liveMonitors()) {
-    text += fmt::format("O-{}: {:.1f}\n", monitor->GetTargetCameraName().text(), monitor->lastFrameOverdraw());
+    text += fmt::format("O-{}: {:.1f}\n", monitor->GetTargetCameraName().text(),
+                        monitor->lastFrameOverdraw());
   }
   return text;
 }
@@ -209,7 +218,8 @@ void OverdrawMonitorManager::UpdateUIRootCanvas(const List<String>& paths) {
   if (std::ssize(rootCanvases_) != paths.count()) rootCanvases_.assign(paths.count(), nullptr);
   for (int i = 0; i < paths.count(); ++i) {
     if (rootCanvases_[i]) continue;
-    if (const Ref<GameObject> object = GameObject::Find(paths[i])) rootCanvases_[i] = object->GetComponent<Canvas>();
+    if (const Ref<GameObject> object = GameObject::Find(paths[i]))
+      rootCanvases_[i] = object->GetComponent<Canvas>();
   }
 }
 
@@ -223,22 +233,26 @@ void OverdrawMonitorManager::DropDeadMonitors() {
   }
 }
 
-void OverdrawMonitorManager::ReleaseAndRemoveProfilingChartFromList(const Ref<OverdrawMonitor>& monitor) {
+void OverdrawMonitorManager::ReleaseAndRemoveProfilingChartFromList(
+    const Ref<OverdrawMonitor>& monitor) {
   // Not by its name, which cameras may share or change.
-  const auto chart = std::ranges::find_if(cameraCharts_, [&](const auto& each) { return each->HasSameMontor(monitor); });
+  const auto chart = std::ranges::find_if(
+      cameraCharts_, [&](const auto& each) { return each->HasSameMontor(monitor); });
   if (chart == cameraCharts_.end()) return;
   (*chart)->UninitializeRenderer();
   cameraCharts_.erase(chart);
 }
 
-void OverdrawMonitorManager::Watch(const Ref<Camera>& camera, const Ref<OverdrawMonitorCfg>& config) {
+void OverdrawMonitorManager::Watch(const Ref<Camera>& camera,
+                                   const Ref<OverdrawMonitorCfg>& config) {
   if (camera->GetComponent<OverdrawMonitor>() || FindOverdrawMonitor(camera)) return;
 
   const Ref<OverdrawMonitor> monitor = OverdrawMonitor::GetOverdrawMonitor(camera, config);
   monitor->transform()->SetParent(transform());
   monitors_->Add(monitor);
 
-  const Ref<CDOverdrawChart> settings = CameraChart::FetchConfig(config->overdrawChartDefault, *config->overdrawChartCustom, camera->name());
+  const Ref<CDOverdrawChart> settings = CameraChart::FetchConfig(
+      config->overdrawChartDefault, *config->overdrawChartCustom, camera->name());
   const auto chart = New<CameraChart>(monitor->name(), settings, config->chartAppearance, monitor);
   chart->InitializeRenderer();
   cameraCharts_.push_back(chart);
@@ -246,7 +260,8 @@ void OverdrawMonitorManager::Watch(const Ref<Camera>& camera, const Ref<Overdraw
 
 void OverdrawMonitorManager::EnsureSharedCharts(const OverdrawMonitorCfg& config) {
   if (!summaryChart_) {
-    summaryChart_ = New<ProfilingChartRenderer_SummaryOverdraw>("OverdrawSummary", config.overdrawSummaryChart, config.chartAppearance, monitors_);
+    summaryChart_ = New<ProfilingChartRenderer_SummaryOverdraw>(
+        "OverdrawSummary", config.overdrawSummaryChart, config.chartAppearance, monitors_);
     summaryChart_->InitializeRenderer();
   }
   if (!particleMonitor_) {
@@ -254,7 +269,8 @@ void OverdrawMonitorManager::EnsureSharedCharts(const OverdrawMonitorCfg& config
     if (particleChart_) particleChart_->setMonitor(particleMonitor_);
   }
   if (!particleChart_) {
-    particleChart_ = New<ProfilingChartRenderer_Particle>(particleMonitor_->name(), config.particleChart, config.chartAppearance, particleMonitor_);
+    particleChart_ = New<ProfilingChartRenderer_Particle>(
+        particleMonitor_->name(), config.particleChart, config.chartAppearance, particleMonitor_);
     particleChart_->InitializeRenderer();
   }
 }

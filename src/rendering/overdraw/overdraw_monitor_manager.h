@@ -11,7 +11,8 @@ namespace kr {
 /// summary, and the particle count, all shown in one panel. Its object's activity pauses them all.
 class OverdrawMonitorManager : public Extends<OverdrawMonitorManager, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.OverdrawMonitorManager", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.OverdrawMonitorManager", Module::Rendering);
   static constexpr const char* kGoName = "OverdrawMonitorManagerGo";
 
   struct Switches {

@@ -7,7 +7,8 @@ namespace kr {
 
 using CameraEvent = PipelineEvents::CameraEvent;
 
-void PassOverdrawMonitor::CopyCameraFromHelper(const Ref<Camera>& target, const Ref<Camera>& overdrawCamera) {
+void PassOverdrawMonitor::CopyCameraFromHelper(const Ref<Camera>& target,
+                                               const Ref<Camera>& overdrawCamera) {
   if (!target || target == overdrawCamera) return;
   const Ref<PerCameraData> from = target->GetComponent<PerCameraData>();
   const Ref<PerCameraData> to = overdrawCamera->GetComponent<PerCameraData>();
@@ -28,13 +29,17 @@ void PassOverdrawMonitor::AwakeInternal() {
 
 void PassOverdrawMonitor::OnEnableInternal() {
   Super::OnEnableInternal();
-  PipelineEvents::beginCameraRendering() += CameraEvent::Bind<&PassOverdrawMonitor::OnBeginCamera>(this);
-  PipelineEvents::endCameraRendering() += CameraEvent::Bind<&PassOverdrawMonitor::OnEndCamera>(this);
+  PipelineEvents::beginCameraRendering() +=
+      CameraEvent::Bind<&PassOverdrawMonitor::OnBeginCamera>(this);
+  PipelineEvents::endCameraRendering() +=
+      CameraEvent::Bind<&PassOverdrawMonitor::OnEndCamera>(this);
 }
 
 void PassOverdrawMonitor::OnDisableInternal() {
-  PipelineEvents::beginCameraRendering() -= CameraEvent::Bind<&PassOverdrawMonitor::OnBeginCamera>(this);
-  PipelineEvents::endCameraRendering() -= CameraEvent::Bind<&PassOverdrawMonitor::OnEndCamera>(this);
+  PipelineEvents::beginCameraRendering() -=
+      CameraEvent::Bind<&PassOverdrawMonitor::OnBeginCamera>(this);
+  PipelineEvents::endCameraRendering() -=
+      CameraEvent::Bind<&PassOverdrawMonitor::OnEndCamera>(this);
   DestroyImmediate(std::exchange(baseTarget_, nullptr));
   Super::OnDisableInternal();
 }

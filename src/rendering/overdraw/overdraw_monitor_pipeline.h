@@ -13,7 +13,8 @@ namespace kr {
 /// texture with depth, from which the last pass copies the count.
 class PassOverdrawMonitor : public Extends<PassOverdrawMonitor, OverdrawMonitor> {
  public:
-  static constexpr TypeDecl kType = DeclareAbstractClass("Korvalith.PerfTools.PassOverdrawMonitor", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareAbstractClass("Korvalith.PerfTools.PassOverdrawMonitor", Module::Rendering);
 
   /// Takes over the target's pipeline settings, less everything that would alter the count.
   static void CopyCameraFromHelper(const Ref<Camera>& target, const Ref<Camera>& overdrawCamera);
@@ -40,7 +41,8 @@ class PassOverdrawMonitor : public Extends<PassOverdrawMonitor, OverdrawMonitor>
 /// Enqueues its own passes on the game's renderer.
 class OverdrawMonitorPipeline : public Extends<OverdrawMonitorPipeline, PassOverdrawMonitor> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.OverdrawMonitorPipeline", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.OverdrawMonitorPipeline", Module::Rendering);
 
  private:
   void OnEnableInternal() override;
@@ -51,9 +53,11 @@ class OverdrawMonitorPipeline : public Extends<OverdrawMonitorPipeline, PassOver
 };
 
 /// Has its camera drawn by the dedicated overdraw renderer, so none of the game's features run.
-class OverdrawMonitorPipelineUsingRenderData : public Extends<OverdrawMonitorPipelineUsingRenderData, PassOverdrawMonitor> {
+class OverdrawMonitorPipelineUsingRenderData
+    : public Extends<OverdrawMonitorPipelineUsingRenderData, PassOverdrawMonitor> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.OverdrawMonitorPipelineUsingRenderData", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.OverdrawMonitorPipelineUsingRenderData", Module::Rendering);
 
  private:
   void OnEnableInternal() override;

@@ -36,7 +36,8 @@ void OverdrawStep::ClearTargets(RenderContext context, const CameraData& camera)
   });
 }
 
-void OverdrawStep::CopyColor(RenderContext context, const CameraData& camera, RenderTargetId output) const {
+void OverdrawStep::CopyColor(RenderContext context, const CameraData& camera,
+                             RenderTargetId output) const {
   if (output.isNone()) return;
   const RenderTargetBinding targets = TargetsOf(camera);
   Submit(context, [&](CommandBuffer& commands) {
@@ -52,8 +53,12 @@ void OverdrawStep::Submit(RenderContext context, FunctionRef<void(CommandBuffer&
   CommandBufferPool::Release(commands);
 }
 
-OverdrawPass::OverdrawPass(String profilerTag, RenderQueueRange range, const Ref<Shader>& shader, bool isOpaque)
-    : OverdrawStep(std::move(profilerTag)), filtering_{range}, isOpaque_(isOpaque), material_(New<Material>(shader)) {}
+OverdrawPass::OverdrawPass(String profilerTag, RenderQueueRange range, const Ref<Shader>& shader,
+                           bool isOpaque)
+    : OverdrawStep(std::move(profilerTag)),
+      filtering_{range},
+      isOpaque_(isOpaque),
+      material_(New<Material>(shader)) {}
 
 std::vector<Ref<RenderPass>> OverdrawPass::MakeBoth() {
   const Ref<Shader> opaque = FindPerfToolsShader("Pipeline/OverdrawOpaque");
@@ -63,11 +68,13 @@ std::vector<Ref<RenderPass>> OverdrawPass::MakeBoth() {
     return {};
   }
   return {New<OverdrawPass>("Overdraw Monitor Opaque", RenderQueueRange::opaque(), opaque, true),
-          New<OverdrawPass>("Overdraw Monitor Transparent", RenderQueueRange::transparent(), transparent, false)};
+          New<OverdrawPass>("Overdraw Monitor Transparent", RenderQueueRange::transparent(),
+                            transparent, false)};
 }
 
 void OverdrawPass::Execute(RenderContext context, RenderingData& data) {
-  const SortingCriteria sorting = isOpaque_ ? data.cameraData.opaqueSorting : SortingCriteria::CommonTransparent;
+  const SortingCriteria sorting =
+      isOpaque_ ? data.cameraData.opaqueSorting : SortingCriteria::CommonTransparent;
   DrawingSettings drawing = CreateDrawingSettings(ShaderTagId::forwardTags(), data, sorting);
   drawing.setOverrideMaterial(material_);
   context.DrawRenderers(data.cullResults, drawing, filtering_);
@@ -80,8 +87,10 @@ void EndPass::Execute(RenderContext context, RenderingData& data) {
 namespace RenderDataForPipeline {
 
 void ClearPass::Execute(RenderContext context, RenderingData& data) {
-  if (data.cameraData.cameraType != CameraType::SceneView) return ClearTargets(context, data.cameraData);
-  Submit(context, [](CommandBuffer& commands) { commands.ClearRenderTarget(true, true, Color::black()); });
+  if (data.cameraData.cameraType != CameraType::SceneView)
+    return ClearTargets(context, data.cameraData);
+  Submit(context,
+         [](CommandBuffer& commands) { commands.ClearRenderTarget(true, true, Color::black()); });
 }
 
 void CopyPass::SetOutputTarget(RenderTargetId target) {

@@ -8,7 +8,8 @@ namespace kr {
 /// A step that turns a camera's view into a count of shaded fragments, before its opaque items.
 class OverdrawStep : public RenderPass {
  public:
-  explicit OverdrawStep(String profilerTag) : RenderPass(RenderPassEvent::AfterPrepasses), profilerTag_(std::move(profilerTag)) {}
+  explicit OverdrawStep(String profilerTag)
+      : RenderPass(RenderPassEvent::AfterPrepasses), profilerTag_(std::move(profilerTag)) {}
 
  protected:
   /// Binds the camera's targets and clears them. Nothing without per-camera data.
@@ -26,13 +27,16 @@ class OverdrawStep : public RenderPass {
 class BeginPass : public OverdrawStep {
  public:
   using OverdrawStep::OverdrawStep;
-  void Execute(RenderContext context, RenderingData& data) override { ClearTargets(context, data.cameraData); }
+  void Execute(RenderContext context, RenderingData& data) override {
+    ClearTargets(context, data.cameraData);
+  }
 };
 
 /// Draws the items of a range of queues with a shader that counts.
 class OverdrawPass : public OverdrawStep {
  public:
-  OverdrawPass(String profilerTag, RenderQueueRange range, const Ref<Shader>& shader, bool isOpaque);
+  OverdrawPass(String profilerTag, RenderQueueRange range, const Ref<Shader>& shader,
+               bool isOpaque);
 
   /// The opaque and the transparent one; none, and an error, if a shader is missing.
   static std::vector<Ref<RenderPass>> MakeBoth();

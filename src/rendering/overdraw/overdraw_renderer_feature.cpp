@@ -30,7 +30,8 @@ void OverdrawMonitorPipelineUsingRenderData_Feature::Create() {
   passes_.push_back(New<CopyPass>("Overdraw Monitor Copy"));
 }
 
-void OverdrawMonitorPipelineUsingRenderData_Feature::AddRenderPasses(PipelineRenderer& renderer, RenderingData& /*data*/) {
+void OverdrawMonitorPipelineUsingRenderData_Feature::AddRenderPasses(PipelineRenderer& renderer,
+                                                                     RenderingData& /*data*/) {
   for (const Ref<RenderPass>& pass : passes_) renderer.EnqueuePass(pass);
 }
 

@@ -21,9 +21,11 @@ class OverdrawRendererFeature {
 namespace RenderDataForPipeline {
 
 /// The one feature of the dedicated overdraw renderer.
-class OverdrawMonitorPipelineUsingRenderData_Feature : public Extends<OverdrawMonitorPipelineUsingRenderData_Feature, RendererFeature> {
+class OverdrawMonitorPipelineUsingRenderData_Feature
+    : public Extends<OverdrawMonitorPipelineUsingRenderData_Feature, RendererFeature> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("RenderDataForPipeline.OverdrawMonitorPipelineUsingRenderData_Feature", Module::Rendering);
+  static constexpr TypeDecl kType = DeclareClass(
+      "RenderDataForPipeline.OverdrawMonitorPipelineUsingRenderData_Feature", Module::Rendering);
 
   void Create() override;
   void AddRenderPasses(PipelineRenderer& renderer, RenderingData& data) override;

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <numeric>
 
-#include "base/box.h"
 #include "base/arithmetic.h"
+#include "base/box.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
@@ -117,8 +117,11 @@ void RenderQualityGM::RefreshPostProcessSetting() {
 }
 
 void RenderQualityGM::RefreshRenderFeatureSetting() {
-  const Ref<PipelineRenderer> renderer = RenderQualitySetting::renderPipelineAsset() ? RenderQualitySetting::scriptableRenderer() : nullptr;
-  features_ = renderer ? ScriptableRendererExtensions::GetRendererFeaturesDictionary(*renderer) : nullptr;
+  const Ref<PipelineRenderer> renderer = RenderQualitySetting::renderPipelineAsset()
+                                             ? RenderQualitySetting::scriptableRenderer()
+                                             : nullptr;
+  features_ =
+      renderer ? ScriptableRendererExtensions::GetRendererFeaturesDictionary(*renderer) : nullptr;
 }
 
 void RenderQualityGM::OnInspectorHierarchy() {

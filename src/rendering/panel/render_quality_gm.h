@@ -15,7 +15,8 @@ namespace kr {
 /// `RenderQualitySetting::ToggleRenderQualityGM` shows and hides it.
 class RenderQualityGM : public Extends<RenderQualityGM, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderQualityGM", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderQualityGM", Module::Rendering);
   /// How many GPU times are averaged.
   static constexpr size_t kTimesCount = 64;
 
@@ -53,7 +54,8 @@ class RenderQualityGM : public Extends<RenderQualityGM, ScriptedBehaviour> {
   EnQualityLevel level_ = EnQualityLevel::Unknown;
   std::deque<float> times_;
   OpenSections open_;
-  DictionaryRef<String, Ref<VolumeComponent>> postProcesses_ = New<Dictionary<String, Ref<VolumeComponent>>>();
+  DictionaryRef<String, Ref<VolumeComponent>> postProcesses_ =
+      New<Dictionary<String, Ref<VolumeComponent>>>();
   DictionaryRef<String, Ref<RendererFeature>> features_;
   RenderScaleSection renderScale_;
   WeakRef<GameObject> inspector_;

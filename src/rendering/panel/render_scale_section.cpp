@@ -28,7 +28,8 @@ void RenderScaleSection::RefreshRenderTextureScaleSetting() {
   for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
     const Ref<PipelineAsset> asset = QualitySettings::GetPipelineAt(level);
     if (!asset) continue;
-    const ScaleSettingItem item = {asset->minRenderResolution, asset->maxRenderResolution, asset->renderScale};
+    const ScaleSettingItem item = {asset->minRenderResolution, asset->maxRenderResolution,
+                                   asset->renderScale};
     settings_.insert({asset, {item, item}});
   }
 }

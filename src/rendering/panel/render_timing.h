@@ -7,7 +7,8 @@ namespace kr {
 /// Has the timing library measure the device's work on each frame while it is enabled.
 class RenderTiming : public Extends<RenderTiming, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.Rendering.RenderTiming", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.Rendering.RenderTiming", Module::Rendering);
 
   /// The last one to wake.
   static Ref<RenderTiming> instance();

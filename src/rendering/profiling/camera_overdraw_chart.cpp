@@ -23,11 +23,18 @@ std::string Simplified(const std::string& name) {
 
 }  // namespace
 
-ProfilingChartRenderer_CameraOverdraw::ProfilingChartRenderer_CameraOverdraw(String name, const Ref<CDOverdrawChart>& config, const Ref<CDChartAppearance>& appearance, const Ref<OverdrawMonitor>& monitor)
-    : ProfilingChartRenderer(std::move(name), config->chart, appearance), config_(config), monitor_(monitor),
-      cameraName_(monitor ? monitor->GetTargetCameraName().text() : OverdrawMonitor::kUnknownName), simplifiedName_(Simplified(cameraName_)) {}
+ProfilingChartRenderer_CameraOverdraw::ProfilingChartRenderer_CameraOverdraw(
+    String name, const Ref<CDOverdrawChart>& config, const Ref<CDChartAppearance>& appearance,
+    const Ref<OverdrawMonitor>& monitor)
+    : ProfilingChartRenderer(std::move(name), config->chart, appearance),
+      config_(config),
+      monitor_(monitor),
+      cameraName_(monitor ? monitor->GetTargetCameraName().text() : OverdrawMonitor::kUnknownName),
+      simplifiedName_(Simplified(cameraName_)) {}
 
-Ref<CDOverdrawChart> ProfilingChartRenderer_CameraOverdraw::FetchConfig(const Ref<CDOverdrawChart>& fallback, const List<Ref<CDOverdrawChart>>& custom, const String& cameraName) {
+Ref<CDOverdrawChart> ProfilingChartRenderer_CameraOverdraw::FetchConfig(
+    const Ref<CDOverdrawChart>& fallback, const List<Ref<CDOverdrawChart>>& custom,
+    const String& cameraName) {
   for (int i = custom.count() - 1; i >= 0; --i) {
     if (custom[i] && custom[i]->cameraName == cameraName) return custom[i];
   }
@@ -49,7 +56,8 @@ void ProfilingChartRenderer_CameraOverdraw::DoRecord() {
 
 void ProfilingChartRenderer_CameraOverdraw::DoGUI(bool fixedFontSize, bool foldout) {
   const Sizes sizes = CalculateSizes(fixedFontSize, foldout);
-  const Figures figures = {lastOverdraw(), maxRecordedPeakValue(), monitor_ ? monitor_->maxOverdraw() : 0, 1};
+  const Figures figures = {lastOverdraw(), maxRecordedPeakValue(),
+                           monitor_ ? monitor_->maxOverdraw() : 0, 1};
   Gui::SetFontSize(sizes.fontSize);
   if (foldout) return ShowRichLine(simplifiedName_, figures);
 
@@ -57,7 +65,8 @@ void ProfilingChartRenderer_CameraOverdraw::DoGUI(bool fixedFontSize, bool foldo
     const GuiGroup heading(GuiGroup::Direction::Row);
     const bool isRare = veryHighFrameCount_ < config_->veryHighFrameCountThresholdOverdraw;
     Gui::Label(cameraName_);
-    Gui::Label(fmt::format("极高消耗帧数：{}", veryHighFrameCount_), isRare ? kLowColor : kVeryHighColor);
+    Gui::Label(fmt::format("极高消耗帧数：{}", veryHighFrameCount_),
+               isRare ? kLowColor : kVeryHighColor);
   }
   ShowChart(sizes);
   ShowFigures(figures);

@@ -9,10 +9,14 @@ namespace kr {
 /// The chart of one camera's overdraw.
 class ProfilingChartRenderer_CameraOverdraw : public ProfilingChartRenderer {
  public:
-  ProfilingChartRenderer_CameraOverdraw(String name, const Ref<CDOverdrawChart>& config, const Ref<CDChartAppearance>& appearance, const Ref<OverdrawMonitor>& monitor);
+  ProfilingChartRenderer_CameraOverdraw(String name, const Ref<CDOverdrawChart>& config,
+                                        const Ref<CDChartAppearance>& appearance,
+                                        const Ref<OverdrawMonitor>& monitor);
 
   /// The last custom entry for that camera, else the default.
-  static Ref<CDOverdrawChart> FetchConfig(const Ref<CDOverdrawChart>& fallback, const List<Ref<CDOverdrawChart>>& custom, const String& cameraName);
+  static Ref<CDOverdrawChart> FetchConfig(const Ref<CDOverdrawChart>& fallback,
+                                          const List<Ref<CDOverdrawChart>>& custom,
+                                          const String& cameraName);
 
   /// Also holds for a monitor that has been destroyed.
   bool HasSameMontor(const Ref<OverdrawMonitor>& monitor) const {

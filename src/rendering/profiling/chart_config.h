@@ -15,7 +15,8 @@ class CDChart : public Extends<CDChart> {
   }
 
   CDChart() = default;
-  CDChart(float middling, float high, float veryHigh) : middlingValue(middling), highValue(high), veryHighValue(veryHigh) {}
+  CDChart(float middling, float high, float veryHigh)
+      : middlingValue(middling), highValue(high), veryHighValue(veryHigh) {}
 
   float middlingValue = 3;
   float highValue = 9;
@@ -25,7 +26,8 @@ class CDChart : public Extends<CDChart> {
 /// How opaque every chart is.
 class CDChartAppearance : public Extends<CDChartAppearance> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.CDChartAppearance", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.CDChartAppearance", Module::Rendering);
   static void Reflect(MemberTable& members) {
     members.Field<&CDChartAppearance::backroungTransparent>("backroungTransparent");
     members.Field<&CDChartAppearance::chartTransparent>("chartTransparent");
@@ -38,11 +40,13 @@ class CDChartAppearance : public Extends<CDChartAppearance> {
 /// The settings of a camera's chart.
 class CDOverdrawChart : public Extends<CDOverdrawChart> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.CDOverdrawChart", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.CDOverdrawChart", Module::Rendering);
   static void Reflect(MemberTable& members) {
     members.Field<&CDOverdrawChart::cameraName>("cameraName");
     members.Field<&CDOverdrawChart::chart>("chart");
-    members.Field<&CDOverdrawChart::veryHighFrameCountThresholdOverdraw>("veryHighFrameCountThresholdOverdraw");
+    members.Field<&CDOverdrawChart::veryHighFrameCountThresholdOverdraw>(
+        "veryHighFrameCountThresholdOverdraw");
   }
 
   String cameraName = "";
@@ -53,8 +57,11 @@ class CDOverdrawChart : public Extends<CDOverdrawChart> {
 /// The particle monitor's settings.
 class CDParticleMonitor : public Extends<CDParticleMonitor> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.CDParticleMonitor", Module::Rendering);
-  static void Reflect(MemberTable& members) { members.Field<&CDParticleMonitor::sampleInterval>("sampleInterval"); }
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.CDParticleMonitor", Module::Rendering);
+  static void Reflect(MemberTable& members) {
+    members.Field<&CDParticleMonitor::sampleInterval>("sampleInterval");
+  }
 
   static constexpr float kDefaultInterval = 0.5f;
   float sampleInterval = kDefaultInterval;

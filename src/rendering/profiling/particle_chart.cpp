@@ -37,11 +37,13 @@ void ProfilingChartRenderer_Particle::DoGUI(bool fixedFontSize, bool foldout) {
   ShowFigures(figures);
 }
 
-std::string ProfilingChartRenderer_Particle::GetParticleSystemNotInPlayingCountString(bool foldout) const {
+std::string ProfilingChartRenderer_Particle::GetParticleSystemNotInPlayingCountString(
+    bool foldout) const {
   const int playing = monitor_ ? monitor_->particleSystemCountPlaying() : 0;
   const int stopped = monitor_ ? monitor_->particleSystemCountNotPlaying() : 0;
   const int templates = monitor_ ? monitor_->particleSystemCountPrefab() : 0;
-  return foldout ? fmt::format("PS:{}/{}/{}", playing, stopped, templates) : fmt::format("播:{} 停:{} Prefab:{}", playing, stopped, templates);
+  return foldout ? fmt::format("PS:{}/{}/{}", playing, stopped, templates)
+                 : fmt::format("播:{} 停:{} Prefab:{}", playing, stopped, templates);
 }
 
 }  // namespace kr

@@ -8,7 +8,9 @@ namespace kr {
 /// The chart of the number of live particles.
 class ProfilingChartRenderer_Particle : public ProfilingChartRenderer {
  public:
-  ProfilingChartRenderer_Particle(String name, const Ref<CDChart>& config, const Ref<CDChartAppearance>& appearance, const Ref<ParticleMonitor>& monitor)
+  ProfilingChartRenderer_Particle(String name, const Ref<CDChart>& config,
+                                  const Ref<CDChartAppearance>& appearance,
+                                  const Ref<ParticleMonitor>& monitor)
       : ProfilingChartRenderer(std::move(name), config, appearance), monitor_(monitor) {}
 
   void setMonitor(const Ref<ParticleMonitor>& monitor) { monitor_ = monitor; }

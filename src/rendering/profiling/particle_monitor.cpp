@@ -19,7 +19,8 @@ Ref<GameObject> FindObject(const Ref<Transform>& parent) {
 
 }  // namespace
 
-Ref<ParticleMonitor> ParticleMonitor::GetMonitor(const Ref<Transform>& parent, const Ref<CDParticleMonitor>& config) {
+Ref<ParticleMonitor> ParticleMonitor::GetMonitor(const Ref<Transform>& parent,
+                                                 const Ref<CDParticleMonitor>& config) {
   const Ref<GameObject> found = FindObject(parent);
   const Ref<GameObject> object = found ? found : GameObject::Create(kObjectName);
   const Ref<ParticleMonitor> monitor = object->GetOrAddComponent<ParticleMonitor>();

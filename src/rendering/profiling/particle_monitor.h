@@ -9,10 +9,12 @@ namespace kr {
 /// Counts the particle systems and their live particles at intervals.
 class ParticleMonitor : public Extends<ParticleMonitor, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.ParticleMonitor", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.ParticleMonitor", Module::Rendering);
 
   /// Finds or makes it, below `parent` unless that is null.
-  static Ref<ParticleMonitor> GetMonitor(const Ref<Transform>& parent, const Ref<CDParticleMonitor>& config);
+  static Ref<ParticleMonitor> GetMonitor(const Ref<Transform>& parent,
+                                         const Ref<CDParticleMonitor>& config);
   void Dispose();
 
   int particleCount() const { return particleCount_; }

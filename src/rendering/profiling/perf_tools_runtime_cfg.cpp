@@ -38,7 +38,9 @@ void OverdrawMonitorCfg::Reflect(MemberTable& members) {
 
 Ref<OverdrawMonitorCfg> OverdrawMonitorCfg::current() {
   const Ref<PerfToolsRuntimeCfg> asset = PerfToolsRuntimeCfg::instance();
-  const Ref<OverdrawMonitorCfg> config = asset && asset->overdrawMonitorConfig ? asset->overdrawMonitorConfig : Service<Defaults>().config;
+  const Ref<OverdrawMonitorCfg> config = asset && asset->overdrawMonitorConfig
+                                             ? asset->overdrawMonitorConfig
+                                             : Service<Defaults>().config;
   config->FillInMissing();
   return config;
 }
@@ -52,7 +54,8 @@ void OverdrawMonitorCfg::DisableOverdrawMonitor() {
 }
 
 void OverdrawMonitorCfg::OpenDoc() {
-  if (!documentationUrl.empty()) Log::Info("The overdraw monitor is described at {}", documentationUrl.text());
+  if (!documentationUrl.empty())
+    Log::Info("The overdraw monitor is described at {}", documentationUrl.text());
 }
 
 void OverdrawMonitorCfg::FillInMissing() {

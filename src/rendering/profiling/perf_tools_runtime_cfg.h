@@ -6,7 +6,11 @@
 
 namespace kr {
 
-enum class MonitorAutoActivationMode { NoAutoActivation, OnlyAutoActivationWhenPlaying, FullAutoActivation };
+enum class MonitorAutoActivationMode {
+  NoAutoActivation,
+  OnlyAutoActivationWhenPlaying,
+  FullAutoActivation
+};
 constexpr TypeDecl DeclareType(MonitorAutoActivationMode) {
   return DeclareEnum("Korvalith.PerfTools.MonitorAutoActivationMode", Module::Rendering, 3);
 }
@@ -14,7 +18,8 @@ constexpr TypeDecl DeclareType(MonitorAutoActivationMode) {
 /// The settings of the monitors and their charts.
 class OverdrawMonitorCfg : public Extends<OverdrawMonitorCfg> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.OverdrawMonitorCfg", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.OverdrawMonitorCfg", Module::Rendering);
   static void Reflect(MemberTable& members);
   static constexpr int kDefaultQueueLength = 8;
 
@@ -27,7 +32,8 @@ class OverdrawMonitorCfg : public Extends<OverdrawMonitorCfg> {
   /// There is no browser to open, so the address is logged.
   void OpenDoc();
 
-  MonitorAutoActivationMode autoActMode = MonitorAutoActivationMode::NoAutoActivation;  ///< Only stored.
+  MonitorAutoActivationMode autoActMode =
+      MonitorAutoActivationMode::NoAutoActivation;  ///< Only stored.
   ListRef<String> rootUICanvasPath = List<String>::Of({"UIContainer"});
   float fontSize = 0.015f;  ///< Of the screen's shorter side.
   float chartUpdateInterval = 0.1f;
@@ -49,7 +55,8 @@ class OverdrawMonitorCfg : public Extends<OverdrawMonitorCfg> {
 /// The configuration of the performance tools.
 class PerfToolsRuntimeCfg : public Extends<PerfToolsRuntimeCfg, KorSingletonCfgBase> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Korvalith.PerfTools.PerfToolsRuntimeCfg", Module::Rendering);
+  static constexpr TypeDecl kType =
+      DeclareClass("Korvalith.PerfTools.PerfToolsRuntimeCfg", Module::Rendering);
   static void Reflect(MemberTable& members);
 
   /// Null if the game has none.

@@ -14,10 +14,14 @@
 
 namespace kr {
 
-ProfilingChartRenderer::ProfilingChartRenderer(String name, const Ref<CDChart>& config, const Ref<CDChartAppearance>& appearance)
-    : name_(std::move(name)), config_(config ? config : New<CDChart>()), appearance_(appearance ? appearance : New<CDChartAppearance>()) {}
+ProfilingChartRenderer::ProfilingChartRenderer(String name, const Ref<CDChart>& config,
+                                               const Ref<CDChartAppearance>& appearance)
+    : name_(std::move(name)),
+      config_(config ? config : New<CDChart>()),
+      appearance_(appearance ? appearance : New<CDChartAppearance>()) {}
 
-ProfilingChartRenderer::Sizes ProfilingChartRenderer::CalculateSizes(bool fixedFontSize, bool foldout) {
+ProfilingChartRenderer::Sizes ProfilingChartRenderer::CalculateSizes(bool fixedFontSize,
+                                                                     bool foldout) {
   constexpr Sizes kFixed = {12, {-1, 50}};
   if (fixedFontSize) return kFixed;
 
@@ -29,7 +33,8 @@ ProfilingChartRenderer::Sizes ProfilingChartRenderer::CalculateSizes(bool fixedF
 
 std::string ProfilingChartRenderer::ConvertColor32ToRichtextColor(Color color) {
   const auto byte = [](float channel) { return Math::RoundToInt(Math::Clamp01(channel) * 255); };
-  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b),
+                     byte(color.a));
 }
 
 void ProfilingChartRenderer::InitializeRenderer() {
@@ -106,9 +111,11 @@ void ProfilingChartRenderer::ShowChart(const Sizes& sizes) const {
 
 void ProfilingChartRenderer::ShowRichLine(const std::string& title, const Figures& figures) const {
   const auto colored = [&](float value) {
-    return fmt::format("<color={}>{:.{}f}</color>", GetLevelRichtextColorString(value), value, figures.decimals);
+    return fmt::format("<color={}>{:.{}f}</color>", GetLevelRichtextColorString(value), value,
+                       figures.decimals);
   };
-  Gui::RichLabel(fmt::format("{}:{}/{}/{}", title, colored(figures.current), colored(figures.peak), colored(figures.historyPeak)));
+  Gui::RichLabel(fmt::format("{}:{}/{}/{}", title, colored(figures.current), colored(figures.peak),
+                             colored(figures.historyPeak)));
 }
 
 void ProfilingChartRenderer::ShowFigures(const Figures& figures) const {

@@ -24,7 +24,8 @@ class ProfilingChartRenderer : public Object {
     Vector2 chart;  ///< A negative width means the texture's own size.
   };
 
-  ProfilingChartRenderer(String name, const Ref<CDChart>& config, const Ref<CDChartAppearance>& appearance);
+  ProfilingChartRenderer(String name, const Ref<CDChart>& config,
+                         const Ref<CDChartAppearance>& appearance);
 
   static Sizes CalculateSizes(bool fixedFontSize, bool foldout);
   static std::string ConvertColor32ToRichtextColor(Color color);

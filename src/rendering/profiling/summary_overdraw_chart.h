@@ -8,7 +8,9 @@ namespace kr {
 /// The chart of all cameras' overdraw together. It shares the list of monitors with its maker.
 class ProfilingChartRenderer_SummaryOverdraw : public ProfilingChartRenderer {
  public:
-  ProfilingChartRenderer_SummaryOverdraw(String name, const Ref<CDChart>& config, const Ref<CDChartAppearance>& appearance, const ListRef<Ref<OverdrawMonitor>>& monitors)
+  ProfilingChartRenderer_SummaryOverdraw(String name, const Ref<CDChart>& config,
+                                         const Ref<CDChartAppearance>& appearance,
+                                         const ListRef<Ref<OverdrawMonitor>>& monitors)
       : ProfilingChartRenderer(std::move(name), config, appearance), monitors_(monitors) {}
 
   void UninitializeRenderer() override {
