@@ -111,7 +111,7 @@ TEST_F(RenderPanelTest, TheInspectorNeedsACanvasScalerAndShowsFields) {
   GameObject::Create("Screen")->AddComponent<CanvasScaler>();
   Click("Hierarchy");
   Click("Eye");
-  EXPECT_THAT(Controls("fieldOfView: 60"), SizeIs(1));
+  EXPECT_THAT(Controls("localPosition: (0, 0, -10)"), SizeIs(1));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace kr {
 
 /// The immediate-mode controls of debug panels, for a behaviour's `OnGUI`; elsewhere they throw.
 /// They stack downwards unless a `GuiGroup` says otherwise. Each behaviour that draws gets a panel
-/// of its own, to the right of the one before. A size of 0 is the control's natural one.
+/// of its own, below the one before. A size of 0 is the control's natural one.
 struct Gui {
   /// A control of the last frame.
   struct Shown {

@@ -63,7 +63,7 @@ void GuiPass::EndGroup() {
 void GuiPass::Run() {
   shown_.clear();
   kept_.clear();
-  nextPanelX_ = 0;
+  nextPanelY_ = 0;
   FrameLists::Get().ForEachBehaviour([this](ScriptedBehaviour& each) { Visit(each); });
   if (!std::exchange(frameBegun_, false)) return;
   ImGui::Render();
@@ -77,7 +77,7 @@ void GuiPass::Visit(ScriptedBehaviour& behaviour) {
   if (groups_.empty()) return;
 
   groups_.clear();
-  nextPanelX_ += ImGui::GetWindowWidth();
+  nextPanelY_ += ImGui::GetWindowHeight();
   ImGui::PopFont();
   ImGui::End();
 }
@@ -103,8 +103,10 @@ void GuiPass::EnsurePanel() {
   if (!frameBegun_) BeginFrame();
 
   constexpr float kBackgroundAlpha = 0.6f;
-  ImGui::SetNextWindowPos({nextPanelX_, 0});
-  ImGui::SetNextWindowSizeConstraints({0, 0}, ImGui::GetIO().DisplaySize);
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  const float top = std::min(nextPanelY_, screen.y * 3 / 4);  // It must stay within reach.
+  ImGui::SetNextWindowPos({0, top});
+  ImGui::SetNextWindowSizeConstraints({0, 0}, {screen.x, screen.y - top});
   ImGui::SetNextWindowBgAlpha(kBackgroundAlpha);
   ImGui::Begin(std::to_string(visitedId_).c_str(), nullptr,
                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |

@@ -52,7 +52,7 @@ class GuiPass {
   bool frameBegun_ = false;
   int visitedId_ = 0;          ///< The behaviour whose `OnGUI` runs.
   std::vector<Group> groups_;  ///< Empty until that has opened its panel.
-  float nextPanelX_ = 0;
+  float nextPanelY_ = 0;
   int lastControlId_ = 0;
   std::vector<Ref<Texture>> kept_;
   std::vector<Gui::Shown> shown_;

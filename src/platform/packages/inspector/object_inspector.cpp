@@ -12,11 +12,23 @@ namespace {
 constexpr const char* kTemplateName = "ObjectInspector";
 constexpr float kIndent = 16;
 
+/// A struct is shown by its fields.
+String TextOf(const Ref<Object>& value) {
+  if (!value) return "null";
+  const Type& type = value->GetType();
+  if (!type.isValueType() || type.members().fields().empty()) return value->ToString();
+
+  String parts = "";
+  for (const Ref<FieldInfo>& field : type.members().fields()) {
+    parts = parts + (parts.empty() ? "" : ", ") + TextOf(field->GetValue(value.get()));
+  }
+  return "(" + parts + ")";
+}
+
 void DrawFields(Component& component) {
   const GuiGroup box(component.GetType().name());
   for (const Ref<FieldInfo>& field : component.GetType().members().fields()) {
-    const Ref<Object> value = field->GetValue(&component);
-    Gui::Label(String(field->name()) + ": " + (value ? value->ToString() : "null"));
+    Gui::Label(String(field->name()) + ": " + TextOf(field->GetValue(&component)));
   }
 }
 
