@@ -1,7 +1,8 @@
 #include "base/library/serialization.h"
 
 #include "base/library/date_time.h"
-#include "bindings/library/value_equality.h"
+#include "bindings/wrap/rows.h"
+#include "bindings/wrap/value_equality.h"
 
 namespace kr {
 

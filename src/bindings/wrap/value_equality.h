@@ -5,16 +5,26 @@
 
 namespace kr {
 
+/// Whether the object is a boxed `T` that equals `self`.
+template <class T>
+bool EqualsObject(const T& self, const Ref<Object>& other) {
+  const T* value = TryUnbox<T>(other);
+  return value && ValuesEqual(self, *value);
+}
+
+template <class T>
+void DescribeEqualityOperators(Wrap<T>& w) {
+  w.Operator("op_Equality", [](const T& left, const T& right) { return left == right; });
+  w.Operator("op_Inequality", [](const T& left, const T& right) { return !(left == right); });
+}
+
 /// The three methods and two operators with which scripts compare values of a struct.
 template <class T>
 void DescribeEquality(Wrap<T>& w) {
   w.Method("Equals", [](const T& self, const T& other) { return ValuesEqual(self, other); });
-  w.Method("Equals", [](const T& self, const Ref<Object>& other) {
-    return BoxValue(self)->Equals(other.get());
-  });
+  w.Method("Equals", kMember<&EqualsObject<T>>);
   w.Method("GetHashCode", [](const T& self) { return HashValue(self); });
-  w.Operator("op_Equality", [](const T& left, const T& right) { return left == right; });
-  w.Operator("op_Inequality", [](const T& left, const T& right) { return !(left == right); });
+  DescribeEqualityOperators(w);
 }
 
 }  // namespace kr

@@ -1,4 +1,5 @@
-#include "bindings/library/value_equality.h"
+#include "bindings/wrap/rows.h"
+#include "bindings/wrap/value_equality.h"
 #include "platform/engine/jobs/job_handle.h"
 #include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/particles/particle_values.h"
@@ -23,10 +24,7 @@ void CopyFirst(const From& from, const To& to, int length) {
 template <class T, class View>
 void DescribeReading(Wrap<View>& w) {
   w.Method("ToArray", [](const View& self) { return Array<T>::Of(self.span()); });
-  w.Method("Equals", [](const View& self, const View& other) { return self == other; });
-  w.Method("Equals", kMember<&EqualsObject<View>>);
-  w.Method("GetHashCode", kMember<&View::GetHashCode>);
-  DescribeEqualityOperators(w);
+  DescribeEquality(w);
   w.Property("Length", kMember<&View::length>);
   w.Indexer(kMember<&View::Get>, kMember<&View::Set>);
 }
