@@ -9,6 +9,7 @@
 #include "platform/engine/gui/gui_utility.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/scene/frame_lists.h"
+#include "platform/engine/services/gui_area.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/services/time.h"
@@ -105,7 +106,8 @@ void GuiPass::EnsurePanel() {
   constexpr float kBackgroundAlpha = 0.6f;
   const ImVec2 screen = ImGui::GetIO().DisplaySize;
   const float top = std::min(nextPanelY_, screen.y * 3 / 4);  // It must stay within reach.
-  ImGui::SetNextWindowPos({0, top});
+  const Vector2 origin = GuiArea::origin();
+  ImGui::SetNextWindowPos({origin.x, origin.y + top});
   ImGui::SetNextWindowSizeConstraints({0, 0}, {screen.x, screen.y - top});
   ImGui::SetNextWindowBgAlpha(kBackgroundAlpha);
   ImGui::Begin(std::to_string(visitedId_).c_str(), nullptr,

@@ -13,7 +13,12 @@ namespace kr {
 class GuiArea {
  public:
   /// `area` is relative to the one that is open.
-  static void Begin(Rect area) { open().push_back(origin() + area.position()); }
+  /// One that starts absurdly far away, or nowhere, moves nothing.
+  static void Begin(Rect area) {
+    constexpr float kFurthest = 1e5f;
+    const Vector2 start = origin() + area.position();
+    open().push_back(start.magnitude() < kFurthest ? start : origin());
+  }
   static void End() {
     if (!open().empty()) open().pop_back();
   }
