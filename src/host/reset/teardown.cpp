@@ -1,6 +1,7 @@
 #include "host/reset/teardown.h"
 
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
+#include "framework/components/materials/normal_renderer_color_adjustor.h"
 #include "framework/core/download/resource_download_manager.h"
 #include "framework/core/pool/game_object_pool2.h"
 #include "framework/core/resources/resource_facade.h"
@@ -48,6 +49,7 @@ void StopOldGame(const Ref<ScriptFacade>& scripts) {
 void ReleaseOldResources() {
   Guarded([] { ResourceFacade::instance()->Dispose(); });
   Guarded(FontEngine::Destroy);
+  Guarded(NormalRendererColorAdjustor::ResetAll);
 }
 
 }  // namespace kr

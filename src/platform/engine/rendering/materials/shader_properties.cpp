@@ -73,6 +73,14 @@ void PropertySheet::SetProperty(PropertyId id, PropertyValue value) {
   std::swap(values_[index], value);
 }
 
+void PropertySheet::RemoveProperty(PropertyId id) {
+  const PropertyValue* value = FindProperty(id);
+  if (!value) return;
+  const auto index = value - values_.data();
+  ids_.erase(ids_.begin() + index);
+  values_.erase(values_.begin() + index);
+}
+
 void PropertySheet::Clear() {
   ids_.clear();
   values_.clear();

@@ -70,6 +70,7 @@ class PropertySheet : public ShaderProperties {
 
   const std::vector<PropertyId>& ids() const { return ids_; }
   bool isEmpty() const { return ids_.empty(); }
+  void RemoveProperty(PropertyId id);
   void Clear();
 
  private:

@@ -1,0 +1,76 @@
+#include "bindings/wrap/rows.h"
+#include "framework/components/lightmaps/lightmap_auto_setter.h"
+#include "framework/components/materials/material_float_param_driver.h"
+#include "framework/components/materials/material_shader_changer.h"
+#include "framework/components/materials/model_material_replace_component.h"
+#include "framework/components/materials/normal_renderer_color_adjustor.h"
+#include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/packages/tweening/single_tween.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<MaterialFloatParamDriver>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&MaterialFloatParamDriver::paramName>("paramName", 4259967470);
+  w.Field<&MaterialFloatParamDriver::startVal>("startVal", 1849612139);
+  w.Field<&MaterialFloatParamDriver::endVal>("endVal", 1849612139);
+  w.Field<&MaterialFloatParamDriver::duration>("duration", 1849612139);
+}
+
+void Describe(Wrap<MaterialShaderChanger>& w) {
+  w.Constructor<>(2142046568);
+  w.Method<&MaterialShaderChanger::Replace>("Replace", 118762150);
+  w.Method<&MaterialShaderChanger::Reset>("Reset", 1687759815);
+  w.Field<&MaterialShaderChanger::renderers>("renderers", 4147619162);
+  w.Field<&MaterialShaderChanger::newShader>("newShader", 600914937);
+  w.Field<&MaterialShaderChanger::oldShaders>("oldShaders", 1560942477);
+}
+
+void Describe(Wrap<ModelMaterialReplaceComponent::ModelRendererGroup>& w) {
+  using Self = ModelMaterialReplaceComponent::ModelRendererGroup;
+  w.Constructor<>(2142046568);
+  w.Field<&Self::renderer>("renderer", 4152390381);
+  w.Field<&Self::replaceMaterials>("replaceMaterials", 3412804919);
+}
+
+void Describe(Wrap<ModelMaterialReplaceComponent>& w) {
+  using Self = ModelMaterialReplaceComponent;
+  w.Constructor<>(2142046568);
+  w.Method<&Self::ExchangeMaterial>("ExchangeMaterial", 952567520);
+  w.Field<&Self::renderers>("renderers", 1231587987);
+}
+
+void Describe(Wrap<NormalRendererColorAdjustor>& w) {
+  using Self = NormalRendererColorAdjustor;
+  w.Constructor<>(2142046568);
+  w.Static<&Self::ResetAll>("ResetAll", 790702681);
+  w.Method<&Self::GetColor>("GetColor", 2534323991);
+  w.Method<&Self::SetColor>("SetColor", 2559045537);
+  w.Method<&Self::SetColorAlpha>("SetColorAlpha", 2924394810);
+  w.Method<&Self::SetColorParamName>("SetColorParamName", 187670792);
+  w.Method<&Self::TweenColor>("TweenColor", 892930);
+  w.Field<&Self::renderers>("renderers", 4147619162);
+  w.Field<&Self::transparentRendererQueue>("transparentRendererQueue", 3802662998);
+  w.Field<&Self::transparentShader>("transparentShader", 600914937);
+}
+
+void Describe(Wrap<LightmapAutoSetter>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&LightmapAutoSetter::lightmaps>("lightmaps", 1645848998);
+}
+
+}  // namespace
+
+void AddMaterialEffectRows(Rows& rows) {
+  rows.Add<MaterialFloatParamDriver>(Describe);
+  rows.Add<MaterialShaderChanger>(Describe);
+  rows.Add<ModelMaterialReplaceComponent::ModelRendererGroup>(Describe);
+  rows.Add<ModelMaterialReplaceComponent>(Describe);
+  rows.Add<NormalRendererColorAdjustor>(Describe);
+  rows.Add<LightmapAutoSetter>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,75 @@
+#include "base/delegate.h"
+#include "bindings/wrap/rows.h"
+#include "framework/components/particles/particle_controller.h"
+#include "framework/components/particles/particle_random_play.h"
+#include "framework/components/particles/particle_shader_adjust_color.h"
+#include "framework/components/particles/particle_shader_batch_adjust_color.h"
+#include "framework/components/particles/pool_particle_life_controller.h"
+#include "framework/components/particles/scale_particles.h"
+#include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/materials/material.h"
+
+namespace kr {
+namespace {
+
+void Describe(Wrap<ParticleController>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&ParticleController::particle>("particle", 2093002614);
+  w.Field<&ParticleController::duration>("duration", 1849612139);
+}
+
+void Describe(Wrap<ParticleRandomPlay>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&ParticleRandomPlay::ps>("ps", 2093002614);
+  w.Field<&ParticleRandomPlay::maxDelay>("maxDelay", 1849612139);
+}
+
+void Describe(Wrap<ParticleShaderAdjustColor>& w) {
+  using Self = ParticleShaderAdjustColor;
+  w.Constructor<>(2142046568);
+  w.Field<&Self::color>("color", 852446001);
+  w.Field<&Self::colorStrength>("colorStrength", 1849612139);
+  w.Field<&Self::updateColorOnce>("updateColorOnce", 2907536540);
+}
+
+void Describe(Wrap<ParticleShaderBatchAdjustColor>& w) {
+  using Self = ParticleShaderBatchAdjustColor;
+  w.Constructor<>(2142046568);
+  w.Field<&Self::color>("color", 852446001);
+  w.Field<&Self::colorStrength>("colorStrength", 1849612139);
+  w.Field<&Self::updateColorOnce>("updateColorOnce", 2907536540);
+  w.Field<&Self::renderers>("renderers", 4147619162);
+  w.Field<&Self::sharedMaterial>("sharedMaterial", 675478045);
+}
+
+void Describe(Wrap<PoolParticleLifeController>& w) {
+  using Self = PoolParticleLifeController;
+  w.Constructor<>(2142046568);
+  w.Method<Overload<float, const Action<>&>(&Self::StartToRecycle)>("StartToRecycle", 2336918108);
+  w.Method<Overload<>(&Self::StartToRecycle)>("StartToRecycle", 778197238);
+  w.Method<&Self::Recycle>("Recycle", 4043405478);
+  w.Method<&Self::AutoSetRecycleTime>("AutoSetRecycleTime", 4152038018);
+  w.Method<&Self::SetSpeed>("SetSpeed", 1741403981);
+  w.Method<&Self::MovePoolParent>("MovePoolParent", 238445259);
+  w.Field<&Self::particle>("particle", 2093002614);
+  w.Field<&Self::delayToRecycle>("delayToRecycle", 1849612139);
+}
+
+void Describe(Wrap<ScaleParticles>& w) {
+  w.Constructor<>(2142046568);
+  w.Field<&ScaleParticles::scaleSize>("ScaleSize", 1849612139);
+}
+
+}  // namespace
+
+void AddParticleEffectRows(Rows& rows) {
+  rows.Add<ParticleController>(Describe);
+  rows.Add<ParticleRandomPlay>(Describe);
+  rows.Add<ParticleShaderAdjustColor>(Describe);
+  rows.Add<ParticleShaderBatchAdjustColor>(Describe);
+  rows.Add<PoolParticleLifeController>(Describe);
+  rows.Add<ScaleParticles>(Describe);
+}
+
+}  // namespace kr

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+#include "base/embedded_file.h"
+
+namespace kr {
+
+/// The shader that copies sprites into atlases.
+std::span<const EmbeddedFile> AtlasShaders();
+
+}  // namespace kr
