@@ -31,15 +31,20 @@ String FailureText(const std::exception& failure) {
 }
 
 /// An archive that cannot be used is deleted, or every later update would find it complete.
+template <class Step>
+auto DeletePatchIfDamaged(const UpdatePlan& plan, Step step) {
+  try {
+    return step();
+  } catch (const InvalidDataException&) {
+    Files::Delete(plan.downloads().front().file.path());
+    throw;
+  }
+}
+
 std::optional<PatchArchive> OpenPatch(const UpdatePlan& plan) {
   if (!plan.usesPatch()) return std::nullopt;
   const std::string& path = plan.downloads().front().file.path();
-  try {
-    return PatchArchive(path);
-  } catch (const InvalidDataException&) {
-    Files::Delete(path);
-    throw;
-  }
+  return DeletePatchIfDamaged(plan, [&path] { return PatchArchive(path); });
 }
 
 }  // namespace
@@ -145,9 +150,10 @@ Routine ResourceUpdateManager::Update(Job job) {
       if (archive) {
         job.progress->downloadedBytes = job.progress->totalBytes = 0;
         BeginUnpacking(*archive, job.progress);
-        while (ContinueUnpacking(*archive, settings.storeFolder, job.progress)) {
-          co_await Wait::NextFrame();
-        }
+        const auto unpack = [&] {
+          return ContinueUnpacking(*archive, settings.storeFolder, job.progress);
+        };
+        while (DeletePatchIfDamaged(*plan, unpack)) co_await Wait::NextFrame();
       } else {
         plan->PlaceDownloads();
       }

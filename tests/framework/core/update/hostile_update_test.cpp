@@ -98,9 +98,9 @@ TEST_F(HostileUpdateTest, AnEntryThatIsNotWhatTheArchiveSaysFailsTheUpdate) {
     std::string archive = sound;
     OfferPatch(archive.replace(directory + field, 4, {16, 0, 0, 0}));
     Republish();
-    Files::DeleteDirectory(temp);
     EXPECT_EQ(Update(), UpdateResult::Failed);
     EXPECT_THAT(error, HasSubstr("Entry big of the patch is damaged"));
+    EXPECT_TRUE(Files::List(temp).empty()) << "The next update would reuse the archive.";
     EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
   }
   EXPECT_LE(Files::Size(store + "/big"), 16u);
