@@ -12,6 +12,7 @@
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/scene/engine.h"
 #include "preflight.h"
+#include "rendering/rendering_extensions.h"
 
 namespace kr {
 namespace {
@@ -53,6 +54,7 @@ void RunHost(const HostOptions& options) {
   const Engine engine({.packagePath = options.package, .persistentDataPath = options.data});
   const ScopeExit quit = [] { Engine::Quit(); };
 
+  InstallRenderingExtensions();
   RegisterScenes();
   Engine::Start();
   CheckScriptsStarted();

@@ -33,6 +33,8 @@ void AddUIUtilityRows(Rows& rows);
 void AddUILabelRows(Rows& rows);
 void AddUIGraphicRows(Rows& rows);
 void AddStartUpRows(Rows& rows);
+void AddMistAndOverlayRows(Rows& rows);
+void AddQualityRows(Rows& rows);
 
 // Engine
 void AddMathStructRows(Rows& rows);
@@ -146,6 +148,8 @@ void AddEveryRow(Rows& rows) {
   AddUILabelRows(rows);
   AddUIGraphicRows(rows);
   AddStartUpRows(rows);
+  AddMistAndOverlayRows(rows);
+  AddQualityRows(rows);
 
   rows.setGroup(Group::Engine);
   AddMathStructRows(rows);

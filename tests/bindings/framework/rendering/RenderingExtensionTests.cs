@@ -1,0 +1,45 @@
+using Host_Engine;
+using Host_Korvalith;
+using Host_Korvalith.Rendering;
+
+static class RenderingExtensionTests
+{
+    static void Mist()
+    {
+        Check.That(MistComponent.instance == null);
+        GameObject.Create("Mist").AddComponent(typeof(MistComponent));
+        var map = new MistMaskData
+        {
+            mapSizeX = 10, mapSizeZ = 8,
+            mapOffsetX = 1, mapOffsetZ = 2,
+            mapSizeScaleX = 2, mapSizeScaleZ = 4,
+        };
+        MistComponent.instance.ResetMist(map, 1);
+
+        Vector2Int cell = MistComponent.instance.GetMistCoordByPositionWS(new Vector3(6, 0, 7));
+        Check.Equal(MistComponent.instance.GetPositionWSByMistCoord(cell), new Vector3(5, 0, 6));
+    }
+
+    static void Fade()
+    {
+        string heard = "";
+        OverlayBackground.Tween(0.5f, 0.25f, true, true, (active, done) => heard += $"{active} {done}");
+        Check.Step(20);
+        Check.Equal(heard, "True True");
+        Check.Near(OverlayBackground.Intensity, 0.5);
+    }
+
+    static void Quality()
+    {
+        RuntimeQualitySettings.SetPipelineAssetValue("renderScale", 0.5f);
+        RuntimeQualitySettings.SetPipelineAssetValue("unknown", 1);
+        Check.Equal(RuntimeQualitySettings.GetPipelineAssetValue("unknown"), null);
+        Check.Fails("", () => RuntimeQualitySettings.SetPipelineAssetValue("renderScale", "half"));
+
+        RenderQualitySetting.SwitchQualityLevel(EnQualityLevel.Low, true);
+        Check.That(RenderQualitySetting.IsLowDevice);
+        Check.Equal(RuntimeQualitySettings.GetPipelineAssetValue("renderScale"), 0.5f);
+        RuntimeQualitySettings.SyncCurrentSettingField();
+        Check.Equal(RuntimeQualitySettings.GetPipelineAssetValue("renderScale"), 1f);
+    }
+}
