@@ -1,6 +1,6 @@
+#include "feature_test.h"
 #include "rendering/config/rendering_layer_mask.h"
 #include "rendering/config/rendering_layer_mask_setting.h"
-#include "feature_test.h"
 
 namespace kr {
 

@@ -1,7 +1,7 @@
+#include "feature_test.h"
 #include "platform/engine/rendering/passes/copy_depth_pass.h"
 #include "platform/engine/services/screen.h"
 #include "rendering/distortion/screen_space_distortion.h"
-#include "feature_test.h"
 #include "rendering/features/cloud_renderer_feature.h"
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/features/update_keywords_renderer_feature.h"
@@ -104,7 +104,8 @@ TEST_F(FeaturesTest, AfterAPrepassOnlyTheNearestSurfaceIsShaded) {
   });
   const Ref<Material> adding = Custom(
       "@pass DepthOnly\n@colormask None\n"
-      "@pass Sum\n@blend One One\n@ztest Always\n@fragment\nvoid main() { kr_Output = vec4(0.5); }");
+      "@pass Sum\n@blend One One\n@ztest Always\n@fragment\nvoid main() { kr_Output = vec4(0.5); "
+      "}");
   AddQuad(adding, {0, 0, 1}, {4, 4});
   AddQuad(adding);
   Step();

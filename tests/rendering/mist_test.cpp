@@ -9,9 +9,10 @@ namespace {
 class MistTest : public FeatureTest {
  protected:
   MistTest() {
-    AddQuad(Shading("DefaultUnlit", "uniform sampler2D _MistMaskTex; uniform vec4 _MistMaskSize;",
-                    "texture(_MistMaskTex, (worldPosition.xy + _MistMaskSize.xy) * _MistMaskSize.zw)"),
-            {}, {8, 8});
+    AddQuad(
+        Shading("DefaultUnlit", "uniform sampler2D _MistMaskTex; uniform vec4 _MistMaskSize;",
+                "texture(_MistMaskTex, (worldPosition.xy + _MistMaskSize.xy) * _MistMaskSize.zw)"),
+        {}, {8, 8});
     mist->ResetMist({8, 8, 4, 4, 1, 1}, 1);
   }
 
@@ -76,8 +77,9 @@ TEST_F(MistTest, AFadeClearsSlowlyCoversAtOnceAndEndsOnItsTarget) {
 }
 
 TEST_F(MistTest, ABlurSetUpAfterTheResetRunsOncePerIteration) {
-  mist->blurMaterial = Shading("DefaultUnlit", "uniform sampler2D _MainTex; uniform vec4 _PixDistMulAdd;",
-                               "texture(_MainTex, uv) / _PixDistMulAdd.x");
+  mist->blurMaterial =
+      Shading("DefaultUnlit", "uniform sampler2D _MainTex; uniform vec4 _PixDistMulAdd;",
+              "texture(_MainTex, uv) / _PixDistMulAdd.x");
   mist->edgeBlurIteration = 3;
   mist->FlushPixels();
   mist->SetEdgeBlurSize(0.5f);

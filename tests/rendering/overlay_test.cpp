@@ -1,7 +1,7 @@
+#include "feature_test.h"
 #include "platform/engine/scene/layer_mask.h"
 #include "platform/packages/tweening/paths/path_animation.h"
 #include "rendering/config/rendering_layer_mask.h"
-#include "feature_test.h"
 #include "rendering/overlay/overlay_background.h"
 #include "rendering/overlay/overlay_background_component.h"
 #include "rendering/overlay/overlay_background_renderer_feature.h"

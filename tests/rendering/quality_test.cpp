@@ -24,7 +24,9 @@ struct LevelWitness : QualitySettingGroup {
 
 class QualityTest : public FeatureTest {
  protected:
-  static void SwitchTo(EnQualityLevel level) { RenderQualitySetting::SwitchQualityLevel(level, true); }
+  static void SwitchTo(EnQualityLevel level) {
+    RenderQualitySetting::SwitchQualityLevel(level, true);
+  }
 
   template <class Setting>
   static Ref<Setting> OnAt(QualityLevelFlags flags) {
@@ -67,8 +69,10 @@ void main() {
   EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
 
   // The property is not undone at a level that says nothing about it.
-  for (const auto& [level, color] : {std::pair(Medium, Color::black()), {Low, Color::blue()},
-                                     {High, Color::magenta()}, {Unknown, Color::blue()},
+  for (const auto& [level, color] : {std::pair(Medium, Color::black()),
+                                     {Low, Color::blue()},
+                                     {High, Color::magenta()},
+                                     {Unknown, Color::blue()},
                                      {EnQualityLevel(36), Color::magenta()}}) {
     SwitchTo(level);
     Step();
@@ -153,9 +157,11 @@ TEST_F(QualityTest, AFeatureRegisterSwitchesDerivedFeaturesToo) {
 TEST_F(QualityTest, BlendPresetsKeepTheirQueuesInRangeAndReachTheMaterial) {
   using enum BlendModePreset;
   const auto item = New<MaterialRenderQueueSettingItem>();
-  for (const auto& [preset, offset, queue] :
-       {std::tuple(Opaque, 0, -1), {Cutout, 100, 2500}, {Transparent, INT_MAX, 3999},
-        {BlendModePreset(9), 9000, 5000}, {Fade, -600, 2501}}) {
+  for (const auto& [preset, offset, queue] : {std::tuple(Opaque, 0, -1),
+                                              {Cutout, 100, 2500},
+                                              {Transparent, INT_MAX, 3999},
+                                              {BlendModePreset(9), 9000, 5000},
+                                              {Fade, -600, 2501}}) {
     item->preset = preset;
     item->offset = offset;
     item->ApplyBlendModePreset();

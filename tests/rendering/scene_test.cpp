@@ -1,5 +1,5 @@
-#include "platform/engine/rendering/materials/material_property_block.h"
 #include "feature_test.h"
+#include "platform/engine/rendering/materials/material_property_block.h"
 #include "rendering/scene/custom_trail_renderer.h"
 #include "rendering/scene/frustum_culling.h"
 #include "rendering/scene/previewable_gradient.h"

@@ -20,7 +20,8 @@ class VerticalDepthTest : public FeatureTest {
 
   Ref<VerticalDepthData> AddData(bool withCamera = true) {
     const Ref<GameObject> object = GameObject::Create();
-    if (withCamera) GameObject::Create()->AddComponent<Camera>()->transform()->SetParent(object->transform());
+    if (withCamera)
+      GameObject::Create()->AddComponent<Camera>()->transform()->SetParent(object->transform());
     return object->AddComponent<VerticalDepthData>([&](VerticalDepthData& added) {
       added.targets = floors;
       added.overrideTopY = added.overrideBottomY = true;

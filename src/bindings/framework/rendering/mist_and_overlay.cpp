@@ -7,6 +7,12 @@ namespace kr {
 
 namespace {
 
+/// With a receiver it makes an instance member.
+template <const char* const& Name, class... Receiver>
+int IdOf(Receiver...) {
+  return Shader::PropertyToId(Name);
+}
+
 void Describe(Wrap<MistComponent>& w) {
   using Mist = MistComponent;
   w.Constructor<>(2142046568);
@@ -26,18 +32,12 @@ void Describe(Wrap<MistComponent>& w) {
   w.Field<&Mist::edgeBlurIteration>("edgeBlurIteration", 3802662998);
   w.Field<&Mist::edgeBlurSize>("edgeBlurSize", 1849612139);
   w.Field<&Mist::blurMaterial>("blurMaterial", 675478045);
-  w.ReadOnlyField(
-      "BlurMaterialPixDistMulAddPropertyId",
-      [](Mist&) { return Shader::PropertyToId(MistBlur::kPixDistMulAddName); }, 3802662998);
-  w.ReadOnlyField(
-      "BlurMaterialMainTexPropertyId",
-      [](Mist&) { return Shader::PropertyToId(MistBlur::kMainTexName); }, 3802662998);
-  w.ReadOnlyField(
-      "GLOBAL_MIST_MASK_TEX_ID", [] { return Shader::PropertyToId(Mist::kMaskTextureName); },
-      3802662998);
-  w.ReadOnlyField(
-      "GLOBAL_MIST_MASK_SIZE_INFO_ID", [] { return Shader::PropertyToId(Mist::kMaskSizeName); },
-      3802662998);
+  w.ReadOnlyField<&IdOf<MistBlur::kPixDistMulAddName, MistComponent&>>(
+      "BlurMaterialPixDistMulAddPropertyId", 3802662998);
+  w.ReadOnlyField<&IdOf<MistBlur::kMainTexName, MistComponent&>>("BlurMaterialMainTexPropertyId",
+                                                                 3802662998);
+  w.ReadOnlyField<&IdOf<Mist::kMaskTextureName>>("GLOBAL_MIST_MASK_TEX_ID", 3802662998);
+  w.ReadOnlyField<&IdOf<Mist::kMaskSizeName>>("GLOBAL_MIST_MASK_SIZE_INFO_ID", 3802662998);
 }
 
 void Describe(Wrap<MistMaskData>& w) {
@@ -74,9 +74,7 @@ void Describe(Wrap<OverlayBackground>& w) {
                                                                         1035920557, 3906746947);
   w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);
   w.Property<&Overlay::overlayBackgroundMask>("Layer", 2310465090);
-  w.ReadOnlyField(
-      "IntensityPropertyId", [] { return Shader::PropertyToId(Overlay::kIntensityPropertyName); },
-      3802662998);
+  w.ReadOnlyField<&IdOf<Overlay::kIntensityPropertyName>>("IntensityPropertyId", 3802662998);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ std::vector<std::byte> GpuTexture::Read(const PixelRect& area) const {
   const PixelLayout layout = LayoutOf(readFormat());
   std::vector<std::byte> texels(static_cast<size_t>(area.width) * area.height * layout.bytes());
 
+  // The software driver's own wait can miss queued drawing into a texture that is also sampled.
+  glFinish();
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
