@@ -18,7 +18,7 @@ Matrix4x4 MatrixUpTo(const Transform& ancestor, const Ref<Transform>& transform)
 
 }  // namespace
 
-bool RectUtility::ScreenToWorldPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+bool RectUtility::ScreenToWorldPoint(const Ref<Transform>& rect, Vector2 screenPoint,
                                      const Ref<Camera>& camera, Out<Vector3> worldPoint) {
   worldPoint = Vector3();
   const Vector3 point = Vector3::From(screenPoint);

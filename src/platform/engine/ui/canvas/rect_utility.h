@@ -12,7 +12,7 @@ struct RectUtility {
   static constexpr TypeDecl kType = DeclareStaticClass("Engine.RectUtility", Module::Engine);
 
   /// Where the point's ray meets the plane of the rectangle; false if it does not.
-  static bool ScreenToWorldPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+  static bool ScreenToWorldPoint(const Ref<Transform>& rect, Vector2 screenPoint,
                                  const Ref<Camera>& camera, Out<Vector3> worldPoint);
   static bool ScreenToLocalPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
                                  const Ref<Camera>& camera, Out<Vector2> localPoint);

@@ -8,6 +8,7 @@ namespace kr {
 /// The names and the vertical measures of a typeface at one size, in pixels above the baseline.
 struct FaceInfo {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Text.FaceInfo", Module::Engine);
+  static void Reflect(MemberTable& members);
   bool operator==(const FaceInfo&) const = default;
 
   String familyName;

@@ -8,6 +8,7 @@ namespace kr {
 struct GlyphMetrics {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Text.GlyphMetrics", Module::Engine);
+  static void Reflect(MemberTable& members);
   bool operator==(const GlyphMetrics&) const = default;
 
   float width = 0;
@@ -22,6 +23,7 @@ struct GlyphMetrics {
 /// Where a glyph lies in an atlas, in pixels from its bottom left corner.
 struct GlyphRect {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.Text.GlyphRect", Module::Engine);
+  static void Reflect(MemberTable& members);
   bool operator==(const GlyphRect&) const = default;
 
   int x = 0;
@@ -34,6 +36,7 @@ struct GlyphRect {
 class Glyph : public Extends<Glyph> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Text.Glyph", Module::Engine);
+  static void Reflect(MemberTable& members);
 
   Glyph() = default;
   Glyph(uint32_t index, GlyphMetrics metrics, GlyphRect rect)

@@ -9,6 +9,11 @@ bool IsSecondOfPair(std::u16string_view text, int position) {
          (text[position] & 0xFC00) == 0xDC00;
 }
 
+std::u16string LimitedTo(std::u16string text, int limit) {
+  if (limit > 0 && std::ssize(text) > limit) text.resize(limit - (IsSecondOfPair(text, limit) ? 1 : 0));
+  return text;
+}
+
 void TextEditor::setText(std::u16string text) {
   text_ = std::move(text);
   MoveCaret(caret_);

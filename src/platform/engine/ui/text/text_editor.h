@@ -9,6 +9,9 @@ namespace kr {
 /// Whether the unit at that position completes a character that began with the one before.
 bool IsSecondOfPair(std::u16string_view text, int position);
 
+/// The text cut to that many units without splitting a pair; 0 sets no limit.
+std::u16string LimitedTo(std::u16string text, int limit);
+
 /// A text with a caret and a selection, which lies between the caret and the anchor. Positions
 /// count UTF-16 units and never split a pair.
 class TextEditor {

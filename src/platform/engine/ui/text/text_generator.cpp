@@ -5,6 +5,7 @@
 
 #include "base/arithmetic.h"
 #include "platform/engine/ui/text/font.h"
+#include "platform/engine/ui/text/line_breaking.h"
 
 namespace kr {
 namespace {
@@ -13,33 +14,12 @@ constexpr float kSpacesToATab = 4;
 /// Keeps a text from wrapping at exactly its own preferred width.
 constexpr float kWidthTolerance = 0.01f;
 
-bool IsBlank(char32_t character) {
-  return character == ' ' || character == '\t' || character == '\n';
-}
-
-bool IsIdeograph(char32_t character) {
-  return (character >= 0x2E80 && character <= 0xD7FF) ||
-         (character >= 0xF900 && character <= 0xFFEF);
-}
-
 Ref<Font> FontOf(const TextSettings& settings) {
   return settings.font ? settings.font : Font::Default();
 }
 
 /// A text measured and broken into lines, in pixels.
 struct Paragraphs {
-  /// One UTF-16 unit. The second of a pair, like a control character, is 0 and has no width.
-  struct Unit {
-    char32_t character = 0;
-    float advance = 0;
-  };
-
-  struct Line {
-    size_t begin;
-    size_t end;
-    float width;
-  };
-
   Paragraphs(const String& text, const TextSettings& settings)
       : font(FontOf(settings)), style(settings.fontStyle) {
     const int fontSize = std::max(settings.fontSize, 1);
@@ -49,7 +29,8 @@ struct Paragraphs {
     face = font->GetFaceInfo(size);
     lineStep = face.lineHeight * settings.lineSpacing;
     Measure(text.ToUtf16());
-    Break(settings.wrap ? settings.area.width * pixelsPerUnit + kWidthTolerance : INFINITY);
+    const float widest = settings.area.width * pixelsPerUnit + kWidthTolerance;
+    lines = BreakLines(units, settings.wrap ? widest : INFINITY);
   }
 
   float HeightOf(size_t lineCount) const { return face.lineHeight + lineStep * (lineCount - 1); }
@@ -59,7 +40,7 @@ struct Paragraphs {
     uint32_t previousGlyph = 0;
     for (size_t at = 0; at < text.size();) {
       const size_t start = at;
-      Unit& unit = units[start];
+      MeasuredUnit& unit = units[start];
       unit.character = TakeCharacter(text, at);
       if (unit.character < ' ' && !IsBlank(unit.character)) unit.character = 0;
       if (unit.character == 0 || unit.character == '\n') {
@@ -73,48 +54,6 @@ struct Paragraphs {
         units[start - 1].advance += font->face().Kerning(previousGlyph, glyph.index, size);
       previousGlyph = glyph.index;
     }
-  }
-
-  void Break(float widest) {
-    size_t begin = 0;
-    size_t lastChance = 0;
-    float width = 0;
-    for (size_t at = 0; at < units.size(); ++at) {
-      const auto [character, advance] = units[at];
-      if (character == 0) continue;
-      if (at > begin && MayBreakBefore(at)) lastChance = at;
-      if (at > begin && !IsBlank(character) && width + advance > widest) {
-        const size_t end = lastChance > begin ? lastChance : at;
-        AddLine(begin, end, /*wrapped=*/true);
-        begin = end;
-        width = WidthOf(begin, at);
-      }
-      width += advance;
-      if (character == '\n') {
-        AddLine(begin, at + 1, /*wrapped=*/false);
-        begin = at + 1;
-        width = 0;
-      }
-    }
-    AddLine(begin, units.size(), /*wrapped=*/false);
-  }
-
-  bool MayBreakBefore(size_t at) const {
-    const char32_t before = units[at - 1].character;
-    return IsBlank(before) || IsIdeograph(before) || IsIdeograph(units[at].character);
-  }
-
-  /// The blanks at which a line wrapped do not count for its alignment.
-  void AddLine(size_t begin, size_t end, bool wrapped) {
-    size_t inked = end;
-    while (wrapped && inked > begin && IsBlank(units[inked - 1].character)) --inked;
-    lines.push_back({begin, end, WidthOf(begin, inked)});
-  }
-
-  float WidthOf(size_t begin, size_t end) const {
-    float width = 0;
-    for (size_t at = begin; at < end; ++at) width += units[at].advance;
-    return width;
   }
 
   void Truncate(float height) {
@@ -138,8 +77,9 @@ struct Paragraphs {
   float pixelsPerUnit;
   FaceInfo face;
   float lineStep;
-  std::vector<Unit> units;
-  std::vector<Line> lines;
+  /// One for each UTF-16 unit. The second of a pair, like a control character, is 0.
+  std::vector<MeasuredUnit> units;
+  std::vector<BrokenLine> lines;
 };
 
 template <class T>
@@ -173,7 +113,7 @@ void TextGenerator::Generate(const String& text, const TextSettings& settings) {
   const float spareHeight = area.height * scale - paragraphs.HeightOf(paragraphs.lines.size());
   float exactTop = area.yMax() * scale - spareHeight * LeadingShare(settings.alignment, 1);
   Vector2 pen;
-  for (const Paragraphs::Line& line : paragraphs.lines) {
+  for (const BrokenLine& line : paragraphs.lines) {
     const float spareWidth = area.width * scale - line.width;
     pen = {std::round(area.x * scale + spareWidth * LeadingShare(settings.alignment, 0)),
            std::round(exactTop)};
@@ -197,7 +137,7 @@ float TextGenerator::GetPreferredWidth(const String& text, const TextSettings& s
   TextSettings unwrapped = settings;
   unwrapped.wrap = false;
   const Paragraphs paragraphs(text, unwrapped);
-  return std::ranges::max(paragraphs.lines, {}, &Paragraphs::Line::width).width /
+  return std::ranges::max(paragraphs.lines, {}, &BrokenLine::width).width /
          paragraphs.pixelsPerUnit;
 }
 

@@ -8,26 +8,13 @@
 #include "platform/engine/services/time.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/engine/ui/graphics/text.h"
+#include "platform/engine/ui/text/character_rules.h"
 #include "platform/engine/ui/widgets/caret_graphic.h"
 
 namespace kr {
 namespace {
 
 constexpr float kBlinkSeconds = 1;
-
-bool IsDigit(char16_t character) {
-  return character >= '0' && character <= '9';
-}
-
-bool IsLetter(char16_t character) {
-  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
-bool FitsNumber(std::u16string_view text, int position, char16_t typed, bool takesPoint) {
-  if (position == 0 && text.starts_with('-')) return false;
-  return IsDigit(typed) || (typed == '-' && position == 0) ||
-         (typed == '.' && takesPoint && text.find('.') == text.npos);
-}
 
 /// A rectangle on each line for the units from `start` to `end`, or a caret if there are none.
 std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
@@ -144,11 +131,7 @@ void InputField::DropReferences() {
 }
 
 void InputField::Set(const String& text, bool notify) {
-  std::u16string units = text.ToUtf16();
-  if (characterLimit > 0 && std::ssize(units) > characterLimit) {
-    units.resize(characterLimit - (IsSecondOfPair(units, characterLimit) ? 1 : 0));
-  }
-  editor_.setText(std::move(units));
+  editor_.setText(LimitedTo(text.ToUtf16(), characterLimit));
   Commit(notify);
 }
 
@@ -189,7 +172,7 @@ char16_t InputField::Validate(const std::u16string& text, int position, char16_t
   if (content == Content::Integer || content == Content::Decimal) {
     return FitsNumber(text, position, typed, content == Content::Decimal) ? typed : 0;
   }
-  return content != Content::Alphanumeric || IsDigit(typed) || IsLetter(typed) ? typed : 0;
+  return content != Content::Alphanumeric || IsAsciiAlphanumeric(typed) ? typed : 0;
 }
 
 void InputField::MoveCaretByLine(int direction, bool extendSelection) {
