@@ -89,6 +89,11 @@ void AddGestureRecordRows(Rows& rows);
 void AddViewRows(Rows& rows);
 void AddViewPartRows(Rows& rows);
 void AddViewSettingRows(Rows& rows);
+void AddGlyphAssetRows(Rows& rows);
+void AddLaidOutTextRows(Rows& rows);
+void AddLabelRows(Rows& rows);
+void AddTextWidgetRows(Rows& rows);
+void AddParticleGraphicRows(Rows& rows);
 
 // Tweening
 void AddTweenShortcutRows(Rows& rows);
@@ -204,6 +209,11 @@ void AddEveryRow(Rows& rows) {
   AddViewRows(rows);
   AddViewPartRows(rows);
   AddViewSettingRows(rows);
+  AddGlyphAssetRows(rows);
+  AddLaidOutTextRows(rows);
+  AddLabelRows(rows);
+  AddTextWidgetRows(rows);
+  AddParticleGraphicRows(rows);
 
   rows.setGroup(Group::Tweening);
   AddTweenShortcutRows(rows);

@@ -5,6 +5,8 @@
 
 namespace kr {
 
+class MemberTable;
+
 /// The names and the vertical measures of a typeface at one size, in pixels above the baseline.
 struct FaceInfo {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Text.FaceInfo", Module::Engine);

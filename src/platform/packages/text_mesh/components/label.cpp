@@ -296,7 +296,7 @@ void Label::ShowMeshes() {
     return;
   }
   std::vector<CombineInstance> pieces(parts.size());
-  for (size_t i = 0; i < parts.size(); ++i) pieces[i].mesh = parts[i].mesh;
+  for (size_t i = 0; i < parts.size(); ++i) pieces[i].setMesh(parts[i].mesh);
   if (!combined_) combined_ = New<Mesh>();
   combined_->CombineMeshes(pieces, /*mergeSubMeshes=*/false);
   Show(combined_, parts);

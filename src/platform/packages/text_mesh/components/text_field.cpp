@@ -2,7 +2,9 @@
 
 #include "base/members.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/services/screen.h"
 #include "platform/engine/services/time.h"
+#include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/engine/ui/text/character_rules.h"
 #include "platform/packages/text_mesh/components/text_utility.h"
@@ -136,6 +138,14 @@ void TextField::Deactivate(bool clearSelection) {
     RaiseEvent(onKeyboardChanged, session->status());
   }
   RaiseEvent(onEndEdit, text_);
+}
+
+void TextField::ProcessEvent(GuiEvent& event) {
+  const Ref<Canvas> canvas = label ? label->canvas() : nullptr;
+  if (!canvas || !event.isPointerDown()) return;
+  const Vector3 position{event.position.x, Screen::height() - event.position.y, 0};
+  const Ref<Camera> camera = canvas->isOverlay() ? nullptr : canvas->worldCamera();
+  MoveCaretTo(TextUtility::ToLocal(*label, position, camera), event.kind == GuiEventKind::PointerHeld);
 }
 
 void TextField::Apply(const Keystroke& keystroke) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/gui/gui_event.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/ui/text/text_editor.h"
 #include "platform/engine/ui/widgets/caret_graphic.h"
@@ -59,7 +60,7 @@ class TextField : public Extends<TextField, Selectable, ICanvasElement, ILayoutE
   void setContent(Content content);
   bool isMultiline() const { return lines != Lines::Single; }
 
-  /// Those of the label. Setting them for all reaches the placeholder too.
+  /// Those of the label. Setting them reaches the placeholder too.
   float pointSize() const { return label ? label->fontSize() : 0; }
   void setPointSize(float size);
   Ref<FontAsset> font() const { return label ? label->font() : nullptr; }
@@ -91,8 +92,8 @@ class TextField : public Extends<TextField, Selectable, ICanvasElement, ILayoutE
   bool wasCancelled() const { return wasCancelled_; }
   void Activate();
   void Deactivate(bool clearSelection = false);
-  /// Acts as if the user had made that keystroke.
-  void Apply(const Keystroke& keystroke);
+  /// Takes the pointer of an immediate-mode panel: a press sets the caret, and holding selects.
+  void ProcessEvent(GuiEvent& event);
   /// Brings the label and the placeholder up to date at once.
   void UpdateLabel();
 
@@ -172,6 +173,7 @@ class TextField : public Extends<TextField, Selectable, ICanvasElement, ILayoutE
  private:
   void Set(const String& text, bool notify);
   void Commit(bool notify);
+  void Apply(const Keystroke& keystroke);
   void Finish(KeyCode key);
   bool Navigate(const Keystroke& keystroke);
   bool Erase(KeyCode key);

@@ -13,10 +13,6 @@ Vector2 TextUtility::ToLocal(const Label& label, Vector3 screenPosition, const R
   return {Math::kInfinity, Math::kInfinity};
 }
 
-bool TextUtility::ScreenToWorldPoint(const Ref<Transform>& plane, Vector2 screenPoint, const Ref<Camera>& camera, Out<Vector3> worldPoint) {
-  return RectUtility::ScreenToWorldPoint(plane, screenPoint, camera, worldPoint);
-}
-
 float TextUtility::DistanceToSegment(Vector3 start, Vector3 end, Vector3 point) {
   const Vector3 way = end - start;
   const float share = way.sqrMagnitude() > 0 ? Vector3::Dot(point - start, way) / way.sqrMagnitude() : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ui/canvas/rect_transform.h"
+#include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/packages/text_mesh/layout/hit_testing.h"
 
 namespace kr::text_mesh {
@@ -12,7 +12,6 @@ struct TextUtility {
 
   /// Where a screen position lies in the label's space; nowhere near if it misses its plane.
   static Vector2 ToLocal(const Label& label, Vector3 screenPosition, const Ref<Camera>& camera);
-  static bool ScreenToWorldPoint(const Ref<Transform>& plane, Vector2 screenPoint, const Ref<Camera>& camera, Out<Vector3> worldPoint);
   /// From `point` to the nearest point between `start` and `end`.
   static float DistanceToSegment(Vector3 start, Vector3 end, Vector3 point);
 

@@ -5,6 +5,12 @@
 
 namespace kr::text_mesh {
 
+/// Flags for the arrays that a script has changed.
+enum class VertexParts { None = 0, Positions = 1, Uvs = 2, SecondUvs = 4, Colors = 8, All = 15 };
+constexpr TypeDecl DeclareType(VertexParts) {
+  return DeclareEnum("TextMesh.VertexParts", Module::TextMesh);
+}
+
 /// The quads that are drawn with one material and texture, in arrays that scripts may change. Each
 /// has four vertices: bottom left, top left, top right, bottom right.
 struct MeshInfo {

@@ -1,0 +1,145 @@
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/ui_test.h"
+#include "platform/packages/text_mesh/components/ui_label.h"
+#include "platform/packages/text_mesh/components/world_label.h"
+#include "platform/packages/text_mesh/layout/hit_testing.h"
+
+namespace kr::text_mesh {
+namespace {
+
+class LabelTest : public UITest {
+ protected:
+  Ref<UILabel> AddLabel(const String& text, Rect place = {0, 0, 400, 300}) {
+    const auto label = Add<UILabel>(place);
+    label->setText(text);
+    return label;
+  }
+
+  static Ref<SpriteAsset> GreenSquare() {
+    const auto sheet = New<Texture2D>(1, 1);
+    sheet->SetPixel(0, 0, Color::green());
+    sheet->Apply();
+    const auto sprite = New<LegacySprite>();
+    sprite->name = "square";
+    sprite->width = sprite->height = sprite->bearingY = sprite->advance = 1;
+    const auto asset = New<SpriteAsset>();
+    asset->sheet = sheet;
+    asset->legacySprites->Add(sprite);
+    return asset;
+  }
+
+  /// The pixels within the area that are nearly of that colour.
+  static int Count(Color color, RectInt area) {
+    int count = 0;
+    for (int y = area.y; y < area.yMax(); y += 2) {
+      for (int x = area.x; x < area.xMax(); x += 2) {
+        count += (PixelAt(x, y) - color).WithAlpha(0).ToVector4().magnitude() < 0.2f;
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(LabelTest, MarkupIsReadAndWhatIsMalformedStays) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a<i>b</b>c", "abc"},
+      {"a<br>b", "a\nb"},
+      {"1 < 2 > 0 <>", "1 < 2 > 0 <>"},
+      {"<color=#12>a</color>", "<color=#12>a</color>"},
+      {"<size=-1><sprite=9><font=none>", "<size=-1><sprite=9><font=none>"},
+      {"<style=LOOP>a</style>b", "[<style=loop>a]b"},
+  };
+  const auto label = AddLabel("");
+  const auto sheet = New<StyleSheet>();
+  sheet->Add(New<TextStyle>("Loop", "<b>[<style=loop>", "]</b>"));
+  label->Set(&LabelSettings::styleSheet, sheet);
+  for (const auto& [markup, parsed] : cases) {
+    label->LayOut(markup);
+    EXPECT_EQ(label->GetParsedText().text(), parsed);
+  }
+}
+
+TEST_F(LabelTest, WordsLinesAndLinksAreFoundWhereTheyLie) {
+  const auto label = AddLabel("one <link=\"id\">two three</link>", {0, 0, 110, 300});
+  const Ref<TextInfo> info = label->CurrentTextInfo();
+  ASSERT_EQ(info->lineCount, 2);
+  ASSERT_EQ(info->wordCount, 3);
+  EXPECT_EQ(info->words[2].GetText(), "three");
+  EXPECT_EQ(info->links[0].GetId(), "id");
+  EXPECT_EQ(info->links[0].GetText(), "two three");
+
+  const Vector2 inThree = info->characters[9].cell().center();
+  EXPECT_EQ(FindCharacter(*info, inThree, Reach::Under, true), 9);
+  EXPECT_EQ(FindWord(*info, inThree, Reach::Under), 2);
+  EXPECT_EQ(FindLink(*info, inThree, Reach::Under), 0);
+  EXPECT_EQ(FindLink(*info, info->characters[0].cell().center(), Reach::Under), -1);
+  EXPECT_EQ(FindCaret(*info, {500, -500}), 13);
+}
+
+TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
+  const auto label = AddLabel("one two three", {0, 0, 110, 30});
+  const auto shownWith = [&](Overflow overflow) {
+    label->Set(&LabelSettings::overflow, overflow);
+    Step();
+    std::string shown;
+    for (const PlacedCharacter& each : label->textInfo()->usedCharacters()) {
+      if (each.isVisible) shown += each.character < 128 ? static_cast<char>(each.character) : '~';
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownWith(Overflow::Show), "onetwothree");
+  EXPECT_EQ(shownWith(Overflow::Truncate), "onetwo");
+  EXPECT_TRUE(shownWith(Overflow::Ellipsis).ends_with('~'));
+  label->Set(&LabelSettings::shownPage, 2);
+  EXPECT_EQ(shownWith(Overflow::Pages), "three");
+
+  const auto next = AddLabel("");
+  label->setLinkedLabel(next);
+  EXPECT_THROW(next->setLinkedLabel(label), ArgumentException);
+  EXPECT_EQ(shownWith(Overflow::Linked), "onetwo");
+  EXPECT_EQ(next->canvasRenderer()->vertices().size(), 4u * 5);
+
+  label->Set(&LabelSettings::autoSize, true);
+  EXPECT_EQ(shownWith(Overflow::Truncate), "onetwothree");
+  EXPECT_LT(label->fontSize(), 24);
+}
+
+TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
+  const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
+  for (const bool many : {false, true}) {
+    const auto font = FontAsset::Create(Font::Default(), 36, 1, GlyphRendering::Smooth, 64, 64, AtlasPopulation::OnDemand, many);
+    font->fallbacks->Add(font);
+    EXPECT_EQ(font->Add(letters, true).empty(), many);
+    EXPECT_EQ(font->atlasCount() > 1, many);
+    EXPECT_FALSE(font->HasCharacter(0x10FFFF, true, true));
+  }
+}
+
+TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {
+  const auto label = AddLabel("<color=red><b>Red</b></color> <sprite=square> <mark=#0000FFFF>hid</mark>\n<u>Under</u> <i>slant</i> <s>out</s>");
+  label->setFontSize(40);
+  label->Set(&LabelSettings::spriteAsset, GreenSquare());
+  Step();
+  EXPECT_EQ(label->textInfo()->meshCount, 3);
+  EXPECT_GT(Count(Color::red(), {0, 255, 80, 44}), 100);
+  EXPECT_GT(Count(Color::green(), {80, 255, 70, 44}), 200);
+  EXPECT_GT(Count(Color::blue(), {140, 255, 70, 44}), 400);
+}
+
+TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
+  const auto camera = GameObject::Create()->AddComponent<Camera>();
+  camera->transform()->setLocalPosition({0, 0, -260});
+  const auto label = GameObject::Create()->AddComponent<WorldLabel>();
+  label->setText("HH");
+  label->setFontSize(60);
+  label->setColor(Color::red());
+  label->setAlignment(Alignment::MiddleCenter);
+  label->SetMask(MaskKind::Hard, {-100, -100, 0, 100}, {});
+  Step();
+  EXPECT_GT(Count(Color::red(), {150, 120, 50, 60}), 50);
+  EXPECT_EQ(Count(Color::red(), {202, 120, 50, 60}), 0);
+}
+
+}  // namespace
+
+}  // namespace kr::text_mesh
