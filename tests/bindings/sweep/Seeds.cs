@@ -20,6 +20,52 @@ static class Seeds
         return info;
     }
 
+    public static Host_TextMesh.TextInfo TextInfo()
+    {
+        var label = (Host_TextMesh.UILabel)GameObject.Create("a").AddComponent(typeof(Host_TextMesh.UILabel));
+        return label.LayOut("<link=a>one</link> <u>two</u>\nthree");
+    }
+
+    public static Host_TextMesh.Label Label()
+    {
+        return TextInfo().label;
+    }
+
+    public static Host_TextMesh.TextField TextField()
+    {
+        var field = (Host_TextMesh.TextField)GameObject.Create("a").AddComponent(typeof(Host_TextMesh.TextField));
+        field.label = Label();
+        field.viewport = field.label.rectTransform;
+        field.text = "<b>one</b> two";
+        field.Activate();
+        return field;
+    }
+
+    public static Host_TextMesh.PlacedCharacter PlacedCharacter()
+    {
+        return TextInfo().characters[0];
+    }
+
+    public static Host_TextMesh.WordInfo WordInfo()
+    {
+        return TextInfo().words[0];
+    }
+
+    public static Host_TextMesh.LinkInfo LinkInfo()
+    {
+        return TextInfo().links[0];
+    }
+
+    public static Host_TextMesh.FontAsset FontAsset()
+    {
+        return Host_TextMesh.FontAsset.Create(Font.Default());
+    }
+
+    public static Host_TextMesh.WeightPair WeightPair()
+    {
+        return FontAsset().weights[0];
+    }
+
     public static JavaObject JavaObject()
     {
         return new JavaObject("java.lang.StringBuilder", "a");

@@ -12,47 +12,59 @@ void DescribeGlyphAsset(Wrap<Asset>& w) {
   w.template Constructor<>();
   w.Property("version", [](Asset& self) { return self.version(); });
   w.Property("instanceId", kMember<&EngineObject::instanceId>);
-  w.Field("nameHash", [](Asset& self) -> auto& { return self.nameHash; });
-  w.Field("material", [](Asset& self) -> auto& { return self.material; });
-  w.Field("materialHash", [](Asset& self) -> auto& { return self.materialHash; });
+  w.Field(
+      "nameHash", [](Asset & self) -> auto& { return self.nameHash; });
+  w.Field(
+      "material", [](Asset & self) -> auto& { return self.material; });
+  w.Field(
+      "materialHash", [](Asset & self) -> auto& { return self.materialHash; });
 }
 
 void DescribeCharacterQueries(Wrap<FontAsset>& w) {
-  w.Method("HasCharacter", [](FontAsset& self, int codePoint) { return self.HasCharacter(codePoint); });
-  w.Method("HasCharacter", [](FontAsset& self, char16_t character, bool withFallbacks, bool tryAdding) {
-    return self.HasCharacter(character, withFallbacks, tryAdding);
-  });
-  w.Method("HasCharacters", [](FontAsset& self, const String& text, Out<ListRef<char16_t>> missing) {
-    missing = List<char16_t>::Of(TextOf(self.FindMissing(CodePointsOf(text), false, false)).ToUtf16());
+  w.Method("HasCharacter",
+           [](FontAsset& self, int codePoint) { return self.HasCharacter(codePoint); });
+  w.Method("HasCharacter",
+           [](FontAsset& self, char16_t character, bool withFallbacks, bool tryAdding) {
+             return self.HasCharacter(character, withFallbacks, tryAdding);
+           });
+  w.Method("HasCharacters", [](FontAsset& self, const String& text,
+                               Out<ListRef<char16_t>> missing) {
+    missing =
+        List<char16_t>::Of(TextOf(self.FindMissing(CodePointsOf(text), false, false)).ToUtf16());
     return (*missing)->empty();
   });
-  w.Method("HasCharacters", [](FontAsset& self, const String& text, Out<Array<uint32_t>> missing, bool withFallbacks, bool tryAdding) {
+  w.Method("HasCharacters", [](FontAsset& self, const String& text, Out<Array<uint32_t>> missing,
+                               bool withFallbacks, bool tryAdding) {
     missing = Array<uint32_t>::Of(self.FindMissing(CodePointsOf(text), withFallbacks, tryAdding));
     return missing->length() == 0;
   });
   w.Method("HasCharacters", [](FontAsset& self, const String& text) {
     return self.FindMissing(CodePointsOf(text), false, false).empty();
   });
-  w.Method("TryAddCharacters", [](FontAsset& self, const Array<uint32_t>& added, bool withFeatures) {
-    return self.Add(added.span(), withFeatures).empty();
-  });
-  w.Method("TryAddCharacters", [](FontAsset& self, const Array<uint32_t>& added, Out<Array<uint32_t>> missing, bool withFeatures) {
+  w.Method("TryAddCharacters",
+           [](FontAsset& self, const Array<uint32_t>& added, bool withFeatures) {
+             return self.Add(added.span(), withFeatures).empty();
+           });
+  w.Method("TryAddCharacters", [](FontAsset& self, const Array<uint32_t>& added,
+                                  Out<Array<uint32_t>> missing, bool withFeatures) {
     missing = Array<uint32_t>::Of(self.Add(added.span(), withFeatures));
     return missing->length() == 0;
   });
   w.Method("TryAddCharacters", [](FontAsset& self, const String& added, bool withFeatures) {
     return self.Add(CodePointsOf(added), withFeatures).empty();
   });
-  w.Method("TryAddCharacters", [](FontAsset& self, const String& added, Out<String> missing, bool withFeatures) {
-    missing = TextOf(self.Add(CodePointsOf(added), withFeatures));
-    return missing->empty();
-  });
+  w.Method("TryAddCharacters",
+           [](FontAsset& self, const String& added, Out<String> missing, bool withFeatures) {
+             missing = TextOf(self.Add(CodePointsOf(added), withFeatures));
+             return missing->empty();
+           });
 }
 
 void Describe(Wrap<FontAsset>& w) {
   DescribeGlyphAsset(w);
   w.Static<Overload<const Ref<Font>&>(&FontAsset::Create)>("Create");
-  w.Static<Overload<const Ref<Font>&, int, int, GlyphRendering, int, int, AtlasPopulation, bool>(&FontAsset::Create)>("Create");
+  w.Static<Overload<const Ref<Font>&, int, int, GlyphRendering, int, int, AtlasPopulation, bool>(
+      &FontAsset::Create)>("Create");
   w.Static<&FontAsset::CharactersOf>("CharactersOf");
   w.Static<&FontAsset::CodePointsOf>("CodePointsOf");
   w.Method<&FontAsset::ReadDefinition>("ReadDefinition");
@@ -71,7 +83,8 @@ void Describe(Wrap<FontAsset>& w) {
   w.Property<&FontAsset::weights>("weights");
   w.Property<&FontAsset::atlasSide>("atlasWidth");
   w.Property<&FontAsset::atlasSide>("atlasHeight");
-  w.AutoProperty("faceInfo", [](FontAsset& self) -> auto& { return self.faceInfo; });
+  w.AutoProperty(
+      "faceInfo", [](FontAsset & self) -> auto& { return self.faceInfo; });
   w.AutoProperty<&FontAsset::population>("population");
   w.AutoProperty<&FontAsset::atlases>("atlases");
   w.AutoProperty<&FontAsset::allowsManyAtlases>("allowsManyAtlases");
@@ -154,7 +167,9 @@ template <class Element, class Asset, class Shape>
 void DescribeElementConstructors(Wrap<Element>& w) {
   w.template Constructor<>();
   w.template Constructor<uint32_t, const Ref<Shape>&>();
-  w.Constructor([](uint32_t codePoint, const Ref<Asset>&, const Ref<Shape>& glyph) { return New<Element>(codePoint, glyph); });
+  w.Constructor([](uint32_t codePoint, const Ref<Asset>&, const Ref<Shape>& glyph) {
+    return New<Element>(codePoint, glyph);
+  });
 }
 
 void Describe(Wrap<SpriteCharacter>& w) {

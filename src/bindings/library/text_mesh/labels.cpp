@@ -15,7 +15,9 @@ using namespace text_mesh;
 template <auto Member, class L>
 void Setting(Wrap<L>& w, std::string_view name) {
   using Value = std::remove_cvref_t<decltype(LabelSettings().*Member)>;
-  w.Property(name, [](L& self) { return self.settings().*Member; }, [](L& self, const Value& value) { self.Set(Member, value); });
+  w.Property(
+      name, [](L& self) { return self.settings().*Member; },
+      [](L& self, const Value& value) { self.Set(Member, value); });
 }
 
 template <class... Numbers>
@@ -31,7 +33,8 @@ void SetAllCharacters(Label& label, const Array<char16_t>& characters) {
 /// its arrays, so the arguments that would spare either are not looked at.
 template <class L>
 void DescribeMeshOperations(Wrap<L>& w) {
-  w.Method("ForceUpdate", [](L& self, bool evenIfInactive, bool) { self.ForceUpdate(evenIfInactive); });
+  w.Method("ForceUpdate",
+           [](L& self, bool evenIfInactive, bool) { self.ForceUpdate(evenIfInactive); });
   w.Method("ShowMesh", kMember<&Label::ShowMesh>);
   w.Method("UploadVertices", [](L& self, VertexParts) { self.UploadVertices(); });
   w.Method("UploadVertices", kMember<&Label::UploadVertices>);
@@ -77,11 +80,18 @@ void DescribeText(Wrap<Label>& w) {
 }
 
 void DescribeMeasures(Wrap<Label>& w) {
-  const auto drawnSize = [](Label& self, bool visibleOnly) { return self.TextBounds(visibleOnly).size().xy(); };
-  w.Method("Measure", [](Label& self) { return Vector2{self.preferredWidth(), self.preferredHeight()}; });
-  w.Method("Measure", [](Label& self, float width, float) { return self.Measure(self.text(), width); });
+  const auto drawnSize = [](Label& self, bool visibleOnly) {
+    return self.TextBounds(visibleOnly).size().xy();
+  };
+  w.Method("Measure", [](Label& self) {
+    return Vector2{self.preferredWidth(), self.preferredHeight()};
+  });
+  w.Method("Measure",
+           [](Label& self, float width, float) { return self.Measure(self.text(), width); });
   w.Method("Measure", [](Label& self, const String& text) { return self.Measure(text, 0); });
-  w.Method("Measure", [](Label& self, const String& text, float width, float) { return self.Measure(text, width); });
+  w.Method("Measure", [](Label& self, const String& text, float width, float) {
+    return self.Measure(text, width);
+  });
   w.Method("GetDrawnSize", [](Label& self) { return self.TextBounds(false).size().xy(); });
   w.Method("GetDrawnSize", drawnSize);
   RepeatLayoutSizes(w);
@@ -176,8 +186,10 @@ void Describe(Wrap<Label>& w) {
   w.Property<&Label::textInfo>("textInfo");
   w.Property<&Label::transform>("transform");
   w.Property<&Label::rectTransform>("rectTransform");
-  w.Event("fontRequested", []() -> auto& { return Service<AssetRequests>().font; });
-  w.Event("spritesRequested", []() -> auto& { return Service<AssetRequests>().sprites; });
+  w.Event(
+      "fontRequested", []() -> auto& { return Service<AssetRequests>().font; });
+  w.Event(
+      "spritesRequested", []() -> auto& { return Service<AssetRequests>().sprites; });
 }
 
 void Describe(Wrap<UILabel>& w) {
@@ -189,12 +201,16 @@ void Describe(Wrap<UILabel>& w) {
 
 void Describe(Wrap<WorldLabel>& w) {
   DescribeKindOfLabel(w);
-  w.Method("SetMask", [](WorldLabel& self, MaskKind kind, Vector4 area) { self.SetMask(kind, area, {}); });
-  w.Method("SetMask", [](WorldLabel& self, MaskKind kind, Vector4 area, float softnessX, float softnessY) {
-    self.SetMask(kind, area, {softnessX, softnessY});
-  });
-  w.AutoProperty("sortingLayerId", [](WorldLabel& self) -> auto& { return self.renderer()->sortingLayerId; });
-  w.AutoProperty("sortingOrder", [](WorldLabel& self) -> auto& { return self.renderer()->sortingOrder; });
+  w.Method("SetMask",
+           [](WorldLabel& self, MaskKind kind, Vector4 area) { self.SetMask(kind, area, {}); });
+  w.Method("SetMask",
+           [](WorldLabel& self, MaskKind kind, Vector4 area, float softnessX, float softnessY) {
+             self.SetMask(kind, area, {softnessX, softnessY});
+           });
+  w.AutoProperty(
+      "sortingLayerId", [](WorldLabel & self) -> auto& { return self.renderer()->sortingLayerId; });
+  w.AutoProperty(
+      "sortingOrder", [](WorldLabel & self) -> auto& { return self.renderer()->sortingOrder; });
   w.Property<&WorldLabel::transform>("transform");
   w.Property<&WorldLabel::renderer>("renderer");
   w.Property<&WorldLabel::meshFilter>("meshFilter");

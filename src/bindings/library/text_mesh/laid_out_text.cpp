@@ -119,7 +119,8 @@ void Describe(Wrap<MeshInfo>& w) {
   w.Method("Clear", [](MeshInfo& self) { self.Clear(true); });
   w.Method<&MeshInfo::Clear>("Clear");
   w.Method("ClearUnused", [](MeshInfo& self) { self.ClearFrom(self.vertexCount, false); });
-  w.Method("ClearUnused", [](MeshInfo& self, int firstVertex) { self.ClearFrom(firstVertex, false); });
+  w.Method("ClearUnused",
+           [](MeshInfo& self, int firstVertex) { self.ClearFrom(firstVertex, false); });
   w.Method<&MeshInfo::ClearFrom>("ClearUnused");
   w.Method<&MeshInfo::Sort>("Sort");
   w.Method<&MeshInfo::SwapQuads>("SwapQuads");
@@ -183,7 +184,8 @@ void Describe(Wrap<TextInfo>& w) {
 
 /// A search of the label's own space, as one of a screen position.
 template <auto Find, class... Options>
-auto AtScreenPosition(Label& label, Vector3 position, const Ref<Camera>& camera, Options... options) {
+auto AtScreenPosition(Label& label, Vector3 position, const Ref<Camera>& camera,
+                      Options... options) {
   const Ref<TextInfo> info = label.CurrentTextInfo();
   return Find(*info, TextUtility::ToLocal(label, position, camera), options...);
 }
@@ -197,12 +199,14 @@ void Describe(Wrap<TextUtility>& w) {
   w.Static<&AtScreenPosition<FindCaret>>("FindCaret");
   w.Static<&AtScreenPosition<FindCaretNeighbour, Out<CaretSide>>>("FindCaret");
   w.Static<&Within<FindLine, Reach::Nearest>>("NearestLine");
-  w.Static("NearestCharacterOnLine", [](Label& label, Vector3 position, int line, const Ref<Camera>& camera, bool visibleOnly) {
+  w.Static("NearestCharacterOnLine", [](Label& label, Vector3 position, int line,
+                                        const Ref<Camera>& camera, bool visibleOnly) {
     return AtScreenPosition<FindCharacterOnLine>(label, position, camera, line, visibleOnly);
   });
-  w.Static("IsInside", [](const Ref<RectTransform>& rect, Vector3 position, const Ref<Camera>& camera) {
-    return RectUtility::ContainsScreenPoint(rect, position.xy(), camera);
-  });
+  w.Static("IsInside",
+           [](const Ref<RectTransform>& rect, Vector3 position, const Ref<Camera>& camera) {
+             return RectUtility::ContainsScreenPoint(rect, position.xy(), camera);
+           });
   w.Static<&Within<FindCharacter, Reach::Under, bool>>("CharacterAt");
   w.Static<&Within<FindCharacter, Reach::Nearest, bool>>("NearestCharacter");
   w.Static<&Within<FindWord, Reach::Under>>("WordAt");

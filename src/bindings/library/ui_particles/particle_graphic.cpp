@@ -1,6 +1,6 @@
+#include "platform/packages/ui_particles/particle_graphic.h"
 #include "bindings/engine/ui/repeated_members.h"
 #include "bindings/wrap/rows.h"
-#include "platform/packages/ui_particles/particle_graphic.h"
 
 namespace kr {
 namespace {
@@ -13,7 +13,9 @@ void Describe(Wrap<ParticleGraphic>& w) {
   w.Method<&ParticleGraphic::Pause>("Pause");
   w.Method<&ParticleGraphic::Stop>("Stop");
   w.Method<&ParticleGraphic::Clear>("Clear");
-  w.Method("SetEffect", [](ParticleGraphic& self, const Ref<GameObject>& effect) { self.SetEffect(effect, true); });
+  w.Method("SetEffect", [](ParticleGraphic& self, const Ref<GameObject>& effect) {
+    self.SetEffect(effect, true);
+  });
   w.Method<&ParticleGraphic::SetEffect>("SetEffect");
   w.Method<&ParticleGraphic::SetEffectFromTemplate>("SetEffectFromTemplate");
   w.Method("CollectSystems", [](ParticleGraphic& self) { self.CollectSystems(self.gameObject()); });

@@ -5,11 +5,12 @@
 
 namespace kr::ui_particles {
 
-/// The place of a particle effect in a canvas. It plays the particle systems on and below its object
-/// as one. Since the engine's particles are not drawn, neither is this.
+/// The place of a particle effect in a canvas. It plays the particle systems on and below its
+/// object as one. Since the engine's particles are not drawn, neither is this.
 class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("UIParticles.Effects.ParticleGraphic", Module::UIParticles);
+  static constexpr TypeDecl kType =
+      DeclareClass("UIParticles.Effects.ParticleGraphic", Module::UIParticles);
   static void Reflect(MemberTable& members);
 
   ParticleGraphic() { setRaycastTarget(false); }

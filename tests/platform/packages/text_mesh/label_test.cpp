@@ -107,7 +107,8 @@ TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {
-    const auto font = FontAsset::Create(Font::Default(), 36, 1, GlyphRendering::Smooth, 64, 64, AtlasPopulation::OnDemand, many);
+    const auto font = FontAsset::Create(Font::Default(), 36, 1, GlyphRendering::Smooth, 64, 64,
+                                        AtlasPopulation::OnDemand, many);
     font->fallbacks->Add(font);
     EXPECT_EQ(font->Add(letters, true).empty(), many);
     EXPECT_EQ(font->atlasCount() > 1, many);
@@ -116,7 +117,9 @@ TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
 }
 
 TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {
-  const auto label = AddLabel("<color=red><b>Red</b></color> <sprite=square> <mark=#0000FFFF>hid</mark>\n<u>Under</u> <i>slant</i> <s>out</s>");
+  const auto label = AddLabel(
+      "<color=red><b>Red</b></color> <sprite=square> <mark=#0000FFFF>hid</mark>\n<u>Under</u> "
+      "<i>slant</i> <s>out</s>");
   label->setFontSize(40);
   label->Set(&LabelSettings::spriteAsset, GreenSquare());
   Step();

@@ -32,8 +32,10 @@ class TextFieldTest : public UITest {
 TEST_F(TextFieldTest, EachContentLetsItsOwnThrough) {
   using Content = TextField::Content;
   const std::tuple<Content, const char*, const char*> cases[] = {
-      {Content::Integer, "-12", "-12"}, {Content::Decimal, "-1.2", "-1.2"},
-      {Content::Email, "-1.a@2.", "-1.a@2."}, {Content::Pin, "12", "**"}};
+      {Content::Integer, "-12", "-12"},
+      {Content::Decimal, "-1.2", "-1.2"},
+      {Content::Email, "-1.a@2.", "-1.a@2."},
+      {Content::Pin, "12", "**"}};
   Click({50, 15});
   for (const auto& [content, text, shown] : cases) {
     field->setText("");
@@ -85,7 +87,8 @@ TEST_F(DropdownTest, AClickOnAnItemChoosesItAndOneBesideOnlyCloses) {
   dropdown->captionLabel = Add<UILabel>({0, 0, 100, 30}, dropdown);
   dropdown->listTemplate = AddRect({0, -200, 100, 200}, dropdown);
   dropdown->listTemplate->gameObject()->SetActive(false);
-  dropdown->itemLabel = Add<UILabel>({0, 0, 100, 30}, Add<Toggle>({0, 0, 100, 30}, dropdown->listTemplate));
+  dropdown->itemLabel =
+      Add<UILabel>({0, 0, 100, 30}, Add<Toggle>({0, 0, 100, 30}, dropdown->listTemplate));
   dropdown->AddOptions(List<String>::Of({"one", "two", "three"}));
 
   for (const Vector2 target : {Vector2{50, 195}, Vector2{300, 50}}) {

@@ -10,7 +10,8 @@ bool IsSecondOfPair(std::u16string_view text, int position) {
 }
 
 std::u16string LimitedTo(std::u16string text, int limit) {
-  if (limit > 0 && std::ssize(text) > limit) text.resize(limit - (IsSecondOfPair(text, limit) ? 1 : 0));
+  if (limit > 0 && std::ssize(text) > limit)
+    text.resize(limit - (IsSecondOfPair(text, limit) ? 1 : 0));
   return text;
 }
 

@@ -29,7 +29,8 @@ void FeatureTable::Reflect(MemberTable& members) {
 }
 
 void FeatureTable::SortPairs() {
-  std::ranges::stable_sort(pairs->span(), {}, [](const auto& pair) { return pair ? pair->key() : 0; });
+  std::ranges::stable_sort(pairs->span(), {},
+                           [](const auto& pair) { return pair ? pair->key() : 0; });
 }
 
 }  // namespace kr::text_mesh

@@ -6,11 +6,13 @@ namespace kr::text_mesh {
 
 /// How far a glyph and the pen behind it are moved, in pixels at the asset's own size.
 struct GlyphValues {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("TextMesh.GlyphValues", Module::TextMesh);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("TextMesh.GlyphValues", Module::TextMesh);
   static void Reflect(MemberTable& members);
 
   friend GlyphValues operator+(GlyphValues a, GlyphValues b) {
-    return {a.shiftX + b.shiftX, a.shiftY + b.shiftY, a.advanceX + b.advanceX, a.advanceY + b.advanceY};
+    return {a.shiftX + b.shiftX, a.shiftY + b.shiftY, a.advanceX + b.advanceX,
+            a.advanceY + b.advanceY};
   }
 
   float shiftX = 0;
@@ -20,7 +22,8 @@ struct GlyphValues {
 };
 
 struct GlyphAdjustment {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("TextMesh.GlyphAdjustment", Module::TextMesh);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("TextMesh.GlyphAdjustment", Module::TextMesh);
   static void Reflect(MemberTable& members);
 
   uint32_t glyphIndex = 0;

@@ -74,7 +74,8 @@ Ref<FontAsset> FontAsset::Create(const Ref<Font>& font, int pointSize, int paddi
 }
 
 Ref<FontAsset> FontAsset::Create(const Ref<Font>& font) {
-  return Create(font, kUsualPointSize, 1, GlyphRendering::Smooth, 1024, 1024, AtlasPopulation::OnDemand, /*manyAtlases=*/true);
+  return Create(font, kUsualPointSize, 1, GlyphRendering::Smooth, 1024, 1024,
+                AtlasPopulation::OnDemand, /*manyAtlases=*/true);
 }
 
 Ref<FontAsset> FontAsset::Default() {
@@ -106,7 +107,8 @@ void FontAsset::ReadDefinition() {
   }
   for (const Ref<CharacterElement>& character : *characters_) {
     if (!character) continue;
-    if (const Ref<Glyph>* glyph = glyphLookup_->Find(character->glyphIndex)) character->glyph = *glyph;
+    if (const Ref<Glyph>* glyph = glyphLookup_->Find(character->glyphIndex))
+      character->glyph = *glyph;
     characterLookup_->Set(character->codePoint, character);
   }
   kerning_.clear();
@@ -134,7 +136,8 @@ bool FontAsset::HasCharacter(char32_t codePoint, bool withFallbacks, bool tryAdd
   return SearchFallbacks(Ref<FontAsset>(this), withFallbacks, holds) != nullptr;
 }
 
-std::vector<uint32_t> FontAsset::FindMissing(std::span<const uint32_t> codePoints, bool withFallbacks, bool tryAdding) {
+std::vector<uint32_t> FontAsset::FindMissing(std::span<const uint32_t> codePoints,
+                                             bool withFallbacks, bool tryAdding) {
   std::vector<uint32_t> missing;
   std::unordered_set<uint32_t> met;
   for (const uint32_t codePoint : codePoints) {
@@ -147,7 +150,8 @@ std::vector<uint32_t> FontAsset::FindMissing(std::span<const uint32_t> codePoint
 
 std::vector<uint32_t> FontAsset::Add(std::span<const uint32_t> codePoints, bool withFeatures) {
   const int known = glyphs_->count();
-  std::vector<uint32_t> missing = FindMissing(codePoints, /*withFallbacks=*/false, /*tryAdding=*/true);
+  std::vector<uint32_t> missing =
+      FindMissing(codePoints, /*withFallbacks=*/false, /*tryAdding=*/true);
   const int count = withFeatures ? std::min(glyphs_->count(), kMostGlyphsWithFeatures) : 0;
   for (int added = known; added < count; ++added) {
     for (int other = 0; other <= added; ++other) {
@@ -161,7 +165,8 @@ std::vector<uint32_t> FontAsset::Add(std::span<const uint32_t> codePoints, bool 
 Ref<CharacterElement> FontAsset::Find(char32_t codePoint, bool tryAdding) {
   const Ref<CharacterElement>* known = characterLookup()->Find(codePoint);
   if (known && *known && (*known)->glyph) return *known;
-  return tryAdding && population == AtlasPopulation::OnDemand && source_ ? Rasterise(codePoint) : nullptr;
+  return tryAdding && population == AtlasPopulation::OnDemand && source_ ? Rasterise(codePoint)
+                                                                         : nullptr;
 }
 
 float FontAsset::Kerning(uint32_t leftIndex, uint32_t rightIndex) const {
@@ -249,7 +254,9 @@ bool FontAsset::BeginAtlas() {
 
 void FontAsset::RecordKerning(uint32_t leftIndex, uint32_t rightIndex) {
   const float kerning = Kerning(leftIndex, rightIndex);
-  if (kerning == 0 || !kerning_.emplace(PairAdjustment::KeyOf(leftIndex, rightIndex), kerning).second) return;
+  if (kerning == 0 ||
+      !kerning_.emplace(PairAdjustment::KeyOf(leftIndex, rightIndex), kerning).second)
+    return;
   features_->pairs->Add(New<PairAdjustment>(GlyphAdjustment{leftIndex, {.advanceX = kerning}},
                                             GlyphAdjustment{rightIndex, {}}));
 }

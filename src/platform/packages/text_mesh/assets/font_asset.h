@@ -37,7 +37,8 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   bool HasCharacter(int codePoint) { return Find(codePoint, /*tryAdding=*/false) != nullptr; }
   bool HasCharacter(char32_t codePoint, bool withFallbacks, bool tryAdding);
   /// Those of the code points that it does not have, each once.
-  std::vector<uint32_t> FindMissing(std::span<const uint32_t> codePoints, bool withFallbacks, bool tryAdding);
+  std::vector<uint32_t> FindMissing(std::span<const uint32_t> codePoints, bool withFallbacks,
+                                    bool tryAdding);
   /// Gives those that it could not add. With `withFeatures` their kerning enters the feature table.
   std::vector<uint32_t> Add(std::span<const uint32_t> codePoints, bool withFeatures);
 

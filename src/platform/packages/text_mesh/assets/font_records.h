@@ -20,7 +20,17 @@ constexpr TypeDecl DeclareType(GlyphRendering) {
   return DeclareEnum("TextMesh.GlyphRendering", Module::TextMesh);
 }
 
-enum class FontWeight { Thin, ExtraLight, Light, Regular, Medium, SemiBold, Bold, ExtraBold, Black };
+enum class FontWeight {
+  Thin,
+  ExtraLight,
+  Light,
+  Regular,
+  Medium,
+  SemiBold,
+  Bold,
+  ExtraBold,
+  Black
+};
 constexpr TypeDecl DeclareType(FontWeight) {
   return DeclareEnum("TextMesh.FontWeight", Module::TextMesh);
 }
@@ -36,7 +46,8 @@ struct WeightPair {
 
 /// How an authoring tool made an asset. It is kept for that tool alone.
 struct CreationSettings {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("TextMesh.CreationSettings", Module::TextMesh);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("TextMesh.CreationSettings", Module::TextMesh);
   static void Reflect(MemberTable& members);
 
   String sourceName;

@@ -7,7 +7,8 @@ namespace kr::text_mesh {
 
 /// What multiplies the colour of each glyph at its corners.
 struct CornerColors {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("TextMesh.CornerColors", Module::TextMesh);
+  static constexpr TypeDecl kType =
+      DeclareBlittableStruct("TextMesh.CornerColors", Module::TextMesh);
   static void Reflect(MemberTable& members);
   bool operator==(const CornerColors&) const = default;
 

@@ -12,7 +12,8 @@ void SpriteAsset::Reflect(MemberTable& members) {
   members.Field<&SpriteAsset::glyphs_>("glyphs");
 }
 
-Ref<SpriteAsset> SpriteAsset::SearchByCodePoint(const Ref<SpriteAsset>& asset, uint32_t codePoint, bool withFallbacks, Out<int> index) {
+Ref<SpriteAsset> SpriteAsset::SearchByCodePoint(const Ref<SpriteAsset>& asset, uint32_t codePoint,
+                                                bool withFallbacks, Out<int> index) {
   index = -1;
   return SearchFallbacks(asset, withFallbacks, [&](SpriteAsset& each) {
     index = each.IndexOfCodePoint(codePoint);
@@ -20,7 +21,8 @@ Ref<SpriteAsset> SpriteAsset::SearchByCodePoint(const Ref<SpriteAsset>& asset, u
   });
 }
 
-Ref<SpriteAsset> SpriteAsset::SearchByHash(const Ref<SpriteAsset>& asset, int hash, bool withFallbacks, Out<int> index) {
+Ref<SpriteAsset> SpriteAsset::SearchByHash(const Ref<SpriteAsset>& asset, int hash,
+                                           bool withFallbacks, Out<int> index) {
   index = -1;
   return SearchFallbacks(asset, withFallbacks, [&](SpriteAsset& each) {
     index = each.IndexOfHash(hash);
@@ -60,7 +62,8 @@ int SpriteAsset::IndexOfCodePoint(uint32_t codePoint) {
 }
 
 void SpriteAsset::SortGlyphs() {
-  std::ranges::stable_sort(glyphs_->span(), {}, [](const auto& glyph) { return glyph ? glyph->index : 0; });
+  std::ranges::stable_sort(glyphs_->span(), {},
+                           [](const auto& glyph) { return glyph ? glyph->index : 0; });
 }
 
 Ref<SpriteCharacter> SpriteAsset::CharacterAt(int index) {

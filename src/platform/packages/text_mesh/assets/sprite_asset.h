@@ -16,8 +16,10 @@ class SpriteAsset : public Extends<SpriteAsset, GlyphAsset> {
   static void Reflect(MemberTable& members);
 
   /// Each gives the asset that has the sprite, or null.
-  static Ref<SpriteAsset> SearchByCodePoint(const Ref<SpriteAsset>& asset, uint32_t codePoint, bool withFallbacks, Out<int> index);
-  static Ref<SpriteAsset> SearchByHash(const Ref<SpriteAsset>& asset, int hash, bool withFallbacks, Out<int> index);
+  static Ref<SpriteAsset> SearchByCodePoint(const Ref<SpriteAsset>& asset, uint32_t codePoint,
+                                            bool withFallbacks, Out<int> index);
+  static Ref<SpriteAsset> SearchByHash(const Ref<SpriteAsset>& asset, int hash, bool withFallbacks,
+                                       Out<int> index);
 
   /// Rereads the tables. While they are empty, the legacy sprites fill them.
   void UpdateLookups();

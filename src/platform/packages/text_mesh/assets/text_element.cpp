@@ -62,7 +62,8 @@ void LegacySprite::Reflect(MemberTable& members) {
 
 Ref<SpriteGlyph> LegacySprite::ToGlyph(uint32_t index) const {
   return New<SpriteGlyph>(index, GlyphMetrics{width, height, bearingX, bearingY, advance},
-                          GlyphRect{ToInt(x), ToInt(y), ToInt(width), ToInt(height)}, scale, 0, sprite);
+                          GlyphRect{ToInt(x), ToInt(y), ToInt(width), ToInt(height)}, scale, 0,
+                          sprite);
 }
 
 }  // namespace kr::text_mesh

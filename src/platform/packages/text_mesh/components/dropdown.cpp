@@ -15,7 +15,8 @@ namespace {
 /// Over whatever else the canvases show.
 constexpr int kListSortingOrder = 1 << 20;
 
-void Present(const Ref<Dropdown::Option>& option, const Ref<Label>& label, const Ref<Image>& image) {
+void Present(const Ref<Dropdown::Option>& option, const Ref<Label>& label,
+             const Ref<Image>& image) {
   if (label) label->setText(option ? option->text : "");
   if (image) {
     image->setSprite(option ? option->image : nullptr);
@@ -68,16 +69,20 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshCaption() {
   const bool hasChoice = value_ >= 0 && !options_->empty();
-  Present(hasChoice ? options_->Get(std::min(value_, options_->count() - 1)) : nullptr, captionLabel, captionImage);
+  Present(hasChoice ? options_->Get(std::min(value_, options_->count() - 1)) : nullptr,
+          captionLabel, captionImage);
   if (placeholder) placeholder->setEnabled(!hasChoice);
 }
 
 void Dropdown::Show() {
   if (isExpanded_ || !IsUsable()) return;
   const Ref<Canvas> canvas = FindWorkingAbove<Canvas>(gameObject());
-  const Ref<Toggle> item = listTemplate ? listTemplate->GetComponentInChildren<Toggle>(true) : nullptr;
-  if (!canvas || !item || item->transform() == listTemplate || transform()->IsChildOf(listTemplate)) {
-    throw InvalidOperationException("A dropdown needs a canvas, and a template with a toggle below it.");
+  const Ref<Toggle> item =
+      listTemplate ? listTemplate->GetComponentInChildren<Toggle>(true) : nullptr;
+  if (!canvas || !item || item->transform() == listTemplate ||
+      transform()->IsChildOf(listTemplate)) {
+    throw InvalidOperationException(
+        "A dropdown needs a canvas, and a template with a toggle below it.");
   }
 
   DestroyList();
@@ -95,7 +100,8 @@ void Dropdown::Show() {
 void Dropdown::Hide() {
   if (!std::exchange(isExpanded_, false)) return;
   Destroy(blocker_.Lock());
-  if (const Ref<GameObject> list = list_.Lock()) list->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
+  if (const Ref<GameObject> list = list_.Lock())
+    list->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
   if (IsActive()) Select();
 }
 

@@ -8,7 +8,8 @@ namespace kr::text_mesh {
 
 /// One choice among options. It shows the chosen one, and when clicked a copy of its template, in
 /// which the template's toggle is repeated for each option.
-class Dropdown : public Extends<Dropdown, Selectable, IPointerClickHandler, ISubmitHandler, ICancelHandler> {
+class Dropdown
+    : public Extends<Dropdown, Selectable, IPointerClickHandler, ISubmitHandler, ICancelHandler> {
  public:
   static constexpr TypeDecl kType = DeclareClass("TextMesh.Dropdown", Module::TextMesh);
   static void Reflect(MemberTable& members);
@@ -21,7 +22,8 @@ class Dropdown : public Extends<Dropdown, Selectable, IPointerClickHandler, ISub
     static void Reflect(MemberTable& members);
 
     Option() = default;
-    explicit Option(const String& text, const Ref<Sprite>& image = nullptr) : text(text), image(image) {}
+    explicit Option(const String& text, const Ref<Sprite>& image = nullptr)
+        : text(text), image(image) {}
     explicit Option(const Ref<Sprite>& image) : image(image) {}
 
     String text;

@@ -52,7 +52,8 @@ Ref<FontAsset> Label::font() const {
 }
 
 Alignment Label::alignment() const {
-  return Alignment{3 * static_cast<int>(settings_.verticalAlignment) + static_cast<int>(settings_.horizontalAlignment)};
+  return Alignment{3 * static_cast<int>(settings_.verticalAlignment) +
+                   static_cast<int>(settings_.horizontalAlignment)};
 }
 
 void Label::setAlignment(Alignment alignment) {
@@ -67,9 +68,11 @@ float Label::pixelsPerUnit() const {
 
 void Label::setLinkedLabel(const Ref<Label>& label) {
   RequireAlive();
-  for (Ref<Label> next = label; next; next = next->linked_) {
+  // A template may have authored a ring further on.
+  std::vector<Ref<Label>> met;
+  for (Ref<Label> next = label; next && std::ranges::count(met, next) == 0; next = next->linked_) {
     if (next == this) throw ArgumentException("Linked labels cannot form a ring.");
-    if (next->linked_ == label) break;
+    met.push_back(next);
   }
   if (Change(linked_, label)) MarkChanged();
 }
@@ -102,7 +105,8 @@ Array<Ref<Material>> Label::sharedMaterials() {
 void Label::setSharedMaterials(const Array<Ref<Material>>& materials) {
   if (materials.length() > 0) setMaterial(materials[0]);
   const Ref<TextInfo> info = CurrentTextInfo();
-  for (int i = 0; i < std::min(materials.length(), info->meshCount); ++i) info->meshes[i].material = materials[i];
+  for (int i = 0; i < std::min(materials.length(), info->meshCount); ++i)
+    info->meshes[i].material = materials[i];
   ShowMeshes();
 }
 
@@ -110,14 +114,16 @@ Array<Ref<Material>> Label::ownMaterials() {
   const Ref<Material> own = ownMaterial();
   const Array<Ref<Material>> materials = sharedMaterials();
   for (int i = 0; i < materials.length(); ++i) {
-    if (materials[i] != own) materials.Set(i, i > 0 && materials[i] ? New<Material>(materials[i]) : own);
+    if (materials[i] != own)
+      materials.Set(i, i > 0 && materials[i] ? New<Material>(materials[i]) : own);
   }
   setSharedMaterials(materials);
   return materials;
 }
 
 void Label::FadeColor(Color tint, float duration, bool inRealTime, bool withAlpha) {
-  FadeTint(withAlpha ? tint : tint.WithAlpha(canvasRenderer()->tint.a), RealSeconds(duration, inRealTime));
+  FadeTint(withAlpha ? tint : tint.WithAlpha(canvasRenderer()->tint.a),
+           RealSeconds(duration, inRealTime));
 }
 
 void Label::FadeOpacity(float alpha, float duration, bool inRealTime) {
@@ -214,7 +220,8 @@ float Label::preferredWidth() const {
 
 float Label::preferredHeight() const {
   const float width = rect().width;
-  if (!preferredHeight_ || preferredHeight_->x != width) preferredHeight_ = Vector2{width, Measure(text_, width).y};
+  if (!preferredHeight_ || preferredHeight_->x != width)
+    preferredHeight_ = Vector2{width, Measure(text_, width).y};
   return preferredHeight_->y;
 }
 
@@ -253,7 +260,8 @@ void Label::DropReferences() {
 Rect Label::textArea() const {
   const Rect whole = rect();
   const Vector4 margin = settings_.margin;
-  return Rect::MinMaxRect(whole.xMin() + margin.x, whole.yMin() + margin.w, whole.xMax() - margin.z, whole.yMax() - margin.y);
+  return Rect::MinMaxRect(whole.xMin() + margin.x, whole.yMin() + margin.w, whole.xMax() - margin.z,
+                          whole.yMax() - margin.y);
 }
 
 void Label::Generate() {

@@ -14,7 +14,8 @@ namespace {
 
 bool FitsEmail(std::u16string_view text, char16_t typed) {
   if (typed == '@') return text.find('@') == text.npos;
-  return IsAsciiAlphanumeric(typed) || std::u16string_view(u".!#$%&'*+-/=?^_`{|}~").find(typed) != text.npos;
+  return IsAsciiAlphanumeric(typed) ||
+         std::u16string_view(u".!#$%&'*+-/=?^_`{|}~").find(typed) != text.npos;
 }
 
 /// The shift nearest to `shift` that brings the stretch from `low` to `high` into the window.
@@ -69,9 +70,12 @@ void TextField::setContent(Content content) {
     Rule rule;
   };
   static constexpr Choice kChoices[] = {
-      {Echo::Plain, Keyboard::Text, Rule::None},       {Echo::Plain, Keyboard::Numbers, Rule::Integer},
-      {Echo::Plain, Keyboard::Numbers, Rule::Decimal}, {Echo::Plain, Keyboard::Text, Rule::Alphanumeric},
-      {Echo::Plain, Keyboard::Email, Rule::Email},     {Echo::Masked, Keyboard::Text, Rule::None},
+      {Echo::Plain, Keyboard::Text, Rule::None},
+      {Echo::Plain, Keyboard::Numbers, Rule::Integer},
+      {Echo::Plain, Keyboard::Numbers, Rule::Decimal},
+      {Echo::Plain, Keyboard::Text, Rule::Alphanumeric},
+      {Echo::Plain, Keyboard::Email, Rule::Email},
+      {Echo::Masked, Keyboard::Text, Rule::None},
       {Echo::Masked, Keyboard::Numbers, Rule::Digits},
   };
   const Choice& choice = kChoices[CheckIndex(static_cast<int>(content), std::size(kChoices))];
@@ -145,7 +149,8 @@ void TextField::ProcessEvent(GuiEvent& event) {
   if (!canvas || !event.isPointerDown()) return;
   const Vector3 position{event.position.x, Screen::height() - event.position.y, 0};
   const Ref<Camera> camera = canvas->isOverlay() ? nullptr : canvas->worldCamera();
-  MoveCaretTo(TextUtility::ToLocal(*label, position, camera), event.kind == GuiEventKind::PointerHeld);
+  MoveCaretTo(TextUtility::ToLocal(*label, position, camera),
+              event.kind == GuiEventKind::PointerHeld);
 }
 
 void TextField::Apply(const Keystroke& keystroke) {
@@ -267,8 +272,10 @@ bool TextField::Navigate(const Keystroke& keystroke) {
     MoveToLineEnd(extend, keystroke.control);
   } else if (label && (key == KeyCode::Up || key == KeyCode::Down)) {
     const Rect caret = CaretRect();
-    MoveCaretTo(caret.center() + Vector2{0, key == KeyCode::Up ? caret.height : -caret.height}, extend);
-  } else if (label && (key == KeyCode::Left || key == KeyCode::Right) && (extend || !editor_.hasSelection())) {
+    MoveCaretTo(caret.center() + Vector2{0, key == KeyCode::Up ? caret.height : -caret.height},
+                extend);
+  } else if (label && (key == KeyCode::Left || key == KeyCode::Right) &&
+             (extend || !editor_.hasSelection())) {
     editor_.MoveCaret(ToTextPosition(caretFocus() + (key == KeyCode::Left ? -1 : 1)), extend);
   } else {
     return editor_.ApplyMovement(keystroke);
@@ -332,7 +339,8 @@ void TextField::MoveCaretTo(const PointerEventData& pointer, bool extendSelectio
 }
 
 void TextField::AnnounceSelection() {
-  const std::pair<int, int> now = editor_.hasSelection() ? std::pair(textAnchor(), textFocus()) : std::pair(0, 0);
+  const std::pair<int, int> now =
+      editor_.hasSelection() ? std::pair(textAnchor(), textFocus()) : std::pair(0, 0);
   const std::pair<int, int> before = std::exchange(announced_, now);
   if (now == before) return;
   if (editor_.hasSelection()) {
@@ -348,16 +356,17 @@ Ref<TextInfo> TextField::LayOut() {
   const bool isMasked = echo == Echo::Masked;
   shown->Set(&LabelSettings::wrap, isMultiline());
   shown->Set(&LabelSettings::richText, richText && !isMasked && !(editsMarkup && isFocused_));
-  shown->setText(String::FromUtf16(isMasked ? std::u16string(editor_.length(), maskCharacter) : editor_.text()));
+  shown->setText(String::FromUtf16(isMasked ? std::u16string(editor_.length(), maskCharacter)
+                                            : editor_.text()));
   return shown->CurrentTextInfo();
 }
 
 int TextField::ToCaretPosition(int textPosition) {
   if (!label) return textPosition;
   const Ref<TextInfo> info = LayOut();
-  return static_cast<int>(std::ranges::count_if(info->usedCharacters(), [&](const PlacedCharacter& character) {
-    return character.sourceIndex < textPosition;
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      info->usedCharacters(),
+      [&](const PlacedCharacter& character) { return character.sourceIndex < textPosition; }));
 }
 
 int TextField::ToTextPosition(int caretPosition) {
@@ -381,15 +390,19 @@ void TextField::Scroll() {
   const Rect seen = RectUtility::BoundsIn(moved, viewport);
   const Rect window = Rect::From(seen.position() + scrolled_, seen.size());
   const Bounds text = label->TextBounds(/*visibleOnly=*/false);
-  const Vector2 hidden = Vector2::Max({text.max().x + caretWidth - window.xMax(), window.yMin() - text.min().y}, {});
+  const Vector2 hidden =
+      Vector2::Max({text.max().x + caretWidth - window.xMax(), window.yMin() - text.min().y}, {});
 
-  if (scrollbar && scrollbar->value() != scrollbarValue_) wantedScroll_.y = scrollbar->value() * hidden.y;
+  if (scrollbar && scrollbar->value() != scrollbarValue_)
+    wantedScroll_.y = scrollbar->value() * hidden.y;
   if (isFocused_ && Change(followedCaret_, textFocus())) {
     const Rect caret = CaretRect();
-    wantedScroll_ = {ShiftInto(wantedScroll_.x, caret.xMin(), caret.xMax(), window.xMin(), window.xMax()),
-                     ShiftInto(wantedScroll_.y, caret.yMin(), caret.yMax(), window.yMin(), window.yMax())};
+    wantedScroll_ = {
+        ShiftInto(wantedScroll_.x, caret.xMin(), caret.xMax(), window.xMin(), window.xMax()),
+        ShiftInto(wantedScroll_.y, caret.yMin(), caret.yMax(), window.yMin(), window.yMax())};
   }
-  wantedScroll_.x = Math::Clamp(wantedScroll_.x, -hidden.x, std::max(window.xMin() - text.min().x, 0.f));
+  wantedScroll_.x =
+      Math::Clamp(wantedScroll_.x, -hidden.x, std::max(window.xMin() - text.min().x, 0.f));
   wantedScroll_.y = isMultiline() ? Math::Clamp(wantedScroll_.y, 0.f, hidden.y) : 0;
   moved->setAnchoredPosition(moved->anchoredPosition() + wantedScroll_ - scrolled_);
   scrolled_ = wantedScroll_;

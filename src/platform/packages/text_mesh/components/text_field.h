@@ -14,42 +14,49 @@ namespace kr::text_mesh {
 ///
 /// A text position counts the UTF-16 units of the text; a caret position counts the characters that
 /// the label shows, without the markup.
-class TextField : public Extends<TextField, Selectable, ICanvasElement, ILayoutElement, IPointerClickHandler,
-    IBeginDragHandler, IDragHandler, IEndDragHandler, IScrollHandler, IUpdateSelectedHandler, ISubmitHandler> {
+class TextField
+    : public Extends<TextField, Selectable, ICanvasElement, ILayoutElement, IPointerClickHandler,
+                     IBeginDragHandler, IDragHandler, IEndDragHandler, IScrollHandler,
+                     IUpdateSelectedHandler, ISubmitHandler> {
  public:
   static constexpr TypeDecl kType = DeclareClass("TextMesh.TextField", Module::TextMesh);
   static void Reflect(MemberTable& members);
 
-  using ChangeEvent = NamedEvent<"TextMesh.TextField+ChangeEvent", Module::TextMesh, UIEvent<String>>;
-  using SubmitEvent = NamedEvent<"TextMesh.TextField+SubmitEvent", Module::TextMesh, UIEvent<String>>;
+  using ChangeEvent =
+      NamedEvent<"TextMesh.TextField+ChangeEvent", Module::TextMesh, UIEvent<String>>;
+  using SubmitEvent =
+      NamedEvent<"TextMesh.TextField+SubmitEvent", Module::TextMesh, UIEvent<String>>;
   using FocusEvent = NamedEvent<"TextMesh.TextField+FocusEvent", Module::TextMesh, UIEvent<String>>;
   /// With the text, and the text positions of the anchor and the caret.
-  using RangeEvent = NamedEvent<"TextMesh.TextField+RangeEvent", Module::TextMesh, UIEvent<String, int, int>>;
-  using KeyboardEvent = NamedEvent<"TextMesh.TextField+KeyboardEvent", Module::TextMesh, UIEvent<OnScreenKeyboard::Status>>;
+  using RangeEvent =
+      NamedEvent<"TextMesh.TextField+RangeEvent", Module::TextMesh, UIEvent<String, int, int>>;
+  using KeyboardEvent = NamedEvent<"TextMesh.TextField+KeyboardEvent", Module::TextMesh,
+                                   UIEvent<OnScreenKeyboard::Status>>;
   /// Gets the text, a position in it and what was typed there; gives what to insert, or 0.
-  using Validator = NamedDelegate<"TextMesh.TextField+Validator", Module::TextMesh, char16_t(String, int, char16_t)>;
+  using Validator = NamedDelegate<"TextMesh.TextField+Validator", Module::TextMesh,
+                                  char16_t(String, int, char16_t)>;
 
   /// A choice of the echo, the keyboard and the rule together.
   enum class Content { Any, Integer, Decimal, Alphanumeric, Email, Password, Pin };
   friend constexpr TypeDecl DeclareType(Content) {
-  return DeclareEnum("TextMesh.TextField+Content", Module::TextMesh);
-}
+    return DeclareEnum("TextMesh.TextField+Content", Module::TextMesh);
+  }
   enum class Lines { Single, WrappedUntilEnter, Many };
   friend constexpr TypeDecl DeclareType(Lines) {
-  return DeclareEnum("TextMesh.TextField+Lines", Module::TextMesh);
-}
+    return DeclareEnum("TextMesh.TextField+Lines", Module::TextMesh);
+  }
   enum class Echo { Plain, Masked };
   friend constexpr TypeDecl DeclareType(Echo) {
-  return DeclareEnum("TextMesh.TextField+Echo", Module::TextMesh);
-}
+    return DeclareEnum("TextMesh.TextField+Echo", Module::TextMesh);
+  }
   enum class Keyboard { Text, Numbers, Email };
   friend constexpr TypeDecl DeclareType(Keyboard) {
-  return DeclareEnum("TextMesh.TextField+Keyboard", Module::TextMesh);
-}
+    return DeclareEnum("TextMesh.TextField+Keyboard", Module::TextMesh);
+  }
   enum class Rule { None, Digits, Integer, Decimal, Alphanumeric, Email };
   friend constexpr TypeDecl DeclareType(Rule) {
-  return DeclareEnum("TextMesh.TextField+Rule", Module::TextMesh);
-}
+    return DeclareEnum("TextMesh.TextField+Rule", Module::TextMesh);
+  }
 
   /// Setting it is subject to the character limit alone.
   String text() const { return text_; }

@@ -7,15 +7,18 @@
 
 namespace kr::text_mesh {
 
-Vector2 TextUtility::ToLocal(const Label& label, Vector3 screenPosition, const Ref<Camera>& camera) {
+Vector2 TextUtility::ToLocal(const Label& label, Vector3 screenPosition,
+                             const Ref<Camera>& camera) {
   Vector2 local;
-  if (RectUtility::ScreenToLocalPoint(label.rectTransform(), screenPosition.xy(), camera, local)) return local;
+  if (RectUtility::ScreenToLocalPoint(label.rectTransform(), screenPosition.xy(), camera, local))
+    return local;
   return {Math::kInfinity, Math::kInfinity};
 }
 
 float TextUtility::DistanceToSegment(Vector3 start, Vector3 end, Vector3 point) {
   const Vector3 way = end - start;
-  const float share = way.sqrMagnitude() > 0 ? Vector3::Dot(point - start, way) / way.sqrMagnitude() : 0;
+  const float share =
+      way.sqrMagnitude() > 0 ? Vector3::Dot(point - start, way) / way.sqrMagnitude() : 0;
   return (start + way * Math::Clamp01(share) - point).magnitude();
 }
 

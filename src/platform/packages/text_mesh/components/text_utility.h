@@ -16,8 +16,12 @@ struct TextUtility {
   static float DistanceToSegment(Vector3 start, Vector3 end, Vector3 point);
 
   /// Both change ASCII letters only.
-  static char16_t ToLower(char16_t letter) { return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter; }
-  static char16_t ToUpper(char16_t letter) { return letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter; }
+  static char16_t ToLower(char16_t letter) {
+    return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+  }
+  static char16_t ToUpper(char16_t letter) {
+    return letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter;
+  }
   /// What is no hexadecimal digit counts as 0.
   static int HexDigitValue(char16_t digit);
   static int HexValue(const String& digits);

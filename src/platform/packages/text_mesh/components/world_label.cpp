@@ -59,7 +59,8 @@ void WorldLabel::DropReferences() {
 void WorldLabel::UpdateCopies() {
   Vector2 softness;
   if (maskKind != MaskKind::None) {
-    softness = Vector2::Max(maskKind == MaskKind::Soft ? maskSoftness_ : Vector2(), {kHardEdge, kHardEdge});
+    softness = Vector2::Max(maskKind == MaskKind::Soft ? maskSoftness_ : Vector2(),
+                            {kHardEdge, kHardEdge});
   }
   for (Drawing& drawing : drawings_) {
     const Ref<Material> source = drawing.source ? drawing.source : defaultMaterial();

@@ -28,7 +28,8 @@ int FindClosest(std::span<const T> candidates, Reach reach, const Measure& dista
   return reach == Reach::Nearest || least == 0 ? closest : -1;
 }
 
-float DistanceTo(const TextInfo& info, const PlacedCharacter& character, Vector2 point, bool visibleOnly) {
+float DistanceTo(const TextInfo& info, const PlacedCharacter& character, Vector2 point,
+                 bool visibleOnly) {
   const bool counts = (character.isVisible || !visibleOnly) && IsOnShownPage(info, character.page);
   return counts ? DistanceTo(character.cell(), point) : Math::kInfinity;
 }
@@ -37,7 +38,8 @@ template <class Run>
 int FindRun(const TextInfo& info, std::span<const Run> runs, Vector2 point, Reach reach) {
   return FindClosest(runs, reach, [&](const Run& run) {
     float least = Math::kInfinity;
-    for (const PlacedCharacter& character : info.CharactersIn(run.firstCharacter, run.characterCount)) {
+    for (const PlacedCharacter& character :
+         info.CharactersIn(run.firstCharacter, run.characterCount)) {
       least = std::min(least, DistanceTo(info, character, point, /*visibleOnly=*/false));
     }
     return least;
@@ -75,10 +77,11 @@ int FindCharacter(const TextInfo& info, Vector2 point, Reach reach, bool visible
 
 int FindCharacterOnLine(const TextInfo& info, Vector2 point, int line, bool visibleOnly) {
   const LineInfo& run = LineAt(info, line);
-  const int found = FindClosest(info.CharactersIn(run.firstCharacter, run.characterCount), Reach::Nearest,
-      [&](const PlacedCharacter& character) {
-        return DistanceTo(info, character, {point.x, run.baseline}, visibleOnly);
-      });
+  const int found =
+      FindClosest(info.CharactersIn(run.firstCharacter, run.characterCount), Reach::Nearest,
+                  [&](const PlacedCharacter& character) {
+                    return DistanceTo(info, character, {point.x, run.baseline}, visibleOnly);
+                  });
   return found < 0 ? found : run.firstCharacter + found;
 }
 
@@ -113,7 +116,8 @@ std::vector<Rect> MarksOf(const TextInfo& info, int start, int end) {
   int line = -1;
   for (const PlacedCharacter& character : info.CharactersIn(start, end - start)) {
     const Rect cell = character.cell();
-    if (std::exchange(line, character.line) != character.line || marks.empty()) marks.push_back(cell);
+    if (std::exchange(line, character.line) != character.line || marks.empty())
+      marks.push_back(cell);
     const Vector2 min = Vector2::Min(marks.back().min(), cell.min());
     marks.back() = Rect::From(min, Vector2::Max(marks.back().max(), cell.max()) - min);
   }

@@ -11,7 +11,14 @@
 namespace kr::text_mesh {
 
 /// Flags.
-enum class Emphasis { None = 0, Bold = 1, Italic = 2, Underline = 4, Strikethrough = 8, Highlight = 16 };
+enum class Emphasis {
+  None = 0,
+  Bold = 1,
+  Italic = 2,
+  Underline = 4,
+  Strikethrough = 8,
+  Highlight = 16
+};
 constexpr TypeDecl DeclareType(Emphasis) {
   return DeclareEnum("TextMesh.Emphasis", Module::TextMesh);
 }

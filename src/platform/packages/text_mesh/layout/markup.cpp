@@ -12,13 +12,15 @@ constexpr size_t kLongestTag = 256;
 /// What stands in the parsed text for a sprite without a code point.
 constexpr char32_t kObjectMark = 0xFFFC;
 
-constexpr std::pair<std::string_view, Emphasis> kEmphasisTags[] = {
-    {"b", Emphasis::Bold}, {"i", Emphasis::Italic}, {"u", Emphasis::Underline},
-    {"s", Emphasis::Strikethrough}, {"mark", Emphasis::Highlight}};
+constexpr std::pair<std::string_view, Emphasis> kEmphasisTags[] = {{"b", Emphasis::Bold},
+                                                                   {"i", Emphasis::Italic},
+                                                                   {"u", Emphasis::Underline},
+                                                                   {"s", Emphasis::Strikethrough},
+                                                                   {"mark", Emphasis::Highlight}};
 
 constexpr std::pair<std::string_view, Color> kColorNames[] = {
     {"black", Color::black()}, {"white", Color::white()}, {"red", Color::red()},
-    {"green", Color::green()}, {"blue", Color::blue()}, {"yellow", Color::yellow()}};
+    {"green", Color::green()}, {"blue", Color::blue()},   {"yellow", Color::yellow()}};
 
 template <class Number, class... Base>
 std::optional<Number> ParseNumber(std::string_view text, Base... base) {
@@ -48,7 +50,8 @@ std::optional<float> ParseSize(std::string_view text, float plainSize) {
 }
 
 template <class Asset>
-Ref<Asset> RequestAsset(Func<int, String, Ref<Asset>> AssetRequests::*request, std::string_view name) {
+Ref<Asset> RequestAsset(Func<int, String, Ref<Asset>> AssetRequests::*request,
+                        std::string_view name) {
   AssetRequests& requests = Service<AssetRequests>();
   // An answer may itself measure text.
   if (requests.*request && !std::exchange(requests.isAsking, true)) {
@@ -65,7 +68,9 @@ class Parser {
  public:
   Parser(const LabelSettings& settings, Color color) : settings_(settings) {
     look_ = {.font = settings.font ? settings.font : FontAsset::Default(),
-             .size = settings.fontSize, .color = color, .emphasis = settings.emphasis};
+             .size = settings.fontSize,
+             .color = color,
+             .emphasis = settings.emphasis};
     result_.plain = look_;
   }
 
@@ -129,8 +134,10 @@ class Parser {
       value = value.substr(1, value.size() - 2);
     }
     const std::string name = String::FromUtf16(tag.substr(0, nameLength)).text();
-    const MarkedText::Link place{static_cast<int>(value.data() - text.data()), static_cast<int>(value.size()), 0};
-    const bool understood = name.starts_with('/') ? Close(name.substr(1)) : Open(name, String::FromUtf16(value), place);
+    const MarkedText::Link place{static_cast<int>(value.data() - text.data()),
+                                 static_cast<int>(value.size()), 0};
+    const bool understood =
+        name.starts_with('/') ? Close(name.substr(1)) : Open(name, String::FromUtf16(value), place);
     if (understood) at += length + 1;
     return understood;
   }
@@ -158,12 +165,14 @@ class Parser {
     for (const auto& [tag, flag] : kEmphasisTags) {
       if (name != tag) continue;
       look_.emphasis = Emphasis{static_cast<int>(look_.emphasis) | static_cast<int>(flag)};
-      if (flag == Emphasis::Highlight) look_.highlight = ParseColor(value).value_or(look_.highlight);
+      if (flag == Emphasis::Highlight)
+        look_.highlight = ParseColor(value).value_or(look_.highlight);
       return true;
     }
     if (name == "color") {
       const std::optional<Color> color = ParseColor(value);
-      if (color && !settings_.ignoresColorTags) look_.color = color->WithAlpha(color->a * result_.plain.color.a);
+      if (color && !settings_.ignoresColorTags)
+        look_.color = color->WithAlpha(color->a * result_.plain.color.a);
       return color.has_value();
     }
     if (name == "size") {
@@ -171,14 +180,16 @@ class Parser {
       look_.size = size.value_or(look_.size);
       return size.has_value();
     }
-    const Ref<FontAsset> font = name == "font" ? RequestAsset(&AssetRequests::font, value) : nullptr;
+    const Ref<FontAsset> font =
+        name == "font" ? RequestAsset(&AssetRequests::font, value) : nullptr;
     if (font) look_.font = font;
     return font != nullptr;
   }
 
   /// A style cannot name another, so none can name itself.
   bool OpenStyle(std::string_view name) {
-    const Ref<TextStyle> style = settings_.styleSheet && !inStyle_ ? settings_.styleSheet->Find(name) : nullptr;
+    const Ref<TextStyle> style =
+        settings_.styleSheet && !inStyle_ ? settings_.styleSheet->Find(name) : nullptr;
     if (!style) return false;
     open_.push_back({"style", look_, style});
     ReadStyle(style->opening());
@@ -204,7 +215,8 @@ class Parser {
       value.remove_prefix(slash + 1);
     }
     int index = ParseNumber<int>(value).value_or(-1);
-    if (index < 0) asset = SpriteAsset::SearchByHash(asset, HashOf(value), /*withFallbacks=*/true, index);
+    if (index < 0)
+      asset = SpriteAsset::SearchByHash(asset, HashOf(value), /*withFallbacks=*/true, index);
     const Ref<SpriteCharacter> sprite = asset ? asset->CharacterAt(index) : nullptr;
     if (!sprite) return false;
     MarkedCharacter& character = Add(sprite->codePoint > ' ' ? sprite->codePoint : kObjectMark);

@@ -22,7 +22,8 @@ void Detach(Array<T>& array) {
 
 template <class T>
 void SwapQuadsIn(const Array<T>& array, int first, int second) {
-  for (int corner = 0; corner < 4; ++corner) std::swap(array[first + corner], array[second + corner]);
+  for (int corner = 0; corner < 4; ++corner)
+    std::swap(array[first + corner], array[second + corner]);
 }
 
 }  // namespace
@@ -69,7 +70,8 @@ void MeshInfo::ClearFrom(int firstVertex, bool updateMesh) {
 
 void MeshInfo::Sort(GeometryOrder order) {
   if (order != GeometryOrder::FirstOnTop || vertexCount <= 0) return;
-  for (int first = 0, last = vertexCount - 4; first < last; first += 4, last -= 4) SwapQuads(first, last);
+  for (int first = 0, last = vertexCount - 4; first < last; first += 4, last -= 4)
+    SwapQuads(first, last);
 }
 
 void MeshInfo::SwapQuads(int first, int second) {

@@ -23,7 +23,9 @@ class TextInfo : public Extends<TextInfo> {
   void ClearLines();
   Array<MeshInfo> CopyMeshes() const;
 
-  std::span<const PlacedCharacter> usedCharacters() const { return Used(characters, characterCount); }
+  std::span<const PlacedCharacter> usedCharacters() const {
+    return Used(characters, characterCount);
+  }
   std::span<const WordInfo> usedWords() const { return Used(words, wordCount); }
   std::span<const LinkInfo> usedLinks() const { return Used(links, linkCount); }
   std::span<const LineInfo> usedLines() const { return Used(lines, lineCount); }

@@ -20,10 +20,11 @@ float ScaleFor(const GlyphAsset& asset, float size) {
 }
 
 bool FindInFonts(TextLayout::Item& item, const Ref<FontAsset>& first, char32_t codePoint) {
-  const Ref<FontAsset> holder = SearchFallbacks(first, /*withFallbacks=*/true, [&](FontAsset& font) {
-    item.element = font.Find(codePoint, /*tryAdding=*/true);
-    return item.element != nullptr;
-  });
+  const Ref<FontAsset> holder =
+      SearchFallbacks(first, /*withFallbacks=*/true, [&](FontAsset& font) {
+        item.element = font.Find(codePoint, /*tryAdding=*/true);
+        return item.element != nullptr;
+      });
   if (holder) item.font = holder;
   return holder != nullptr;
 }
@@ -36,14 +37,16 @@ TextLayout::TextLayout(const String& text, const LabelSettings& settings, Color 
   links_ = std::move(marked.links);
   blank_ = Shape({'\n', 0, 0, marked.plain, nullptr, -1});
   items_.reserve(marked.characters.size());
-  for (MarkedCharacter& character : marked.characters) items_.push_back(Shape(std::move(character)));
+  for (MarkedCharacter& character : marked.characters)
+    items_.push_back(Shape(std::move(character)));
   if (settings_.kerning) Kern();
   Break();
 }
 
 Vector2 TextLayout::size() const {
   float width = 0;
-  for (const LineInfo& line : lines_) width = std::max(width, line.extents.max.x - line.extents.min.x);
+  for (const LineInfo& line : lines_)
+    width = std::max(width, line.extents.max.x - line.extents.min.x);
   return {width, lines_.front().extents.max.y - lines_.back().extents.min.y};
 }
 
@@ -76,14 +79,17 @@ TextLayout::Item TextLayout::Shape(MarkedCharacter marked) const {
   const Glyph& glyph = *item.element->glyph;
   if (const Ref<SpriteAsset>& sprites = item.marked.spriteAsset) {
     // A sheet without a size of its own has its pictures as tall as the font's ascent.
-    item.scale = sprites->faceInfo.pointSize > 0 ? ScaleFor(*sprites, look.size)
-                                                 : item.ascent / std::max(glyph.metrics.height, 1.f);
+    item.scale = sprites->faceInfo.pointSize > 0
+                     ? ScaleFor(*sprites, look.size)
+                     : item.ascent / std::max(glyph.metrics.height, 1.f);
   }
   item.scale *= item.element->scale * glyph.scale;
   const bool isThickened = Has(look.emphasis, Emphasis::Bold) && !item.usesOtherTypeface;
-  const float spacing = settings_.characterSpacing + font.normalSpacing + (isThickened ? font.boldSpacing : 0) +
+  const float spacing = settings_.characterSpacing + font.normalSpacing +
+                        (isThickened ? font.boldSpacing : 0) +
                         (IsBlank(codePoint) ? settings_.wordSpacing : 0);
-  item.advance = glyph.metrics.advance * item.scale * (codePoint == '\t' ? font.tabSize : 1) + spacing * look.size / 100;
+  item.advance = glyph.metrics.advance * item.scale * (codePoint == '\t' ? font.tabSize : 1) +
+                 spacing * look.size / 100;
   return item;
 }
 
@@ -93,10 +99,12 @@ void TextLayout::FindGlyph(Item& item) const {
     const char32_t codePoint = marked.codePoint == '\t' ? ' ' : marked.codePoint;
     const Emphasis emphasis = marked.look.emphasis;
     const Ref<FontAsset> typeface = item.font->TypefaceFor(
-        Has(emphasis, Emphasis::Bold) ? FontWeight::Bold : settings_.fontWeight, Has(emphasis, Emphasis::Italic));
+        Has(emphasis, Emphasis::Bold) ? FontWeight::Bold : settings_.fontWeight,
+        Has(emphasis, Emphasis::Italic));
     item.usesOtherTypeface = FindInFonts(item, typeface, codePoint);
     if (item.usesOtherTypeface || FindInFonts(item, item.font, codePoint)) return;
-    marked.spriteAsset = SpriteAsset::SearchByCodePoint(settings_.spriteAsset, codePoint, /*withFallbacks=*/true, marked.spriteIndex);
+    marked.spriteAsset = SpriteAsset::SearchByCodePoint(settings_.spriteAsset, codePoint,
+                                                        /*withFallbacks=*/true, marked.spriteIndex);
   }
   if (marked.spriteAsset) item.element = marked.spriteAsset->CharacterAt(marked.spriteIndex);
   if (item.element) return;
@@ -110,7 +118,8 @@ void TextLayout::Kern() {
     Item& left = items_[i - 1];
     const Item& right = items_[i];
     if (!isLetter(left) || !isLetter(right) || left.font != right.font) continue;
-    left.advance += left.scale * left.font->Kerning(left.element->glyph->index, right.element->glyph->index);
+    left.advance +=
+        left.scale * left.font->Kerning(left.element->glyph->index, right.element->glyph->index);
   }
 }
 
@@ -122,7 +131,8 @@ void TextLayout::Break() {
 
   lines_.clear();
   float top = 0;
-  for (const BrokenLine& line : BreakLines(units, settings_.wrap ? area_.width + kTolerance : Math::kInfinity)) {
+  for (const BrokenLine& line :
+       BreakLines(units, settings_.wrap ? area_.width + kTolerance : Math::kInfinity)) {
     const bool isEmpty = line.begin == line.end;
     float ascent = isEmpty ? blank_.ascent : 0;
     float descent = isEmpty ? blank_.descent : 0;
@@ -135,18 +145,25 @@ void TextLayout::Break() {
     }
     const float baseline = top - ascent * zoom_;
     const float bottom = baseline + descent * zoom_;
-    lines_.push_back({static_cast<int>(line.begin), static_cast<int>(line.end - line.begin), 0, baseline, {{0, bottom}, {line.width, top}}});
+    lines_.push_back({static_cast<int>(line.begin),
+                      static_cast<int>(line.end - line.begin),
+                      0,
+                      baseline,
+                      {{0, bottom}, {line.width, top}}});
     const bool endsParagraph = !isEmpty && units[line.end - 1].character == '\n';
-    top = bottom - (settings_.lineSpacing + (endsParagraph ? settings_.paragraphSpacing : 0)) * hundredth();
+    top = bottom -
+          (settings_.lineSpacing + (endsParagraph ? settings_.paragraphSpacing : 0)) * hundredth();
   }
 }
 
 int TextLayout::FindOverflow() const {
   for (const LineInfo& line : lines_) {
-    if (line.characterCount > 0 && -line.extents.min.y > area_.height + kTolerance) return line.firstCharacter;
+    if (line.characterCount > 0 && -line.extents.min.y > area_.height + kTolerance)
+      return line.firstCharacter;
     if (line.extents.max.x <= area_.width + kTolerance) continue;
     float width = 0;
-    for (int i = std::max(line.firstCharacter, settings_.firstVisibleCharacter); i < line.firstCharacter + line.characterCount; ++i) {
+    for (int i = std::max(line.firstCharacter, settings_.firstVisibleCharacter);
+         i < line.firstCharacter + line.characterCount; ++i) {
       width += items_[i].advance * zoom_;
       if (width > area_.width + kTolerance && !IsBlank(items_[i].marked.codePoint)) return i;
     }
@@ -194,7 +211,8 @@ void TextLayout::Paginate() {
   int page = 0;
   for (auto first = lines_.begin(); first != lines_.end(); ++page) {
     const float lowest = first->extents.max.y - area_.height - kTolerance;
-    const auto end = std::find_if(first + 1, lines_.end(), [&](const LineInfo& line) { return line.extents.min.y < lowest; });
+    const auto end = std::find_if(
+        first + 1, lines_.end(), [&](const LineInfo& line) { return line.extents.min.y < lowest; });
     for (auto line = first; line != end; ++line) line->page = page;
     Align({first, end});
     first = end;
@@ -210,7 +228,8 @@ void TextLayout::Align(std::span<LineInfo> page) {
     const Vector2 shift{area_.x + spareWidth * ShareBefore(settings_.horizontalAlignment), rise};
     line.baseline += rise;
     line.extents = {line.extents.min + shift, line.extents.max + shift};
-    for (int i = 0; i < line.characterCount; ++i) items_[line.firstCharacter + i].penStart += shift.x;
+    for (int i = 0; i < line.characterCount; ++i)
+      items_[line.firstCharacter + i].penStart += shift.x;
   }
 }
 

@@ -39,7 +39,8 @@ class Mesher {
     info_.spaceCount = info_.spriteCount = 0;
     for (int line = 0; line < std::ssize(layout_.lines()); ++line) AddLine(line);
     // These come last so that the glyphs' quads follow one another.
-    for (int i = 0; i < info_.characters.length(); ++i) Thicken(layout_.items()[i], info_.characters[i]);
+    for (int i = 0; i < info_.characters.length(); ++i)
+      Thicken(layout_.items()[i], info_.characters[i]);
     for (const int i : shown_) Decorate(info_.characters[i]);
 
     info_.characterCount = info_.characters.length();
@@ -84,7 +85,8 @@ class Mesher {
   void Describe(const Item& item, PlacedCharacter& placed) const {
     const MarkedCharacter& marked = item.marked;
     const char32_t codePoint = marked.codePoint;
-    placed.character = static_cast<char16_t>(codePoint > 0xFFFF ? 0xD7C0 + (codePoint >> 10) : codePoint);
+    placed.character =
+        static_cast<char16_t>(codePoint > 0xFFFF ? 0xD7C0 + (codePoint >> 10) : codePoint);
     placed.sourceIndex = marked.sourceIndex;
     placed.sourceLength = marked.sourceLength;
     placed.kind = marked.spriteAsset ? ElementKind::Sprite : ElementKind::Character;
@@ -121,7 +123,8 @@ class Mesher {
     info_.spriteCount += marked.spriteAsset != nullptr;
 
     if (IsInWord(marked.codePoint) && !marked.spriteAsset) {
-      if (words_.empty() || words_.back().lastCharacter != index - 1) words_.push_back({info_.label, index, index, 0});
+      if (words_.empty() || words_.back().lastCharacter != index - 1)
+        words_.push_back({info_.label, index, index, 0});
       words_.back().lastCharacter = index;
       ++words_.back().characterCount;
     }
@@ -137,14 +140,16 @@ class Mesher {
 
   bool IsShown(int index, const PlacedCharacter& placed) const {
     return index >= settings_.firstVisibleCharacter && index < settings_.maxVisibleCharacters &&
-           std::ssize(words_) <= settings_.maxVisibleWords && placed.line < settings_.maxVisibleLines &&
+           std::ssize(words_) <= settings_.maxVisibleWords &&
+           placed.line < settings_.maxVisibleLines &&
            (settings_.overflow != Overflow::Pages || placed.page + 1 == settings_.shownPage);
   }
 
   void AddGlyph(const Item& item, PlacedCharacter& placed) {
     const Glyph& glyph = *item.element->glyph;
     const Ref<SpriteAsset>& sprites = placed.spriteAsset;
-    const Ref<Texture> texture = sprites ? sprites->sheet : Ref<Texture>(item.font->AtlasAt(glyph.atlasIndex));
+    const Ref<Texture> texture =
+        sprites ? sprites->sheet : Ref<Texture>(item.font->AtlasAt(glyph.atlasIndex));
     if (!texture || glyph.rect.width == 0) return;
 
     const Quad quad = QuadFor(glyph, texture->texelSize(), placed);
@@ -154,7 +159,8 @@ class Mesher {
     placed.isVisible = true;
     placed.firstVertex = Append(placed.meshIndex, quad);
     placed.aspectRatio = glyph.metrics.width / glyph.metrics.height;
-    std::tie(placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex, placed.bottomRightVertex) = std::tuple_cat(quad);
+    std::tie(placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex,
+             placed.bottomRightVertex) = std::tuple_cat(quad);
     placed.bottomLeft = quad[0].position;
     placed.topLeft = quad[1].position;
     placed.topRight = quad[2].position;
@@ -163,7 +169,8 @@ class Mesher {
 
   Ref<Material> MaterialFor(const PlacedCharacter& placed) const {
     if (placed.spriteAsset) {
-      return placed.spriteAsset->material ? placed.spriteAsset->material : Graphic::defaultMaterial();
+      return placed.spriteAsset->material ? placed.spriteAsset->material
+                                          : Graphic::defaultMaterial();
     }
     const bool isOwnFont = placed.font == (settings_.font ? settings_.font : FontAsset::Default());
     return isOwnFont || !placed.font->material ? material_ : placed.font->material;
@@ -172,9 +179,11 @@ class Mesher {
   Quad QuadFor(const Glyph& glyph, Vector2 texel, const PlacedCharacter& placed) const {
     const GlyphMetrics& metrics = glyph.metrics;
     const float scale = placed.scale;
-    const Rect bounds{placed.penStart + metrics.bearingX * scale, placed.baseline + (metrics.bearingY - metrics.height) * scale,
+    const Rect bounds{placed.penStart + metrics.bearingX * scale,
+                      placed.baseline + (metrics.bearingY - metrics.height) * scale,
                       metrics.width * scale, metrics.height * scale};
-    const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x, glyph.rect.height * texel.y};
+    const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
+                  glyph.rect.height * texel.y};
     Quad quad = QuadOver(bounds, uv, placed.color);
     if (placed.spriteAsset) return quad;
 
@@ -184,9 +193,11 @@ class Mesher {
       }
     }
     if (settings_.usesGradient) {
-      const CornerColors tints = settings_.gradientPreset ? settings_.gradientPreset->corners() : settings_.gradient;
+      const CornerColors tints =
+          settings_.gradientPreset ? settings_.gradientPreset->corners() : settings_.gradient;
       const Color inOrder[] = {tints.bottomLeft, tints.topLeft, tints.topRight, tints.bottomRight};
-      for (int i = 0; i < 4; ++i) quad[i].color = Color32::From(placed.color.ToColor() * inOrder[i]);
+      for (int i = 0; i < 4; ++i)
+        quad[i].color = Color32::From(placed.color.ToColor() * inOrder[i]);
     }
     return quad;
   }
@@ -194,23 +205,27 @@ class Mesher {
   /// Draws the glyph again a little to the right.
   void Thicken(const Item& item, const PlacedCharacter& placed) {
     if (!placed.isVisible || placed.spriteAsset || placed.usesOtherTypeface) return;
-    const bool isBold = Has(placed.emphasis, Emphasis::Bold) || settings_.fontWeight >= FontWeight::Bold;
+    const bool isBold =
+        Has(placed.emphasis, Emphasis::Bold) || settings_.fontWeight >= FontWeight::Bold;
     const float thickening = isBold ? item.font->boldThickening : item.font->normalThickening;
     if (thickening <= 0) return;
-    Quad quad{placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex, placed.bottomRightVertex};
+    Quad quad{placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex,
+              placed.bottomRightVertex};
     for (TextVertex& corner : quad) corner.position.x += thickening * placed.pointSize / 100;
     Append(placed.meshIndex, quad);
   }
 
   void Decorate(PlacedCharacter& placed) {
     const auto ruleAt = [&](float height) {
-      return Rect{placed.penStart, placed.baseline + height * placed.pointSize, placed.penEnd - placed.penStart, kRuleThickness * placed.pointSize};
+      return Rect{placed.penStart, placed.baseline + height * placed.pointSize,
+                  placed.penEnd - placed.penStart, kRuleThickness * placed.pointSize};
     };
     if (Has(placed.emphasis, Emphasis::Underline)) {
       placed.underlineVertex = AddPlain(ruleAt(kUnderlineHeight), placed.underlineColor);
     }
     if (Has(placed.emphasis, Emphasis::Strikethrough)) {
-      placed.strikethroughVertex = AddPlain(ruleAt(kStrikethroughHeight), placed.strikethroughColor);
+      placed.strikethroughVertex =
+          AddPlain(ruleAt(kStrikethroughHeight), placed.strikethroughColor);
     }
     if (Has(placed.emphasis, Emphasis::Highlight)) AddPlain(placed.cell(), placed.highlightColor);
   }
@@ -257,7 +272,8 @@ class Mesher {
       mesh.colors[mesh.vertexCount++] = vertex.color;
     }
     // Only the triangles turn round, so each character still finds its vertices.
-    if (settings_.geometryOrder == GeometryOrder::FirstOnTop) std::ranges::reverse(mesh.indices.span());
+    if (settings_.geometryOrder == GeometryOrder::FirstOnTop)
+      std::ranges::reverse(mesh.indices.span());
   }
 
   const TextLayout& layout_;

@@ -41,26 +41,32 @@ String LinkInfo::GetId() const {
   return String::FromUtf16(source.substr(idStart, idLength));
 }
 
-MaterialUse MaterialUse::Of(int index, const Ref<FontAsset>& font, const Ref<SpriteAsset>& spriteAsset, const Ref<Material>& material, float padding) {
+MaterialUse MaterialUse::Of(int index, const Ref<FontAsset>& font,
+                            const Ref<SpriteAsset>& spriteAsset, const Ref<Material>& material,
+                            float padding) {
   MaterialUse use;
   use.index = index;
   use.font = font;
   use.spriteAsset = spriteAsset;
   use.material = material;
-  use.isDefault = (font && font->material == material) || (spriteAsset && spriteAsset->material == material);
+  use.isDefault =
+      (font && font->material == material) || (spriteAsset && spriteAsset->material == material);
   use.padding = padding;
   return use;
 }
 
 bool MaterialUse::Contains(const Array<MaterialUse>& uses, FontAsset& font) {
-  return std::ranges::any_of(uses.span(), [&](const MaterialUse& use) { return use.font.get() == &font; });
+  return std::ranges::any_of(uses.span(),
+                             [&](const MaterialUse& use) { return use.font.get() == &font; });
 }
 
-int MaterialUse::AddForFont(const Ref<Material>& material, const Ref<FontAsset>& font, Array<MaterialUse>& uses, Dictionary<int, int>& places) {
+int MaterialUse::AddForFont(const Ref<Material>& material, const Ref<FontAsset>& font,
+                            Array<MaterialUse>& uses, Dictionary<int, int>& places) {
   return Enter(Of(0, font, nullptr, material, 0), uses, places);
 }
 
-int MaterialUse::AddForSprites(const Ref<Material>& material, const Ref<SpriteAsset>& spriteAsset, Array<MaterialUse>& uses, Dictionary<int, int>& places) {
+int MaterialUse::AddForSprites(const Ref<Material>& material, const Ref<SpriteAsset>& spriteAsset,
+                               Array<MaterialUse>& uses, Dictionary<int, int>& places) {
   return Enter(Of(0, nullptr, spriteAsset, material, 0), uses, places);
 }
 

@@ -20,7 +20,9 @@ struct Offsets {
   float vertical() const { return top; }
   void setVertical(float offset) { top = bottom = offset; }
 
-  Offsets operator*(float factor) const { return {left * factor, right * factor, top * factor, bottom * factor}; }
+  Offsets operator*(float factor) const {
+    return {left * factor, right * factor, top * factor, bottom * factor};
+  }
 
   float left = 0;
   float right = 0;
@@ -54,7 +56,8 @@ struct TextVertex {
 
 /// One character of the text without its markup.
 struct PlacedCharacter {
-  static constexpr TypeDecl kType = DeclareBoxedStruct("TextMesh.PlacedCharacter", Module::TextMesh);
+  static constexpr TypeDecl kType =
+      DeclareBoxedStruct("TextMesh.PlacedCharacter", Module::TextMesh);
 
   /// The room that it takes in its line.
   Rect cell() const { return Rect::MinMaxRect(penStart, bottom, penEnd, top); }
@@ -148,12 +151,15 @@ struct LinkInfo {
 struct MaterialUse {
   static constexpr TypeDecl kType = DeclareBoxedStruct("TextMesh.MaterialUse", Module::TextMesh);
 
-  static MaterialUse Of(int index, const Ref<FontAsset>& font, const Ref<SpriteAsset>& spriteAsset, const Ref<Material>& material, float padding);
+  static MaterialUse Of(int index, const Ref<FontAsset>& font, const Ref<SpriteAsset>& spriteAsset,
+                        const Ref<Material>& material, float padding);
   static bool Contains(const Array<MaterialUse>& uses, FontAsset& font);
   /// Each gives the material's place, and enters it if it has none. `places` is keyed by the
   /// materials' instance ids; `uses` is replaced when it is too short.
-  static int AddForFont(const Ref<Material>& material, const Ref<FontAsset>& font, Array<MaterialUse>& uses, Dictionary<int, int>& places);
-  static int AddForSprites(const Ref<Material>& material, const Ref<SpriteAsset>& spriteAsset, Array<MaterialUse>& uses, Dictionary<int, int>& places);
+  static int AddForFont(const Ref<Material>& material, const Ref<FontAsset>& font,
+                        Array<MaterialUse>& uses, Dictionary<int, int>& places);
+  static int AddForSprites(const Ref<Material>& material, const Ref<SpriteAsset>& spriteAsset,
+                           Array<MaterialUse>& uses, Dictionary<int, int>& places);
 
   int index = 0;
   Ref<FontAsset> font;
