@@ -14,6 +14,7 @@ class MainScreen
 
     public MainScreen(string title)
     {
+        AddCamera();
         Root = ResourceFacade.instance.LoadPrefab("MainScreen").transform;
         ((Text)Root.Find("Title").GetComponent(typeof(Text))).text = title;
         status = AddLabel(Row("Status", -85, 860, 40), "", 22, new Color(0.7f, 0.75f, 0.85f, 1));
@@ -33,6 +34,14 @@ class MainScreen
     public void ShowProgress(float fraction)
     {
         bar.SetCurrentProgress(fraction);
+    }
+
+    static void AddCamera()
+    {
+        var camera = Add<Camera>(GameObject.Create("Camera").transform);
+        camera.orthographic = true;
+        camera.backgroundColor = new Color(0.09f, 0.11f, 0.17f, 1);
+        camera.transform.position = new Vector3(0, 0, -10);
     }
 
     static Text AddLabel(RectTransform place, string text, int size, Color color)

@@ -18,6 +18,9 @@ static class Game
         var robot = (UISkeleton)card.Find("Robot").GetComponent(typeof(UISkeleton));
         robot.AnimationState.Play(0, "wave", true);
 
+        Ornaments.AddAtlasSprite(new Vector3(-6.6f, 0.9f, 0));
+        Ornaments.AddTintedCube(new Vector3(6.6f, 0.9f, 0), new Color(0.95f, 0.4f, 0.35f, 1));
+
         VirtualTweens.Float(0, 1, 0.5f, fraction =>
         {
             card.localScale = Vector3.one * fraction;

@@ -17,7 +17,7 @@ class AtlasManager;
 /// does the copying.
 class Atlas : public Extends<Atlas> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Dapple2D.Atlas", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("Dapple2D.Atlas", Module::Game);
 
   Atlas(int width, int height, const Ref<AtlasManager>& atlasManager);
 

@@ -25,7 +25,7 @@ class Atlas;
 /// place; the pictures are copied a few at a time, in order, whenever a frame begins to render.
 class AtlasManager final : public Extends<AtlasManager> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Dapple2D.AtlasManager", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("Dapple2D.AtlasManager", Module::Game);
 
   /// Only `New` can make one.
   class Key {

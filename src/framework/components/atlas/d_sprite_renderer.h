@@ -18,7 +18,7 @@ namespace kr::dapple2d {
 /// It reads its fields when it starts. Only a tinted one has a mesh of its own.
 class DSpriteRenderer : public Extends<DSpriteRenderer, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Dapple2D.DSpriteRenderer", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("Dapple2D.DSpriteRenderer", Module::Game);
   static void Reflect(MemberTable& members);
 
   void Start() override;

@@ -14,7 +14,7 @@ namespace kr::dapple2d {
 /// A sprite's place in a run-time atlas, and the quad that shows it.
 class Sprite : public Extends<Sprite, DataAsset> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Dapple2D.Sprite", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("Dapple2D.Sprite", Module::Game);
   static void Reflect(MemberTable& members);
 
   static Ref<Sprite> Create(const Ref<RenderTexture>& texture, Rect rect, Vector2 pivot,

@@ -16,7 +16,7 @@ namespace kr::dapple2d {
 /// they can be drawn together.
 struct SpriteRendererFactory {
   static constexpr TypeDecl kType =
-      DeclareStaticClass("Dapple2D.SpriteRendererFactory", Module::Framework);
+      DeclareStaticClass("Dapple2D.SpriteRendererFactory", Module::Game);
 
   static bool& debugMode();
   /// At least 1. Anything more has the manager copy sprites in batches.

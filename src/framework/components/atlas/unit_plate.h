@@ -13,7 +13,7 @@ namespace kr::dapple2d {
 /// "_HPColor" and "_Health". Its object needs a mesh filter and a mesh renderer.
 class UnitPlate : public Extends<UnitPlate, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("Dapple2D.UnitPlate", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("Dapple2D.UnitPlate", Module::Game);
   static void Reflect(MemberTable& members);
 
   void Awake() override;

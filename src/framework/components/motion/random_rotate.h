@@ -7,7 +7,7 @@ namespace kr {
 /// Gives its object random world angles about the chosen axes whenever it is enabled.
 class RandomRotate : public Extends<RandomRotate, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("RandomRotate", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("RandomRotate", Module::FrameworkExt);
   static void Reflect(MemberTable& members);
 
   void OnEnable() override;

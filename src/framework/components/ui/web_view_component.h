@@ -7,7 +7,7 @@ namespace kr {
 /// Shows one web page over the game, and logs what the view reports.
 class WebViewComponent : public Extends<WebViewComponent, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("WebViewComponent", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("WebViewComponent", Module::GameFirstPass);
   static void Reflect(MemberTable& members);
 
   /// An address that does not begin with "http" names a page in the application's package. That is

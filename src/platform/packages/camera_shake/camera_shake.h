@@ -15,13 +15,13 @@ class Camera;
 /// The axes along which a shake moves a camera.
 enum class ShakeAxes { Camera, Parent };
 constexpr TypeDecl DeclareType(ShakeAxes) {
-  return DeclareEnum("CameraShake+ShakeAxes", Module::Framework);
+  return DeclareEnum("CameraShake+ShakeAxes", Module::GameFirstPass);
 }
 
 /// The form of one shake: a number of swings to and fro, each weaker than the last.
 struct ShakeSettings {
   static constexpr TypeDecl kType =
-      DeclareBoxedStruct("CameraShake+ShakeSettings", Module::Framework);
+      DeclareBoxedStruct("CameraShake+ShakeSettings", Module::GameFirstPass);
   static void Reflect(MemberTable& members);
 
   ShakeAxes axes = ShakeAxes::Camera;
@@ -44,7 +44,7 @@ struct ShakeSettings {
 /// are displaced only from the late update until the frame is drawn.
 class CameraShake : public Extends<CameraShake, ScriptedBehaviour> {
  public:
-  static constexpr TypeDecl kType = DeclareClass("CameraShake", Module::Framework);
+  static constexpr TypeDecl kType = DeclareClass("CameraShake", Module::GameFirstPass);
   static void Reflect(MemberTable& members);
 
   static Array<Ref<CameraShake>> GetEnabled();
