@@ -41,6 +41,28 @@ TEST(Registry, TheFrameworkRegistersTheNamesThatScriptsBindTo) {
   }
 }
 
+TEST(Registry, EveryGroupIsComplete) {
+  std::map<Group, size_t> rows, calls;
+  int delegates = 0;
+  int scriptValues = 0;
+  for (const Row& row : InstallBindings().all()) {
+    ++rows[row.group];
+    calls[row.group] += AutoStaticCodeRegister::CallNames(row).size();
+    delegates += row.type->kind() == TypeKind::Delegate;
+    scriptValues += !row.registerCalls;
+  }
+  const std::map<Group, size_t> expectedRows = {{Group::Bridge, 1},     {Group::Framework, 151},
+                                                {Group::Engine, 339},   {Group::Library, 509},
+                                                {Group::Tweening, 101}, {Group::Skeleton, 67}};
+  EXPECT_EQ(rows, expectedRows);
+  EXPECT_EQ(calls[Group::Framework], 1568);
+  EXPECT_EQ(calls[Group::Library], 5741);
+  EXPECT_EQ(calls[Group::Tweening], 1103);
+  EXPECT_EQ(calls[Group::Skeleton], 1920);
+  EXPECT_EQ(delegates, 408);
+  EXPECT_EQ(scriptValues, 9);
+}
+
 TEST(Registry, NoKeyAndNoCallNameOccursTwice) {
   std::set<std::string> seen;
   for (const Row& row : InstallBindings().all()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/services/log.h"
 

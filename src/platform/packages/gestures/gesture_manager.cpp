@@ -5,7 +5,7 @@
 #include "base/members.h"
 #include "base/service.h"
 #include "platform/engine/rendering/components/sprite_renderer.h"
-#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/events/pointer_event_data.h"

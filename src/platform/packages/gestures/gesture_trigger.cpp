@@ -1,7 +1,7 @@
 #include "platform/packages/gestures/gesture_trigger.h"
 
 #include "base/members.h"
-#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/scene/enabled_list.h"
 
 namespace kr::gestures {
 namespace {

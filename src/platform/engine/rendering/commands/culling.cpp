@@ -2,10 +2,10 @@
 
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/renderer.h"
-#include "platform/engine/rendering/enabled_list.h"
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/pipeline/render_loop.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/commands/painter.h"
-#include "platform/engine/rendering/enabled_list.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/pipeline/render_loop.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/screen.h"
 

@@ -4,8 +4,8 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
-#include "platform/engine/rendering/enabled_list.h"
 #include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/services/log.h"

@@ -1,7 +1,7 @@
 #include "platform/engine/rendering/components/trail_renderer.h"
 
 #include "base/members.h"
-#include "platform/engine/rendering/enabled_list.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/scene/transform.h"
 #include "platform/engine/services/time.h"

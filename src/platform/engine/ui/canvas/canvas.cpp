@@ -4,9 +4,9 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
 
 namespace kr {
 
@@ -90,13 +90,13 @@ void Canvas::OnAdded() {
 }
 
 void Canvas::OnEnable() {
-  EnabledSet<Canvas>::Add(this);
+  EnabledList<Canvas>::Add(this);
   Service<CanvasUpdater>().NoteNewContent();
   FitToView();
 }
 
 void Canvas::OnDisable() {
-  EnabledSet<Canvas>::Remove(this);
+  EnabledList<Canvas>::Remove(this);
 }
 
 }  // namespace kr

@@ -5,9 +5,9 @@
 #include "base/scope_exit.h"
 #include "platform/engine/rendering/commands/draw_sources.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/services/log.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
 #include "platform/engine/ui/layout/layout_rebuilder.h"
 #include "platform/engine/ui/text/font.h"
 
@@ -38,7 +38,7 @@ void CanvasUpdater::Update() {
   RaiseGuarded(preWillRender);
   RaiseGuarded(willRender);
 
-  for (const Ref<Canvas>& canvas : EnabledSet<Canvas>::Snapshot()) canvas->FitToView();
+  for (const Ref<Canvas>& canvas : EnabledList<Canvas>::All()) canvas->FitToView();
   for (int pass = 0; pass < kMostPasses; ++pass) {
     LayoutRebuilder::RebuildPending();
     GatherLayers();
@@ -55,7 +55,7 @@ const std::vector<CanvasLayer>& CanvasUpdater::layers() {
 void CanvasUpdater::GatherLayers() {
   hasNewContent_ = false;
   std::vector<CanvasLayer> layers;
-  for (const Ref<Canvas>& canvas : EnabledSet<Canvas>::Snapshot()) {
+  for (const Ref<Canvas>& canvas : EnabledList<Canvas>::All()) {
     if (canvas && canvas->isRootCanvas()) Guarded([&] { CollectLayers(canvas, layers); });
   }
   std::ranges::stable_sort(layers, {}, OrderOf);

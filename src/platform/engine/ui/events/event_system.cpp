@@ -1,7 +1,7 @@
 #include "platform/engine/ui/events/event_system.h"
 
 #include "base/members.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 #include "platform/engine/ui/events/event_dispatch.h"
 #include "platform/engine/ui/events/raycaster.h"
@@ -23,7 +23,7 @@ void EventSystem::Reflect(MemberTable& members) {
 }
 
 Ref<EventSystem> EventSystem::current() {
-  const std::vector<Ref<EventSystem>> systems = EnabledSet<EventSystem>::Snapshot();
+  const std::vector<Ref<EventSystem>> systems = EnabledList<EventSystem>::All();
   return systems.empty() ? nullptr : systems.front();
 }
 
@@ -46,7 +46,7 @@ void EventSystem::Select(const Ref<GameObject>& object, const Ref<EventData>& ca
 void EventSystem::RaycastAll(const Ref<PointerEventData>& pointer,
                              const ListRef<RaycastResult>& results) {
   results->Clear();
-  for (const Ref<Raycaster>& raycaster : EnabledSet<Raycaster>::Snapshot()) {
+  for (const Ref<Raycaster>& raycaster : EnabledList<Raycaster>::All()) {
     if (raycaster) raycaster->Raycast(pointer, results);
   }
   if (results->count() > 1) results->Sort(&TopmostFirst);
@@ -58,11 +58,11 @@ bool EventSystem::IsPointerOverObject(int pointerId) const {
 }
 
 void EventSystem::OnEnable() {
-  EnabledSet<EventSystem>::Add(this);
+  EnabledList<EventSystem>::Add(this);
 }
 
 void EventSystem::OnDisable() {
-  EnabledSet<EventSystem>::Remove(this);
+  EnabledList<EventSystem>::Remove(this);
   if (const Ref<InputModule> module = inputModule()) module->CancelGestures();
 }
 

@@ -1,15 +1,15 @@
 #include "platform/engine/ui/events/raycaster.h"
 
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 
 namespace kr {
 
 void Raycaster::OnEnable() {
-  EnabledSet<Raycaster>::Add(this);
+  EnabledList<Raycaster>::Add(this);
 }
 
 void Raycaster::OnDisable() {
-  EnabledSet<Raycaster>::Remove(this);
+  EnabledList<Raycaster>::Remove(this);
 }
 
 }  // namespace kr

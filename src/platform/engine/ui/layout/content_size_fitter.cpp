@@ -1,7 +1,7 @@
 #include "platform/engine/ui/layout/content_size_fitter.h"
 
 #include "base/members.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/layout/layout_rebuilder.h"
 
 namespace kr {
@@ -12,12 +12,12 @@ void ContentSizeFitter::Reflect(MemberTable& members) {
 }
 
 void ContentSizeFitter::OnEnable() {
-  EnabledSet<ILayoutController>::Add(this);
+  EnabledList<ILayoutController>::Add(this);
   SetLayoutDirty();
 }
 
 void ContentSizeFitter::OnDisable() {
-  EnabledSet<ILayoutController>::Remove(this);
+  EnabledList<ILayoutController>::Remove(this);
 }
 
 void ContentSizeFitter::FitAxis(int axis, Fit fit) {

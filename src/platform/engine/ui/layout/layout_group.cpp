@@ -1,7 +1,7 @@
 #include "platform/engine/ui/layout/layout_group.h"
 
 #include "base/members.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 #include "platform/engine/ui/layout/layout_element.h"
 
@@ -21,12 +21,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void LayoutGroup::OnEnable() {
-  EnabledSet<ILayoutController>::Add(this);
+  EnabledList<ILayoutController>::Add(this);
   SetLayoutDirty();
 }
 
 void LayoutGroup::OnDisable() {
-  EnabledSet<ILayoutController>::Remove(this);
+  EnabledList<ILayoutController>::Remove(this);
   children_.clear();
   SetLayoutDirty();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/log.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 #include "platform/engine/ui/layout/layout_group.h"
 
@@ -74,7 +74,7 @@ void LayoutRebuilder::RebuildNow(const Ref<RectTransform>& rect) {
 
 void LayoutRebuilder::RebuildPending() {
   for (int pass = 0; pass < kMostPasses; ++pass) {
-    for (const Ref<ILayoutController>& controller : EnabledSet<ILayoutController>::Snapshot()) {
+    for (const Ref<ILayoutController>& controller : EnabledList<ILayoutController>::All()) {
       if (controller && controller->IsLayoutStale()) {
         MarkForRebuild(RectTransform::Of(Cast<Component>(controller)->gameObject()));
       }

@@ -25,7 +25,7 @@ class ILayoutElement : public Interface<ILayoutElement> {
 };
 
 /// A component that sets the rectangle of its object or those of its children. While it is enabled
-/// it keeps itself in `EnabledSet<ILayoutController>`.
+/// it keeps itself in `EnabledList<ILayoutController>`.
 class ILayoutController : public Interface<ILayoutController> {
  public:
   static constexpr TypeDecl kType =

@@ -2,8 +2,8 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/canvas/canvas_group.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/graphics/image.h"
 
@@ -70,7 +70,7 @@ Ref<Selectable> Selectable::FindNearest(Vector2 direction) {
   const Vector3 heading = transform()->rotation() * Vector3::From(direction);
   Ref<Selectable> nearest;
   float bestScore = 0;
-  for (const Ref<Selectable>& other : EnabledSet<Selectable>::Snapshot()) {
+  for (const Ref<Selectable>& other : EnabledList<Selectable>::All()) {
     if (other == this || other->navigation.mode == Navigation::Mode::None) continue;
     // Highest for what is both close and straight ahead.
     const Vector3 offset = WorldCenterOf(*other) - origin;
@@ -126,14 +126,14 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-  EnabledSet<Selectable>::Add(this);
+  EnabledList<Selectable>::Add(this);
   const Ref<EventSystem> system = EventSystem::current();
   selected_ = system && system->selectedObject() == gameObject();
   Show(state(), /*atOnce=*/true);
 }
 
 void Selectable::OnDisable() {
-  EnabledSet<Selectable>::Remove(this);
+  EnabledList<Selectable>::Remove(this);
   hovered_ = pressed_ = selected_ = false;
   ClearLook();
 }

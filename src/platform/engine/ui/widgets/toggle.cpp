@@ -1,7 +1,7 @@
 #include "platform/engine/ui/widgets/toggle.h"
 
 #include "base/members.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/graphics/graphic.h"
 #include "platform/engine/ui/widgets/toggle_group.h"
 
@@ -34,13 +34,13 @@ void Toggle::OnSubmit(const Ref<EventData>&) {
 
 void Toggle::OnEnable() {
   Super::OnEnable();
-  EnabledSet<Toggle>::Add(this);
+  EnabledList<Toggle>::Add(this);
   ShowCheckMark(0);
   TurnOthersOff(/*notify=*/true);
 }
 
 void Toggle::OnDisable() {
-  EnabledSet<Toggle>::Remove(this);
+  EnabledList<Toggle>::Remove(this);
   Super::OnDisable();
 }
 

@@ -1,7 +1,7 @@
 #include "platform/engine/ui/widgets/toggle_group.h"
 
 #include "base/members.h"
-#include "platform/engine/ui/canvas/enabled_set.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/widgets/toggle.h"
 
 namespace kr {
@@ -11,7 +11,7 @@ void ToggleGroup::Reflect(MemberTable& members) {
 }
 
 std::vector<Ref<Toggle>> ToggleGroup::toggles() const {
-  std::vector<Ref<Toggle>> toggles = EnabledSet<Toggle>::Snapshot();
+  std::vector<Ref<Toggle>> toggles = EnabledList<Toggle>::All();
   std::erase_if(toggles, [&](const Ref<Toggle>& toggle) { return toggle->group() != this; });
   return toggles;
 }
