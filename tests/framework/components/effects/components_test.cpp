@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/array.h"
+#include "framework/components/atlas/atlas_manager.h"
+#include "framework/components/atlas/sprite_renderer_factory.h"
+#include "framework/components/materials/normal_renderer_color_adjustor.h"
+#include "framework/components/meshes/gpu_skinned_mesh_info.h"
+#include "framework/components/meshes/gpu_skinned_mesh_renderer.h"
+#include "framework/components/meshes/mesh_renderer_resource_collector.h"
+#include "framework/components/particles/pool_particle_life_controller.h"
+#include "framework/components/props/cude_trigger_handler.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/animator_controller.h"
+#include "platform/engine/animation/animator_info.h"
+#include "platform/engine/math/color.h"
+#include "platform/engine/math/vector4.h"
+#include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/components/mesh_renderer.h"
+#include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/materials/material_property_block.h"
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/scene/engine_object.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/packages/tweening/single_tween.h"
+
+namespace kr {
+namespace {
+
+using dapple2d::AtlasManager;
+using dapple2d::SpriteRendererFactory;
+
+class EffectComponents : public RenderTest {
+ protected:
+  static Ref<MaterialPropertyBlock> BlockOf(const Ref<Renderer>& renderer) {
+    const auto block = New<MaterialPropertyBlock>();
+    renderer->GetPropertyBlock(block);
+    return block;
+  }
+
+  static Ref<NormalRendererColorAdjustor> Tint(const Ref<Renderer>& renderer, Color color) {
+    const auto adjustor = renderer->gameObject()->AddComponent<NormalRendererColorAdjustor>();
+    adjustor->SetColor(color);
+    return adjustor;
+  }
+
+  const Ref<GameObject> object = GameObject::Create();
+};
+
+TEST_F(EffectComponents, ABatchOfBlitsIsOneOverItsCountAndStaysInOneAtlas) {
+  AtlasManager::New(64);
+  SpriteRendererFactory::SetDSpriteBlitCountPreFrame(3);
+  std::vector<Ref<dapple2d::Sprite>> packed;
+  for (const int packID : {0, 0, 0, 0, 0, 0, 1}) {
+    const Ref<Sprite> sprite = Sprite::Create(New<Texture2D>(4, 4), {0, 0, 4, 4});
+    sprite->setName(std::to_string(packed.size()));
+    packed.push_back(AtlasManager::instance()->PackToAtlas(sprite, packID));
+  }
+  for (const int ready : {4, 6, 7}) {
+    Step();
+    EXPECT_EQ(std::ranges::count_if(packed, [](const auto& s) { return s->ready; }), ready);
+  }
+}
+
+TEST_F(EffectComponents, TheEleventhColourGoesThroughAPropertyBlock) {
+  const Ref<Material> source = Solid(Color::white());
+  for (int i = 0; i < 10; ++i) Tint(AddQuad(source, {3, 3, 0}), {i / 10.f, 0, 0, 1});
+  Step();
+  const Ref<Renderer> last = AddQuad(source);
+  const auto adjustor = Tint(last, Color::green());
+  Step();
+  EXPECT_TRUE(last->HasPropertyBlock());
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+
+  EngineObject::DestroyImmediate(adjustor);
+  Step();
+  EXPECT_EQ(last->sharedMaterial(), source);
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+}
+
+TEST_F(EffectComponents, ATintTweenKeepsOneCopyFollowsAGrownListAndDiesWithItsComponent) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> first = AddQuad(source, {3, 3, 0});
+  const auto adjustor = Tint(first, Color::red());
+  const auto tween = adjustor->TweenColor(Color::blue(), 1);
+  Step(8);
+  const Ref<Material> common = first->sharedMaterial();
+
+  const Ref<Renderer> second = AddQuad(source);
+  adjustor->renderers = Array<Ref<Renderer>>::Of({first, nullptr, second});
+  Step(8);
+  EXPECT_EQ(first->sharedMaterial(), common);
+  EXPECT_EQ(second->sharedMaterial(), common);
+  EXPECT_THAT(At(0, 0), LooksLike(adjustor->GetColor()));
+
+  EngineObject::DestroyImmediate(adjustor);
+  EXPECT_FALSE(tween->isActive());
+  EXPECT_EQ(second->sharedMaterial(), source);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
+  const auto system = object->AddComponent<ParticleSystem>();
+  const auto life = object->AddComponent<PoolParticleLifeController>();
+  life->AutoSetRecycleTime();
+  EXPECT_EQ(life->delayToRecycle, 0);
+  system->main.startLifetime = 2.f;
+  system->main.startDelay = 1.f;
+  life->AutoSetRecycleTime();
+  EXPECT_EQ(life->delayToRecycle, 12);
+
+  std::string heard;
+  life->StartToRecycle(0.25f, [&] { heard += "replaced"; });
+  life->StartToRecycle(0.5f, [&] { heard += "recycled"; });
+  StepSeconds(0.4);
+  EXPECT_EQ(heard, "");
+  StepSeconds(0.2);
+  EXPECT_EQ(heard, "recycled");
+  EXPECT_FALSE(object);  // The pool destroys what it did not make.
+}
+
+TEST_F(EffectComponents, SkinningHoldsTheLastFrameAndBlendsInATransition) {
+  const auto info = New<GPUSkinnedMeshInfo>();
+  const auto controller = New<AnimatorController>();
+  info->bonePixelOffset = 10;
+  info->clipDataArray = Array<Ref<GPUSkinnedMeshInfo::ClipData>>::OfLength(2);
+  for (const int i : {0, 1}) {
+    const auto clip = New<GPUSkinnedMeshInfo::ClipData>();
+    clip->name = i == 0 ? "Fall" : "Rise";
+    clip->totalFrame = 30;
+    clip->offset = 1000 * i;
+    info->clipDataArray.Set(i, clip);
+    controller->AddState(clip->name, nullptr);
+  }
+  const auto skin = object->AddComponent<GPUSkinnedMeshRenderer>();
+  skin->info = info;
+  skin->meshRenderer = object->AddComponent<MeshRenderer>();
+  skin->animator = object->AddComponent<Animator>();
+  skin->animator->setController(controller);
+
+  skin->animator->Play(AnimatorHash("Fall"), 1.4f);
+  Step();
+  EXPECT_EQ(BlockOf(skin->meshRenderer)->GetVector("_AnimParams"), (Vector4{290, 0, 0, 0}));
+  skin->animator->CrossFade(AnimatorHash("Rise"), 1);
+  StepSeconds(0.5);
+  EXPECT_EQ(BlockOf(skin->meshRenderer)->GetVector("_AnimParams"), (Vector4{290, 1150, 0.5f, 1}));
+}
+
+TEST_F(EffectComponents, CollectedResourcesAreKeptOnceAndComeBackAtTheStart) {
+  const Ref<Material> material = Solid(Color::red());
+  for (const float x : {-2.f, 2.f})
+    AddQuad(material, {x, 0, 0})->transform()->SetParent(object->transform());
+  const auto collector = object->AddComponent<MeshRendererResourceCollector>();
+  object->SendMessage("CollectResource");
+  EXPECT_EQ(collector->materials.length(), 1);
+  EXPECT_FALSE(collector->renderers[1]->sharedMaterial());
+  Step();
+  EXPECT_THAT(At(2, 0), LooksLike(Color::red()));
+}
+
+TEST_F(EffectComponents, OnlyANameInsideTheGridIsMarked) {
+  object->AddComponent<CudeTriggerHandler>();
+  for (const std::string name : {"3_99", "100_0", "0_-1", "7", "a_1"}) {
+    object->setName(name);
+    object->SendMessage("OnTriggerEnter", object->transform());
+    EXPECT_EQ(object->name().text(), name == "3_99" ? "3_99_xxxx" : name);
+  }
+  EXPECT_EQ(CudeTriggerHandler::cubeLans()[3][99], 15);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kr
