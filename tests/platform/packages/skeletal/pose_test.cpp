@@ -1,4 +1,5 @@
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
+#include "platform/packages/skeletal/attachments/point_attachment.h"
 #include "platform/packages/skeletal/skeletal_test.h"
 
 namespace kr::skeletal {
@@ -68,6 +69,34 @@ TEST_F(PoseTest, ConversionsAgreeWithTheWorldTransform) {
   child->RotateInWorld(15);
   child->Adopt(child->applied);
   EXPECT_NEAR(child->worldRotationX(), 45, 1e-3);
+}
+
+TEST_F(PoseTest, APointFollowsItsBoneAndTurnsWithItsSkew) {
+  const Ref<Skeleton> skeleton = New<Skeleton>(ReadSkeleton(R"({"bones": [
+    {"name": "root", "position": [1, 0], "rotation": 90, "scale": [2, -3]},
+    {"name": "child", "parent": "root", "position": [1, 0]}],
+    "slots": [{"name": "gun", "bone": "child", "shows": "muzzle"}],
+    "skins": [{"name": "default", "attachments": [
+      {"slot": "gun", "name": "muzzle", "kind": "Point", "position": [2, 2], "rotation": 45}]}]})",
+                                                            {}, 0.5f));
+  const Ref<Slot> gun = skeleton->FindSlot("gun");
+  const auto muzzle = Cast<PointAttachment>(gun->attachment());
+  ASSERT_TRUE(muzzle);
+  for (const float mirror : {1.f, -1.f}) {
+    SCOPED_TRACE(mirror);
+    skeleton->scaleX = mirror;
+    skeleton->RecomputeWorldTransform();
+    // The child's axes are (0, 2) and (3, 0), so 45 degrees leans towards the longer one.
+    EXPECT_THAT(muzzle->WorldPosition(gun->bone()), IsAt(mirror * 3.5f, 3.f));
+    const float rotation = std::atan2(2.f, 3.f) * Math::kRadToDeg;
+    EXPECT_NEAR(muzzle->WorldRotation(gun->bone()), mirror > 0 ? rotation : 180 - rotation, 1e-3);
+  }
+
+  float x, y, width, height;
+  Array<float> buffer;
+  skeleton->ComputeBounds(x, y, width, height, buffer);
+  EXPECT_EQ(width, 0);
+  EXPECT_THROW(muzzle->WorldPosition(nullptr), ArgumentException);
 }
 
 TEST_F(PoseTest, ASkeletonHangsOnAnothersBoneAndFollowsTheYAxis) {

@@ -3,6 +3,7 @@
 #include "platform/packages/skeletal/attachments/clipping_attachment.h"
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/path_attachment.h"
+#include "platform/packages/skeletal/attachments/point_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
 
@@ -22,6 +23,7 @@ class AttachmentReader {
     if (kind == "Path") return ReadPath(json, name, slot);
     if (kind == "Clipping") return ReadClipping(json, name, slot);
     if (kind == "Outline") return ReadShape<VertexAttachment>(json, name, slot);
+    if (kind == "Point") return ReadPoint(json, name);
     ThrowNotFound("kind of attachment", kind);
   }
 
@@ -102,6 +104,15 @@ class AttachmentReader {
     const int points = path->vertexCount() + path->closed;
     Expect(points >= 4 && points % 3 == 1, "A path needs two handles between each two knots.");
     return path;
+  }
+
+  Ref<Attachment> ReadPoint(Json json, const String& name) const {
+    const auto point = New<PointAttachment>(name);
+    const LocalPose pose = file_.ReadPose(json);
+    point->x = pose.x;
+    point->y = pose.y;
+    point->rotation = pose.rotation;
+    return point;
   }
 
   Ref<Attachment> ReadClipping(Json json, const String& name, const SlotData& slot) const {
