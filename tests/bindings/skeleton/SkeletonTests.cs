@@ -137,6 +137,15 @@ static class SkeletonTests
         Check.Near(puppet.Skeleton.FindBone("arm").Rotation, 90);
     }
 
+    static void ReadAPoint(Skeleton skeleton)
+    {
+        Attachment muzzle = skeleton.FindSlot("gun").Attachment;
+        Check.That(muzzle != null && !(muzzle is VertexAttachment) && !(muzzle is RegionAttachment));
+        Check.Equal(muzzle.Name, "muzzle");
+        Check.Equal(muzzle.ToString(), "muzzle");
+        Check.That(ReferenceEquals(skeleton.Data.DefaultSkin.FindAttachment(0, "muzzle"), muzzle));
+    }
+
     static void Keep(Bone bone)
     {
         kept = bone;

@@ -2,6 +2,7 @@
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/support/script_test.h"
 #include "bridge/mono_env.h"
+#include "platform/packages/skeletal/loading/skeleton_reader.h"
 #include "platform/packages/skeletal/puppet.h"
 
 namespace kr::skeletal {
@@ -39,6 +40,13 @@ TEST_F(SkeletonScriptTest, TheBoundsBufferIsReusedAndSurvivesAFailure) {
 
 TEST_F(SkeletonScriptTest, ScriptsTakePartInMakingTheMesh) {
   Run("SkeletonTests.ShapeTheMesh", NewPuppetAsset());
+}
+
+TEST_F(SkeletonScriptTest, AnAttachmentOfAKindWithoutItsOwnClassArrivesAsAnAttachment) {
+  Run("SkeletonTests.ReadAPoint", New<Skeleton>(ReadSkeleton(R"({
+    "bones": [{"name": "root"}], "slots": [{"name": "gun", "bone": "root", "shows": "muzzle"}],
+    "skins": [{"name": "default", "attachments": [
+      {"slot": "gun", "name": "muzzle", "kind": "Point", "position": [1, 2]}]}]})")));
 }
 
 TEST_F(SkeletonScriptTest, ABoneKeepsItsSkeletonForAsLongAsAScriptKeepsTheBone) {
