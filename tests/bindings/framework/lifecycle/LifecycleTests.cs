@@ -1,6 +1,7 @@
 using System;
 using Host;
 using Host_Engine;
+using Host_Engine.Events;
 
 static class LifecycleTests
 {
@@ -99,5 +100,22 @@ static class LifecycleTests
         heard = "";
         Check.Step();
         Check.Equal(heard, "");
+    }
+
+    static void EventsReachTheNearestObjectThatHandlesThem()
+    {
+        GameObject parent = GameObject.Create("parent");
+        GameObject child = GameObject.Create("child");
+        child.transform.SetParent(parent.transform);
+        string heard = "";
+        UIEventListener.OnClick(parent).AddListener(from => heard += $"{from.name} clicked;");
+        var click = new PointerEventData(null);
+
+        Check.That(!ExecuteEventsExtension.ExecuteClickHandler(child, click));
+        Check.Equal(heard, "");
+        Check.That(ExecuteEventsExtension.GetClickEventHandler(child) == parent);
+        Check.Equal(ExecuteEventsExtension.GetDragEventHandler(child), null);
+        Check.That(ExecuteEventsExtension.ExecuteClickHandler(parent, click));
+        Check.Equal(heard, "parent clicked;");
     }
 }

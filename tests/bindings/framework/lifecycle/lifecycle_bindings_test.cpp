@@ -13,7 +13,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LifecycleBindingsTest,
                          testing::Values("TheRelayCallsTheScriptsInEveryFrame",
                                          "ClearAllQuitsTheScriptsOnceAndForgetsTheRelay",
                                          "NativeMessagesArriveAsNameAndContent",
-                                         "ObjectRelaysCallBackWithTheirObject"),
+                                         "ObjectRelaysCallBackWithTheirObject",
+                                         "EventsReachTheNearestObjectThatHandlesThem"),
                          [](const auto& test) { return test.param; });
 
 }  // namespace
