@@ -113,6 +113,8 @@ static class ArrayCases
         // The raw copies must not take a caller's word for the element's size or kind.
         Forge<long>(numbers)[1] = -1;
         Check.Holds(numbers, "1,2");
+        Check.Holds(Forge<long>(numbers).ToArray(), "0,0");
+        Check.Holds(Forge<short>(numbers).ToArray(), "0,0");
         Check.Equal(Forge<long>((HostArray<object>)new object[] { "text" })[0], 0L);
 
         var endless = new object[1];
