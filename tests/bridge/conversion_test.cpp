@@ -1,3 +1,4 @@
+#include "bridge/delegate_manager.h"
 #include "bridge/mono_dll.h"
 #include "bridge_test.h"
 
@@ -97,6 +98,10 @@ TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
   ArrayObject grid(TypeOf<int16_t>(), {{2, 5}, {2, 0}});
   grid.SetValue(1, BoxValue(int16_t{7}).get());
   EXPECT_EQ(spell(grid), "Int16[,] from 5: 0,7,0,0");
+
+  // Elements that the scripts have no class for cannot be copied at all.
+  const auto robots = Array<Ref<zoo::Robot>>::Of({New<zoo::Robot>()});
+  EXPECT_EQ(KR_MonoHelper::CopyToMonoArray(&robots.untyped(), TypeOf<zoo::Robot>()), nullptr);
 }
 
 TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
@@ -105,6 +110,7 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   };
   EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
+  EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
 
   // It takes any object, and so a string too.
   Cast<Action<String>>(as("DelegateCases.Recorder", TypeOf<Action<String>>()))("heard");
