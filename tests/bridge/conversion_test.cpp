@@ -46,6 +46,7 @@ const ScriptCase kCases[] = {
     {"ArrayCases.SearchingAndSorting"},
     {"ArrayCases.Copying"},
     {"ArrayCases.BadRequests", {"IndexOutOfRange", "Argument", "InvalidCast", "Rank", "nested"}},
+    {"ArrayCases.OtherThreadsGetNoPin", {"main thread"}},
     {"DelegateCases.RoundTrip"},
     {"DelegateCases.HostDelegatesComeBackAsThemselves"},
 };

@@ -1,4 +1,5 @@
 using System;
+using System.Threading;
 using Host_Zoo;
 using KR_Mono;
 using AnyArray = Host_System.Array;
@@ -120,6 +121,19 @@ static class ArrayCases
         var endless = new object[1];
         endless[0] = endless;
         Check.Equal(Keeper.Echo(endless), null);
+    }
+
+    static ulong pin = 5;
+
+    static void OtherThreadsGetNoPin()
+    {
+        var numbers = (BlittableArray<int>)Keeper.Echo((HostArray<int>)new[] { 1 });
+        IntPtr address = new IntPtr(1);
+        var thread = new Thread(() => address = numbers.Pin(out pin));
+        thread.Start();
+        thread.Join();
+        Check.Equal(address, IntPtr.Zero);
+        Check.Equal(pin, 0UL);
     }
 
     static HostArray<T> Forge<T>(HostObject array)
