@@ -58,6 +58,10 @@ static class ArrayCases
 
     static void SeveralDimensions()
     {
+        AnyArray shifted = AnyArray.CreateInstance(typeof(int), new[] { 2 }, new[] { 5 });
+        shifted.SetValue(7, 5);
+        Check.Holds(((HostArray<int>)shifted).ToArray(), "7,0");
+
         AnyArray grid = AnyArray.CreateInstance(typeof(int), new[] { 2, 3 }, new[] { 10, 0 });
         grid.SetValue(5, 11, 1);
         grid.SetValue(6, new long[] { 10, 2 });

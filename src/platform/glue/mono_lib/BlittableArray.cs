@@ -50,7 +50,7 @@ namespace KR_Mono
         // The pinned address says nothing of the host's element size, and the handle may be forged.
         bool HostElementsFit()
         {
-            object first = GetValue(0);
+            object first = GetValue(GetLowerBound(0));
             return first != null && SizeOf(first.GetType()) == ElementSize;
         }
 
