@@ -65,6 +65,11 @@ TEST_F(BridgeTest, StaticCallsChooseTheOverloadThatFits) {
                InvalidCastException);
 }
 
+TEST_F(BridgeTest, ANestedEnumFindsItsClassWhenTheHostNamesItFirst) {
+  const Ref<Object> mood(const_cast<Type*>(&TypeOf<zoo::Mood>()));
+  EXPECT_EQ(Get<String>("ValueCases.NameOf", {mood}), "Host_Zoo.Animal+Mood");
+}
+
 TEST_F(BridgeTest, ScriptExceptionsKeepTheirStack) {
   EXPECT_EQ(Run("ValueCases.Throw"), nullptr);
   ExpectErrors({"at ValueCases.Throw"});
