@@ -63,6 +63,18 @@ struct Numbers {
   ScriptPtr array;
 };
 
+/// A script's `out` slot: 0 unless the call succeeds, also when it is refused before it starts.
+struct PinSlot {
+  uint64_t& operator*() const { return *slot; }
+  uint64_t* slot;
+};
+
+template <class Parameter>
+void ClearOut(const Parameter&) {}
+void ClearOut(const PinSlot& out) {
+  if (out.slot) *out = 0;
+}
+
 /// Collects internal calls: each body is guarded, and methods are numbered in their order.
 class CallList {
  public:
@@ -85,8 +97,10 @@ class CallList {
  private:
   template <class Body, class Result, class... Parameters>
   void Add(std::string name, Result (Body::*)(Parameters...) const) {
-    const auto entry =
-        +[](Parameters... arguments) { return GuardedCall([&] { return Body()(arguments...); }); };
+    const auto entry = +[](Parameters... arguments) {
+      (ClearOut(arguments), ...);
+      return GuardedCall([&] { return Body()(arguments...); });
+    };
     calls.push_back({std::move(name), reinterpret_cast<const void*>(entry)});
   }
 
@@ -161,7 +175,7 @@ void AddRawAccess(CallList& list) {
   list.Fast("M_GetValue_Fast", [](Self self, int index, void* target, int size) {
     if (const void* element = RawElement(self, index, size)) std::memcpy(target, element, size);
   });
-  list.Fast("M_PinAndGetArrayAddr", [](Self self, uint64_t* pin) -> void* {
+  list.Fast("M_PinAndGetArrayAddr", [](Self self, PinSlot pin) -> void* {
     static uint64_t lastPin = 0;
     ArrayObject* array = FindBlittable(self);
     *pin = array ? ++lastPin : 0;

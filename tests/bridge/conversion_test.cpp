@@ -1,3 +1,4 @@
+#include "bridge/delegate_manager.h"
 #include "bridge/mono_dll.h"
 #include "bridge_test.h"
 
@@ -33,8 +34,8 @@ const ScriptCase kCases[] = {
     {"ReflectionCases.ByReferenceArguments"},
     {"ReflectionCases.MissingMembersAreSilent"},
     {"ReflectionCases.FailuresAreLogged",
-     {"nothing to divide by", "not born yet", "No constructor", "NullReference", "InvalidCast",
-      "modifier"}},
+     {"nothing to divide by", "not born yet", "No constructor", "GCHandle failed", "NullReference",
+      "InvalidCast", "modifier"}},
     {"ReflectionCases.RegistrationStates",
      {"Zoo.Animal already initialized by ReflectionCases/Impostor"}},
     {"ReflectionCases.OtherThreadsAreRefused", {"main thread"}},
@@ -45,6 +46,7 @@ const ScriptCase kCases[] = {
     {"ArrayCases.SearchingAndSorting"},
     {"ArrayCases.Copying"},
     {"ArrayCases.BadRequests", {"IndexOutOfRange", "Argument", "InvalidCast", "Rank", "nested"}},
+    {"ArrayCases.OtherThreadsGetNoPin", {"main thread"}},
     {"DelegateCases.RoundTrip"},
     {"DelegateCases.HostDelegatesComeBackAsThemselves"},
 };
@@ -61,6 +63,11 @@ TEST_F(BridgeTest, StaticCallsChooseTheOverloadThatFits) {
   ExpectErrors({"Can't find static method ValueCases.Overloaded"});
   EXPECT_THROW(Get<int>("ValueCases.Overloaded", {New<zoo::Animal>(), nullptr}),
                InvalidCastException);
+}
+
+TEST_F(BridgeTest, ANestedEnumFindsItsClassWhenTheHostNamesItFirst) {
+  const Ref<Object> mood(const_cast<Type*>(&TypeOf<zoo::Mood>()));
+  EXPECT_EQ(Get<String>("ValueCases.NameOf", {mood}), "Host_Zoo.Animal+Mood");
 }
 
 TEST_F(BridgeTest, ScriptExceptionsKeepTheirStack) {
@@ -97,6 +104,10 @@ TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
   ArrayObject grid(TypeOf<int16_t>(), {{2, 5}, {2, 0}});
   grid.SetValue(1, BoxValue(int16_t{7}).get());
   EXPECT_EQ(spell(grid), "Int16[,] from 5: 0,7,0,0");
+
+  // Elements that the scripts have no class for cannot be copied at all.
+  const auto robots = Array<Ref<zoo::Robot>>::Of({New<zoo::Robot>()});
+  EXPECT_EQ(KR_MonoHelper::CopyToMonoArray(&robots.untyped(), TypeOf<zoo::Robot>()), nullptr);
 }
 
 TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
@@ -105,6 +116,7 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   };
   EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
+  EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
 
   // It takes any object, and so a string too.
   Cast<Action<String>>(as("DelegateCases.Recorder", TypeOf<Action<String>>()))("heard");

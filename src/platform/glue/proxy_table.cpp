@@ -35,7 +35,9 @@ bool ProxyTable::Recognise(MonoObject* object) {
 
 bool ProxyTable::Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType type, bool pinned) {
   if (!proxy || hostHandle <= 0 || !IsProxy(proxy)) return false;
-  FieldAt<int32_t>(proxy, handleOffset_) = hostHandle;
+  int32_t& bound = FieldAt<int32_t>(proxy, handleOffset_);
+  if (bound != 0 && bound != hostHandle) return false;  // A constructor run again, by reflection.
+  bound = hostHandle;
   MonoObject* existing = Find(hostHandle, MonoGCHandleType::ALL);
   if (existing && existing != proxy) {
     mono_field_set_value(proxy, viewedField_, existing);

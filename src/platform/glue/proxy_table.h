@@ -35,7 +35,7 @@ class ProxyTable {
   }
 
   /// Stores the handle in `proxy` and watches it. If the handle has a live proxy already, `proxy`
-  /// becomes a second view that keeps the first alive.
+  /// becomes a second view that keeps the first alive. Refuses a proxy of another handle.
   bool Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType type, bool pinned);
 
   /// Stops watching a handle without reporting it.

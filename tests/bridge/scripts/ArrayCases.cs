@@ -1,4 +1,5 @@
 using System;
+using System.Threading;
 using Host_Zoo;
 using KR_Mono;
 using AnyArray = Host_System.Array;
@@ -57,6 +58,10 @@ static class ArrayCases
 
     static void SeveralDimensions()
     {
+        AnyArray shifted = AnyArray.CreateInstance(typeof(int), new[] { 2 }, new[] { 5 });
+        shifted.SetValue(7, 5);
+        Check.Holds(((HostArray<int>)shifted).ToArray(), "7,0");
+
         AnyArray grid = AnyArray.CreateInstance(typeof(int), new[] { 2, 3 }, new[] { 10, 0 });
         grid.SetValue(5, 11, 1);
         grid.SetValue(6, new long[] { 10, 2 });
@@ -113,11 +118,26 @@ static class ArrayCases
         // The raw copies must not take a caller's word for the element's size or kind.
         Forge<long>(numbers)[1] = -1;
         Check.Holds(numbers, "1,2");
+        Check.Holds(Forge<long>(numbers).ToArray(), "0,0");
+        Check.Holds(Forge<short>(numbers).ToArray(), "0,0");
         Check.Equal(Forge<long>((HostArray<object>)new object[] { "text" })[0], 0L);
 
         var endless = new object[1];
         endless[0] = endless;
         Check.Equal(Keeper.Echo(endless), null);
+    }
+
+    static ulong pin = 5;
+
+    static void OtherThreadsGetNoPin()
+    {
+        var numbers = (BlittableArray<int>)Keeper.Echo((HostArray<int>)new[] { 1 });
+        IntPtr address = new IntPtr(1);
+        var thread = new Thread(() => address = numbers.Pin(out pin));
+        thread.Start();
+        thread.Join();
+        Check.Equal(address, IntPtr.Zero);
+        Check.Equal(pin, 0UL);
     }
 
     static HostArray<T> Forge<T>(HostObject array)

@@ -53,6 +53,10 @@ static class ReflectionCases
         Check.Equal(new Animal(-1).HostHandle, 0);
         Check.Equal(new Animal("three").HostHandle, 0);
 
+        var animal = new Animal(3);
+        Check.Equal(NativeUtility.Construct(animal, typeof(Animal), 4), false);
+        Check.Equal(animal.age, 3);
+
         var age = new ReflectedField(typeof(Animal), "age");
         Check.Equal(age.Get(null), null);
         Check.Equal(age.Get(new Tag()), null);

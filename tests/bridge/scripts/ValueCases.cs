@@ -96,6 +96,8 @@ static class ValueCases
 
     static string Overloaded(int number, Animal.Mood mood) => $"{number} {mood}";
 
+    static string NameOf(Type type) => type.FullName;
+
     static string Overloaded(Animal animal, string unused) => $"aged {animal.age}";
 
     [MethodImpl(MethodImplOptions.NoInlining)]

@@ -7,8 +7,7 @@ namespace KR_Mono
     /// <summary>A host array whose elements are copied as raw bytes instead of boxed.</summary>
     public sealed class BlittableArray<T> : HostArray<T>
     {
-        static readonly int ElementSize =
-            Marshal.SizeOf(typeof(T).IsEnum ? Enum.GetUnderlyingType(typeof(T)) : typeof(T));
+        static readonly int ElementSize = SizeOf(typeof(T));
 
         BlittableArray()
         {
@@ -36,7 +35,7 @@ namespace KR_Mono
         unsafe void CopyAll(T[] elements, bool toHost)
         {
             long bytes = (long)Math.Min(elements.Length, Length) * ElementSize;
-            if (bytes == 0)
+            if (bytes == 0 || !HostElementsFit())
                 return;
             ulong pin;
             void* host = Pin(out pin).ToPointer();
@@ -47,6 +46,16 @@ namespace KR_Mono
             pinned.Free();
             FreePin(pin);
         }
+
+        // The pinned address says nothing of the host's element size, and the handle may be forged.
+        bool HostElementsFit()
+        {
+            object first = GetValue(GetLowerBound(0));
+            return first != null && SizeOf(first.GetType()) == ElementSize;
+        }
+
+        static int SizeOf(Type type) =>
+            Marshal.SizeOf(type.IsEnum ? Enum.GetUnderlyingType(type) : type);
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void M_SetValue_Fast(int handle, int index, ref T source, int elementSize);
