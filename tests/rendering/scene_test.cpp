@@ -4,6 +4,7 @@
 #include "platform/engine/services/application.h"
 #include "rendering/scene/custom_trail_renderer.h"
 #include "rendering/scene/frustum_culling.h"
+#include "rendering/scene/object_counter.h"
 #include "rendering/scene/previewable_gradient.h"
 #include "rendering/scene/render_settings_asset.h"
 #include "rendering/scene/renderer_sorting.h"
@@ -191,6 +192,30 @@ TEST_F(SceneTest, ADisabledPipelineCallbackRelaysNothing) {
   Step();
   EXPECT_EQ(begun, 1);
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SceneTest, ARenderedPictureReadBackKeepsItsPixelsAndIsClamped) {
+  AddQuad(Solid(Color::green()), {2, 0, 0}, {4, 8});
+  camera->targetTexture = New<RenderTexture>(8, 4, 16);
+  Step();
+  const Ref<Texture2D> copy =
+      TextureUtilities::RenderTextureToTexture2D(camera->targetTexture, PixelFormat::RGBA8);
+  EXPECT_EQ(copy->width(), 8);
+  EXPECT_EQ(copy->height(), 4);
+  EXPECT_THAT(copy->GetPixel(1, 2), LooksLike(Color::black()));
+  EXPECT_THAT(copy->GetPixel(5, 2), LooksLike(Color::green()));
+  EXPECT_EQ(copy->wrapMode(), TextureWrapMode::Clamp);
+}
+
+TEST_F(SceneTest, TheObjectCounterTellsActiveMeshesFromAll) {
+  const Ref<GameObject> root = AddQuad(nullptr)->gameObject();
+  const Ref<GameObject> hidden = AddQuad(nullptr)->gameObject();
+  hidden->transform()->SetParent(root->transform());
+  hidden->SetActive(false);
+  GameObject::Create()->AddComponent<MeshFilter>()->transform()->SetParent(root->transform());
+  root->AddComponent<ObjectCounter>()->Count();
+  EXPECT_TRUE(log.Contains("active mesh filter count:2, vertex count:4"));
+  EXPECT_TRUE(log.Contains("all mesh filter count:3, vertex count:8"));
 }
 
 }  // namespace
