@@ -96,6 +96,30 @@ TEST_F(FeaturesTest, ProjectorsLandOnGrey) {
   EXPECT_EQ(Shader::globals().GetFloat("_AOProjectorScreenRange"), 0.5f);
 }
 
+TEST_F(FeaturesTest, CloudSidesAreMultiplesOfFourAndProjectorSidesAreNot) {
+  Screen::SetResolution(1000, 562);
+  const auto clouds = AddFeature<CloudRendererFeature>([](auto& added) {
+    added.settings->passNames = Array<String>::Of({"Cloud"});
+    added.cloudHeight = 7;
+  });
+  AddFeature<ScreenSpaceProjectorFeature>([](auto& added) {
+    added.rtName = "_Occlusion";
+    added.intensity = 0.25f;
+    added.aoColor = Color::red();
+  });
+  for (const auto& [scale, width, height] : {std::tuple(1.f, 1000, 560), {0.001f, 4, 4}}) {
+    clouds->renderTextureScale = scale;
+    Step();
+    EXPECT_EQ(Global("_CloudColorTexture")->width(), width);
+    EXPECT_EQ(Global("_CloudColorTexture")->height(), height);
+  }
+  EXPECT_EQ(Shader::globals().GetFloat("_CloudHeight"), 7);
+  EXPECT_EQ(Global("_Occlusion")->width(), 500);
+  EXPECT_EQ(Global("_Occlusion")->height(), 281);
+  EXPECT_EQ(Shader::globals().GetFloat("_AOProjectorIntensity"), 0.25f);
+  EXPECT_EQ(Shader::globals().GetColor("_AOProjectorColor"), Color::red());
+}
+
 TEST_F(FeaturesTest, AfterAPrepassOnlyTheNearestSurfaceIsShaded) {
   AddFeature<ZPrepassRendererFeature>([](auto& prepass) {
     prepass.zPrepassSetting->filterSettings->layerMask = -1;

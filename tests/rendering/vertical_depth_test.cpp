@@ -60,6 +60,31 @@ TEST_F(VerticalDepthTest, TheComponentTellsHeightsApartAndDrawsOncePerMove) {
   EXPECT_EQ(log.Count("transform changed"), 1);
 }
 
+TEST_F(VerticalDepthTest, TheLongerSideGetsTheResolutionAndTheBoundsGiveTheHeights) {
+  const Ref<VerticalDepthData> heights = AddData();
+  heights->overrideTopY = heights->overrideBottomY = false;
+  heights->textureMaxResolution = 256;
+  const struct {
+    Vector2 size;
+    int width, height;
+  } cases[] = {{{40, 10}, 256, 64}, {{12, 40}, 76, 256}, {{10, 1000}, 4, 256}};
+  for (const auto& [size, width, height] : cases) {
+    SCOPED_TRACE(testing::Message() << size.x << " by " << size.y);
+    for (const Ref<GameObject>& floor : floors) {
+      floor->transform()->setLocalScale({size.x, size.y, 1});
+      floor->transform()->setPosition({0, floor->transform()->position().y, 0});
+    }
+    heights->UpdateRenderingSetting();
+    EXPECT_EQ(heights->texture()->width(), width);
+    EXPECT_EQ(heights->texture()->height(), height);
+    const Vector4 range = Shader::globals().GetVector("_VerticalDepthParameter");
+    EXPECT_NEAR(range.x, 3, 1e-4f);
+    EXPECT_NEAR(range.y, 1, 1e-4f);
+    EXPECT_EQ(range.z, range.x);
+    EXPECT_EQ(range.w, range.y);
+  }
+}
+
 TEST_F(VerticalDepthTest, WithoutACameraNothingIsMadeAndASurvivorPublishesAgain) {
   EXPECT_EQ(AddData(false)->texture(), nullptr);
   const Ref<VerticalDepthData> survivor = AddData();

@@ -25,7 +25,7 @@ class MistComponent : public Extends<MistComponent, ScriptedBehaviour> {
 
   /// Makes a new grid, all mist until the first flush. A fill of -0.9 or less leaves nothing to
   /// flush. Throws for a size that is negative or that no texture can have.
-  void ResetMist(const MistMaskData& mapDataSize, float fillWithMistValue);
+  void ResetMist(const MistMaskData& mapDataSize, float fillWithMistValue = -1);
 
   Vector2Int GetMistCoordByPositionWS(const Vector3& position) const;
   /// The cell's corner.

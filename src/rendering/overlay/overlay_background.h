@@ -43,7 +43,7 @@ struct OverlayBackground {
   static void Deregister(const ListRef<Ref<Renderer>>& renderers);
   static void Deregister(const Ref<Renderer>& renderer);
   /// For all; they stay registered unless `clear`.
-  static void Deregister(bool clear);
+  static void Deregister(bool clear = true);
 
   /// Switches at once, and leaves a running fade alone. False without a feature.
   static bool Tween(float intensity, bool clearDepth, bool active);
