@@ -1,9 +1,13 @@
 #include "framework/components/atlas/atlas_manager.h"
 #include "framework/components/atlas/d_sprite_renderer.h"
 #include "framework/components/atlas/sprite.h"
+#include "framework/components/atlas/sprite_renderer_factory.h"
 #include "framework/components/materials/material_float_param_driver.h"
 #include "framework/components/materials/material_shader_changer.h"
 #include "framework/components/materials/normal_renderer_color_adjustor.h"
+#include "platform/engine/rendering/components/mesh_filter.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/packages/tweening/single_tween.h"
@@ -13,6 +17,7 @@ namespace {
 
 using dapple2d::AtlasManager;
 using dapple2d::DSpriteRenderer;
+using dapple2d::SpriteRendererFactory;
 
 class EffectsTest : public RenderTest {
  protected:
@@ -70,6 +75,77 @@ TEST_F(EffectsTest, AFullAtlasGetsASuccessorAndAnOversizedSpriteStaysUnpacked) {
   EXPECT_THAT(At(1.5f, 2.5f), LooksLike(Color::green()));
   EXPECT_FALSE(large->dpSprite);
   EXPECT_THAT(At(-0.5f, -1.5f), LooksLike(Color::red()));
+}
+
+TEST_F(EffectsTest, OnlyATintedSpriteHasAMeshOfItsOwnAndAGroundSpriteLiesFlat) {
+  SortingLayer::Define({"Terrain", "Default"});
+  const int terrain = SortingLayer::NameToId("Terrain");
+  const Ref<DSpriteRenderer> first = AddSprite("first", 8, Color::red(), {}, false);
+  const auto alike = [&](Color tint, int layer) {
+    const Ref<DSpriteRenderer> renderer = AddSprite("first", 8, Color::red(), {}, false);
+    renderer->uSprite = first->uSprite;
+    renderer->setColor(tint);
+    renderer->sortingLayerID = layer;
+    return renderer;
+  };
+  struct Case {
+    Ref<DSpriteRenderer> renderer;
+    bool own;
+    bool flat;
+  };
+  const Case cases[] = {
+      {first, false, false},
+      {alike(Color::white(), 0), false, false},
+      {alike({1, 1, 1, 0.999f}, 0), true, false},
+      {alike(Color::white(), terrain), false, true},
+      {alike({1, 0, 0, 1}, terrain), true, true},
+      {alike(Color::white(), terrain), false, true},
+  };
+  Step();
+
+  const auto meshOf = [](const Case& each) { return each.renderer->meshFilter->sharedMesh(); };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& each = cases[i];
+    const std::vector<Vector3> points = meshOf(each)->vertices();
+    ASSERT_EQ(points.size(), 4) << i;
+    // The top edge lies back by twice the pivot's height: two units for this sprite.
+    EXPECT_EQ(points[0].z, each.flat ? 2 : 0) << i;
+    EXPECT_EQ(points[2].z, 0) << i;
+    for (size_t j = 0; j < i; ++j) {
+      const bool shared = !each.own && !cases[j].own && each.flat == cases[j].flat;
+      EXPECT_EQ(meshOf(each) == meshOf(cases[j]), shared) << i << " and " << j;
+    }
+  }
+  EXPECT_EQ(meshOf(cases[4])->colors32()[3], (Color32{255, 0, 0, 255}));
+
+  // Back to white keeps the own mesh; only a reset brings the shared one back.
+  const Ref<DSpriteRenderer> tinted = cases[2].renderer;
+  tinted->setColor(Color::white());
+  EXPECT_EQ(meshOf(cases[2])->colors32()[0], (Color32{255, 255, 255, 255}));
+  EXPECT_NE(meshOf(cases[2]), meshOf(cases[0]));
+  const Ref<Mesh> own = meshOf(cases[2]);
+  tinted->Reset();
+  Step();
+  EXPECT_FALSE(own);
+  tinted->ResetMesh();
+  EXPECT_EQ(meshOf(cases[2]), meshOf(cases[0]));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectsTest, InDebugModeNewPackedMeshesAlsoOutlineTheirQuad) {
+  AtlasManager::New(64);
+  const auto before = AddSprite("before", 8, Color::red(), {-2, 0, 0}, true);
+  Step();
+  SpriteRendererFactory::debugMode() = true;
+  const auto after = AddSprite("after", 8, Color::red(), {2, 0, 0}, true);
+  Step();
+  SpriteRendererFactory::debugMode() = false;
+
+  EXPECT_EQ(before->meshFilter->sharedMesh()->subMeshCount(), 1);
+  const Ref<Mesh> outlined = after->meshFilter->sharedMesh();
+  ASSERT_EQ(outlined->subMeshCount(), 2);
+  EXPECT_THAT(outlined->GetIndices(0), testing::ElementsAre(0, 3, 2, 0, 1, 3));
+  EXPECT_THAT(outlined->GetIndices(1), testing::ElementsAre(0, 1, 3, 2, 0));
 }
 
 TEST_F(EffectsTest, RenderersOfOneTintShareACopyAndGiveItBack) {
