@@ -22,6 +22,7 @@
 #include "platform/engine/rendering/components/renderer.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/material_property_block.h"
+#include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -102,6 +103,60 @@ TEST_F(EffectComponents, ATintTweenKeepsOneCopyFollowsAGrownListAndDiesWithItsCo
   EXPECT_FALSE(tween->isActive());
   EXPECT_EQ(second->sharedMaterial(), source);
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectComponents, AlphaMovesRenderersToTransparentCopiesAndBackAndZeroHidesThem) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto adjustor = renderer->gameObject()->AddComponent<NormalRendererColorAdjustor>();
+  adjustor->transparentShader = Shader::Find("Sprite");
+  adjustor->transparentRendererQueue = 3100;
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial(), source);  // White changes nothing.
+
+  adjustor->SetColorAlpha(200 / 255.f);
+  Step();
+  const Ref<Material> transparent = renderer->sharedMaterial();
+  EXPECT_EQ(transparent->shader(), adjustor->transparentShader);
+  EXPECT_EQ(transparent->renderQueue(), 3100);
+  EXPECT_EQ(source->renderQueue(), Shader::Find("Unlit")->renderQueue());
+
+  adjustor->SetColorAlpha(1);
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial()->shader(), source->shader());
+  EXPECT_EQ(renderer->sharedMaterial()->renderQueue(), source->renderQueue());
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+
+  struct Case {
+    float alpha;
+    bool shown;
+    float stored;
+  };
+  for (const Case& step : {Case{0, false, 0},
+                           {0.001f, true, 0},
+                           {0.5f, true, 0.5f},
+                           {0.502f, true, 0.5f},
+                           {0, false, 0}}) {
+    adjustor->SetColorAlpha(step.alpha);
+    EXPECT_EQ(renderer->enabled(), step.shown) << step.alpha;
+    EXPECT_EQ(adjustor->GetColor().a, step.stored) << step.alpha;
+  }
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectComponents, AnAdjustorThatOutlivesAResetDropsItsOldCopyAndTakesAFreshOne) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto adjustor = Tint(renderer, Color::red());
+  Step();
+  const Ref<Material> before = renderer->sharedMaterial();
+  NormalRendererColorAdjustor::ResetAll();
+  adjustor->SetColor(Color::green());
+  Step();
+  EXPECT_THAT(log.Failures(), testing::SizeIs(1));
+  EXPECT_NE(renderer->sharedMaterial(), before);
+  EXPECT_NE(renderer->sharedMaterial(), source);
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
 }
 
 TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
