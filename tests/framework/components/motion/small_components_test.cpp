@@ -1,15 +1,26 @@
+#include <algorithm>
+#include <vector>
+
+#include "base/exception.h"
 #include "framework/components/animation/animation_event_listener.h"
+#include "framework/components/animation/animation_helper.h"
 #include "framework/components/animation/animation_speed_setter.h"
+#include "framework/components/animation/animator_random_player.h"
 #include "framework/components/animator_states/particle_fade_in_out_state.h"
 #include "framework/components/animator_states/wait_for_second_state.h"
 #include "framework/components/lifetime/auto_destroy.h"
 #include "framework/components/lifetime/auto_hide.h"
 #include "framework/components/lifetime/delay_show.h"
 #include "framework/components/lifetime/delay_show_target_game_object.h"
+#include "framework/components/lifetime/delay_show_target_game_objects.h"
+#include "framework/components/lifetime/toggle_renderer.h"
 #include "framework/components/motion/camera_util.h"
+#include "framework/components/motion/camera_viewpoint_rect_controller.h"
 #include "framework/components/motion/custom_smooth_follow.h"
+#include "framework/components/motion/random_rotate.h"
 #include "framework/components/motion/rotate.h"
 #include "framework/components/motion/shake_effect.h"
+#include "framework/components/particles/particle_random_play.h"
 #include "framework/components/props/line_effect_script.h"
 #include "framework/components/props/line_particle_auto_scale.h"
 #include "framework/components/props/runtime_object_creator.h"
@@ -24,8 +35,10 @@
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/line_renderer.h"
+#include "platform/engine/rendering/components/mesh_renderer.h"
 #include "platform/engine/scene/engine_object.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/screen.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
@@ -248,6 +261,145 @@ TEST_F(SmallComponentsTest, ALineFollowsItsEndsAndItsEffectLiesAlongIt) {
   line->SetPositions(three);
   Step();
   EXPECT_FLOAT_EQ(system->shape.scale.z, 6);
+}
+
+TEST_F(SmallComponentsTest, AHelperPlaysItsClipsInTurnAfterItsDelayAtEachEnabling) {
+  const auto player = object->AddComponent<ClipPlayer>();
+  for (const auto& [name, length] : {std::pair{"a", 1.f}, {"b", 10.f}}) {
+    const auto clip = New<AnimationClip>();
+    clip->minimumLength = length;
+    clip->wrapMode = WrapMode::Once;
+    player->AddClip(clip, name);
+  }
+  const auto helper = object->AddComponent<AnimationHelper>([](AnimationHelper& helper) {
+    helper.states = Array<String>::Of({"a", "b"});
+    helper.delayTime = 0;
+  });
+  EXPECT_TRUE(player->IsPlaying("a"));  // In the frame of its enabling.
+  StepSeconds(1.5);
+  EXPECT_TRUE(player->IsPlaying("b"));
+  EXPECT_FALSE(player->IsPlaying("a"));
+
+  helper->delayTime = 0.5f;
+  helper->setEnabled(false);
+  helper->setEnabled(true);
+  StepSeconds(0.4);
+  EXPECT_TRUE(player->IsPlaying("b"));
+  StepSeconds(0.2);
+  EXPECT_TRUE(player->IsPlaying("a"));
+}
+
+TEST_F(SmallComponentsTest, RandomPlayersStartTheirStatesOutOfStep) {
+  const Ref<Animator> first = AddAnimator(R"({"$type": "Engine.AnimatorController",
+      "states": [{"name": "Idle"}, {"name": "Run"}]})");
+  std::vector<Ref<Animator>> animators = {first};
+  for (int i = 0; i < 3; ++i) {
+    const auto animator = GameObject::Create()->AddComponent<Animator>();
+    animator->setController(first->controller());
+    animators.push_back(animator);
+  }
+  Step();
+  other->AddComponent<AnimatorRandomPlayer>([&](AnimatorRandomPlayer& player) {
+    player.anis = Array<Ref<Animator>>::Of(animators);
+    player.stateNames = Array<String>::Of({"", "Run", "", ""});
+  });
+  std::vector<float> times;
+  for (size_t i = 0; i < animators.size(); ++i) {
+    const AnimatorStateInfo state = animators[i]->currentState();
+    EXPECT_TRUE(state.IsName(i == 1 ? "Run" : "Idle")) << i;
+    EXPECT_GE(state.normalizedTime, 0);
+    EXPECT_LE(state.normalizedTime, 1);
+    times.push_back(state.normalizedTime);
+  }
+  std::ranges::sort(times);
+  EXPECT_EQ(std::ranges::adjacent_find(times), times.end());
+}
+
+TEST_F(SmallComponentsTest, ARandomPlayComesWithinItsDelayUnlessDisabledFirst) {
+  const auto play = [&](float maxDelay) {
+    const auto system = GameObject::Create()->AddComponent<ParticleSystem>();
+    system->Stop();
+    system->main.playOnAwake = false;
+    system->gameObject()->AddComponent<ParticleRandomPlay>([&](ParticleRandomPlay& play) {
+      play.ps = system;
+      play.maxDelay = maxDelay;
+    });
+    return system;
+  };
+  const Ref<ParticleSystem> atOnce = play(0);
+  const Ref<ParticleSystem> later = play(0.5f);
+  const Ref<ParticleSystem> cancelled = play(0.5f);
+  EXPECT_TRUE(atOnce->isPlaying());
+  cancelled->GetComponent<ParticleRandomPlay>()->setEnabled(false);
+  StepSeconds(0.6);
+  EXPECT_TRUE(later->isPlaying());
+  EXPECT_FALSE(cancelled->isPlaying());
+}
+
+TEST_F(SmallComponentsTest, ARandomTurnChangesOnlyTheAxesItIsToldWithinTheirRanges) {
+  object->transform()->setEulerAngles({10, 20, 30});
+  const auto turn = object->AddComponent<RandomRotate>();
+  EXPECT_LT(Vector3::Distance(object->transform()->eulerAngles(), {10, 20, 30}), 1e-3);
+
+  turn->yAxis = true;
+  turn->minYAxis = 40;
+  turn->maxYAxis = 80;
+  for (int i = 0; i < 20; ++i) {
+    turn->setEnabled(false);
+    turn->setEnabled(true);
+    const Vector3 angles = object->transform()->eulerAngles();
+    EXPECT_NEAR(angles.x, 10, 1e-3);
+    EXPECT_NEAR(angles.z, 30, 1e-3);
+    EXPECT_GE(angles.y, 40 - 1e-3);
+    EXPECT_LE(angles.y, 80 + 1e-3);
+  }
+}
+
+TEST_F(SmallComponentsTest, DelayedTargetsShowTogetherUnlessTheirOwnerIsDisabledFirst) {
+  const Ref<GameObject> third = GameObject::Create();
+  const auto show = object->AddComponent<DelayShowTargetGameObjects>([&](auto& show) {
+    show.gos = Array<Ref<GameObject>>::Of({other, third});
+    show.delayTime = 0.5f;
+  });
+  EXPECT_FALSE(other->activeSelf());
+  EXPECT_FALSE(third->activeSelf());
+  StepSeconds(0.6);
+  EXPECT_TRUE(other->activeSelf());
+  EXPECT_TRUE(third->activeSelf());
+
+  show->setEnabled(false);
+  show->setEnabled(true);
+  StepSeconds(0.25);
+  show->setEnabled(false);
+  StepSeconds(1);
+  EXPECT_FALSE(other->activeSelf());
+  EXPECT_FALSE(third->activeSelf());
+}
+
+TEST_F(SmallComponentsTest, ARendererIsToggledAndAMissingOneIsAnError) {
+  const auto toggle = object->AddComponent<ToggleRenderer>();
+  EXPECT_THROW(toggle->Toggle(), NullReferenceException);
+  toggle->target = object->AddComponent<MeshRenderer>();
+  for (const bool shown : {false, true, false}) {
+    toggle->Toggle();
+    EXPECT_EQ(toggle->target->enabled(), shown);
+  }
+}
+
+TEST_F(SmallComponentsTest, TheMainCameraGetsAFullWidthBandOfSixteenByNine) {
+  const auto camera = other->AddComponent<Camera>();
+  other->setTag("MainCamera");
+  struct Case {
+    int width;
+    int height;
+    Rect band;
+  };
+  for (const Case& screen :
+       {Case{1080, 2340, {0, 866.25f, 1080, 607.5f}}, {1920, 1080, {0, 0, 1920, 1080}}}) {
+    Screen::SetResolution(screen.width, screen.height);
+    GameObject::Create()->AddComponent<CameraViewpointRectController>();
+    EXPECT_EQ(camera->pixelRect(), screen.band) << screen.width;
+  }
 }
 
 }  // namespace
