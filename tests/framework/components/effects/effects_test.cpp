@@ -4,9 +4,14 @@
 #include "framework/components/atlas/sprite_renderer_factory.h"
 #include "framework/components/materials/material_float_param_driver.h"
 #include "framework/components/materials/material_shader_changer.h"
+#include "framework/components/materials/model_material_replace_component.h"
 #include "framework/components/materials/normal_renderer_color_adjustor.h"
+#include "framework/components/materials/texture_tiling_offset_adjustor.h"
+#include "framework/components/materials/transparent_renderer_order_adjustor.h"
+#include "framework/components/meshes/runtime_static_batch.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/materials/material_property_block.h"
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
@@ -202,6 +207,98 @@ TEST_F(EffectsTest, ADrivenNumberEndsAtItsEndValue) {
   StepSeconds(1);
   EXPECT_NEAR(material->GetFloat("_Glow"), 4, 0.05);
   EXPECT_FALSE(driver->enabled());
+}
+
+TEST_F(EffectsTest, ADrivenNumberCountsAtMostAThirtiethAFrameAndStartsOverWhenReenabled) {
+  const Ref<Material> material = Solid(Color::red());
+  material->SetFloat("_Glow", 0);
+  const auto driver = AddQuad(material)->gameObject()->AddComponent<MaterialFloatParamDriver>();
+  driver->paramName = "_Glow";
+  driver->startVal = 2;
+  driver->endVal = 4;
+  driver->duration = 0.5f;
+  Step(15, 0.1);
+  EXPECT_TRUE(driver->enabled());
+  EXPECT_NEAR(material->GetFloat("_Glow"), 2 + 2 * 15 * 0.0333f / 0.5f, 1e-3);
+  Step(1, 0.1);
+  EXPECT_FALSE(driver->enabled());
+  EXPECT_EQ(material->GetFloat("_Glow"), 4);
+
+  driver->setEnabled(true);
+  Step(1, 0.1);
+  EXPECT_NEAR(material->GetFloat("_Glow"), 2 + 2 * 0.0333f / 0.5f, 1e-3);
+
+  // Without the number it waits.
+  const auto idle =
+      AddQuad(Solid(Color::red()))->gameObject()->AddComponent<MaterialFloatParamDriver>();
+  idle->paramName = "_Glow";
+  idle->duration = 0.1f;
+  Step(10, 0.1);
+  EXPECT_TRUE(idle->enabled());
+  EXPECT_FALSE(idle->GetComponent<Renderer>()->sharedMaterial()->HasProperty("_Glow"));
+}
+
+TEST_F(EffectsTest, ReplacementMaterialsSwapOnlyOnAChange) {
+  const Ref<Material> own = Solid(Color::red());
+  const Ref<Material> replacement = Solid(Color::green());
+  const auto renderer = AddQuad(own);
+  const auto replacer = GameObject::Create()->AddComponent<ModelMaterialReplaceComponent>();
+  const auto group = New<ModelMaterialReplaceComponent::ModelRendererGroup>();
+  group->renderer = renderer;
+  group->replaceMaterials = Array<Ref<Material>>::Of({replacement});
+  const auto missing = New<ModelMaterialReplaceComponent::ModelRendererGroup>();
+  replacer->renderers = decltype(replacer->renderers)::Of({missing, group});
+
+  for (const auto& [use, shown] : {std::pair{false, own},
+                                   {true, replacement},
+                                   {true, replacement},
+                                   {false, own},
+                                   {false, own},
+                                   {true, replacement}}) {
+    replacer->ExchangeMaterial(use);
+    EXPECT_EQ(renderer->sharedMaterial(), shown) << use;
+  }
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+}
+
+TEST_F(EffectsTest, RenderersTakeTheirTilingOrderAndBatchAtTheStart) {
+  const auto renderer = AddQuad(Solid(Color::red()));
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetFloat("_Kept", 1);
+  renderer->SetPropertyBlock(block);
+  renderer->gameObject()->AddComponent<TextureTilingOffsetAdjustor>([](auto& adjustor) {
+    adjustor.tilingOffsetName = "_MainTex_ST";
+    adjustor.tilingOffset = {2, 3, 0.5f, 0};
+  });
+  renderer->gameObject()->AddComponent<TransparentRendererOrderAdjustor>(
+      [](auto& adjustor) { adjustor.sortingOrder = 7; });
+  GameObject::Create()->AddComponent<TransparentRendererOrderAdjustor>();  // No renderer.
+
+  const Ref<GameObject> root = GameObject::Create("root");
+  const auto batched = AddQuad(Solid(Color::blue()), {2, 0, 0});
+  batched->transform()->SetParent(root->transform());
+  GameObject::Create()->AddComponent<RuntimeStaticBatch>([&](auto& batch) {
+    batch.batchRoots = Array<Ref<GameObject>>::Of({nullptr, root});
+  });
+  Step();
+  renderer->GetPropertyBlock(block);
+  EXPECT_EQ(block->GetVector("_MainTex_ST"), (Vector4{2, 3, 0.5f, 0}));
+  EXPECT_EQ(block->GetFloat("_Kept"), 1);
+  EXPECT_EQ(renderer->sortingOrder, 7);
+  EXPECT_TRUE(batched->isPartOfStaticBatch());
+  EXPECT_FALSE(renderer->isPartOfStaticBatch());
+  EXPECT_THAT(At(2, 0), LooksLike(Color::blue()));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectsTest, AShaderChangerWithNothingReplacedChangesNothing) {
+  const auto solid = AddQuad(Solid(Color::red()));
+  const auto changer = solid->gameObject()->AddComponent<MaterialShaderChanger>();
+  EXPECT_EQ(changer->renderers.length(), 1);  // Found when it woke.
+  changer->newShader = Shader::Find("Lit");
+  changer->Reset();
+  EXPECT_EQ(solid->sharedMaterial()->shader(), Shader::Find("Unlit"));
 }
 
 }  // namespace
