@@ -12,6 +12,7 @@
 #include "framework/components/meshes/mesh_renderer_resource_collector.h"
 #include "framework/components/particles/pool_particle_life_controller.h"
 #include "framework/components/props/cude_trigger_handler.h"
+#include "framework/core/pool/game_object_pool2.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/animation/animator_info.h"
@@ -177,6 +178,29 @@ TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
   StepSeconds(0.2);
   EXPECT_EQ(heard, "recycled");
   EXPECT_FALSE(object);  // The pool destroys what it did not make.
+}
+
+TEST_F(EffectComponents, ARecycleAtOnceDropsTheCallbackAndSpeedsReachOnlyCollectedSystems) {
+  const auto system = object->AddComponent<ParticleSystem>();
+  const auto life = object->AddComponent<PoolParticleLifeController>();
+  life->delayToRecycle = 3;
+  life->AutoSetRecycleTime();
+  life->SetSpeed(2);
+  EXPECT_EQ(life->delayToRecycle, 3);
+  EXPECT_EQ(system->main.simulationSpeed, 1);
+  life->delayToRecycle = 0;
+  life->AutoSetRecycleTime();
+  life->SetSpeed(2);
+  EXPECT_EQ(system->main.simulationSpeed, 2);
+
+  life->MovePoolParent();
+  EXPECT_EQ(object->transform()->parent(), GameObjectPool2::instance()->poolParent());
+  bool called = false;
+  life->StartToRecycle(0.25f, [&] { called = true; });
+  life->Recycle();
+  StepSeconds(0.5);
+  EXPECT_FALSE(object);  // The pool destroys what it did not make.
+  EXPECT_FALSE(called);
 }
 
 TEST_F(EffectComponents, SkinningHoldsTheLastFrameAndBlendsInATransition) {
