@@ -19,11 +19,13 @@
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
 #include "platform/engine/rendering/components/renderer.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/material_property_block.h"
 #include "platform/engine/rendering/materials/shader.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -240,6 +242,25 @@ TEST_F(EffectComponents, CollectedResourcesAreKeptOnceAndComeBackAtTheStart) {
   EXPECT_FALSE(collector->renderers[1]->sharedMaterial());
   Step();
   EXPECT_THAT(At(2, 0), LooksLike(Color::red()));
+}
+
+TEST_F(EffectComponents, CollectedIndexPairsKeepANoneMaterialAsAnEntryOfItsOwn) {
+  const Ref<Material> material = Solid(Color::red());
+  const Ref<MeshRenderer> quads[] = {AddQuad(material, {-2, 0, 0}), AddQuad(material, {0, 0, 0}),
+                                     AddQuad(nullptr, {2, 0, 0})};
+  quads[1]->GetComponent<MeshFilter>()->setSharedMesh(Mesh::CreateQuad());
+  for (const auto& quad : quads) quad->transform()->SetParent(object->transform());
+  const auto collector = object->AddComponent<MeshRendererResourceCollector>();
+  object->SendMessage("CollectResource");
+  EXPECT_THAT(collector->materials.ToVector(), testing::ElementsAre(material, nullptr));
+  EXPECT_EQ(collector->meshes.length(), 3);
+  EXPECT_THAT(collector->materialIndexArr.ToVector(), testing::ElementsAre(0, 0, 1));
+  EXPECT_THAT(collector->meshIndexArr.ToVector(), testing::ElementsAre(0, 1, 2));
+
+  Step();
+  EXPECT_EQ(quads[1]->sharedMaterial(), material);
+  EXPECT_FALSE(quads[2]->sharedMaterial());
+  EXPECT_EQ(quads[2]->GetComponent<MeshFilter>()->sharedMesh(), collector->meshes[2]);
 }
 
 TEST_F(EffectComponents, OnlyANameInsideTheGridIsMarked) {
