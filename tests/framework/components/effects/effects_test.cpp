@@ -69,6 +69,56 @@ TEST_F(EffectsTest, PackedSpritesLookLikeUnpackedOnes) {
   }
 }
 
+TEST_F(EffectsTest, SpritesArePackedOnShelvesAndANameIsPackedOnce) {
+  AtlasManager::New(64);
+  const Ref<AtlasManager> manager = AtlasManager::instance();
+  AtlasManager::New(64);
+  EXPECT_EQ(AtlasManager::instance(), manager);
+
+  const auto pack = [&](const char* name, float width, float height, int packID = 0) {
+    const Ref<Sprite> sprite = Sprite::Create(New<Texture2D>(64, 64), {0, 0, width, height});
+    sprite->setName(name);
+    return manager->PackToAtlas(sprite, packID);
+  };
+  struct Case {
+    const char* name;
+    Vector2 size;
+    Rect place;
+  };
+  const Ref<dapple2d::Sprite> first = pack("a", 20, 10);
+  for (const Case& step : {Case{"b", {20, 30}, {24, 2, 20, 30}},
+                           {"c", {30, 5}, {2, 34, 30, 5}},  // The row of b is 34 high.
+                           {"d", {10, 28}, {34, 34, 10, 28}},
+                           {"e", {5, 5}, {46, 34, 5, 5}}}) {
+    const Ref<dapple2d::Sprite> packed = pack(step.name, step.size.x, step.size.y);
+    ASSERT_TRUE(packed) << step.name;
+    EXPECT_EQ(packed->textureRect, step.place) << step.name;
+    EXPECT_EQ(packed->texture, first->texture) << step.name;
+  }
+  EXPECT_EQ(first->textureRect, (Rect{2, 2, 20, 10}));
+
+  // As tall as a fresh atlas allows, and one texel taller.
+  const Ref<dapple2d::Sprite> tall = pack("tall", 8, 60);
+  ASSERT_TRUE(tall);
+  EXPECT_NE(tall->texture, first->texture);
+  EXPECT_EQ(tall->textureRect, (Rect{2, 2, 8, 60}));
+  EXPECT_FALSE(pack("taller", 8, 61));
+
+  EXPECT_EQ(pack("a", 4, 4, 7), first);  // Of another texture and pack.
+  EXPECT_FALSE(first->ready);
+  Step(8);
+  EXPECT_TRUE(first->ready);
+  EXPECT_TRUE(tall->ready);
+
+  AtlasManager::New(32);
+  EXPECT_NE(AtlasManager::instance(), manager);
+  const Ref<Sprite> again = Sprite::Create(New<Texture2D>(4, 4), {0, 0, 4, 4});
+  again->setName("a");
+  EXPECT_FALSE(AtlasManager::instance()->GetSprite(again));
+  EXPECT_FALSE(manager->GetSprite(again));  // Cleared when it was replaced.
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
 TEST_F(EffectsTest, AFullAtlasGetsASuccessorAndAnOversizedSpriteStaysUnpacked) {
   AtlasManager::New(32);
   const auto first = AddSprite("first", 24, Color::red(), {-2, 2, 0}, true);
