@@ -12,16 +12,20 @@
 #include "framework/components/meshes/mesh_renderer_resource_collector.h"
 #include "framework/components/particles/pool_particle_life_controller.h"
 #include "framework/components/props/cude_trigger_handler.h"
+#include "framework/core/pool/game_object_pool2.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/animation/animator_info.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
 #include "platform/engine/rendering/components/renderer.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/material_property_block.h"
+#include "platform/engine/rendering/materials/shader.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -104,6 +108,60 @@ TEST_F(EffectComponents, ATintTweenKeepsOneCopyFollowsAGrownListAndDiesWithItsCo
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
+TEST_F(EffectComponents, AlphaMovesRenderersToTransparentCopiesAndBackAndZeroHidesThem) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto adjustor = renderer->gameObject()->AddComponent<NormalRendererColorAdjustor>();
+  adjustor->transparentShader = Shader::Find("Sprite");
+  adjustor->transparentRendererQueue = 3100;
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial(), source);  // White changes nothing.
+
+  adjustor->SetColorAlpha(200 / 255.f);
+  Step();
+  const Ref<Material> transparent = renderer->sharedMaterial();
+  EXPECT_EQ(transparent->shader(), adjustor->transparentShader);
+  EXPECT_EQ(transparent->renderQueue(), 3100);
+  EXPECT_EQ(source->renderQueue(), Shader::Find("Unlit")->renderQueue());
+
+  adjustor->SetColorAlpha(1);
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial()->shader(), source->shader());
+  EXPECT_EQ(renderer->sharedMaterial()->renderQueue(), source->renderQueue());
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+
+  struct Case {
+    float alpha;
+    bool shown;
+    float stored;
+  };
+  for (const Case& step : {Case{0, false, 0},
+                           {0.001f, true, 0},
+                           {0.5f, true, 0.5f},
+                           {0.502f, true, 0.5f},
+                           {0, false, 0}}) {
+    adjustor->SetColorAlpha(step.alpha);
+    EXPECT_EQ(renderer->enabled(), step.shown) << step.alpha;
+    EXPECT_EQ(adjustor->GetColor().a, step.stored) << step.alpha;
+  }
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectComponents, AnAdjustorThatOutlivesAResetDropsItsOldCopyAndTakesAFreshOne) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto adjustor = Tint(renderer, Color::red());
+  Step();
+  const Ref<Material> before = renderer->sharedMaterial();
+  NormalRendererColorAdjustor::ResetAll();
+  adjustor->SetColor(Color::green());
+  Step();
+  EXPECT_THAT(log.Failures(), testing::SizeIs(1));
+  EXPECT_NE(renderer->sharedMaterial(), before);
+  EXPECT_NE(renderer->sharedMaterial(), source);
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+}
+
 TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
   const auto system = object->AddComponent<ParticleSystem>();
   const auto life = object->AddComponent<PoolParticleLifeController>();
@@ -122,6 +180,29 @@ TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
   StepSeconds(0.2);
   EXPECT_EQ(heard, "recycled");
   EXPECT_FALSE(object);  // The pool destroys what it did not make.
+}
+
+TEST_F(EffectComponents, ARecycleAtOnceDropsTheCallbackAndSpeedsReachOnlyCollectedSystems) {
+  const auto system = object->AddComponent<ParticleSystem>();
+  const auto life = object->AddComponent<PoolParticleLifeController>();
+  life->delayToRecycle = 3;
+  life->AutoSetRecycleTime();
+  life->SetSpeed(2);
+  EXPECT_EQ(life->delayToRecycle, 3);
+  EXPECT_EQ(system->main.simulationSpeed, 1);
+  life->delayToRecycle = 0;
+  life->AutoSetRecycleTime();
+  life->SetSpeed(2);
+  EXPECT_EQ(system->main.simulationSpeed, 2);
+
+  life->MovePoolParent();
+  EXPECT_EQ(object->transform()->parent(), GameObjectPool2::instance()->poolParent());
+  bool called = false;
+  life->StartToRecycle(0.25f, [&] { called = true; });
+  life->Recycle();
+  StepSeconds(0.5);
+  EXPECT_FALSE(object);  // The pool destroys what it did not make.
+  EXPECT_FALSE(called);
 }
 
 TEST_F(EffectComponents, SkinningHoldsTheLastFrameAndBlendsInATransition) {
@@ -161,6 +242,25 @@ TEST_F(EffectComponents, CollectedResourcesAreKeptOnceAndComeBackAtTheStart) {
   EXPECT_FALSE(collector->renderers[1]->sharedMaterial());
   Step();
   EXPECT_THAT(At(2, 0), LooksLike(Color::red()));
+}
+
+TEST_F(EffectComponents, CollectedIndexPairsKeepANoneMaterialAsAnEntryOfItsOwn) {
+  const Ref<Material> material = Solid(Color::red());
+  const Ref<MeshRenderer> quads[] = {AddQuad(material, {-2, 0, 0}), AddQuad(material, {0, 0, 0}),
+                                     AddQuad(nullptr, {2, 0, 0})};
+  quads[1]->GetComponent<MeshFilter>()->setSharedMesh(Mesh::CreateQuad());
+  for (const auto& quad : quads) quad->transform()->SetParent(object->transform());
+  const auto collector = object->AddComponent<MeshRendererResourceCollector>();
+  object->SendMessage("CollectResource");
+  EXPECT_THAT(collector->materials.ToVector(), testing::ElementsAre(material, nullptr));
+  EXPECT_EQ(collector->meshes.length(), 3);
+  EXPECT_THAT(collector->materialIndexArr.ToVector(), testing::ElementsAre(0, 0, 1));
+  EXPECT_THAT(collector->meshIndexArr.ToVector(), testing::ElementsAre(0, 1, 2));
+
+  Step();
+  EXPECT_EQ(quads[1]->sharedMaterial(), material);
+  EXPECT_FALSE(quads[2]->sharedMaterial());
+  EXPECT_EQ(quads[2]->GetComponent<MeshFilter>()->sharedMesh(), collector->meshes[2]);
 }
 
 TEST_F(EffectComponents, OnlyANameInsideTheGridIsMarked) {

@@ -118,6 +118,73 @@ TEST_F(UIComponentsTest, AFollowerKeepsOverItsTargetAndHidesWhenThatLeaves) {
   EXPECT_FALSE(content->activeSelf());
 }
 
+TEST_F(UIComponentsTest, AFollowerShowsOnlyWhatItsCameraSeesUnlessToldToFollowEverywhere) {
+  // The world camera shows x from -2 to 2 and y from -1.5 to 1.5; the UI camera sits at x = 100.
+  const auto world = GameObject::Create()->AddComponent<Camera>();
+  const auto ui = GameObject::Create()->AddComponent<Camera>();
+  world->orthographic = ui->orthographic = true;
+  world->orthographicSize = 1.5f;
+  ui->orthographicSize = 150;
+  ui->transform()->setPosition({100, 0, 0});
+
+  const auto follower = GameObject::Create()->AddComponent<UIFollowTarget>();
+  follower->gameCamera = world;
+  follower->uiCamera = ui;
+  const auto content = GameObject::Create();
+  content->transform()->SetParent(follower->transform());
+  follower->target = GameObject::Create()->transform();
+  struct Case {
+    Vector3 place;
+    bool everywhere;
+    bool shown;
+  };
+  for (const Case& step : {Case{{0, 0, 5}, false, true},
+                           {{2, 0, 5}, false, false},
+                           {{1.9f, 0, 5}, false, true},
+                           {{0, 1.5f, 5}, false, false},
+                           {{0, 0, -5}, false, true},  // Behind, but the camera is orthographic.
+                           {{8, -6, 5}, true, true}}) {
+    follower->target->setPosition(step.place);
+    follower->disableIfInvisible = !step.everywhere;
+    Step();
+    EXPECT_EQ(content->activeSelf(), step.shown) << step.place.x << ", " << step.place.y;
+    EXPECT_EQ(follower->visible(), step.shown);
+  }
+  // Far off the screen, it still follows: the UI camera's view is a hundred times wider.
+  EXPECT_EQ(follower->transform()->position(), (Vector3{900, -600, 0}));
+
+  world->orthographic = false;
+  follower->target->setPosition({0, 0, -5});
+  Step();
+  EXPECT_FALSE(content->activeSelf());
+}
+
+TEST_F(UIComponentsTest, AFollowerScalesWithTheCameraHeightAndWarnsOfLooseChildren) {
+  const auto world = GameObject::Create()->AddComponent<Camera>();
+  world->transform()->setPosition({0, 50, -10});
+  world->orthographic = true;
+  const auto follower = GameObject::Create()->AddComponent<UIFollowTarget>();
+  follower->transform()->setLocalScale({2, 2, 2});
+  follower->gameCamera = follower->uiCamera = world;
+  follower->scaleFollowCameraHeight = true;
+  follower->target = GameObject::Create()->transform();
+  follower->target->setPosition({0, 50, 0});
+  for (int i = 0; i < 2; ++i) GameObject::Create()->transform()->SetParent(follower->transform());
+  Step(3);
+  EXPECT_EQ(follower->transform()->localScale(), Vector3::one());
+  // Hidden at the start and shown at the first placement; not again while nothing changes.
+  EXPECT_EQ(log.Count("需要增加一个二级节点"), 2);
+
+  follower->target->gameObject()->SetActive(false);
+  Step();
+  EXPECT_FALSE(follower->visible());
+  EXPECT_EQ(log.Count("需要增加一个二级节点"), 3);
+  EngineObject::Destroy(follower->target->gameObject());
+  Step(2);
+  EXPECT_FALSE(follower->enabled());
+  EXPECT_EQ(log.Lines(LogType::Error).size(), 1);
+}
+
 TEST_F(UIComponentsTest, ALocalPageIsCopiedAndOneThatLeavesItsFolderIsRefused) {
   for (const char* extension : {".jpg", ".js", ".html"}) {
     const std::string file = Application::packagePath() + "/help/my page" + extension;
