@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/scope_exit.h"
 #include "framework/core/resources/resource_init_config.h"
 #include "framework/core/resources/resource_pipeline_callback.h"
 #include "framework/core/resources/uasset_load_handle.h"
@@ -166,9 +167,11 @@ void AbstractResourceFacadeImpl::RefObjectCheckInGC() {
 
 // Release.
 
-// A first load in flight is the item's only count, so the count alone cannot tell.
+// A first load in flight, or one that is handing out its result, is the item's only count, so the
+// count alone cannot tell.
 bool AbstractResourceFacadeImpl::IsHeld(const AbstractLoadItem& item) const {
-  return item.objRefCount >= 2 || pipelineContexts_.contains(&item);
+  return item.objRefCount >= 2 || pipelineContexts_.contains(&item) ||
+         std::ranges::find(completing_, &item) != completing_.end();
 }
 
 void AbstractResourceFacadeImpl::RecycleHint(AbstractLoadItem& item, float delayTime) {
@@ -264,10 +267,15 @@ void AbstractResourceFacadeImpl::OnPipelineComplete(ResourcePipelineContext& con
   const bool canRewind = context.canRewind();
   contextPool_.Recycle(&context);
 
-  // The load's hold on the item lasts until its requests have theirs, as a callback may collect.
+  // The load's hold on the item lasts until its requests have theirs, as a callback may collect
+  // and load the key again: the context is gone by then, so the hold is marked on its own.
   pipelineContexts_.erase(item.get());
-  const bool rewound = failed && canRewind && Rewind(*item, type, requests);
-  if (!rewound) Deliver(requests, *item, failed ? nullptr : TrackAsset(*item));
+  completing_.push_back(item.get());
+  {
+    const ScopeExit done([&] { completing_.erase(std::ranges::find(completing_, item.get())); });
+    const bool rewound = failed && canRewind && Rewind(*item, type, requests);
+    if (!rewound) Deliver(requests, *item, failed ? nullptr : TrackAsset(*item));
+  }
   if (item->objRefCount > 0) --item->objRefCount;
   RecycleIfUnheld(*item);
 }

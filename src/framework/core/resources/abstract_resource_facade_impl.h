@@ -103,6 +103,8 @@ class AbstractResourceFacadeImpl : public Object, public IResourceFacadeImplemen
   const PipeList asyncPipelines_;
   ObjectPool2<ResourcePipelineContext> contextPool_;
   std::unordered_map<const AbstractLoadItem*, Ref<ResourcePipelineContext>> pipelineContexts_;
+  /// The items of loads that are handing out their result, which they still hold.
+  std::vector<const AbstractLoadItem*> completing_;
 
   std::vector<Ref<AbstractLoadItem>> loadItems_;
   std::unordered_map<std::string_view, AbstractLoadItem*> loadItemsByKey_;

@@ -21,14 +21,15 @@ struct IdCounter {
 
 struct UpdateTable::LimitUpdator : Object {
   int id = 0;
-  bool active = false;
-  bool once = false;
-  Clock clock = Clock::Frames;
-  double interval = 0;
-  double lastFiring = 0;
   UpdateHandler handler;
   Ref<Object> param;
   std::optional<size_t> position;  // In `entries_`.
+};
+
+/// Lives on the stack for the length of one handler call.
+struct UpdateTable::FiringScope {
+  const LimitUpdator* updator;
+  const FiringScope* outer;
 };
 
 UpdateTable::UpdateTable() : updatorMap_(kInitialCapacity) {}
@@ -71,16 +72,23 @@ int UpdateTable::Start(Clock clock, double interval, bool once, UpdateHandler ha
     id = id == INT32_MAX ? 1 : id + 1;
   } while (updatorMap_.ContainsKey(id));
 
+  // A delegate never changes, so its function and target may be called without it for as long
+  // as the updator holds it. A combined one goes through the delegate.
+  const DelegateObject& callback = handler.untyped();
+  const auto call = reinterpret_cast<UpdateHandler::Function>(callback.function());
+
   updator->id = id;
-  updator->active = true;
-  updator->once = once;
-  updator->clock = clock;
-  updator->interval = interval;
-  updator->lastFiring = Now(clock);
   updator->handler = std::move(handler);
   updator->param = std::move(param);
   updator->position = entries_.size();
-  entries_.push_back({updator.get()});
+  entries_.push_back({.updator = updator.get(),
+                      .call = call,
+                      .target = callback.target(),
+                      .interval = interval,
+                      .lastFiring = Now(clock),
+                      .clock = clock,
+                      .active = true,
+                      .once = once});
   updatorMap_.Set(id, updator);
   return id;
 }
@@ -91,6 +99,16 @@ void UpdateTable::RemoveLimitUpdatorMethod(int id) {
   if (updator->position) entries_[*updator->position] = {.removed = true};
   hasGaps_ = true;
   updator->id = 0;
+  // A handler that removes its own updator still runs, with its parameter, and may register
+  // others meanwhile: so the updator is reused only once its call is over.
+  if (IsFiring(updator.get())) {
+    retired_.push_back(updator);
+  } else {
+    Recycle(updator);
+  }
+}
+
+void UpdateTable::Recycle(const Ref<LimitUpdator>& updator) {
   freeUpdators_.push_back(updator);
 
   // Let go last: their destructors may come back to the table.
@@ -98,12 +116,20 @@ void UpdateTable::RemoveLimitUpdatorMethod(int id) {
   const Ref<Object> param = std::move(updator->param);
 }
 
+bool UpdateTable::IsFiring(const LimitUpdator* updator) const {
+  for (const FiringScope* scope = firing_; scope; scope = scope->outer) {
+    if (scope->updator == updator) return true;
+  }
+  return false;
+}
+
 bool UpdateTable::IsValidMethod(int id) const {
   return updatorMap_.ContainsKey(id);
 }
 
 void UpdateTable::SetActiveMethod(int id, bool active) {
-  if (const Ref<LimitUpdator> updator = updatorMap_[id]) updator->active = active;
+  const Ref<LimitUpdator> updator = updatorMap_[id];
+  if (updator && updator->position) entries_[*updator->position].active = active;
 }
 
 void UpdateTable::AddListener(const Action<>& listener) {
@@ -119,37 +145,52 @@ void UpdateTable::RemoveListener(const Action<>& listener) {
   }
 }
 
+// The entry may move while the handler runs, as others register: what is needed of it is read
+// first. The updator itself stays put and keeps its handler and parameter until the call is over.
+// Inlined into `Run`: with thousands of updators due, the call would cost more than its body.
+[[gnu::always_inline]] inline void UpdateTable::Fire(const Entry& entry) {
+  LimitUpdator& updator = *entry.updator;
+  const UpdateHandler::Function call = entry.call;
+  Object* const target = entry.target;
+  const int onceId = entry.once ? updator.id : 0;
+
+  const FiringScope scope{&updator, firing_};
+  firing_ = &scope;
+  const ScopeExit leave([&] {
+    firing_ = scope.outer;
+    if (!firing_ && !retired_.empty()) RecycleRetired();
+  });
+
+  if (call) {
+    call(target, updator.param);
+  } else {
+    updator.handler.CallBorrowed(updator.param);
+  }
+  if (onceId) RemoveLimitUpdatorMethod(onceId);
+}
+
 void UpdateTable::Run() {
   if (hasGaps_) CloseGaps();
   const double frame = Now(Clock::Frames);
   for (size_t i = 0, count = entries_.size(); i < count; ++i) {
-    LimitUpdator* updator = entries_[i].updator;
-    if (!updator) {
-      entries_[i].listener.Raise();
-    } else if (updator->active) {
-      const double now = updator->clock == Clock::Frames ? frame : Now(Clock::Seconds);
-      if (now - updator->lastFiring < updator->interval) continue;
-      updator->lastFiring = now;
-      Fire(*updator);
+    Entry& entry = entries_[i];
+    if (!entry.updator) {
+      entry.listener.Raise();
+    } else if (entry.active) {
+      const double now = entry.clock == Clock::Frames ? frame : Now(Clock::Seconds);
+      if (now - entry.lastFiring < entry.interval) continue;
+      entry.lastFiring = now;
+      Fire(entry);
     }
   }
 }
 
-// The handler may remove its own updator, which a new registration may then reuse. So handler and
-// parameter are moved out for the call, which is cheaper than sharing them, and go back only if
-// the updator still has the same id.
-void UpdateTable::Fire(LimitUpdator& updator) {
-  const int id = updator.id;
-  UpdateHandler handler = std::move(updator.handler);
-  Ref<Object> param = std::move(updator.param);
-  const ScopeExit putBack([&] {
-    if (updator.id != id) return;
-    updator.handler = std::move(handler);
-    updator.param = std::move(param);
-  });
-
-  handler.CallBorrowed(param);
-  if (updator.once) RemoveLimitUpdatorMethod(id);
+// Keeps the list's room, since updators that fire once come through here every time.
+void UpdateTable::RecycleRetired() {
+  std::vector<Ref<LimitUpdator>> retired = std::exchange(retired_, {});
+  for (const Ref<LimitUpdator>& updator : retired) Recycle(updator);
+  retired.clear();
+  if (retired_.empty()) retired_.swap(retired);
 }
 
 void UpdateTable::CloseGaps() {

@@ -37,24 +37,42 @@ class UpdateTable final : public IUpdateFacade {
  private:
   enum class Clock { Frames, Seconds };
   struct LimitUpdator;
+  struct FiringScope;
 
-  /// A place in the order: an updator, a listener, or a gap that the next `Run` closes.
+  /// A place in the order: an updator, a listener, or a gap that the next `Run` closes. What a run
+  /// reads of an updator is copied here, so that a frame walks this array alone and leaves the
+  /// updators, which live elsewhere on the heap, alone until something is due.
   struct Entry {
     LimitUpdator* updator = nullptr;
+    /// The handler's function and target, or null when the handler combines several.
+    UpdateHandler::Function call = nullptr;
+    Object* target = nullptr;
+    double interval = 0;
+    double lastFiring = 0;
     Action<> listener;
+    Clock clock = Clock::Frames;
+    bool active = false;
+    bool once = false;
     bool removed = false;
   };
 
   static double Now(Clock clock);
 
   int Start(Clock clock, double interval, bool once, UpdateHandler handler, Ref<Object> param);
-  void Fire(LimitUpdator& updator);
+  void Fire(const Entry& entry);
+  bool IsFiring(const LimitUpdator* updator) const;
+  void Recycle(const Ref<LimitUpdator>& updator);
+  void RecycleRetired();
   void CloseGaps();
 
   IntHashtable<LimitUpdator> updatorMap_;
   std::vector<Ref<LimitUpdator>> freeUpdators_;
   std::vector<Entry> entries_;
   bool hasGaps_ = false;
+  /// The innermost handler call in progress, whose callers' calls are linked from it.
+  const FiringScope* firing_ = nullptr;
+  /// Updators removed during their own call, which go back to the pool once no call is running.
+  std::vector<Ref<LimitUpdator>> retired_;
 };
 
 }  // namespace kr

@@ -204,6 +204,26 @@ TEST_F(BundleModeTest, AForcedCollectionSparesALoadInFlight) {
   EXPECT_EQ(OpenBundles(), 2u);
 }
 
+TEST_F(BundleModeTest, AFailedLoadWhoseCallbackCollectsAndLoadsAgainLeavesTheNewLoadItsHold) {
+  List("a");
+  Initialize();
+  StartDownloads();
+  Request again;
+  // The first download finds nothing; the callback publishes the bundle and asks again.
+  LoadAsync("a")->setCallback([&](const auto&) {
+    served.Write(ResourceHelper::GetAssetURL(".", "a.ab", "1", true).text(), Bundle("a"));
+    ResourceFacade::GC(true);
+    again = LoadAsync("a");
+  });
+  StepUntil([&] { return bool(again); });
+  EXPECT_EQ(Await(again), "a");
+  ResourceFacade::GC(true);
+  EXPECT_TRUE(again->asset());
+  std::vector<std::string> listing;
+  ResourceFacade::InspectorGUI([&](std::string_view line) { listing.emplace_back(line); });
+  EXPECT_THAT(listing, testing::ElementsAre("a.txt, 2, a"));
+}
+
 TEST_F(BundleModeTest, AHostileCatalogueTouchesNothingAndLeavesNoItem) {
   Ship("a", {1});
   Ship("b", {7});

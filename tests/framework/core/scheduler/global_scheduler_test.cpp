@@ -83,6 +83,18 @@ TEST_F(GlobalSchedulerTest, HandlersMayRemoveAndRegisterWhileTheStepRuns) {
   EXPECT_EQ(Frames(1), "|");
 }
 
+TEST_F(GlobalSchedulerTest, ACombinedHandlerRunsEachPartAndMayRemoveItsUpdator) {
+  int id = 0;
+  UpdateHandler handler = Note('a');
+  handler += [&](const Ref<Object>& param) {
+    GlobalScheduler::RemoveLimitUpdator(id);
+    GlobalScheduler::AddFrameLimitUpdator(1, Note('c'));
+    trace += param ? 'b' : '?';
+  };
+  id = GlobalScheduler::AddFrameLimitUpdator(1, handler, New<Object>());
+  EXPECT_EQ(Frames(2), "ab|c|");
+}
+
 TEST_F(GlobalSchedulerTest, AThrowingHandlerEndsTheStepAndStaysRegistered) {
   int failures = 1;
   GlobalScheduler::CallOnceFrame(1, [&](const auto&) {
