@@ -72,5 +72,25 @@ TEST_F(UIComponentScripts, TheSumsEndForAnyInput) {
   Run("UIComponentTests.Sums");
 }
 
+TEST_F(UIComponentScripts, TriggersFedByScriptsKeepTheirRules) {
+  Run("UIComponentTests.FeedTriggers");
+}
+
+TEST_F(UIComponentScripts, AButtonActsOnlyWhenLiveAndShowsAnyModeByScale) {
+  Run("UIComponentTests.FeedButtons");
+}
+
+TEST_F(UIComponentScripts, TheLoadingTextChangesByTenthsOfAPercent) {
+  Run("UIComponentTests.LoadingByHand");
+}
+
+TEST_F(UIComponentScripts, ASlicedImageAsksOnlyForItsBorders) {
+  Run("UIComponentTests.SlicedImage");
+}
+
+TEST_F(UIComponentScripts, LookupsTakeTheFirstRecordAndPacksIndexOnce) {
+  Run("UIComponentTests.LookupRules");
+}
+
 }  // namespace
 }  // namespace kr
