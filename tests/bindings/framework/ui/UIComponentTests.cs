@@ -307,4 +307,34 @@ static class UIComponentTests
         Check.Fails("empty group", () => Check.Equal(simple.GetSprite("s"), sprite));
         Check.Equal(simple.GetSpriteMat("s"), null);
     }
+
+    static void Switches()
+    {
+        var box = Add<CheckBox>();
+        Check.That(!box.selected);
+        box.fg = Add<Image>();
+        box.fg.gameObject.SetActive(false);
+        box.selected = true;
+        Check.That(box.fg.gameObject.activeSelf);
+        box.fg.gameObject.SetActive(false);
+        box.selected = true;
+        Check.That(!box.fg.gameObject.activeSelf);
+
+        var assistant = Add<ToggleVisibilityAssistant>();
+        var toggle = Add<Toggle>();
+        assistant.target = box.fg.gameObject;
+        assistant.invert = true;
+        toggle.isOn = false;
+        assistant.OnStateChange(toggle);
+        Check.That(assistant.target.activeSelf);
+        assistant.target = null;
+        assistant.OnStateChange(null);
+
+        var layer = new OGUILayerComponent();
+        layer.interactive = true;
+        Check.That(!layer.interactive);
+        layer.rect = canvas;
+        layer.layer = 5;
+        Check.Equal(canvas.gameObject.layer, 5);
+    }
 }

@@ -72,6 +72,10 @@ TEST_F(UIComponentScripts, TheSumsEndForAnyInput) {
   Run("UIComponentTests.Sums");
 }
 
+TEST_F(UIComponentScripts, SwitchesChangeOnlyWhatTheyAreToldTo) {
+  Run("UIComponentTests.Switches");
+}
+
 TEST_F(UIComponentScripts, TriggersFedByScriptsKeepTheirRules) {
   Run("UIComponentTests.FeedTriggers");
 }
