@@ -337,4 +337,19 @@ static class UIComponentTests
         layer.layer = 5;
         Check.Equal(canvas.gameObject.layer, 5);
     }
+
+    static UIEventListener.KeyCodeDelegate HearKey()
+    {
+        return (go, key) => heard += $"{go.name} key {(int)key};";
+    }
+
+    static UIEventListener.VectorDelegate HearVector()
+    {
+        return (go, delta) => heard += $"{go.name} vector {delta.x} {delta.y};";
+    }
+
+    static UIEventListener.ObjectDelegate HearObject()
+    {
+        return (go, obj) => heard += $"{go.name} object {obj.name};";
+    }
 }
