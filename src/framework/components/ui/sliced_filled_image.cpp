@@ -59,14 +59,13 @@ bool SlicedFilledImage::fillsBackwards() const {
   return fillDirection_ == FillDirection::Left || fillDirection_ == FillDirection::Down;
 }
 
-/// The least that shows the borders whole, or the sprite's own size where it has none.
+/// The least that shows the borders whole: nothing for a sprite without borders, which stretches
+/// to any size.
 Vector2 SlicedFilledImage::preferredSize() const {
   const Ref<Sprite> active = overrideSprite();
   if (!active) return {};
   const Vector4 border = active->border();
-  const Vector2 size =
-      hasBorder() ? Vector2{border.x + border.z, border.y + border.w} : active->rect().size();
-  return size / pixelsPerUnit();
+  return Vector2{border.x + border.z, border.y + border.w} / pixelsPerUnit();
 }
 
 SlicedFilledImage::Cuts SlicedFilledImage::PositionCuts(int axis) const {
@@ -125,9 +124,8 @@ void SlicedFilledImage::AddFilledQuad(VertexBuilder& mesh, Rect bounds, Rect uv,
 
 bool SlicedFilledImage::IsRaycastLocationValid(Vector2 screenPoint,
                                                const Ref<Camera>& eventCamera) {
-  if (alphaHitTestMinimumThreshold <= 0) return true;
+  if (alphaHitTestMinimumThreshold <= 0 || !overrideSprite()) return true;
   if (alphaHitTestMinimumThreshold > 1) return false;
-  if (!overrideSprite()) return true;
   Vector2 local;
   if (!RectUtility::ScreenToLocalPoint(rectTransform(), screenPoint, eventCamera, local) ||
       !rect().Contains(local))

@@ -13,12 +13,20 @@ std::unordered_map<String, Value> Index(Array<Ref<Group>> groups, Describe descr
   std::unordered_map<String, Value> index;
   if (!groups) return index;
   for (const Ref<Group> group : groups) {
-    const auto entries = group ? group->sprites : nullptr;
-    if (!entries) continue;
-    for (const auto entry : entries) {
+    if (!group) {
+      Log::Error("A sprite pack has an empty group.");
+      continue;
+    }
+    if (!group->sprites) continue;
+    for (const auto entry : group->sprites) {
       if (!entry) {
         Log::Error("A sprite pack has an empty entry.");
-      } else if (const auto [at, isNew] = index.insert(describe(entry, group->mat)); !isNew) {
+        continue;
+      }
+      auto described = describe(entry, group->mat);
+      if (described.first.isNull()) {
+        Log::Error("A sprite pack has an entry without a name.");
+      } else if (const auto [at, isNew] = index.insert(std::move(described)); !isNew) {
         Log::Error("A sprite pack has \"{}\" more than once.", at->first.text());
       }
     }

@@ -8,8 +8,9 @@
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 
-// Both packs index their groups once, at the first lookup, and do not see later changes. A null or
-// repeated entry is logged and left out. An empty or unknown name finds null.
+// Both packs index their groups once, at the first lookup, and do not see later changes. A null
+// group or entry, an entry without a name and a repeated name are logged and left out, and the
+// entries after them are still indexed. An empty or unknown name finds null.
 
 namespace kr {
 

@@ -150,5 +150,206 @@ static class UIComponentTests
         Check.Near(UIMath.SpringDampen(ref velocity, 0, 0.1f).x, 6);
         Check.Near(UIMath.SpringDampen(ref velocity, 2000, 0.1f).x, 0);
         Check.Equal(velocity.x, 0f);
+
+        Check.Equal(UIMath.HexToDecimal('b') + UIMath.HexToDecimal('g'), 11 + 15);
+        Check.Fails("Index", () => Check.Equal(UIMath.DistanceToRectangle(new Vector2[3], Vector2.zero), 0f));
+        Check.Equal(UIMath.ScreenToPixels(new Vector2(3, 4), panel.transform, null), new Vector2(3, 4));
+    }
+
+    static void OnPointDown(GameObject go, PointerEventData data)
+    {
+        heard += data == null ? "down;" : "down with data;";
+    }
+
+    static void FeedTriggers()
+    {
+        GameObject go = panel.gameObject;
+        var down = (PointDownEventTrigger)PointDownEventTrigger.Get(go);
+        Check.Equal(UIEventListener.OnPointerDown(go), (IEventTrigger_UIEventListener_PointerEventDataDelegate)down);
+        down.AddListener(OnPointDown);
+        down.AddListener((from, data) => { throw new System.Exception("broken listener"); });
+        down.AddListener(OnPointDown);
+        Check.Fails("broken listener", () => down.OnPointerDown(null));
+        Check.Equal(TakeHeard(), "down;down;");
+        down.RemoveListener((from, data) => heard += "never added;");
+        down.onPointDown = OnPointDown;
+        down.OnPointerDown(null);
+        Check.Equal(TakeHeard(), "down;");
+        down.RemoveListener();
+        Check.Equal(down.onPointDown, null);
+
+        var longPress = (LongPressEventTrigger)UIEventListener.OnLongPress(go);
+        Check.That((object)longPress != (object)UIEventListener.OnPress(go));
+        longPress.onPressStateChange = OnPress;
+        longPress.TriggerPress(true);
+        longPress.OnPointerDown(null);
+        Check.Step(5);
+        longPress.OnPointerUp(null);
+        Check.Step(20);
+        Check.Equal(TakeHeard(), "press True;");
+
+        var click = (ClickEventTrigger)ClickEventTrigger.Get(go);
+        click.onClick = from => heard += "click;";
+        click.OnPointerClick(null);
+        click.OnPointerClick(null);
+        click.messageDisabled = true;
+        Check.Step(10);
+        click.OnPointerClick(null);
+        Check.Equal(TakeHeard(), "click;");
+    }
+
+    static void FeedButtons()
+    {
+        var loose = new OGUIButtonEx();
+        loose.onClick.AddListener(() => heard += "loose;");
+        loose.OnPointerClick(null);
+        Check.Equal(TakeHeard(), "");
+
+        var button = Add<OGUIButtonEx>(panel);
+        button.animMode = (ButtonAnimMode)5;
+        Check.Equal((int)button.animMode, 5);
+        button.OnPointerDown(null);
+        Check.Step(10);
+        Check.Near(panel.transform.localScale.x, 0.7);
+        Check.Near(panel.color.r, 1);
+        button.enabled = false;
+        Check.Near(panel.transform.localScale.x, 1);
+    }
+
+    static void LoadingByHand()
+    {
+        var loading = Add<LoadingComponent>();
+        loading.progress = panel;
+        loading.percentLabel = Add<Text>();
+        loading.bgTex = Add<Image>();
+        loading.SetCurrentProgress(0.5f);
+        Check.Equal(loading.percentLabel.text, "50.0%");
+        Check.Near(panel.fillAmount, 1);
+        loading.percentLabel.text = "same";
+        loading.SetCurrentProgress(0.5004f);
+        Check.Equal(loading.percentLabel.text, "same");
+        loading.SetCurrentProgress(0.5011f);
+        Check.Equal(loading.percentLabel.text, "50.1%");
+        loading.TweenProgressTo(1);
+        Check.Step(8);
+        loading.ResetProgress();
+        Check.Step(8);
+        Check.Equal(loading.GetCurrentProgress(), 0f);
+        Check.Equal(loading.percentLabel.text, "00.0%");
+        loading.SetActive(false);
+        Check.That(!loading.bgTex.gameObject.activeSelf);
+
+        var scaled = Add<ScaledLabelSpriteComponent>();
+        scaled.label = loading.percentLabel;
+        scaled.text = "scaled";
+        Check.Equal(loading.percentLabel.text, "scaled");
+        scaled.enableCollider = true;
+        Check.That(!scaled.enableCollider);
+    }
+
+    static void SlicedImage()
+    {
+        var image = Add<SlicedFilledImage>();
+        image.alphaHitTestMinimumThreshold = 1.5f;
+        Check.That(image.IsRaycastLocationValid(new Vector2(200, 150), null));
+        image.fillAmount = 1.5f;
+        Check.Equal(image.fillAmount, 1f);
+        image.pixelsPerUnitMultiplier = 0;
+        Check.Equal(image.pixelsPerUnitMultiplier, 0.01f);
+        image.pixelsPerUnitMultiplier = 1;
+
+        var texture = new Texture2D(8, 8);
+        var plain = Sprite.Create(texture, new Rect(0, 0, 8, 8), new Vector2(0.5f, 0.5f), 10);
+        var framed = Sprite.Create(texture, new Rect(0, 0, 8, 8), new Vector2(0.5f, 0.5f), 10, new Vector4(1, 2, 3, 4));
+        image.sprite = plain;
+        Check.Equal(image.overrideSprite, plain);
+        Check.That(!image.IsRaycastLocationValid(new Vector2(200, 150), null));
+        Check.Equal(image.preferredWidth, 0f);
+        image.overrideSprite = framed;
+        Check.Equal(image.mainTexture, texture);
+        Check.Near(image.preferredWidth, 40);
+        Check.Near(image.preferredHeight, 60);
+    }
+
+    static void LookupRules()
+    {
+        var skin = Add<AdvancedScriptViewSkin>();
+        skin.multiplePropList = new List_ScriptViewSkin_SkinMultipleProperty();
+        skin.multiplePropList.Add(new ScriptViewSkin.SkinMultipleProperty { propName = "m" });
+        skin.multiplePropList.Add(new ScriptViewSkin.SkinMultipleProperty { propName = "m", propVal = new EngineObject[] { panel, canvas } });
+        int length;
+        Check.That(skin.GetMultipleProperty("m", out length, 1).Length == 2 && length == 2);
+        Check.That(skin.GetMultipleProperty("m", out length, 0) == null && length == 0);
+        skin.singleIntPropList = new List_AdvancedScriptViewSkin_SkinSingleIntProperty();
+        skin.singleIntPropList.Add(new AdvancedScriptViewSkin.SkinSingleIntProperty { propName = "i", propVal = 4 });
+        skin.singleIntPropList.Add(new AdvancedScriptViewSkin.SkinSingleIntProperty { propName = "i", propVal = 5 });
+        Check.Equal(skin.GetSingleIntProperty("i"), 4);
+        Check.Equal(skin.GetSingleIntProperty("I"), -1);
+        Check.Equal(skin.GetSingleColorProperty("c"), new Color(0, 0, 0, 1));
+
+        var pack = Add<AdvancedOrrerySpritePack>();
+        var entry = new AdvancedOrrerySpritePack.SingleSpriteInfo { path = "a" };
+        var own = new Material(panel.material);
+        entry.mat = own;
+        Check.That(!pack.HasSprite(""));
+        var nameless = new AdvancedOrrerySpritePack.SingleSpriteInfo();
+        pack.groups = new[] { new AdvancedOrrerySpritePack.OrrerySpriteGroup { mat = panel.material, sprites = new[] { nameless, entry } } };
+        Check.Fails("without a name", () => Check.Equal(pack.GetSpriteMat("a"), panel.material));
+        pack.groups = null;
+        Check.Equal(pack.GetSprite("a"), entry);
+        entry.mat = own;
+        Check.Equal(pack.GetSpriteMat("a"), own);
+
+        var simple = Add<OrrerySpritePack>();
+        var sprite = Sprite.Create(new Texture2D(4, 4), new Rect(0, 0, 2, 2), Vector2.zero);
+        sprite.name = "s";
+        simple.groups = new[] { null, new OrrerySpritePack.OrrerySpriteGroup { sprites = new[] { sprite } } };
+        Check.Fails("empty group", () => Check.Equal(simple.GetSprite("s"), sprite));
+        Check.Equal(simple.GetSpriteMat("s"), null);
+    }
+
+    static void Switches()
+    {
+        var box = Add<CheckBox>();
+        Check.That(!box.selected);
+        box.fg = Add<Image>();
+        box.fg.gameObject.SetActive(false);
+        box.selected = true;
+        Check.That(box.fg.gameObject.activeSelf);
+        box.fg.gameObject.SetActive(false);
+        box.selected = true;
+        Check.That(!box.fg.gameObject.activeSelf);
+
+        var assistant = Add<ToggleVisibilityAssistant>();
+        var toggle = Add<Toggle>();
+        assistant.target = box.fg.gameObject;
+        assistant.invert = true;
+        toggle.isOn = false;
+        assistant.OnStateChange(toggle);
+        Check.That(assistant.target.activeSelf);
+        assistant.target = null;
+        assistant.OnStateChange(null);
+
+        var layer = new OGUILayerComponent();
+        layer.interactive = true;
+        Check.That(!layer.interactive);
+        layer.rect = canvas;
+        layer.layer = 5;
+        Check.Equal(canvas.gameObject.layer, 5);
+    }
+
+    static UIEventListener.KeyCodeDelegate HearKey()
+    {
+        return (go, key) => heard += $"{go.name} key {(int)key};";
+    }
+
+    static UIEventListener.VectorDelegate HearVector()
+    {
+        return (go, delta) => heard += $"{go.name} vector {delta.x} {delta.y};";
+    }
+
+    static UIEventListener.ObjectDelegate HearObject()
+    {
+        return (go, obj) => heard += $"{go.name} object {obj.name};";
     }
 }

@@ -1,4 +1,5 @@
 #include "bindings/support/script_test.h"
+#include "framework/components/ui/ui_event_listener.h"
 #include "platform/engine/input/input_injector.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/services/time.h"
@@ -70,6 +71,40 @@ TEST_F(UIComponentScripts, SkinsAndPacksFindByName) {
 
 TEST_F(UIComponentScripts, TheSumsEndForAnyInput) {
   Run("UIComponentTests.Sums");
+}
+
+TEST_F(UIComponentScripts, SwitchesChangeOnlyWhatTheyAreToldTo) {
+  Run("UIComponentTests.Switches");
+}
+
+TEST_F(UIComponentScripts, TriggersFedByScriptsKeepTheirRules) {
+  Run("UIComponentTests.FeedTriggers");
+}
+
+TEST_F(UIComponentScripts, AButtonActsOnlyWhenLiveAndShowsAnyModeByScale) {
+  Run("UIComponentTests.FeedButtons");
+}
+
+TEST_F(UIComponentScripts, TheLoadingTextChangesByTenthsOfAPercent) {
+  Run("UIComponentTests.LoadingByHand");
+}
+
+TEST_F(UIComponentScripts, ASlicedImageAsksOnlyForItsBorders) {
+  Run("UIComponentTests.SlicedImage");
+}
+
+TEST_F(UIComponentScripts, LookupsTakeTheFirstRecordAndPacksIndexOnce) {
+  Run("UIComponentTests.LookupRules");
+}
+
+TEST_F(UIComponentScripts, ShapesThatNoFieldUsesStillCarryTheirArgumentsToScripts) {
+  const auto go = GameObject::Create("seen");
+  const auto other = GameObject::Create("other");
+  Unbox<UIEventListener::KeyCodeDelegate>(Run("UIComponentTests.HearKey"))(go, KeyCode::Space);
+  Unbox<UIEventListener::VectorDelegate>(Run("UIComponentTests.HearVector"))(go, {1.5f, -2});
+  Unbox<UIEventListener::ObjectDelegate>(Run("UIComponentTests.HearObject"))(go, other);
+  EXPECT_EQ(Run("UIComponentTests.TakeHeard")->ToString(),
+            "seen key 32;seen vector 1.5 -2;seen object other;");
 }
 
 }  // namespace
