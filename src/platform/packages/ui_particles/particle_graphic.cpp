@@ -1,6 +1,9 @@
 #include "platform/packages/ui_particles/particle_graphic.h"
 
+#include <cmath>
+
 #include "base/members.h"
+#include "platform/engine/particles/particle_renderer.h"
 
 namespace kr::ui_particles {
 
@@ -39,6 +42,56 @@ void ParticleGraphic::CollectSystems(const Ref<GameObject>& root) {
 void ParticleGraphic::OnEnable() {
   Super::OnEnable();
   if (systems_->empty()) CollectSystems(gameObject());
+}
+
+Ref<Texture> ParticleGraphic::mainTexture() const {
+  for (const Ref<ParticleSystem>& system : systems_->ToArray()) {
+    const Ref<ParticleRenderer> renderer =
+        system ? system->GetComponent<ParticleRenderer>() : nullptr;
+    const Ref<Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (material && material->mainTexture()) return material->mainTexture();
+  }
+  return Super::mainTexture();
+}
+
+void ParticleGraphic::NoticeChanges(float canvasScale) {
+  Super::NoticeChanges(canvasScale);
+  bool hasParticles = false;
+  for (const Ref<ParticleSystem>& system : systems_->ToArray())
+    hasParticles |= system && system->particleCount() > 0;
+  if (hasParticles || drewParticles_) SetVerticesDirty();
+}
+
+void ParticleGraphic::FillMesh(VertexBuilder& mesh) {
+  for (const Ref<ParticleSystem>& system : systems_->ToArray()) {
+    if (system && system->isActiveAndEnabled()) AddParticles(*system, mesh);
+  }
+  drewParticles_ = mesh.vertexCount() > 0;
+}
+
+void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const {
+  std::vector<Particle> particles(system.particleCount());
+  system.GetParticles(particles);
+  const Matrix4x4 toGraphic =
+      transform()->worldToLocalMatrix() * system.transform()->localToWorldMatrix();
+  const Color tint = color();
+  for (const Particle& particle : particles) {
+    const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint(particle.position), axisScales);
+    const float angle = particle.rotation * Math::kDegToRad;
+    const Vector3 along =
+        Vector3{std::cos(angle) * axisScales.x, std::sin(angle) * axisScales.y, 0} *
+        (particle.startSize / 2);
+    const Vector3 across =
+        Vector3{-std::sin(angle) * axisScales.x, std::cos(angle) * axisScales.y, 0} *
+        (particle.startSize / 2);
+    const Color32 shade = Color32::From(particle.startColor.ToColor() * tint);
+    mesh.AddQuad(std::array<UIVertex, 4>{
+        UIVertex{center - along - across, shade, {0, 0}, {}},
+        UIVertex{center - along + across, shade, {0, 1}, {}},
+        UIVertex{center + along + across, shade, {1, 1}, {}},
+        UIVertex{center + along - across, shade, {1, 0}, {}},
+    });
+  }
 }
 
 void ParticleGraphic::ForEachSystem(void (ParticleSystem::*command)(bool withChildren)) {

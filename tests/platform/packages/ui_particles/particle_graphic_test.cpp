@@ -1,0 +1,96 @@
+#include "platform/packages/ui_particles/particle_graphic.h"
+
+#include <cmath>
+
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr::ui_particles {
+namespace {
+
+class ParticleGraphicTest : public UITest {
+ protected:
+  /// A graphic over the whole screen with a system on a child that sits `offset` from its centre.
+  Ref<ParticleSystem> AddEffect(Vector3 offset = {}) {
+    graphic = Add<ParticleGraphic>({0, 0, 400, 300});
+    const auto effect = GameObject::Create();
+    const Ref<ParticleSystem> system = effect->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->main.startLifetime = 1.0f;
+    graphic->SetEffect(effect, /*destroyOld=*/true);
+    effect->transform()->setLocalPosition(offset);
+    return system;
+  }
+
+  static void EmitAt(ParticleSystem& system, Vector3 position, float size, Color32 color,
+                     float rotation = 0) {
+    EmitParameters parameters;
+    parameters.position = position;
+    parameters.startSize = size;
+    parameters.startColor = color;
+    parameters.rotation = rotation;
+    system.Emit(parameters, 1);
+  }
+
+  static bool IsNear(Color color, int x, int y) {
+    return (PixelAt(x, y) - color).WithAlpha(0).ToVector4().magnitude() < 0.1f;
+  }
+
+  std::vector<Vector3> Corners() const {
+    std::vector<Vector3> corners;
+    for (const UIVertex& vertex : graphic->canvasRenderer()->vertices())
+      corners.push_back(vertex.position);
+    return corners;
+  }
+
+  Ref<ParticleGraphic> graphic;
+};
+
+TEST_F(ParticleGraphicTest, EachLivingParticleIsASquareOfItsSizeAndColourWhereItIs) {
+  const Ref<ParticleSystem> system = AddEffect({50, 0, 0});
+  EmitAt(*system, {-100, 0, 0}, 40, {255, 0, 0, 255});
+  EmitAt(*system, {50, 60, 0}, 20, {0, 0, 255, 255});
+  Step();
+  ASSERT_EQ(graphic->canvasRenderer()->vertices().size(), 8u);
+
+  // The graphic's centre is the screen's (200, 150); the system adds its own offset.
+  EXPECT_TRUE(IsNear(Color::red(), 150, 150));
+  EXPECT_TRUE(IsNear(Color::red(), 166, 166));
+  EXPECT_FALSE(IsNear(Color::red(), 175, 150));
+  EXPECT_TRUE(IsNear(Color::blue(), 300, 210));
+  EXPECT_FALSE(IsNear(Color::blue(), 300, 225));
+
+  // Once they have died the graphic draws nothing.
+  StepSeconds(1.5);
+  EXPECT_TRUE(graphic->canvasRenderer()->vertices().empty());
+  EXPECT_FALSE(IsNear(Color::red(), 150, 150));
+}
+
+TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares) {
+  const Ref<ParticleSystem> system = AddEffect();
+  EmitAt(*system, {10, 0, 0}, 20, {255, 255, 255, 128}, 45);
+  graphic->axisScales = {2, 3, 1};
+  graphic->setColor(Color::green());
+  graphic->SetVerticesDirty();
+  Step();
+  const std::vector<Vector3> corners = Corners();
+  ASSERT_EQ(corners.size(), 4u);
+  const float half = 10 * std::sqrt(0.5f);
+  const Vector3 expected[] = {{20, -2 * half * 3, 0},
+                              {20 - 2 * half * 2, 0, 0},
+                              {20, 2 * half * 3, 0},
+                              {20 + 2 * half * 2, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
+    EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
+  }
+  const Color32 shade = graphic->canvasRenderer()->vertices()[0].color;
+  EXPECT_EQ(shade, (Color32{0, 255, 0, 128}));
+
+  system->setEnabled(false);
+  graphic->SetVerticesDirty();
+  Step();
+  EXPECT_TRUE(Corners().empty());
+}
+
+}  // namespace
+}  // namespace kr::ui_particles
