@@ -129,6 +129,36 @@ TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {
   EXPECT_GT(Count(Color::blue(), {140, 255, 70, 44}), 400);
 }
 
+TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
+  const auto label = AddLabel("IH");
+  label->setFontSize(100);
+  label->setAlignment(Alignment::MiddleCenter);
+  Step();
+  const RectInt screen{0, 0, 400, 300};
+  const int white = Count(Color::white(), screen);
+  ASSERT_GT(white, 200);
+  EXPECT_EQ(Count(Color::red(), screen), 0);
+
+  label->Set(&LabelSettings::outlineColor, Color32{255, 0, 0, 255});
+  label->Set(&LabelSettings::outlineWidth, 5);
+  for (const GeometryOrder order : {GeometryOrder::LastOnTop, GeometryOrder::FirstOnTop}) {
+    label->Set(&LabelSettings::geometryOrder, order);
+    Step();
+    EXPECT_GT(Count(Color::red(), screen), white / 3);
+    EXPECT_GT(Count(Color::white(), screen), white * 9 / 10);
+  }
+
+  // Each glyph has eight copies under it, and its own quad is still where it says.
+  const Ref<TextInfo> info = label->textInfo();
+  const MeshInfo& mesh = info->meshes[0];
+  ASSERT_EQ(mesh.vertexCount, 2 * 4 * 9);
+  for (const PlacedCharacter& placed : info->usedCharacters()) {
+    EXPECT_EQ(mesh.positions[placed.firstVertex], placed.bottomLeft);
+    EXPECT_EQ(mesh.colors[placed.firstVertex], placed.color);
+  }
+  EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
   const auto camera = GameObject::Create()->AddComponent<Camera>();
   camera->transform()->setLocalPosition({0, 0, -260});

@@ -122,9 +122,12 @@ struct LabelSettings {
   /// Gives the rectangle the text's preferred size.
   bool fitsContainer = false;
 
-  // Only stored.
+  /// Drawn round the glyphs, under all faces; sprites have none.
   Color32 outlineColor{0, 0, 0, 255};
+  /// In hundredths of the font size.
   float outlineWidth = 0;
+
+  // Only stored.
   float lineSpacingAdjustment = 0;
   float characterWidthAdjustment = 0;
   float wrapRatio = 0;

@@ -14,6 +14,9 @@ using Quad = std::array<TextVertex, 4>;
 constexpr float kStrikethroughHeight = 0.28f;
 constexpr float kUnderlineHeight = -0.14f;
 constexpr float kRuleThickness = 0.06f;
+/// Where the copies that make an outline are moved to, all round the glyph.
+constexpr Vector2 kAround[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+                               {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
 
 bool IsInWord(char32_t codePoint) {
   const bool isPunctuation = codePoint >= 0x2000 && codePoint <= 0x303F;
@@ -42,6 +45,7 @@ class Mesher {
     for (int i = 0; i < info_.characters.length(); ++i)
       Thicken(layout_.items()[i], info_.characters[i]);
     for (const int i : shown_) Decorate(info_.characters[i]);
+    MoveFacesPastOutlines();
 
     info_.characterCount = info_.characters.length();
     Store(words_, info_.words, info_.wordCount);
@@ -56,6 +60,8 @@ class Mesher {
     Ref<Material> material;
     Ref<Texture> texture;
     std::vector<TextVertex> vertices;
+    /// Drawn before all of `vertices`.
+    std::vector<TextVertex> outlines;
   };
 
   template <class T>
@@ -158,6 +164,7 @@ class Mesher {
     if (placed.meshIndex < 0) return;
     placed.isVisible = true;
     placed.firstVertex = Append(placed.meshIndex, quad);
+    if (!sprites) AddOutline(placed.meshIndex, quad, placed);
     placed.aspectRatio = glyph.metrics.width / glyph.metrics.height;
     std::tie(placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex,
              placed.bottomRightVertex) = std::tuple_cat(quad);
@@ -200,6 +207,28 @@ class Mesher {
         quad[i].color = Color32::From(placed.color.ToColor() * inOrder[i]);
     }
     return quad;
+  }
+
+  /// Copies of the glyph in the outline colour, moved all round it, lie under every face.
+  void AddOutline(int batch, const Quad& face, const PlacedCharacter& placed) {
+    const float width = settings_.outlineWidth * placed.pointSize / 100;
+    Color32 color = settings_.outlineColor;
+    color.a = static_cast<uint8_t>(color.a * placed.color.a / 255);
+    if (!(width > 0) || color.a == 0) return;
+    std::vector<TextVertex>& outlines = batches_[batch].outlines;
+    for (const Vector2 direction : kAround) {
+      for (TextVertex corner : face) {
+        corner.position += Vector3::From(direction * width);
+        corner.color = color;
+        outlines.push_back(corner);
+      }
+    }
+  }
+
+  void MoveFacesPastOutlines() {
+    for (PlacedCharacter& placed : info_.characters.span()) {
+      if (placed.isVisible) placed.firstVertex += std::ssize(batches_[placed.meshIndex].outlines);
+    }
   }
 
   /// Draws the glyph again a little to the right.
@@ -265,15 +294,21 @@ class Mesher {
   void Fill(MeshInfo& mesh, const Batch& batch) const {
     mesh.material = batch.material;
     mesh.texture = batch.texture;
-    mesh.Resize(static_cast<int>(batch.vertices.size() / 4), /*isVolumetric=*/false);
-    for (const TextVertex& vertex : batch.vertices) {
-      mesh.positions[mesh.vertexCount] = vertex.position;
-      mesh.uvs[mesh.vertexCount] = vertex.uv;
-      mesh.colors[mesh.vertexCount++] = vertex.color;
+    mesh.Resize(static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4),
+                /*isVolumetric=*/false);
+    for (const auto* part : {&batch.outlines, &batch.vertices}) {
+      for (const TextVertex& vertex : *part) {
+        mesh.positions[mesh.vertexCount] = vertex.position;
+        mesh.uvs[mesh.vertexCount] = vertex.uv;
+        mesh.colors[mesh.vertexCount++] = vertex.color;
+      }
     }
-    // Only the triangles turn round, so each character still finds its vertices.
-    if (settings_.geometryOrder == GeometryOrder::FirstOnTop)
-      std::ranges::reverse(mesh.indices.span());
+    // Only the triangles turn round, so each character still finds its vertices. The outlines
+    // stay under the faces.
+    if (settings_.geometryOrder == GeometryOrder::FirstOnTop) {
+      const std::span<int> indices = mesh.indices.span();
+      std::ranges::reverse(indices.subspan(batch.outlines.size() / 4 * 6));
+    }
   }
 
   const TextLayout& layout_;
