@@ -104,6 +104,69 @@ TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
   EXPECT_LT(label->fontSize(), 24);
 }
 
+TEST_F(LabelTest, AutomaticSizingNarrowsAndTightensAsFarAsAllowedBeforeShrinking) {
+  struct Case {
+    const char* text;
+    float widthAllowance;
+    float lineAllowance;
+    bool keepsLargest;
+  };
+  // The areas are a little too small for the text at the largest size.
+  const Case cases[] = {
+      {"wide words", 0, 0, false},    {"wide words", 20, 0, true},
+      {"wide words", 0, 60, false},   {"one\ntwo\nsix", 0, 0, false},
+      {"one\ntwo\nsix", 0, 60, true}, {"one\ntwo\nsix", 20, 0, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto label = AddLabel(each.text);
+    label->Set(&LabelSettings::wrap, false);
+    const Vector2 natural = label->Measure(each.text, 0);
+    const bool isWide = std::string_view(each.text).find('\n') == std::string_view::npos;
+    label->rectTransform()->setSize(
+        {natural.x * (isWide ? 0.9f : 2), natural.y * (isWide ? 2 : 0.9f)});
+    label->Set(&LabelSettings::autoSize, true);
+    label->Set(&LabelSettings::maxFontSize, 24);
+    label->Set(&LabelSettings::characterWidthAdjustment, each.widthAllowance);
+    label->Set(&LabelSettings::lineSpacingAdjustment, each.lineAllowance);
+    Step();
+    EXPECT_FALSE(label->isOverflowing());
+    EXPECT_EQ(label->fontSize() == 24, each.keepsLargest) << label->fontSize();
+
+    // Narrowed glyphs are narrower for their height than their metrics, and no more than allowed.
+    const PlacedCharacter& w = label->textInfo()->characters[0];
+    const float drawnRatio = (w.topRight.x - w.topLeft.x) / (w.topLeft.y - w.bottomLeft.y);
+    const bool isNarrowed = each.widthAllowance > 0;
+    EXPECT_EQ(drawnRatio < w.aspectRatio * 0.99f, isNarrowed) << drawnRatio;
+    if (isNarrowed) {
+      EXPECT_GE(drawnRatio, w.aspectRatio * (1 - each.widthAllowance / 100) * 0.99f);
+    }
+  }
+}
+
+TEST_F(LabelTest, AWrappingRatioEvensTheLinesWithoutAddingOne) {
+  const auto label = AddLabel("aaaa bbbb cccc dddd eeee ffff gggg", {0, 0, 300, 300});
+  const auto widths = [&](float ratio) {
+    label->Set(&LabelSettings::wrapRatio, ratio);
+    Step();
+    std::vector<float> widths;
+    for (const LineInfo& line : label->textInfo()->usedLines())
+      widths.push_back(line.extents.max.x - line.extents.min.x);
+    return widths;
+  };
+  const std::vector<float> greedy = widths(0);
+  const std::vector<float> half = widths(0.5f);
+  const std::vector<float> even = widths(1);
+  ASSERT_EQ(greedy.size(), 2u);
+  ASSERT_EQ(half.size(), 2u);
+  ASSERT_EQ(even.size(), 2u);
+  const auto spread = [](const std::vector<float>& lines) { return lines[0] - lines[1]; };
+  EXPECT_LT(spread(even), spread(greedy) / 2);
+  EXPECT_LE(spread(even), spread(half));
+  EXPECT_LE(spread(half), spread(greedy));
+  EXPECT_LE(even[0], 300);
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {

@@ -127,10 +127,15 @@ struct LabelSettings {
   /// In hundredths of the font size.
   float outlineWidth = 0;
 
-  // Only stored.
+  /// How far automatic sizing may bring the lines closer, in hundredths of the font size, and
+  /// narrow the characters, in percent, before it makes the text smaller.
   float lineSpacingAdjustment = 0;
   float characterWidthAdjustment = 0;
+  /// How evenly wrapped lines share the text: 0 fills each as far as the width goes, 1 makes them
+  /// as even as they can be without needing another line.
   float wrapRatio = 0;
+
+  // Only stored.
   bool extraPadding = false;
   bool isOverlay = false;
   bool isOrthographic = false;

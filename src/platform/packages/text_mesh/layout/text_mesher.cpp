@@ -116,7 +116,7 @@ class Mesher {
     placed.pointSize = item.marked.look.size * zoom;
     placed.scale = item.scale * zoom;
     placed.penStart = item.penStart;
-    placed.penEnd = item.penStart + item.advance * zoom;
+    placed.penEnd = item.penStart + item.advance * zoom * layout_.narrowing();
     placed.baseline = line.baseline;
     placed.top = line.baseline + item.ascent * zoom;
     placed.bottom = line.baseline + item.descent * zoom;
@@ -186,9 +186,10 @@ class Mesher {
   Quad QuadFor(const Glyph& glyph, Vector2 texel, const PlacedCharacter& placed) const {
     const GlyphMetrics& metrics = glyph.metrics;
     const float scale = placed.scale;
-    const Rect bounds{placed.penStart + metrics.bearingX * scale,
+    const float narrowing = layout_.narrowing();
+    const Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
                       placed.baseline + (metrics.bearingY - metrics.height) * scale,
-                      metrics.width * scale, metrics.height * scale};
+                      metrics.width * scale * narrowing, metrics.height * scale};
     const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
                   glyph.rect.height * texel.y};
     Quad quad = QuadOver(bounds, uv, placed.color);
