@@ -1,4 +1,5 @@
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
 #include "platform/packages/text_mesh/components/ui_label.h"
 #include "platform/packages/text_mesh/components/world_label.h"
@@ -220,6 +221,30 @@ TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
     EXPECT_EQ(mesh.colors[placed.firstVertex], placed.color);
   }
   EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
+  const auto mask = Add<RectMask>({100, 0, 200, 300});
+  const auto label = Add<UILabel>({-100, 0, 400, 300}, mask);
+  label->setText("HHHHHHHHHHHH");
+  label->setFontSize(60);
+  label->setAlignment(Alignment::MiddleCenter);
+  const auto drawn = [&](Vector4 offset) {
+    label->setMaskOffset(offset);
+    Step();
+    return std::pair(Count(Color::white(), {60, 120, 30, 60}) > 0,
+                     Count(Color::white(), {110, 120, 30, 60}) > 0);
+  };
+  EXPECT_EQ(drawn({}), std::pair(false, true));
+  const Rect unmoved = label->canvasRenderer()->clipRect.value();
+  EXPECT_EQ(drawn({-50, 0, 0, 0}), std::pair(true, true));
+  EXPECT_EQ(drawn({50, 0, 0, 0}), std::pair(false, false));
+  EXPECT_EQ(label->canvasRenderer()->clipRect,
+            Rect::MinMaxRect(unmoved.xMin() + 50, unmoved.yMin(), unmoved.xMax(), unmoved.yMax()));
+
+  // Moved wholly off the label, the mask culls it.
+  EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
+  EXPECT_TRUE(label->canvasRenderer()->culled);
 }
 
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
