@@ -168,6 +168,49 @@ TEST_F(LabelTest, AWrappingRatioEvensTheLinesWithoutAddingOne) {
   EXPECT_LE(even[0], 300);
 }
 
+TEST_F(LabelTest, SecondTextureCoordinatesRunOverQuadsLinesOrParagraphs) {
+  // Two lines of one paragraph, then a paragraph of its own.
+  const auto label = AddLabel("abc def\nxyz", {0, 0, 70, 300});
+  const auto mapped = [&](TextureMapping across, TextureMapping down, float lineOffset = 0) {
+    label->Set(&LabelSettings::horizontalMapping, across);
+    label->Set(&LabelSettings::verticalMapping, down);
+    label->Set(&LabelSettings::mappingLineOffset, lineOffset);
+    Step();
+    const Ref<TextInfo> info = label->textInfo();
+    // The second coordinates of the bottom left and top right of the first and last letters.
+    const auto at = [&](int character, int corner) {
+      const PlacedCharacter& placed = info->characters[character];
+      return info->meshes[placed.meshIndex].secondUvs[placed.firstVertex + corner];
+    };
+    EXPECT_EQ(info->lineCount, 3);
+    return std::array{at(0, 0), at(2, 2), at(4, 0), at(6, 2), at(8, 0), at(10, 2)};
+  };
+  using enum TextureMapping;
+  const auto quads = mapped(Character, Character);
+  for (int i = 0; i < 6; i += 2) {
+    EXPECT_EQ(quads[i], Vector2(0, 0));
+    EXPECT_EQ(quads[i + 1], Vector2(1, 1));
+  }
+
+  const auto lines = mapped(Line, Line);
+  for (const Vector2 start : {lines[0], lines[2], lines[4]}) EXPECT_NEAR(start.x, 0, 0.1f);
+  for (const Vector2 end : {lines[1], lines[3], lines[5]}) EXPECT_NEAR(end.x, 1, 0.1f);
+  EXPECT_GT(lines[1].y, 0.5f);
+  EXPECT_LT(lines[2].y, 0.5f);
+
+  // The first paragraph's lines share one height; the second has its own.
+  const auto paragraphs = mapped(Character, Paragraph);
+  EXPECT_GT(paragraphs[1].y, 0.55f);
+  EXPECT_LT(paragraphs[3].y, 0.5f);
+  EXPECT_NEAR(paragraphs[4].y, lines[4].y, 1e-4f);
+  EXPECT_NEAR(paragraphs[5].y, lines[5].y, 1e-4f);
+  EXPECT_EQ(paragraphs[0].x, 0);
+
+  const auto shifted = mapped(Line, Character, 0.25f);
+  EXPECT_NEAR(shifted[2].x - lines[2].x, 0.25f, 1e-4f);
+  EXPECT_NEAR(shifted[4].x - lines[4].x, 0.5f, 1e-4f);
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {

@@ -135,15 +135,18 @@ struct LabelSettings {
   /// as even as they can be without needing another line.
   float wrapRatio = 0;
 
+  /// How the second texture coordinates of the glyphs run from 0 to 1: across each quad, its
+  /// line or its paragraph. Each line moves the horizontal ones on by the line offset.
+  TextureMapping horizontalMapping = TextureMapping::Character;
+  TextureMapping verticalMapping = TextureMapping::Character;
+  float mappingLineOffset = 0;
+
   // Only stored.
   bool extraPadding = false;
   bool isOverlay = false;
   bool isOrthographic = false;
   bool cullsBackFaces = false;
   bool ignoresVisibility = false;
-  TextureMapping horizontalMapping = TextureMapping::Character;
-  TextureMapping verticalMapping = TextureMapping::Character;
-  float mappingLineOffset = 0;
   bool hasStaticScale = false;
   bool shrinksBuffers = true;
   bool alignsToVisibleDescender = false;

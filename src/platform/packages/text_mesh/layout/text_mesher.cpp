@@ -289,7 +289,57 @@ class Mesher {
       meshes[i].mesh = i < old.size() && old[i].mesh ? old[i].mesh : New<Mesh>();
       Fill(meshes[i], batches_[i]);
     }
+    MapSecondUvs(meshes);
     return meshes;
+  }
+
+  /// Stretches the face texture over lines or paragraphs in place of each quad.
+  void MapSecondUvs(std::vector<MeshInfo>& meshes) const {
+    const TextureMapping across = settings_.horizontalMapping;
+    const TextureMapping down = settings_.verticalMapping;
+    if (across == TextureMapping::Character && down == TextureMapping::Character) return;
+    const std::vector<Extents> paragraphs = ParagraphExtents();
+    const auto share = [](float at, float from, float to) {
+      return to > from ? (at - from) / (to - from) : 0;
+    };
+    for (const PlacedCharacter& placed : info_.characters.span()) {
+      if (!placed.isVisible) continue;
+      const Extents& line = layout_.lines()[placed.line].extents;
+      const Extents& horizontal = across == TextureMapping::Line ? line : paragraphs[placed.line];
+      const Extents& vertical = down == TextureMapping::Line ? line : paragraphs[placed.line];
+      const float lineShift =
+          across == TextureMapping::Character ? 0 : placed.line * settings_.mappingLineOffset;
+      const Vector3 corners[] = {placed.bottomLeft, placed.topLeft, placed.topRight,
+                                 placed.bottomRight};
+      MeshInfo& mesh = meshes[placed.meshIndex];
+      for (int i = 0; i < 4; ++i) {
+        Vector2& uv = mesh.secondUvs[placed.firstVertex + i];
+        if (across != TextureMapping::Character)
+          uv.x = share(corners[i].x, horizontal.min.x, horizontal.max.x) + lineShift;
+        if (down != TextureMapping::Character)
+          uv.y = share(corners[i].y, vertical.min.y, vertical.max.y);
+      }
+    }
+  }
+
+  /// For each line, what the lines up to the next line break cover together.
+  std::vector<Extents> ParagraphExtents() const {
+    const std::vector<LineInfo>& lines = layout_.lines();
+    std::vector<Extents> extents(lines.size());
+    for (size_t first = 0; first < lines.size();) {
+      size_t end = first;
+      Extents covered = lines[first].extents;
+      while (end < lines.size()) {
+        const LineInfo& line = lines[end++];
+        covered.min = Vector2::Min(covered.min, line.extents.min);
+        covered.max = Vector2::Max(covered.max, line.extents.max);
+        const int last = line.firstCharacter + line.characterCount - 1;
+        if (line.characterCount > 0 && layout_.items()[last].marked.codePoint == '\n') break;
+      }
+      std::fill(extents.begin() + first, extents.begin() + end, covered);
+      first = end;
+    }
+    return extents;
   }
 
   void Fill(MeshInfo& mesh, const Batch& batch) const {
