@@ -4,6 +4,7 @@
 
 #include "base/members.h"
 #include "platform/engine/particles/particle_renderer.h"
+#include "platform/engine/ui/canvas/canvas.h"
 
 namespace kr::ui_particles {
 
@@ -75,15 +76,16 @@ void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& 
   const Matrix4x4 toGraphic =
       transform()->worldToLocalMatrix() * system.transform()->localToWorldMatrix();
   const Color tint = color();
+  const Ref<Canvas> owner = canvas();
+  const float canvasScale = owner && owner->scaleFactor() > 0 ? owner->scaleFactor() : 1;
+  const Vector3 scales = axisScales * (ignoresCanvasScaler ? 1 / canvasScale : 1);
   for (const Particle& particle : particles) {
-    const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint(particle.position), axisScales);
+    const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint(particle.position), scales);
     const float angle = particle.rotation * Math::kDegToRad;
-    const Vector3 along =
-        Vector3{std::cos(angle) * axisScales.x, std::sin(angle) * axisScales.y, 0} *
-        (particle.startSize / 2);
-    const Vector3 across =
-        Vector3{-std::sin(angle) * axisScales.x, std::cos(angle) * axisScales.y, 0} *
-        (particle.startSize / 2);
+    const Vector3 along = Vector3{std::cos(angle) * scales.x, std::sin(angle) * scales.y, 0} *
+                          (particle.startSize / 2);
+    const Vector3 across = Vector3{-std::sin(angle) * scales.x, std::cos(angle) * scales.y, 0} *
+                           (particle.startSize / 2);
     const Color32 shade = Color32::From(particle.startColor.ToColor() * tint);
     mesh.AddQuad(std::array<UIVertex, 4>{
         UIVertex{center - along - across, shade, {0, 0}, {}},

@@ -38,9 +38,10 @@ class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
 
   /// Multiplies the particles' places and sizes within the graphic.
   Vector3 axisScales{1, 1, 1};
+  /// Keeps the particles at their own size however the canvas is scaled.
+  bool ignoresCanvasScaler = false;
 
   // Only stored.
-  bool ignoresCanvasScaler = false;
   bool shrinksByMaterial = false;
   ListRef<bool> activeMeshes = New<List<bool>>();
 

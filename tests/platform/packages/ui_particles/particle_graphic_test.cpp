@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/arithmetic.h"
+#include "platform/engine/ui/canvas/canvas_scaler.h"
 #include "platform/engine/ui/ui_test.h"
 
 namespace kr::ui_particles {
@@ -9,9 +11,10 @@ namespace {
 
 class ParticleGraphicTest : public UITest {
  protected:
-  /// A graphic over the whole screen with a system on a child that sits `offset` from its centre.
-  Ref<ParticleSystem> AddEffect(Vector3 offset = {}) {
-    graphic = Add<ParticleGraphic>({0, 0, 400, 300});
+  /// A graphic over the whole screen, unless told otherwise, with a system on a child that sits
+  /// `offset` from its centre.
+  Ref<ParticleSystem> AddEffect(Vector3 offset = {}, Rect place = {0, 0, 400, 300}) {
+    graphic = Add<ParticleGraphic>(place);
     const auto effect = GameObject::Create();
     const Ref<ParticleSystem> system = effect->AddComponent<ParticleSystem>();
     system->emission.enabled = false;
@@ -90,6 +93,24 @@ TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares)
   graphic->SetVerticesDirty();
   Step();
   EXPECT_TRUE(Corners().empty());
+}
+
+TEST_F(ParticleGraphicTest, ParticlesMayKeepTheirOwnSizeOnAScaledCanvas) {
+  canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {200, 150};
+  // The canvas is half the screen's size, and its centre still the screen's.
+  const Ref<ParticleSystem> system = AddEffect({}, {0, 0, 200, 150});
+  EmitAt(*system, {30, 0, 0}, 20, {255, 0, 0, 255});
+  for (const bool ignores : {false, true}) {
+    SCOPED_TRACE(ignores);
+    graphic->ignoresCanvasScaler = ignores;
+    Step();
+    // The canvas doubles everything unless the graphic undoes it.
+    const float scale = ignores ? 1 : 2;
+    EXPECT_TRUE(IsNear(Color::red(), ToInt(200 + 30 * scale), 150));
+    EXPECT_TRUE(IsNear(Color::red(), ToInt(200 + 39 * scale), 150));
+    EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 41 * scale), 150));
+    EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 19 * scale), 150));
+  }
 }
 
 }  // namespace
