@@ -1,5 +1,6 @@
 #include "platform/packages/ui_particles/particle_graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/members.h"
@@ -80,18 +81,29 @@ void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& 
   const float canvasScale = owner && owner->scaleFactor() > 0 ? owner->scaleFactor() : 1;
   const Vector3 scales = axisScales * (ignoresCanvasScaler ? 1 / canvasScale : 1);
   for (const Particle& particle : particles) {
+    const float age =
+        particle.startLifetime > 0
+            ? std::clamp(1 - particle.remainingLifetime / particle.startLifetime, 0.f, 1.f)
+            : 0;
+    const float halfSize =
+        particle.startSize / 2 *
+        (system.sizeOverLifetime.enabled ? system.sizeOverLifetime.size.Evaluate(age) : 1);
+    Color shade = particle.startColor.ToColor() * tint;
+    if (system.colorOverLifetime.enabled)
+      shade = shade * system.colorOverLifetime.color.Evaluate(age);
+
     const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint(particle.position), scales);
     const float angle = particle.rotation * Math::kDegToRad;
-    const Vector3 along = Vector3{std::cos(angle) * scales.x, std::sin(angle) * scales.y, 0} *
-                          (particle.startSize / 2);
-    const Vector3 across = Vector3{-std::sin(angle) * scales.x, std::cos(angle) * scales.y, 0} *
-                           (particle.startSize / 2);
-    const Color32 shade = Color32::From(particle.startColor.ToColor() * tint);
+    const Vector3 along =
+        Vector3{std::cos(angle) * scales.x, std::sin(angle) * scales.y, 0} * halfSize;
+    const Vector3 across =
+        Vector3{-std::sin(angle) * scales.x, std::cos(angle) * scales.y, 0} * halfSize;
+    const Color32 color = Color32::From(shade);
     mesh.AddQuad(std::array<UIVertex, 4>{
-        UIVertex{center - along - across, shade, {0, 0}, {}},
-        UIVertex{center - along + across, shade, {0, 1}, {}},
-        UIVertex{center + along + across, shade, {1, 1}, {}},
-        UIVertex{center + along - across, shade, {1, 0}, {}},
+        UIVertex{center - along - across, color, {0, 0}, {}},
+        UIVertex{center - along + across, color, {0, 1}, {}},
+        UIVertex{center + along + across, color, {1, 1}, {}},
+        UIVertex{center + along - across, color, {1, 0}, {}},
     });
   }
 }

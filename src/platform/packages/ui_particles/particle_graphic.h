@@ -6,8 +6,9 @@
 namespace kr::ui_particles {
 
 /// The place of a particle effect in a canvas. It plays the particle systems on and below its
-/// object as one, and draws each of their living particles as a square of its start size and
-/// colour, turned by its rotation, in the texture of the first system's renderer material.
+/// object as one, and draws each of their living particles as a square of its size and colour,
+/// with the system's changes over the lifetime, turned by its rotation, in the texture of the
+/// first system's renderer material.
 class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
  public:
   static constexpr TypeDecl kType =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/arithmetic.h"
+#include "platform/engine/math/gradient.h"
 #include "platform/engine/ui/canvas/canvas_scaler.h"
 #include "platform/engine/ui/ui_test.h"
 
@@ -93,6 +94,24 @@ TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares)
   graphic->SetVerticesDirty();
   Step();
   EXPECT_TRUE(Corners().empty());
+}
+
+TEST_F(ParticleGraphicTest, SizeAndColourFollowTheSystemsChangesOverTheLifetime) {
+  const Ref<ParticleSystem> system = AddEffect();
+  system->main.startLifetime = 2.0f;
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+  system->colorOverLifetime.enabled = true;
+  system->colorOverLifetime.color =
+      MinMaxGradient(New<Gradient>(Color::white(), Color::white().WithAlpha(0)));
+  EmitAt(*system, {}, 40, {255, 0, 0, 255});
+  Step();
+  StepSeconds(1 - kFrameSeconds);
+  const std::vector<Vector3> corners = Corners();
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_NEAR(corners[2].x - corners[0].x, 20, 0.5f);
+  EXPECT_NEAR(graphic->canvasRenderer()->vertices()[0].color.a, 128, 2);
+  EXPECT_EQ(graphic->canvasRenderer()->vertices()[0].color.r, 255);
 }
 
 TEST_F(ParticleGraphicTest, ParticlesMayKeepTheirOwnSizeOnAScaledCanvas) {
