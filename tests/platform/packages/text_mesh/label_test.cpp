@@ -255,10 +255,13 @@ TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
     EXPECT_GT(Count(Color::white(), screen), white * 9 / 10);
   }
 
-  // Each glyph has eight copies under it, and its own quad is still where it says.
+  // Each glyph has eight copies under it, and its own quad is still where it says; so has the
+  // copy that thickens a bold one.
+  label->setText("I<b>H</b>");
+  Step();
   const Ref<TextInfo> info = label->textInfo();
   const MeshInfo& mesh = info->meshes[0];
-  ASSERT_EQ(mesh.vertexCount, 2 * 4 * 9);
+  ASSERT_EQ(mesh.vertexCount, 3 * 4 * 9);
   for (const PlacedCharacter& placed : info->usedCharacters()) {
     EXPECT_EQ(mesh.positions[placed.firstVertex], placed.bottomLeft);
     EXPECT_EQ(mesh.colors[placed.firstVertex], placed.color);

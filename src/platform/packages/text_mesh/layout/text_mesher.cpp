@@ -243,6 +243,7 @@ class Mesher {
               placed.bottomRightVertex};
     for (TextVertex& corner : quad) corner.position.x += thickening * placed.pointSize / 100;
     Append(placed.meshIndex, quad);
+    AddOutline(placed.meshIndex, quad, placed);
   }
 
   void Decorate(PlacedCharacter& placed) {
