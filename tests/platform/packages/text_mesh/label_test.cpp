@@ -211,6 +211,29 @@ TEST_F(LabelTest, SecondTextureCoordinatesRunOverQuadsLinesOrParagraphs) {
   EXPECT_NEAR(shifted[4].x - lines[4].x, 0.5f, 1e-4f);
 }
 
+TEST_F(LabelTest, AMadeFontAssetRecordsWhatItWasMadeWith) {
+  struct Case {
+    int pointSize, padding, width, height;
+    CreationSettings made;
+  };
+  const Case cases[] = {
+      {36, 3, 256, 128, {.pointSize = 36, .padding = 3, .atlasWidth = 256, .atlasHeight = 256}},
+      {0, -5, 1, 1, {.pointSize = 1, .padding = 0, .atlasWidth = 16, .atlasHeight = 16}},
+  };
+  for (const Case& each : cases) {
+    const auto font =
+        FontAsset::Create(Font::Default(), each.pointSize, each.padding, GlyphRendering::Smooth,
+                          each.width, each.height, AtlasPopulation::OnDemand, false);
+    const CreationSettings& made = font->creationSettings;
+    EXPECT_EQ(made.sourceName, Font::Default()->name());
+    EXPECT_EQ(made.pointSize, each.made.pointSize);
+    EXPECT_EQ(made.padding, each.made.padding);
+    EXPECT_EQ(made.atlasWidth, each.made.atlasWidth);
+    EXPECT_EQ(made.atlasHeight, each.made.atlasHeight);
+    EXPECT_EQ(made.rendering, static_cast<int>(GlyphRendering::Smooth));
+  }
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {
