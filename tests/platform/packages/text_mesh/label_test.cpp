@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
@@ -141,6 +144,29 @@ TEST_F(LabelTest, AutomaticSizingNarrowsAndTightensAsFarAsAllowedBeforeShrinking
     EXPECT_EQ(drawnRatio < w.aspectRatio * 0.99f, isNarrowed) << drawnRatio;
     if (isNarrowed) {
       EXPECT_GE(drawnRatio, w.aspectRatio * (1 - each.widthAllowance / 100) * 0.99f);
+    }
+  }
+}
+
+TEST_F(LabelTest, EndlessOrUnsetAllowancesAndWidthsKeepTheMeshFinite) {
+  const auto label = AddLabel("one two three four five six", {0, 0, 60, 30});
+  label->Set(&LabelSettings::autoSize, true);
+  float LabelSettings::*const settings[] = {
+      &LabelSettings::wrapRatio, &LabelSettings::characterWidthAdjustment,
+      &LabelSettings::lineSpacingAdjustment, &LabelSettings::outlineWidth};
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(), Math::kInfinity,
+                          -Math::kInfinity, -5};
+  for (float LabelSettings::*const setting : settings) {
+    for (const float value : values) {
+      SCOPED_TRACE(value);
+      label->Set(setting, value);
+      Step();
+      const MeshInfo& mesh = label->textInfo()->meshes[0];
+      ASSERT_GT(mesh.vertexCount, 0);
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        ASSERT_TRUE(std::isfinite(mesh.positions[i].x) && std::isfinite(mesh.positions[i].y));
+      }
+      label->Set(setting, 0.f);
     }
   }
 }

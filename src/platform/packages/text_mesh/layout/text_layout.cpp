@@ -18,6 +18,11 @@ float ShareBefore(Alignment alignment) {
   return 0.5f * static_cast<float>(static_cast<unsigned>(alignment) % 3);
 }
 
+/// Nothing for a negative or endless allowance.
+float Allowance(float setting, float most) {
+  return setting > 0 && std::isfinite(setting) ? std::min(setting, most) : 0;
+}
+
 float ScaleFor(const GlyphAsset& asset, float size) {
   return size / static_cast<float>(std::max(asset.faceInfo.pointSize, 1));
 }
@@ -192,8 +197,8 @@ int TextLayout::FindOverflow() const {
 
 bool TextLayout::FitsAt(float size, float adjusted) {
   zoom_ = size / settings_.fontSize;
-  narrowing_ = 1 - adjusted * std::clamp(settings_.characterWidthAdjustment, 0.f, 100.f) / 100;
-  tightening_ = adjusted * std::max(settings_.lineSpacingAdjustment, 0.f);
+  narrowing_ = 1 - adjusted * Allowance(settings_.characterWidthAdjustment, 100) / 100;
+  tightening_ = adjusted * Allowance(settings_.lineSpacingAdjustment, Math::kInfinity);
   Break();
   return FindOverflow() < 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/packages/text_mesh/layout/text_mesher.h"
 
+#include <cmath>
+
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/text/character_rules.h"
 #include "platform/packages/text_mesh/components/label.h"
@@ -215,7 +217,7 @@ class Mesher {
     const float width = settings_.outlineWidth * placed.pointSize / 100;
     Color32 color = settings_.outlineColor;
     color.a = static_cast<uint8_t>(color.a * placed.color.a / 255);
-    if (!(width > 0) || color.a == 0) return;
+    if (!(width > 0) || !std::isfinite(width) || color.a == 0) return;
     std::vector<TextVertex>& outlines = batches_[batch].outlines;
     for (const Vector2 direction : kAround) {
       for (TextVertex corner : face) {
