@@ -39,6 +39,8 @@ void ParticleGraphic::CollectSystems(const Ref<GameObject>& root) {
     const Ref<ParticleGraphic> owner = system->GetComponentInParent<ParticleGraphic>(true);
     if (!owner || owner == this) systems_->Add(system);
   }
+  // The texture comes from the first system's renderer.
+  SetMaterialDirty();
 }
 
 void ParticleGraphic::OnEnable() {

@@ -4,6 +4,8 @@
 
 #include "base/arithmetic.h"
 #include "platform/engine/math/gradient.h"
+#include "platform/engine/particles/particle_renderer.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/canvas/canvas_scaler.h"
 #include "platform/engine/ui/ui_test.h"
 
@@ -94,6 +96,25 @@ TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares)
   graphic->SetVerticesDirty();
   Step();
   EXPECT_TRUE(Corners().empty());
+}
+
+TEST_F(ParticleGraphicTest, TheTextureOfTheSystemsRendererMaterialIsDrawn) {
+  const auto effect = GameObject::Create();
+  const Ref<ParticleSystem> system = effect->AddComponent<ParticleSystem>();
+  system->emission.enabled = false;
+  const auto texture = New<Texture2D>(1, 1);
+  texture->SetPixel(0, 0, Color::green());
+  texture->Apply();
+  const auto material = New<Material>(Graphic::defaultMaterial()->shader());
+  material->setMainTexture(texture);
+  effect->AddComponent<ParticleRenderer>()->setSharedMaterial(material);
+  // Drawn once without the effect, the graphic takes the texture when it gets one.
+  graphic = Add<ParticleGraphic>({0, 0, 400, 300});
+  Step();
+  graphic->SetEffect(effect, /*destroyOld=*/true);
+  EmitAt(*system, {}, 40, {255, 255, 255, 255});
+  Step();
+  EXPECT_TRUE(IsNear(Color::green(), 200, 150));
 }
 
 TEST_F(ParticleGraphicTest, SizeAndColourFollowTheSystemsChangesOverTheLifetime) {
