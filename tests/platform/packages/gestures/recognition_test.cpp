@@ -1,6 +1,9 @@
+#include "base/arithmetic.h"
 #include "platform/engine/input/input_injector.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
+#include "platform/engine/rendering/textures/render_texture.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/services/screen.h"
 #include "platform/packages/gestures/gesture_manager.h"
 #include "support/engine_test.h"
@@ -85,6 +88,36 @@ TEST_F(RecognitionTest, ATouchThatStartsOnAPickableObjectDragsItAndOneElsewhereS
     quad->GetComponent<MeshRenderer>()->setEnabled(true);
     EXPECT_EQ(Slide(middle), "dragStart drag dragEnd ");
   }
+}
+
+TEST_F(RecognitionTest, TheMousesSecondFingerIsMarkedWhileItIsDown) {
+  const auto texture = New<Texture2D>(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, Color::green());
+  }
+  texture->Apply();
+  manager->secondFingerTexture = texture;
+  const Vector2 mouse{40, 30};
+  const Vector2 mirrored = Vector2{Screen::width() * 1.f, Screen::height() * 1.f} - mouse;
+  const auto markedAt = [](Vector2 point) {
+    const Color color =
+        RenderTexture::OrScreen(nullptr)->Read({ToInt(point.x), ToInt(point.y), 1, 1}).Get(0);
+    return (color - Color::green()).WithAlpha(0).ToVector4().magnitude() < 0.1f;
+  };
+
+  InputInjector::MoveMouse(mouse);
+  InputInjector::PressMouse();
+  Step(2);
+  EXPECT_FALSE(markedAt(mirrored));
+  InputInjector::PressKey(manager->twistKey);
+  Step(2);
+  EXPECT_TRUE(markedAt(mirrored));
+  EXPECT_TRUE(markedAt(mirrored + Vector2{3, 3}));
+  EXPECT_FALSE(markedAt(mirrored + Vector2{6, 0}));
+  InputInjector::ReleaseMouse();
+  Step(2);
+  EXPECT_FALSE(markedAt(mirrored));
+  InputInjector::ReleaseKey(manager->twistKey);
 }
 
 }  // namespace
