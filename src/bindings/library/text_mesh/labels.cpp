@@ -196,7 +196,7 @@ void Describe(Wrap<UILabel>& w) {
   DescribeKindOfLabel(w);
   w.Property<&UILabel::materialForRendering>("materialForRendering");
   w.Property<&UILabel::canvasRenderer>("canvasRenderer");
-  w.AutoProperty<&UILabel::maskOffset>("maskOffset");
+  w.Property<&UILabel::maskOffset, &UILabel::setMaskOffset>("maskOffset");
 }
 
 void Describe(Wrap<WorldLabel>& w) {

@@ -1,12 +1,14 @@
 #include "platform/packages/gestures/gesture_manager.h"
 
 #include <array>
+#include <limits>
 
 #include "base/members.h"
 #include "base/service.h"
 #include "platform/engine/rendering/components/sprite_renderer.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/events/event_system.h"
 #include "platform/engine/ui/events/pointer_event_data.h"
 #include "platform/packages/gestures/gesture_trigger.h"
@@ -182,12 +184,38 @@ void GestureManager::PickUI(TouchRecord& record) const {
   record.isOverUI = record.pickedUIElement != nullptr;
 }
 
+void GestureManager::MarkSecondFinger(std::optional<Vector2> position) {
+  if (!position || !secondFingerTexture) {
+    if (secondFingerMark_) secondFingerMark_->gameObject()->SetActive(false);
+    return;
+  }
+  if (!secondFingerMark_) {
+    // A canvas of its own, over every other, which pointers do not hit.
+    const Ref<GameObject> holder = GameObject::Create("Second finger");
+    holder->transform()->SetParent(transform(), /*keepWorldPose=*/false);
+    const Ref<Canvas> canvas = holder->AddComponent<Canvas>();
+    canvas->sortingOrder = std::numeric_limits<int16_t>::max();
+    const Ref<RectTransform> place = RectTransform::Create("Mark", holder->transform());
+    place->SetAnchors({}, {});
+    secondFingerMark_ = place->gameObject()->AddComponent<RawImage>();
+    secondFingerMark_->setRaycastTarget(false);
+  }
+  const Vector2 size{static_cast<float>(secondFingerTexture->width()),
+                     static_cast<float>(secondFingerTexture->height())};
+  secondFingerMark_->setTexture(secondFingerTexture);
+  const Ref<RectTransform> place = secondFingerMark_->rectTransform();
+  place->setOffsetMin(*position - size / 2);
+  place->setOffsetMax(*position + size / 2);
+  secondFingerMark_->gameObject()->SetActive(true);
+}
+
 void GestureManager::Awake() {
   if (!instance()) instance() = this;
 }
 
 void GestureManager::DropReferences() {
   interceptor = nullptr;
+  secondFingerMark_ = nullptr;
   fingers_.clear();
   Super::DropReferences();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/rendering/textures/texture.h"
 #include "platform/engine/scene/layer_mask.h"
 #include "platform/engine/scene/scripted_behaviour.h"
+#include "platform/engine/ui/graphics/raw_image.h"
 #include "platform/packages/gestures/gesture.h"
 #include "platform/packages/gestures/touch_reader.h"
 
@@ -56,7 +57,10 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   void Awake() override;
   void Start() override { Raise(GestureEvent::Ready, nullptr); }
   void Update() override;
-  void OnDisable() override { ResetTouches(); }
+  void OnDisable() override {
+    ResetTouches();
+    MarkSecondFinger(std::nullopt);
+  }
 
   bool recognizing = true;
   GesturePriority priority = GesturePriority::Taps;
@@ -100,6 +104,9 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   /// True keeps the event from its listeners.
   Func<GestureEvent, Ref<Gesture>, bool> interceptor;
 
+  /// Marks where the mouse's second finger is, while it is down, at the texture's own size.
+  Ref<Texture> secondFingerTexture;
+
   // Only stored: they belong to an editor.
   bool remoteInput = false;
   bool showGeneral = false;
@@ -107,7 +114,6 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   bool showGestures = false;
   bool showPairs = false;
   bool showSecondFinger = false;
-  Ref<Texture> secondFingerTexture;
 
  protected:
   void DropReferences() override;
@@ -116,6 +122,8 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   struct Events;
 
   void Track(const Touch& touch, int touchCount);
+  /// Shows the second finger's texture there, or hides it for none.
+  void MarkSecondFinger(std::optional<Vector2> position);
   void StepFinger(FingerState& finger);
   /// Takes a finger, or a pair's midpoint, through tap, long tap, drag and swipe.
   void Step(FingerState& touch, const Events& events, bool maySwipe);
@@ -131,6 +139,7 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   SwipeDirection DirectionOf(Vector2 vector) const;
 
   TouchReader reader_;
+  Ref<RawImage> secondFingerMark_;
   std::map<int, Ref<FingerState>> fingers_;
   float lastTapTime_ = 0;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/arithmetic.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/time.h"
 #include "platform/packages/gestures/gesture_manager.h"
@@ -76,6 +77,10 @@ void GestureManager::Update() {
   for (const auto& [index, finger] : fingers_) finger->phase = TouchPhase::Cancelled;
   const std::vector<Touch> touches = reader_.Read();
   for (const Touch& touch : touches) Track(touch, static_cast<int>(touches.size()));
+  const bool isMouse = Input::touchCount() == 0;
+  MarkSecondFinger(isMouse && touches.size() == 2 && !touches[1].isOver()
+                       ? std::optional(touches[1].position)
+                       : std::nullopt);
   if (!recognizing || suspended) ResetTouches();
 
   const auto fingers = fingers_;

@@ -6,7 +6,9 @@
 namespace kr::ui_particles {
 
 /// The place of a particle effect in a canvas. It plays the particle systems on and below its
-/// object as one. Since the engine's particles are not drawn, neither is this.
+/// object as one, and draws each of their living particles as a square of its size and colour,
+/// with the system's changes over the lifetime, turned by its rotation, in the texture of the
+/// first system's renderer material.
 class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
  public:
   static constexpr TypeDecl kType =
@@ -30,21 +32,30 @@ class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
   float scale() const { return axisScales.x; }
   void setScale(float scale) { axisScales = {scale, scale, scale}; }
 
+  Ref<Texture> mainTexture() const override;
   void OnEnable() override;
+  /// Particles are born and die between frames, so it draws anew while any live.
+  void NoticeChanges(float canvasScale) override;
+
+  /// Multiplies the particles' places and sizes within the graphic.
+  Vector3 axisScales{1, 1, 1};
+  /// Keeps the particles at their own size however the canvas is scaled.
+  bool ignoresCanvasScaler = false;
 
   // Only stored.
-  Vector3 axisScales{1, 1, 1};
-  bool ignoresCanvasScaler = false;
   bool shrinksByMaterial = false;
   ListRef<bool> activeMeshes = New<List<bool>>();
 
  protected:
-  void FillMesh(VertexBuilder&) override {}
+  void FillMesh(VertexBuilder& mesh) override;
 
  private:
   void ForEachSystem(void (ParticleSystem::*command)(bool withChildren));
+  void AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const;
 
   ListRef<Ref<ParticleSystem>> systems_ = New<List<Ref<ParticleSystem>>>();
+  /// Whether the last mesh held particles.
+  bool drewParticles_ = false;
 };
 
 }  // namespace kr::ui_particles

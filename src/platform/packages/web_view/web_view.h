@@ -1,12 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/scene/scripted_behaviour.h"
 
 namespace kr {
 
 /// A web view without a browser behind it. It keeps its settings, records what it is asked to load
 /// and to run, and tells in the frame after a request that the page started and then loaded, or
-/// that its file is missing.
+/// that its file is missing. Of the scripts it runs only a call of the page-to-host function with
+/// quoted texts and the user agent joined by plus signs; that message arrives in the next frame.
 class WebView : public Extends<WebView, ScriptedBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("WebViews.WebView", Module::Game);
@@ -35,10 +38,12 @@ class WebView : public Extends<WebView, ScriptedBehaviour> {
 
   /// What a page's script calls to send the host a message.
   static constexpr std::string_view kPageToHostCall = "host.send";
+  /// The view's own user agent, for settings without one.
+  static constexpr std::string_view kDefaultUserAgent = "Korvalith headless web view";
 
   void Initialize(Callbacks callbacks, Settings settings);
   void LoadUrl(std::string url);
-  void Evaluate(std::string script) { lastScript_ = std::move(script); }
+  void Evaluate(std::string script);
   void ReceiveFromPage(const String& message) const { callbacks_.message.Raise(message); }
 
   const Settings& settings() const { return settings_; }
@@ -60,6 +65,7 @@ class WebView : public Extends<WebView, ScriptedBehaviour> {
   std::string url_;
   std::string lastScript_;
   bool isLoading_ = false;
+  std::vector<std::string> fromPage_;
 };
 
 }  // namespace kr

@@ -52,7 +52,7 @@ static class TextMeshTests
 
         CreationSettings settings = font.creationSettings;
         settings.padding = 5;
-        Check.Equal(font.creationSettings.padding, 0);
+        Check.Equal(font.creationSettings.padding, 1);
         font.creationSettings = settings;
         Check.Equal(font.creationSettings.padding, 5);
 

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
 #include "platform/packages/text_mesh/components/ui_label.h"
 #include "platform/packages/text_mesh/components/world_label.h"
@@ -104,6 +108,158 @@ TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
   EXPECT_LT(label->fontSize(), 24);
 }
 
+TEST_F(LabelTest, AutomaticSizingNarrowsAndTightensAsFarAsAllowedBeforeShrinking) {
+  struct Case {
+    const char* text;
+    float widthAllowance;
+    float lineAllowance;
+    bool keepsLargest;
+  };
+  // The areas are a little too small for the text at the largest size.
+  const Case cases[] = {
+      {"wide words", 0, 0, false},    {"wide words", 20, 0, true},
+      {"wide words", 0, 60, false},   {"one\ntwo\nsix", 0, 0, false},
+      {"one\ntwo\nsix", 0, 60, true}, {"one\ntwo\nsix", 20, 0, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto label = AddLabel(each.text);
+    label->Set(&LabelSettings::wrap, false);
+    const Vector2 natural = label->Measure(each.text, 0);
+    const bool isWide = std::string_view(each.text).find('\n') == std::string_view::npos;
+    label->rectTransform()->setSize(
+        {natural.x * (isWide ? 0.9f : 2), natural.y * (isWide ? 2 : 0.9f)});
+    label->Set(&LabelSettings::autoSize, true);
+    label->Set(&LabelSettings::maxFontSize, 24);
+    label->Set(&LabelSettings::characterWidthAdjustment, each.widthAllowance);
+    label->Set(&LabelSettings::lineSpacingAdjustment, each.lineAllowance);
+    Step();
+    EXPECT_FALSE(label->isOverflowing());
+    EXPECT_EQ(label->fontSize() == 24, each.keepsLargest) << label->fontSize();
+
+    // Narrowed glyphs are narrower for their height than their metrics, and no more than allowed.
+    const PlacedCharacter& w = label->textInfo()->characters[0];
+    const float drawnRatio = (w.topRight.x - w.topLeft.x) / (w.topLeft.y - w.bottomLeft.y);
+    const bool isNarrowed = each.widthAllowance > 0;
+    EXPECT_EQ(drawnRatio < w.aspectRatio * 0.99f, isNarrowed) << drawnRatio;
+    if (isNarrowed) {
+      EXPECT_GE(drawnRatio, w.aspectRatio * (1 - each.widthAllowance / 100) * 0.99f);
+    }
+  }
+}
+
+TEST_F(LabelTest, EndlessOrUnsetAllowancesAndWidthsKeepTheMeshFinite) {
+  const auto label = AddLabel("one two three four five six", {0, 0, 60, 30});
+  label->Set(&LabelSettings::autoSize, true);
+  float LabelSettings::*const settings[] = {
+      &LabelSettings::wrapRatio, &LabelSettings::characterWidthAdjustment,
+      &LabelSettings::lineSpacingAdjustment, &LabelSettings::outlineWidth};
+  const float values[] = {std::numeric_limits<float>::quiet_NaN(), Math::kInfinity,
+                          -Math::kInfinity, -5};
+  for (float LabelSettings::*const setting : settings) {
+    for (const float value : values) {
+      SCOPED_TRACE(value);
+      label->Set(setting, value);
+      Step();
+      const MeshInfo& mesh = label->textInfo()->meshes[0];
+      ASSERT_GT(mesh.vertexCount, 0);
+      for (int i = 0; i < mesh.vertexCount; ++i) {
+        ASSERT_TRUE(std::isfinite(mesh.positions[i].x) && std::isfinite(mesh.positions[i].y));
+      }
+      label->Set(setting, 0.f);
+    }
+  }
+}
+
+TEST_F(LabelTest, AWrappingRatioEvensTheLinesWithoutAddingOne) {
+  const auto label = AddLabel("aaaa bbbb cccc dddd eeee ffff gggg", {0, 0, 300, 300});
+  const auto widths = [&](float ratio) {
+    label->Set(&LabelSettings::wrapRatio, ratio);
+    Step();
+    std::vector<float> widths;
+    for (const LineInfo& line : label->textInfo()->usedLines())
+      widths.push_back(line.extents.max.x - line.extents.min.x);
+    return widths;
+  };
+  const std::vector<float> greedy = widths(0);
+  const std::vector<float> half = widths(0.5f);
+  const std::vector<float> even = widths(1);
+  ASSERT_EQ(greedy.size(), 2u);
+  ASSERT_EQ(half.size(), 2u);
+  ASSERT_EQ(even.size(), 2u);
+  const auto spread = [](const std::vector<float>& lines) { return lines[0] - lines[1]; };
+  EXPECT_LT(spread(even), spread(greedy) / 2);
+  EXPECT_LE(spread(even), spread(half));
+  EXPECT_LE(spread(half), spread(greedy));
+  EXPECT_LE(even[0], 300);
+}
+
+TEST_F(LabelTest, SecondTextureCoordinatesRunOverQuadsLinesOrParagraphs) {
+  // Two lines of one paragraph, then a paragraph of its own.
+  const auto label = AddLabel("abc def\nxyz", {0, 0, 70, 300});
+  const auto mapped = [&](TextureMapping across, TextureMapping down, float lineOffset = 0) {
+    label->Set(&LabelSettings::horizontalMapping, across);
+    label->Set(&LabelSettings::verticalMapping, down);
+    label->Set(&LabelSettings::mappingLineOffset, lineOffset);
+    Step();
+    const Ref<TextInfo> info = label->textInfo();
+    // The second coordinates of the bottom left and top right of the first and last letters.
+    const auto at = [&](int character, int corner) {
+      const PlacedCharacter& placed = info->characters[character];
+      return info->meshes[placed.meshIndex].secondUvs[placed.firstVertex + corner];
+    };
+    EXPECT_EQ(info->lineCount, 3);
+    return std::array{at(0, 0), at(2, 2), at(4, 0), at(6, 2), at(8, 0), at(10, 2)};
+  };
+  using enum TextureMapping;
+  const auto quads = mapped(Character, Character);
+  for (int i = 0; i < 6; i += 2) {
+    EXPECT_EQ(quads[i], Vector2(0, 0));
+    EXPECT_EQ(quads[i + 1], Vector2(1, 1));
+  }
+
+  const auto lines = mapped(Line, Line);
+  for (const Vector2 start : {lines[0], lines[2], lines[4]}) EXPECT_NEAR(start.x, 0, 0.1f);
+  for (const Vector2 end : {lines[1], lines[3], lines[5]}) EXPECT_NEAR(end.x, 1, 0.1f);
+  EXPECT_GT(lines[1].y, 0.5f);
+  EXPECT_LT(lines[2].y, 0.5f);
+
+  // The first paragraph's lines share one height; the second has its own.
+  const auto paragraphs = mapped(Character, Paragraph);
+  EXPECT_GT(paragraphs[1].y, 0.55f);
+  EXPECT_LT(paragraphs[3].y, 0.5f);
+  EXPECT_NEAR(paragraphs[4].y, lines[4].y, 1e-4f);
+  EXPECT_NEAR(paragraphs[5].y, lines[5].y, 1e-4f);
+  EXPECT_EQ(paragraphs[0].x, 0);
+
+  const auto shifted = mapped(Line, Character, 0.25f);
+  EXPECT_NEAR(shifted[2].x - lines[2].x, 0.25f, 1e-4f);
+  EXPECT_NEAR(shifted[4].x - lines[4].x, 0.5f, 1e-4f);
+}
+
+TEST_F(LabelTest, AMadeFontAssetRecordsWhatItWasMadeWith) {
+  struct Case {
+    int pointSize, padding, width, height;
+    CreationSettings made;
+  };
+  const Case cases[] = {
+      {36, 3, 256, 128, {.pointSize = 36, .padding = 3, .atlasWidth = 256, .atlasHeight = 256}},
+      {0, -5, 1, 1, {.pointSize = 1, .padding = 0, .atlasWidth = 16, .atlasHeight = 16}},
+  };
+  for (const Case& each : cases) {
+    const auto font =
+        FontAsset::Create(Font::Default(), each.pointSize, each.padding, GlyphRendering::Smooth,
+                          each.width, each.height, AtlasPopulation::OnDemand, false);
+    const CreationSettings& made = font->creationSettings;
+    EXPECT_EQ(made.sourceName, Font::Default()->name());
+    EXPECT_EQ(made.pointSize, each.made.pointSize);
+    EXPECT_EQ(made.padding, each.made.padding);
+    EXPECT_EQ(made.atlasWidth, each.made.atlasWidth);
+    EXPECT_EQ(made.atlasHeight, each.made.atlasHeight);
+    EXPECT_EQ(made.rendering, static_cast<int>(GlyphRendering::Smooth));
+  }
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {
@@ -127,6 +283,63 @@ TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {
   EXPECT_GT(Count(Color::red(), {0, 255, 80, 44}), 100);
   EXPECT_GT(Count(Color::green(), {80, 255, 70, 44}), 200);
   EXPECT_GT(Count(Color::blue(), {140, 255, 70, 44}), 400);
+}
+
+TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
+  const auto label = AddLabel("IH");
+  label->setFontSize(100);
+  label->setAlignment(Alignment::MiddleCenter);
+  Step();
+  const RectInt screen{0, 0, 400, 300};
+  const int white = Count(Color::white(), screen);
+  ASSERT_GT(white, 200);
+  EXPECT_EQ(Count(Color::red(), screen), 0);
+
+  label->Set(&LabelSettings::outlineColor, Color32{255, 0, 0, 255});
+  label->Set(&LabelSettings::outlineWidth, 5);
+  for (const GeometryOrder order : {GeometryOrder::LastOnTop, GeometryOrder::FirstOnTop}) {
+    label->Set(&LabelSettings::geometryOrder, order);
+    Step();
+    EXPECT_GT(Count(Color::red(), screen), white / 3);
+    EXPECT_GT(Count(Color::white(), screen), white * 9 / 10);
+  }
+
+  // Each glyph has eight copies under it, and its own quad is still where it says; so has the
+  // copy that thickens a bold one.
+  label->setText("I<b>H</b>");
+  Step();
+  const Ref<TextInfo> info = label->textInfo();
+  const MeshInfo& mesh = info->meshes[0];
+  ASSERT_EQ(mesh.vertexCount, 3 * 4 * 9);
+  for (const PlacedCharacter& placed : info->usedCharacters()) {
+    EXPECT_EQ(mesh.positions[placed.firstVertex], placed.bottomLeft);
+    EXPECT_EQ(mesh.colors[placed.firstVertex], placed.color);
+  }
+  EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
+  const auto mask = Add<RectMask>({100, 0, 200, 300});
+  const auto label = Add<UILabel>({-100, 0, 400, 300}, mask);
+  label->setText("HHHHHHHHHHHH");
+  label->setFontSize(60);
+  label->setAlignment(Alignment::MiddleCenter);
+  const auto drawn = [&](Vector4 offset) {
+    label->setMaskOffset(offset);
+    Step();
+    return std::pair(Count(Color::white(), {60, 120, 30, 60}) > 0,
+                     Count(Color::white(), {110, 120, 30, 60}) > 0);
+  };
+  EXPECT_EQ(drawn({}), std::pair(false, true));
+  const Rect unmoved = label->canvasRenderer()->clipRect.value();
+  EXPECT_EQ(drawn({-50, 0, 0, 0}), std::pair(true, true));
+  EXPECT_EQ(drawn({50, 0, 0, 0}), std::pair(false, false));
+  EXPECT_EQ(label->canvasRenderer()->clipRect,
+            Rect::MinMaxRect(unmoved.xMin() + 50, unmoved.yMin(), unmoved.xMax(), unmoved.yMax()));
+
+  // Moved wholly off the label, the mask culls it.
+  EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
+  EXPECT_TRUE(label->canvasRenderer()->culled);
 }
 
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {

@@ -70,6 +70,14 @@ Ref<FontAsset> FontAsset::Create(const Ref<Font>& font, int pointSize, int paddi
   asset->atlasSide_ = std::clamp(std::max(atlasWidth, atlasHeight), kSmallestAtlas, kLargestAtlas);
   asset->population = population;
   asset->allowsManyAtlases = manyAtlases;
+  asset->creationSettings = {
+      .sourceName = font->name(),
+      .pointSize = asset->faceInfo.pointSize,
+      .padding = asset->padding_,
+      .atlasWidth = asset->atlasSide_,
+      .atlasHeight = asset->atlasSide_,
+      .rendering = static_cast<int>(rendering),
+  };
   return asset;
 }
 

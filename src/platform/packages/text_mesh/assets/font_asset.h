@@ -71,6 +71,7 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   Ref<Texture2D> legacyAtlas;
   bool allowsManyAtlases = false;
   ListRef<Ref<FontAsset>> fallbacks = New<List<Ref<FontAsset>>>();
+  /// What `Create` made it with; a script may keep its own notes there.
   CreationSettings creationSettings;
 
   /// How much strokes are thickened and glyphs set apart, in hundredths of the font size.

@@ -5,7 +5,24 @@
 namespace kr::text_mesh {
 
 void UILabel::Reflect(MemberTable& members) {
-  members.Field<&UILabel::maskOffset>("maskOffset");
+  members.Field<&UILabel::maskOffset_>("maskOffset");
+}
+
+void UILabel::setMaskOffset(Vector4 offset) {
+  if (Change(maskOffset_, offset)) RecalculateClipping();
+}
+
+void UILabel::Cull(Rect clipRect, bool validRect) {
+  Super::Cull(Offset(clipRect), validRect);
+}
+
+void UILabel::SetClipRect(Rect clipRect, bool validRect) {
+  Super::SetClipRect(Offset(clipRect), validRect);
+}
+
+Rect UILabel::Offset(Rect clipRect) const {
+  return Rect::MinMaxRect(clipRect.xMin() + maskOffset_.x, clipRect.yMin() + maskOffset_.y,
+                          clipRect.xMax() - maskOffset_.z, clipRect.yMax() - maskOffset_.w);
 }
 
 void UILabel::Show(const Ref<Mesh>& mesh, std::span<const MeshInfo> parts) {

@@ -122,20 +122,31 @@ struct LabelSettings {
   /// Gives the rectangle the text's preferred size.
   bool fitsContainer = false;
 
-  // Only stored.
+  /// Drawn round the glyphs, under all faces; sprites have none.
   Color32 outlineColor{0, 0, 0, 255};
+  /// In hundredths of the font size.
   float outlineWidth = 0;
+
+  /// How far automatic sizing may bring the lines closer, in hundredths of the font size, and
+  /// narrow the characters, in percent, before it makes the text smaller.
   float lineSpacingAdjustment = 0;
   float characterWidthAdjustment = 0;
+  /// How evenly wrapped lines share the text: 0 fills each as far as the width goes, 1 makes them
+  /// as even as they can be without needing another line.
   float wrapRatio = 0;
+
+  /// How the second texture coordinates of the glyphs run from 0 to 1: across each quad, its
+  /// line or its paragraph. Each line moves the horizontal ones on by the line offset.
+  TextureMapping horizontalMapping = TextureMapping::Character;
+  TextureMapping verticalMapping = TextureMapping::Character;
+  float mappingLineOffset = 0;
+
+  // Only stored.
   bool extraPadding = false;
   bool isOverlay = false;
   bool isOrthographic = false;
   bool cullsBackFaces = false;
   bool ignoresVisibility = false;
-  TextureMapping horizontalMapping = TextureMapping::Character;
-  TextureMapping verticalMapping = TextureMapping::Character;
-  float mappingLineOffset = 0;
   bool hasStaticScale = false;
   bool shrinksBuffers = true;
   bool alignsToVisibleDescender = false;

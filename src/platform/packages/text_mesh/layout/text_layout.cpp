@@ -1,11 +1,14 @@
 #include "platform/packages/text_mesh/layout/text_layout.h"
 
+#include <cmath>
+
 namespace kr::text_mesh {
 namespace {
 
 /// Keeps a text from wrapping or overflowing at exactly its own preferred size.
 constexpr float kTolerance = 0.01f;
 constexpr int kZoomSteps = 10;
+constexpr int kEvenWidthSteps = 16;
 constexpr int kMostCharactersForEllipsis = 16;
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kMissingMark = 0x25A1;
@@ -13,6 +16,11 @@ constexpr char32_t kMissingMark = 0x25A1;
 template <class Alignment>
 float ShareBefore(Alignment alignment) {
   return 0.5f * static_cast<float>(static_cast<unsigned>(alignment) % 3);
+}
+
+/// Nothing for a negative or endless allowance.
+float Allowance(float setting, float most) {
+  return setting > 0 && std::isfinite(setting) ? std::min(setting, most) : 0;
 }
 
 float ScaleFor(const GlyphAsset& asset, float size) {
@@ -126,13 +134,12 @@ void TextLayout::Kern() {
 void TextLayout::Break() {
   std::vector<MeasuredUnit> units(items_.size());
   for (size_t i = std::max(settings_.firstVisibleCharacter, 0); i < items_.size(); ++i) {
-    units[i] = {items_[i].marked.codePoint, items_[i].advance * zoom_};
+    units[i] = {items_[i].marked.codePoint, items_[i].advance * zoom_ * narrowing_};
   }
 
   lines_.clear();
   float top = 0;
-  for (const BrokenLine& line :
-       BreakLines(units, settings_.wrap ? area_.width + kTolerance : Math::kInfinity)) {
+  for (const BrokenLine& line : BreakLines(units, WrapWidth(units))) {
     const bool isEmpty = line.begin == line.end;
     float ascent = isEmpty ? blank_.ascent : 0;
     float descent = isEmpty ? blank_.descent : 0;
@@ -152,8 +159,25 @@ void TextLayout::Break() {
                       {{0, bottom}, {line.width, top}}});
     const bool endsParagraph = !isEmpty && units[line.end - 1].character == '\n';
     top = bottom -
-          (settings_.lineSpacing + (endsParagraph ? settings_.paragraphSpacing : 0)) * hundredth();
+          (settings_.lineSpacing - tightening_ + (endsParagraph ? settings_.paragraphSpacing : 0)) *
+              hundredth();
   }
+}
+
+float TextLayout::WrapWidth(std::span<const MeasuredUnit> units) const {
+  if (!settings_.wrap) return Math::kInfinity;
+  const float widest = area_.width + kTolerance;
+  const float ratio = std::clamp(settings_.wrapRatio, 0.f, 1.f);
+  if (!(ratio > 0) || !std::isfinite(widest)) return widest;
+  // The narrowest width that needs no more lines than the widest makes the lines most even.
+  const size_t lineCount = BreakLines(units, widest).size();
+  float keeps = widest;
+  float adds = 0;
+  for (int step = 0; step < kEvenWidthSteps; ++step) {
+    const float middle = (keeps + adds) / 2;
+    (BreakLines(units, middle).size() == lineCount ? keeps : adds) = middle;
+  }
+  return widest - (widest - keeps) * ratio;
 }
 
 int TextLayout::FindOverflow() const {
@@ -164,27 +188,41 @@ int TextLayout::FindOverflow() const {
     float width = 0;
     for (int i = std::max(line.firstCharacter, settings_.firstVisibleCharacter);
          i < line.firstCharacter + line.characterCount; ++i) {
-      width += items_[i].advance * zoom_;
+      width += items_[i].advance * zoom_ * narrowing_;
       if (width > area_.width + kTolerance && !IsBlank(items_[i].marked.codePoint)) return i;
     }
   }
   return -1;
 }
 
+bool TextLayout::FitsAt(float size, float adjusted) {
+  zoom_ = size / settings_.fontSize;
+  narrowing_ = 1 - adjusted * Allowance(settings_.characterWidthAdjustment, 100) / 100;
+  tightening_ = adjusted * Allowance(settings_.lineSpacingAdjustment, Math::kInfinity);
+  Break();
+  return FindOverflow() < 0;
+}
+
 void TextLayout::ChooseZoom() {
-  const auto fitsAt = [&](float size) {
-    zoom_ = size / settings_.fontSize;
-    Break();
-    return FindOverflow() < 0;
-  };
+  const float largest = settings_.maxFontSize;
+  if (FitsAt(largest, 0)) return;
+  if (FitsAt(largest, 1)) {
+    float loose = 0;
+    float tight = 1;
+    for (int step = 0; step < kZoomSteps; ++step) {
+      const float middle = (loose + tight) / 2;
+      (FitsAt(largest, middle) ? tight : loose) = middle;
+    }
+    FitsAt(largest, tight);
+    return;
+  }
   float fitting = settings_.minFontSize;
-  float tooLarge = settings_.maxFontSize;
-  if (fitsAt(tooLarge)) return;
+  float tooLarge = largest;
   for (int step = 0; step < kZoomSteps; ++step) {
     const float middle = (fitting + tooLarge) / 2;
-    (fitsAt(middle) ? fitting : tooLarge) = middle;
+    (FitsAt(middle, 1) ? fitting : tooLarge) = middle;
   }
-  fitsAt(fitting);
+  FitsAt(fitting, 1);
 }
 
 void TextLayout::Truncate() {

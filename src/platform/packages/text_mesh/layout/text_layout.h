@@ -38,6 +38,8 @@ class TextLayout {
   const std::vector<MarkedText::Link>& links() const { return links_; }
   /// What automatic sizing multiplies all measures by.
   float zoom() const { return zoom_; }
+  /// What automatic sizing multiplies all widths by, after the zoom.
+  float narrowing() const { return narrowing_; }
   /// -1 if all of it fitted.
   int firstOverflowing() const { return firstOverflowing_; }
   bool isTruncated() const { return isTruncated_; }
@@ -48,9 +50,14 @@ class TextLayout {
   void Kern();
   /// Stacks the lines downwards from (0, 0).
   void Break();
+  /// Where the lines wrap, for the wrapping ratio.
+  float WrapWidth(std::span<const MeasuredUnit> units) const;
   float hundredth() const { return settings_.fontSize * zoom_ / 100; }
   int FindOverflow() const;
+  /// Narrows and tightens first, within what the adjustments allow, then shrinks.
   void ChooseZoom();
+  /// Gives `adjusted` of the adjustments and returns whether the text then fits.
+  bool FitsAt(float size, float adjusted);
   void Truncate();
   void Paginate();
   void Align(std::span<LineInfo> page);
@@ -63,6 +70,9 @@ class TextLayout {
   Item blank_;
   std::vector<LineInfo> lines_;
   float zoom_ = 1;
+  float narrowing_ = 1;
+  /// In hundredths of the font size, off the line spacing.
+  float tightening_ = 0;
   int firstOverflowing_ = -1;
   bool isTruncated_ = false;
 };

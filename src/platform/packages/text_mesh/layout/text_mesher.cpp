@@ -1,5 +1,7 @@
 #include "platform/packages/text_mesh/layout/text_mesher.h"
 
+#include <cmath>
+
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/text/character_rules.h"
 #include "platform/packages/text_mesh/components/label.h"
@@ -14,6 +16,9 @@ using Quad = std::array<TextVertex, 4>;
 constexpr float kStrikethroughHeight = 0.28f;
 constexpr float kUnderlineHeight = -0.14f;
 constexpr float kRuleThickness = 0.06f;
+/// Where the copies that make an outline are moved to, all round the glyph.
+constexpr Vector2 kAround[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+                               {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
 
 bool IsInWord(char32_t codePoint) {
   const bool isPunctuation = codePoint >= 0x2000 && codePoint <= 0x303F;
@@ -42,6 +47,7 @@ class Mesher {
     for (int i = 0; i < info_.characters.length(); ++i)
       Thicken(layout_.items()[i], info_.characters[i]);
     for (const int i : shown_) Decorate(info_.characters[i]);
+    MoveFacesPastOutlines();
 
     info_.characterCount = info_.characters.length();
     Store(words_, info_.words, info_.wordCount);
@@ -56,6 +62,8 @@ class Mesher {
     Ref<Material> material;
     Ref<Texture> texture;
     std::vector<TextVertex> vertices;
+    /// Drawn before all of `vertices`.
+    std::vector<TextVertex> outlines;
   };
 
   template <class T>
@@ -110,7 +118,7 @@ class Mesher {
     placed.pointSize = item.marked.look.size * zoom;
     placed.scale = item.scale * zoom;
     placed.penStart = item.penStart;
-    placed.penEnd = item.penStart + item.advance * zoom;
+    placed.penEnd = item.penStart + item.advance * zoom * layout_.narrowing();
     placed.baseline = line.baseline;
     placed.top = line.baseline + item.ascent * zoom;
     placed.bottom = line.baseline + item.descent * zoom;
@@ -158,6 +166,7 @@ class Mesher {
     if (placed.meshIndex < 0) return;
     placed.isVisible = true;
     placed.firstVertex = Append(placed.meshIndex, quad);
+    if (!sprites) AddOutline(placed.meshIndex, quad, placed);
     placed.aspectRatio = glyph.metrics.width / glyph.metrics.height;
     std::tie(placed.bottomLeftVertex, placed.topLeftVertex, placed.topRightVertex,
              placed.bottomRightVertex) = std::tuple_cat(quad);
@@ -179,9 +188,10 @@ class Mesher {
   Quad QuadFor(const Glyph& glyph, Vector2 texel, const PlacedCharacter& placed) const {
     const GlyphMetrics& metrics = glyph.metrics;
     const float scale = placed.scale;
-    const Rect bounds{placed.penStart + metrics.bearingX * scale,
+    const float narrowing = layout_.narrowing();
+    const Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
                       placed.baseline + (metrics.bearingY - metrics.height) * scale,
-                      metrics.width * scale, metrics.height * scale};
+                      metrics.width * scale * narrowing, metrics.height * scale};
     const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
                   glyph.rect.height * texel.y};
     Quad quad = QuadOver(bounds, uv, placed.color);
@@ -202,6 +212,28 @@ class Mesher {
     return quad;
   }
 
+  /// Copies of the glyph in the outline colour, moved all round it, lie under every face.
+  void AddOutline(int batch, const Quad& face, const PlacedCharacter& placed) {
+    const float width = settings_.outlineWidth * placed.pointSize / 100;
+    Color32 color = settings_.outlineColor;
+    color.a = static_cast<uint8_t>(color.a * placed.color.a / 255);
+    if (!(width > 0) || !std::isfinite(width) || color.a == 0) return;
+    std::vector<TextVertex>& outlines = batches_[batch].outlines;
+    for (const Vector2 direction : kAround) {
+      for (TextVertex corner : face) {
+        corner.position += Vector3::From(direction * width);
+        corner.color = color;
+        outlines.push_back(corner);
+      }
+    }
+  }
+
+  void MoveFacesPastOutlines() {
+    for (PlacedCharacter& placed : info_.characters.span()) {
+      if (placed.isVisible) placed.firstVertex += std::ssize(batches_[placed.meshIndex].outlines);
+    }
+  }
+
   /// Draws the glyph again a little to the right.
   void Thicken(const Item& item, const PlacedCharacter& placed) {
     if (!placed.isVisible || placed.spriteAsset || placed.usesOtherTypeface) return;
@@ -213,6 +245,7 @@ class Mesher {
               placed.bottomRightVertex};
     for (TextVertex& corner : quad) corner.position.x += thickening * placed.pointSize / 100;
     Append(placed.meshIndex, quad);
+    AddOutline(placed.meshIndex, quad, placed);
   }
 
   void Decorate(PlacedCharacter& placed) {
@@ -259,21 +292,77 @@ class Mesher {
       meshes[i].mesh = i < old.size() && old[i].mesh ? old[i].mesh : New<Mesh>();
       Fill(meshes[i], batches_[i]);
     }
+    MapSecondUvs(meshes);
     return meshes;
+  }
+
+  /// Stretches the face texture over lines or paragraphs in place of each quad.
+  void MapSecondUvs(std::vector<MeshInfo>& meshes) const {
+    const TextureMapping across = settings_.horizontalMapping;
+    const TextureMapping down = settings_.verticalMapping;
+    if (across == TextureMapping::Character && down == TextureMapping::Character) return;
+    const std::vector<Extents> paragraphs = ParagraphExtents();
+    const auto share = [](float at, float from, float to) {
+      return to > from ? (at - from) / (to - from) : 0;
+    };
+    for (const PlacedCharacter& placed : info_.characters.span()) {
+      if (!placed.isVisible) continue;
+      const Extents& line = layout_.lines()[placed.line].extents;
+      const Extents& horizontal = across == TextureMapping::Line ? line : paragraphs[placed.line];
+      const Extents& vertical = down == TextureMapping::Line ? line : paragraphs[placed.line];
+      const float lineShift =
+          across == TextureMapping::Character ? 0 : placed.line * settings_.mappingLineOffset;
+      const Vector3 corners[] = {placed.bottomLeft, placed.topLeft, placed.topRight,
+                                 placed.bottomRight};
+      MeshInfo& mesh = meshes[placed.meshIndex];
+      for (int i = 0; i < 4; ++i) {
+        Vector2& uv = mesh.secondUvs[placed.firstVertex + i];
+        if (across != TextureMapping::Character)
+          uv.x = share(corners[i].x, horizontal.min.x, horizontal.max.x) + lineShift;
+        if (down != TextureMapping::Character)
+          uv.y = share(corners[i].y, vertical.min.y, vertical.max.y);
+      }
+    }
+  }
+
+  /// For each line, what the lines up to the next line break cover together.
+  std::vector<Extents> ParagraphExtents() const {
+    const std::vector<LineInfo>& lines = layout_.lines();
+    std::vector<Extents> extents(lines.size());
+    for (size_t first = 0; first < lines.size();) {
+      size_t end = first;
+      Extents covered = lines[first].extents;
+      while (end < lines.size()) {
+        const LineInfo& line = lines[end++];
+        covered.min = Vector2::Min(covered.min, line.extents.min);
+        covered.max = Vector2::Max(covered.max, line.extents.max);
+        const int last = line.firstCharacter + line.characterCount - 1;
+        if (line.characterCount > 0 && layout_.items()[last].marked.codePoint == '\n') break;
+      }
+      std::fill(extents.begin() + first, extents.begin() + end, covered);
+      first = end;
+    }
+    return extents;
   }
 
   void Fill(MeshInfo& mesh, const Batch& batch) const {
     mesh.material = batch.material;
     mesh.texture = batch.texture;
-    mesh.Resize(static_cast<int>(batch.vertices.size() / 4), /*isVolumetric=*/false);
-    for (const TextVertex& vertex : batch.vertices) {
-      mesh.positions[mesh.vertexCount] = vertex.position;
-      mesh.uvs[mesh.vertexCount] = vertex.uv;
-      mesh.colors[mesh.vertexCount++] = vertex.color;
+    mesh.Resize(static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4),
+                /*isVolumetric=*/false);
+    for (const auto* part : {&batch.outlines, &batch.vertices}) {
+      for (const TextVertex& vertex : *part) {
+        mesh.positions[mesh.vertexCount] = vertex.position;
+        mesh.uvs[mesh.vertexCount] = vertex.uv;
+        mesh.colors[mesh.vertexCount++] = vertex.color;
+      }
     }
-    // Only the triangles turn round, so each character still finds its vertices.
-    if (settings_.geometryOrder == GeometryOrder::FirstOnTop)
-      std::ranges::reverse(mesh.indices.span());
+    // Only the triangles turn round, so each character still finds its vertices. The outlines
+    // stay under the faces.
+    if (settings_.geometryOrder == GeometryOrder::FirstOnTop) {
+      const std::span<int> indices = mesh.indices.span();
+      std::ranges::reverse(indices.subspan(batch.outlines.size() / 4 * 6));
+    }
   }
 
   const TextLayout& layout_;

@@ -1,0 +1,157 @@
+#include "platform/packages/ui_particles/particle_graphic.h"
+
+#include <cmath>
+
+#include "base/arithmetic.h"
+#include "platform/engine/math/gradient.h"
+#include "platform/engine/particles/particle_renderer.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/ui/canvas/canvas_scaler.h"
+#include "platform/engine/ui/ui_test.h"
+
+namespace kr::ui_particles {
+namespace {
+
+class ParticleGraphicTest : public UITest {
+ protected:
+  /// A graphic over the whole screen, unless told otherwise, with a system on a child that sits
+  /// `offset` from its centre.
+  Ref<ParticleSystem> AddEffect(Vector3 offset = {}, Rect place = {0, 0, 400, 300}) {
+    graphic = Add<ParticleGraphic>(place);
+    const auto effect = GameObject::Create();
+    const Ref<ParticleSystem> system = effect->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->main.startLifetime = 1.0f;
+    graphic->SetEffect(effect, /*destroyOld=*/true);
+    effect->transform()->setLocalPosition(offset);
+    return system;
+  }
+
+  static void EmitAt(ParticleSystem& system, Vector3 position, float size, Color32 color,
+                     float rotation = 0) {
+    EmitParameters parameters;
+    parameters.position = position;
+    parameters.startSize = size;
+    parameters.startColor = color;
+    parameters.rotation = rotation;
+    system.Emit(parameters, 1);
+  }
+
+  static bool IsNear(Color color, int x, int y) {
+    return (PixelAt(x, y) - color).WithAlpha(0).ToVector4().magnitude() < 0.1f;
+  }
+
+  std::vector<Vector3> Corners() const {
+    std::vector<Vector3> corners;
+    for (const UIVertex& vertex : graphic->canvasRenderer()->vertices())
+      corners.push_back(vertex.position);
+    return corners;
+  }
+
+  Ref<ParticleGraphic> graphic;
+};
+
+TEST_F(ParticleGraphicTest, EachLivingParticleIsASquareOfItsSizeAndColourWhereItIs) {
+  const Ref<ParticleSystem> system = AddEffect({50, 0, 0});
+  EmitAt(*system, {-100, 0, 0}, 40, {255, 0, 0, 255});
+  EmitAt(*system, {50, 60, 0}, 20, {0, 0, 255, 255});
+  Step();
+  ASSERT_EQ(graphic->canvasRenderer()->vertices().size(), 8u);
+
+  // The graphic's centre is the screen's (200, 150); the system adds its own offset.
+  EXPECT_TRUE(IsNear(Color::red(), 150, 150));
+  EXPECT_TRUE(IsNear(Color::red(), 166, 166));
+  EXPECT_FALSE(IsNear(Color::red(), 175, 150));
+  EXPECT_TRUE(IsNear(Color::blue(), 300, 210));
+  EXPECT_FALSE(IsNear(Color::blue(), 300, 225));
+
+  // Once they have died the graphic draws nothing.
+  StepSeconds(1.5);
+  EXPECT_TRUE(graphic->canvasRenderer()->vertices().empty());
+  EXPECT_FALSE(IsNear(Color::red(), 150, 150));
+}
+
+TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares) {
+  const Ref<ParticleSystem> system = AddEffect();
+  EmitAt(*system, {10, 0, 0}, 20, {255, 255, 255, 128}, 45);
+  graphic->axisScales = {2, 3, 1};
+  graphic->setColor(Color::green());
+  graphic->SetVerticesDirty();
+  Step();
+  const std::vector<Vector3> corners = Corners();
+  ASSERT_EQ(corners.size(), 4u);
+  const float half = 10 * std::sqrt(0.5f);
+  const Vector3 expected[] = {{20, -2 * half * 3, 0},
+                              {20 - 2 * half * 2, 0, 0},
+                              {20, 2 * half * 3, 0},
+                              {20 + 2 * half * 2, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
+    EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
+  }
+  const Color32 shade = graphic->canvasRenderer()->vertices()[0].color;
+  EXPECT_EQ(shade, (Color32{0, 255, 0, 128}));
+
+  system->setEnabled(false);
+  graphic->SetVerticesDirty();
+  Step();
+  EXPECT_TRUE(Corners().empty());
+}
+
+TEST_F(ParticleGraphicTest, TheTextureOfTheSystemsRendererMaterialIsDrawn) {
+  const auto effect = GameObject::Create();
+  const Ref<ParticleSystem> system = effect->AddComponent<ParticleSystem>();
+  system->emission.enabled = false;
+  const auto texture = New<Texture2D>(1, 1);
+  texture->SetPixel(0, 0, Color::green());
+  texture->Apply();
+  const auto material = New<Material>(Graphic::defaultMaterial()->shader());
+  material->setMainTexture(texture);
+  effect->AddComponent<ParticleRenderer>()->setSharedMaterial(material);
+  // Drawn once without the effect, the graphic takes the texture when it gets one.
+  graphic = Add<ParticleGraphic>({0, 0, 400, 300});
+  Step();
+  graphic->SetEffect(effect, /*destroyOld=*/true);
+  EmitAt(*system, {}, 40, {255, 255, 255, 255});
+  Step();
+  EXPECT_TRUE(IsNear(Color::green(), 200, 150));
+}
+
+TEST_F(ParticleGraphicTest, SizeAndColourFollowTheSystemsChangesOverTheLifetime) {
+  const Ref<ParticleSystem> system = AddEffect();
+  system->main.startLifetime = 2.0f;
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+  system->colorOverLifetime.enabled = true;
+  system->colorOverLifetime.color =
+      MinMaxGradient(New<Gradient>(Color::white(), Color::white().WithAlpha(0)));
+  EmitAt(*system, {}, 40, {255, 0, 0, 255});
+  Step();
+  StepSeconds(1 - kFrameSeconds);
+  const std::vector<Vector3> corners = Corners();
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_NEAR(corners[2].x - corners[0].x, 20, 0.5f);
+  EXPECT_NEAR(graphic->canvasRenderer()->vertices()[0].color.a, 128, 2);
+  EXPECT_EQ(graphic->canvasRenderer()->vertices()[0].color.r, 255);
+}
+
+TEST_F(ParticleGraphicTest, ParticlesMayKeepTheirOwnSizeOnAScaledCanvas) {
+  canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {200, 150};
+  // The canvas is half the screen's size, and its centre still the screen's.
+  const Ref<ParticleSystem> system = AddEffect({}, {0, 0, 200, 150});
+  EmitAt(*system, {30, 0, 0}, 20, {255, 0, 0, 255});
+  for (const bool ignores : {false, true}) {
+    SCOPED_TRACE(ignores);
+    graphic->ignoresCanvasScaler = ignores;
+    Step();
+    // The canvas doubles everything unless the graphic undoes it.
+    const float scale = ignores ? 1 : 2;
+    EXPECT_TRUE(IsNear(Color::red(), ToInt(200 + 30 * scale), 150));
+    EXPECT_TRUE(IsNear(Color::red(), ToInt(200 + 39 * scale), 150));
+    EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 41 * scale), 150));
+    EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 19 * scale), 150));
+  }
+}
+
+}  // namespace
+}  // namespace kr::ui_particles
