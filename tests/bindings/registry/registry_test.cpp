@@ -78,7 +78,8 @@ TEST(Registry, DelegateTypesOfOneSignatureShareOneInvoker) {
     kind.signatures.insert(signature);
     kind.invokers.insert(row.invoker);
   }
-  const auto& [actions, functions] = std::pair(kinds[false], kinds[true]);
+  const Kind& actions = kinds[false];
+  const Kind& functions = kinds[true];
   EXPECT_EQ(actions.rows, 208);
   EXPECT_EQ(functions.rows, 200);
   EXPECT_EQ(actions.signatures.size(), 142u);
