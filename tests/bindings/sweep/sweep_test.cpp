@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "bindings/support/script_test.h"
 #include "bridge/mono_dll.h"
@@ -33,6 +34,18 @@ const BundleFile::Contents kContent = {
     {"sweep_rig.asset", R"({"$type": "Engine.Avatar", "description": {
       "humanBones": [{"boneName": "hips", "role": "Hips", "limit": {"max": [1, 1, 1]}}],
       "skeletonBones": [{"name": "hips", "position": [0, 1, 0]}]}})"},
+};
+
+// The classes that scripts never come by an object of: no constructor is exposed and no exposed
+// member hands one on, or the host has no class of their kind that scripts could be given.
+const std::set<std::string, std::less<>> kOutOfReach = {
+    "Host_Engine.StateMachineBehaviour",
+    "Host_Engine.UI.MeshEffect",
+    "Host_Skeletal.Scene.SkeletonDataModifier",
+    "Host_System.CharEnumerator",
+    "Host_System.Runtime.Serialization.SerializationEntry",
+    "Host_System.Runtime.Serialization.SerializationInfo",
+    "Host_System.Runtime.Serialization.SerializationInfoEnumerator",
 };
 
 std::string activity;
@@ -91,7 +104,9 @@ TEST_P(Sweep, NoCallCanHarmTheHost) {
     if (filter && name.find(filter) == std::string::npos) continue;
     Run("Seeds.Receive", skeletal::NewPuppetAsset());
     const Ref<Object> reached = Run("Sweep.Visit", index);
-    if (reached && !Unbox<bool>(reached)) fmt::print("No instance of {} could be had.\n", name);
+    if (reached && !Unbox<bool>(reached)) {
+      EXPECT_TRUE(kOutOfReach.contains(name)) << "No instance of " << name << " could be had.";
+    }
     log.Clear();
     KR_MonoEnv::Tick();
   }
