@@ -63,6 +63,31 @@ TEST(Registry, EveryGroupIsComplete) {
   EXPECT_EQ(scriptValues, 9);
 }
 
+TEST(Registry, DelegateTypesOfOneSignatureShareOneInvoker) {
+  struct Kind {
+    int rows = 0;
+    std::set<std::vector<const Type*>> signatures;
+    std::set<Row::Erased> invokers;
+  };
+  std::map<bool, Kind> kinds;  // by whether the delegate has a result
+  for (const Row& row : InstallBindings().all()) {
+    if (row.type->kind() != TypeKind::Delegate) continue;
+    const std::vector<const Type*> signature = row.type->signature();
+    Kind& kind = kinds[signature.front()->kind() != TypeKind::Void];
+    ++kind.rows;
+    kind.signatures.insert(signature);
+    kind.invokers.insert(row.invoker);
+  }
+  const Kind& actions = kinds[false];
+  const Kind& functions = kinds[true];
+  EXPECT_EQ(actions.rows, 208);
+  EXPECT_EQ(functions.rows, 200);
+  EXPECT_EQ(actions.signatures.size(), 142u);
+  EXPECT_EQ(functions.signatures.size(), 197u);
+  EXPECT_EQ(actions.invokers.size(), actions.signatures.size());
+  EXPECT_EQ(functions.invokers.size(), functions.signatures.size());
+}
+
 TEST(Registry, NoKeyAndNoCallNameOccursTwice) {
   std::set<std::string> seen;
   for (const Row& row : InstallBindings().all()) {

@@ -1,4 +1,8 @@
 using Host_Engine;
+using Host_Skeletal;
+using Host_Skeletal.Scene;
+using Host_Tweening;
+using Host_Tweening.Core;
 
 /// <summary>
 /// Well-made instances of types that made-up arguments would leave empty or not yield at all. The
@@ -112,4 +116,80 @@ static class Seeds
         GameObject.Create("a").transform.SetParent(parent.transform);
         return parent;
     }
+
+    /// Handed over by the host before each class, as content would be loaded.
+    static SkeletonDataAsset puppet;
+
+    public static void Receive(SkeletonDataAsset asset) => puppet = asset;
+
+    public static SkeletonDataAsset SkeletonDataAsset() => puppet;
+
+    public static AtlasAsset AtlasAsset() => puppet.atlasAssets[0];
+
+    public static Skeleton Skeleton() => AnimatedSkeleton.Create(puppet).Skeleton;
+
+    public static Slot Slot() => Skeleton().FindSlot("arm");
+
+    public static ITimeline Timeline()
+    {
+        Host_Skeletal.Animation raise = puppet.GetSkeletonData(false).FindAnimation("raise");
+        return raise.Timelines.Find(timeline => timeline != null);
+    }
+
+    public static Host_Engine.Events.PointerInputModule PointerInputModule()
+    {
+        return InputModule() as Host_Engine.Events.PointerInputModule;
+    }
+
+    public static Host_Engine.AnimationState AnimationState()
+    {
+        var player = (ClipPlayer)SceneObject().AddComponent(typeof(ClipPlayer));
+        player.AddClip(new AnimationClip(), "a");
+        return player["a"];
+    }
+
+    public static Host_Engine.Audio.AudioMixer AudioMixer()
+    {
+        return (Host_Engine.Audio.AudioMixer)BuiltInResources.Load("sweep_mixer");
+    }
+
+    public static Host_Engine.Audio.AudioMixerGroup AudioMixerGroup() => AudioMixer().FindGroup("Master");
+
+    public static Host_Engine.Audio.AudioMixerSnapshot AudioMixerSnapshot() => AudioMixer().FindSnapshot("Quiet");
+
+    public static Host_Engine.Video.VideoClip VideoClip()
+    {
+        return (Host_Engine.Video.VideoClip)BuiltInResources.Load("sweep_film");
+    }
+
+    public static Avatar Avatar() => (Avatar)BuiltInResources.Load("sweep_rig");
+
+    public static HumanDescription HumanDescription() => Avatar().description;
+
+    public static HumanBone HumanBone() => HumanDescription().humanBones[0];
+
+    public static SkeletonBone SkeletonBone() => HumanDescription().skeletonBones[0];
+
+    public static Host_Engine.Networking.IFormSection FormSection()
+    {
+        var form = new Host_Engine.Networking.WebForm();
+        form.AddField("a", "b");
+        return form.sections[0];
+    }
+
+    public static Texture3D Texture3D() => new Texture3D(2, 2, 2, PixelFormat.R8);
+
+    public static TypedTween_RectOffset_RectOffset_NoOptions RectOffsetTween()
+    {
+        var padding = new RectOffset();
+        return (TypedTween_RectOffset_RectOffset_NoOptions)Tweens.To(() => padding, value => padding = value, new RectOffset(1, 2, 3, 4), 1);
+    }
+
+    public static TypedTween_Vector3_Path_PathOptions PathTween()
+    {
+        Vector3[] points = { Vector3.zero, new Vector3(1, 2, 0), new Vector3(3, 0, 1) };
+        return SceneObject().transform.FollowPath(points, 1, PathType.CatmullRom, PathMode.Full3D, 10, null);
+    }
+
+    public static Host_Tweening.Options.PathOptions PathOptions() => PathTween().options;
 }

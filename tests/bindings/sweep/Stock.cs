@@ -69,14 +69,36 @@ static class Stock
         if (depth == DeepestSearch || !Unobtainable.Add(type))
             return null;
         depth++;
-        object made = Sources[type].Where(source => source.DeclaringType == typeof(Seeds)).Select(Try).FirstOrDefault(type.IsInstanceOfType)
+        object made = SeedsFor(type).Select(Try).FirstOrDefault(type.IsInstanceOfType)
             ?? AddComponent(type)
+            ?? ViewThroughInterface(type)
             ?? Sources[type].OrderBy(Cost).Take(12).Select(Try).FirstOrDefault(type.IsInstanceOfType)
             ?? (type.IsValueType ? Activator.CreateInstance(type) : null);
         depth--;
         if (made != null)
             Unobtainable.Remove(type);
         return made;
+    }
+
+    /// Seeds of the type, then those of its bases: the host hands an object of a class that the
+    /// scripts cannot see as the nearest class that they can.
+    static IEnumerable<MethodBase> SeedsFor(Type type)
+    {
+        return TypesOf(type).SelectMany(each => Sources[each]).OfType<MethodInfo>()
+            .Where(seed => seed.DeclaringType == typeof(Seeds) && seed.ReturnType.IsAssignableFrom(type))
+            .Distinct().OrderBy(seed => seed.ReturnType != type);
+    }
+
+    /// The class through which scripts call an interface on a host object whose own class they
+    /// cannot see: made, as the mirror makes it, over any object that has the interface.
+    static object ViewThroughInterface(Type adapter)
+    {
+        ConstructorInfo view = adapter.GetConstructor(BindingFlags.Instance | BindingFlags.NonPublic, null, new[] { typeof(HostObject) }, null);
+        Type viewed = adapter.GetInterfaces().FirstOrDefault(each => each.Name + "_Adapter" == adapter.Name);
+        if (view == null || viewed == null)
+            return null;
+        var item = Obtain(viewed, false) as HostObject;
+        return item == null ? null : view.Invoke(new object[] { item });
     }
 
     static object AddComponent(Type wanted)

@@ -3,12 +3,16 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "bindings/support/script_test.h"
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
+#include "platform/engine/assets/built_in_resources.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/screen.h"
+#include "platform/packages/skeletal/puppet.h"
 
 // KR_SWEEP=text limits the sweep to the classes whose full name contains the text, and
 // KR_SWEEP_TRACE=1 prints each call before it is made.
@@ -19,6 +23,30 @@ namespace {
 constexpr int kShards = 16;
 constexpr unsigned kLongestCallSeconds = 60;
 constexpr long kMostKilobytes = 3L << 20;
+
+// Authored assets that scripts can only load, never make.
+const BundleFile::Contents kContent = {
+    {"sweep_mixer.asset", R"({"$type": "Engine.Audio.AudioMixer",
+      "values": [{"name": "volume", "value": 1}], "groups": [{"name": "Master"}],
+      "snapshots": [{"name": "Quiet", "values": [{"name": "volume", "value": 0}]}]})"},
+    {"sweep_film.asset", R"({"$type": "Engine.Video.VideoClip", "width": 4, "height": 2,
+      "frameCount": 60, "audioChannelCounts": [2]})"},
+    {"sweep_rig.asset", R"({"$type": "Engine.Avatar", "description": {
+      "humanBones": [{"boneName": "hips", "role": "Hips", "limit": {"max": [1, 1, 1]}}],
+      "skeletonBones": [{"name": "hips", "position": [0, 1, 0]}]}})"},
+};
+
+// The classes that scripts never come by an object of: no constructor is exposed and no exposed
+// member hands one on, or the host has no class of their kind that scripts could be given.
+const std::set<std::string, std::less<>> kOutOfReach = {
+    "Host_Engine.StateMachineBehaviour",
+    "Host_Engine.UI.MeshEffect",
+    "Host_Skeletal.Scene.SkeletonDataModifier",
+    "Host_System.CharEnumerator",
+    "Host_System.Runtime.Serialization.SerializationEntry",
+    "Host_System.Runtime.Serialization.SerializationInfo",
+    "Host_System.Runtime.Serialization.SerializationInfoEnumerator",
+};
 
 std::string activity;
 
@@ -43,6 +71,7 @@ class Sweep : public ScriptTest, public testing::WithParamInterface<int> {
     KR_MonoDLL::AddMonoInternalCall("Sweep::Note", &Note);
     std::signal(SIGALRM, [](int) { GiveUp("This call does not end"); });
     Screen::SetResolution(64, 64);
+    package.Write(std::string(BuiltInResources::kFileName), BundleFile::Pack(kContent));
     ConfineToScratchFolder();
     // Whatever address a made-up text turns into, the request goes to a closed loopback port.
     for (const char* name : {"http_proxy", "https_proxy"}) setenv(name, "http://127.0.0.1:9", 1);
@@ -73,8 +102,11 @@ TEST_P(Sweep, NoCallCanHarmTheHost) {
        index += kShards) {
     const std::string name = Run("Sweep.TypeName", index)->ToString().text();
     if (filter && name.find(filter) == std::string::npos) continue;
+    Run("Seeds.Receive", skeletal::NewPuppetAsset());
     const Ref<Object> reached = Run("Sweep.Visit", index);
-    if (reached && !Unbox<bool>(reached)) fmt::print("No instance of {} could be had.\n", name);
+    if (reached && !Unbox<bool>(reached)) {
+      EXPECT_TRUE(kOutOfReach.contains(name)) << "No instance of " << name << " could be had.";
+    }
     log.Clear();
     KR_MonoEnv::Tick();
   }
