@@ -5,7 +5,7 @@
 
 namespace kr {
 
-/// Describes forces on the particles within its range. Only kept: particles do not move.
+/// Describes forces on the particles within its range. Only kept: particles feel no force field.
 class ParticleForceField : public Extends<ParticleForceField, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.ParticleForceField", Module::Engine);

@@ -14,6 +14,21 @@ namespace kr {
 
 class ParticleSystem;
 
+/// Where live particles are kept: moving the system's object carries local ones along.
+enum class ParticleSimulationSpace { Local, World };
+
+constexpr TypeDecl DeclareType(ParticleSimulationSpace) {
+  return DeclareEnum("Engine.ParticleSimulationSpace", Module::Engine, 3);
+}
+
+/// What particles start in and which way they set off. A value outside these starts them at one
+/// point, going forward.
+enum class ParticleShapeType { Sphere, Hemisphere, Cone, Box, Circle, Edge };
+
+constexpr TypeDecl DeclareType(ParticleShapeType) {
+  return DeclareEnum("Engine.ParticleShapeType", Module::Engine, 3);
+}
+
 namespace particles {
 
 struct Main {
@@ -34,6 +49,8 @@ struct Main {
     table.template Field<&Main::simulationSpeed>("simulationSpeed");
     table.template Field<&Main::useUnscaledTime>("useUnscaledTime");
     table.template Field<&Main::maxParticles>("maxParticles");
+    table.template Field<&Main::gravityModifier>("gravityModifier");
+    table.template Field<&Main::simulationSpace>("simulationSpace");
   }
 
   float duration = 5;
@@ -48,6 +65,9 @@ struct Main {
   float simulationSpeed = 1;
   bool useUnscaledTime = false;
   int maxParticles = 1000;
+  /// Scales a pull of 9.81 downwards in the world.
+  MinMaxCurve gravityModifier;
+  ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
 };
 
 struct Emission {
@@ -65,7 +85,9 @@ struct Emission {
   ListRef<Burst> bursts;
 };
 
-/// Particles start anywhere inside a box.
+/// Places new particles in the system's own space. Boxes and edges send them forward and up, the
+/// round shapes outwards. `scale` stretches every shape, and the cone's `angle` (in degrees from
+/// forward) opens its base circle.
 struct Shape {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.Shape", Module::Engine);
   static void Reflect(MemberTable& members);
@@ -75,14 +97,20 @@ struct Shape {
     table.template Field<&Shape::enabled>("enabled");
     table.template Field<&Shape::position>("position");
     table.template Field<&Shape::scale>("scale");
+    table.template Field<&Shape::shapeType>("shapeType");
+    table.template Field<&Shape::radius>("radius");
+    table.template Field<&Shape::angle>("angle");
   }
 
   bool enabled = true;
   Vector3 position;
   Vector3 scale = Vector3::one();
+  ParticleShapeType shapeType = ParticleShapeType::Box;
+  float radius = 1;
+  float angle = 25;
 };
 
-// The settings from here on are kept for authors and scripts; nothing is simulated from them.
+/// Adds to the particles' own velocity while it applies, without changing it.
 
 struct VelocityOverLifetime {
   static constexpr TypeDecl kType =
@@ -112,12 +140,17 @@ struct LimitVelocityOverLifetime {
   static void Properties(Table& table) {
     table.template Field<&LimitVelocityOverLifetime::enabled>("enabled");
     table.template Field<&LimitVelocityOverLifetime::limit>("limit");
+    table.template Field<&LimitVelocityOverLifetime::dampen>("dampen");
   }
 
   bool enabled = false;
   MinMaxCurve limit = 1.0f;
+  /// The share of the speed above the limit that is lost in each step; 1 holds it at the limit.
+  float dampen = 1;
 };
 
+/// New particles take this share of the object's velocity, in world space only: local particles
+/// move with the object anyway.
 struct InheritVelocity {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.InheritVelocity", Module::Engine);
@@ -248,6 +281,9 @@ struct RotationBySpeed {
   Vector2 speedRange = {0, 1};
 };
 
+// The settings from here on, but for the texture sheet, are kept for authors and scripts; nothing
+// is simulated from them.
+
 struct ExternalForces {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.ExternalForces", Module::Engine);
@@ -323,6 +359,8 @@ struct SubEmitters {
   ListRef<Ref<ParticleSystem>> systems;
 };
 
+/// Splits the texture into columns and rows of frames, read left to right from the top.
+/// `frameOverTime` picks one by the share of them, from 0 to 1, over each particle's life.
 struct TextureSheetAnimation {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.TextureSheetAnimation", Module::Engine);

@@ -13,10 +13,100 @@
 namespace kr {
 namespace {
 
+using enum ParticleShapeType;
+
 constexpr int kMostParticles = 1 << 16;
+/// The most columns or rows of a texture sheet.
+constexpr int kMostFrameSide = 1 << 12;
+constexpr float kGravity = 9.81f;
 
 float Draw(const MinMaxCurve& value, float time) {
   return value.Evaluate(time, Random::value());
+}
+
+/// Clamps to 0 to 1, and takes what is not a number for 0.
+float Unit(float value) {
+  return value > 0 ? std::min(value, 1.0f) : 0;
+}
+
+bool IsFinite(Vector3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float SpeedShare(Vector2 range, float speed) {
+  return Unit(Math::InverseLerp(range.x, range.y, speed));
+}
+
+/// The value of a module with three curves, one for each axis.
+template <class Module>
+Vector3 Along(const Module& module, float age, float between) {
+  return {module.x.Evaluate(age, between), module.y.Evaluate(age, between),
+          module.z.Evaluate(age, between)};
+}
+
+/// Where a new particle starts in the system's own space, and which way it goes.
+struct Start {
+  Vector3 position;
+  Vector3 direction = Vector3::forward();
+};
+
+Vector3 Outwards(Vector3 point, Vector3 otherwise) {
+  const float length = point.magnitude();
+  return length > 0 ? point / length : otherwise;
+}
+
+Start StartInShape(const particles::Shape& shape) {
+  Start start;
+  switch (shape.shapeType) {
+    case Sphere:
+    case Hemisphere: {
+      Vector3 inside = Random::insideUnitSphere();
+      if (shape.shapeType == Hemisphere) inside.z = std::abs(inside.z);
+      start = {inside * shape.radius, Outwards(inside, Vector3::forward())};
+      break;
+    }
+    case Cone: {
+      const Vector2 base = Random::insideUnitCircle();
+      const float spread = std::tan(Math::Clamp(shape.angle, 0.0f, 89.0f) * Math::kDegToRad);
+      start = {Vector3::From(base) * shape.radius,
+               Vector3(base.x * spread, base.y * spread, 1).normalized()};
+      break;
+    }
+    case Box:
+      start.position = {Random::value() - 0.5f, Random::value() - 0.5f, Random::value() - 0.5f};
+      break;
+    case Circle: {
+      const Vector3 inside = Vector3::From(Random::insideUnitCircle());
+      start = {inside * shape.radius, Outwards(inside, Vector3::right())};
+      break;
+    }
+    case Edge:
+      start = {Vector3::right() * Random::Range(-shape.radius, shape.radius), Vector3::up()};
+      break;
+  }
+  start.position = shape.position + Vector3::Scale(start.position, shape.scale);
+  return start;
+}
+
+/// Takes the speed above the limit off as far as `dampen` says.
+Vector3 Limited(Vector3 velocity, float limit, float dampen) {
+  const float speed = velocity.magnitude();
+  const float most = std::max(limit, 0.0f);
+  if (!(speed > most)) return velocity;
+  return velocity * Math::LerpUnclamped(1, most / speed, Unit(dampen));
+}
+
+/// The part of the texture that shows that frame of a sheet.
+Rect FrameUvs(const particles::TextureSheetAnimation& sheet, float age, float between) {
+  const int columns = std::clamp(sheet.columns, 1, kMostFrameSide);
+  const int rows = std::clamp(sheet.rows, 1, kMostFrameSide);
+  const int frames = columns * rows;
+  const float share = Unit(sheet.frameOverTime.Evaluate(age, between));
+  const int frame = std::min(static_cast<int>(share * static_cast<float>(frames)), frames - 1);
+  const float width = 1.0f / static_cast<float>(columns);
+  const float height = 1.0f / static_cast<float>(rows);
+  return {static_cast<float>(frame % columns) * width,
+          1 - static_cast<float>(frame / columns + 1) * height, width, height};
 }
 
 /// How often the burst has fired before that time of a cycle.
@@ -74,7 +164,10 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (const Ref<ParticleSystem>& system : Affected(withChildren)) system->particles_.clear();
+  for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
+    system->particles_.clear();
+    system->between_.clear();
+  }
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) {
@@ -88,7 +181,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
   constexpr int kSteps = 64;
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     if (restart) {
-      system->particles_.clear();
+      system->Clear(false);
       system->Restart();
     }
     for (int step = 0; step < kSteps; ++step) system->Run(seconds / kSteps);
@@ -104,13 +197,21 @@ float ParticleSystem::time() const {
 void ParticleSystem::Emit(const EmitParameters& parameters, int count) {
   RequireAlive();
   const float progress = main.duration > 0 ? time() / main.duration : 0;
+  const Ref<Transform> frame = inWorld() ? transform() : nullptr;
   for (int left = std::min(count, room()); left > 0; --left) {
-    const Vector3 inBox = {Random::value() - 0.5f, Random::value() - 0.5f, Random::value() - 0.5f};
+    Start start = shape.enabled ? StartInShape(shape) : Start();
+    if (frame) {
+      start.position = frame->TransformPoint(start.position);
+      start.direction = frame->TransformDirection(start.direction);
+    }
     const float lifetime = parameters.startLifetime.value_or(Draw(main.startLifetime, progress));
-    particles_.push_back({
-        parameters.position.value_or(
-            shape.enabled ? shape.position + Vector3::Scale(inBox, shape.scale) : Vector3()),
-        parameters.velocity.value_or(Vector3::forward() * Draw(main.startSpeed, progress)),
+    Vector3 velocity = start.direction * Draw(main.startSpeed, progress);
+    if (frame && inheritVelocity.enabled) {
+      velocity += objectVelocity_ * Draw(inheritVelocity.share, progress);
+    }
+    Add({
+        parameters.position.value_or(start.position),
+        parameters.velocity.value_or(velocity),
         parameters.rotation.value_or(Draw(main.startRotation, progress)),
         parameters.startSize.value_or(Draw(main.startSize, progress)),
         parameters.startColor.value_or(
@@ -134,6 +235,43 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
   particles_.resize(offset);
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
   particles_.insert(particles_.end(), taken.begin(), taken.end());
+  // Particles that are set back in their places keep where they lie between ranged values.
+  const size_t kept = std::min(between_.size(), particles_.size());
+  between_.resize(particles_.size());
+  for (size_t i = kept; i < between_.size(); ++i) between_[i] = Random::value();
+}
+
+void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
+  into.clear();
+  into.reserve(particles_.size());
+  const Matrix4x4 toWorld =
+      isAttached() && !inWorld() ? transform()->localToWorldMatrix() : Matrix4x4::identity();
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    const Particle& particle = particles_[i];
+    const float between = between_[i];
+    const float age = AgeOf(particle);
+    Vector3 moving = particle.velocity;
+    if (velocityOverLifetime.enabled) moving += Along(velocityOverLifetime, age, between);
+    const float speed = moving.magnitude();
+
+    ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
+                         particle.rotation, particle.startColor.ToColor()};
+    if (sizeOverLifetime.enabled) look.size *= sizeOverLifetime.size.Evaluate(age, between);
+    if (sizeBySpeed.enabled) {
+      look.size *= sizeBySpeed.size.Evaluate(SpeedShare(sizeBySpeed.speedRange, speed), between);
+    }
+    if (colorOverLifetime.enabled) look.color *= colorOverLifetime.color.Evaluate(age, between);
+    if (colorBySpeed.enabled) {
+      look.color *=
+          colorBySpeed.color.Evaluate(SpeedShare(colorBySpeed.speedRange, speed), between);
+    }
+    if (textureSheetAnimation.enabled) {
+      look.uvs = FrameUvs(textureSheetAnimation, age, between);
+    }
+    if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.rotation)) {
+      into.push_back(look);
+    }
+  }
 }
 
 void ParticleSystem::Advance() {
@@ -168,13 +306,14 @@ std::vector<Ref<ParticleSystem>> ParticleSystem::Affected(bool withChildren) {
 void ParticleSystem::Restart() {
   playbackState = {-Draw(main.startDelay, 0)};
   emitting_ = true;
+  lastObjectPosition_.reset();
 }
 
 void ParticleSystem::Run(float seconds) {
   if (!(seconds > 0)) return;
-  for (Particle& particle : particles_) particle.remainingLifetime -= seconds;
-  std::erase_if(particles_,
-                [](const Particle& particle) { return !(particle.remainingLifetime > 0); });
+  TrackObject(seconds);
+  Age(seconds);
+  Move(seconds);
 
   const float from = std::max(0.0f, playbackState.elapsed);
   playbackState.elapsed += seconds;
@@ -206,6 +345,78 @@ void ParticleSystem::EmitDuring(float from, float to) {
   }
   Emit(ToInt(owed));
   owed = std::isfinite(owed) ? owed - std::trunc(owed) : 0;
+}
+
+void ParticleSystem::Age(float seconds) {
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    particles_[i].remainingLifetime -= seconds;
+    if (!(particles_[i].remainingLifetime > 0)) continue;
+    particles_[kept] = particles_[i];
+    between_[kept] = between_[i];
+    ++kept;
+  }
+  particles_.resize(kept);
+  between_.resize(kept);
+}
+
+void ParticleSystem::Move(float seconds) {
+  if (particles_.empty()) return;
+  const float progress = main.duration > 0 ? time() / main.duration : 0;
+  // Local particles feel the world's pull at the world's strength, however the object is turned
+  // or scaled.
+  Vector3 down = Vector3::down() * kGravity;
+  if (isAttached() && !inWorld()) down = transform()->InverseTransformVector(down);
+  const auto& limit = limitVelocityOverLifetime;
+
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle& particle = particles_[i];
+    const float between = between_[i];
+    const float age = AgeOf(particle);
+    Vector3 velocity = particle.velocity;
+    velocity += down * (main.gravityModifier.Evaluate(progress, between) * seconds);
+    if (forceOverLifetime.enabled) velocity += Along(forceOverLifetime, age, between) * seconds;
+    if (limit.enabled) {
+      velocity = Limited(velocity, limit.limit.Evaluate(age, between), limit.dampen);
+    }
+    particle.velocity = velocity;
+
+    if (velocityOverLifetime.enabled) velocity += Along(velocityOverLifetime, age, between);
+    particle.position += velocity * seconds;
+    particle.rotation += Spin(age, velocity.magnitude(), between) * seconds;
+  }
+}
+
+float ParticleSystem::Spin(float age, float speed, float between) const {
+  float spin = 0;
+  if (rotationOverLifetime.enabled) {
+    spin += rotationOverLifetime.degreesPerSecond.Evaluate(age, between);
+  }
+  if (rotationBySpeed.enabled) {
+    const float share = SpeedShare(rotationBySpeed.speedRange, speed);
+    spin += rotationBySpeed.degreesPerSecond.Evaluate(share, between);
+  }
+  return spin;
+}
+
+void ParticleSystem::Add(const Particle& particle) {
+  particles_.push_back(particle);
+  between_.push_back(Random::value());
+}
+
+void ParticleSystem::TrackObject(float seconds) {
+  if (!isAttached()) return;
+  const Vector3 here = transform()->position();
+  objectVelocity_ = lastObjectPosition_ ? (here - *lastObjectPosition_) / seconds : Vector3();
+  lastObjectPosition_ = here;
+}
+
+bool ParticleSystem::inWorld() const {
+  return main.simulationSpace == ParticleSimulationSpace::World && isAttached();
+}
+
+float ParticleSystem::AgeOf(const Particle& particle) {
+  return Unit(1 - particle.remainingLifetime / particle.startLifetime);
 }
 
 int ParticleSystem::room() const {

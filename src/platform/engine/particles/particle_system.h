@@ -1,13 +1,24 @@
 #pragma once
 
+#include "platform/engine/math/rect.h"
 #include "platform/engine/particles/particle_settings.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
 
-/// Emits particles as its settings say and counts them while they live. It does not move or draw
-/// them. Playing, pausing, stopping and clearing reach the systems below it too, unless told not
-/// to.
+/// How a live particle is to be drawn now: where in the world, how large, turned by how many
+/// degrees, in which colour and with which part of the texture.
+struct ParticleLook {
+  Vector3 position;
+  float size = 0;
+  float rotation = 0;
+  Color color;
+  Rect uvs = {0, 0, 1, 1};
+};
+
+/// Emits particles as its settings say, and moves, turns, sizes and colours them while they live.
+/// Its renderer draws them. Playing, pausing, stopping and clearing reach the systems below it
+/// too, unless told not to.
 class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.ParticleSystem", Module::Engine);
@@ -22,7 +33,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
     float owedParticles = 0;
   };
 
-  /// The trails behind the particles. Since those never move, there are none.
+  /// The trails behind the particles. None are drawn, so there are none.
   struct Trails {
     static constexpr TypeDecl kType =
         DeclareBoxedStruct("Engine.ParticleSystem+Trails", Module::Engine);
@@ -54,6 +65,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   int GetParticles(std::span<Particle> into, int offset = 0) const;
   /// Replaces the particles from `offset` on.
   void SetParticles(std::span<const Particle> particles, int offset = 0);
+  /// Fills `into` with the looks of the particles that can be drawn, in the order of emission.
+  void GetLooks(std::vector<ParticleLook>& into) const;
 
   void Advance();
   void OnEnable() override;
@@ -95,9 +108,22 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void Restart();
   void Run(float seconds);
   void EmitDuring(float from, float to);
+  void Move(float seconds);
+  /// In degrees a second.
+  float Spin(float age, float speed, float between) const;
+  void Age(float seconds);
+  void Add(const Particle& particle);
+  void TrackObject(float seconds);
+  bool inWorld() const;
+  /// A particle's share of its life so far, from 0 to 1.
+  static float AgeOf(const Particle& particle);
   int room() const;
 
   std::vector<Particle> particles_;
+  /// One for each particle, from 0 to 1: where it lies between the bounds of a ranged value.
+  std::vector<float> between_;
+  Vector3 objectVelocity_;
+  std::optional<Vector3> lastObjectPosition_;
   Phase phase_ = Phase::Stopped;
   bool emitting_ = false;
 };

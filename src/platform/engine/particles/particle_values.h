@@ -75,7 +75,8 @@ struct Burst {
   float probability = 1;
 };
 
-/// A particle keeps what it was emitted with; only its lifetime runs down.
+/// One live particle. Its position and velocity are in the system's simulation space, its rotation
+/// in degrees; size and colour are what it started with, before the modules that change them.
 struct Particle {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.ParticleSystem+Particle", Module::Engine);

@@ -1,0 +1,117 @@
+#include "platform/engine/particles/particle_renderer.h"
+
+#include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
+
+namespace kr {
+namespace {
+
+/// A system that only emits what it is told to, and its renderer with a blended white material.
+class ParticleRendererTest : public RenderTest {
+ protected:
+  ParticleRendererTest() {
+    const Ref<GameObject> object = GameObject::Create();
+    system = object->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->main.startSpeed = 0.0f;
+    renderer = object->AddComponent<ParticleRenderer>();
+    renderer->setSharedMaterial(Translucent(Color::white()));
+  }
+
+  void EmitAt(Vector3 position, float size, Color color) {
+    EmitParameters parameters;
+    parameters.position = position;
+    parameters.startSize = size;
+    parameters.startColor = Color32::From(color);
+    system->Emit(parameters, 1);
+  }
+
+  Ref<ParticleSystem> system;
+  Ref<ParticleRenderer> renderer;
+};
+
+TEST_F(ParticleRendererTest, ParticlesAreDrawnWhereTheyAreInTheirSizesAndColoursInOrder) {
+  EmitAt({-2, 2, 0}, 1, Color::red());
+  EmitAt({2, -2, 0}, 2, Color::green());
+  // The later one covers the earlier where they meet.
+  EmitAt({-2, -2, 0}, 2, Color::blue());
+  EmitAt({-1.5f, -2, 0}, 1, Color::yellow());
+  Step();
+
+  EXPECT_THAT(At(-2, 2), LooksLike(Color::red()));
+  EXPECT_THAT(At(-1.3f, 2), LooksLike(Color::black()));
+  EXPECT_THAT(At(2, -2), LooksLike(Color::green()));
+  EXPECT_THAT(At(2.8f, -2.8f), LooksLike(Color::green()));
+  EXPECT_THAT(At(3.2f, -2), LooksLike(Color::black()));
+  EXPECT_THAT(At(-2.7f, -2), LooksLike(Color::blue()));
+  EXPECT_THAT(At(-1.5f, -2), LooksLike(Color::yellow()));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+
+  const Bounds bounds = renderer->bounds();
+  EXPECT_LE(bounds.min().x, -3);
+  EXPECT_LE(bounds.min().y, -3);
+  EXPECT_GE(bounds.max().x, 3);
+  EXPECT_GE(bounds.max().y, 2.5f);
+
+  // Fewer particles in a later frame leave nothing of the earlier ones behind.
+  system->Clear();
+  EmitAt({2, 2, 0}, 1, Color::cyan());
+  Step();
+  EXPECT_THAT(At(2, 2), LooksLike(Color::cyan()));
+  for (const auto& [x, y] : {std::pair{-2, 2}, {2, -2}, {-2, -2}}) {
+    EXPECT_THAT(At(x, y), LooksLike(Color::black())) << x << " " << y;
+  }
+}
+
+TEST_F(ParticleRendererTest, ParticlesMoveAndFaceTheCameraInTheObjectsSpace) {
+  system->transform()->setPosition({1, 0, 0});
+  system->transform()->setEulerAngles({0, -90, 0});
+  system->main.startSpeed = 2.0f;
+  system->main.startColor = Color::magenta();
+  system->shape.enabled = false;
+  system->Emit(1);
+  Step(64);
+
+  // Turned away from the camera's right, forward is -x: the particle has gone two to the left,
+  // and its square still faces the camera.
+  EXPECT_THAT(At(-1, 0), LooksLike(Color::magenta()));
+  EXPECT_THAT(At(-1.4f, 0.4f), LooksLike(Color::magenta()));
+  EXPECT_THAT(At(1, 0), LooksLike(Color::black()));
+}
+
+TEST_F(ParticleRendererTest, TheTextureSheetPicksOneFrameFromTheTopLeft) {
+  const auto texture = New<Texture2D>(2, 2);
+  // Rows go up from the bottom.
+  texture->SetPixels(std::array{Color::red(), Color::green(), Color::blue(), Color::yellow()});
+  texture->setFilterMode(FilterMode::Point);
+  renderer->sharedMaterial()->setMainTexture(texture);
+  system->textureSheetAnimation.enabled = true;
+  system->textureSheetAnimation.columns = 2;
+  system->textureSheetAnimation.rows = 2;
+  system->textureSheetAnimation.frameOverTime = 0.3f;
+  EmitAt({0, 0, 0}, 4, Color::white());
+  Step();
+
+  // The second frame is the top right quarter, and it fills the whole square.
+  for (const auto& [x, y] : {std::pair{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}) {
+    EXPECT_THAT(At(x, y), LooksLike(Color::yellow())) << x << " " << y;
+  }
+}
+
+TEST_F(ParticleRendererTest, WithoutASystemOrMaterialNothingIsDrawn) {
+  renderer->setSharedMaterial(nullptr);
+  EmitAt({0, 0, 0}, 4, Color::white());
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+
+  const auto alone = GameObject::Create()->AddComponent<ParticleRenderer>();
+  alone->setSharedMaterial(Translucent(Color::white()));
+  alone->transform()->setPosition({1, 2, 3});
+  Step();
+  EXPECT_EQ(alone->bounds().center, Vector3(1, 2, 3));
+  EXPECT_THAT(At(1, 2), LooksLike(Color::black()));
+}
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,518 @@
+#include "platform/engine/particles/particle_system.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/random.h"
+#include "support/engine_test.h"
+
+namespace kr {
+namespace {
+
+using testing::FloatNear;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+/// A system that emits nothing on its own and starts its particles at its object, going forward.
+class ParticleSystemTest : public EngineTest {
+ protected:
+  ParticleSystemTest() {
+    Random::Seed(7);
+    system = GameObject::Create()->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->shape.enabled = false;
+    system->main.startSpeed = 0.0f;
+  }
+
+  std::vector<ParticleLook> Looks() const {
+    std::vector<ParticleLook> looks;
+    system->GetLooks(looks);
+    return looks;
+  }
+
+  std::vector<Particle> Particles() const {
+    std::vector<Particle> particles(system->particleCount());
+    system->GetParticles(particles);
+    return particles;
+  }
+
+  Ref<ParticleSystem> system;
+};
+
+testing::Matcher<Vector3> Near(Vector3 expected, float tolerance = 1e-3f) {
+  using testing::Field;
+  return testing::AllOf(Field(&Vector3::x, FloatNear(expected.x, tolerance)),
+                        Field(&Vector3::y, FloatNear(expected.y, tolerance)),
+                        Field(&Vector3::z, FloatNear(expected.z, tolerance)));
+}
+
+testing::Matcher<Color> ColorNear(Color expected) {
+  using testing::Field;
+  constexpr float kTolerance = 0.01f;
+  return testing::AllOf(Field(&Color::r, FloatNear(expected.r, kTolerance)),
+                        Field(&Color::g, FloatNear(expected.g, kTolerance)),
+                        Field(&Color::b, FloatNear(expected.b, kTolerance)),
+                        Field(&Color::a, FloatNear(expected.a, kTolerance)));
+}
+
+Ref<Gradient> RedToBlue() {
+  const auto gradient = New<Gradient>();
+  gradient->SetKeys(Array<GradientColorKey>::Of({{Color::red(), 0}, {Color::blue(), 1}}),
+                    Array<GradientAlphaKey>::Of({{1, 0}, {1, 1}}));
+  return gradient;
+}
+
+/// One particle emitted at rest from the object, then a second of frames (64 of them).
+struct LookCase {
+  const char* name;
+  std::function<void(ParticleSystem&)> setUp;
+  Vector3 position;
+  float size = 1;
+  float rotation = 0;
+  Color color = Color::white();
+  Rect uvs = {0, 0, 1, 1};
+};
+
+TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
+  // With 64 steps of 1/64 s, a constant acceleration a moves a particle by a * 2080 / 4096, as
+  // each step adds to the velocity before moving.
+  constexpr float kSteppedHalf = 2080.0f / 4096;
+  const LookCase cases[] = {
+      {"at rest", [](ParticleSystem&) {}, {0, 0, 0}},
+      {"start speed goes forward", [](ParticleSystem& s) { s.main.startSpeed = 2.0f; }, {0, 0, 2}},
+      {"gravity pulls down",
+       [](ParticleSystem& s) { s.main.gravityModifier = 1.0f; },
+       {0, -9.81f * kSteppedHalf, 0}},
+      {"half gravity",
+       [](ParticleSystem& s) { s.main.gravityModifier = 0.5f; },
+       {0, -9.81f * kSteppedHalf / 2, 0}},
+      {"velocity over lifetime adds a velocity",
+       [](ParticleSystem& s) {
+         s.velocityOverLifetime.enabled = true;
+         s.velocityOverLifetime.x = 3.0f;
+       },
+       {3, 0, 0}},
+      {"velocity over lifetime does nothing while disabled",
+       [](ParticleSystem& s) { s.velocityOverLifetime.x = 3.0f; },
+       {0, 0, 0}},
+      {"force over lifetime accelerates",
+       [](ParticleSystem& s) {
+         s.forceOverLifetime.enabled = true;
+         s.forceOverLifetime.y = 2.0f;
+       },
+       {0, 2 * kSteppedHalf, 0}},
+      {"a limit holds the speed",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 10.0f;
+         s.limitVelocityOverLifetime.enabled = true;
+       },
+       {0, 0, 1}},
+      {"a dampened limit halves the excess in each step",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 10.0f;
+         s.limitVelocityOverLifetime.enabled = true;
+         s.limitVelocityOverLifetime.dampen = 0.5f;
+       },
+       // The speed after n steps is 1 + 9 / 2^n.
+       {0, 0, (64 + 9 * (1 - std::pow(0.5f, 64))) / 64}},
+      {"start values",
+       [](ParticleSystem& s) {
+         s.main.startSize = 3.0f;
+         s.main.startRotation = 30.0f;
+         s.main.startColor = Color::green();
+       },
+       {0, 0, 0},
+       3,
+       30,
+       Color::green()},
+      {"start speed follows its curve over the cycle, not the particle's life",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = MinMaxCurve(4, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       {0, 0, 2}},
+      {"size over lifetime",
+       [](ParticleSystem& s) {
+         s.main.startLifetime = 2.0f;
+         s.main.startSize = 2.0f;
+         s.sizeOverLifetime.enabled = true;
+         s.sizeOverLifetime.size = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+       },
+       {0, 0, 0},
+       1},
+      {"size by speed",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 1.0f;
+         s.sizeBySpeed.enabled = true;
+         s.sizeBySpeed.speedRange = {0, 4};
+         s.sizeBySpeed.size = MinMaxCurve(8, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       {0, 0, 1},
+       2},
+      {"rotation over lifetime",
+       [](ParticleSystem& s) {
+         s.rotationOverLifetime.enabled = true;
+         s.rotationOverLifetime.degreesPerSecond = 90.0f;
+       },
+       {0, 0, 0},
+       1,
+       90},
+      {"rotation by speed",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 2.0f;
+         s.rotationBySpeed.enabled = true;
+         s.rotationBySpeed.speedRange = {0, 4};
+         s.rotationBySpeed.degreesPerSecond = MinMaxCurve(40, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       {0, 0, 2},
+       1,
+       20},
+      {"colour over lifetime, on the start colour",
+       [](ParticleSystem& s) {
+         s.main.startLifetime = 2.0f;
+         s.main.startColor = Color(1, 1, 1, 0.5f);
+         s.colorOverLifetime.enabled = true;
+         s.colorOverLifetime.color = RedToBlue();
+       },
+       {0, 0, 0},
+       1,
+       0,
+       {0.5f, 0, 0.5f, 0.5f}},
+      {"colour by speed",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 3.0f;
+         s.colorBySpeed.enabled = true;
+         s.colorBySpeed.speedRange = {2, 4};
+         s.colorBySpeed.color = RedToBlue();
+       },
+       {0, 0, 3},
+       1,
+       0,
+       {0.5f, 0, 0.5f, 1}},
+      {"a texture sheet shows a frame counted from the top left",
+       [](ParticleSystem& s) {
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = 2;
+         s.textureSheetAnimation.rows = 2;
+         s.textureSheetAnimation.frameOverTime = 0.6f;
+       },
+       {0, 0, 0},
+       1,
+       0,
+       Color::white(),
+       {0, 0, 0.5f, 0.5f}},
+      {"a texture sheet runs through its frames over the particle's life",
+       [](ParticleSystem& s) {
+         s.main.startLifetime = 4.0f;
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = 4;
+         s.textureSheetAnimation.rows = 1;
+         s.textureSheetAnimation.frameOverTime = MinMaxCurve(1, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       {0, 0, 0},
+       1,
+       0,
+       Color::white(),
+       {0.25f, 0, 0.25f, 1}},
+  };
+
+  for (const LookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->Clear();
+    system->Stop();
+    system->main = {};
+    system->main.startSpeed = 0.0f;
+    system->main.duration = 2;
+    system->velocityOverLifetime = {};
+    system->limitVelocityOverLifetime = {};
+    system->forceOverLifetime = {};
+    system->sizeOverLifetime = {};
+    system->sizeBySpeed = {};
+    system->rotationOverLifetime = {};
+    system->rotationBySpeed = {};
+    system->colorOverLifetime = {};
+    system->colorBySpeed = {};
+    system->textureSheetAnimation = {};
+    c.setUp(*system);
+    system->Play();
+    // The start speed's curve is read half way through a cycle of two seconds.
+    Step(64);
+    system->Emit(1);
+    Step(64);
+
+    const std::vector<ParticleLook> looks = Looks();
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_THAT(looks[0].position, Near(c.position));
+    EXPECT_THAT(looks[0].size, FloatNear(c.size, 1e-3f));
+    EXPECT_THAT(looks[0].rotation, FloatNear(c.rotation, 1e-2f));
+    EXPECT_THAT(looks[0].color, ColorNear(c.color));
+    EXPECT_THAT(looks[0].uvs.x, FloatNear(c.uvs.x, 1e-4f));
+    EXPECT_THAT(looks[0].uvs.y, FloatNear(c.uvs.y, 1e-4f));
+    EXPECT_THAT(looks[0].uvs.width, FloatNear(c.uvs.width, 1e-4f));
+    EXPECT_THAT(looks[0].uvs.height, FloatNear(c.uvs.height, 1e-4f));
+  }
+}
+
+/// Where a shape may start a particle, and which way it may send it.
+struct ShapeCase {
+  const char* name;
+  ParticleShapeType type;
+  std::function<bool(Vector3 position, Vector3 direction)> fits;
+};
+
+TEST_F(ParticleSystemTest, EachShapeStartsParticlesInsideItAndSendsThemItsWay) {
+  constexpr float kRadius = 2;
+  constexpr float kTolerance = 1e-4f;
+  const auto unit = [](Vector3 v) { return std::abs(v.magnitude() - 1) < kTolerance; };
+  const auto same = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < kTolerance; };
+  const ShapeCase cases[] = {
+      {"sphere", ParticleShapeType::Sphere,
+       [&](Vector3 p, Vector3 d) {
+         return p.magnitude() <= kRadius + kTolerance && unit(d) && same(d, p.normalized());
+       }},
+      {"hemisphere", ParticleShapeType::Hemisphere,
+       [&](Vector3 p, Vector3 d) {
+         return p.magnitude() <= kRadius + kTolerance && p.z >= 0 && same(d, p.normalized());
+       }},
+      {"cone", ParticleShapeType::Cone,
+       [&](Vector3 p, Vector3 d) {
+         // Its directions open by 45 degrees at the rim, proportionally inside it.
+         const Vector3 spread = {p.x / kRadius, p.y / kRadius, 1};
+         return p.z == 0 && p.magnitude() <= kRadius + kTolerance && same(d, spread.normalized());
+       }},
+      {"box", ParticleShapeType::Box,
+       [&](Vector3 p, Vector3 d) {
+         return std::abs(p.x) <= 0.5f && std::abs(p.y) <= 0.5f && std::abs(p.z) <= 0.5f &&
+                d == Vector3::forward();
+       }},
+      {"circle", ParticleShapeType::Circle,
+       [&](Vector3 p, Vector3 d) {
+         return p.z == 0 && p.magnitude() <= kRadius + kTolerance && d.z == 0 &&
+                same(d, p.normalized());
+       }},
+      {"edge", ParticleShapeType::Edge,
+       [&](Vector3 p, Vector3 d) {
+         return std::abs(p.x) <= kRadius && p.y == 0 && p.z == 0 && d == Vector3::up();
+       }},
+      {"unknown shape", static_cast<ParticleShapeType>(99),
+       [&](Vector3 p, Vector3 d) { return p == Vector3() && d == Vector3::forward(); }},
+  };
+
+  constexpr int kCount = 200;
+  system->main.startSpeed = 1.0f;
+  system->shape.enabled = true;
+  system->shape.radius = kRadius;
+  system->shape.angle = 45;
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->Clear();
+    system->shape.shapeType = c.type;
+    system->Emit(kCount);
+    const std::vector<Particle> particles = Particles();
+    ASSERT_EQ(particles.size(), static_cast<size_t>(kCount));
+    int apart = 0;
+    for (const Particle& particle : particles) {
+      EXPECT_TRUE(c.fits(particle.position, particle.velocity))
+          << particle.position.x << " " << particle.position.y << " " << particle.position.z;
+      apart += particle.position != particles.front().position;
+    }
+    if (c.type != static_cast<ParticleShapeType>(99)) {
+      EXPECT_GT(apart, kCount / 2);
+    }
+  }
+}
+
+TEST_F(ParticleSystemTest, TheShapeIsPlacedAndStretchedInTheObjectsSpace) {
+  system->shape.enabled = true;
+  system->shape.shapeType = ParticleShapeType::Edge;
+  system->shape.radius = 1;
+  system->shape.position = {0, 1, 0};
+  system->shape.scale = {3, 1, 1};
+  system->main.startSpeed = 1.0f;
+  system->transform()->setPosition({10, 0, 0});
+  system->Emit(50);
+  Step();
+
+  for (const ParticleLook& look : Looks()) {
+    EXPECT_LE(std::abs(look.position.x - 10), 3);
+    EXPECT_THAT(look.position.y, FloatNear(1 + 1.0f / 64, 1e-4f));
+  }
+}
+
+TEST_F(ParticleSystemTest, LocalParticlesFollowTheObjectAndWorldOnesStayBehind) {
+  const auto world = EngineObject::Instantiate(system);
+  world->main.simulationSpace = ParticleSimulationSpace::World;
+  for (const auto& s : {system, world}) {
+    s->transform()->setPosition({2, 0, 0});
+    s->transform()->setEulerAngles({0, 90, 0});
+    s->main.startSpeed = 1.0f;
+    s->Emit(1);
+  }
+  Step(64);
+  for (const auto& s : {system, world}) s->transform()->setPosition({-2, 0, 0});
+
+  // Turned a quarter about y, forward is +x.
+  EXPECT_THAT(Looks()[0].position, Near({-1, 0, 0}));
+  std::vector<ParticleLook> looks;
+  world->GetLooks(looks);
+  EXPECT_THAT(looks[0].position, Near({3, 0, 0}));
+}
+
+TEST_F(ParticleSystemTest, GravityPullsDownInTheWorldHoweverTheObjectIsTurnedOrScaled) {
+  system->transform()->setEulerAngles({0, 0, 90});
+  system->transform()->setLocalScale({2, 0.5f, 1});
+  system->main.gravityModifier = 1.0f;
+  system->Emit(1);
+  Step(64);
+
+  EXPECT_THAT(Looks()[0].position, Near({0, -9.81f * 2080 / 4096, 0}));
+}
+
+TEST_F(ParticleSystemTest, WorldParticlesInheritTheObjectsVelocity) {
+  system->main.simulationSpace = ParticleSimulationSpace::World;
+  system->inheritVelocity.enabled = true;
+  system->inheritVelocity.share = 0.5f;
+  Step();
+  system->transform()->setPosition({1.0f / 16, 0, 0});
+  Step();
+  system->Emit(1);
+
+  EXPECT_THAT(Particles()[0].velocity, Near({2, 0, 0}));
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+  system->emission.enabled = true;
+  system->shape.enabled = true;
+  system->shape.shapeType = ParticleShapeType::Cone;
+  system->main.startSpeed = MinMaxCurve(1, 3);
+  system->main.startSize = MinMaxCurve(0.5f, 2);
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(0.5f, 1);
+  const auto run = [&] {
+    system->Stop();
+    system->Clear();
+    Random::Seed(11);
+    system->Play();
+    Step(40);
+    std::vector<float> values;
+    for (const ParticleLook& look : Looks()) {
+      values.insert(values.end(), {look.position.x, look.position.y, look.position.z, look.size});
+    }
+    return values;
+  };
+
+  const std::vector<float> first = run();
+  EXPECT_GT(first.size(), 4u * 4);
+  EXPECT_EQ(run(), first);
+}
+
+TEST_F(ParticleSystemTest, ParticlesSetBackInPlaceKeepTheirRangedValues) {
+  system->main.startSize = 1.0f;
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(0, 1);
+  system->Emit(20);
+  const std::vector<ParticleLook> before = Looks();
+  std::vector<Particle> particles = Particles();
+  for (Particle& particle : particles) particle.position.y += 1;
+  system->SetParticles(particles);
+
+  const std::vector<ParticleLook> after = Looks();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].size, before[i].size) << i;
+}
+
+/// Settings that a script may put anywhere.
+struct HostileCase {
+  const char* name;
+  std::function<void(ParticleSystem&)> setUp;
+};
+
+TEST_F(ParticleSystemTest, NoSettingCrashesOrLetsTheParticlesGrowWithoutBound) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  const HostileCase cases[] = {
+      {"no number as a start size", [](ParticleSystem& s) { s.main.startSize = kNaN; }},
+      {"an endless start speed", [](ParticleSystem& s) { s.main.startSpeed = kInfinity; }},
+      {"an endless lifetime", [](ParticleSystem& s) { s.main.startLifetime = kInfinity; }},
+      {"no number as a lifetime", [](ParticleSystem& s) { s.main.startLifetime = kNaN; }},
+      {"a negative size", [](ParticleSystem& s) { s.main.startSize = -3.0f; }},
+      {"a huge rate", [](ParticleSystem& s) { s.emission.rateOverTime = 1e30f; }},
+      {"a huge maximum", [](ParticleSystem& s) { s.main.maxParticles = kHuge; }},
+      {"endless gravity", [](ParticleSystem& s) { s.main.gravityModifier = kInfinity; }},
+      {"an endless simulation speed",
+       [](ParticleSystem& s) { s.main.simulationSpeed = kInfinity; }},
+      {"no number as a duration", [](ParticleSystem& s) { s.main.duration = kNaN; }},
+      {"a space that is not one",
+       [](ParticleSystem& s) {
+         s.main.simulationSpace = static_cast<ParticleSimulationSpace>(-4);
+       }},
+      {"odd shapes",
+       [](ParticleSystem& s) {
+         s.shape.enabled = true;
+         s.shape.shapeType = ParticleShapeType::Cone;
+         s.shape.radius = kNaN;
+         s.shape.angle = kInfinity;
+       }},
+      {"a limit with odd dampening",
+       [](ParticleSystem& s) {
+         s.limitVelocityOverLifetime.enabled = true;
+         s.limitVelocityOverLifetime.limit = -1.0f;
+         s.limitVelocityOverLifetime.dampen = kNaN;
+       }},
+      {"a huge texture sheet",
+       [](ParticleSystem& s) {
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = kHuge;
+         s.textureSheetAnimation.rows = kHuge;
+         s.textureSheetAnimation.frameOverTime = kInfinity;
+       }},
+      {"a texture sheet without frames",
+       [](ParticleSystem& s) {
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = -2;
+         s.textureSheetAnimation.rows = 0;
+         s.textureSheetAnimation.frameOverTime = kNaN;
+       }},
+      {"speed ranges that are points or not numbers",
+       [](ParticleSystem& s) {
+         s.sizeBySpeed.enabled = s.colorBySpeed.enabled = s.rotationBySpeed.enabled = true;
+         s.sizeBySpeed.speedRange = {1, 1};
+         s.colorBySpeed.speedRange = {kNaN, kInfinity};
+         s.rotationBySpeed.degreesPerSecond = kInfinity;
+       }},
+  };
+
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->Clear();
+    system->Stop();
+    system->main = {};
+    system->emission = {};
+    system->shape = {};
+    system->limitVelocityOverLifetime = {};
+    system->textureSheetAnimation = {};
+    system->sizeBySpeed = {};
+    system->colorBySpeed = {};
+    system->rotationBySpeed = {};
+    c.setUp(*system);
+    system->Play();
+    system->Emit(kHuge);
+    Step(8);
+    system->Simulate(kInfinity);
+    system->Play();
+    Step(2);
+
+    EXPECT_LE(system->particleCount(), 1 << 16);
+    for (const ParticleLook& look : Looks()) {
+      ASSERT_TRUE(std::isfinite(look.position.x + look.position.y + look.position.z));
+      ASSERT_TRUE(std::isfinite(look.size) && std::isfinite(look.rotation));
+      ASSERT_GE(look.uvs.width, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kr
