@@ -55,7 +55,8 @@ endfunction()
 # A C# assembly, built into assemblies/Name.dll unless FILE says otherwise. REFERENCES names
 # other targets made by this function.
 function(kr_assembly name)
-  cmake_parse_arguments(arg "" "FILE;GENERATED_SOURCES" "SOURCES;REFERENCES;DEPENDS;DEFINES" ${ARGN})
+  cmake_parse_arguments(arg "" "FILE;GENERATED_SOURCES" "SOURCES;REFERENCES;DEPENDS;DEFINES"
+                        ${ARGN})
   find_program(KR_MCS mcs REQUIRED)
   if(NOT arg_FILE)
     set(arg_FILE ${KR_ASSEMBLY_DIRECTORY}/${name}.dll)

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "main_loop.h"

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include "pack/release.h"
 
@@ -59,11 +60,11 @@ int main(int argc, char** argv) {
     const auto release = kr::Release::FromFolder(arguments.version, arguments.source);
     if (*package) release.WritePackage(arguments.output, arguments.package);
     if (*publish) Publish(release, arguments);
-    return 0;
+    return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   } catch (const std::exception& error) {
     fmt::print(stderr, "korvalith-pack: {}\n", error.what());
-    return 1;
+    return EXIT_FAILURE;
   }
 }

@@ -2,7 +2,9 @@ using Host;
 using Host_Engine;
 using Host_Korvalith;
 
-/// <summary>Where the host hands over to the game: at the first start, and after each reset.</summary>
+/// <summary>
+/// Where the host hands over to the game: at the first start, and after each reset.
+/// </summary>
 public static class GameLaunch
 {
     public static void Initialize(GameObject host, HostGame.LaunchContext context)

@@ -23,12 +23,15 @@ static class Ornaments
 
         AtlasManager.New(256);
         var ring = Add<DSpriteRenderer>(Place("Ring", position));
-        ring.uSprite = Host_Engine.Sprite.Create(texture, new Rect(0, 0, Size, Size), Vector2.one / 2, 54);
+        ring.uSprite =
+            Host_Engine.Sprite.Create(texture, new Rect(0, 0, Size, Size), Vector2.one / 2, 54);
         ring.material = new Material(Shader.Find("Sprite"));
         ring.useOrrerySprite = false;
     }
 
-    /// <summary>The tint goes to a shared copy of the material, not to the material itself.</summary>
+    /// <summary>
+    /// The tint goes to a shared copy of the material, not to the material itself.
+    /// </summary>
     public static void AddTintedCube(Vector3 position, Color tint)
     {
         Add<Light>(Place("Sun", position)).transform.eulerAngles = new Vector3(35, 25, 0);
