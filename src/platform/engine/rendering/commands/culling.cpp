@@ -13,17 +13,17 @@ namespace kr {
 
 namespace {
 
-std::vector<VisibleLight> LightsIn(const Frustum& frustum) {
-  std::vector<VisibleLight> visible;
+void AddLightsIn(const Frustum& frustum, VisibleSet& visible) {
   for (const Ref<Light>& light : EnabledList<Light>::All()) {
     const Matrix4x4 place = light->transform()->localToWorldMatrix();
-    const bool reaches = light->type == LightType::Directional ||
-                         frustum.Overlaps({place.position(), Vector3::one() * light->range});
+    const bool isLocal = light->type != LightType::Directional;
+    const bool reaches =
+        !isLocal || frustum.Overlaps({place.position(), Vector3::one() * light->range});
     if (!reaches || light->bakingOutput.isBaked) continue;
-    visible.push_back(
+    visible.lights.push_back(
         {InstanceIds::Of(light), light->type, light->color * light->intensity, place});
+    if (isLocal) visible.localLights.push_back(LocalLight::Of(*light, place));
   }
-  return visible;
 }
 
 std::vector<VisibleReflectionProbe> ProbesIn(const Frustum& frustum) {
@@ -58,7 +58,7 @@ CullingResults Culling::Cull(const CullingParameters& parameters) {
     visible->draws.ReplaceMaterials(New<Material>(camera->replacementShader()),
                                     camera->replacementTag().text());
   }
-  visible->lights = LightsIn(frustum);
+  AddLightsIn(frustum, *visible);
   visible->probes = ProbesIn(frustum);
 
   results_.push_back(visible);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/rendering/commands/culling_records.h"
 #include "platform/engine/rendering/commands/draw_sources.h"
+#include "platform/engine/rendering/lighting/draw_lights.h"
 
 namespace kr {
 
@@ -11,6 +12,8 @@ class Renderer;
 struct VisibleSet : Object {
   DrawList draws;
   std::vector<VisibleLight> lights;
+  /// The point and spot ones among them, for the draws to pick from.
+  std::vector<LocalLight> localLights;
   std::vector<VisibleReflectionProbe> probes;
 };
 

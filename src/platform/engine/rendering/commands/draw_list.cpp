@@ -65,6 +65,7 @@ bool DrawList::Add(DrawItem item) {
 
   if (item.queue < 0) item.queue = item.material->renderQueue();
   if (!item.sortPoint) item.sortPoint = bounds.center;
+  item.worldBounds = bounds;
   items_.push_back(std::move(item));
   return true;
 }

@@ -44,6 +44,7 @@ struct DrawItem {
   int sortingOrder = 0;
   int queue = -1;                    ///< The material's, if negative.
   std::optional<Vector3> sortPoint;  ///< In the world; the centre of the bounds if empty.
+  Bounds worldBounds;                ///< Filled in by the draw list.
 };
 
 /// What a camera can see: the space between six planes that face inwards.
@@ -76,7 +77,7 @@ class DrawList {
   /// Gives every item that material. With a tag, drops the items whose own material lacks it.
   void ReplaceMaterials(const Ref<Material>& replacement, const std::string& tag);
 
-  /// Their queues and sort points are filled in.
+  /// Their queues, sort points and bounds are filled in.
   const std::vector<DrawItem>& items() const { return items_; }
   void Reserve(size_t count) { items_.reserve(count); }
 

@@ -32,14 +32,15 @@ bool Mirrors(const Matrix4x4& m) {
   return Vector3::Dot(normal, {m.m02, m.m12, m.m22}) < 0;
 }
 
-ShaderInputs InputsOf(const DrawItem& item, const Material& material) {
+ShaderInputs InputsOf(const DrawItem& item, const Material& material, const DrawLights* lights) {
   return {.objectToWorld = &item.matrix,
           .tint = item.tint,
           .mainTexture = item.texture.get(),
           .lightmap = Lightmaps::ColorAt(item.lightmapIndex),
           .lightmapScaleOffset = item.lightmapScaleOffset,
           .block = item.block.get(),
-          .material = &material};
+          .material = &material,
+          .lights = lights};
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ void Painter::Clear(bool clearDepth, bool clearColor, Color color, float depth) 
 }
 
 void Painter::Draw(const DrawItem& item, const Material& material, int pass,
-                   const RenderStateBlock& overrides) {
+                   const RenderStateBlock& overrides, const DrawLights* lights) {
   if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return;
   for (int each = 0; each < material.passCount(); ++each) {
-    if (pass < 0 || each == pass) DrawPass(item, material, each, overrides);
+    if (pass < 0 || each == pass) DrawPass(item, material, each, overrides, lights);
   }
 }
 
@@ -116,7 +117,7 @@ const Ref<Mesh>& Painter::fullScreenQuad() {
 }
 
 void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
-                       const RenderStateBlock& overrides) {
+                       const RenderStateBlock& overrides, const DrawLights* lights) {
   const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
   if (run.indexCount == 0) return;
   // Compiling may log, and a listener may then destroy anything: it must come first.
@@ -124,7 +125,7 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
   CompiledPass* compiled = shader->Compiled(pass, material.keywords());
   if (!compiled) return;
   const GpuGeometry* geometry = item.mesh->Resident();
-  if (!geometry || !compiled->Bind(InputsOf(item, material))) return;
+  if (!geometry || !compiled->Bind(InputsOf(item, material, lights))) return;
 
   // After the inputs, since a render texture that is first sampled here clears itself.
   const PixelRect viewport = BindTarget();

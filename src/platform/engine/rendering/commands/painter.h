@@ -7,6 +7,8 @@
 
 namespace kr {
 
+struct DrawLights;
+
 /// Draws at once, into its current target and with its current matrices. Command buffers, passes
 /// and immediate drawing all end here. A service; the device is not touched before it draws.
 class Painter {
@@ -37,9 +39,9 @@ class Painter {
   void Clear(bool clearDepth, bool clearColor, Color color, float depth = 1);
 
   /// Draws the item with a pass of `material`, or with each of them for -1. Anything that is
-  /// missing or destroyed draws nothing.
+  /// missing or destroyed draws nothing. Only the lit shaders read the point and spot lights.
   void Draw(const DrawItem& item, const Material& material, int pass,
-            const RenderStateBlock& overrides = {});
+            const RenderStateBlock& overrides = {}, const DrawLights* lights = nullptr);
 
   /// Covers the current viewport with `source`, which the material reads as "_MainTex". Without a
   /// material it is copied.
@@ -53,7 +55,7 @@ class Painter {
 
  private:
   void DrawPass(const DrawItem& item, const Material& material, int pass,
-                const RenderStateBlock& overrides);
+                const RenderStateBlock& overrides, const DrawLights* lights);
   /// Returns the viewport.
   PixelRect BindTarget();
   std::optional<PixelRect> ScissorFor(const DrawItem& item, const PixelRect& viewport) const;

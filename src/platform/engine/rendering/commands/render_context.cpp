@@ -63,14 +63,20 @@ SortKey KeyOf(const DrawItem& item, const SortingSettings& sorting) {
   return key;
 }
 
-/// Draws items with those of their passes that the settings ask for.
+/// Draws items with those of their passes that the settings ask for, each with the point and spot
+/// lights that reach it.
 class ItemDrawer {
  public:
-  ItemDrawer(const DrawingSettings& drawing, const RenderStateBlock& overrides)
-      : drawing_(drawing), overrides_(overrides), overrideMaterial_(drawing.overrideMaterial()) {}
+  ItemDrawer(const DrawingSettings& drawing, const RenderStateBlock& overrides,
+             std::span<const LocalLight> lights)
+      : drawing_(drawing),
+        overrides_(overrides),
+        overrideMaterial_(drawing.overrideMaterial()),
+        lights_(lights) {}
 
   void Draw(const DrawItem& item) {
     const Material& material = *item.material;
+    itemLights_.reset();
     for (int pass = 0; pass < material.passCount(); ++pass) {
       const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
       if (std::ranges::find(drawing_.tags, tag) == drawing_.tags.end()) continue;
@@ -90,17 +96,24 @@ class ItemDrawer {
  private:
   void DrawAlone(const DrawItem& item, const Material& material, int pass) {
     batcher_.Flush();
-    Service<Painter>().Draw(item, material, pass, overrides_);
+    if (!itemLights_ && !lights_.empty()) {
+      itemLights_ = DrawLights::Pick(lights_, item.worldBounds);
+    }
+    Service<Painter>().Draw(item, material, pass, overrides_,
+                            itemLights_ ? &*itemLights_ : nullptr);
   }
 
   const DrawingSettings& drawing_;
   const RenderStateBlock& overrides_;
   Ref<Material> overrideMaterial_;
+  std::span<const LocalLight> lights_;
+  std::optional<DrawLights> itemLights_;  ///< Picked once an item is drawn on its own.
   DrawBatcher batcher_;
 };
 
 template <class Filter>
-void DrawSorted(const DrawList& draws, const DrawingSettings& drawing, const Filter& accepts,
+void DrawSorted(const DrawList& draws, std::span<const LocalLight> lights,
+                const DrawingSettings& drawing, const Filter& accepts,
                 const RenderStateBlock& overrides) {
   std::vector<SortKey> order;
   order.reserve(draws.items().size());
@@ -109,7 +122,7 @@ void DrawSorted(const DrawList& draws, const DrawingSettings& drawing, const Fil
   }
   if (!std::ranges::is_sorted(order, std::less())) std::ranges::sort(order, std::less());
 
-  ItemDrawer drawer(drawing, overrides);
+  ItemDrawer drawer(drawing, overrides, lights);
   for (const SortKey& key : order) drawer.Draw(*key.item);
   drawer.Finish();
 }
@@ -138,7 +151,8 @@ void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings&
                                   const FilteringSettings& filtering,
                                   const RenderStateBlock& overrides) const {
   const auto accepts = [&](const DrawItem& item) { return filtering.Accepts(item); };
-  DrawSorted(Service<Culling>().Find(results)->draws, drawing, accepts, overrides);
+  const Ref<const VisibleSet> visible = Service<Culling>().Find(results);
+  DrawSorted(visible->draws, visible->localLights, drawing, accepts, overrides);
 }
 
 void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) const {
@@ -146,7 +160,7 @@ void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) con
     return item.queue <= RenderQueue::kLastOpaque &&
            (split.radius <= 0 || Vector3::Distance(*item.sortPoint, split.center) <= split.radius);
   };
-  DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws,
+  DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws, {},
              {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, {});
 }
 

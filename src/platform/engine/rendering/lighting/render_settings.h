@@ -21,14 +21,17 @@ constexpr TypeDecl DeclareType(DefaultReflectionMode) {
   return DeclareEnum("Engine.Rendering.DefaultReflectionMode", Module::Engine, 3);
 }
 
-/// The scene's environment. Shaders get the sun and the flat ambient light; the rest is stored.
+/// The scene's environment. Shaders get the sun, the ambient light and the fog; the sky, the
+/// reflections, the shadow colour and the flares are stored.
 struct RenderSettings {
   static constexpr TypeDecl kType = DeclareStaticClass("Engine.RenderSettings", Module::Engine);
 
   static RenderSettings& Get();
 
-  /// Gives shaders the ambient light and the main one of these lights.
+  /// Gives shaders the ambient light, the fog and the main one of these lights.
   void Publish(std::span<const VisibleLight> lights) const;
+  /// Until the next `Publish`, for what is drawn over the screen rather than in the world.
+  static void PublishNoFog();
 
   const Ref<CubeMap>& customReflection() const { return customReflection_; }
   /// Raises `ReflectionProbe::defaultReflectionSet`.

@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/materials/compiled_pass.h"
 
 #include "platform/engine/rendering/compute/graphics_buffer.h"
+#include "platform/engine/rendering/lighting/draw_lights.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/shaders/builtin_shaders.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -65,6 +66,14 @@ void SetVector(GpuProgram::Input& input, Vector4 vector) {
   GpuProgram::SetNumbers(input, {&vector.x, 4});
 }
 
+/// Without lights the numbers are zero, which is black.
+void SetLights(GpuProgram::Input& input, const ShaderInputs& inputs,
+               std::array<Vector4, DrawLights::kMost> DrawLights::*array) {
+  if (!inputs.lights) return GpuProgram::SetNumbers(input, {});
+  const std::array<Vector4, DrawLights::kMost>& vectors = inputs.lights->*array;
+  GpuProgram::SetNumbers(input, {&vectors.front().x, vectors.size() * 4});
+}
+
 }  // namespace
 
 CompiledPass::CompiledPass(const ShaderDefinition& shader, int pass, uint64_t keywords)
@@ -102,6 +111,9 @@ void CompiledPass::ListBindings() {
     if (name == "kr_ObjectToWorld") source = Source::ObjectToWorld;
     if (name == "kr_Tint") source = Source::Tint;
     if (name == "kr_LightmapScaleOffset") source = Source::LightmapScaleOffset;
+    if (name == "kr_LightPositions") source = Source::LightPositions;
+    if (name == "kr_LightColors") source = Source::LightColors;
+    if (name == "kr_LightSpots") source = Source::LightSpots;
     if (name.ends_with(kTexelSizeSuffix)) {
       source = Source::TexelSize;
       name.remove_suffix(kTexelSizeSuffix.size());
@@ -128,6 +140,12 @@ void CompiledPass::BindNumbers(GpuProgram::Input& input, const Binding& binding,
       const Vector2 texel = FindTexture(binding.id, inputs).texelSize();
       return SetVector(input, {texel.x, texel.y, 1 / texel.x, 1 / texel.y});
     }
+    case Source::LightPositions:
+      return SetLights(input, inputs, &DrawLights::positions);
+    case Source::LightColors:
+      return SetLights(input, inputs, &DrawLights::colors);
+    case Source::LightSpots:
+      return SetLights(input, inputs, &DrawLights::spots);
   }
 }
 

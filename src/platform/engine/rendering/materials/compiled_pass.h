@@ -5,6 +5,7 @@
 
 namespace kr {
 
+struct DrawLights;
 class Texture;
 
 /// Where the inputs of one draw or dispatch come from, the strongest first. After these come the
@@ -17,6 +18,7 @@ struct ShaderInputs {
   Vector4 lightmapScaleOffset = {1, 1, 0, 0};
   const PropertySheet* block = nullptr;
   const ShaderProperties* material = nullptr;
+  const DrawLights* lights = nullptr;  ///< None for null.
 };
 
 /// One pass of a shader, compiled for one choice of its keywords.
@@ -33,7 +35,16 @@ class CompiledPass {
   bool Bind(const ShaderInputs& inputs);
 
  private:
-  enum class Source { Property, ObjectToWorld, Tint, LightmapScaleOffset, TexelSize };
+  enum class Source {
+    Property,
+    ObjectToWorld,
+    Tint,
+    LightmapScaleOffset,
+    TexelSize,
+    LightPositions,
+    LightColors,
+    LightSpots
+  };
 
   struct Binding {
     Source source;

@@ -6,6 +6,7 @@
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/pipeline/camera_stack.h"
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
@@ -113,6 +114,9 @@ void RenderLoop::RenderStack(const Ref<Camera>& base) {
 }
 
 void RenderLoop::RenderOverlay() {
+  // What is drawn over the screen, by the overlay or by anything else after the cameras, is not in
+  // the world.
+  RenderSettings::PublishNoFog();
   DrawList draws;
   for (const auto& source : std::vector(overlaySources_)) Guarded([&] { source(draws); });
   if (draws.items().empty() || !CanDraw()) return;

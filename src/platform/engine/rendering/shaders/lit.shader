@@ -27,12 +27,16 @@ void main() {
 #ifdef _ALPHATEST_ON
   if (surface.a < _Cutoff) discard;
 #endif
+  vec3 normal = worldNormal / max(length(worldNormal), 1e-6);
+  vec3 light = AmbientLight(normal) + kr_LightColor * max(dot(normal, kr_LightDirection), 0.0) +
+               PointAndSpotLight(worldPosition, normal);
+  vec4 lit = vec4(surface.rgb * light * texture(kr_Lightmap, lightmapUv).rgb, surface.a);
 #ifdef _ALPHAPREMULTIPLY_ON
-  surface.rgb *= surface.a;
+  lit.rgb *= lit.a;
+  kr_Output = FoggedPremultiplied(lit);
+#else
+  kr_Output = Fogged(lit);
 #endif
-  float facing = max(dot(worldNormal, kr_LightDirection), 0.0) / max(length(worldNormal), 1e-6);
-  vec3 light = (kr_AmbientColor + kr_LightColor * facing) * texture(kr_Lightmap, lightmapUv).rgb;
-  kr_Output = vec4(surface.rgb * light, surface.a);
 }
 
 @pass DepthOnly

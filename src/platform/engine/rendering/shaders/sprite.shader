@@ -13,5 +13,5 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 
 void main() {
-  kr_Output = texture(_MainTex, uv) * color * _Color;
+  kr_Output = Fogged(texture(_MainTex, uv) * color * _Color);
 }

@@ -25,5 +25,5 @@ in vec3 secondColor;
 // premultiplied by alpha; the texture does not.
 void main() {
   vec4 texel = texture(_MainTex, uv);
-  kr_Output = vec4(mix(secondColor, color.rgb, texel.rgb), color.a) * texel.a;
+  kr_Output = FoggedPremultiplied(vec4(mix(secondColor, color.rgb, texel.rgb), color.a) * texel.a);
 }

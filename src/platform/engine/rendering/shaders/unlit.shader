@@ -10,7 +10,7 @@ uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 
 void main() {
-  kr_Output = texture(_MainTex, Tiled(uv, _MainTex_ST)) * color * _Color;
+  kr_Output = Fogged(texture(_MainTex, Tiled(uv, _MainTex_ST)) * color * _Color);
 }
 
 @pass DepthOnly
