@@ -39,6 +39,27 @@ static class TweeningTests
         Check.Equal(events, "done");
     }
 
+    static void AStartedTweenHearsItsScript()
+    {
+        var tween = Animate(8);
+        Check.Step(Second / 4);
+        Check.Equal(number, 2f);
+        tween.timeScale = 2;
+        Check.Step(Second / 4);
+        Check.Equal(number, 6f);
+        tween.backwards = true;
+        Check.Step(Second / 8);
+        Check.Equal(number, 4f);
+        tween.OnUpdate(() => events += "u");
+        Check.Step(1);
+        Check.Equal(events, "u");
+        tween.startValue = 10;
+        tween.changeValue = -8;
+        tween.onUpdate = null;
+        Check.Step(1);
+        Check.Equal(number, 6.5f);
+    }
+
     static void SequencesCallBackInOrder()
     {
         TweenSequence sequence = Tweens.Sequence()
