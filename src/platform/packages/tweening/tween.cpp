@@ -84,9 +84,13 @@ bool Tween::Rewind(bool includeDelay) {
   Changed();
   if (!TakesCommands()) return false;
   const Ref<Tween> self(this);
-  const bool hadMoved = cycles_ > 0 || (includeDelay && elapsedDelay_ > 0);
+  const bool atStart = cycles_ == 0;
+  const bool hadMoved = !atStart || (includeDelay && elapsedDelay_ > 0);
   playing_ = false;
   ReturnToStart(includeDelay, Notify::Ends);
+  // A playhead that came back from elsewhere has told `onRewind` already.
+  if (atStart && GlobalSettings::Get().rewindCallbackMode == RewindCallbackMode::OnEveryRewind)
+    Fire(onRewind);
   return hadMoved;
 }
 

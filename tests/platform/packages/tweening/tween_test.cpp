@@ -77,6 +77,25 @@ TEST_F(TweenTest, SeeksPlaysBackAndRestarts) {
   EXPECT_TRUE(tween->isActive());
 }
 
+TEST_F(TweenTest, TellsOfARewindWhenItMovesOrOnEveryRewindIfSoSet) {
+  for (const auto& [mode, expected] :
+       {std::pair{RewindCallbackMode::WhenMoved, "rewind"},
+        {RewindCallbackMode::OnEveryRewind, "rewind rewind rewind"}}) {
+    events.clear();
+    GlobalSettings::Get().rewindCallbackMode = mode;
+    const auto tween = Animate(value, 8);
+    tween->onRewind = Note("rewind");
+    tween->Rewind();
+    tween->Play();
+    StepSeconds(0.5);
+    tween->Rewind();
+    tween->Rewind();
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(value, 0);
+    tween->Kill();
+  }
+}
+
 TEST_F(TweenTest, CompletesAtOnceWithoutStartingAndQuietlyFromInsideAnUpdate) {
   const auto first = Animate(value, 5);
   first->onStart = Note("start");
