@@ -58,6 +58,13 @@ static class TweeningTests
         tween.onUpdate = null;
         Check.Step(1);
         Check.Equal(number, 6.5f);
+
+        float level = 0;
+        Tween leveller = Tweens.To(() => level, v => level = v, 8f, 1);
+        Check.Step(Second / 4);
+        leveller.TweenTimeScale(3, 1f / Second);
+        Check.Step(2);
+        Check.Equal(level, 2.5f);
     }
 
     static void SequencesCallBackInOrder()
