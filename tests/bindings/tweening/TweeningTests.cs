@@ -182,5 +182,14 @@ static class TweeningTests
                      UpdateNotice.None);
         Check.Equal(number, 12f);
         Check.Fails("NullReference", () => plugin.ComputeChange(null));
+
+        tween.Kill(false);
+        number = 0;
+        var moving = Animate(8);
+        Check.Step(Second / 4);
+        moving.endValue = 16;
+        plugin.ComputeChange(moving);
+        Check.Step(Second / 4);
+        Check.Equal(number, 8f);
     }
 }
