@@ -15,6 +15,22 @@ namespace kr::tweening {
 template <auto Field>
 inline constexpr callees::Setting<Field> kAssign;
 
+/// Assigns to a field of a tween and announces the change, which a tween that steps from a copy
+/// of its fields must hear of. The receiver is the one that the plain assignment would take.
+template <auto Field, class = typename callees::Of<Field>::Parameters>
+struct Retune;
+template <auto Field, class Owner>
+struct Retune<Field, TypeList<Owner&>> {
+  using Value = std::remove_reference_t<typename callees::Of<Field>::Result>;
+  using Result = void;
+  using Parameters = TypeList<Owner&, Value>;
+
+  void operator()(Owner& self, Value value) const {
+    static_cast<Tween&>(self).Changed();
+    self.*Field = std::move(value);
+  }
+};
+
 /// The parameters of `F` after its receiver.
 template <class F, class = typename callees::From<F>::Parameters>
 struct AfterReceiver;
@@ -48,7 +64,10 @@ struct Changing<Subject, R, F, TypeList<Args...>> {
   using Parameters = TypeList<const Ref<Subject>&, Args...>;
 
   R operator()(const Ref<Subject>& subject, Args... args) const {
-    if (IsUsable(subject)) callees::From<F>()(*subject, args...);
+    if (IsUsable(subject)) {
+      if constexpr (std::is_base_of_v<Tween, Subject>) subject->Changed();
+      callees::From<F>()(*subject, args...);
+    }
     return static_cast<R>(subject);
   }
 };

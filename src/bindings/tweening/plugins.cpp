@@ -11,6 +11,21 @@ namespace kr::tweening {
 
 namespace {
 
+/// A plugin member that changes the tween it is given, which then hears of it: a tween that has
+/// started steps from a copy of its fields.
+template <auto Member, class = typename callees::Of<Member>::Parameters>
+struct Retuning;
+template <auto Member, class Self, class Subject, class... Args>
+struct Retuning<Member, TypeList<Self, Subject, Args...>> {
+  using Result = void;
+  using Parameters = TypeList<Self, Subject, Args...>;
+
+  void operator()(Self self, Subject tween, Args... args) const {
+    if (tween) tween->Changed();
+    callees::Of<Member>()(self, tween, static_cast<Args&&>(args)...);
+  }
+};
+
 template <class P>
 void DescribePlugin(Wrap<P>& w) {
   using V = typename P::Subject::Value;
@@ -18,7 +33,7 @@ void DescribePlugin(Wrap<P>& w) {
   using O = typename P::Subject::Options;
   using Base = ValuePlugin<V, E, O>;
   const auto ofFloat = [](uint32_t number) { return std::is_same_v<P, FloatPlugin> ? number : 0; };
-  const auto addReset = [&] { w.Method("Reset", kMember<&Base::Reset>, ofFloat(4289164046)); };
+  const auto addReset = [&] { w.Method("Reset", Retuning<&Base::Reset>(), ofFloat(4289164046)); };
   // The ends and the time already account for the relative and the inverse flag.
   const auto apply = [](Base& self, const O& options, Tween& tween, bool /*relative*/,
                         const ValueGetter<V>& getter, const ValueSetter<V>& setter, float elapsed,
@@ -30,12 +45,12 @@ void DescribePlugin(Wrap<P>& w) {
 
   w.template Constructor<>();
   if (!std::is_same_v<P, StringPlugin>) addReset();
-  w.Method("SwapEnds", kMember<&Base::SwapEnds>, ofFloat(1669401679));
-  w.Method("StartFrom", kMember<&Base::StartFrom>, ofFloat(1759136549));
+  w.Method("SwapEnds", Retuning<&Base::SwapEnds>(), ofFloat(1669401679));
+  w.Method("StartFrom", Retuning<&Base::StartFrom>(), ofFloat(1759136549));
   if (std::is_same_v<P, StringPlugin>) addReset();
   w.Method("ToStartValue", kMember<&Base::ToStartValue>, ofFloat(2477036989));
-  w.Method("MakeEndRelative", kMember<&Base::MakeEndRelative>, ofFloat(1663084833));
-  w.Method("ComputeChange", kMember<&Base::ComputeChange>, ofFloat(3078009314));
+  w.Method("MakeEndRelative", Retuning<&Base::MakeEndRelative>(), ofFloat(1663084833));
+  w.Method("ComputeChange", Retuning<&Base::ComputeChange>(), ofFloat(3078009314));
   w.Method("DurationAtSpeed", kMember<&Base::DurationAtSpeed>, ofFloat(4094643476));
   w.Method("Apply", apply, ofFloat(22073429));
 }

@@ -258,7 +258,7 @@ void Describe(Wrap<Shortcuts>& w) {
   DescribeCameras(w);
   DescribeLightsAndRenderers(w);
   DescribeTransforms(w);
-  w.Extension<&Property<Tween, float, &Tween::timeScale>>("TweenTimeScale");
+  w.Extension<&TweenTimeScale>("TweenTimeScale");
   DescribeBlending(w);
   DescribeControl(w);
 }

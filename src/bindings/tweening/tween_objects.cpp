@@ -15,22 +15,22 @@ void Describe(Wrap<Tween>& w) {
   w.Property<&Tween::hasLoops>("hasLoops", 3478135625);
   w.Property<&Tween::playedOnce>("playedOnce", 4279393440);
   w.Property<&Tween::position>("position", 3353466764);
-  w.Field<&Tween::timeScale>("timeScale");
-  w.Field<&Tween::backwards>("backwards");
+  w.Field("timeScale", kMember<&Tween::timeScale>, Retune<&Tween::timeScale>());
+  w.Field("backwards", kMember<&Tween::backwards>, Retune<&Tween::backwards>());
   w.Field<&Tween::id>("id");
   w.Field<&Tween::stringId>("stringId");
   w.Field<&Tween::intId>("intId");
-  w.Field<&Tween::target>("target");
+  w.Field("target", kMember<&Tween::target>, Retune<&Tween::target>());
   w.Field<&Tween::onPlay>("onPlay", 796407709);
   w.Field<&Tween::onPause>("onPause", 796407709);
   w.Field<&Tween::onRewind>("onRewind", 796407709);
-  w.Field<&Tween::onUpdate>("onUpdate", 796407709);
+  w.Field("onUpdate", kMember<&Tween::onUpdate>, Retune<&Tween::onUpdate>(), 796407709);
   w.Field<&Tween::onStepComplete>("onStepComplete", 796407709);
   w.Field<&Tween::onComplete>("onComplete", 796407709);
   w.Field<&Tween::onKill>("onKill", 796407709);
   w.Field<&Tween::onWaypointChange>("onWaypointChange", 749710628);
-  w.Field<&Tween::easeOvershoot>("easeOvershoot");
-  w.Field<&Tween::easePeriod>("easePeriod");
+  w.Field("easeOvershoot", kMember<&Tween::easeOvershoot>, Retune<&Tween::easeOvershoot>());
+  w.Field("easePeriod", kMember<&Tween::easePeriod>, Retune<&Tween::easePeriod>());
   w.Field<&Tween::debugTargetId>("debugTargetId");
 }
 
@@ -66,12 +66,12 @@ void DescribeTyped(Wrap<T>& w) {
   w.Method("ChangeEnd", changeEnd, ofFloat(2042751335));
   w.Method("ChangeEnd", kMember<&T::ChangeEnd>, ofFloat(3331366803));
   w.Method("ChangeValues", kMember<&T::ChangeValues>, ofFloat(3326494191));
-  w.Field("startValue", kMember<&T::startValue>);
+  w.Field("startValue", kMember<&T::startValue>, Retune<&T::startValue>());
   w.Field("endValue", kMember<&T::endValue>);
-  w.Field("changeValue", kMember<&T::changeValue>);
-  w.Field("options", kMember<&T::options>, ofFloat(3090739348));
+  w.Field("changeValue", kMember<&T::changeValue>, Retune<&T::changeValue>());
+  w.Field("options", kMember<&T::options>, Retune<&T::options>(), ofFloat(3090739348));
   w.Field("getter", kMember<&T::getter>, ofFloat(4239732460));
-  w.Field("setter", kMember<&T::setter>, ofFloat(650817102));
+  w.Field("setter", kMember<&T::setter>, Retune<&T::setter>(), ofFloat(650817102));
 }
 
 template <class T>

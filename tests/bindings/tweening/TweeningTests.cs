@@ -39,6 +39,34 @@ static class TweeningTests
         Check.Equal(events, "done");
     }
 
+    static void AStartedTweenHearsItsScript()
+    {
+        var tween = Animate(8);
+        Check.Step(Second / 4);
+        Check.Equal(number, 2f);
+        tween.timeScale = 2;
+        Check.Step(Second / 4);
+        Check.Equal(number, 6f);
+        tween.backwards = true;
+        Check.Step(Second / 8);
+        Check.Equal(number, 4f);
+        tween.OnUpdate(() => events += "u");
+        Check.Step(1);
+        Check.Equal(events, "u");
+        tween.startValue = 10;
+        tween.changeValue = -8;
+        tween.onUpdate = null;
+        Check.Step(1);
+        Check.Equal(number, 6.5f);
+
+        float level = 0;
+        Tween leveller = Tweens.To(() => level, v => level = v, 8f, 1);
+        Check.Step(Second / 4);
+        leveller.TweenTimeScale(3, 1f / Second);
+        Check.Step(2);
+        Check.Equal(level, 2.5f);
+    }
+
     static void SequencesCallBackInOrder()
     {
         TweenSequence sequence = Tweens.Sequence()
@@ -154,5 +182,14 @@ static class TweeningTests
                      UpdateNotice.None);
         Check.Equal(number, 12f);
         Check.Fails("NullReference", () => plugin.ComputeChange(null));
+
+        tween.Kill(false);
+        number = 0;
+        var moving = Animate(8);
+        Check.Step(Second / 4);
+        moving.endValue = 16;
+        plugin.ComputeChange(moving);
+        Check.Step(Second / 4);
+        Check.Equal(number, 8f);
     }
 }

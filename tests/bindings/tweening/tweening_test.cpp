@@ -10,6 +10,10 @@ TEST_F(TweeningBindingTest, TypedTweensAnimateScriptValues) {
   Run("TweeningTests.TypedTweensAnimateScriptValues");
 }
 
+TEST_F(TweeningBindingTest, AStartedTweenHearsItsScript) {
+  Run("TweeningTests.AStartedTweenHearsItsScript");
+}
+
 TEST_F(TweeningBindingTest, SequencesCallBackInOrder) {
   Run("TweeningTests.SequencesCallBackInOrder");
 }

@@ -32,6 +32,7 @@ GlobalSettings::GlobalSettings() {
   if (!asset) return;
   static_cast<Switches&>(*this) = asset->switches;
   if (asset->safeModeOptions) nestedFailure = asset->safeModeOptions->nestedFailure;
+  rewindCallbackMode = asset->rewindCallbackMode;
 }
 
 }  // namespace kr::tweening

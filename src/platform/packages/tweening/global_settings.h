@@ -53,6 +53,7 @@ struct GlobalSettings : Switches {
   GlobalSettings();
 
   NestedFailure nestedFailure = NestedFailure::KeepSequence;
+  RewindCallbackMode rewindCallbackMode = RewindCallbackMode::WhenMoved;
   WillLog willLog;
   /// Made with the first tween.
   Ref<TweenComponent> instance;

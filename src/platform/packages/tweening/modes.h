@@ -68,6 +68,16 @@ constexpr TypeDecl DeclareType(StartupMode) {
   return DeclareEnum("Tweening.StartupMode", Module::Tweening);
 }
 
+/// When a rewind tells `onRewind`.
+enum class RewindCallbackMode {
+  WhenMoved,      ///< Only if the playhead was not at the start already.
+  OnEveryRewind,  ///< On every call to rewind a tween.
+};
+
+constexpr TypeDecl DeclareType(RewindCallbackMode) {
+  return DeclareEnum("Tweening.Core.RewindCallbackMode", Module::Tweening);
+}
+
 /// Tells a plugin whether the value is merely being put back to the start.
 enum class UpdateNotice { None, Rewind };
 

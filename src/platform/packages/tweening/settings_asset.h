@@ -5,12 +5,6 @@
 
 namespace kr::tweening {
 
-enum class RewindCallbackMode { WhenMoved, OnEveryRewind };
-
-constexpr TypeDecl DeclareType(RewindCallbackMode) {
-  return DeclareEnum("Tweening.Core.RewindCallbackMode", Module::Tweening);
-}
-
 enum class StorageLocation { Assets, Library };
 
 constexpr TypeDecl DeclareType(StorageLocation) {
@@ -56,10 +50,10 @@ class SettingsAsset : public Extends<SettingsAsset, DataAsset> {
 
   Switches switches;
   Ref<SafeModeOptions> safeModeOptions = New<SafeModeOptions>();
+  RewindCallbackMode rewindCallbackMode = RewindCallbackMode::WhenMoved;
 
   // The rest is kept for authoring tools; the library does not read it.
   Ref<ModuleSetup> modules = New<ModuleSetup>();
-  RewindCallbackMode rewindCallbackMode = RewindCallbackMode::WhenMoved;
   StorageLocation storageLocation = StorageLocation::Assets;
   bool showPreviewPanel = true;
   bool showPlayingTweens = false;

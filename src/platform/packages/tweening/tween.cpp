@@ -17,6 +17,7 @@ constexpr double kCycleTolerance = 1e-6;
 }  // namespace
 
 bool Tween::Play() {
+  Changed();
   if (!TakesCommands() || playing_ || (backwards ? cycles_ == 0 : isComplete())) return false;
   playing_ = true;
   if (playedOnce_ && delayOver_) Fire(onPlay);
@@ -24,6 +25,7 @@ bool Tween::Play() {
 }
 
 bool Tween::PlayTowards(bool start) {
+  Changed();
   if (!TakesCommands()) return false;
   const bool turned = std::exchange(backwards, start) != start;
   if (start && cycles_ == 0) playing_ = false;
@@ -31,6 +33,7 @@ bool Tween::PlayTowards(bool start) {
 }
 
 bool Tween::Pause() {
+  Changed();
   if (!TakesCommands() || !playing_) return false;
   playing_ = false;
   Fire(onPause);
@@ -38,12 +41,14 @@ bool Tween::Pause() {
 }
 
 bool Tween::Flip() {
+  Changed();
   if (!TakesCommands()) return false;
   backwards = !backwards;
   return true;
 }
 
 bool Tween::Complete(bool withCallbacks) {
+  Changed();
   if (!TakesCommands() || loops < 0 || isComplete()) return false;
   const Ref<Tween> self(this);
   const Notify least = TweenRunner::isUpdating() ? Notify::Nothing : Notify::Ends;
@@ -54,6 +59,7 @@ bool Tween::Complete(bool withCallbacks) {
 }
 
 bool Tween::GoTo(float seconds, bool andPlay) {
+  Changed();
   const Ref<Tween> self(this);
   if (!TakesCommands() || !Initialize()) return false;
   playing_ = andPlay;
@@ -64,6 +70,7 @@ bool Tween::GoTo(float seconds, bool andPlay) {
 }
 
 bool Tween::Restart(bool includeDelay, float newDelay) {
+  Changed();
   if (!TakesCommands()) return false;
   const Ref<Tween> self(this);
   if (newDelay >= 0) delay = newDelay;
@@ -74,11 +81,16 @@ bool Tween::Restart(bool includeDelay, float newDelay) {
 }
 
 bool Tween::Rewind(bool includeDelay) {
+  Changed();
   if (!TakesCommands()) return false;
   const Ref<Tween> self(this);
-  const bool hadMoved = cycles_ > 0 || (includeDelay && elapsedDelay_ > 0);
+  const bool atStart = cycles_ == 0;
+  const bool hadMoved = !atStart || (includeDelay && elapsedDelay_ > 0);
   playing_ = false;
   ReturnToStart(includeDelay, Notify::Ends);
+  // A playhead that came back from elsewhere has told `onRewind` already.
+  if (atStart && GlobalSettings::Get().rewindCallbackMode == RewindCallbackMode::OnEveryRewind)
+    Fire(onRewind);
   return hadMoved;
 }
 
@@ -89,6 +101,7 @@ void Tween::ReturnToStart(bool includeDelay, Notify notify) {
 }
 
 bool Tween::SmoothRewind() {
+  Changed();
   if (!TakesCommands()) return false;
   if (cycles_ == 0) return Rewind();
   if (loopType != LoopType::Incremental) {
@@ -100,6 +113,7 @@ bool Tween::SmoothRewind() {
 }
 
 bool Tween::Kill(bool complete) {
+  Changed();
   if (!active_) return false;
   const Ref<Tween> self(this);
   if (complete && !parent_) Complete();
@@ -108,6 +122,7 @@ bool Tween::Kill(bool complete) {
 }
 
 void Tween::End(bool announce) {
+  Changed();
   if (!active_) return;
   active_ = false;
   playing_ = false;
@@ -146,6 +161,7 @@ void Tween::Link(const Ref<GameObject>& object, LinkBehaviour behaviour) {
 }
 
 void Tween::CopySetup(const TweenSetup& other) {
+  Changed();
   if (!TakesCommands()) return;
   const Ref<Object> ownTarget = target;
   static_cast<TweenSetup&>(*this) = other;
@@ -158,17 +174,26 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 float Tween::Elapsed(bool includeLoops) const {
-  return static_cast<float>((includeLoops ? cycles_ : cycles_ - currentLoop()) * duration_);
+  const double cycles = playhead();
+  return static_cast<float>((includeLoops ? cycles : cycles - currentLoop()) * duration_);
 }
 
 float Tween::ElapsedFraction(bool includeLoops) const {
-  if (!includeLoops) return static_cast<float>(cycles_ - currentLoop());
-  return loops < 0 ? 0 : static_cast<float>(cycles_ / lastCycle());
+  if (!includeLoops) return static_cast<float>(playhead() - currentLoop());
+  return loops < 0 ? 0 : static_cast<float>(playhead() / lastCycle());
 }
 
 float Tween::FractionIn(int loop) const {
-  const float fraction = Math::Clamp01(static_cast<float>(cycles_ - loop));
+  const float fraction = Math::Clamp01(static_cast<float>(playhead() - loop));
   return RunsInverse(loop) ? 1 - fraction : fraction;
+}
+
+double Tween::LanePlayhead() const {
+  return TweenRunner::Get().PlayheadOf(slot_);
+}
+
+void Tween::LeaveLane() {
+  TweenRunner::Get().Release(slot_);
 }
 
 void Tween::Fire(const TweenCallback& callback) {
@@ -184,6 +209,7 @@ bool Tween::TakesCommands() const {
 }
 
 void Tween::Fail() {
+  Changed();
   // A tween that a callback has killed in mid-step trips over what it has dropped.
   if (!active_) return;
   const Ref<Tween> self(this);
@@ -194,6 +220,7 @@ void Tween::Fail() {
 }
 
 void Tween::Advance(float seconds) {
+  Changed();
   seconds *= timeScale;
   if (!delayOver_) [[unlikely]] {
     seconds = SpendOnDelay(seconds);
@@ -217,6 +244,7 @@ float Tween::SpendOnDelay(float seconds) {
 }
 
 void Tween::MoveTo(double cycles, Notify notify) {
+  Changed();
   if (!initialized_ && !Initialize()) return;
   const unsigned move = ++moves_;
   if (!playedOnce_ && notify == Notify::Everything) [[unlikely]] {

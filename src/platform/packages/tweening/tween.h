@@ -44,16 +44,22 @@ class Tween : public Extends<Tween>, public TweenSetup {
   void Link(const Ref<GameObject>& object, LinkBehaviour behaviour = LinkBehaviour::None);
   /// Takes over all settings, though the target only if it has none.
   void CopySetup(const TweenSetup& other);
+  /// Announces a change to a field of a tween that has started. The usual step works from a copy
+  /// of what it reads, which this drops; every command and every setter of the scripts calls it.
+  void Changed() {
+    if (inLane_) [[unlikely]]
+      LeaveLane();
+  }
 
   bool isActive() const { return active_; }
   bool isPlaying() const { return playing_; }
-  bool isComplete() const { return cycles_ >= lastCycle(); }
+  bool isComplete() const { return playhead() >= lastCycle(); }
   bool isInitialized() const { return initialized_; }
   bool isNested() const { return parent_; }
   bool hasLostTarget() const { return target.object() && !target; }
   bool playedOnce() const { return playedOnce_; }
   bool hasLoops() const { return loops < 0 || loops > 1; }
-  int completedLoops() const { return static_cast<int>(cycles_); }
+  int completedLoops() const { return static_cast<int>(playhead()); }
   float elapsedDelay() const { return elapsedDelay_; }
 
   /// Seconds into the current loop.
@@ -104,7 +110,7 @@ class Tween : public Extends<Tween>, public TweenSetup {
 
   /// The usual step, in which no stage is reached: moves the playhead if it stays well inside the
   /// loop that is shown, and says where it then is. The caller is to show that and fire `onUpdate`.
-  bool TryGlide(float seconds, float& fraction) {
+  [[gnu::always_inline]] bool TryGlide(float seconds, float& fraction) {
     const float step = seconds * timeScale / duration_;
     const double cycles = cycles_ + (backwards ? -step : step);
     fraction = static_cast<float>(cycles - shownLoop_);
@@ -125,12 +131,15 @@ class Tween : public Extends<Tween>, public TweenSetup {
   bool TakesCommands() const;
 
   float duration() const { return duration_; }
-  void setDuration(float seconds) { duration_ = seconds > 0 ? seconds : 0; }
+  void setDuration(float seconds) {
+    Changed();
+    duration_ = seconds > 0 ? seconds : 0;
+  }
 
   /// A playhead between two loops belongs to the earlier one.
   int currentLoop() const {
     const int completed = completedLoops();
-    return completed > 0 && completed == cycles_ ? completed - 1 : completed;
+    return completed > 0 && completed == playhead() ? completed - 1 : completed;
   }
   bool RunsInverse(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
   /// Where the playhead is in that loop, from the start value to the end value.
@@ -138,6 +147,8 @@ class Tween : public Extends<Tween>, public TweenSetup {
 
   /// The loop that the world currently shows.
   int shownLoop_ = 0;
+  /// Set by the float tween, which the runner may step from a copy of its fields.
+  bool stepsAsFloat_ = false;
 
  private:
   friend class TweenRunner;
@@ -149,6 +160,10 @@ class Tween : public Extends<Tween>, public TweenSetup {
   static constexpr int kMostLoopsAnnounced = 100;
 
   int lastCycle() const { return loops < 0 ? kMostLoops : (loops > 1 ? loops : 1); }
+  /// The playhead, which the runner's copy is ahead of while the tween is in its lane.
+  double playhead() const { return inLane_ ? LanePlayhead() : cycles_; }
+  double LanePlayhead() const;
+  void LeaveLane();
   /// Inside a sequence nothing is endless.
   int nestedLoops() const { return loops > 1 ? loops : 1; }
 
@@ -170,6 +185,10 @@ class Tween : public Extends<Tween>, public TweenSetup {
   bool initialized_ = false;
   bool playedOnce_ = false;
   bool delayOver_ = false;
+  /// Whether the runner steps the tween from its own copy; see `Changed`.
+  bool inLane_ = false;
+  /// Where the runner keeps the tween.
+  uint32_t slot_ = 0;
 };
 
 }  // namespace kr::tweening

@@ -93,6 +93,7 @@ bool TweenSequence::CanAdopt(const Ref<Tween>& tween) const {
 void TweenSequence::Adopt(float time, const Ref<Tween>& tween) {
   if (const auto inner = Cast<TweenSequence>(tween))
     height_ = std::max(height_, inner->height_ + 1);
+  tween->Changed();
   tween->parent_ = this;
   tween->playing_ = false;
   tween->backwards = false;

@@ -11,7 +11,8 @@ class AnimationCurve;
 namespace kr::tweening {
 
 /// Everything about a tween that its user chooses. Any field may change at any time; `delay`,
-/// `relative` and `speedBased` count only until the tween starts.
+/// `relative` and `speedBased` count only until the tween starts. Native code that changes a field
+/// of a tween that has started then calls `Tween::Changed`, as the scripts' setters do.
 struct TweenSetup {
   static constexpr int kEndless = -1;
   static constexpr int kNoId = -1;

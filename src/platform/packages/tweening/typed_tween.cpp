@@ -6,23 +6,6 @@
 #include "platform/packages/tweening/tween_types.h"
 
 namespace kr::tweening {
-namespace {
-
-// Whether the options leave a value as it is blended.
-
-bool IsPlainBlend(const FloatOptions& options) {
-  return !options.snapping;
-}
-
-bool IsPlainBlend(const ColorOptions& options) {
-  return !options.alphaOnly;
-}
-
-bool IsPlainBlend(const VectorOptions& options) {
-  return !options.snapping && options.axes == AxisConstraint::None;
-}
-
-}  // namespace
 
 template <class V, class E, class O>
 TypedTween<V, E, O>::TypedTween(Ref<ValuePlugin<V, E, O>> plugin, ValueGetter<V> getter,
@@ -31,7 +14,9 @@ TypedTween<V, E, O>::TypedTween(Ref<ValuePlugin<V, E, O>> plugin, ValueGetter<V>
       endValue(std::move(end)),
       getter(std::move(getter)),
       setter(std::move(setter)),
-      plugin_(std::move(plugin)) {}
+      plugin_(std::move(plugin)) {
+  this->stepsAsFloat_ = std::is_same_v<TypedTween, TypedTween<float, float, FloatOptions>>;
+}
 
 template <class V, class E, class O>
 auto TypedTween<V, E, O>::ChangeStart(E start, float newDuration) -> Ref<TypedTween> {
@@ -70,6 +55,7 @@ template <class V, class E, class O>
 auto TypedTween<V, E, O>::Retarget(const E* start, const E* end, float newDuration, bool snapStart)
     -> Ref<TypedTween> {
   const Ref<TypedTween> self(this);
+  this->Changed();
   if (!this->TakesCommands()) return self;
   try {
     if (start || snapStart) {
@@ -140,39 +126,9 @@ void TypedTween<V, E, O>::Show(Tween::Notify notify) {
   });
 }
 
-/// The setter may replace itself or kill the tween. Moving the spare share aside keeps it alive
-/// without the atomic counting of a copy, which would cost more than the rest of the step.
-template <class V, class E, class O>
-template <class Write>
-void TypedTween<V, E, O>::WithSetter(Write write) {
-  ValueSetter<V> held = std::move(spareSetter_);
-  if (held.object() != setter.object()) [[unlikely]]
-    held = setter;
-  write(held);
-  if (this->isActive()) [[likely]]
-    std::swap<Handle>(spareSetter_, held);
-}
-
-/// Most steps of most tweens only blend two floating-point values, and take a short way here.
 template <class V, class E, class O>
 void TypedTween<V, E, O>::Advance(float seconds) {
-  if constexpr (requires { IsPlainBlend(options); }) {
-    float fraction;
-    if (IsPlainBlend(options) && this->ease != Ease::Custom && this->TryGlide(seconds, fraction))
-        [[likely]] {
-      const float t =
-          EaseManager::Shape(this->ease, fraction, this->easeOvershoot, this->easePeriod);
-      try {
-        WithSetter(
-            [&](const ValueSetter<V>& write) { write.CallBorrowed(startValue + changeValue * t); });
-      } catch (...) {
-        return this->Fail();
-      }
-      if (this->onUpdate.object()) Tween::Fire(this->onUpdate);
-      return;
-    }
-  }
-  Tween::Advance(seconds);
+  if (!Glide(seconds)) Tween::Advance(seconds);
 }
 
 template <class V, class E, class O>

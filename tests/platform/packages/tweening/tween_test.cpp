@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/box.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/routine.h"
@@ -73,6 +75,25 @@ TEST_F(TweenTest, SeeksPlaysBackAndRestarts) {
   EXPECT_EQ(value, 8);
   EXPECT_EQ(events, "rewind complete");
   EXPECT_TRUE(tween->isActive());
+}
+
+TEST_F(TweenTest, TellsOfARewindWhenItMovesOrOnEveryRewindIfSoSet) {
+  for (const auto& [mode, expected] :
+       {std::pair{RewindCallbackMode::WhenMoved, "rewind"},
+        {RewindCallbackMode::OnEveryRewind, "rewind rewind rewind"}}) {
+    events.clear();
+    GlobalSettings::Get().rewindCallbackMode = mode;
+    const auto tween = Animate(value, 8);
+    tween->onRewind = Note("rewind");
+    tween->Rewind();
+    tween->Play();
+    StepSeconds(0.5);
+    tween->Rewind();
+    tween->Rewind();
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(value, 0);
+    tween->Kill();
+  }
 }
 
 TEST_F(TweenTest, CompletesAtOnceWithoutStartingAndQuietlyFromInsideAnUpdate) {
@@ -150,6 +171,97 @@ TEST_F(TweenTest, CallbacksMayKillOrRestartTheirOwnTween) {
   EXPECT_EQ(events, "x");
   EXPECT_EQ(other, 0.5f);
   EXPECT_TRUE(log.Contains("clumsy"));
+}
+
+// A float tween that has started steps from a copy of its fields; these check that it still
+// hears of every command and every announced change, and moves as it would without the copy.
+
+TEST_F(TweenTest, AStartedTweenHearsEveryCommandAndAnnouncedChange) {
+  const Ref<GameObject> owner = GameObject::Create();
+  float other = 0;
+  struct Case {
+    std::string_view name;
+    std::function<void(FloatTween&)> change;
+    float expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](FloatTween&) {}, 4},
+      {"time scale", [](FloatTween& t) { t.timeScale = 2, t.Changed(); }, 6},
+      {"flip", [](FloatTween& t) { t.Flip(); }, 0},
+      {"pause", [](FloatTween& t) { t.Pause(); }, 2},
+      {"new end", [](FloatTween& t) { t.ChangeEnd(16); }, 4},
+      {"seek", [](FloatTween& t) { t.GoTo(0.25f, true); }, 4},
+      {"values", [](FloatTween& t) { t.startValue = 10, t.changeValue = -8, t.Changed(); }, 6},
+      {"setter", [&](FloatTween& t) { t.setter = [&](float v) { other = v; }, t.Changed(); }, 2},
+      {"update", [&](FloatTween& t) { t.onUpdate = Note("update"), t.Changed(); }, 4},
+      {"target", [&](FloatTween& t) { t.target = owner, t.Changed(); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    value = 0;
+    const auto tween = Animate(value, 8);
+    StepSeconds(0.25);
+    ASSERT_EQ(value, 2);
+    EXPECT_FLOAT_EQ(tween->position(), 0.25f);
+    c.change(*tween);
+    if (c.name == "target") EngineObject::DestroyImmediate(owner);
+    StepSeconds(0.25);
+    EXPECT_EQ(value, c.expected);
+    tween->Kill();
+  }
+  EXPECT_EQ(other, 4);
+  // Once for each frame of the quarter second that follows.
+  EXPECT_GE(std::ranges::count(events, 'u'), 15);
+  EXPECT_TRUE(log.Contains("failed and was killed"));
+}
+
+TEST_F(TweenTest, StartedTweensMoveAsTheFullStepWouldMoveThem) {
+  for (const Ease ease : {Ease::QuadOut, Ease::BackOut, Ease::ElasticInOut, Ease{99}}) {
+    float plain = 0, watched = 0;
+    const auto first = Animate(plain, 3, 0.7f);
+    const auto second = Animate(watched, 3, 0.7f);
+    for (const auto& tween : {first, second}) {
+      tween->ease = ease;
+      tween->loops = 4;
+      tween->loopType = LoopType::Yoyo;
+    }
+    // A callback keeps the second tween on the full step.
+    second->onUpdate = [] {};
+    for (int frame = 0; frame < 200; ++frame) {
+      Step(1, frame % 3 == 0 ? 0.013 : 0.021);
+      ASSERT_EQ(plain, watched) << "frame " << frame;
+    }
+    EXPECT_TRUE(first->isComplete() && second->isComplete());
+  }
+}
+
+TEST_F(TweenTest, ASetterMayKillOrReplaceItsTweenInTheMiddleOfAStep) {
+  int calls = 0;
+  Ref<FloatTween> suicidal = Animate(value, 1);
+  suicidal->setter = [&, text = std::string(100, 'x')](float) {
+    if (++calls == 10) std::exchange(suicidal, nullptr)->Kill();
+    events += text.substr(99);
+  };
+  float other = 0;
+  const auto fickle = Animate(other, 1);
+  fickle->setter = [&, fickle = fickle.get(), text = std::string(100, 'y')](float) {
+    fickle->setter = [&](float next) { other = next; };
+    fickle->Changed();
+    events += text.substr(99);
+  };
+  const auto throwing = Animate(other, 1);
+  throwing->setter = [&](float) {
+    if (calls > 5) throw InvalidOperationException("clumsy");
+  };
+
+  StepSeconds(0.25);
+  Step(3);
+  EXPECT_EQ(calls, 10);
+  EXPECT_EQ(std::ranges::count(events, 'x'), 10);
+  EXPECT_EQ(std::ranges::count(events, 'y'), 1);
+  EXPECT_FALSE(throwing->isActive());
+  EXPECT_TRUE(log.Contains("clumsy"));
+  EXPECT_GT(other, 0.25f);
 }
 
 TEST_F(TweenTest, BrokenTweensAreLoggedAndKilledWhileOthersGoOn) {

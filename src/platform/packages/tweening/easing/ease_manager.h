@@ -17,6 +17,11 @@ struct EaseManager {
 
   /// A built-in ease at `t` from 0 to 1. All but the flashes give exactly 0 and 1 at the ends.
   static float Shape(Ease ease, float t, float overshoot, float period) {
+    // The default ease is worth a call less; this is the same arithmetic as its table entry's.
+    if (ease == Ease::QuadOut) [[likely]] {
+      const float rest = 1 - Math::Clamp01(t);
+      return 1 - rest * rest;
+    }
     const auto index = static_cast<size_t>(ease);
     return index < kShapes.size() ? kShapes[index](t, overshoot, period) : Math::Clamp01(t);
   }

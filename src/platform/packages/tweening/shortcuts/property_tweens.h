@@ -36,6 +36,17 @@ Ref<TweenOf<V>> TweenProperty(const Ref<Target>& target, V end, float duration) 
   return Targeting(target, Tweens::To(Reader<Get>(target), Writer<Set>(target), end, duration));
 }
 
+/// A tween of another tween's time scale, which tells that tween of each change, as a tween that
+/// has started steps from a copy of its fields.
+inline Ref<FloatTween> TweenTimeScale(const Ref<Tween>& target, float end, float duration) {
+  if (!target.get()) ThrowArgumentNull("target");
+  const auto scale = [target](float value) {
+    target->timeScale = value;
+    target->Changed();
+  };
+  return Targeting(target, Tweens::To(Reader<&Tween::timeScale>(target), scale, end, duration));
+}
+
 /// The getter and setter of a tween that only adds to a value, so that several such tweens and
 /// any other movement can act on it together. The tween runs from zero.
 template <class V>
