@@ -1,4 +1,5 @@
 using System;
+using System.Reflection;
 using System.Threading;
 using Host_System;
 using Host_System.Collections.Generic;
@@ -107,6 +108,30 @@ static class WrapTests
         Check.Fails("from the script", () => Check.Equal(toy.Play(), 0));
         Check.Equal(Shop.Doubler()(21), 42);
     }
+
+    // A destroyed engine object is null only where the parameter is declared as one.
+    static void CallbackArguments()
+    {
+        string seen = null;
+        Fair.Witness((toy, thing, noisy) => seen = $"{toy == null} {thing is Car} {noisy is Car}");
+        Check.Equal(seen, "True True True");
+        Check.Equal(Fair.Letter(() => '\uffff'), 0xffff);
+        Func<char> refuse = () => { throw new Exception("no letter"); };
+        Check.Fails("no letter", () => Check.Equal(Fair.Letter(refuse), 0));
+    }
+
+    static void Registrations()
+    {
+        string car = typeof(Car).GetCustomAttribute<NativeNameAttribute>(false).Name;
+        const string ghost = "Toys.Ghost, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+        Check.Equal(Register(car, typeof(Car)), RegisterState.Wrapped);
+        Check.Equal(Register(ghost, null), RegisterState.MissingScript);
+        Check.Equal(Register(ghost, typeof(Car)), RegisterState.MissingScript);
+        Check.Equal(Register(car.ToLowerInvariant(), typeof(Car)), RegisterState.MissingHost);
+    }
+
+    static RegisterState Register(string name, Type type) =>
+        (RegisterState)NativeUtility.Register(name, type);
 
     static Toy WithAHandler() => new Car { handler = delegate { return 7; } };
 
