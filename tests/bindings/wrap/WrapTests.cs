@@ -110,7 +110,7 @@ static class WrapTests
     }
 
     // A destroyed engine object is null only where the parameter is declared as one.
-    static void CallbackArguments()
+    static void CallbackValues()
     {
         string seen = null;
         Fair.Witness((toy, thing, noisy) => seen = $"{toy == null} {thing is Car} {noisy is Car}");
@@ -118,6 +118,11 @@ static class WrapTests
         Check.Equal(Fair.Letter(() => '\uffff'), 0xffff);
         Func<char> refuse = () => { throw new Exception("no letter"); };
         Check.Fails("no letter", () => Check.Equal(Fair.Letter(refuse), 0));
+
+        Point aimed = Fair.Aim(() => new Point { x = 1, y = 2 });
+        Check.Equal($"{aimed.x} {aimed.y}", "1 2");
+        Func<Point> miss = () => { throw new Exception("no aim"); };
+        Check.Fails("no aim", () => Check.Equal(Fair.Aim(miss).y, 0f));
     }
 
     static void Registrations()

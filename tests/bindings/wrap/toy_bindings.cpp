@@ -133,6 +133,7 @@ void Describe(Wrap<Fair>& w) {
     witness(car, car, car);
   });
   w.Static("Letter", [](const Func<char16_t>& letter) { return int{letter()}; });
+  w.Static("Aim", [](const Func<Point>& aim) { return aim(); });
   w.Static("CallFromWorker", [](const Action<>& callback, const Func<int, int>& question) {
     int answer = -1;
     std::thread([&] {
@@ -166,6 +167,7 @@ void AddToyRows(Rows& rows) {
   AddDelegate<Func<int, int>>(rows);
   AddDelegate<Witness>(rows);
   AddDelegate<Func<char16_t>>(rows);
+  AddDelegate<Func<Point>>(rows);
   rows.AddScriptValue<Ghost>();
   AddList<Point>(rows);
 }

@@ -21,7 +21,7 @@ TEST_P(Wrapped, CrossesBothWays) {
 INSTANTIATE_TEST_SUITE_P(Each, Wrapped,
                          testing::Values("Members", "Identity", "Structs", "Variables",
                                          "Collections", "Interfaces", "Delegates", "EveryWidth",
-                                         "CallbackArguments", "Registrations", "Views",
+                                         "CallbackValues", "Registrations", "Views",
                                          "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
                                          "FirstUseThroughAProxy", "FirstUseByReflection",
                                          "FirstUseOnAnotherThread", "UnderCollection"),
