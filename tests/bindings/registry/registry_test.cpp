@@ -200,7 +200,11 @@ TEST(Registry, AHitAddsOnlyWhatTheRecordLacksAndAlwaysSetsTheFunction) {
   };
   const HostToMonoInfo full{&otherType, &DoNothing, knownClass, RegisterState::MissingHost};
   const Case cases[] = {
-      {"a miss", "commonutil" + std::string(kFramework), full, full},
+      {"a miss by letter case", "commonutil" + std::string(kFramework), full, full},
+      {"a miss by white space", Framework("CommonUtil") + " ", full, full},
+      {"a miss by version",
+       "CommonUtil, KRBase, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null", full, full},
+      {"a miss by the bare full name", "CommonUtil", full, full},
       {"a hit without a type",
        Framework("CommonUtil"),
        {.monoClassPtr = knownClass},
