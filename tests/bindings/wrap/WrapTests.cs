@@ -123,6 +123,18 @@ static class WrapTests
         Check.Equal($"{aimed.x} {aimed.y}", "1 2");
         Func<Point> miss = () => { throw new Exception("no aim"); };
         Check.Fails("no aim", () => Check.Equal(Fair.Aim(miss).y, 0f));
+
+        // A struct that holds a reference reaches each call as a copy of its own.
+        Label first = null, second = null;
+        string texts = "";
+        string kept = Fair.ShowTwice(label =>
+        {
+            if (first == null) first = label; else second = label;
+            texts += label.text + " ";
+            label.text = "changed";
+        });
+        Check.That(first != null && second != null && !ReferenceEquals(first, second));
+        Check.Equal(texts + kept, "shown shown shown");
     }
 
     static void Registrations()

@@ -134,6 +134,12 @@ void Describe(Wrap<Fair>& w) {
   });
   w.Static("Letter", [](const Func<char16_t>& letter) { return int{letter()}; });
   w.Static("Aim", [](const Func<Point>& aim) { return aim(); });
+  w.Static("ShowTwice", [](const Action<Label>& show) {
+    const Label label{"shown"};
+    show(label);
+    show(label);
+    return label.text;
+  });
   w.Static("CallFromWorker", [](const Action<>& callback, const Func<int, int>& question) {
     int answer = -1;
     std::thread([&] {
@@ -168,6 +174,7 @@ void AddToyRows(Rows& rows) {
   AddDelegate<Witness>(rows);
   AddDelegate<Func<char16_t>>(rows);
   AddDelegate<Func<Point>>(rows);
+  AddDelegate<Action<Label>>(rows);
   rows.AddScriptValue<Ghost>();
   AddList<Point>(rows);
 }
