@@ -45,12 +45,21 @@ void AutoStaticCodeRegister::InvokeICallRegistFunc(std::string_view hostTypeName
                                                    HostToMonoInfo& info) {
   const Row* row = FindRow(hostTypeName);
   if (!row) return;
+  FillHostToMonoInfo(info, row->registerCalls, ScriptNamespace(*row->type),
+                     ScriptClassName(*row->type), info.hostType ? info.hostType : row->type);
+}
+
+void AutoStaticCodeRegister::FillHostToMonoInfo(HostToMonoInfo& info,
+                                                void (*registFunc)(ScriptPtr classPtr),
+                                                const std::string& monoNamespace,
+                                                const std::string& monoClassName,
+                                                const Type* type) {
   if (!info.monoClassPtr) {
-    info.monoClassPtr = KR_MonoDLL::GetMonoClassByName(ScriptNamespace(*row->type).c_str(),
-                                                       ScriptClassName(*row->type).c_str());
+    info.monoClassPtr =
+        KR_MonoDLL::GetMonoClassByName(monoNamespace.c_str(), monoClassName.c_str());
   }
-  if (!info.hostType) info.hostType = row->type;
-  info.registerFunc = row->registerCalls;
+  if (type) info.hostType = type;
+  info.registerFunc = registFunc;
 }
 
 Ref<DelegateObject> AutoStaticCodeRegister::DelegateAdapterCreateFunc(std::string_view hostFullName,

@@ -23,6 +23,12 @@ class AutoStaticCodeRegister {
 
   /// The names that a row's registration function hands over, in order.
   static std::vector<std::string> CallNames(const Row& row);
+
+ private:
+  /// The one writer of a hit's record: what the caller knew already stays, the function does not.
+  static void FillHostToMonoInfo(HostToMonoInfo& info, void (*registFunc)(ScriptPtr classPtr),
+                                 const std::string& monoNamespace, const std::string& monoClassName,
+                                 const Type* type);
 };
 
 }  // namespace kr

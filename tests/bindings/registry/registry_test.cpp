@@ -5,9 +5,11 @@
 #include <set>
 #include <sstream>
 
+#include "base/delegate.h"
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/registry/exposed_types.h"
 #include "bindings/wrap/script_names.h"
+#include "bridge/delegate_adapter.h"
 
 namespace kr {
 
@@ -17,6 +19,25 @@ std::span<const EmbeddedFile> FrameworkCalls();
 namespace {
 
 using CallsByClass = std::map<std::string, std::vector<std::string>>;
+
+constexpr std::string_view kFramework =
+    ", KRBase, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibrary =
+    ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+std::string Framework(std::string_view fullName) {
+  return std::string(fullName) + std::string(kFramework);
+}
+
+/// The row that a script finds under this name, or null. The record's class is set, so that no
+/// script runtime is needed.
+const Row* RowNamed(std::string_view key) {
+  HostToMonoInfo info{.monoClassPtr = reinterpret_cast<ScriptPtr>(&info)};
+  AutoStaticCodeRegister::InvokeICallRegistFunc(key, info);
+  return info.hostType ? InstallBindings().Find(*info.hostType) : nullptr;
+}
+
+void DoNothing(ScriptPtr) {}
 
 CallsByClass ExpectedFrameworkCalls() {
   CallsByClass expected;
@@ -113,6 +134,171 @@ TEST(Registry, OnlyTheExactKeyFindsARow) {
   EXPECT_EQ(find(action->assemblyQualifiedName()), nullptr);
   EXPECT_EQ(find("Engine.GameObject"), nullptr);
   EXPECT_EQ(find(""), nullptr);
+}
+
+TEST(Registry, KeysOfEveryFormLeadToRowsNamedByTheScriptNamingRule) {
+  InstallBindings();
+  struct Case {
+    std::string key;
+    std::string scriptNamespace, scriptClass;
+    enum { Calls, Empty, None } registration = Calls;
+  };
+  const std::string trigger = "IEventTrigger`1[[UIEventListener+VoidDelegate" +
+                              std::string(kFramework) + "]]" + std::string(kFramework);
+  const Case cases[] = {
+      {Framework("Korvalith.AssetConfig"), "Host_Korvalith", "AssetConfig"},
+      {Framework("Korvalith.ResourceUpdateManager+UpdateProgressContext"), "Host_Korvalith",
+       "ResourceUpdateManager/UpdateProgressContext"},
+      {"Korvalith.Rendering.MistMaskData, Korvalith.Rendering, Version=0.0.0.0, Culture=neutral, "
+       "PublicKeyToken=null",
+       "Host_Korvalith.Rendering", "MistMaskData", Case::Empty},
+      {Framework("QuietMarten.Util.GameObjectPool2"), "Host_QuietMarten.Util", "GameObjectPool2"},
+      {"HostGame+LaunchContext, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+       "Host", "HostGame/LaunchContext"},
+      {Framework("IAsyncResourceRequest"), "Host", "IAsyncResourceRequest_Adapter"},
+      {trigger, "Host", "IEventTrigger_UIEventListener_VoidDelegate_Adapter"},
+      {"UIEventListener+VoidDelegate", "Host", "UIEventListener/VoidDelegate_Adapter"},
+      {"AnimationEventListener+IntFrameEventDelegate", "Host",
+       "AnimationEventListener/IntFrameEventDelegate_Adapter"},
+      {Framework("CommonUtil"), "Host", "CommonUtil"},
+      {Framework("UpdateTimeInfo"), "Host", "UpdateTimeInfo", Case::Empty},
+      {Framework("ResourcePathConst"), "Host", "ResourcePathConst", Case::Empty},
+      {"System.Array", "Host_System", "Array"},
+      {"Engine.Color, Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "Host_Engine",
+       "Color", Case::None},
+      {"System.Collections.Generic.List`1[[System.Int32" + std::string(kLibrary) + "]]" +
+           std::string(kLibrary),
+       "Host_System.Collections.Generic", "List_int"},
+      {"System.Action`2[[System.Boolean" + std::string(kLibrary) + "],[System.Boolean" +
+           std::string(kLibrary) + "]]",
+       "Host_System", "Action_Boolean_Boolean_Adapter"},
+      {"System.Action`1[[Korvalith.AssetConfig" + std::string(kFramework) + "]]", "Host_System",
+       "Action_AssetConfig_Adapter"},
+  };
+  for (const Case& each : cases) {
+    const Row* row = RowNamed(each.key);
+    ASSERT_NE(row, nullptr) << each.key;
+    EXPECT_EQ(ScriptNamespace(*row->type), each.scriptNamespace) << each.key;
+    EXPECT_EQ(ScriptClassName(*row->type), each.scriptClass) << each.key;
+    EXPECT_EQ(row->registerCalls != nullptr, each.registration != Case::None) << each.key;
+    EXPECT_EQ(AutoStaticCodeRegister::CallNames(*row).empty(), each.registration != Case::Calls)
+        << each.key;
+  }
+}
+
+TEST(Registry, AHitAddsOnlyWhatTheRecordLacksAndAlwaysSetsTheFunction) {
+  InstallBindings();
+  const Row& wrapped = *RowNamed(Framework("CommonUtil"));
+  const Row& scriptValue =
+      *RowNamed("Engine.Color, Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+  const ScriptPtr knownClass = reinterpret_cast<ScriptPtr>(const_cast<Row*>(&wrapped));
+  const Type& otherType = TypeOf<ArrayObject>();
+  struct Case {
+    const char* what;
+    std::string key;
+    HostToMonoInfo given, expected;
+  };
+  const HostToMonoInfo full{&otherType, &DoNothing, knownClass, RegisterState::MissingHost};
+  const Case cases[] = {
+      {"a miss by letter case", "commonutil" + std::string(kFramework), full, full},
+      {"a miss by white space", Framework("CommonUtil") + " ", full, full},
+      {"a miss by version",
+       "CommonUtil, KRBase, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null", full, full},
+      {"a miss by the bare full name", "CommonUtil", full, full},
+      {"a hit without a type",
+       Framework("CommonUtil"),
+       {.monoClassPtr = knownClass},
+       {wrapped.type, wrapped.registerCalls, knownClass}},
+      {"a hit with a type",
+       Framework("CommonUtil"),
+       full,
+       {&otherType, wrapped.registerCalls, knownClass, RegisterState::MissingHost}},
+      {"a hit on a type without a function",
+       "Engine.Color, Engine, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+       {.registerFunc = &DoNothing, .monoClassPtr = knownClass},
+       {scriptValue.type, nullptr, knownClass}},
+  };
+  for (const Case& each : cases) {
+    for (int call = 0; call < 2; ++call) {  // the registry remembers nothing of the first
+      HostToMonoInfo info = each.given;
+      AutoStaticCodeRegister::InvokeICallRegistFunc(each.key, info);
+      EXPECT_EQ(info.hostType, each.expected.hostType) << each.what;
+      EXPECT_EQ(info.registerFunc, each.expected.registerFunc) << each.what;
+      EXPECT_EQ(info.monoClassPtr, each.expected.monoClassPtr) << each.what;
+      EXPECT_EQ(info.registerState, each.expected.registerState) << each.what;
+    }
+  }
+}
+
+TEST(Registry, EveryDelegateKeyMakesANewDelegateOfItsOwnTypeAroundTheScriptsDelegate) {
+  int made = 0;
+  for (const Row& row : InstallBindings().all()) {
+    if (row.type->kind() != TypeKind::Delegate) continue;
+    const auto scriptDelegate = reinterpret_cast<ScriptPtr>(const_cast<Row*>(&row));
+    const DelegateHash hash{1, 2, 3};
+    const std::string key = RegistryKey(*row.type);
+    const auto first =
+        AutoStaticCodeRegister::DelegateAdapterCreateFunc(key, scriptDelegate, 7, hash);
+    const auto second =
+        AutoStaticCodeRegister::DelegateAdapterCreateFunc(key, scriptDelegate, 7, hash);
+    ASSERT_TRUE(first && second) << key;
+    EXPECT_EQ(&first->GetType(), row.type) << key;
+    EXPECT_EQ(first->function(), row.invoker) << key;
+    EXPECT_NE(first, second);
+    EXPECT_NE(first->target(), second->target());
+    for (const Ref<DelegateObject>& each : {first, second}) {
+      auto* adapter = Cast<KR_MonoDelegateNativeAdapter>(each->target());
+      ASSERT_NE(adapter, nullptr) << key;
+      EXPECT_EQ(adapter->target(), scriptDelegate);
+      adapter->Dispose();
+    }
+    ++made;
+  }
+  EXPECT_EQ(made, 408);
+}
+
+TEST(Registry, DelegateTypesOfEqualSignaturesShareTheirInvokerButNotTheirType) {
+  InstallBindings();
+  const std::pair<std::string, std::string> pairs[] = {
+      {"AnimationEventListener+FloatFrameEventDelegate",
+       "System.Action`1[[System.Single" + std::string(kLibrary) + "]]"},
+      {"UIEventListener+VoidDelegate",
+       "System.Action`1[[Engine.GameObject, Engine, Version=0.0.0.0, Culture=neutral, "
+       "PublicKeyToken=null]]"},
+      {"AnimationEventListener+StringFrameEventDelegate",
+       "System.Action`1[[System.String" + std::string(kLibrary) + "]]"},
+  };
+  for (const auto& [framework, library] : pairs) {
+    const auto one = AutoStaticCodeRegister::DelegateAdapterCreateFunc(framework, nullptr, 1, {});
+    const auto other = AutoStaticCodeRegister::DelegateAdapterCreateFunc(library, nullptr, 2, {});
+    ASSERT_TRUE(one && other) << framework;
+    EXPECT_EQ(one->function(), other->function()) << framework;
+    EXPECT_NE(&one->GetType(), &other->GetType()) << framework;
+  }
+}
+
+TEST(Registry, OnlyADelegateTypesExactFullNameMakesADelegate) {
+  InstallBindings();
+  const std::string floatAction = "System.Action`1[[System.Single" + std::string(kLibrary) + "]]";
+  const std::string names[] = {
+      "uieventlistener+voiddelegate",
+      "UIEventListener+VoidDelegate ",
+      "UIEventListener.VoidDelegate",
+      Framework("UIEventListener+VoidDelegate"),
+      "System.Action`1[[System.Single, mscorlib, Version=4.0.0.1, Culture=neutral, "
+      "PublicKeyToken=b77a5c561934e089]]",
+      "System.Action`1[[System.Single, mscorlib, Version=4.0.0.0, Culture=neutral, "
+      "PublicKeyToken=null]]",
+      floatAction + std::string(kLibrary),
+      Framework("UIEventListener"),
+      "System.Array",
+      "",
+  };
+  ASSERT_TRUE(AutoStaticCodeRegister::DelegateAdapterCreateFunc(floatAction, nullptr, 1, {}));
+  for (const std::string& name : names) {
+    EXPECT_EQ(AutoStaticCodeRegister::DelegateAdapterCreateFunc(name, nullptr, 1, {}), nullptr)
+        << name;
+  }
 }
 
 }  // namespace

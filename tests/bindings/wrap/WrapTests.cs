@@ -1,4 +1,5 @@
 using System;
+using System.Reflection;
 using System.Threading;
 using Host_System;
 using Host_System.Collections.Generic;
@@ -107,6 +108,47 @@ static class WrapTests
         Check.Fails("from the script", () => Check.Equal(toy.Play(), 0));
         Check.Equal(Shop.Doubler()(21), 42);
     }
+
+    // A destroyed engine object is null only where the parameter is declared as one.
+    static void CallbackValues()
+    {
+        string seen = null;
+        Fair.Witness((toy, thing, noisy) => seen = $"{toy == null} {thing is Car} {noisy is Car}");
+        Check.Equal(seen, "True True True");
+        Check.Equal(Fair.Letter(() => '\uffff'), 0xffff);
+        Func<char> refuse = () => { throw new Exception("no letter"); };
+        Check.Fails("no letter", () => Check.Equal(Fair.Letter(refuse), 0));
+
+        Point aimed = Fair.Aim(() => new Point { x = 1, y = 2 });
+        Check.Equal($"{aimed.x} {aimed.y}", "1 2");
+        Func<Point> miss = () => { throw new Exception("no aim"); };
+        Check.Fails("no aim", () => Check.Equal(Fair.Aim(miss).y, 0f));
+
+        // A struct that holds a reference reaches each call as a copy of its own.
+        Label first = null, second = null;
+        string texts = "";
+        string kept = Fair.ShowTwice(label =>
+        {
+            if (first == null) first = label; else second = label;
+            texts += label.text + " ";
+            label.text = "changed";
+        });
+        Check.That(first != null && second != null && !ReferenceEquals(first, second));
+        Check.Equal(texts + kept, "shown shown shown");
+    }
+
+    static void Registrations()
+    {
+        string car = typeof(Car).GetCustomAttribute<NativeNameAttribute>(false).Name;
+        const string ghost = "Toys.Ghost, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+        Check.Equal(Register(car, typeof(Car)), RegisterState.Wrapped);
+        Check.Equal(Register(ghost, null), RegisterState.MissingScript);
+        Check.Equal(Register(ghost, typeof(Car)), RegisterState.MissingScript);
+        Check.Equal(Register(car.ToLowerInvariant(), typeof(Car)), RegisterState.MissingHost);
+    }
+
+    static RegisterState Register(string name, Type type) =>
+        (RegisterState)NativeUtility.Register(name, type);
 
     static Toy WithAHandler() => new Car { handler = delegate { return 7; } };
 

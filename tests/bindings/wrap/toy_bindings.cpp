@@ -102,6 +102,8 @@ void Describe(Wrap<Shop>& w) {
 using Parade = NamedDelegate<"Toys.Parade", Module::Game,
                              String(Ref<INoisy>, Array<Ref<Toy>>, Func<int, int>)>;
 using Stopwatch = Func<double, char16_t, Size, Label, int64_t>;
+/// One object, seen through three declared types.
+using Witness = Action<Ref<Toy>, Ref<Object>, Ref<INoisy>>;
 
 struct Fair {
   static constexpr TypeDecl kType = DeclareStaticClass("Toys.Fair", Module::Game);
@@ -125,6 +127,19 @@ void Describe(Wrap<Fair>& w) {
   w.Static("Band", []() -> std::vector<Ref<INoisy>> { return {New<Whistle>(), New<Car>()}; });
   w.Static("Time", [](const Stopwatch& watch) { return watch(0.5, u'€', Size::Large, {"lap"}); });
   w.Static("Call", [](const Action<>& callback) { callback(); });
+  w.Static("Witness", [](const Witness& witness) {
+    const Ref<Car> car = New<Car>("gone");
+    EngineObject::DestroyImmediate(car.get());
+    witness(car, car, car);
+  });
+  w.Static("Letter", [](const Func<char16_t>& letter) { return int{letter()}; });
+  w.Static("Aim", [](const Func<Point>& aim) { return aim(); });
+  w.Static("ShowTwice", [](const Action<Label>& show) {
+    const Label label{"shown"};
+    show(label);
+    show(label);
+    return label.text;
+  });
   w.Static("CallFromWorker", [](const Action<>& callback, const Func<int, int>& question) {
     int answer = -1;
     std::thread([&] {
@@ -156,6 +171,11 @@ void AddToyRows(Rows& rows) {
   AddDelegate<Action<>>(rows);
   AddDelegate<Toy::Played>(rows);
   AddDelegate<Func<int, int>>(rows);
+  AddDelegate<Witness>(rows);
+  AddDelegate<Func<char16_t>>(rows);
+  AddDelegate<Func<Point>>(rows);
+  AddDelegate<Action<Label>>(rows);
+  rows.AddScriptValue<Ghost>();
   AddList<Point>(rows);
 }
 

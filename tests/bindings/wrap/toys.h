@@ -29,6 +29,13 @@ struct Point {
   int secret = 7;
 };
 
+/// A struct that the scripts would have to bring themselves, and do not.
+struct Ghost {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Toys.Ghost", Module::Game);
+
+  int haunts = 0;
+};
+
 struct Label {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Toys.Label", Module::Game);
 

@@ -1,5 +1,8 @@
+#include "bindings/registry/auto_static_code_register.h"
 #include "bindings/support/script_test.h"
+#include "bindings/wrap/script_names.h"
 #include "bindings/wrap/toys.h"
+#include "bridge/mono_dll.h"
 
 namespace kr {
 namespace {
@@ -18,10 +21,33 @@ TEST_P(Wrapped, CrossesBothWays) {
 INSTANTIATE_TEST_SUITE_P(Each, Wrapped,
                          testing::Values("Members", "Identity", "Structs", "Variables",
                                          "Collections", "Interfaces", "Delegates", "EveryWidth",
-                                         "Views", "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
+                                         "CallbackValues", "Registrations", "Views",
+                                         "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
                                          "FirstUseThroughAProxy", "FirstUseByReflection",
                                          "FirstUseOnAnotherThread", "UnderCollection"),
                          [](const auto& each) { return each.param; });
+
+TEST_F(Wrapped, TheRegistryLooksForAScriptClassOnlyWhenTheRecordHasNone) {
+  const auto fill = [](const Type& type, ScriptPtr knownClass) {
+    HostToMonoInfo info{.monoClassPtr = knownClass};
+    AutoStaticCodeRegister::InvokeICallRegistFunc(RegistryKey(type), info);
+    return info;
+  };
+  const ScriptPtr car = KR_MonoDLL::GetMonoClassByName("Host_Toys", "Car");
+  const ScriptPtr shop = KR_MonoDLL::GetMonoClassByName("Host_Toys", "Shop");
+  ASSERT_TRUE(car && shop);
+
+  const HostToMonoInfo found = fill(TypeOf<toys::Car>(), nullptr);
+  EXPECT_EQ(found.monoClassPtr, car);
+  EXPECT_EQ(found.hostType, &TypeOf<toys::Car>());
+  EXPECT_NE(found.registerFunc, nullptr);
+  EXPECT_EQ(fill(TypeOf<toys::Car>(), shop).monoClassPtr, shop);
+
+  const HostToMonoInfo ghost = fill(TypeOf<toys::Ghost>(), nullptr);
+  EXPECT_EQ(ghost.monoClassPtr, nullptr);
+  EXPECT_EQ(ghost.hostType, &TypeOf<toys::Ghost>());
+  EXPECT_EQ(ghost.registerFunc, nullptr);
+}
 
 TEST_F(Wrapped, AReloadRegistersEverythingAgainAndSilencesOldCallbacks) {
   const auto toy = Cast<toys::Toy>(Run("WrapTests.WithAHandler"));
