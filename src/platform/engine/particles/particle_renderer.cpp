@@ -1,5 +1,6 @@
 #include "platform/engine/particles/particle_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/members.h"
@@ -34,7 +35,7 @@ Bounds ParticleRenderer::bounds() const {
   float largest = 0;
   for (const ParticleLook& look : looks_) {
     bounds.Encapsulate(look.position);
-    largest = std::max(largest, std::abs(look.size));
+    largest = std::max({largest, std::abs(look.size), std::abs(look.height)});
   }
   // Half the diagonal of the largest square, however it is turned.
   bounds.extents += Vector3::one() * (largest * 0.7072f);
@@ -65,10 +66,9 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera) {
   indices_.clear();
   for (const ParticleLook& look : looks_) {
     const float turn = look.rotation * Math::kDegToRad;
-    const float half = look.size / 2;
     // Turning counter-clockwise as the camera sees it.
-    const Vector3 across = (right * std::cos(turn) + up * std::sin(turn)) * half;
-    const Vector3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
+    const Vector3 across = (right * std::cos(turn) + up * std::sin(turn)) * (look.size / 2);
+    const Vector3 along = (up * std::cos(turn) - right * std::sin(turn)) * (look.height / 2);
     const auto first = static_cast<int>(positions_.size());
     positions_.insert(positions_.end(),
                       {look.position - across - along, look.position + across - along,

@@ -10,10 +10,11 @@ namespace kr {
 /// degrees, in which colour and with which part of the texture.
 struct ParticleLook {
   Vector3 position;
-  float size = 0;
+  float size = 0;  ///< Across.
   float rotation = 0;
   Color color;
   Rect uvs = {0, 0, 1, 1};
+  float height = 0;  ///< Up, before the turn.
 };
 
 /// Emits particles as its settings say, and moves, turns, sizes and colours them while they live.
@@ -106,17 +107,37 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   std::vector<Ref<ParticleSystem>> Affected(bool withChildren);
   void Restart();
+  /// Plays a whole cycle at once, as if it had played before.
+  void Prewarm();
+  void RunInSteps(float seconds);
   void Run(float seconds);
-  void EmitDuring(float from, float to);
+  /// Does what the stop action says, once the system has played out.
+  void Finish();
+  /// `moved` is how far the object went meanwhile.
+  void EmitDuring(float from, float to, float moved);
   void Move(float seconds);
-  /// In degrees a second.
-  float Spin(float age, float speed, float between) const;
+  Vector3 Force(float age, float between) const;
+  Vector3 Limit(Vector3 velocity, const Particle& particle, float age, float between,
+                float seconds) const;
+  /// The velocity that moves a particle while the velocity module applies.
+  Vector3 Drifting(const Particle& particle, float age, float between, Vector3 origin) const;
+  void Turn(Particle& particle, float speed, float between, float seconds) const;
   void Age(float seconds);
+  /// Ages the particles of a ring buffer, which stay until they are replaced.
+  void Hold(float seconds);
   void Add(const Particle& particle);
-  void TrackObject(float seconds);
-  bool inWorld() const;
+  /// Returns how far the object moved since the last step.
+  float TrackObject(float seconds);
+  /// The transform whose space holds the particles, or null for the world's.
+  Ref<Transform> space() const;
+  Vector3 IntoSpace(Vector3 world) const;
+  /// A vector of the object's own space in the particles' one.
+  Vector3 FromObject(Vector3 local) const;
+  /// Where the object is in the particles' space: the centre of orbits.
+  Vector3 OrbitOrigin() const;
   /// A particle's share of its life so far, from 0 to 1.
   static float AgeOf(const Particle& particle);
+  int capacity() const;
   int room() const;
 
   std::vector<Particle> particles_;
@@ -126,6 +147,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   std::optional<Vector3> lastObjectPosition_;
   Phase phase_ = Phase::Stopped;
   bool emitting_ = false;
+  /// Where a full ring buffer puts its next particle.
+  size_t oldest_ = 0;
 };
 
 }  // namespace kr
