@@ -278,20 +278,47 @@ void Describe(Wrap<ParticleSystem>& w) {
   w.Method("Pause", [](ParticleSystem& self) { self.Pause(); });
   w.Method<&ParticleSystem::Pause>("Pause");
   w.Method("Stop", [](ParticleSystem& self) { self.Stop(); });
-  w.Method<&ParticleSystem::Stop>("Stop");
+  w.Method<Overload<bool>(&ParticleSystem::Stop)>("Stop");
+  w.Method<Overload<bool, ParticleStopBehavior>(&ParticleSystem::Stop)>("Stop");
   w.Method("Clear", [](ParticleSystem& self) { self.Clear(); });
   w.Method<&ParticleSystem::Clear>("Clear");
+  w.Method("IsAlive", [](ParticleSystem& self) { return self.IsAlive(); });
   w.Method<&ParticleSystem::IsAlive>("IsAlive");
+  w.Method("Simulate", [](ParticleSystem& self, float seconds) { self.Simulate(seconds); });
+  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren) {
+    self.Simulate(seconds, withChildren);
+  });
+  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren, bool restart) {
+    self.Simulate(seconds, withChildren, restart);
+  });
   w.Method<&ParticleSystem::Simulate>("Simulate");
   w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit");
   w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit");
+  w.Method("Emit", [](ParticleSystem& self, Vector3 position, Vector3 velocity, float size,
+                      float lifetime, Color32 color) {
+    EmitParameters one;
+    one.position = position;
+    one.velocity = velocity;
+    one.startSize = size;
+    one.startLifetime = lifetime;
+    one.startColor = color;
+    self.Emit(one, 1);
+  });
+  w.Method<&ParticleSystem::GetCustomParticleData>("GetCustomParticleData");
+  w.Method<&ParticleSystem::SetCustomParticleData>("SetCustomParticleData");
+  w.Method<&ParticleSystem::TriggerSubEmitter>("TriggerSubEmitter");
   DescribeTransfers<Array<Particle>>(w);
   DescribeTransfers<UnmanagedArray<Particle>>(w);
   w.Property<&ParticleSystem::isPlaying>("isPlaying");
   w.Property<&ParticleSystem::isPaused>("isPaused");
   w.Property<&ParticleSystem::isStopped>("isStopped");
   w.Property<&ParticleSystem::isEmitting>("isEmitting");
-  w.Property<&ParticleSystem::time>("time");
+  w.Property<&ParticleSystem::time, &ParticleSystem::setTime>("time");
+  w.AutoProperty<&ParticleSystem::randomSeed>("randomSeed");
+  w.AutoProperty<&ParticleSystem::useAutoRandomSeed>("useAutoRandomSeed");
+  w.Property("hasSubEmitters", [](ParticleSystem& self) {
+    return self.subEmitters.systems && self.subEmitters.systems->count() > 0;
+  });
   w.Property<&ParticleSystem::particleCount>("particleCount");
   w.AutoProperty<&ParticleSystem::playbackState>("playbackState");
   w.AutoProperty<&ParticleSystem::trails>("trails");

@@ -4,6 +4,7 @@
 #include "bindings/library/list_family.h"
 #include "platform/engine/particles/particle_force_field.h"
 #include "platform/engine/particles/particle_renderer.h"
+#include "platform/engine/rendering/components/camera.h"
 
 namespace kr {
 namespace {
@@ -116,6 +117,16 @@ void Describe(Wrap<Particle>& w) {
         self.angularVelocity = spin.z;
       });
   w.Property("totalVelocity", [](const Particle& self) { return self.velocity; });
+  using System = const Ref<ParticleSystem>&;
+  w.Method("GetCurrentSize",
+           [](const Particle& self, System system) { return system->LookOf(self).size; });
+  w.Method("GetCurrentSize3D", [](const Particle& self, System system) {
+    const ParticleLook look = system->LookOf(self);
+    return Vector3(look.size, look.height, look.depth);
+  });
+  w.Method("GetCurrentColor", [](const Particle& self, System system) {
+    return Color32::From(system->LookOf(self).color);
+  });
   w.Property("age",
              [](const Particle& self) { return self.startLifetime - self.remainingLifetime; });
 }
@@ -198,6 +209,19 @@ void Describe(Wrap<ParticleForceField>& w) {
   w.AutoProperty<&ParticleForceField::pushZ>("pushZ");
   w.AutoProperty<&ParticleForceField::attraction>("attraction");
   w.AutoProperty<&ParticleForceField::drag>("drag");
+  w.AutoProperty<&ParticleForceField::shape>("shape");
+  w.AutoProperty<&ParticleForceField::startRange>("startRange");
+  w.AutoProperty<&ParticleForceField::length>("length");
+  w.AutoProperty<&ParticleForceField::gravity>("gravity");
+  w.AutoProperty<&ParticleForceField::gravityFocus>("gravityFocus");
+  w.AutoProperty<&ParticleForceField::rotationSpeed>("rotationSpeed");
+  w.AutoProperty<&ParticleForceField::rotationAttraction>("rotationAttraction");
+  w.AutoProperty<&ParticleForceField::rotationRandomness>("rotationRandomness");
+  w.AutoProperty<&ParticleForceField::multiplyDragByParticleSize>("multiplyDragByParticleSize");
+  w.AutoProperty<&ParticleForceField::multiplyDragByParticleVelocity>(
+      "multiplyDragByParticleVelocity");
+  w.AutoProperty<&ParticleForceField::vectorFieldSpeed>("vectorFieldSpeed");
+  w.AutoProperty<&ParticleForceField::vectorFieldAttraction>("vectorFieldAttraction");
 }
 
 void Describe(Wrap<ParticleRenderer>& w) {
@@ -206,6 +230,23 @@ void Describe(Wrap<ParticleRenderer>& w) {
   w.Method<&ParticleRenderer::SetVertexStreams>("SetVertexStreams");
   w.AutoProperty<&ParticleRenderer::lengthScale>("lengthScale");
   w.AutoProperty<&ParticleRenderer::velocityScale>("velocityScale");
+  w.Method<&ParticleRenderer::BakeMesh>("BakeMesh");
+  w.Property<&ParticleRenderer::activeVertexStreamsCount>("activeVertexStreamsCount");
+  w.AutoProperty<&ParticleRenderer::cameraVelocityScale>("cameraVelocityScale");
+  w.AutoProperty<&ParticleRenderer::renderMode>("renderMode");
+  w.AutoProperty<&ParticleRenderer::sortMode>("sortMode");
+  w.AutoProperty<&ParticleRenderer::sortingFudge>("sortingFudge");
+  w.AutoProperty<&ParticleRenderer::minParticleSize>("minParticleSize");
+  w.AutoProperty<&ParticleRenderer::maxParticleSize>("maxParticleSize");
+  w.AutoProperty<&ParticleRenderer::alignment>("alignment");
+  w.AutoProperty<&ParticleRenderer::normalDirection>("normalDirection");
+  w.AutoProperty<&ParticleRenderer::allowRoll>("allowRoll");
+  w.AutoProperty<&ParticleRenderer::shadowBias>("shadowBias");
+  w.AutoProperty<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
+  w.AutoProperty<&ParticleRenderer::mesh>("mesh");
+  w.AutoProperty<&ParticleRenderer::trailMaterial>("trailMaterial");
+  w.AutoProperty<&ParticleRenderer::pivot>("pivot");
+  w.AutoProperty<&ParticleRenderer::flip>("flip");
 }
 
 }  // namespace

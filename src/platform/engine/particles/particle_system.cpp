@@ -238,17 +238,22 @@ void ParticleSystem::Pause(bool withChildren) {
   }
 }
 
-void ParticleSystem::Stop(bool withChildren) {
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     system->emitting_ = false;
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->Clear(false);
     system->phase_ = system->particles_.empty() ? Phase::Stopped : Phase::Playing;
   }
+}
+
+void ParticleSystem::setTime(float seconds) {
+  playbackState.elapsed = seconds > 0 && std::isfinite(seconds) ? seconds : 0;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     system->particles_.clear();
-    system->between_.clear();
+    system->custom_.clear();
     system->oldest_ = 0;
   }
 }
@@ -260,13 +265,13 @@ bool ParticleSystem::IsAlive(bool withChildren) {
   });
 }
 
-void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedSteps) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     if (restart) {
       system->Clear(false);
       system->Restart();
     }
-    system->RunInSteps(seconds);
+    system->RunInSteps(seconds, fixedSteps);
     system->phase_ = Phase::Paused;
   }
 }
@@ -347,10 +352,46 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
   particles_.resize(offset);
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
   particles_.insert(particles_.end(), taken.begin(), taken.end());
-  // Particles that are set back in their places keep where they lie between ranged values.
-  const size_t kept = std::min(between_.size(), particles_.size());
-  between_.resize(particles_.size());
-  for (size_t i = kept; i < between_.size(); ++i) between_[i] = Random::value();
+  custom_.resize(particles_.size());
+}
+
+int ParticleSystem::GetCustomParticleData(List<Vector4>& into, int stream) const {
+  CheckIndex(stream, kCustomStreams);
+  into.Clear();
+  for (const CustomValues& values : custom_) into.Add(values[stream]);
+  return static_cast<int>(custom_.size());
+}
+
+void ParticleSystem::SetCustomParticleData(const List<Vector4>& from, int stream) {
+  CheckIndex(stream, kCustomStreams);
+  const size_t count = std::min(custom_.size(), static_cast<size_t>(from.count()));
+  for (size_t i = 0; i < count; ++i) custom_[i][stream] = from[static_cast<int64_t>(i)];
+}
+
+void ParticleSystem::TriggerSubEmitter(int index) {
+  RequireAlive();
+  subEmitters.Align();
+  const Ref<ParticleSystem> target = subEmitters.systems->Get(index);
+  if (!target) return;
+  // Copied first, for a system may be its own sub-emitter.
+  std::vector<Vector3> places;
+  places.reserve(particles_.size());
+  const Ref<Transform> from = space();
+  for (const Particle& particle : particles_) {
+    places.push_back(from ? from->TransformPoint(particle.position) : particle.position);
+  }
+  const Ref<Transform> into = target->space();
+  for (const Vector3 place : places) {
+    EmitParameters at;
+    at.position = into ? into->InverseTransformPoint(place) : place;
+    target->Emit(at, 1);
+  }
+}
+
+ParticleLook ParticleSystem::LookOf(const Particle& particle) const {
+  RequireAlive();
+  const Ref<Transform> frame = space();
+  return Look(particle, frame ? frame->localToWorldMatrix() : Matrix4x4::identity(), OrbitOrigin());
 }
 
 void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
@@ -359,41 +400,48 @@ void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
   const Ref<Transform> frame = space();
   const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
   const Vector3 origin = OrbitOrigin();
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    const Particle& particle = particles_[i];
-    const float between = between_[i];
-    const float age = AgeOf(particle);
-    Vector3 moving = particle.velocity;
-    if (velocityOverLifetime.enabled) moving = Drifting(particle, age, between, origin);
-    const float speed = moving.magnitude();
-
-    ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
-                         particle.rotation, particle.startColor.ToColor()};
-    look.height = main.startSize3D ? particle.startSizeYZ.x : particle.startSize;
-    if (sizeOverLifetime.enabled) {
-      const auto& sizing = sizeOverLifetime;
-      look.size *= sizing.size.Evaluate(age, between);
-      look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(age, between);
-    }
-    if (sizeBySpeed.enabled) {
-      const auto& sizing = sizeBySpeed;
-      const float share = SpeedShare(sizing.speedRange, speed);
-      look.size *= sizing.size.Evaluate(share, between);
-      look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(share, between);
-    }
-    if (colorOverLifetime.enabled) look.color *= colorOverLifetime.color.Evaluate(age, between);
-    if (colorBySpeed.enabled) {
-      look.color *=
-          colorBySpeed.color.Evaluate(SpeedShare(colorBySpeed.speedRange, speed), between);
-    }
-    if (textureSheetAnimation.enabled) {
-      look.uvs = FrameUvs(textureSheetAnimation, particle, speed, between);
-    }
+  for (const Particle& particle : particles_) {
+    const ParticleLook look = Look(particle, toWorld, origin);
     if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.height) &&
         std::isfinite(look.rotation)) {
       into.push_back(look);
     }
   }
+}
+
+ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toWorld,
+                                  Vector3 origin) const {
+  const float between = BetweenOf(particle);
+  const float age = AgeOf(particle);
+  Vector3 moving = particle.velocity;
+  if (velocityOverLifetime.enabled) moving = Drifting(particle, age, between, origin);
+  const float speed = moving.magnitude();
+
+  ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
+                       particle.rotation, particle.startColor.ToColor()};
+  look.height = main.startSize3D ? particle.startSizeYZ.x : particle.startSize;
+  look.depth = main.startSize3D ? particle.startSizeYZ.y : particle.startSize;
+  if (sizeOverLifetime.enabled) {
+    const auto& sizing = sizeOverLifetime;
+    look.size *= sizing.size.Evaluate(age, between);
+    look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(age, between);
+    look.depth *= (sizing.separateAxes ? sizing.z : sizing.size).Evaluate(age, between);
+  }
+  if (sizeBySpeed.enabled) {
+    const auto& sizing = sizeBySpeed;
+    const float share = SpeedShare(sizing.speedRange, speed);
+    look.size *= sizing.size.Evaluate(share, between);
+    look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(share, between);
+    look.depth *= (sizing.separateAxes ? sizing.z : sizing.size).Evaluate(share, between);
+  }
+  if (colorOverLifetime.enabled) look.color *= colorOverLifetime.color.Evaluate(age, between);
+  if (colorBySpeed.enabled) {
+    look.color *= colorBySpeed.color.Evaluate(SpeedShare(colorBySpeed.speedRange, speed), between);
+  }
+  if (textureSheetAnimation.enabled) {
+    look.uvs = FrameUvs(textureSheetAnimation, particle, speed, between);
+  }
+  return look;
 }
 
 void ParticleSystem::Advance() {
@@ -436,9 +484,14 @@ void ParticleSystem::Prewarm() {
   RunInSteps(main.duration);
 }
 
-void ParticleSystem::RunInSteps(float seconds) {
+void ParticleSystem::RunInSteps(float seconds, bool fixedSteps) {
+  // Fixed steps are as long as the physics' ones, up to a bound on their number.
   constexpr int kSteps = 64;
-  for (int step = 0; step < kSteps; ++step) Run(seconds / kSteps);
+  constexpr float kMostFixedSteps = 4096;
+  const float fixed = std::ceil(seconds / std::max(Time::fixedDeltaTime(), 1e-4f));
+  const int steps =
+      fixedSteps && fixed > 0 ? static_cast<int>(std::min(fixed, kMostFixedSteps)) : kSteps;
+  for (int step = 0; step < steps; ++step) Run(seconds / static_cast<float>(steps));
 }
 
 void ParticleSystem::Run(float seconds) {
@@ -508,11 +561,11 @@ void ParticleSystem::Age(float seconds) {
     particles_[i].remainingLifetime -= seconds;
     if (!(particles_[i].remainingLifetime > 0)) continue;
     particles_[kept] = particles_[i];
-    between_[kept] = between_[i];
+    custom_[kept] = custom_[i];
     ++kept;
   }
   particles_.resize(kept);
-  between_.resize(kept);
+  custom_.resize(kept);
   oldest_ = 0;
 }
 
@@ -544,7 +597,7 @@ void ParticleSystem::Move(float seconds) {
 
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& particle = particles_[i];
-    const float between = between_[i];
+    const float between = BetweenOf(particle);
     const float age = AgeOf(particle);
     Vector3 velocity = particle.velocity;
     velocity += down * (main.gravityModifier.Evaluate(progress, between) * seconds);
@@ -631,14 +684,14 @@ void ParticleSystem::Turn(Particle& particle, float speed, float between, float 
 void ParticleSystem::Add(const Particle& particle) {
   if (particleCount() < capacity()) {
     particles_.push_back(particle);
-    between_.push_back(Random::value());
+    custom_.push_back({});
     return;
   }
   // A full ring buffer puts the newest particle in the place of the oldest.
   if (particles_.empty()) return;
   if (oldest_ >= particles_.size()) oldest_ = 0;
   particles_[oldest_] = particle;
-  between_[oldest_] = Random::value();
+  custom_[oldest_] = {};
   oldest_ = (oldest_ + 1) % particles_.size();
 }
 
@@ -676,6 +729,10 @@ Vector3 ParticleSystem::OrbitOrigin() const {
   if (!isAttached() || frame == transform()) return {};
   const Vector3 here = transform()->position();
   return frame ? frame->InverseTransformPoint(here) : here;
+}
+
+float ParticleSystem::BetweenOf(const Particle& particle) {
+  return static_cast<float>(particle.randomSeed >> 8) / static_cast<float>(1 << 24);
 }
 
 float ParticleSystem::AgeOf(const Particle& particle) {
