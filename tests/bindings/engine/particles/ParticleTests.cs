@@ -67,6 +67,12 @@ static class ParticleTests
         Check.Equal(subEmitters.GetSubEmitterEmitProbability(0), 0.5f);
         Check.Fails("IndexOutOfRange", () => subEmitters.GetSubEmitterProperties(1));
 
+        var particle = new ParticleSystem.Particle();
+        particle.startSize = 2;
+        particle.startLifetime = particle.remainingLifetime = 1;
+        Check.Equal(particle.GetCurrentSize(system), 2f);
+        Check.Fails("NullReference", () => particle.GetCurrentSize(null));
+
         ParticleSystem.EmissionModule emission = system.emission;
         emission.burstCount = int.MaxValue;
         Check.Equal(emission.burstCount, 4096);

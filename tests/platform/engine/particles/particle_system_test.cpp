@@ -883,5 +883,71 @@ TEST_F(ParticleSystemTest, TheStopActionRunsOnceTheSystemHasPlayedOut) {
   }
 }
 
+TEST_F(ParticleSystemTest, SubEmittersAreTriggeredWhereTheParticlesAre) {
+  const Ref<ParticleSystem> sparks = GameObject::Create()->AddComponent<ParticleSystem>();
+  sparks->emission.enabled = false;
+  sparks->shape.enabled = false;
+  sparks->main.simulationSpace = ParticleSimulationSpace::World;
+  sparks->main.maxParticles = 3;
+  system->subEmitters.Align();
+  system->subEmitters.systems->Add(sparks);
+  system->transform()->setPosition({0, 2, 0});
+  for (const float x : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    EmitParameters at;
+    at.position = Vector3(x, 0, 0);
+    system->Emit(at, 1);
+  }
+  system->TriggerSubEmitter(0);
+
+  std::vector<Particle> made(4);
+  ASSERT_EQ(sparks->GetParticles(made), 3);
+  EXPECT_THAT(made[2].position, Near({3, 2, 0}));
+  EXPECT_ANY_THROW(system->TriggerSubEmitter(1));
+
+  // A system that is its own sub-emitter doubles once, up to its bound.
+  system->subEmitters.systems->Set(0, system);
+  system->TriggerSubEmitter(0);
+  EXPECT_EQ(system->particleCount(), 8);
+}
+
+TEST_F(ParticleSystemTest, CustomDataStaysWithItsParticles) {
+  system->main.startLifetime = 1.0f;
+  system->Emit(2);
+  system->main.startLifetime = 3.0f;
+  system->Emit(1);
+  const auto values = List<Vector4>::Of({{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}});
+  system->SetCustomParticleData(*values, 1);
+  Step(80);
+
+  const auto read = New<List<Vector4>>();
+  EXPECT_EQ(system->GetCustomParticleData(*read, 1), 1);
+  EXPECT_EQ(read->Get(0), Vector4(3, 0, 0, 0));
+  EXPECT_EQ(system->GetCustomParticleData(*read, 0), 1);
+  EXPECT_EQ(read->Get(0), Vector4());
+  EXPECT_ANY_THROW(system->GetCustomParticleData(*read, 2));
+}
+
+TEST_F(ParticleSystemTest, AParticleLooksAsTheSystemWouldDrawIt) {
+  system->main.startLifetime = 2.0f;
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+  Particle halfway;
+  halfway.startSize = 4;
+  halfway.startLifetime = 2;
+  halfway.remainingLifetime = 1;
+  EXPECT_THAT(system->LookOf(halfway).size, FloatNear(2, 1e-4f));
+
+  system->Emit(1);
+  system->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(system->particleCount(), 0);
+  EXPECT_TRUE(system->isStopped());
+
+  system->main.duration = 4;
+  system->setTime(kNaN);
+  EXPECT_EQ(system->time(), 0);
+  system->setTime(6);
+  EXPECT_EQ(system->time(), 2);
+}
+
 }  // namespace
 }  // namespace kr
