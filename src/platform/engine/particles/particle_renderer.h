@@ -54,7 +54,11 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
   int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }
 
-  // Only stored: particles are drawn as squares, never stretched along their velocity.
+  /// Moves each square off its particle, by shares of its size across and up.
+  Vector3 pivot;
+
+  // Only stored: particles are drawn as squares facing the camera, never stretched along their
+  // velocity, sorted, or drawn as meshes.
   float lengthScale = 2;
   float velocityScale = 0;
   float cameraVelocityScale = 0;
@@ -70,8 +74,6 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   bool enableGPUInstancing = true;
   Ref<Mesh> mesh;
   Ref<Material> trailMaterial;
-  /// Moves each square off its particle, by shares of its size across, up and in depth.
-  Vector3 pivot;
   /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
   Vector3 flip;
 

@@ -221,7 +221,7 @@ struct Main {
 
   float duration = 5;
   bool loop = true;
-  /// Starts as if a whole cycle had already been played.
+  /// Starts a looping system as if a whole cycle had already been played.
   bool prewarm = false;
   bool playOnAwake = true;
   MinMaxCurve startDelay;
@@ -236,7 +236,7 @@ struct Main {
   MinMaxCurve startRotationX;
   MinMaxCurve startRotationY;
   MinMaxCurve startRotation;
-  /// The share of particles, from 0 to 1, that turn the other way.
+  /// The share of particles, from 0 to 1, whose start rotation is turned the other way.
   float flipRotation = 0;
   MinMaxGradient startColor;
   float simulationSpeed = 1;
@@ -282,7 +282,7 @@ struct Emission {
 /// Places new particles in the system's own space. Boxes and edges send them forward and up, the
 /// round shapes outwards. `scale` stretches every shape and `rotation` turns it, and the cone's
 /// `angle` (in degrees from forward) opens its base circle. Round shapes start particles in the
-/// outer `radiusThickness` of their radius and within `arc` degrees of their circle.
+/// outer `radiusThickness` of their radius, circles and cones within `arc` degrees of their circle.
 struct Shape {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.Particles.Shape", Module::Engine);
   static void Reflect(MemberTable& members);
@@ -447,7 +447,8 @@ struct VelocityOverLifetime {
   MinMaxCurve speedModifier = 1.0f;
 };
 
-/// Holds the speed to a limit, as a whole or along each axis, and slows particles by a drag.
+/// Holds the speed to a limit, as a whole or along each axis of the particles' space, and slows
+/// particles by a drag. `space` is only kept.
 struct LimitVelocityOverLifetime {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.LimitVelocityOverLifetime", Module::Engine);
