@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bindings/library/list_family.h"
 #include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/particles/particle_system.h"
@@ -60,7 +62,8 @@ using TrailModule = ModuleView<"Engine.ParticleSystem+TrailModule", &ParticleSys
 using CustomDataModule =
     ModuleView<"Engine.ParticleSystem+CustomDataModule", &ParticleSystem::customData>;
 
-/// Turns the settings' own list of their values into properties of the view.
+/// Turns the settings' own list of their values into properties of the view, and a curve's scale
+/// into a property of its own.
 template <class View>
 struct PropertyTable {
   template <auto Member>
@@ -69,46 +72,87 @@ struct PropertyTable {
         name, [](const View& self) -> auto& { return self.settings().*Member; });
   }
 
+  template <auto Member>
+  void Scale(std::string_view name) {
+    w.Property(
+        name, [](const View& self) { return (self.settings().*Member).scale(); },
+        [](const View& self, float scale) { (self.settings().*Member).setScale(scale); });
+  }
+
   Wrap<View>& w;
 };
 
 template <class View>
+using SettingsOf = std::remove_reference_t<decltype(View().settings())>;
+
+template <class View>
 void DescribeProperties(Wrap<View>& w) {
   PropertyTable<View> table{w};
-  std::remove_reference_t<decltype(View().settings())>::Properties(table);
+  SettingsOf<View>::Properties(table);
+  if constexpr (requires { SettingsOf<View>::Scales(table); }) SettingsOf<View>::Scales(table);
 }
+
+/// The most items that a script may make a settings list hold by setting its count.
+constexpr int kMostItems = 1 << 12;
 
 struct ListNames {
   std::string_view count, get, set, add, remove;
+  bool resizable = false;
 };
 
 template <auto Member, class View>
-void DescribeItems(Wrap<View>& w, const ListNames& names) {
+auto& ItemsOf(const View& self) {
   using Items = typename std::remove_reference_t<decltype(View().settings().*Member)>::Pointee;
-  using Item = decltype(Items().Get(0));
-  static constexpr auto kItems = [](const View& self) -> Items& {
-    Ref<Items>& items = self.settings().*Member;
-    if (!items) items = New<Items>();
-    return *items;
+  Ref<Items>& items = self.settings().*Member;
+  if (!items) items = New<Items>();
+  return *items;
+}
+
+template <auto Member, class View>
+void DescribeItems(Wrap<View>& w, const ListNames& names) {
+  static constexpr auto kItems = [](const View& self) -> auto& {
+    return ItemsOf<Member>(self);
   };
+  using Item = decltype(kItems(View()).Get(0));
   w.Method(names.get, [](const View& self, int index) { return kItems(self).Get(index); });
   w.Method(names.set,
            [](const View& self, int index, Item item) { kItems(self).Set(index, item); });
   w.Method(names.add, [](const View& self, Item item) { kItems(self).Add(item); });
   w.Method(names.remove, [](const View& self, int index) { kItems(self).RemoveAt(index); });
-  w.Property(names.count, [](const View& self) { return kItems(self).count(); });
+  if (!names.resizable) {
+    w.Property(names.count, [](const View& self) { return kItems(self).count(); });
+    return;
+  }
+  // A longer list takes default items, up to a bound; a negative count empties it.
+  w.Property(
+      names.count, [](const View& self) { return kItems(self).count(); },
+      [](const View& self, int count) {
+        auto& items = kItems(self);
+        const int wanted = std::clamp(count, 0, kMostItems);
+        if (items.count() > wanted) items.RemoveRange(wanted, items.count() - wanted);
+        while (items.count() < wanted) items.Add({});
+      });
 }
 
 void Describe(Wrap<EmissionModule>& w) {
   DescribeProperties(w);
   DescribeItems<&particles::Emission::bursts>(
-      w, {"burstCount", "GetBurst", "SetBurst", "AddBurst", "RemoveBurst"});
+      w, {"burstCount", "GetBurst", "SetBurst", "AddBurst", "RemoveBurst", true});
 }
 
 void Describe(Wrap<ExternalForcesModule>& w) {
+  using Field = const Ref<ParticleForceField>&;
+  static constexpr auto kItems =
+      ItemsOf<&particles::ExternalForces::influences, ExternalForcesModule>;
   DescribeProperties(w);
   DescribeItems<&particles::ExternalForces::influences>(
       w, {"influenceCount", "GetInfluence", "SetInfluence", "AddInfluence", "RemoveInfluence"});
+  w.Method("RemoveInfluence",
+           [](const ExternalForcesModule& self, Field field) { kItems(self).Remove(field); });
+  w.Method("RemoveAllInfluences", [](const ExternalForcesModule& self) { kItems(self).Clear(); });
+  w.Method("IsAffectedBy", [](const ExternalForcesModule& self, Field field) {
+    return kItems(self).Contains(field);
+  });
 }
 
 void Describe(Wrap<CollisionModule>& w) {
@@ -123,11 +167,64 @@ void Describe(Wrap<TriggerModule>& w) {
       w, {"colliderCount", "GetCollider", "SetCollider", "AddCollider", "RemoveCollider"});
 }
 
+/// The sub-emitters' lists, in step, after a check of the index.
+particles::SubEmitters& SubEmittersAt(const SubEmittersModule& self, int index) {
+  particles::SubEmitters& emitters = self.settings();
+  emitters.Align();
+  CheckIndex(index, emitters.systems->count());
+  return emitters;
+}
+
 void Describe(Wrap<SubEmittersModule>& w) {
+  using Self = const SubEmittersModule&;
+  using System = const Ref<ParticleSystem>&;
+  using Type = ParticleSubEmitterType;
   DescribeProperties(w);
-  DescribeItems<&particles::SubEmitters::systems>(
-      w,
-      {"subEmitterCount", "GetSubEmitter", "SetSubEmitter", "AddSubEmitter", "RemoveSubEmitter"});
+  w.Property("subEmittersCount", [](Self self) {
+    self.settings().Align();
+    return self.settings().systems->count();
+  });
+  w.Method("GetSubEmitter",
+           [](Self self, int index) { return SubEmittersAt(self, index).systems->Get(index); });
+  w.Method("SetSubEmitter", [](Self self, int index, System system) {
+    SubEmittersAt(self, index).systems->Set(index, system);
+  });
+  static constexpr auto kAdd = [](Self self, System system, Type type, int inherited) {
+    particles::SubEmitters& emitters = self.settings();
+    emitters.Align();
+    emitters.systems->Add(system);
+    emitters.types->Add(static_cast<int>(type));
+    emitters.inherited->Add(inherited);
+    emitters.probabilities->Add(1);
+  };
+  w.Method("AddSubEmitter", [](Self self, System system) { kAdd(self, system, Type::Birth, 0); });
+  w.Method("AddSubEmitter", kAdd);
+  w.Method("RemoveSubEmitter", [](Self self, int index) {
+    particles::SubEmitters& emitters = SubEmittersAt(self, index);
+    emitters.systems->RemoveAt(index);
+    emitters.types->RemoveAt(index);
+    emitters.inherited->RemoveAt(index);
+    emitters.probabilities->RemoveAt(index);
+  });
+  w.Method("GetSubEmitterType", [](Self self, int index) {
+    return static_cast<Type>(SubEmittersAt(self, index).types->Get(index));
+  });
+  w.Method("SetSubEmitterType", [](Self self, int index, Type type) {
+    SubEmittersAt(self, index).types->Set(index, static_cast<int>(type));
+  });
+  w.Method("GetSubEmitterProperties",
+           [](Self self, int index) { return SubEmittersAt(self, index).inherited->Get(index); });
+  w.Method("SetSubEmitterProperties", [](Self self, int index, int inherited) {
+    SubEmittersAt(self, index).inherited->Set(index, inherited);
+  });
+  w.Method("GetSubEmitterEmitProbability", [](Self self, int index) {
+    return SubEmittersAt(self, index).probabilities->Get(index);
+  });
+  // A chance outside 0 to 1, or not a number, is held to those bounds.
+  w.Method("SetSubEmitterEmitProbability", [](Self self, int index, float probability) {
+    const float held = probability > 0 ? std::min(probability, 1.0f) : 0;
+    SubEmittersAt(self, index).probabilities->Set(index, held);
+  });
 }
 
 void Describe(Wrap<TextureSheetAnimationModule>& w) {
@@ -181,20 +278,47 @@ void Describe(Wrap<ParticleSystem>& w) {
   w.Method("Pause", [](ParticleSystem& self) { self.Pause(); });
   w.Method<&ParticleSystem::Pause>("Pause");
   w.Method("Stop", [](ParticleSystem& self) { self.Stop(); });
-  w.Method<&ParticleSystem::Stop>("Stop");
+  w.Method<Overload<bool>(&ParticleSystem::Stop)>("Stop");
+  w.Method<Overload<bool, ParticleStopBehavior>(&ParticleSystem::Stop)>("Stop");
   w.Method("Clear", [](ParticleSystem& self) { self.Clear(); });
   w.Method<&ParticleSystem::Clear>("Clear");
+  w.Method("IsAlive", [](ParticleSystem& self) { return self.IsAlive(); });
   w.Method<&ParticleSystem::IsAlive>("IsAlive");
+  w.Method("Simulate", [](ParticleSystem& self, float seconds) { self.Simulate(seconds); });
+  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren) {
+    self.Simulate(seconds, withChildren);
+  });
+  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren, bool restart) {
+    self.Simulate(seconds, withChildren, restart);
+  });
   w.Method<&ParticleSystem::Simulate>("Simulate");
   w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit");
   w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit");
+  w.Method("Emit", [](ParticleSystem& self, Vector3 position, Vector3 velocity, float size,
+                      float lifetime, Color32 color) {
+    EmitParameters one;
+    one.position = position;
+    one.velocity = velocity;
+    one.startSize = size;
+    one.startLifetime = lifetime;
+    one.startColor = color;
+    self.Emit(one, 1);
+  });
+  w.Method<&ParticleSystem::GetCustomParticleData>("GetCustomParticleData");
+  w.Method<&ParticleSystem::SetCustomParticleData>("SetCustomParticleData");
+  w.Method<&ParticleSystem::TriggerSubEmitter>("TriggerSubEmitter");
   DescribeTransfers<Array<Particle>>(w);
   DescribeTransfers<UnmanagedArray<Particle>>(w);
   w.Property<&ParticleSystem::isPlaying>("isPlaying");
   w.Property<&ParticleSystem::isPaused>("isPaused");
   w.Property<&ParticleSystem::isStopped>("isStopped");
   w.Property<&ParticleSystem::isEmitting>("isEmitting");
-  w.Property<&ParticleSystem::time>("time");
+  w.Property<&ParticleSystem::time, &ParticleSystem::setTime>("time");
+  w.AutoProperty<&ParticleSystem::randomSeed>("randomSeed");
+  w.AutoProperty<&ParticleSystem::useAutoRandomSeed>("useAutoRandomSeed");
+  w.Property("hasSubEmitters", [](ParticleSystem& self) {
+    return self.subEmitters.systems && self.subEmitters.systems->count() > 0;
+  });
   w.Property<&ParticleSystem::particleCount>("particleCount");
   w.AutoProperty<&ParticleSystem::playbackState>("playbackState");
   w.AutoProperty<&ParticleSystem::trails>("trails");

@@ -1,5 +1,6 @@
 #include "platform/engine/particles/particle_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/members.h"
@@ -13,6 +14,21 @@ void ParticleRenderer::Reflect(MemberTable& members) {
   members.Field<&ParticleRenderer::lengthScale>("lengthScale");
   members.Field<&ParticleRenderer::velocityScale>("velocityScale");
   members.Field<&ParticleRenderer::streams_>("vertexStreams");
+  members.Field<&ParticleRenderer::cameraVelocityScale>("cameraVelocityScale");
+  members.Field<&ParticleRenderer::renderMode>("renderMode");
+  members.Field<&ParticleRenderer::sortMode>("sortMode");
+  members.Field<&ParticleRenderer::sortingFudge>("sortingFudge");
+  members.Field<&ParticleRenderer::minParticleSize>("minParticleSize");
+  members.Field<&ParticleRenderer::maxParticleSize>("maxParticleSize");
+  members.Field<&ParticleRenderer::alignment>("alignment");
+  members.Field<&ParticleRenderer::normalDirection>("normalDirection");
+  members.Field<&ParticleRenderer::allowRoll>("allowRoll");
+  members.Field<&ParticleRenderer::shadowBias>("shadowBias");
+  members.Field<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
+  members.Field<&ParticleRenderer::mesh>("mesh");
+  members.Field<&ParticleRenderer::trailMaterial>("trailMaterial");
+  members.Field<&ParticleRenderer::pivot>("pivot");
+  members.Field<&ParticleRenderer::flip>("flip");
 }
 
 void ParticleRenderer::GetVertexStreams(List<ParticleVertexStream>& streams) const {
@@ -34,7 +50,7 @@ Bounds ParticleRenderer::bounds() const {
   float largest = 0;
   for (const ParticleLook& look : looks_) {
     bounds.Encapsulate(look.position);
-    largest = std::max(largest, std::abs(look.size));
+    largest = std::max({largest, std::abs(look.size), std::abs(look.height)});
   }
   // Half the diagonal of the largest square, however it is turned.
   bounds.extents += Vector3::one() * (largest * 0.7072f);
@@ -43,8 +59,16 @@ Bounds ParticleRenderer::bounds() const {
 
 void ParticleRenderer::CollectDraws(DrawList& draws) {
   if (!Look()) return;
-  BuildMesh(draws.camera());
+  if (!mesh_) mesh_ = New<Mesh>();
+  BuildMesh(draws.camera(), *mesh_);
   AddMeshDraws(draws, mesh_, Matrix4x4::identity());
+}
+
+void ParticleRenderer::BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera) {
+  Mesh& mesh = *into;
+  RequireAlive();
+  mesh.Clear();
+  if (Look()) BuildMesh(camera, mesh);
 }
 
 bool ParticleRenderer::Look() const {
@@ -55,7 +79,7 @@ bool ParticleRenderer::Look() const {
   return !looks_.empty();
 }
 
-void ParticleRenderer::BuildMesh(const Ref<Camera>& camera) {
+void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {
   const Ref<Transform> eye = camera ? camera->transform() : nullptr;
   const Vector3 right = eye ? eye->right() : Vector3::right();
   const Vector3 up = eye ? eye->up() : Vector3::up();
@@ -65,14 +89,13 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera) {
   indices_.clear();
   for (const ParticleLook& look : looks_) {
     const float turn = look.rotation * Math::kDegToRad;
-    const float half = look.size / 2;
     // Turning counter-clockwise as the camera sees it.
-    const Vector3 across = (right * std::cos(turn) + up * std::sin(turn)) * half;
-    const Vector3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
+    const Vector3 across = (right * std::cos(turn) + up * std::sin(turn)) * (look.size / 2);
+    const Vector3 along = (up * std::cos(turn) - right * std::sin(turn)) * (look.height / 2);
+    const Vector3 centre = look.position + across * (2 * pivot.x) + along * (2 * pivot.y);
     const auto first = static_cast<int>(positions_.size());
-    positions_.insert(positions_.end(),
-                      {look.position - across - along, look.position + across - along,
-                       look.position + across + along, look.position - across + along});
+    positions_.insert(positions_.end(), {centre - across - along, centre + across - along,
+                                         centre + across + along, centre - across + along});
     colors_.insert(colors_.end(), 4, look.color);
     const Rect& uv = look.uvs;
     uvs_.insert(uvs_.end(), {{uv.x, uv.y},
@@ -82,11 +105,10 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera) {
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
 
-  if (!mesh_) mesh_ = New<Mesh>();
-  mesh_->SetVertices(positions_);
-  mesh_->SetColors(colors_);
-  mesh_->SetUvs(0, uvs_);
-  mesh_->SetIndices(indices_, MeshTopology::Triangles, 0);
+  mesh.SetVertices(positions_);
+  mesh.SetColors(colors_);
+  mesh.SetUvs(0, uvs_);
+  mesh.SetIndices(indices_, MeshTopology::Triangles, 0);
 }
 
 }  // namespace kr

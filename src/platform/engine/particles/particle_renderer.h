@@ -12,6 +12,31 @@ constexpr TypeDecl DeclareType(ParticleVertexStream) {
   return DeclareEnum("Engine.ParticleVertexStream", Module::Engine, 3);
 }
 
+enum class ParticleRenderMode {
+  Billboard,
+  Stretch,
+  HorizontalBillboard,
+  VerticalBillboard,
+  Mesh,
+  None
+};
+
+constexpr TypeDecl DeclareType(ParticleRenderMode) {
+  return DeclareEnum("Engine.ParticleRenderMode", Module::Engine, 7);
+}
+
+enum class ParticleSortMode { None, Distance, OldestInFront, YoungestInFront };
+
+constexpr TypeDecl DeclareType(ParticleSortMode) {
+  return DeclareEnum("Engine.ParticleSortMode", Module::Engine, 3);
+}
+
+enum class ParticleAlignment { View, World, Local, Facing, Velocity };
+
+constexpr TypeDecl DeclareType(ParticleAlignment) {
+  return DeclareEnum("Engine.ParticleAlignment", Module::Engine, 7);
+}
+
 /// Draws the live particles of the particle system on its object with its material: a square for
 /// each, facing the camera, in the order of their emission. Its bounds hold them all.
 class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
@@ -25,15 +50,37 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   Bounds localBounds() const override;
   Bounds bounds() const override;
   void CollectDraws(DrawList& draws) override;
+  /// Puts the squares that the camera would see now into `into`.
+  void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
+  int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }
 
-  // Only stored: particles are drawn as squares, never stretched along their velocity.
+  /// Moves each square off its particle, by shares of its size across and up.
+  Vector3 pivot;
+
+  // Only stored: particles are drawn as squares facing the camera, never stretched along their
+  // velocity, sorted, or drawn as meshes.
   float lengthScale = 2;
   float velocityScale = 0;
+  float cameraVelocityScale = 0;
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+  ParticleSortMode sortMode = ParticleSortMode::None;
+  float sortingFudge = 0;
+  float minParticleSize = 0;
+  float maxParticleSize = 0.5f;
+  ParticleAlignment alignment = ParticleAlignment::View;
+  float normalDirection = 1;
+  bool allowRoll = true;
+  float shadowBias = 0;
+  bool enableGPUInstancing = true;
+  Ref<Mesh> mesh;
+  Ref<Material> trailMaterial;
+  /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
+  Vector3 flip;
 
  private:
   /// Fills `looks_`, and says whether there is anything to draw.
   bool Look() const;
-  void BuildMesh(const Ref<Camera>& camera);
+  void BuildMesh(const Ref<Camera>& camera, Mesh& mesh);
 
   Array<ParticleVertexStream> streams_ = Array<ParticleVertexStream>::Of(
       {ParticleVertexStream::Position, ParticleVertexStream::Color, ParticleVertexStream::UV});

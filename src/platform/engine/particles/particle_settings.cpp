@@ -80,6 +80,23 @@ void Trigger::Reflect(MemberTable& members) {
 void SubEmitters::Reflect(MemberTable& members) {
   Properties(members);
   members.Field<&SubEmitters::systems>("systems");
+  members.Field<&SubEmitters::types>("types");
+  members.Field<&SubEmitters::inherited>("inherited");
+  members.Field<&SubEmitters::probabilities>("probabilities");
+}
+
+void SubEmitters::Align() {
+  if (!systems) systems = New<List<Ref<ParticleSystem>>>();
+  const int count = systems->count();
+  const auto fit = [count](auto& list, auto filler) {
+    using Items = typename std::remove_reference_t<decltype(list)>::Pointee;
+    if (!list) list = New<Items>();
+    if (list->count() > count) list->RemoveRange(count, list->count() - count);
+    while (list->count() < count) list->Add(filler);
+  };
+  fit(types, static_cast<int>(ParticleSubEmitterType::Birth));
+  fit(inherited, 0);
+  fit(probabilities, 1.0f);
 }
 
 void TextureSheetAnimation::Reflect(MemberTable& members) {

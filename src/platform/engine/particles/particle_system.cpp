@@ -6,6 +6,7 @@
 #include "base/arithmetic.h"
 #include "base/members.h"
 #include "platform/engine/animation/animation_step.h"
+#include "platform/engine/math/quaternion.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/random.h"
 #include "platform/engine/services/time.h"
@@ -14,6 +15,7 @@ namespace kr {
 namespace {
 
 using enum ParticleShapeType;
+using enum ParticleRingBufferMode;
 
 constexpr int kMostParticles = 1 << 16;
 /// The most columns or rows of a texture sheet.
@@ -55,18 +57,39 @@ Vector3 Outwards(Vector3 point, Vector3 otherwise) {
   return length > 0 ? point / length : otherwise;
 }
 
+/// How far out from the centre, as a share of the radius, a start lies that is spread evenly over
+/// the outer `thickness` of a shape of that many dimensions.
+float RadialShare(float thickness, int dimensions) {
+  const float inner = std::pow(1 - Unit(thickness), static_cast<float>(dimensions));
+  return std::pow(Math::Lerp(inner, 1, Random::value()), 1.0f / static_cast<float>(dimensions));
+}
+
+/// A point within the unit circle, in the shape's radius thickness and arc. The full shape keeps
+/// the plain draw.
+Vector2 InsideCircle(const particles::Shape& shape) {
+  const float arc = shape.arc > 0 ? std::min(shape.arc, 360.0f) : 0;
+  if (arc >= 360 && !(shape.radiusThickness < 1)) return Random::insideUnitCircle();
+  const float turn = Random::value() * arc * Math::kDegToRad;
+  return Vector2(std::cos(turn), std::sin(turn)) * RadialShare(shape.radiusThickness, 2);
+}
+
+Vector3 InsideSphere(const particles::Shape& shape) {
+  if (!(shape.radiusThickness < 1)) return Random::insideUnitSphere();
+  return Random::onUnitSphere() * RadialShare(shape.radiusThickness, 3);
+}
+
 Start StartInShape(const particles::Shape& shape) {
   Start start;
   switch (shape.shapeType) {
     case Sphere:
     case Hemisphere: {
-      Vector3 inside = Random::insideUnitSphere();
+      Vector3 inside = InsideSphere(shape);
       if (shape.shapeType == Hemisphere) inside.z = std::abs(inside.z);
       start = {inside * shape.radius, Outwards(inside, Vector3::forward())};
       break;
     }
     case Cone: {
-      const Vector2 base = Random::insideUnitCircle();
+      const Vector2 base = InsideCircle(shape);
       const float spread = std::tan(Math::Clamp(shape.angle, 0.0f, 89.0f) * Math::kDegToRad);
       start = {Vector3::From(base) * shape.radius,
                Vector3(base.x * spread, base.y * spread, 1).normalized()};
@@ -76,7 +99,7 @@ Start StartInShape(const particles::Shape& shape) {
       start.position = {Random::value() - 0.5f, Random::value() - 0.5f, Random::value() - 0.5f};
       break;
     case Circle: {
-      const Vector3 inside = Vector3::From(Random::insideUnitCircle());
+      const Vector3 inside = Vector3::From(InsideCircle(shape));
       start = {inside * shape.radius, Outwards(inside, Vector3::right())};
       break;
     }
@@ -84,7 +107,23 @@ Start StartInShape(const particles::Shape& shape) {
       start = {Vector3::right() * Random::Range(-shape.radius, shape.radius), Vector3::up()};
       break;
   }
-  start.position = shape.position + Vector3::Scale(start.position, shape.scale);
+  const Quaternion turn = Quaternion::Euler(shape.rotation);
+  const Vector3 fromCentre = turn * Vector3::Scale(start.position, shape.scale);
+  start.position = shape.position + fromCentre;
+  start.direction = turn * start.direction;
+  if (shape.sphericalDirectionAmount != 0) {
+    start.direction = Vector3::Lerp(start.direction, Outwards(fromCentre, start.direction),
+                                    Unit(shape.sphericalDirectionAmount))
+                          .normalized();
+  }
+  if (shape.randomDirectionAmount != 0) {
+    start.direction =
+        Vector3::Lerp(start.direction, Random::onUnitSphere(), Unit(shape.randomDirectionAmount))
+            .normalized();
+  }
+  if (shape.randomPositionAmount > 0 && std::isfinite(shape.randomPositionAmount)) {
+    start.position += Random::insideUnitSphere() * shape.randomPositionAmount;
+  }
   return start;
 }
 
@@ -96,13 +135,53 @@ Vector3 Limited(Vector3 velocity, float limit, float dampen) {
   return velocity * Math::LerpUnclamped(1, most / speed, Unit(dampen));
 }
 
-/// The part of the texture that shows that frame of a sheet.
-Rect FrameUvs(const particles::TextureSheetAnimation& sheet, float age, float between) {
+/// Takes each axis's speed above its limit off as far as `dampen` says.
+Vector3 LimitedPerAxis(Vector3 velocity, Vector3 limits, float dampen) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const float speed = std::abs(velocity[axis]);
+    const float most = std::max(limits[axis], 0.0f);
+    if (speed > most) velocity[axis] *= Math::LerpUnclamped(1, most / speed, Unit(dampen));
+  }
+  return velocity;
+}
+
+/// The most cycles that a sheet runs through in one life.
+constexpr int kMostCycles = 1 << 12;
+
+/// The share of a sheet's frames, from 0 to 1, that a particle has run through.
+float SheetShare(const particles::TextureSheetAnimation& sheet, const Particle& particle,
+                 float speed, float between, int frames) {
+  using enum ParticleSheetTimeMode;
+  if (sheet.timeMode == Speed) return SpeedShare(sheet.speedRange, speed);
+  if (sheet.timeMode == FramesPerSecond) {
+    const float seconds = particle.startLifetime - particle.remainingLifetime;
+    const float shown = seconds * std::max(0.0f, sheet.fps) / static_cast<float>(frames);
+    return std::isfinite(shown) ? shown - std::floor(shown) : 0;
+  }
+  const float age = Unit(1 - particle.remainingLifetime / particle.startLifetime);
+  const float share = Unit(sheet.frameOverTime.Evaluate(age, between));
+  // Further cycles and a later start frame run on past the last frame to the first.
+  const float cycles = static_cast<float>(std::clamp(sheet.cycleCount, 1, kMostCycles));
+  const float start = Unit(sheet.startFrame.Evaluate(0, between));
+  if (cycles == 1 && start == 0) return share;
+  const float shown = share * cycles + start;
+  return shown - std::floor(shown);
+}
+
+/// The part of the texture that shows a particle's frame of a sheet.
+Rect FrameUvs(const particles::TextureSheetAnimation& sheet, const Particle& particle, float speed,
+              float between) {
   const int columns = std::clamp(sheet.columns, 1, kMostFrameSide);
   const int rows = std::clamp(sheet.rows, 1, kMostFrameSide);
-  const int frames = columns * rows;
-  const float share = Unit(sheet.frameOverTime.Evaluate(age, between));
-  const int frame = std::min(static_cast<int>(share * static_cast<float>(frames)), frames - 1);
+  const bool oneRow = sheet.animation == ParticleSheetAnimation::SingleRow;
+  const int frames = oneRow ? columns : columns * rows;
+  const float share = SheetShare(sheet, particle, speed, between, frames);
+  int frame = std::min(static_cast<int>(share * static_cast<float>(frames)), frames - 1);
+  if (oneRow) {
+    const int row = sheet.useRandomRow ? std::min(static_cast<int>(between * rows), rows - 1)
+                                       : std::clamp(sheet.rowIndex, 0, rows - 1);
+    frame += row * columns;
+  }
   const float width = 1.0f / static_cast<float>(columns);
   const float height = 1.0f / static_cast<float>(rows);
   return {static_cast<float>(frame % columns) * width,
@@ -145,7 +224,10 @@ void ParticleSystem::Reflect(MemberTable& members) {
 
 void ParticleSystem::Play(bool withChildren) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
-    if (!system->isPaused() && !system->isEmitting()) system->Restart();
+    if (!system->isPaused() && !system->isEmitting()) {
+      system->Restart();
+      if (system->main.prewarm && system->main.loop) system->Prewarm();
+    }
     system->phase_ = Phase::Playing;
   }
 }
@@ -156,17 +238,23 @@ void ParticleSystem::Pause(bool withChildren) {
   }
 }
 
-void ParticleSystem::Stop(bool withChildren) {
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     system->emitting_ = false;
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) system->Clear(false);
     system->phase_ = system->particles_.empty() ? Phase::Stopped : Phase::Playing;
   }
+}
+
+void ParticleSystem::setTime(float seconds) {
+  playbackState.elapsed = seconds > 0 && std::isfinite(seconds) ? seconds : 0;
 }
 
 void ParticleSystem::Clear(bool withChildren) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     system->particles_.clear();
-    system->between_.clear();
+    system->custom_.clear();
+    system->oldest_ = 0;
   }
 }
 
@@ -177,14 +265,13 @@ bool ParticleSystem::IsAlive(bool withChildren) {
   });
 }
 
-void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
-  constexpr int kSteps = 64;
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedSteps) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     if (restart) {
       system->Clear(false);
       system->Restart();
     }
-    for (int step = 0; step < kSteps; ++step) system->Run(seconds / kSteps);
+    system->RunInSteps(seconds, fixedSteps);
     system->phase_ = Phase::Paused;
   }
 }
@@ -197,28 +284,58 @@ float ParticleSystem::time() const {
 void ParticleSystem::Emit(const EmitParameters& parameters, int count) {
   RequireAlive();
   const float progress = main.duration > 0 ? time() / main.duration : 0;
-  const Ref<Transform> frame = inWorld() ? transform() : nullptr;
-  for (int left = std::min(count, room()); left > 0; --left) {
+  const Ref<Transform> frame = space();
+  // Starts are made in the object's own space, and carried into the particles' one.
+  const bool carried = isAttached() && frame != transform();
+  const bool ring = main.ringBufferMode != Disabled;
+  for (int left = std::min(count, ring ? capacity() : room()); left > 0; --left) {
     Start start = shape.enabled ? StartInShape(shape) : Start();
-    if (frame) {
-      start.position = frame->TransformPoint(start.position);
-      start.direction = frame->TransformDirection(start.direction);
+    if (carried) {
+      start.position = transform()->TransformPoint(start.position);
+      start.direction = transform()->TransformDirection(start.direction);
+      if (frame) {
+        start.position = frame->InverseTransformPoint(start.position);
+        start.direction = frame->InverseTransformDirection(start.direction);
+      }
     }
     const float lifetime = parameters.startLifetime.value_or(Draw(main.startLifetime, progress));
     Vector3 velocity = start.direction * Draw(main.startSpeed, progress);
-    if (frame && inheritVelocity.enabled) {
-      velocity += objectVelocity_ * Draw(inheritVelocity.share, progress);
+    if (carried && inheritVelocity.enabled &&
+        inheritVelocity.mode == particles::ParticleInheritMode::Initial) {
+      velocity += IntoSpace(objectVelocity_) * Draw(inheritVelocity.share, progress);
     }
-    Add({
-        parameters.position.value_or(start.position),
+    Vector3 position = start.position;
+    if (parameters.position) {
+      position =
+          parameters.applyShapeToPosition ? position + *parameters.position : *parameters.position;
+    }
+    float rotation = Draw(main.startRotation, progress);
+    if (main.flipRotation > 0 && Random::value() < main.flipRotation) rotation = -rotation;
+    const float size = parameters.startSize.value_or(Draw(main.startSize, progress));
+    Particle particle = {
+        position,
         parameters.velocity.value_or(velocity),
-        parameters.rotation.value_or(Draw(main.startRotation, progress)),
-        parameters.startSize.value_or(Draw(main.startSize, progress)),
+        parameters.rotation.value_or(rotation),
+        size,
         parameters.startColor.value_or(
             Color32::From(main.startColor.Evaluate(progress, Random::value()))),
         lifetime,
         lifetime,
-    });
+    };
+    particle.startSizeYZ = parameters.startSizeYZ.value_or(
+        main.startSize3D ? Vector2(Draw(main.startSizeY, progress), Draw(main.startSizeZ, progress))
+                         : Vector2(size, size));
+    if (main.startRotation3D) {
+      particle.rotationXY = {Draw(main.startRotationX, progress),
+                             Draw(main.startRotationY, progress)};
+    }
+    particle.rotationXY = parameters.rotationXY.value_or(particle.rotationXY);
+    particle.angularVelocity = parameters.angularVelocity.value_or(0);
+    particle.angularVelocityXY = parameters.angularVelocityXY.value_or(Vector2());
+    particle.axisOfRotation = parameters.axisOfRotation.value_or(Vector3());
+    particle.randomSeed =
+        parameters.randomSeed.value_or(static_cast<uint32_t>(Random::value() * 4294967040.0f));
+    Add(particle);
   }
   if (isStopped() && !particles_.empty()) phase_ = Phase::Playing;
 }
@@ -235,43 +352,96 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
   particles_.resize(offset);
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
   particles_.insert(particles_.end(), taken.begin(), taken.end());
-  // Particles that are set back in their places keep where they lie between ranged values.
-  const size_t kept = std::min(between_.size(), particles_.size());
-  between_.resize(particles_.size());
-  for (size_t i = kept; i < between_.size(); ++i) between_[i] = Random::value();
+  custom_.resize(particles_.size());
+}
+
+int ParticleSystem::GetCustomParticleData(List<Vector4>& into, int stream) const {
+  CheckIndex(stream, kCustomStreams);
+  into.Clear();
+  for (const CustomValues& values : custom_) into.Add(values[stream]);
+  return static_cast<int>(custom_.size());
+}
+
+void ParticleSystem::SetCustomParticleData(const List<Vector4>& from, int stream) {
+  CheckIndex(stream, kCustomStreams);
+  const size_t count = std::min(custom_.size(), static_cast<size_t>(from.count()));
+  for (size_t i = 0; i < count; ++i) custom_[i][stream] = from[static_cast<int64_t>(i)];
+}
+
+void ParticleSystem::TriggerSubEmitter(int index) {
+  RequireAlive();
+  subEmitters.Align();
+  const Ref<ParticleSystem> target = subEmitters.systems->Get(index);
+  if (!target) return;
+  // Copied first, for a system may be its own sub-emitter.
+  std::vector<Vector3> places;
+  places.reserve(particles_.size());
+  const Ref<Transform> from = space();
+  for (const Particle& particle : particles_) {
+    places.push_back(from ? from->TransformPoint(particle.position) : particle.position);
+  }
+  const Ref<Transform> into = target->space();
+  for (const Vector3 place : places) {
+    EmitParameters at;
+    at.position = into ? into->InverseTransformPoint(place) : place;
+    target->Emit(at, 1);
+  }
+}
+
+ParticleLook ParticleSystem::LookOf(const Particle& particle) const {
+  RequireAlive();
+  const Ref<Transform> frame = space();
+  return Look(particle, frame ? frame->localToWorldMatrix() : Matrix4x4::identity(), OrbitOrigin());
 }
 
 void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
   into.clear();
   into.reserve(particles_.size());
-  const Matrix4x4 toWorld =
-      isAttached() && !inWorld() ? transform()->localToWorldMatrix() : Matrix4x4::identity();
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    const Particle& particle = particles_[i];
-    const float between = between_[i];
-    const float age = AgeOf(particle);
-    Vector3 moving = particle.velocity;
-    if (velocityOverLifetime.enabled) moving += Along(velocityOverLifetime, age, between);
-    const float speed = moving.magnitude();
-
-    ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
-                         particle.rotation, particle.startColor.ToColor()};
-    if (sizeOverLifetime.enabled) look.size *= sizeOverLifetime.size.Evaluate(age, between);
-    if (sizeBySpeed.enabled) {
-      look.size *= sizeBySpeed.size.Evaluate(SpeedShare(sizeBySpeed.speedRange, speed), between);
-    }
-    if (colorOverLifetime.enabled) look.color *= colorOverLifetime.color.Evaluate(age, between);
-    if (colorBySpeed.enabled) {
-      look.color *=
-          colorBySpeed.color.Evaluate(SpeedShare(colorBySpeed.speedRange, speed), between);
-    }
-    if (textureSheetAnimation.enabled) {
-      look.uvs = FrameUvs(textureSheetAnimation, age, between);
-    }
-    if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.rotation)) {
+  const Ref<Transform> frame = space();
+  const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
+  const Vector3 origin = OrbitOrigin();
+  for (const Particle& particle : particles_) {
+    const ParticleLook look = Look(particle, toWorld, origin);
+    if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.height) &&
+        std::isfinite(look.rotation)) {
       into.push_back(look);
     }
   }
+}
+
+ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toWorld,
+                                  Vector3 origin) const {
+  const float between = BetweenOf(particle);
+  const float age = AgeOf(particle);
+  Vector3 moving = particle.velocity;
+  if (velocityOverLifetime.enabled) moving = Drifting(particle, age, between, origin);
+  const float speed = moving.magnitude();
+
+  ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
+                       particle.rotation, particle.startColor.ToColor()};
+  look.height = main.startSize3D ? particle.startSizeYZ.x : particle.startSize;
+  look.depth = main.startSize3D ? particle.startSizeYZ.y : particle.startSize;
+  if (sizeOverLifetime.enabled) {
+    const auto& sizing = sizeOverLifetime;
+    look.size *= sizing.size.Evaluate(age, between);
+    look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(age, between);
+    look.depth *= (sizing.separateAxes ? sizing.z : sizing.size).Evaluate(age, between);
+  }
+  if (sizeBySpeed.enabled) {
+    const auto& sizing = sizeBySpeed;
+    const float share = SpeedShare(sizing.speedRange, speed);
+    look.size *= sizing.size.Evaluate(share, between);
+    look.height *= (sizing.separateAxes ? sizing.y : sizing.size).Evaluate(share, between);
+    look.depth *= (sizing.separateAxes ? sizing.z : sizing.size).Evaluate(share, between);
+  }
+  if (colorOverLifetime.enabled) look.color *= colorOverLifetime.color.Evaluate(age, between);
+  if (colorBySpeed.enabled) {
+    look.color *= colorBySpeed.color.Evaluate(SpeedShare(colorBySpeed.speedRange, speed), between);
+  }
+  if (textureSheetAnimation.enabled) {
+    look.uvs = FrameUvs(textureSheetAnimation, particle, speed, between);
+  }
+  return look;
 }
 
 void ParticleSystem::Advance() {
@@ -309,9 +479,24 @@ void ParticleSystem::Restart() {
   lastObjectPosition_.reset();
 }
 
+void ParticleSystem::Prewarm() {
+  playbackState.elapsed = 0;
+  RunInSteps(main.duration);
+}
+
+void ParticleSystem::RunInSteps(float seconds, bool fixedSteps) {
+  // Fixed steps are as long as the physics' ones, up to a bound on their number.
+  constexpr int kSteps = 64;
+  constexpr float kMostFixedSteps = 4096;
+  const float fixed = std::ceil(seconds / std::max(Time::fixedDeltaTime(), 1e-4f));
+  const int steps =
+      fixedSteps && fixed > 0 ? static_cast<int>(std::min(fixed, kMostFixedSteps)) : kSteps;
+  for (int step = 0; step < steps; ++step) Run(seconds / static_cast<float>(steps));
+}
+
 void ParticleSystem::Run(float seconds) {
   if (!(seconds > 0)) return;
-  TrackObject(seconds);
+  const float moved = TrackObject(seconds);
   Age(seconds);
   Move(seconds);
 
@@ -319,16 +504,38 @@ void ParticleSystem::Run(float seconds) {
   playbackState.elapsed += seconds;
   const float to =
       main.loop ? playbackState.elapsed : std::min(playbackState.elapsed, main.duration);
-  if (emitting_ && emission.enabled && to > from) EmitDuring(from, to);
+  if (emitting_ && emission.enabled && to > from) EmitDuring(from, to, moved);
 
   if (!main.loop && playbackState.elapsed >= main.duration) emitting_ = false;
-  if (!emitting_ && particles_.empty()) phase_ = Phase::Stopped;
+  if (!emitting_ && particles_.empty() && !isStopped()) {
+    phase_ = Phase::Stopped;
+    Finish();
+  }
 }
 
-void ParticleSystem::EmitDuring(float from, float to) {
+void ParticleSystem::Finish() {
+  if (!isAttached()) return;
+  switch (main.stopAction) {
+    case ParticleStopAction::Disable:
+      gameObject()->SetActive(false);
+      break;
+    case ParticleStopAction::Destroy:
+      EngineObject::Destroy(gameObject());
+      break;
+    case ParticleStopAction::Callback:
+      gameObject()->SendMessage("OnParticlesStopped");
+      break;
+    default:
+      break;
+  }
+}
+
+void ParticleSystem::EmitDuring(float from, float to, float moved) {
   const float duration = std::max(main.duration, 0.01f);
+  const float progress = time() / duration;
   float& owed = playbackState.owedParticles;
-  owed += (to - from) * std::max(0.0f, Draw(emission.rateOverTime, time() / duration));
+  owed += (to - from) * std::max(0.0f, Draw(emission.rateOverTime, progress));
+  owed += moved * std::max(0.0f, Draw(emission.rateOverDistance, progress));
 
   if (emission.bursts) {
     for (const Burst& burst : emission.bursts) {
@@ -348,79 +555,196 @@ void ParticleSystem::EmitDuring(float from, float to) {
 }
 
 void ParticleSystem::Age(float seconds) {
+  if (main.ringBufferMode != Disabled) return Hold(seconds);
   size_t kept = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
     particles_[i].remainingLifetime -= seconds;
     if (!(particles_[i].remainingLifetime > 0)) continue;
     particles_[kept] = particles_[i];
-    between_[kept] = between_[i];
+    custom_[kept] = custom_[i];
     ++kept;
   }
   particles_.resize(kept);
-  between_.resize(kept);
+  custom_.resize(kept);
+  oldest_ = 0;
+}
+
+void ParticleSystem::Hold(float seconds) {
+  const bool loop = main.ringBufferMode == LoopUntilReplaced;
+  const float last = Unit(main.ringBufferLoopRange.y);
+  const float first = std::min(Unit(main.ringBufferLoopRange.x), last);
+  for (Particle& particle : particles_) {
+    particle.remainingLifetime = std::max(particle.remainingLifetime - seconds, 0.0f);
+    if (!loop || !(AgeOf(particle) >= last)) continue;
+    // Back to the start of the loop, or held at its end if it has no length.
+    const float age = last > first ? first : last;
+    particle.remainingLifetime = particle.startLifetime * (1 - age);
+  }
 }
 
 void ParticleSystem::Move(float seconds) {
   if (particles_.empty()) return;
   const float progress = main.duration > 0 ? time() / main.duration : 0;
+  const Ref<Transform> frame = space();
   // Local particles feel the world's pull at the world's strength, however the object is turned
   // or scaled.
-  Vector3 down = Vector3::down() * kGravity;
-  if (isAttached() && !inWorld()) down = transform()->InverseTransformVector(down);
+  const Vector3 down = IntoSpace(Vector3::down() * kGravity);
+  const Vector3 origin = OrbitOrigin();
   const auto& limit = limitVelocityOverLifetime;
+  const bool following = inheritVelocity.enabled &&
+                         inheritVelocity.mode == particles::ParticleInheritMode::Current &&
+                         isAttached() && frame != transform();
 
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& particle = particles_[i];
-    const float between = between_[i];
+    const float between = BetweenOf(particle);
     const float age = AgeOf(particle);
     Vector3 velocity = particle.velocity;
     velocity += down * (main.gravityModifier.Evaluate(progress, between) * seconds);
-    if (forceOverLifetime.enabled) velocity += Along(forceOverLifetime, age, between) * seconds;
-    if (limit.enabled) {
-      velocity = Limited(velocity, limit.limit.Evaluate(age, between), limit.dampen);
+    if (forceOverLifetime.enabled) {
+      const float pick = forceOverLifetime.randomized ? Random::value() : between;
+      velocity += Force(age, pick) * seconds;
     }
+    if (limit.enabled) velocity = Limit(velocity, particle, age, between, seconds);
     particle.velocity = velocity;
 
-    if (velocityOverLifetime.enabled) velocity += Along(velocityOverLifetime, age, between);
+    if (velocityOverLifetime.enabled) velocity = Drifting(particle, age, between, origin);
     particle.position += velocity * seconds;
-    particle.rotation += Spin(age, velocity.magnitude(), between) * seconds;
+    if (following) {
+      particle.position +=
+          IntoSpace(objectVelocity_) * (inheritVelocity.share.Evaluate(age, between) * seconds);
+    }
+    Turn(particle, velocity.magnitude(), between, seconds);
   }
 }
 
-float ParticleSystem::Spin(float age, float speed, float between) const {
-  float spin = 0;
-  if (rotationOverLifetime.enabled) {
-    spin += rotationOverLifetime.degreesPerSecond.Evaluate(age, between);
+Vector3 ParticleSystem::Force(float age, float between) const {
+  const Vector3 force = Along(forceOverLifetime, age, between);
+  return forceOverLifetime.space == ParticleSimulationSpace::World ? IntoSpace(force)
+                                                                   : FromObject(force);
+}
+
+Vector3 ParticleSystem::Limit(Vector3 velocity, const Particle& particle, float age, float between,
+                              float seconds) const {
+  const auto& limit = limitVelocityOverLifetime;
+  if (limit.separateAxes) {
+    const Vector3 most = {limit.limitX.Evaluate(age, between), limit.limitY.Evaluate(age, between),
+                          limit.limitZ.Evaluate(age, between)};
+    velocity = LimitedPerAxis(velocity, most, limit.dampen);
+  } else {
+    velocity = Limited(velocity, limit.limit.Evaluate(age, between), limit.dampen);
   }
-  if (rotationBySpeed.enabled) {
-    const float share = SpeedShare(rotationBySpeed.speedRange, speed);
-    spin += rotationBySpeed.degreesPerSecond.Evaluate(share, between);
+  float drag = limit.drag.Evaluate(age, between) * seconds;
+  if (limit.multiplyDragByParticleSize) drag *= std::abs(particle.startSize);
+  if (limit.multiplyDragByParticleVelocity) drag *= velocity.magnitude();
+  return drag > 0 ? velocity * (1 - Unit(drag)) : velocity;
+}
+
+Vector3 ParticleSystem::Drifting(const Particle& particle, float age, float between,
+                                 Vector3 origin) const {
+  const auto& drift = velocityOverLifetime;
+  Vector3 along = Along(drift, age, between);
+  along = drift.space == ParticleSimulationSpace::World ? IntoSpace(along) : FromObject(along);
+  const Vector3 centre = origin + Vector3(drift.orbitalOffsetX.Evaluate(age, between),
+                                          drift.orbitalOffsetY.Evaluate(age, between),
+                                          drift.orbitalOffsetZ.Evaluate(age, between));
+  const Vector3 fromCentre = particle.position - centre;
+  const Vector3 turn =
+      Vector3(drift.orbitalX.Evaluate(age, between), drift.orbitalY.Evaluate(age, between),
+              drift.orbitalZ.Evaluate(age, between)) *
+      Math::kDegToRad;
+  return particle.velocity * drift.speedModifier.Evaluate(age, between) + along +
+         Vector3::Cross(turn, fromCentre) +
+         Outwards(fromCentre, Vector3()) * drift.radial.Evaluate(age, between);
+}
+
+void ParticleSystem::Turn(Particle& particle, float speed, float between, float seconds) const {
+  const float age = AgeOf(particle);
+  float spin = particle.angularVelocity;
+  Vector2 spinXY = particle.angularVelocityXY;
+  const auto& overLife = rotationOverLifetime;
+  if (overLife.enabled) {
+    spin += overLife.degreesPerSecond.Evaluate(age, between);
+    if (overLife.separateAxes) {
+      spinXY += Vector2(overLife.x.Evaluate(age, between), overLife.y.Evaluate(age, between));
+    }
   }
-  return spin;
+  const auto& bySpeed = rotationBySpeed;
+  if (bySpeed.enabled) {
+    const float share = SpeedShare(bySpeed.speedRange, speed);
+    spin += bySpeed.degreesPerSecond.Evaluate(share, between);
+    if (bySpeed.separateAxes) {
+      spinXY += Vector2(bySpeed.x.Evaluate(share, between), bySpeed.y.Evaluate(share, between));
+    }
+  }
+  particle.rotation += spin * seconds;
+  particle.rotationXY += spinXY * seconds;
 }
 
 void ParticleSystem::Add(const Particle& particle) {
-  particles_.push_back(particle);
-  between_.push_back(Random::value());
+  if (particleCount() < capacity()) {
+    particles_.push_back(particle);
+    custom_.push_back({});
+    return;
+  }
+  // A full ring buffer puts the newest particle in the place of the oldest.
+  if (particles_.empty()) return;
+  if (oldest_ >= particles_.size()) oldest_ = 0;
+  particles_[oldest_] = particle;
+  custom_[oldest_] = {};
+  oldest_ = (oldest_ + 1) % particles_.size();
 }
 
-void ParticleSystem::TrackObject(float seconds) {
-  if (!isAttached()) return;
+float ParticleSystem::TrackObject(float seconds) {
+  if (!isAttached()) return 0;
   const Vector3 here = transform()->position();
-  objectVelocity_ = lastObjectPosition_ ? (here - *lastObjectPosition_) / seconds : Vector3();
+  const Vector3 moved = lastObjectPosition_ ? here - *lastObjectPosition_ : Vector3();
+  objectVelocity_ = moved / seconds;
   lastObjectPosition_ = here;
+  const float distance = moved.magnitude();
+  return std::isfinite(distance) ? distance : 0;
 }
 
-bool ParticleSystem::inWorld() const {
-  return main.simulationSpace == ParticleSimulationSpace::World && isAttached();
+Ref<Transform> ParticleSystem::space() const {
+  using enum ParticleSimulationSpace;
+  if (!isAttached() || main.simulationSpace == World) return nullptr;
+  if (main.simulationSpace == Custom && main.customSimulationSpace) {
+    return main.customSimulationSpace;
+  }
+  return transform();
+}
+
+Vector3 ParticleSystem::IntoSpace(Vector3 world) const {
+  const Ref<Transform> frame = space();
+  return frame ? frame->InverseTransformVector(world) : world;
+}
+
+Vector3 ParticleSystem::FromObject(Vector3 local) const {
+  if (!isAttached() || space() == transform()) return local;
+  return IntoSpace(transform()->TransformVector(local));
+}
+
+Vector3 ParticleSystem::OrbitOrigin() const {
+  const Ref<Transform> frame = space();
+  if (!isAttached() || frame == transform()) return {};
+  const Vector3 here = transform()->position();
+  return frame ? frame->InverseTransformPoint(here) : here;
+}
+
+float ParticleSystem::BetweenOf(const Particle& particle) {
+  return static_cast<float>(particle.randomSeed >> 8) / static_cast<float>(1 << 24);
 }
 
 float ParticleSystem::AgeOf(const Particle& particle) {
   return Unit(1 - particle.remainingLifetime / particle.startLifetime);
 }
 
+int ParticleSystem::capacity() const {
+  return std::clamp(main.maxParticles, 0, kMostParticles);
+}
+
 int ParticleSystem::room() const {
-  return std::max(0, std::clamp(main.maxParticles, 0, kMostParticles) - particleCount());
+  return std::max(0, capacity() - particleCount());
 }
 
 }  // namespace kr

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
+#include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/rect.h"
+#include "platform/engine/math/vector4.h"
 #include "platform/engine/particles/particle_settings.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -10,11 +14,19 @@ namespace kr {
 /// degrees, in which colour and with which part of the texture.
 struct ParticleLook {
   Vector3 position;
-  float size = 0;
+  float size = 0;  ///< Across.
   float rotation = 0;
   Color color;
   Rect uvs = {0, 0, 1, 1};
+  float height = 0;  ///< Up, before the turn.
+  float depth = 0;   ///< Which square particles do not show.
 };
+
+enum class ParticleStopBehavior { StopEmittingAndClear, StopEmitting };
+
+constexpr TypeDecl DeclareType(ParticleStopBehavior) {
+  return DeclareEnum("Engine.ParticleStopBehavior", Module::Engine, 3);
+}
 
 /// Emits particles as its settings say, and moves, turns, sizes and colours them while they live.
 /// Its renderer draws them. Playing, pausing, stopping and clearing reach the systems below it
@@ -43,13 +55,16 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
-  /// Ends the emission. The system goes on playing until its particles have died.
-  void Stop(bool withChildren = true);
+  /// Ends the emission. The system goes on playing until its particles have died, unless they
+  /// are cleared too.
+  void Stop(bool withChildren = true) { Stop(withChildren, ParticleStopBehavior::StopEmitting); }
+  void Stop(bool withChildren, ParticleStopBehavior behavior);
   void Clear(bool withChildren = true);
   /// Whether it has particles or will emit some.
   bool IsAlive(bool withChildren = true);
   /// Runs it on by that time at once, and leaves it paused.
-  void Simulate(float seconds, bool withChildren = true, bool restart = true);
+  void Simulate(float seconds, bool withChildren = true, bool restart = true,
+                bool fixedSteps = false);
 
   bool isPlaying() const { return phase_ == Phase::Playing; }
   bool isPaused() const { return phase_ == Phase::Paused; }
@@ -57,6 +72,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   bool isEmitting() const { return isPlaying() && emitting_; }
   /// Within the current cycle.
   float time() const;
+  /// Moves the playback to that time since the start delay ended.
+  void setTime(float seconds);
 
   void Emit(int count) { Emit({}, count); }
   void Emit(const EmitParameters& parameters, int count);
@@ -67,6 +84,17 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void SetParticles(std::span<const Particle> particles, int offset = 0);
   /// Fills `into` with the looks of the particles that can be drawn, in the order of emission.
   void GetLooks(std::vector<ParticleLook>& into) const;
+  /// How that particle would look in this system now.
+  ParticleLook LookOf(const Particle& particle) const;
+
+  /// The streams of four numbers that scripts keep for each particle, which start as zeros.
+  static constexpr int kCustomStreams = 2;
+  /// Fills `into` with one stream's values, one for each particle, and returns their number.
+  int GetCustomParticleData(List<Vector4>& into, int stream) const;
+  /// Sets one stream's values of as many particles as there are values.
+  void SetCustomParticleData(const List<Vector4>& from, int stream);
+  /// Emits one particle of that sub-emitter's system where each particle of this one is.
+  void TriggerSubEmitter(int index);
 
   void Advance();
   void OnEnable() override;
@@ -97,6 +125,9 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   PlaybackState playbackState;
   Trails trails;
+  /// Only kept: every system draws from the engine's one random sequence.
+  uint32_t randomSeed = 0;
+  bool useAutoRandomSeed = true;
 
  protected:
   void DropReferences() override;
@@ -106,26 +137,53 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   std::vector<Ref<ParticleSystem>> Affected(bool withChildren);
   void Restart();
+  /// Plays a whole cycle at once, as if it had played before.
+  void Prewarm();
+  void RunInSteps(float seconds, bool fixedSteps = false);
+  ParticleLook Look(const Particle& particle, const Matrix4x4& toWorld, Vector3 origin) const;
   void Run(float seconds);
-  void EmitDuring(float from, float to);
+  /// Does what the stop action says, once the system has played out.
+  void Finish();
+  /// `moved` is how far the object went meanwhile.
+  void EmitDuring(float from, float to, float moved);
   void Move(float seconds);
-  /// In degrees a second.
-  float Spin(float age, float speed, float between) const;
+  Vector3 Force(float age, float between) const;
+  Vector3 Limit(Vector3 velocity, const Particle& particle, float age, float between,
+                float seconds) const;
+  /// The velocity that moves a particle while the velocity module applies.
+  Vector3 Drifting(const Particle& particle, float age, float between, Vector3 origin) const;
+  void Turn(Particle& particle, float speed, float between, float seconds) const;
   void Age(float seconds);
+  /// Ages the particles of a ring buffer, which stay until they are replaced.
+  void Hold(float seconds);
   void Add(const Particle& particle);
-  void TrackObject(float seconds);
-  bool inWorld() const;
+  /// Returns how far the object moved since the last step.
+  float TrackObject(float seconds);
+  /// The transform whose space holds the particles, or null for the world's.
+  Ref<Transform> space() const;
+  Vector3 IntoSpace(Vector3 world) const;
+  /// A vector of the object's own space in the particles' one.
+  Vector3 FromObject(Vector3 local) const;
+  /// Where the object is in the particles' space: the centre of orbits.
+  Vector3 OrbitOrigin() const;
   /// A particle's share of its life so far, from 0 to 1.
   static float AgeOf(const Particle& particle);
+  /// Where a particle lies between the bounds of ranged values, from 0 to 1: its seed decides.
+  static float BetweenOf(const Particle& particle);
+  int capacity() const;
   int room() const;
 
+  using CustomValues = std::array<Vector4, kCustomStreams>;
+
   std::vector<Particle> particles_;
-  /// One for each particle, from 0 to 1: where it lies between the bounds of a ranged value.
-  std::vector<float> between_;
+  /// One for each particle.
+  std::vector<CustomValues> custom_;
   Vector3 objectVelocity_;
   std::optional<Vector3> lastObjectPosition_;
   Phase phase_ = Phase::Stopped;
   bool emitting_ = false;
+  /// Where a full ring buffer puts its next particle.
+  size_t oldest_ = 0;
 };
 
 }  // namespace kr

@@ -79,4 +79,19 @@ void Burst::Reflect(MemberTable& members) {
   members.Field<&Burst::probability>("probability");
 }
 
+void EmitParameters::SetParticle(const Particle& particle) {
+  position = particle.position;
+  velocity = particle.velocity;
+  rotation = particle.rotation;
+  startSize = particle.startSize;
+  startColor = particle.startColor;
+  startLifetime = particle.startLifetime;
+  angularVelocity = particle.angularVelocity;
+  startSizeYZ = particle.startSizeYZ;
+  rotationXY = particle.rotationXY;
+  angularVelocityXY = particle.angularVelocityXY;
+  axisOfRotation = particle.axisOfRotation;
+  randomSeed = particle.randomSeed;
+}
+
 }  // namespace kr

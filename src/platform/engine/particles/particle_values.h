@@ -3,6 +3,7 @@
 #include "platform/engine/math/animation_curve.h"
 #include "platform/engine/math/color.h"
 #include "platform/engine/math/gradient.h"
+#include "platform/engine/math/vector2.h"
 #include "platform/engine/math/vector3.h"
 
 // The values that particle settings are made of.
@@ -88,6 +89,15 @@ struct Particle {
   Color32 startColor;
   float startLifetime = 0;
   float remainingLifetime = 0;
+  /// Its start size along y and z, which a system that sizes its axes apart draws it with.
+  Vector2 startSizeYZ;
+  /// Turned about x and y, in degrees; `rotation` is the turn about z.
+  Vector2 rotationXY;
+  /// The spin of its own about z, in degrees a second, beside what the modules add.
+  float angularVelocity = 0;
+  Vector2 angularVelocityXY;
+  Vector3 axisOfRotation;
+  uint32_t randomSeed = 0;
 };
 
 /// The values that one emission sets itself. The others come from the system's settings.
@@ -101,6 +111,16 @@ struct EmitParameters {
   std::optional<float> startSize;
   std::optional<Color32> startColor;
   std::optional<float> startLifetime;
+  std::optional<float> angularVelocity;
+  std::optional<Vector2> startSizeYZ;
+  std::optional<Vector2> rotationXY;
+  std::optional<Vector2> angularVelocityXY;
+  std::optional<Vector3> axisOfRotation;
+  std::optional<uint32_t> randomSeed;
+  /// Adds the given position to a start in the shape, rather than taking it alone.
+  bool applyShapeToPosition = false;
+
+  void SetParticle(const Particle& particle);
 };
 
 }  // namespace kr

@@ -1,3 +1,4 @@
+using System.Runtime.Serialization;
 using Host_Engine;
 
 static class ParticleTests
@@ -33,5 +34,65 @@ static class ParticleTests
         Check.That(system.isPlaying && !system.isEmitting);
         Check.Step(128);
         Check.That(system.isStopped);
+    }
+
+    static void SettingsAndLists()
+    {
+        ParticleSystem system = NewSystem();
+        ParticleSystem.ShapeModule first = system.shape, second = system.shape;
+        first.arc = 90;
+        first.radiusSpeedMultiplier = 3;
+        Check.Equal(second.arc, 90f);
+        Check.Equal(second.radiusSpeed.constant, 3f);
+
+        ParticleSystem.CollisionModule collision = system.collision;
+        ParticleSystem.MinMaxCurve bounce = collision.bounce;
+        bounce.constant = 0.25f;
+        Check.Equal(system.collision.bounceMultiplier, 1f);
+        collision.bounce = bounce;
+        Check.Equal(system.collision.bounceMultiplier, 0.25f);
+
+        // The entries' settings stay with their systems as entries come and go.
+        ParticleSystem.SubEmittersModule subEmitters = system.subEmitters;
+        ParticleSystem dying = NewSystem(), born = NewSystem();
+        subEmitters.AddSubEmitter(dying, ParticleSubEmitterType.Death, 3);
+        subEmitters.AddSubEmitter(born);
+        subEmitters.SetSubEmitterEmitProbability(0, 7);
+        subEmitters.SetSubEmitterEmitProbability(1, 0.5f);
+        Check.Equal(subEmitters.GetSubEmitterEmitProbability(0), 1f);
+        subEmitters.RemoveSubEmitter(0);
+        Check.Equal(system.subEmitters.subEmittersCount, 1);
+        Check.That(subEmitters.GetSubEmitter(0).Equals(born));
+        Check.Equal(subEmitters.GetSubEmitterType(0), ParticleSubEmitterType.Birth);
+        Check.Equal(subEmitters.GetSubEmitterEmitProbability(0), 0.5f);
+        Check.Fails("IndexOutOfRange", () => subEmitters.GetSubEmitterProperties(1));
+
+        var particle = new ParticleSystem.Particle();
+        particle.startSize = 2;
+        particle.startLifetime = particle.remainingLifetime = 1;
+        Check.Equal(particle.GetCurrentSize(system), 2f);
+        Check.Fails("NullReference", () => particle.GetCurrentSize(null));
+
+        ParticleSystem.EmissionModule emission = system.emission;
+        emission.burstCount = int.MaxValue;
+        Check.Equal(emission.burstCount, 4096);
+        emission.burstCount = -1;
+        Check.Equal(emission.burstCount, 0);
+    }
+
+    static void NoReceiver()
+    {
+        var main = (ParticleSystem.MainModule)FormatterServices.GetUninitializedObject(
+            typeof(ParticleSystem.MainModule));
+        float duration = 1;
+        Check.Fails("NullReference", () => duration = main.duration);
+        Check.Equal(duration, 0f);
+        bool prewarm = true;
+        Check.Fails("NullReference", () => prewarm = main.prewarm);
+        Check.Equal(prewarm, false);
+        ParticleSystem.MinMaxCurve size = new ParticleSystem.MinMaxCurve(1);
+        Check.Fails("NullReference", () => size = main.startSizeY);
+        Check.Equal(size, null);
+        Check.Fails("NullReference", () => main.startSizeMultiplier = 2);
     }
 }

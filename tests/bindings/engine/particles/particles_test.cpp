@@ -13,5 +13,13 @@ TEST_F(ParticleScripts, TheCountFollowsRateBurstsAndLifetime) {
   Run("ParticleTests.Counting");
 }
 
+TEST_F(ParticleScripts, MultipliersAreScalesAndEntriesKeepTheirSettings) {
+  Run("ParticleTests.SettingsAndLists");
+}
+
+TEST_F(ParticleScripts, AModuleWithoutASystemFailsOnceAndGivesZero) {
+  Run("ParticleTests.NoReceiver");
+}
+
 }  // namespace
 }  // namespace kr

@@ -113,5 +113,32 @@ TEST_F(ParticleRendererTest, WithoutASystemOrMaterialNothingIsDrawn) {
   EXPECT_THAT(At(1, 2), LooksLike(Color::black()));
 }
 
+TEST_F(ParticleRendererTest, SquaresTakeTheirSizeForEachAxisAndSitOffTheirPivot) {
+  system->main.startSize3D = true;
+  renderer->pivot = {0, 0.5f, 0};
+  EmitParameters tall;
+  tall.position = Vector3(0, 0, 0);
+  tall.startSize = 1;
+  tall.startSizeYZ = Vector2(3, 1);
+  tall.startColor = Color32::From(Color::red());
+  system->Emit(tall, 1);
+  Step();
+
+  // One across and three up, moved up by half its height.
+  EXPECT_THAT(At(0, 0.2f), LooksLike(Color::red()));
+  EXPECT_THAT(At(0, 2.8f), LooksLike(Color::red()));
+  EXPECT_THAT(At(0, -0.5f), LooksLike(Color::black()));
+  EXPECT_THAT(At(0.8f, 1.5f), LooksLike(Color::black()));
+
+  const Ref<Mesh> baked = New<Mesh>();
+  renderer->BakeMesh(baked, nullptr);
+  EXPECT_EQ(baked->vertexCount(), 4);
+  EXPECT_NEAR(baked->bounds().min().y, 0, 1e-4f);
+  EXPECT_NEAR(baked->bounds().max().y, 3, 1e-4f);
+  system->Clear();
+  renderer->BakeMesh(baked, nullptr);
+  EXPECT_EQ(baked->vertexCount(), 0);
+}
+
 }  // namespace
 }  // namespace kr

@@ -76,6 +76,8 @@ struct LookCase {
   float rotation = 0;
   Color color = Color::white();
   Rect uvs = {0, 0, 1, 1};
+  /// Not a number for the size.
+  float height = kNaN;
 };
 
 TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
@@ -218,6 +220,129 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
        0,
        Color::white(),
        {0.25f, 0, 0.25f, 1}},
+      {"a sheet's later cycles and start frame run on through its frames",
+       [](ParticleSystem& s) {
+         s.main.startLifetime = 4.0f;
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = 4;
+         s.textureSheetAnimation.frameOverTime = MinMaxCurve(1, AnimationCurve::Linear(0, 0, 1, 1));
+         s.textureSheetAnimation.cycleCount = 2;
+         s.textureSheetAnimation.startFrame = 0.75f;
+       },
+       // A quarter of the life shows half of the frames, after three quarters of them.
+       {0, 0, 0},
+       1,
+       0,
+       Color::white(),
+       {0.25f, 0, 0.25f, 1}},
+      {"a sheet runs along the row it is given",
+       [](ParticleSystem& s) {
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = 2;
+         s.textureSheetAnimation.rows = 2;
+         s.textureSheetAnimation.animation = ParticleSheetAnimation::SingleRow;
+         s.textureSheetAnimation.useRandomRow = false;
+         s.textureSheetAnimation.rowIndex = 1;
+         s.textureSheetAnimation.frameOverTime = 0.6f;
+       },
+       {0, 0, 0},
+       1,
+       0,
+       Color::white(),
+       {0.5f, 0, 0.5f, 0.5f}},
+      {"a sheet at frames per second",
+       [](ParticleSystem& s) {
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.columns = 4;
+         s.textureSheetAnimation.timeMode = ParticleSheetTimeMode::FramesPerSecond;
+         s.textureSheetAnimation.fps = 2.5f;
+       },
+       {0, 0, 0},
+       1,
+       0,
+       Color::white(),
+       {0.5f, 0, 0.25f, 1}},
+      {"a start size for each axis",
+       [](ParticleSystem& s) {
+         s.main.startSize3D = true;
+         s.main.startSize = 2.0f;
+         s.main.startSizeY = 3.0f;
+       },
+       {0, 0, 0},
+       2,
+       0,
+       Color::white(),
+       {0, 0, 1, 1},
+       3},
+      {"size over lifetime on separate axes",
+       [](ParticleSystem& s) {
+         s.main.startSize = 2.0f;
+         s.sizeOverLifetime.enabled = true;
+         s.sizeOverLifetime.separateAxes = true;
+         s.sizeOverLifetime.y = 0.25f;
+       },
+       {0, 0, 0},
+       2,
+       0,
+       Color::white(),
+       {0, 0, 1, 1},
+       0.5f},
+      {"every start rotation flipped",
+       [](ParticleSystem& s) {
+         s.main.startRotation = 30.0f;
+         s.main.flipRotation = 1;
+       },
+       {0, 0, 0},
+       1,
+       -30},
+      {"the speed modifier scales the particle's own velocity",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 2.0f;
+         s.velocityOverLifetime.enabled = true;
+         s.velocityOverLifetime.speedModifier = 0.5f;
+       },
+       {0, 0, 1}},
+      {"a radial speed pushes away from the orbits' centre",
+       [](ParticleSystem& s) {
+         s.velocityOverLifetime.enabled = true;
+         s.velocityOverLifetime.orbitalOffsetX = -1.0f;
+         s.velocityOverLifetime.radial = 2.0f;
+       },
+       {2, 0, 0}},
+      {"a velocity in the world's space is one in the object's too when it is not turned",
+       [](ParticleSystem& s) {
+         s.velocityOverLifetime.enabled = true;
+         s.velocityOverLifetime.space = ParticleSimulationSpace::World;
+         s.velocityOverLifetime.y = 1.0f;
+       },
+       {0, 1, 0}},
+      {"limits for each axis",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 10.0f;
+         s.limitVelocityOverLifetime.enabled = true;
+         s.limitVelocityOverLifetime.separateAxes = true;
+         s.limitVelocityOverLifetime.limitX = 0.0f;
+         s.limitVelocityOverLifetime.limitZ = 2.0f;
+       },
+       {0, 0, 2}},
+      {"drag takes its share of the velocity each second",
+       [](ParticleSystem& s) {
+         s.main.startSpeed = 2.0f;
+         s.limitVelocityOverLifetime.enabled = true;
+         s.limitVelocityOverLifetime.limit = 100.0f;
+         s.limitVelocityOverLifetime.drag = 1.0f;
+         s.limitVelocityOverLifetime.multiplyDragByParticleSize = false;
+         s.limitVelocityOverLifetime.multiplyDragByParticleVelocity = false;
+       },
+       // Each step keeps 63/64 of the speed before it moves.
+       {0, 0, 2 * (63.0f / 64) * (1 - std::pow(63.0f / 64, 64))}},
+      {"a force in the world's space",
+       [](ParticleSystem& s) {
+         s.forceOverLifetime.enabled = true;
+         s.forceOverLifetime.space = ParticleSimulationSpace::World;
+         s.forceOverLifetime.x = 2.0f;
+       },
+       {2 * 2080.0f / 4096, 0, 0}},
   };
 
   for (const LookCase& c : cases) {
@@ -248,6 +373,7 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
     ASSERT_EQ(looks.size(), 1u);
     EXPECT_THAT(looks[0].position, Near(c.position));
     EXPECT_THAT(looks[0].size, FloatNear(c.size, 1e-3f));
+    EXPECT_THAT(looks[0].height, FloatNear(std::isnan(c.height) ? c.size : c.height, 1e-3f));
     EXPECT_THAT(looks[0].rotation, FloatNear(c.rotation, 1e-2f));
     EXPECT_THAT(looks[0].color, ColorNear(c.color));
     EXPECT_THAT(looks[0].uvs.x, FloatNear(c.uvs.x, 1e-4f));
@@ -476,6 +602,43 @@ TEST_F(ParticleSystemTest, NoSettingCrashesOrLetsTheParticlesGrowWithoutBound) {
          s.textureSheetAnimation.rows = 0;
          s.textureSheetAnimation.frameOverTime = kNaN;
        }},
+      {"a ring buffer that is flooded",
+       [](ParticleSystem& s) {
+         s.main.ringBufferMode = ParticleRingBufferMode::LoopUntilReplaced;
+         s.main.ringBufferLoopRange = {kNaN, -1};
+         s.main.startLifetime = kNaN;
+       }},
+      {"odd shape settings",
+       [](ParticleSystem& s) {
+         s.shape.enabled = true;
+         s.shape.shapeType = ParticleShapeType::Sphere;
+         s.shape.radiusThickness = kNaN;
+         s.shape.arc = -kInfinity;
+         s.shape.randomDirectionAmount = kNaN;
+         s.shape.randomPositionAmount = kInfinity;
+         s.shape.rotation = {kNaN, 0, 0};
+       }},
+      {"odd per-axis, drag and sheet settings",
+       [](ParticleSystem& s) {
+         s.main.startSize3D = true;
+         s.main.startSizeY = kInfinity;
+         s.main.flipRotation = kNaN;
+         s.main.prewarm = true;
+         s.main.duration = kInfinity;
+         s.limitVelocityOverLifetime.enabled = true;
+         s.limitVelocityOverLifetime.drag = kInfinity;
+         s.textureSheetAnimation.enabled = true;
+         s.textureSheetAnimation.cycleCount = std::numeric_limits<int>::min();
+         s.textureSheetAnimation.timeMode = ParticleSheetTimeMode::FramesPerSecond;
+         s.textureSheetAnimation.fps = kInfinity;
+         s.emission.rateOverDistance = kInfinity;
+       }},
+      {"a custom space without a transform",
+       [](ParticleSystem& s) {
+         s.main.simulationSpace = ParticleSimulationSpace::Custom;
+         s.velocityOverLifetime.enabled = true;
+         s.velocityOverLifetime.orbitalZ = kInfinity;
+       }},
       {"speed ranges that are points or not numbers",
        [](ParticleSystem& s) {
          s.sizeBySpeed.enabled = s.colorBySpeed.enabled = s.rotationBySpeed.enabled = true;
@@ -497,6 +660,7 @@ TEST_F(ParticleSystemTest, NoSettingCrashesOrLetsTheParticlesGrowWithoutBound) {
     system->sizeBySpeed = {};
     system->colorBySpeed = {};
     system->rotationBySpeed = {};
+    system->velocityOverLifetime = {};
     c.setUp(*system);
     system->Play();
     system->Emit(kHuge);
@@ -512,6 +676,277 @@ TEST_F(ParticleSystemTest, NoSettingCrashesOrLetsTheParticlesGrowWithoutBound) {
       ASSERT_GE(look.uvs.width, 0);
     }
   }
+}
+
+TEST_F(ParticleSystemTest, OrbitsCircleTheirCentre) {
+  system->velocityOverLifetime.enabled = true;
+  system->velocityOverLifetime.orbitalZ = 90.0f;
+  system->velocityOverLifetime.orbitalOffsetX = -1.0f;
+  system->Emit(1);
+  Step(64);
+
+  // A quarter turn about z, round a centre one unit to the left; the steps drift outwards a little.
+  EXPECT_THAT(Looks()[0].position, Near({-1, 1, 0}, 0.05f));
+}
+
+/// How a setting of the shape bends where particles start and which way they go.
+struct ShapeSettingCase {
+  const char* name;
+  std::function<void(particles::Shape&)> setUp;
+  std::function<bool(Vector3 position, Vector3 direction)> fits;
+};
+
+TEST_F(ParticleSystemTest, ShapeSettingsTurnThinAndBendTheStarts) {
+  constexpr float kTolerance = 1e-4f;
+  const auto same = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < kTolerance; };
+  const ShapeSettingCase cases[] = {
+      {"a turned edge",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Edge;
+         s.rotation = {0, 0, 90};
+       },
+       [&](Vector3 p, Vector3 d) {
+         return std::abs(p.x) < kTolerance && std::abs(p.y) <= 2 && same(d, Vector3::left());
+       }},
+      {"a quarter arc of a circle",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Circle;
+         s.arc = 90;
+       },
+       [&](Vector3 p, Vector3) { return p.x >= -kTolerance && p.y >= -kTolerance; }},
+      {"a sphere without thickness starts on its surface",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Sphere;
+         s.radiusThickness = 0;
+       },
+       [&](Vector3 p, Vector3) { return std::abs(p.magnitude() - 2) < 1e-3f; }},
+      {"a thin cone starts near its rim",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Cone;
+         s.radiusThickness = 0.25f;
+       },
+       [&](Vector3 p, Vector3) { return p.magnitude() >= 1.5f - 1e-3f; }},
+      {"a box sending particles away from its centre",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Box;
+         s.sphericalDirectionAmount = 1;
+       },
+       [&](Vector3 p, Vector3 d) { return same(d, p.normalized()); }},
+      {"random directions",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Edge;
+         s.randomDirectionAmount = 1;
+       },
+       [&](Vector3, Vector3 d) { return std::abs(d.magnitude() - 1) < 1e-3f; }},
+      {"a random shift of the start",
+       [](particles::Shape& s) {
+         s.shapeType = ParticleShapeType::Edge;
+         s.radius = 0;
+         s.randomPositionAmount = 0.5f;
+       },
+       [&](Vector3 p, Vector3) { return p.magnitude() <= 0.5f + kTolerance; }},
+  };
+
+  constexpr int kCount = 200;
+  system->main.startSpeed = 1.0f;
+  system->shape.enabled = true;
+  for (const ShapeSettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->Clear();
+    system->shape = {};
+    system->shape.radius = 2;
+    c.setUp(system->shape);
+    system->Emit(kCount);
+    int apart = 0;
+    const std::vector<Particle> particles = Particles();
+    for (const Particle& particle : particles) {
+      EXPECT_TRUE(c.fits(particle.position, particle.velocity))
+          << particle.position.x << " " << particle.position.y << " " << particle.position.z;
+      apart += particle.position != particles.front().position;
+    }
+    EXPECT_GT(apart, kCount / 2);
+  }
+}
+
+TEST_F(ParticleSystemTest, CustomSpaceParticlesFollowTheirOwnTransform) {
+  const Ref<Transform> carrier = GameObject::Create()->transform();
+  system->main.simulationSpace = ParticleSimulationSpace::Custom;
+  system->main.customSimulationSpace = carrier;
+  system->transform()->setPosition({1, 0, 0});
+  system->Emit(1);
+  carrier->setPosition({0, 5, 0});
+  system->transform()->setPosition({-3, 0, 0});
+
+  EXPECT_THAT(Looks()[0].position, Near({1, 5, 0}));
+
+  // Once the transform is gone, the object's own space holds the particles.
+  EngineObject::DestroyImmediate(carrier->gameObject());
+  EXPECT_THAT(Looks()[0].position, Near({-2, 0, 0}));
+}
+
+TEST_F(ParticleSystemTest, ARingBufferKeepsItsParticlesUntilNewOnesTakeTheirPlaces) {
+  system->main.maxParticles = 3;
+  system->main.startLifetime = 0.5f;
+  system->main.ringBufferMode = ParticleRingBufferMode::PauseUntilReplaced;
+  system->Emit(3);
+  Step(64);
+  ASSERT_EQ(system->particleCount(), 3);
+  for (const Particle& particle : Particles()) EXPECT_EQ(particle.remainingLifetime, 0);
+
+  EmitParameters big;
+  big.startSize = 4;
+  system->Emit(big, 2);
+  std::vector<float> sizes;
+  for (const Particle& particle : Particles()) sizes.push_back(particle.startSize);
+  EXPECT_EQ(sizes, (std::vector<float>{4, 4, 1}));
+
+  // Looping, particles go back to the start of the range whenever they reach its end.
+  system->Clear();
+  system->main.ringBufferMode = ParticleRingBufferMode::LoopUntilReplaced;
+  system->main.ringBufferLoopRange = {0.2f, 0.6f};
+  system->Emit(3);
+  for (int frame = 0; frame < 96; ++frame) {
+    Step();
+    for (const Particle& particle : Particles()) {
+      ASSERT_LE(1 - particle.remainingLifetime / particle.startLifetime, 0.6f + 1.0f / 32);
+    }
+  }
+  EXPECT_EQ(system->particleCount(), 3);
+
+  system->main.ringBufferMode = ParticleRingBufferMode::Disabled;
+  Step(64);
+  EXPECT_EQ(system->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ParticlesAreEmittedForTheDistanceThatTheObjectMoves) {
+  system->emission.enabled = true;
+  system->emission.rateOverTime = 0.0f;
+  system->emission.rateOverDistance = 4.0f;
+  system->Play();
+  Step();
+  for (int frame = 1; frame <= 4; ++frame) {
+    system->transform()->setPosition({0.5f * static_cast<float>(frame), 0, 0});
+    Step();
+  }
+  EXPECT_EQ(system->particleCount(), 8);
+}
+
+TEST_F(ParticleSystemTest, APrewarmedSystemStartsAsIfItHadPlayedACycle) {
+  system->emission.enabled = true;
+  system->emission.rateOverTime = 10.0f;
+  system->main.duration = 1;
+  system->main.prewarm = true;
+  system->Stop();
+  system->Play();
+  EXPECT_THAT(system->particleCount(), testing::AllOf(testing::Ge(9), testing::Le(10)));
+
+  system->Stop();
+  system->Clear();
+  system->main.loop = false;
+  system->Play();
+  EXPECT_EQ(system->particleCount(), 0);
+}
+
+/// What a system that has played out does to its object.
+struct StopCase {
+  ParticleStopAction action;
+  bool active;
+  bool destroyed;
+};
+
+TEST_F(ParticleSystemTest, TheStopActionRunsOnceTheSystemHasPlayedOut) {
+  const StopCase cases[] = {
+      {ParticleStopAction::None, true, false},
+      {ParticleStopAction::Disable, false, false},
+      {ParticleStopAction::Destroy, true, true},
+      {ParticleStopAction::Callback, true, false},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.action));
+    const Ref<ParticleSystem> played = GameObject::Create()->AddComponent<ParticleSystem>();
+    played->emission.enabled = false;
+    played->main.loop = false;
+    played->main.duration = 0.25f;
+    played->main.startLifetime = 0.25f;
+    played->main.stopAction = c.action;
+    played->Play();
+    played->Emit(1);
+    Step(8);
+    EXPECT_TRUE(played->isPlaying());
+    Step(16);
+
+    EXPECT_EQ(!played, c.destroyed);
+    if (!c.destroyed) {
+      EXPECT_TRUE(played->isStopped());
+      EXPECT_EQ(played->gameObject()->activeSelf(), c.active);
+    }
+  }
+}
+
+TEST_F(ParticleSystemTest, SubEmittersAreTriggeredWhereTheParticlesAre) {
+  const Ref<ParticleSystem> sparks = GameObject::Create()->AddComponent<ParticleSystem>();
+  sparks->emission.enabled = false;
+  sparks->shape.enabled = false;
+  sparks->main.simulationSpace = ParticleSimulationSpace::World;
+  sparks->main.maxParticles = 3;
+  system->subEmitters.Align();
+  system->subEmitters.systems->Add(sparks);
+  system->transform()->setPosition({0, 2, 0});
+  for (const float x : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    EmitParameters at;
+    at.position = Vector3(x, 0, 0);
+    system->Emit(at, 1);
+  }
+  system->TriggerSubEmitter(0);
+
+  std::vector<Particle> made(4);
+  ASSERT_EQ(sparks->GetParticles(made), 3);
+  EXPECT_THAT(made[2].position, Near({3, 2, 0}));
+  EXPECT_ANY_THROW(system->TriggerSubEmitter(1));
+
+  // A system that is its own sub-emitter doubles once, up to its bound.
+  system->subEmitters.systems->Set(0, system);
+  system->TriggerSubEmitter(0);
+  EXPECT_EQ(system->particleCount(), 8);
+}
+
+TEST_F(ParticleSystemTest, CustomDataStaysWithItsParticles) {
+  system->main.startLifetime = 1.0f;
+  system->Emit(2);
+  system->main.startLifetime = 3.0f;
+  system->Emit(1);
+  const auto values = List<Vector4>::Of({{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}});
+  system->SetCustomParticleData(*values, 1);
+  Step(80);
+
+  const auto read = New<List<Vector4>>();
+  EXPECT_EQ(system->GetCustomParticleData(*read, 1), 1);
+  EXPECT_EQ(read->Get(0), Vector4(3, 0, 0, 0));
+  EXPECT_EQ(system->GetCustomParticleData(*read, 0), 1);
+  EXPECT_EQ(read->Get(0), Vector4());
+  EXPECT_ANY_THROW(system->GetCustomParticleData(*read, 2));
+}
+
+TEST_F(ParticleSystemTest, AParticleLooksAsTheSystemWouldDrawIt) {
+  system->main.startLifetime = 2.0f;
+  system->sizeOverLifetime.enabled = true;
+  system->sizeOverLifetime.size = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+  Particle halfway;
+  halfway.startSize = 4;
+  halfway.startLifetime = 2;
+  halfway.remainingLifetime = 1;
+  EXPECT_THAT(system->LookOf(halfway).size, FloatNear(2, 1e-4f));
+
+  system->Emit(1);
+  system->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(system->particleCount(), 0);
+  EXPECT_TRUE(system->isStopped());
+
+  system->main.duration = 4;
+  system->setTime(kNaN);
+  EXPECT_EQ(system->time(), 0);
+  system->setTime(6);
+  EXPECT_EQ(system->time(), 2);
 }
 
 }  // namespace
