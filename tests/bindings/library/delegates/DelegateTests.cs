@@ -20,9 +20,11 @@ static class DelegateTests
     static void ScriptsCallHostDelegatesOfEveryShape()
     {
         ((Action_Adapter)HostDelegate(0)).Invoke();
-        ((Action_Boolean_Boolean_Adapter)HostDelegate(1)).Invoke(true, false);
+        var flags = (Action_Boolean_Boolean_Adapter)HostDelegate(1);
+        flags.Invoke(true, false);
+        flags.Invoke(AsTwo(true), AsTwo(false));
         ((Action_Vector3_Adapter)HostDelegate(5)).Invoke(new Vector3(1, 2.5f, -3));
-        Check.Equal(Heard(), "first;second;true false;1 2.5 -3;");
+        Check.Equal(Heard(), "first;second;true false;true false;1 2.5 -3;");
 
         var above = (Predicate_Int32_Adapter)HostDelegate(2);
         Check.That(above.Invoke(3) && !above.Invoke(2));
@@ -80,7 +82,7 @@ static class DelegateTests
         Check.Equal(Heard(), "");
     }
 
-    /// <summary>A boolean whose byte is 2, which the host does not take for true.</summary>
+    /// <summary>A boolean whose byte is 2: an argument that is true, a result that is not.</summary>
     static unsafe bool AsTwo(bool condition)
     {
         byte two = (byte)(condition ? 2 : 0);

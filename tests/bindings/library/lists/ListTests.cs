@@ -167,6 +167,10 @@ static class ListTests
         pair.Add(1);
         Check.Fails("from the script", () => pair.Sort((a, b) => { throw new Exception("from the script"); }));
         Check.Equal(pair[0], 2);
+        Check.Fails("changed", () => pair.Sort((a, b) => { pair[1] = 9; return 1; }));
+        Check.Equal(pair[1], 9);
+        Check.Fails("changed", () => Check.Equal(pair.RemoveAll(each => { pair.Add(each); return true; }), 0));
+        Check.Equal(pair.Count, 4);
         Check.Fails("changed", () => numbers.Sort((a, b) => { numbers.Add(a); return 0; }));
         Check.Fails("changed", () => numbers.Sort((a, b) => { numbers.Clear(); return 0; }));
         Check.Equal(numbers.Count, 0);
