@@ -68,6 +68,21 @@ static class EngineDelegateTests
         Check.Fails("IndexOutOfRange", () => Check.Equal(Validate((text, index, added) => text[index], ""), 0));
     }
 
+    static void TheSampleReaderWritesIntoTheClip()
+    {
+        int length = 0;
+        var clip = AudioClip.Create("tone", 4, 2, 8000, data =>
+        {
+            length = data.Length;
+            for (int i = 0; i < data.Length; ++i)
+                data[i] = i * 0.5f;
+        });
+        var samples = new HostArray<float>(4);
+        clip.GetSamples(samples, 2);
+        Check.Equal(length, 8);
+        Check.Equal(string.Join(",", samples.ToArray()), "2,2.5,3,3.5");
+    }
+
     static void MistypedCallbacksReachNothing()
     {
         var numbers = (UICallback_Int32_Adapter)HostCallback(3);

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, EngineDelegateScripts,
                          testing::Values("ScriptCallbacksAreAddedAndRemoved",
                                          "ScriptsCallTheEnginesCallbacks",
                                          "AValidatorAnswersTheHost",
+                                         "TheSampleReaderWritesIntoTheClip",
                                          "MistypedCallbacksReachNothing"),
                          [](const auto& each) { return std::string(each.param); });
 
