@@ -33,6 +33,8 @@ class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedLis
   }
 
   int count() const { return static_cast<int>(cells_.size()); }
+  /// Grows with every change of the elements, so that a walk can tell that a callback made one.
+  uint64_t version() const { return version_; }
   bool empty() const { return cells_.empty(); }
   int capacity() const { return static_cast<int>(cells_.capacity()); }
 
@@ -48,7 +50,10 @@ class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedLis
   T& operator[](int64_t index) { return cells_[CheckIndex(index, cells_.size())].item; }
   const T& operator[](int64_t index) const { return cells_[CheckIndex(index, cells_.size())].item; }
   T Get(int index) const { return (*this)[index]; }
-  void Set(int index, T item) { std::swap((*this)[index], item); }
+  void Set(int index, T item) {
+    std::swap((*this)[index], item);
+    ++version_;
+  }
 
   /// The elements in place, good until the list changes.
   std::span<T> span() { return {reinterpret_cast<T*>(cells_.data()), cells_.size()}; }
@@ -58,12 +63,14 @@ class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedLis
   void Add(T item) {
     MakeRoom();
     cells_.push_back({std::move(item)});
+    ++version_;
   }
 
   void Insert(int index, T item) {
     CheckRange(index, 0, cells_.size());
     MakeRoom();
     cells_.insert(cells_.begin() + index, {std::move(item)});
+    ++version_;
   }
 
   void RemoveAt(int index) { RemoveRange(static_cast<int>(CheckIndex(index, cells_.size())), 1); }
@@ -76,17 +83,23 @@ class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedLis
       for (int i = 0; i < length; ++i) removed.push_back(std::move(cells_[index + i]));
     }
     cells_.erase(cells_.begin() + index, cells_.begin() + index + length);
+    ++version_;
   }
 
+  /// Throws, and removes nothing, if `match` changes the list.
   int RemoveAll(const Predicate<T>& match) {
     const auto matches = this->Tester(match);
     const int before = count();
+    const uint64_t stamp = version_;
     std::vector<Cell> kept;
     kept.reserve(capacity());
     for (int i = 0; i < before; ++i) {
       if (!matches(i)) kept.push_back({Get(i)});
     }
+    if (version_ != stamp)
+      throw InvalidOperationException("The list changed while it was searched.");
     cells_.swap(kept);
+    ++version_;
     return before - count();
   }
 
@@ -113,6 +126,7 @@ class List final : public Extends<List<T>, ListOperations<List<T>, T, UntypedLis
   }
 
   std::vector<Cell> cells_;
+  uint64_t version_ = 0;
 };
 
 template <class T>

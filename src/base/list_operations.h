@@ -138,15 +138,24 @@ class ListOperations : public Base {
     return [this, &item](int index) { return ValuesEqual(self()[index], item); };
   }
 
-  // Sorts a copy, so that a comparison which throws or changes the list harms nothing.
+  // Sorts a copy, so that a comparison which throws or changes the list harms nothing, and what it
+  // wrote is not overwritten by the sorted copy.
   void SortBy(FunctionRef<int(const T&, const T&)> compare) {
+    const uint64_t stamp = Stamp();
     const Array<T> copy = ToArray();
     const std::vector<int> order = SortedOrder(
         copy.length(), [&](int left, int right) { return compare(copy[left], copy[right]); });
-    if (size() != copy.length()) {
-      throw InvalidOperationException("The list changed while it was sorted.");
-    }
+    if (Stamp() != stamp) throw InvalidOperationException("The list changed while it was sorted.");
     for (int i = 0; i < size(); ++i) self().Set(i, copy[order[i]]);
+  }
+
+  // Tells whether a callback changed the list: by its count of changes where it keeps one.
+  uint64_t Stamp() const {
+    if constexpr (requires(const Derived& list) { list.version(); }) {
+      return self().version();
+    } else {
+      return static_cast<uint64_t>(size());
+    }
   }
 };
 

@@ -58,6 +58,30 @@ TEST(List, HostileCallbacksCannotLeaveTheBounds) {
   EXPECT_THROW(List<Ref<Animal>>::Of({New<Dog>(), New<Dog>()})->Sort(), InvalidOperationException);
 }
 
+TEST(List, WhatACallbackWritesIsNeverOverwritten) {
+  const ListRef<int> list = List<int>::Of({3, 1, 2});
+  const auto writeFirst = [&](int, int) {
+    list->Set(0, 7);
+    return 0;
+  };
+  const auto writeFirstMatching = [&](int item) {
+    list->Set(0, 8);
+    return item == 2;
+  };
+  const auto addMatching = [&](int item) {
+    if (list->count() < 5) list->Add(9);
+    return item == 1;
+  };
+  EXPECT_THROW(list->Sort(writeFirst), InvalidOperationException);
+  EXPECT_EQ(list[0], 7);
+  EXPECT_THROW(list->RemoveAll(writeFirstMatching), InvalidOperationException);
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(list[0], 8);
+  EXPECT_THROW(list->RemoveAll(addMatching), InvalidOperationException);
+  EXPECT_EQ(list->count(), 5);
+  EXPECT_EQ(list->RemoveAll([](int item) { return item == 9; }), 2);
+}
+
 TEST(List, ALoopSurvivesLosingItsList) {
   ListRef<String> list = List<String>::Of({"a", "b"});
   std::string seen;

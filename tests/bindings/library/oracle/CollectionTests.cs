@@ -2,6 +2,7 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using Host_System.Collections.Generic;
+using KR_Mono;
 
 static class CollectionTests
 {
@@ -38,6 +39,83 @@ static class CollectionTests
                 o.Same(host.ToArray, () => own);
             }
         }
+    }
+
+    /// <summary>The members that the walk above leaves out, over the same kind of walk.</summary>
+    static void ListSearchesAndCopies()
+    {
+        var random = new Random(5);
+        using (var o = new Oracle())
+        {
+            o.Alike(() => new List_int(-1), () => new List<int>(-1));
+            var host = new List_int(3);
+            var own = new List<int>(3);
+            for (int step = 0; step < 3000; ++step)
+            {
+                int v = random.Next(6), i = random.Next(-1, own.Count + 2), n = random.Next(-1, 4);
+                int length = random.Next(0, own.Count + 3);
+                o.Case = $"step {step}: {v} {i} {n} {length}";
+                Predicate<int> above = x => x > v;
+                switch (random.Next(30))
+                {
+                    case 0: o.Same(() => host.BinarySearch(v), () => own.BinarySearch(v)); break;
+                    case 1: o.Same(() => host.Contains(v), () => own.Contains(v)); break;
+                    case 2: o.Same(() => host.Exists(above), () => own.Exists(above)); break;
+                    case 3: o.Same(() => host.Find(above), () => own.Find(above)); break;
+                    case 4: o.Same(() => host.FindAll(above)?.ToArray(), () => own.FindAll(above)); break;
+                    case 5: o.Same(() => host.FindIndex(above), () => own.FindIndex(above)); break;
+                    case 6: o.Same(() => host.FindIndex(i, above), () => own.FindIndex(i, above)); break;
+                    case 7: o.Same(() => host.FindIndex(i, n, above), () => own.FindIndex(i, n, above)); break;
+                    case 8: o.Same(() => host.FindLast(above), () => own.FindLast(above)); break;
+                    case 9: o.Same(() => host.FindLastIndex(above), () => own.FindLastIndex(above)); break;
+                    case 10: o.Same(() => host.FindLastIndex(i, n, above), () => own.FindLastIndex(i, n, above)); break;
+                    case 11: o.Same(() => host.IndexOf(v), () => own.IndexOf(v)); break;
+                    case 12: o.Same(() => host.IndexOf(v, i), () => own.IndexOf(v, i)); break;
+                    case 13: o.Same(() => host.LastIndexOf(v), () => own.LastIndexOf(v)); break;
+                    case 14: o.Same(() => host.LastIndexOf(v, i), () => own.LastIndexOf(v, i)); break;
+                    case 15: o.Same(() => host.TrueForAll(above), () => own.TrueForAll(above)); break;
+                    case 16: o.Same(() => host[i], () => own[i]); break;
+                    case 17: o.Alike(() => host.Reverse(), () => own.Reverse()); break;
+                    case 18: o.Alike(() => host.Sort(), () => own.Sort()); break;
+                    case 19: o.Alike(() => host.TrimExcess(), () => own.TrimExcess()); break;
+                    case 20: o.Same(() => host.Capacity = own.Count + n, () => own.Capacity = own.Count + n); break;
+                    case 21: o.Alike(() => host.ForEach(x => host.Add(x)), () => own.ForEach(x => own.Add(x))); break;
+                    case 22: o.Same(() => HostCopied(items => host.CopyTo(items), length), () => Copied(items => own.CopyTo(items), length)); break;
+                    case 23: o.Same(() => HostCopied(items => host.CopyTo(items, i), length), () => Copied(items => own.CopyTo(items, i), length)); break;
+                    case 24: o.Same(() => HostCopied(items => host.CopyTo(i, items, n, v), length), () => Copied(items => own.CopyTo(i, items, n, v), length)); break;
+                    case 25: if (random.Next(10) == 0) o.Alike(() => host.Clear(), () => own.Clear()); break;
+                    default: o.Alike(() => host.Add(v), () => own.Add(v)); break;
+                }
+                o.Same(() => $"{host.Count} {host.Capacity}", () => $"{own.Count} {own.Capacity}");
+                o.Same(host.ToArray, () => own);
+            }
+            string walked = "";
+            host.ForEach(x => walked += x);
+            Check.Equal(walked, string.Concat(own));
+            o.Alike(() => host.ForEach(null), () => own.ForEach(null));
+            o.Alike(() => host.Sort((Comparison<int>)null), () => own.Sort((Comparison<int>)null));
+            o.Same(() => host.Exists(null), () => own.Exists(null));
+            o.Alike(() => host.CopyTo(null), () => own.CopyTo(null));
+        }
+    }
+
+    /// <summary>What an array of that length holds after the copy.</summary>
+    static int[] Copied(Action<int[]> copy, int length)
+    {
+        var items = new int[length];
+        for (int i = 0; i < length; ++i)
+            items[i] = -1;
+        copy(items);
+        return items;
+    }
+
+    static int[] HostCopied(Action<HostArray<int>> copy, int length)
+    {
+        var items = new HostArray<int>(length);
+        for (int i = 0; i < length; ++i)
+            items[i] = -1;
+        copy(items);
+        return items.ToArray();
     }
 
     static void Dictionaries()

@@ -10,11 +10,13 @@ TEST_P(Oracle, Agrees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, Oracle,
-                         testing::Values("CollectionTests.Lists", "CollectionTests.Dictionaries",
-                                         "CollectionTests.Sets", "CollectionTests.Tables",
-                                         "ValueTests.Spans", "ValueTests.Dates",
-                                         "ValueTests.DateTexts", "ValueTests.Uris",
-                                         "ValueTests.Builders", "ValueTests.Optionals"),
+                         testing::Values("CollectionTests.Lists",
+                                         "CollectionTests.ListSearchesAndCopies",
+                                         "CollectionTests.Dictionaries", "CollectionTests.Sets",
+                                         "CollectionTests.Tables", "ValueTests.Spans",
+                                         "ValueTests.Dates", "ValueTests.DateTexts",
+                                         "ValueTests.Uris", "ValueTests.Builders",
+                                         "ValueTests.Optionals"),
                          [](const auto& each) { return std::strchr(each.param, '.') + 1; });
 
 }  // namespace
