@@ -5,6 +5,7 @@
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector4.h"
+#include "platform/engine/particles/particle_kept_settings.h"
 #include "platform/engine/particles/particle_settings.h"
 #include "platform/engine/scene/behaviour.h"
 
