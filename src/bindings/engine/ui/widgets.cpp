@@ -89,6 +89,10 @@ void Describe(Wrap<Toggle>& w) {
 
 void Describe(Wrap<ToggleGroup>& w) {
   w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff");
+  w.Method<&ToggleGroup::AnyTogglesOn>("AnyTogglesOn");
+  w.Method<&ToggleGroup::ActiveToggles>("ActiveToggles");
+  w.Method<&ToggleGroup::NotifyToggleOn>("NotifyToggleOn");
+  w.Method<&ToggleGroup::EnsureValidState>("EnsureValidState");
   w.Property("toggles",
              [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
   w.Property<&ToggleGroup::activeToggle>("activeToggle");
@@ -136,6 +140,10 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
   w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>(
       "normalizedPosition");
+  w.Property<&ScrollRect::horizontalNormalizedPosition,
+             &ScrollRect::setHorizontalNormalizedPosition>("horizontalNormalizedPosition");
+  w.Property<&ScrollRect::verticalNormalizedPosition, &ScrollRect::setVerticalNormalizedPosition>(
+      "verticalNormalizedPosition");
   w.Property<&ScrollRect::horizontalScrollbar, &ScrollRect::setHorizontalScrollbar>(
       "horizontalScrollbar");
   w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>(

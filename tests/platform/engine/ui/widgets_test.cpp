@@ -96,6 +96,21 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
   group->allowSwitchOff = true;
   Click({150, 50});
   EXPECT_FALSE(group->activeToggle());
+
+  const auto first = group->toggles()[0];
+  const auto second = group->toggles()[1];
+  first->SetIsOnWithoutNotify(true);
+  second->SetIsOnWithoutNotify(true);
+  group->EnsureValidState();
+  EXPECT_EQ(group->ActiveToggles(), std::vector{second});
+  first->SetIsOnWithoutNotify(true);
+  group->NotifyToggleOn(first, /*notify=*/false);
+  EXPECT_FALSE(second->isOn());
+  first->setGroup(nullptr);
+  EXPECT_THROW(group->NotifyToggleOn(first, true), ArgumentException);
+  group->allowSwitchOff = false;
+  group->EnsureValidState();
+  EXPECT_TRUE(second->isOn());
 }
 
 TEST_F(WidgetsTest, ASliderJumpsToAPressAndFollowsItsHandle) {
