@@ -117,6 +117,8 @@ void Describe(Wrap<EventSystem>& w) {
   w.Property<&EventSystem::current>("current");
   w.Property<&EventSystem::inputModule>("inputModule");
   w.Property<&EventSystem::selectedObject>("selectedObject");
+  w.Property<&EventSystem::alreadySelecting>("alreadySelecting");
+  w.AutoProperty<&EventSystem::firstSelectedObject>("firstSelectedObject");
   w.AutoProperty<&EventSystem::dragThreshold>("dragThreshold");
   w.AutoProperty<&EventSystem::keyboardNavigation>("keyboardNavigation");
 }

@@ -59,6 +59,8 @@ void Describe(Wrap<Selectable>& w) {
   w.Method<&Selectable::Select>("Select");
   w.Method<&Selectable::FindNeighbour>("FindNeighbour");
   RepeatSelectable(w);
+  w.Property<&Selectable::allSelectables>("allSelectables");
+  w.Property<&Selectable::allSelectableCount>("allSelectableCount");
   w.Property<&Selectable::interactable, &Selectable::setInteractable>("interactable");
   w.Property<&Selectable::transition, &Selectable::setTransition>("transition");
   w.Property<&Selectable::targetGraphic, &Selectable::setTargetGraphic>("targetGraphic");
@@ -124,6 +126,7 @@ void Describe(Wrap<Scrollbar>& w) {
   RepeatSelectable(w);
   w.Property<&Scrollbar::value, &Scrollbar::setValue>("value");
   w.Property<&Scrollbar::size, &Scrollbar::setSize>("size");
+  w.Property<&Scrollbar::numberOfSteps, &Scrollbar::setNumberOfSteps>("numberOfSteps");
   w.Property<&Scrollbar::direction, &Scrollbar::setDirection>("direction");
   w.Property<&Scrollbar::handleRect, &Scrollbar::setHandleRect>("handleRect");
   w.AutoProperty<&Scrollbar::onValueChanged>("onValueChanged");

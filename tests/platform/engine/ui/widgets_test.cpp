@@ -167,6 +167,26 @@ TEST_F(WidgetsTest, ContentPulledPastItsEndSpringsBackOrStaysClamped) {
   EXPECT_NEAR(Scrolled(scroll), 0, 0.001);
 }
 
+TEST_F(WidgetsTest, AScrollbarWithStepsSnapsToThem) {
+  const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});
+  struct Case {
+    int steps;
+    float set;
+    float value;
+  };
+  for (const Case& c : {Case{0, 0.37f, 0.37f}, Case{1, 0.37f, 0.37f}, Case{3, 0.37f, 0.5f},
+                        Case{3, 0.2f, 0}, Case{5, 0.9f, 1}, Case{-2, 0.37f, 0.37f}}) {
+    SCOPED_TRACE(c.steps);
+    bar->setNumberOfSteps(0);
+    bar->setNumberOfSteps(c.steps);
+    bar->setValue(c.set);
+    EXPECT_FLOAT_EQ(bar->value(), c.value);
+  }
+  bar->setValue(0.3f);
+  bar->setNumberOfSteps(2);
+  EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(WidgetsTest, ScrollbarWheelAndContentMoveTogether) {
   const auto scroll = AddScrollView();
   const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});

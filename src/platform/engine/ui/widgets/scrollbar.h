@@ -20,6 +20,9 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
   void SetValueWithoutNotify(float value) { Set(value, /*notify=*/false); }
 
   /// The handle's share of the track.
+  /// 0 or 1 for a value that slides freely; otherwise the value snaps to that many places.
+  int numberOfSteps() const { return numberOfSteps_; }
+  void setNumberOfSteps(int steps);
   float size() const { return size_; }
   void setSize(float size);
   SlideDirection direction() const { return direction_; }
@@ -45,6 +48,7 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
 
   float value_ = 0;
   float size_ = 0.2f;
+  int numberOfSteps_ = 0;
   SlideDirection direction_ = SlideDirection::LeftToRight;
   Ref<RectTransform> handleRect_;
   /// How far from its start the handle was taken.
