@@ -168,6 +168,8 @@ void Describe(Wrap<ScrollRect>& w) {
 void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify");
   w.Method<&InputField::SelectRange>("SelectRange");
+  w.Method<&InputField::MoveTextStart>("MoveTextStart");
+  w.Method<&InputField::MoveTextEnd>("MoveTextEnd");
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::OnPointerClick>("OnPointerClick");
@@ -180,6 +182,7 @@ void Describe(Wrap<InputField>& w) {
   w.Property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition");
   w.Property<&InputField::selectionAnchor>("selectionAnchor");
   w.Property<&InputField::isFocused>("isFocused");
+  w.Property<&InputField::wasCanceled>("wasCanceled");
   w.AutoProperty<&InputField::label>("label");
   w.AutoProperty<&InputField::placeholder>("placeholder");
   w.AutoProperty<&InputField::content>("content");
@@ -187,6 +190,8 @@ void Describe(Wrap<InputField>& w) {
   w.AutoProperty<&InputField::multiline>("multiline");
   w.AutoProperty<&InputField::readOnly>("readOnly");
   w.AutoProperty<&InputField::selectionColor>("selectionColor");
+  w.AutoProperty<&InputField::caretBlinkRate>("caretBlinkRate");
+  w.AutoProperty<&InputField::asteriskChar>("asteriskChar");
   w.AutoProperty<&InputField::validator>("validator");
   w.AutoProperty<&InputField::onValueChanged>("onValueChanged");
   w.AutoProperty<&InputField::onEndEdit>("onEndEdit");
