@@ -42,6 +42,8 @@ void Describe(Wrap<AxisEventData>& w) {
 
 void Describe(Wrap<PointerEventData>& w) {
   w.Constructor<const Ref<EventSystem>&>();
+  w.Method<&PointerEventData::IsPointerMoving>("IsPointerMoving");
+  w.Method<&PointerEventData::IsScrolling>("IsScrolling");
   w.Property<&PointerEventData::currentCamera>("currentCamera");
   w.Property<&PointerEventData::pressCamera>("pressCamera");
   w.AutoProperty<&PointerEventData::pointerId>("pointerId");

@@ -86,6 +86,7 @@ void Describe(Wrap<Toggle>& w) {
   w.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn");
   w.Property<&Toggle::checkMark, &Toggle::setCheckMark>("checkMark");
   w.Property<&Toggle::group, &Toggle::setGroup>("group");
+  w.Field<&Toggle::toggleTransition>("toggleTransition");
   w.Field<&Toggle::onValueChanged>("onValueChanged");
 }
 

@@ -94,8 +94,10 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
   EXPECT_EQ(group->toggles()[1]->checkMark()->canvasRenderer()->tint.a, 1);
 
   group->allowSwitchOff = true;
+  group->toggles()[1]->toggleTransition = Toggle::Transition::None;
   Click({150, 50});
   EXPECT_FALSE(group->activeToggle());
+  EXPECT_EQ(group->toggles()[1]->checkMark()->canvasRenderer()->tint.a, 0);
 
   const auto first = group->toggles()[0];
   const auto second = group->toggles()[1];
