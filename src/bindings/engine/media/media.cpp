@@ -68,6 +68,7 @@ void Describe(Wrap<AudioMixer>& w) {
   w.Method<&AudioMixer::SetFloat>("SetFloat");
   w.Method<&AudioMixer::FindGroup>("FindGroup");
   w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
+  w.Method<&AudioMixer::TransitionToSnapshots>("TransitionToSnapshots");
 }
 
 void Describe(Wrap<AudioMixerGroup>& w) {
@@ -76,6 +77,7 @@ void Describe(Wrap<AudioMixerGroup>& w) {
 
 void Describe(Wrap<AudioMixerSnapshot>& w) {
   w.Method<&AudioMixerSnapshot::Apply>("Apply");
+  w.Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo");
   w.Property<&AudioMixerSnapshot::mixer>("mixer");
 }
 

@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "platform/engine/assets/built_in_resources.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/media/audio_source.h"
 #include "platform/engine/media/video_player.h"
 #include "platform/engine/scene/game_object.h"
@@ -133,6 +135,37 @@ TEST_F(Media, AOneShotSoundsOverTheClipWithoutMovingIt) {
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->time(), 0);
   EXPECT_THROW(source->PlayOneShot(nullptr), ArgumentNullException);
+}
+
+TEST_F(Media, AMixerMovesToItsSnapshotsOverTime) {
+  package.Write(std::string(BuiltInResources::kFileName),
+                BundleFile::Pack({{"mixer.asset", R"({"$type": "Engine.Audio.AudioMixer",
+      "values": [{"name": "volume", "value": 0}, {"name": "echo", "value": 5}],
+      "snapshots": [{"name": "Loud", "values": [{"name": "volume", "value": 1}]},
+                    {"name": "Quiet", "values": [{"name": "volume", "value": -1}]}]})"}}));
+  const auto mixer = BuiltInResources::Load<AudioMixer>("mixer");
+  ASSERT_TRUE(mixer);
+  const auto read = [&](const char* name) {
+    float value = 0;
+    EXPECT_TRUE(mixer->GetFloat(name, value));
+    return value;
+  };
+  const auto loud = mixer->FindSnapshot("Loud");
+  const auto quiet = mixer->FindSnapshot("Quiet");
+  loud->TransitionTo(1);
+  StepSeconds(0.5);
+  EXPECT_NEAR(read("volume"), 0.5, 0.05);
+  StepSeconds(1);
+  EXPECT_EQ(read("volume"), 1);
+
+  // Three parts loud to one part quiet meet at a half, and what neither names stays put.
+  mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud, quiet}),
+                               Array<float>::Of({3, 1}), 0);
+  EXPECT_EQ(read("volume"), 0.5);
+  EXPECT_EQ(read("echo"), 5);
+  EXPECT_THROW(mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud}),
+                                            Array<float>::Of({1, 1}), 0),
+               ArgumentException);
 }
 
 class Films : public EngineTest {
