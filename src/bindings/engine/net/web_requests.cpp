@@ -53,6 +53,7 @@ void Describe(Wrap<WebRequest>& w) {
   w.Property<&R::responseCode>("responseCode");
   w.Property<&R::isHttpError>("isHttpError");
   w.Property<&R::isNetworkError>("isNetworkError");
+  w.Property<&R::result>("result");
   w.Property<&R::error>("error");
   w.Field<&R::disposeDownloadHandlerOnDispose>("disposeDownloadHandlerOnDispose");
   w.Field<&R::disposeUploadHandlerOnDispose>("disposeUploadHandlerOnDispose");

@@ -176,6 +176,12 @@ float WebRequest::uploadProgress() const {
   return transfer_->uploadProgress();
 }
 
+WebRequestResult WebRequest::result() const {
+  if (!done_) return WebRequestResult::InProgress;
+  if (isHttpError()) return WebRequestResult::ProtocolError;
+  return isNetworkError() ? WebRequestResult::ConnectionError : WebRequestResult::Success;
+}
+
 uint64_t WebRequest::uploadedBytes() const {
   return transfer_ ? transfer_->sentBytes() : 0;
 }

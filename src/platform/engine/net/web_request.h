@@ -11,6 +11,13 @@
 
 namespace kr {
 
+/// How a request has ended so far.
+enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError };
+
+constexpr TypeDecl DeclareType(WebRequestResult) {
+  return DeclareEnum("Engine.Networking.WebRequestResult", Module::Engine, 3);
+}
+
 class HttpTransfer;
 class WebRequestOperation;
 
@@ -93,6 +100,9 @@ class WebRequest final : public Extends<WebRequest> {
   int64_t responseCode() const { return outcome_.status; }
   bool isHttpError() const { return outcome_.status >= 400; }
   bool isNetworkError() const { return !isHttpError() && !outcome_.networkError.empty(); }
+  /// A protocol error is an answer with an error status; anything else that went wrong, a
+  /// handler's failure included, is a connection error.
+  WebRequestResult result() const;
   /// Null after a success.
   String error() const;
   String GetResponseHeader(const String& name) const;

@@ -31,6 +31,7 @@ class WebRequestTest : protected ServedFolder, public EngineTest {
 TEST_F(WebRequestTest, FetchesIntoMemoryOverOneConnection) {
   const auto request = Finish(WebRequest::Get(Offer("a bé.txt", "\xEF\xBB\xBFhello")));
   EXPECT_TRUE(request->error().isNull());
+  EXPECT_EQ(request->result(), WebRequestResult::Success);
   EXPECT_EQ(request->responseCode(), 200);
   EXPECT_EQ(request->downloadHandler()->text(), "hello");
   EXPECT_EQ(request->GetResponseHeader("content-length"), "8");
@@ -48,12 +49,14 @@ TEST_F(WebRequestTest, TellsHttpErrorsFromNetworkErrors) {
   EXPECT_TRUE(missing->isHttpError());
   EXPECT_FALSE(missing->isNetworkError());
   EXPECT_EQ(missing->responseCode(), 404);
+  EXPECT_EQ(missing->result(), WebRequestResult::ProtocolError);
 
   server.Inject("cut", Fault::Truncate);
   const std::string cut = Offer("cut", "0123456789");
   for (const std::string& url : {cut, "file://" + served / "cut", std::string("http://"), {}}) {
     const auto request = Finish(WebRequest::Get(url));
     EXPECT_TRUE(request->isNetworkError()) << url;
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
     EXPECT_FALSE(request->error().empty());
   }
 }
