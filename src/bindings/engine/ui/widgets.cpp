@@ -104,6 +104,7 @@ void Describe(Wrap<ToggleGroup>& w) {
 
 void Describe(Wrap<Slider>& w) {
   w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Slider::SetDirection>("SetDirection");
   w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Slider::OnDrag>("OnDrag");
   w.Method<&Slider::IsDestroyed>("IsDestroyed");
@@ -121,6 +122,7 @@ void Describe(Wrap<Slider>& w) {
 
 void Describe(Wrap<Scrollbar>& w) {
   w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Scrollbar::SetDirection>("SetDirection");
   w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Scrollbar::OnDrag>("OnDrag");
   w.Method<&Scrollbar::IsDestroyed>("IsDestroyed");

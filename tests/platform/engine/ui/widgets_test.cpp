@@ -115,6 +115,20 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
   EXPECT_TRUE(second->isOn());
 }
 
+TEST_F(WidgetsTest, ASliderTurnedTheOtherWayMayTakeItsPartsAlong) {
+  const auto slider = AddWidget<Slider>({100, 0, 200, 20});
+  const auto mark = AddRect({0, 0, 50, 20}, slider);
+  const Rect before = ScreenRectOf(mark);
+  slider->SetDirection(SlideDirection::RightToLeft, /*includeRectLayouts=*/false);
+  EXPECT_EQ(ScreenRectOf(mark), before);
+  slider->SetDirection(SlideDirection::RightToLeft, /*includeRectLayouts=*/true);
+  EXPECT_EQ(ScreenRectOf(mark), before);
+  slider->SetDirection(SlideDirection::LeftToRight, /*includeRectLayouts=*/true);
+  EXPECT_EQ(slider->direction(), SlideDirection::LeftToRight);
+  EXPECT_EQ(ScreenRectOf(mark), (Rect{250, before.y, 50, 20}));
+  EXPECT_EQ(ScreenRectOf(slider), (Rect{100, 0, 200, 20}));
+}
+
 TEST_F(WidgetsTest, ASliderJumpsToAPressAndFollowsItsHandle) {
   const auto slider = AddWidget<Slider>({100, 0, 200, 20});
   slider->setFillRect(AddRect({}, slider));

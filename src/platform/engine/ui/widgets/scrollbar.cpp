@@ -84,4 +84,10 @@ void Scrollbar::ShowHandle() const {
   Track(direction_).Span(handleRect_, handleStart(), handleStart() + size_);
 }
 
+void Scrollbar::SetDirection(SlideDirection direction, bool includeRectLayouts) {
+  const SlideDirection old = direction_;
+  setDirection(direction);
+  if (includeRectLayouts) Track(old).MirrorLayoutFor(direction, rectTransform());
+}
+
 }  // namespace kr

@@ -27,6 +27,8 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
   void setSize(float size);
   SlideDirection direction() const { return direction_; }
   void setDirection(SlideDirection direction);
+  /// With `includeRectLayouts`, the parts inside are mirrored to suit the new direction too.
+  void SetDirection(SlideDirection direction, bool includeRectLayouts);
   Ref<RectTransform> handleRect() const { return handleRect_; }
   void setHandleRect(const Ref<RectTransform>& rect);
 
