@@ -18,8 +18,12 @@ void Describe(Wrap<GuiEvent>& w) {
 void Describe(Wrap<GuiContent>& w) {
   w.Constructor<>();
   w.Constructor<const String&, const Ref<Texture>&>();
+  w.Constructor<const String&>();
+  w.Constructor<const Ref<Texture>&>();
+  w.Constructor<const String&, const Ref<Texture>&, const String&>();
   w.AutoProperty<&GuiContent::text>("text");
   w.AutoProperty<&GuiContent::image>("image");
+  w.AutoProperty<&GuiContent::tooltip>("tooltip");
 }
 
 void Describe(Wrap<GuiUtility>& w) {

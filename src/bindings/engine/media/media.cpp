@@ -20,6 +20,9 @@ void Describe(Wrap<AudioClip>& w) {
   w.Property<&AudioClip::channels>("channels");
   w.Property<&AudioClip::frequency>("frequency");
   w.Property<&AudioClip::length>("length");
+  w.Method<&AudioClip::LoadAudioData>("LoadAudioData");
+  w.Method<&AudioClip::UnloadAudioData>("UnloadAudioData");
+  w.Property<&AudioClip::loadState>("loadState");
 }
 
 void Describe(Wrap<AudioBehaviour>& w) {
@@ -37,8 +40,19 @@ void Describe(Wrap<AudioSource>& w) {
   w.Method<&AudioSource::Play>("Play");
   w.Method<&AudioSource::Pause>("Pause");
   w.Method<&AudioSource::Stop>("Stop");
+  w.Method<&AudioSource::UnPause>("UnPause");
+  w.Method<&AudioSource::PlayDelayed>("PlayDelayed");
+  w.Method<&AudioSource::PlayScheduled>("PlayScheduled");
+  w.Method("PlayOneShot",
+           [](AudioSource& self, const Ref<AudioClip>& clip) { self.PlayOneShot(clip); });
+  w.Method<&AudioSource::PlayOneShot>("PlayOneShot");
   w.Property<&AudioSource::isPlaying>("isPlaying");
   w.Property<&AudioSource::time, &AudioSource::setTime>("time");
+  w.Property<&AudioSource::timeSamples, &AudioSource::setTimeSamples>("timeSamples");
+  w.Property<&AudioSource::spatialBlend, &AudioSource::setSpatialBlend>("spatialBlend");
+  w.Property<&AudioSource::priority, &AudioSource::setPriority>("priority");
+  w.Property<&AudioSource::minDistance, &AudioSource::setMinDistance>("minDistance");
+  w.Property<&AudioSource::maxDistance, &AudioSource::setMaxDistance>("maxDistance");
   w.AutoProperty<&AudioSource::clip>("clip");
   w.AutoProperty<&AudioSource::output>("output");
   w.AutoProperty<&AudioSource::volume>("volume");
@@ -46,6 +60,7 @@ void Describe(Wrap<AudioSource>& w) {
   w.AutoProperty<&AudioSource::mute>("mute");
   w.AutoProperty<&AudioSource::loop>("loop");
   w.AutoProperty<&AudioSource::playOnAwake>("playOnAwake");
+  w.AutoProperty<&AudioSource::rolloffMode>("rolloffMode");
 }
 
 void Describe(Wrap<AudioMixer>& w) {
@@ -53,6 +68,7 @@ void Describe(Wrap<AudioMixer>& w) {
   w.Method<&AudioMixer::SetFloat>("SetFloat");
   w.Method<&AudioMixer::FindGroup>("FindGroup");
   w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
+  w.Method<&AudioMixer::TransitionToSnapshots>("TransitionToSnapshots");
 }
 
 void Describe(Wrap<AudioMixerGroup>& w) {
@@ -61,6 +77,7 @@ void Describe(Wrap<AudioMixerGroup>& w) {
 
 void Describe(Wrap<AudioMixerSnapshot>& w) {
   w.Method<&AudioMixerSnapshot::Apply>("Apply");
+  w.Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo");
   w.Property<&AudioMixerSnapshot::mixer>("mixer");
 }
 
@@ -82,11 +99,24 @@ void Describe(Wrap<VideoPlayer>& w) {
   w.Method<&VideoPlayer::Play>("Play");
   w.Method<&VideoPlayer::Pause>("Pause");
   w.Method<&VideoPlayer::Stop>("Stop");
+  w.Method<&VideoPlayer::StepForward>("StepForward");
   w.Property<&VideoPlayer::isPrepared>("isPrepared");
   w.Property<&VideoPlayer::isPlaying>("isPlaying");
+  w.Property<&VideoPlayer::isPaused>("isPaused");
   w.Property<&VideoPlayer::time, &VideoPlayer::setTime>("time");
-  w.Property<&VideoPlayer::frame>("frame");
+  w.Property<&VideoPlayer::frame, &VideoPlayer::setFrame>("frame");
+  w.Property<&VideoPlayer::frameCount>("frameCount");
+  w.Property<&VideoPlayer::frameRate>("frameRate");
+  w.Property<&VideoPlayer::length>("length");
+  w.Property<&VideoPlayer::canStep>("canStep");
+  w.AutoProperty<&VideoPlayer::source>("source");
   w.AutoProperty<&VideoPlayer::clip>("clip");
+  w.AutoProperty<&VideoPlayer::url>("url");
+  w.AutoProperty<&VideoPlayer::skipOnDrop>("skipOnDrop");
+  w.AutoProperty<&VideoPlayer::waitForFirstFrame>("waitForFirstFrame");
+  w.AutoProperty<&VideoPlayer::renderMode>("renderMode");
+  w.AutoProperty<&VideoPlayer::aspectRatio>("aspectRatio");
+  w.AutoProperty<&VideoPlayer::targetTexture>("targetTexture");
   w.AutoProperty<&VideoPlayer::playbackSpeed>("playbackSpeed");
   w.AutoProperty<&VideoPlayer::isLooping>("isLooping");
   w.AutoProperty<&VideoPlayer::playOnAwake>("playOnAwake");

@@ -20,7 +20,8 @@ void Describe(Wrap<WebRequest>& w) {
   w.Static<&R::Get>("Get");
   w.Static<&R::Head>("Head");
   w.Static<&R::Delete>("Delete");
-  w.Static<&R::Put>("Put");
+  w.Static<Overload<Text, const Array<uint8_t>&>(&R::Put)>("Put");
+  w.Static<Overload<Text, Text>(&R::Put)>("Put");
   w.Static<Overload<Text, Text, Text>(&R::Post)>("Post");
   w.Static<Overload<Text, const Ref<WebForm>&>(&R::Post)>("Post");
   w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post");
@@ -38,6 +39,10 @@ void Describe(Wrap<WebRequest>& w) {
   w.Property<&R::timeout, &R::setTimeout>("timeout");
   w.Property<&R::redirectLimit, &R::setRedirectLimit>("redirectLimit");
   w.Property<&R::downloadLimit, &R::setDownloadLimit>("downloadLimit");
+  w.Property<&R::chunkedTransfer, &R::setChunkedTransfer>("chunkedTransfer");
+  w.Property<&R::useHttpContinue, &R::setUseHttpContinue>("useHttpContinue");
+  w.Property<&R::isModifiable>("isModifiable");
+  w.Property<&R::uploadedBytes>("uploadedBytes");
   w.Property<&R::downloadHandler, &R::setDownloadHandler>("downloadHandler");
   w.Property<&R::uploadHandler, &R::setUploadHandler>("uploadHandler");
   w.Property<&R::certificateHandler, &R::setCertificateHandler>("certificateHandler");
@@ -48,7 +53,10 @@ void Describe(Wrap<WebRequest>& w) {
   w.Property<&R::responseCode>("responseCode");
   w.Property<&R::isHttpError>("isHttpError");
   w.Property<&R::isNetworkError>("isNetworkError");
+  w.Property<&R::result>("result");
   w.Property<&R::error>("error");
+  w.Field<&R::disposeDownloadHandlerOnDispose>("disposeDownloadHandlerOnDispose");
+  w.Field<&R::disposeUploadHandlerOnDispose>("disposeUploadHandlerOnDispose");
 }
 
 void Describe(Wrap<WebRequestOperation>& w) {

@@ -19,9 +19,12 @@ void Describe(Wrap<RectTransform>& w) {
   w.Method<&RectTransform::SetAnchors>("SetAnchors");
   w.Method<&RectTransform::SetSizeOnAxis>("SetSizeOnAxis");
   w.Method<&RectTransform::PlaceOnAxis>("PlaceOnAxis");
+  w.Method<&RectTransform::PlaceFromEdge>("PlaceFromEdge");
   w.Method<&RectTransform::FillParent>("FillParent");
   w.Method("GetWorldCorners",
            [](const RectTransform& self) { return Array<Vector3>::Of(self.worldCorners()); });
+  w.Method("GetLocalCorners",
+           [](const RectTransform& self) { return Array<Vector3>::Of(self.localCorners()); });
   w.Property<&RectTransform::anchorMin, &RectTransform::setAnchorMin>("anchorMin");
   w.Property<&RectTransform::anchorMax, &RectTransform::setAnchorMax>("anchorMax");
   w.Property<&RectTransform::pivot, &RectTransform::setPivot>("pivot");
@@ -42,6 +45,8 @@ void Describe(Wrap<RectUtility>& w) {
   w.Static<&RectUtility::ContainsScreenPoint>("ContainsScreenPoint");
   w.Static<&RectUtility::WorldToScreenPoint>("WorldToScreenPoint");
   w.Static<&RectUtility::BoundsIn>("BoundsIn");
+  w.Static<&RectUtility::FlipLayoutOnAxis>("FlipLayoutOnAxis");
+  w.Static<&RectUtility::FlipLayoutAxes>("FlipLayoutAxes");
 }
 
 void Describe(Wrap<UIBehaviour>& w) {

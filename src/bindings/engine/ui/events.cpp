@@ -42,6 +42,8 @@ void Describe(Wrap<AxisEventData>& w) {
 
 void Describe(Wrap<PointerEventData>& w) {
   w.Constructor<const Ref<EventSystem>&>();
+  w.Method<&PointerEventData::IsPointerMoving>("IsPointerMoving");
+  w.Method<&PointerEventData::IsScrolling>("IsScrolling");
   w.Property<&PointerEventData::currentCamera>("currentCamera");
   w.Property<&PointerEventData::pressCamera>("pressCamera");
   w.AutoProperty<&PointerEventData::pointerId>("pointerId");
@@ -117,6 +119,8 @@ void Describe(Wrap<EventSystem>& w) {
   w.Property<&EventSystem::current>("current");
   w.Property<&EventSystem::inputModule>("inputModule");
   w.Property<&EventSystem::selectedObject>("selectedObject");
+  w.Property<&EventSystem::alreadySelecting>("alreadySelecting");
+  w.AutoProperty<&EventSystem::firstSelectedObject>("firstSelectedObject");
   w.AutoProperty<&EventSystem::dragThreshold>("dragThreshold");
   w.AutoProperty<&EventSystem::keyboardNavigation>("keyboardNavigation");
 }

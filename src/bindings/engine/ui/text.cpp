@@ -22,7 +22,10 @@ void Describe(Wrap<Font>& w) {
   w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info) {
     return self.GetCharacterInfo(character, info);
   });
+  w.Static<&Font::GetMaxVertsForString>("GetMaxVertsForString");
   w.Property<&Font::texture>("texture");
+  w.Property<&Font::lineHeight>("lineHeight");
+  w.Property<&Font::ascent>("ascent");
   w.AutoProperty<&Font::fontSize>("fontSize");
   w.Event<&Font::textureRebuilt>("textureRebuilt");
 }
@@ -31,6 +34,7 @@ void Describe(Wrap<TextGenerator>& w) {
   w.Constructor<>();
   w.Method<&TextGenerator::Generate>("Generate");
   w.Method<&TextGenerator::IsCurrent>("IsCurrent");
+  w.Method<&TextGenerator::Invalidate>("Invalidate");
   w.Method<&TextGenerator::GetPreferredWidth>("GetPreferredWidth");
   w.Method<&TextGenerator::GetPreferredHeight>("GetPreferredHeight");
   w.Method<&TextGenerator::GetVertices>("GetVertices");
@@ -38,9 +42,14 @@ void Describe(Wrap<TextGenerator>& w) {
   w.Method<&TextGenerator::GetLines>("GetLines");
   w.Method<&TextGenerator::LineOf>("LineOf");
   w.Method<&TextGenerator::CharacterAt>("CharacterAt");
+  w.Method<&TextGenerator::GetVerticesArray>("GetVerticesArray");
+  w.Method<&TextGenerator::GetCharactersArray>("GetCharactersArray");
+  w.Method<&TextGenerator::GetLinesArray>("GetLinesArray");
   w.Property<&TextGenerator::vertexCount>("vertexCount");
   w.Property<&TextGenerator::characterCount>("characterCount");
   w.Property<&TextGenerator::lineCount>("lineCount");
+  w.Property<&TextGenerator::characterCountVisible>("characterCountVisible");
+  w.Property<&TextGenerator::rectExtents>("rectExtents");
 }
 
 void Describe(Wrap<Glyph>& w) {

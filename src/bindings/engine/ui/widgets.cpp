@@ -59,6 +59,8 @@ void Describe(Wrap<Selectable>& w) {
   w.Method<&Selectable::Select>("Select");
   w.Method<&Selectable::FindNeighbour>("FindNeighbour");
   RepeatSelectable(w);
+  w.Property<&Selectable::allSelectables>("allSelectables");
+  w.Property<&Selectable::allSelectableCount>("allSelectableCount");
   w.Property<&Selectable::interactable, &Selectable::setInteractable>("interactable");
   w.Property<&Selectable::transition, &Selectable::setTransition>("transition");
   w.Property<&Selectable::targetGraphic, &Selectable::setTargetGraphic>("targetGraphic");
@@ -84,11 +86,16 @@ void Describe(Wrap<Toggle>& w) {
   w.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn");
   w.Property<&Toggle::checkMark, &Toggle::setCheckMark>("checkMark");
   w.Property<&Toggle::group, &Toggle::setGroup>("group");
+  w.Field<&Toggle::toggleTransition>("toggleTransition");
   w.Field<&Toggle::onValueChanged>("onValueChanged");
 }
 
 void Describe(Wrap<ToggleGroup>& w) {
   w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff");
+  w.Method<&ToggleGroup::AnyTogglesOn>("AnyTogglesOn");
+  w.Method<&ToggleGroup::ActiveToggles>("ActiveToggles");
+  w.Method<&ToggleGroup::NotifyToggleOn>("NotifyToggleOn");
+  w.Method<&ToggleGroup::EnsureValidState>("EnsureValidState");
   w.Property("toggles",
              [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
   w.Property<&ToggleGroup::activeToggle>("activeToggle");
@@ -97,6 +104,7 @@ void Describe(Wrap<ToggleGroup>& w) {
 
 void Describe(Wrap<Slider>& w) {
   w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Slider::SetDirection>("SetDirection");
   w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Slider::OnDrag>("OnDrag");
   w.Method<&Slider::IsDestroyed>("IsDestroyed");
@@ -114,12 +122,14 @@ void Describe(Wrap<Slider>& w) {
 
 void Describe(Wrap<Scrollbar>& w) {
   w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Scrollbar::SetDirection>("SetDirection");
   w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Scrollbar::OnDrag>("OnDrag");
   w.Method<&Scrollbar::IsDestroyed>("IsDestroyed");
   RepeatSelectable(w);
   w.Property<&Scrollbar::value, &Scrollbar::setValue>("value");
   w.Property<&Scrollbar::size, &Scrollbar::setSize>("size");
+  w.Property<&Scrollbar::numberOfSteps, &Scrollbar::setNumberOfSteps>("numberOfSteps");
   w.Property<&Scrollbar::direction, &Scrollbar::setDirection>("direction");
   w.Property<&Scrollbar::handleRect, &Scrollbar::setHandleRect>("handleRect");
   w.AutoProperty<&Scrollbar::onValueChanged>("onValueChanged");
@@ -136,6 +146,10 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
   w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>(
       "normalizedPosition");
+  w.Property<&ScrollRect::horizontalNormalizedPosition,
+             &ScrollRect::setHorizontalNormalizedPosition>("horizontalNormalizedPosition");
+  w.Property<&ScrollRect::verticalNormalizedPosition, &ScrollRect::setVerticalNormalizedPosition>(
+      "verticalNormalizedPosition");
   w.Property<&ScrollRect::horizontalScrollbar, &ScrollRect::setHorizontalScrollbar>(
       "horizontalScrollbar");
   w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>(
@@ -157,6 +171,8 @@ void Describe(Wrap<ScrollRect>& w) {
 void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify");
   w.Method<&InputField::SelectRange>("SelectRange");
+  w.Method<&InputField::MoveTextStart>("MoveTextStart");
+  w.Method<&InputField::MoveTextEnd>("MoveTextEnd");
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::OnPointerClick>("OnPointerClick");
@@ -169,6 +185,7 @@ void Describe(Wrap<InputField>& w) {
   w.Property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition");
   w.Property<&InputField::selectionAnchor>("selectionAnchor");
   w.Property<&InputField::isFocused>("isFocused");
+  w.Property<&InputField::wasCanceled>("wasCanceled");
   w.AutoProperty<&InputField::label>("label");
   w.AutoProperty<&InputField::placeholder>("placeholder");
   w.AutoProperty<&InputField::content>("content");
@@ -176,6 +193,8 @@ void Describe(Wrap<InputField>& w) {
   w.AutoProperty<&InputField::multiline>("multiline");
   w.AutoProperty<&InputField::readOnly>("readOnly");
   w.AutoProperty<&InputField::selectionColor>("selectionColor");
+  w.AutoProperty<&InputField::caretBlinkRate>("caretBlinkRate");
+  w.AutoProperty<&InputField::asteriskChar>("asteriskChar");
   w.AutoProperty<&InputField::validator>("validator");
   w.AutoProperty<&InputField::onValueChanged>("onValueChanged");
   w.AutoProperty<&InputField::onEndEdit>("onEndEdit");

@@ -10,10 +10,16 @@ class GuiContent : public Extends<GuiContent> {
   static constexpr TypeDecl kType = DeclareClass("Engine.GuiContent", Module::Engine);
 
   GuiContent() = default;
+  explicit GuiContent(String text) : text(std::move(text)) {}
+  explicit GuiContent(Ref<Texture> image) : image(std::move(image)) {}
   GuiContent(String text, Ref<Texture> image) : text(std::move(text)), image(std::move(image)) {}
+  GuiContent(String text, Ref<Texture> image, String tooltip)
+      : text(std::move(text)), image(std::move(image)), tooltip(std::move(tooltip)) {}
 
   String text = "";
   Ref<Texture> image;
+  /// Shown while the pointer rests on the control.
+  String tooltip = "";
 };
 
 }  // namespace kr

@@ -33,6 +33,16 @@ float AudioClip::length() const {
   return frequency_ > 0 ? static_cast<float>(sampleFrames_) / static_cast<float>(frequency_) : 0;
 }
 
+bool AudioClip::LoadAudioData() {
+  loadState_ = AudioDataLoadState::Loaded;
+  return true;
+}
+
+bool AudioClip::UnloadAudioData() {
+  loadState_ = AudioDataLoadState::Unloaded;
+  return true;
+}
+
 void AudioClip::GetSamples(const Array<float>& into, int firstFrame) const {
   const std::span<float> window = Window(firstFrame, into.length());
   std::copy(window.begin(), window.end(), into.span().begin());

@@ -5,6 +5,13 @@
 
 namespace kr {
 
+/// Whether a clip's samples are ready to play.
+enum class AudioDataLoadState { Unloaded, Loading, Loaded, Failed };
+
+constexpr TypeDecl DeclareType(AudioDataLoadState) {
+  return DeclareEnum("Engine.AudioDataLoadState", Module::Engine, 3);
+}
+
 /// A sound as interleaved samples. There is no decoder and no device: it is kept, and timed.
 class AudioClip : public Extends<AudioClip, EngineObject> {
  public:
@@ -29,6 +36,12 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   /// In seconds.
   float length() const;
 
+  /// A clip that was made here keeps its samples, so loading is at once and always succeeds;
+  /// unloading only marks the clip, and playing it loads it again.
+  AudioDataLoadState loadState() const { return loadState_; }
+  bool LoadAudioData();
+  bool UnloadAudioData();
+
   /// The whole array is copied, from that sample frame on.
   void GetSamples(const Array<float>& into, int firstFrame) const;
   void SetSamples(const Array<float>& from, int firstFrame);
@@ -46,6 +59,7 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   int frequency_ = 44100;
   Array<float> samples_;
   PositionCallback onPosition_;
+  AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
 };
 
 }  // namespace kr

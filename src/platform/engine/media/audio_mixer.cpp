@@ -1,8 +1,27 @@
 #include "platform/engine/media/audio_mixer.h"
 
+#include <algorithm>
+
 #include "base/members.h"
+#include "base/service.h"
+#include "platform/engine/scene/engine.h"
+#include "platform/engine/services/time.h"
 
 namespace kr {
+
+/// The mixers whose values are on the move, advanced once a frame.
+struct AudioMixerFades {
+  AudioMixerFades() {
+    Engine::AddFrameHook(FramePhase::Animation, [] {
+      std::erase_if(Service<AudioMixerFades>().mixers, [](const WeakRef<AudioMixer>& weak) {
+        const Ref<AudioMixer> mixer = weak.Lock();
+        return !mixer || !mixer->AdvanceFades();
+      });
+    });
+  }
+
+  std::vector<WeakRef<AudioMixer>> mixers;
+};
 
 void AudioMixerValue::Reflect(MemberTable& members) {
   members.Field<&AudioMixerValue::name>("name");
@@ -21,6 +40,59 @@ void AudioMixer::Reflect(MemberTable& members) {
   members.Field<&AudioMixer::values_>("values");
   members.Field<&AudioMixer::groups_>("groups");
   members.Field<&AudioMixer::snapshots_>("snapshots");
+}
+
+void AudioMixerSnapshot::TransitionTo(float seconds) const {
+  const Ref<AudioMixer> owner = mixer();
+  if (!owner) throw InvalidOperationException("The snapshot belongs to no mixer.");
+  std::vector<AudioMixer::Fade> fades;
+  for (const auto& [name, value] : values_) {
+    if (const AudioMixerValue* now = owner->FindValue(name))
+      fades.push_back({name, now->value, value});
+  }
+  owner->StartFades(std::move(fades), seconds);
+}
+
+void AudioMixer::TransitionToSnapshots(const Array<Ref<AudioMixerSnapshot>>& snapshots,
+                                       const Array<float>& weights, float seconds) {
+  if (snapshots.length() != weights.length()) {
+    throw ArgumentException("Each snapshot needs one weight.");
+  }
+  std::vector<Fade> fades;
+  for (int v = 0; values_ && v < values_.length(); ++v) {
+    double sum = 0;
+    double weightSum = 0;
+    for (int s = 0; s < snapshots.length(); ++s) {
+      if (!snapshots[s] || weights[s] <= 0) continue;
+      for (const auto& [name, value] : snapshots[s]->values_) {
+        if (name != values_[v].name) continue;
+        sum += static_cast<double>(weights[s]) * value;
+        weightSum += weights[s];
+      }
+    }
+    if (weightSum > 0) {
+      fades.push_back({values_[v].name, values_[v].value, static_cast<float>(sum / weightSum)});
+    }
+  }
+  StartFades(std::move(fades), seconds);
+}
+
+void AudioMixer::StartFades(std::vector<Fade> fades, float seconds) {
+  const bool listed = !fades_.empty();
+  fades_ = std::move(fades);
+  fadeStart_ = Time::unscaledTime();
+  fadeSeconds_ = std::max(0.0f, seconds);
+  if (AdvanceFades() && !listed) Service<AudioMixerFades>().mixers.emplace_back(this);
+}
+
+bool AudioMixer::AdvanceFades() {
+  if (fades_.empty()) return false;
+  const float done =
+      fadeSeconds_ > 0 ? std::min(1.0f, (Time::unscaledTime() - fadeStart_) / fadeSeconds_) : 1.0f;
+  for (const Fade& fade : fades_) SetFloat(fade.name, fade.from + (fade.to - fade.from) * done);
+  if (done < 1) return true;
+  fades_.clear();
+  return false;
 }
 
 bool AudioMixer::GetFloat(const String& name, Out<float> value) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/list.h"
 #include "base/out.h"
 #include "platform/engine/scene/engine_object.h"
@@ -40,6 +42,8 @@ class AudioMixerSnapshot : public Extends<AudioMixerSnapshot, EngineObject> {
   Ref<AudioMixer> mixer() const { return mixer_.Lock(); }
   /// Gives the mixer these values.
   void Apply() const;
+  /// Moves the mixer's values to these over that many seconds of unscaled time.
+  void TransitionTo(float seconds) const;
 
  private:
   friend class AudioMixer;
@@ -62,8 +66,25 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   Ref<AudioMixerGroup> FindGroup(const String& name) { return Find(groups_, name); }
   Ref<AudioMixerSnapshot> FindSnapshot(const String& name) { return Find(snapshots_, name); }
 
+  /// Moves each value to the weighted mean of what the snapshots give it, over that many seconds
+  /// of unscaled time. A value that no snapshot names keeps what it has.
+  void TransitionToSnapshots(const Array<Ref<AudioMixerSnapshot>>& snapshots,
+                             const Array<float>& weights, float seconds);
+
  private:
+  friend class AudioMixerSnapshot;
+  friend struct AudioMixerFades;
+
+  struct Fade {
+    String name;
+    float from = 0;
+    float to = 0;
+  };
+
   AudioMixerValue* FindValue(const String& name) const;
+  void StartFades(std::vector<Fade> fades, float seconds);
+  /// False once there is nothing left to move.
+  bool AdvanceFades();
 
   template <class Part>
   Ref<Part> Find(const Array<Ref<Part>>& parts, const String& name) {
@@ -78,6 +99,9 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   Array<AudioMixerValue> values_;
   Array<Ref<AudioMixerGroup>> groups_;
   Array<Ref<AudioMixerSnapshot>> snapshots_;
+  std::vector<Fade> fades_;
+  float fadeStart_ = 0;
+  float fadeSeconds_ = 0;
 };
 
 }  // namespace kr

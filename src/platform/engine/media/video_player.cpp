@@ -9,7 +9,14 @@
 namespace kr {
 
 void VideoPlayer::Reflect(MemberTable& members) {
+  members.Field<&VideoPlayer::source>("source");
   members.Field<&VideoPlayer::clip>("clip");
+  members.Field<&VideoPlayer::url>("url");
+  members.Field<&VideoPlayer::skipOnDrop>("skipOnDrop");
+  members.Field<&VideoPlayer::waitForFirstFrame>("waitForFirstFrame");
+  members.Field<&VideoPlayer::renderMode>("renderMode");
+  members.Field<&VideoPlayer::aspectRatio>("aspectRatio");
+  members.Field<&VideoPlayer::targetTexture>("targetTexture");
   members.Field<&VideoPlayer::playbackSpeed>("playbackSpeed");
   members.Field<&VideoPlayer::isLooping>("isLooping");
   members.Field<&VideoPlayer::playOnAwake>("playOnAwake");
@@ -26,7 +33,21 @@ void VideoPlayer::Stop() {
 }
 
 int64_t VideoPlayer::frame() const {
-  return clip ? ToInt<int64_t>(time_ * clip->frameRate) : 0;
+  // A time set to a frame's start must give that frame, not the one before it.
+  return clip ? ToInt<int64_t>(time_ * clip->frameRate + 1e-6) : 0;
+}
+
+void VideoPlayer::setFrame(int64_t frame) {
+  if (clip && clip->frameRate > 0)
+    setTime(static_cast<double>(std::max<int64_t>(0, frame)) / clip->frameRate);
+}
+
+void VideoPlayer::StepForward() {
+  if (!canStep() || clip->frameRate <= 0) return;
+  const int64_t next = frame() + 1;
+  if (next >= static_cast<int64_t>(clip->frameCount)) return;
+  time_ = static_cast<double>(next) / clip->frameRate;
+  frameReady.Raise(this, next);
 }
 
 // Any listener may stop the player or take its clip away, so each step tests for itself.
@@ -56,6 +77,10 @@ void VideoPlayer::DropReferences() {
 }
 
 void VideoPlayer::FinishPreparing() {
+  if (source == VideoSource::Url) {
+    Stop();
+    return errorReceived.Raise(this, "The video player cannot decode a film from an address.");
+  }
   if (!clip) {
     Stop();
     return errorReceived.Raise(this, "The video player has no clip.");
@@ -71,7 +96,9 @@ void VideoPlayer::FinishSeeking() {
 
 void VideoPlayer::RunOn() {
   const int64_t before = frame();
-  time_ += std::max(0.0f, playbackSpeed) * Time::unscaledDeltaTime();
+  double step = std::max(0.0f, playbackSpeed) * Time::unscaledDeltaTime();
+  if (!skipOnDrop && clip->frameRate > 0) step = std::min(step, 1 / clip->frameRate);
+  time_ += step;
   if (!(time_ < clip->length())) {
     time_ = 0;
     if (!isLooping) Pause();

@@ -2,9 +2,31 @@
 
 #include "base/delegate.h"
 #include "platform/engine/media/video_clip.h"
+#include "platform/engine/rendering/textures/render_texture.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
+
+/// Where a player takes its film from.
+enum class VideoSource { Clip, Url };
+
+constexpr TypeDecl DeclareType(VideoSource) {
+  return DeclareEnum("Engine.Video.VideoSource", Module::Engine, 1);
+}
+
+/// Where a player would show its pictures.
+enum class VideoRenderMode { BehindScene, InFrontOfScene, IntoTexture, OnMaterial, NotShown };
+
+constexpr TypeDecl DeclareType(VideoRenderMode) {
+  return DeclareEnum("Engine.Video.VideoRenderMode", Module::Engine, 7);
+}
+
+/// How a picture would be fitted to where it is shown.
+enum class VideoAspectRatio { NoScaling, FitHeight, FitWidth, FitInside, FitOutside, Stretch };
+
+constexpr TypeDecl DeclareType(VideoAspectRatio) {
+  return DeclareEnum("Engine.Video.VideoAspectRatio", Module::Engine, 7);
+}
 
 /// Keeps a film's time and raises its events, without showing it. Preparing and seeking take until
 /// the next frame.
@@ -30,16 +52,38 @@ class VideoPlayer : public Extends<VideoPlayer, Behaviour> {
 
   bool isPrepared() const { return prepared_; }
   bool isPlaying() const { return playing_; }
+  bool isPaused() const { return prepared_ && !playing_ && !wantsToPlay_; }
   double time() const { return time_; }
   void setTime(double seconds) { seekTarget_ = seconds; }
   int64_t frame() const;
+  /// Seeks to the start of that frame.
+  void setFrame(int64_t frame);
+
+  // The clip's, or zero without one.
+  uint64_t frameCount() const { return clip ? clip->frameCount : 0; }
+  float frameRate() const { return clip ? static_cast<float>(clip->frameRate) : 0; }
+  double length() const { return clip ? clip->length() : 0; }
+
+  /// Only a prepared film that is not playing can step.
+  bool canStep() const { return prepared_ && !playing_ && clip; }
+  /// Shows the next frame of a paused film.
+  void StepForward();
 
   void Advance();
   void OnEnable() override;
   void OnDisable() override;
 
+  VideoSource source = VideoSource::Clip;
   Ref<VideoClip> clip;
+  /// There is no decoder for films at an address: preparing one reports an error.
+  String url;
   float playbackSpeed = 1;
+  /// When false, a slow frame of the game moves the film on by one frame only, and none drops.
+  bool skipOnDrop = true;
+  bool waitForFirstFrame = true;
+  VideoRenderMode renderMode = VideoRenderMode::BehindScene;
+  VideoAspectRatio aspectRatio = VideoAspectRatio::FitHeight;
+  Ref<RenderTexture> targetTexture;
   bool isLooping = false;
   bool playOnAwake = false;
 

@@ -30,6 +30,10 @@ struct HttpMessage {
   int timeoutSeconds = 0;
   int redirectLimit = 32;
   uint64_t downloadLimit = UINT64_MAX;
+  /// A body goes in pieces of its own length, without stating the whole length first.
+  bool chunked = false;
+  /// False asks the server for no go-ahead before a large body is sent.
+  bool expectContinue = true;
 };
 
 /// How an exchange ended.

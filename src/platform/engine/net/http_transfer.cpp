@@ -96,10 +96,16 @@ void HttpTransfer::ConfigureMessage() {
   }
 
   for (const auto& [name, value] : message_.headers) {
-    const std::string line = value.empty() ? name + ";" : name + ": " + value;
-    headerLines_.reset(curl_slist_append(headerLines_.release(), line.c_str()));
+    AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
   }
+  if (message_.chunked && hasBody) AddHeaderLine("Transfer-Encoding: chunked");
+  // A header line without a value takes the header away.
+  if (!message_.expectContinue) AddHeaderLine("Expect:");
   Set(CURLOPT_HTTPHEADER, headerLines_.get());
+}
+
+void HttpTransfer::AddHeaderLine(const std::string& line) {
+  headerLines_.reset(curl_slist_append(headerLines_.release(), line.c_str()));
 }
 
 void HttpTransfer::ConfigureForm() {
@@ -133,6 +139,10 @@ void HttpTransfer::ConfigureCallbacks() {
         auto& transfer = *static_cast<HttpTransfer*>(self);
         if (expected > 0) transfer.expected_ = expected;
         if (toSend > 0) transfer.uploadProgress_ = static_cast<float>(sent) / toSend;
+        // A chunked body counts its framing too, which is not the caller's.
+        const auto& body = transfer.message_.body;
+        const auto whole = body ? static_cast<curl_off_t>(body->size()) : sent;
+        if (sent > 0) transfer.sent_ = static_cast<uint64_t>(std::min(sent, whole));
         return 0;
       });
 }

@@ -30,6 +30,7 @@ class HttpTransfer {
   /// Negative while unknown.
   int64_t expectedBytes() const { return expected_; }
   float uploadProgress() const { return uploadProgress_; }
+  uint64_t sentBytes() const { return sent_; }
 
   /// For the network thread: opens the handler and gives the handle to run, or ends the transfer
   /// and gives null.
@@ -44,6 +45,7 @@ class HttpTransfer {
   void ConfigureConnection();
   void ConfigureMessage();
   void ConfigureForm();
+  void AddHeaderLine(const std::string& line);
   void ConfigureCallbacks();
 
   size_t OnHeaderLine(std::string_view line);
@@ -63,6 +65,7 @@ class HttpTransfer {
   std::atomic<uint64_t> received_ = 0;
   std::atomic<int64_t> expected_ = -1;
   std::atomic<float> uploadProgress_ = 0;
+  std::atomic<uint64_t> sent_ = 0;
 };
 
 }  // namespace kr

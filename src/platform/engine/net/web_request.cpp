@@ -64,6 +64,11 @@ Ref<WebRequest> WebRequest::Put(const String& url, const Array<uint8_t>& body) {
   return New<WebRequest>(url, "PUT", New<BufferDownloadHandler>(), New<UploadHandler>(body));
 }
 
+Ref<WebRequest> WebRequest::Put(const String& url, const String& body) {
+  return New<WebRequest>(url, "PUT", New<BufferDownloadHandler>(),
+                         UploadHandler::OfText(body, "text/plain; charset=utf-8"));
+}
+
 Ref<WebRequest> WebRequest::Post(const String& url, const String& body, const String& contentType) {
   return New<WebRequest>(url, "POST", New<BufferDownloadHandler>(),
                          UploadHandler::OfText(body, contentType));
@@ -154,8 +159,8 @@ void WebRequest::Abort() {
 
 void WebRequest::Dispose() {
   Abort();
-  if (downloadHandler_) downloadHandler_->Dispose();
-  if (uploadHandler_) uploadHandler_->Dispose();
+  if (downloadHandler_ && disposeDownloadHandlerOnDispose) downloadHandler_->Dispose();
+  if (uploadHandler_ && disposeUploadHandlerOnDispose) uploadHandler_->Dispose();
 }
 
 float WebRequest::downloadProgress() const {
@@ -169,6 +174,16 @@ float WebRequest::downloadProgress() const {
 float WebRequest::uploadProgress() const {
   if (!transfer_ || done_) return done_ ? 1 : 0;
   return transfer_->uploadProgress();
+}
+
+WebRequestResult WebRequest::result() const {
+  if (!done_) return WebRequestResult::InProgress;
+  if (isHttpError()) return WebRequestResult::ProtocolError;
+  return isNetworkError() ? WebRequestResult::ConnectionError : WebRequestResult::Success;
+}
+
+uint64_t WebRequest::uploadedBytes() const {
+  return transfer_ ? transfer_->sentBytes() : 0;
 }
 
 uint64_t WebRequest::downloadedBytes() const {

@@ -11,6 +11,13 @@
 
 namespace kr {
 
+/// How a request has ended so far.
+enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError };
+
+constexpr TypeDecl DeclareType(WebRequestResult) {
+  return DeclareEnum("Engine.Networking.WebRequestResult", Module::Engine, 3);
+}
+
 class HttpTransfer;
 class WebRequestOperation;
 
@@ -25,6 +32,8 @@ class WebRequest final : public Extends<WebRequest> {
   static Ref<WebRequest> Head(const String& url);
   static Ref<WebRequest> Delete(const String& url);
   static Ref<WebRequest> Put(const String& url, const Array<uint8_t>& body);
+  /// Sends the text in UTF-8.
+  static Ref<WebRequest> Put(const String& url, const String& body);
   static Ref<WebRequest> Post(const String& url, const String& body, const String& contentType);
   static Ref<WebRequest> Post(const String& url, const Ref<WebForm>& form);
   static Ref<WebRequest> Post(const String& url, const WebForm::Sections& sections);
@@ -50,6 +59,17 @@ class WebRequest final : public Extends<WebRequest> {
   uint64_t downloadLimit() const { return message_.downloadLimit; }
   void setDownloadLimit(uint64_t bytes) { Unsent().downloadLimit = bytes; }
 
+  bool chunkedTransfer() const { return message_.chunked; }
+  void setChunkedTransfer(bool chunked) { Unsent().chunked = chunked; }
+  bool useHttpContinue() const { return message_.expectContinue; }
+  void setUseHttpContinue(bool use) { Unsent().expectContinue = use; }
+  /// Until the request is sent.
+  bool isModifiable() const { return !transfer_; }
+
+  /// Whether `Dispose` disposes the handler too.
+  bool disposeDownloadHandlerOnDispose = true;
+  bool disposeUploadHandlerOnDispose = true;
+
   /// Each may be null.
   const Ref<DownloadHandler>& downloadHandler() const { return downloadHandler_; }
   void setDownloadHandler(Ref<DownloadHandler> handler);
@@ -66,7 +86,7 @@ class WebRequest final : public Extends<WebRequest> {
   Ref<WebRequestOperation> Send();
   /// A running request is done at once, with a network error, and writes nothing more.
   void Abort();
-  /// Aborts, and disposes the handlers.
+  /// Aborts, and disposes the handlers unless told not to.
   void Dispose();
 
   bool isDone() const { return done_; }
@@ -74,11 +94,15 @@ class WebRequest final : public Extends<WebRequest> {
   float downloadProgress() const;
   float uploadProgress() const;
   uint64_t downloadedBytes() const;
+  uint64_t uploadedBytes() const;
 
   // The outcome: zero, false or null until the request is done.
   int64_t responseCode() const { return outcome_.status; }
   bool isHttpError() const { return outcome_.status >= 400; }
   bool isNetworkError() const { return !isHttpError() && !outcome_.networkError.empty(); }
+  /// A protocol error is an answer with an error status; anything else that went wrong, a
+  /// handler's failure included, is a connection error.
+  WebRequestResult result() const;
   /// Null after a success.
   String error() const;
   String GetResponseHeader(const String& name) const;

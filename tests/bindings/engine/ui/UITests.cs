@@ -1,6 +1,7 @@
 using Host_Engine;
 using Host_Engine.Events;
 using Host_Engine.UI;
+using Host_Engine.Video;
 using Host_System.Collections.Generic;
 
 static class UITests
@@ -142,5 +143,57 @@ static class UITests
         label.text = "Gone";
         Check.Step();
         Check.That(label.IsDestroyed());
+    }
+    static void RepairAndSnap()
+    {
+        RectTransform screen = Fill(Add<GraphicRaycaster>(RectTransform.Create("Other", null)));
+        Scrollbar bar = Add<Scrollbar>(RectTransform.Create("Bar", screen));
+        bar.numberOfSteps = 3;
+        bar.value = 0.4f;
+        Check.Equal(bar.value, 0.5f);
+        Check.That(Selectable.allSelectableCount == Selectable.allSelectables.Length);
+
+        ToggleGroup group = Add<ToggleGroup>(screen);
+        Toggle toggle = Add<Toggle>(RectTransform.Create("Toggle", screen));
+        toggle.group = group;
+        toggle.SetIsOnWithoutNotify(false);
+        Check.That(!group.AnyTogglesOn());
+        group.EnsureValidState();
+        Check.That(toggle.isOn && group.ActiveToggles()[0] == toggle);
+
+        EventSystem events = EventSystem.current;
+        events.Select(null);
+        events.firstSelectedObject = toggle.gameObject;
+        events.enabled = false;
+        events.enabled = true;
+        Check.That(events.selectedObject == toggle.gameObject && !events.alreadySelecting);
+    }
+
+    static void SoundAndFilmKeepTime()
+    {
+        GameObject holder = RectTransform.Create("Media", null).gameObject;
+        AudioSource source = (AudioSource)holder.AddComponent(typeof(AudioSource));
+        source.clip = AudioClip.Create("Beep", 100, 1, 100);
+        Check.Equal(source.clip.loadState, AudioDataLoadState.Loaded);
+        source.timeSamples = 50;
+        Check.Equal(source.time, 0.5f);
+        source.PlayDelayed(0.1f);
+        Check.That(!source.isPlaying);
+        Check.Step(10);
+        Check.That(source.isPlaying);
+        source.Pause();
+        source.UnPause();
+        Check.That(source.isPlaying);
+        source.spatialBlend = 3;
+        Check.Equal(source.spatialBlend, 1f);
+
+        VideoPlayer player = (VideoPlayer)holder.AddComponent(typeof(VideoPlayer));
+        string error = null;
+        player.errorReceived += (p, message) => error = message;
+        player.source = VideoSource.Url;
+        player.url = "file:///film";
+        player.Prepare();
+        Check.Step();
+        Check.Equal(error, "The video player cannot decode a film from an address.");
     }
 }

@@ -53,6 +53,14 @@ TEST_F(UIScripts, RaycastsAndHandlersCanBeCalledDirectly) {
   EXPECT_EQ(Heard(), "click;");
 }
 
+TEST_F(UIScripts, GroupsAndBarsKeepThemselvesValid) {
+  Run("UITests.RepairAndSnap");
+}
+
+TEST_F(UIScripts, SoundAndFilmKeepTimeWithoutADevice) {
+  Run("UITests.SoundAndFilmKeepTime");
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

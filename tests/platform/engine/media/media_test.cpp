@@ -1,6 +1,11 @@
+#include <functional>
+
+#include "platform/engine/assets/built_in_resources.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/media/audio_source.h"
 #include "platform/engine/media/video_player.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -40,6 +45,185 @@ TEST_F(Media, AFilmRaisesItsEventsInOrder) {
   player->Play();
   StepSeconds(1);
   EXPECT_EQ(heard, "error prepared started 1 2 end");
+}
+
+// Each case plays a one-second clip from a call, then reads the source at the stated times.
+struct SourceCase {
+  const char* name;
+  std::function<void(AudioSource&)> start;
+  std::vector<std::pair<double, bool>> playingAt;  // Seconds after the start, and isPlaying.
+};
+
+TEST_F(Media, ASourceStartsAndStopsOnTheClock) {
+  const std::vector<SourceCase> cases = {
+      {"delayed", [](AudioSource& s) { s.PlayDelayed(0.5f); }, {{0.25, false}, {0.75, true}}},
+      {"scheduled",
+       [](AudioSource& s) { s.PlayScheduled(Time::realtime() + 0.5); },
+       {{0.25, false}, {0.75, true}, {1.75, false}}},
+      {"a past time starts at once",
+       [](AudioSource& s) { s.PlayScheduled(Time::realtime() - 1); },
+       {{0.1, true}}},
+      {"stopped before it starts",
+       [](AudioSource& s) {
+         s.PlayDelayed(0.5f);
+         s.Stop();
+       },
+       {{1, false}}},
+      {"unpaused",
+       [](AudioSource& s) {
+         s.Play();
+         s.Pause();
+         s.UnPause();
+       },
+       {{0.5, true}}},
+      {"unpause without a pause does nothing",
+       [](AudioSource& s) {
+         s.Play();
+         s.Stop();
+         s.UnPause();
+       },
+       {{0.1, false}}},
+  };
+  for (const SourceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto source = GameObject::Create()->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->clip = AudioClip::Create("Beep", 100, 1, 100);
+    c.start(*source);
+    double done = 0;
+    for (const auto& [seconds, playing] : c.playingAt) {
+      StepSeconds(seconds - done);
+      done = seconds;
+      EXPECT_EQ(source->isPlaying(), playing) << seconds;
+    }
+  }
+}
+
+TEST_F(Media, APauseKeepsTheTimeAndSamplesFollowIt) {
+  const auto source = GameObject::Create()->AddComponent<AudioSource>();
+  source->clip = AudioClip::Create("Beep", 1000, 2, 1000);
+  source->setTimeSamples(250);
+  EXPECT_FLOAT_EQ(source->time(), 0.25f);
+  source->Play();
+  StepSeconds(0.25);
+  source->Pause();
+  const int paused = source->timeSamples();
+  StepSeconds(0.25);
+  EXPECT_EQ(source->timeSamples(), paused);
+  EXPECT_GT(paused, 250);
+  source->UnPause();
+  StepSeconds(0.1);
+  EXPECT_GT(source->timeSamples(), paused);
+
+  source->setSpatialBlend(2);
+  source->setPriority(-3);
+  source->setMinDistance(-1);
+  EXPECT_EQ(source->spatialBlend(), 1);
+  EXPECT_EQ(source->priority(), 0);
+  EXPECT_EQ(source->minDistance(), 0);
+}
+
+TEST_F(Media, AOneShotSoundsOverTheClipWithoutMovingIt) {
+  std::vector<int> heard;
+  const auto source = GameObject::Create()->AddComponent<AudioSource>();
+  const auto shot =
+      AudioClip::Create("Click", 10, 1, 100, nullptr, [&](int at) { heard.push_back(at); });
+  shot->UnloadAudioData();
+  source->PlayOneShot(shot);
+  EXPECT_EQ(heard, std::vector<int>{0});
+  EXPECT_EQ(shot->loadState(), AudioDataLoadState::Loaded);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(source->time(), 0);
+  EXPECT_THROW(source->PlayOneShot(nullptr), ArgumentNullException);
+}
+
+TEST_F(Media, AMixerMovesToItsSnapshotsOverTime) {
+  package.Write(std::string(BuiltInResources::kFileName),
+                BundleFile::Pack({{"mixer.asset", R"({"$type": "Engine.Audio.AudioMixer",
+      "values": [{"name": "volume", "value": 0}, {"name": "echo", "value": 5}],
+      "snapshots": [{"name": "Loud", "values": [{"name": "volume", "value": 1}]},
+                    {"name": "Quiet", "values": [{"name": "volume", "value": -1}]}]})"}}));
+  const auto mixer = BuiltInResources::Load<AudioMixer>("mixer");
+  ASSERT_TRUE(mixer);
+  const auto read = [&](const char* name) {
+    float value = 0;
+    EXPECT_TRUE(mixer->GetFloat(name, value));
+    return value;
+  };
+  const auto loud = mixer->FindSnapshot("Loud");
+  const auto quiet = mixer->FindSnapshot("Quiet");
+  loud->TransitionTo(1);
+  StepSeconds(0.5);
+  EXPECT_NEAR(read("volume"), 0.5, 0.05);
+  StepSeconds(1);
+  EXPECT_EQ(read("volume"), 1);
+
+  // Three parts loud to one part quiet meet at a half, and what neither names stays put.
+  mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud, quiet}),
+                               Array<float>::Of({3, 1}), 0);
+  EXPECT_EQ(read("volume"), 0.5);
+  EXPECT_EQ(read("echo"), 5);
+  EXPECT_THROW(mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud}),
+                                            Array<float>::Of({1, 1}), 0),
+               ArgumentException);
+}
+
+class Films : public EngineTest {
+ protected:
+  Films() {
+    player->clip = New<VideoClip>();
+    player->clip->frameCount = 30;
+    player->clip->frameRate = 10;
+    player->frameReady += [&](Ref<VideoPlayer>, int64_t frame) { frames.push_back(frame); };
+    player->frameDropped += [&](Ref<VideoPlayer>) { ++dropped; };
+    player->errorReceived += [&](Ref<VideoPlayer>, String error) { errors += error.text(); };
+  }
+
+  const Ref<VideoPlayer> player = GameObject::Create()->AddComponent<VideoPlayer>();
+  std::vector<int64_t> frames;
+  int dropped = 0;
+  std::string errors;
+};
+
+TEST_F(Films, APausedFilmStepsAFrameAtATime) {
+  player->Prepare();
+  EXPECT_FALSE(player->canStep());
+  Step();
+  ASSERT_TRUE(player->canStep());
+  player->StepForward();
+  player->StepForward();
+  EXPECT_EQ(frames, (std::vector<int64_t>{1, 2}));
+  EXPECT_EQ(player->frame(), 2);
+  player->setFrame(29);
+  Step();
+  player->StepForward();
+  EXPECT_EQ(player->frame(), 29);
+  EXPECT_EQ(frames.size(), 2u);
+}
+
+TEST_F(Films, ASlowFrameDropsFramesOnlyWhenSkippingIsOn) {
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    frames.clear();
+    dropped = 0;
+    player->skipOnDrop = skip;
+    player->Stop();
+    player->Play();
+    Step(2);
+    Step(1, 0.5);
+    EXPECT_EQ(dropped, skip ? 1 : 0);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), skip ? 5 : 1);
+  }
+}
+
+TEST_F(Films, AFilmAtAnAddressCannotBeDecoded) {
+  player->source = VideoSource::Url;
+  player->url = "file:///film.mp4";
+  player->Play();
+  Step();
+  EXPECT_EQ(errors, "The video player cannot decode a film from an address.");
+  EXPECT_FALSE(player->isPrepared());
 }
 
 }  // namespace

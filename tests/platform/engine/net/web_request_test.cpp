@@ -1,5 +1,7 @@
 #include "platform/engine/net/web_request.h"
 
+#include <functional>
+
 #include "content_server/served_folder.h"
 #include "platform/engine/media/audio_clip.h"
 #include "platform/engine/net/file_download_handler.h"
@@ -29,6 +31,7 @@ class WebRequestTest : protected ServedFolder, public EngineTest {
 TEST_F(WebRequestTest, FetchesIntoMemoryOverOneConnection) {
   const auto request = Finish(WebRequest::Get(Offer("a bé.txt", "\xEF\xBB\xBFhello")));
   EXPECT_TRUE(request->error().isNull());
+  EXPECT_EQ(request->result(), WebRequestResult::Success);
   EXPECT_EQ(request->responseCode(), 200);
   EXPECT_EQ(request->downloadHandler()->text(), "hello");
   EXPECT_EQ(request->GetResponseHeader("content-length"), "8");
@@ -46,12 +49,14 @@ TEST_F(WebRequestTest, TellsHttpErrorsFromNetworkErrors) {
   EXPECT_TRUE(missing->isHttpError());
   EXPECT_FALSE(missing->isNetworkError());
   EXPECT_EQ(missing->responseCode(), 404);
+  EXPECT_EQ(missing->result(), WebRequestResult::ProtocolError);
 
   server.Inject("cut", Fault::Truncate);
   const std::string cut = Offer("cut", "0123456789");
   for (const std::string& url : {cut, "file://" + served / "cut", std::string("http://"), {}}) {
     const auto request = Finish(WebRequest::Get(url));
     EXPECT_TRUE(request->isNetworkError()) << url;
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
     EXPECT_FALSE(request->error().empty());
   }
 }
@@ -111,6 +116,56 @@ TEST_F(WebRequestTest, SendsBodiesAndForms) {
   EXPECT_EQ(seen[1].method + seen[1].body, "PUTput");
   EXPECT_EQ(seen[2].body, "a%20b=1%262");
   EXPECT_EQ(seen[3].body, "[a b|||1&2][log|log.txt|text/plain|text]");
+}
+
+TEST_F(WebRequestTest, SendsTheHeadersThatItsSettingsAskFor) {
+  struct Case {
+    const char* name;
+    std::function<void(WebRequest&)> setUp;
+    const char* header;
+    const char* value;  // Null for a header that must not be sent.
+  };
+  const std::vector<Case> cases = {
+      {"chunked", [](WebRequest& r) { r.setChunkedTransfer(true); }, "Transfer-Encoding",
+       "chunked"},
+      {"whole", [](WebRequest&) {}, "Content-Length", "4"},
+      {"no go-ahead", [](WebRequest& r) { r.setUseHttpContinue(false); }, "Expect", nullptr},
+      {"own header", [](WebRequest& r) { r.SetRequestHeader("X-Game", "7"); }, "X-Game", "7"},
+  };
+  const std::string url = server.address() + "/headers";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto request = WebRequest::Put(url, String("body"));
+    c.setUp(*request);
+    ASSERT_TRUE(request->isModifiable());
+    Finish(request);
+    EXPECT_FALSE(request->isModifiable());
+    EXPECT_EQ(request->uploadedBytes(), 4u);
+    const auto seen = server.Requests("/headers").back();
+    EXPECT_EQ(seen.body, "body");
+    if (c.value) {
+      ASSERT_TRUE(seen.headers.contains(c.header));
+      EXPECT_EQ(seen.headers.at(c.header), c.value);
+    } else {
+      EXPECT_FALSE(seen.headers.contains(c.header));
+    }
+  }
+}
+
+TEST_F(WebRequestTest, DisposesOnlyTheHandlersItIsToldTo) {
+  const std::string url = Offer("kept.txt", "kept");
+  for (const bool dispose : {true, false}) {
+    SCOPED_TRACE(dispose);
+    const auto fetched = Finish(WebRequest::Get(url));
+    fetched->disposeDownloadHandlerOnDispose = dispose;
+    fetched->Dispose();
+    EXPECT_EQ(fetched->downloadHandler()->text(), dispose ? "" : "kept");
+
+    const auto unsent = WebRequest::Put(url, String("x"));
+    unsent->disposeUploadHandlerOnDispose = dispose;
+    unsent->Dispose();
+    EXPECT_EQ(unsent->uploadHandler()->data == nullptr, dispose);
+  }
 }
 
 TEST_F(WebRequestTest, RefusesTextThatWouldBreakOutOfAHeader) {

@@ -140,6 +140,29 @@ TEST_F(EventsTest, ArrowsMoveTheSelectionAndEnterSubmits) {
   EXPECT_FALSE(events->selectedObject());
 }
 
+TEST_F(EventsTest, TheFirstSelectionTakesEffectOnEnableAndSelectingIsSeen) {
+  const auto first = AddButton({0, 0, 50, 50}, "a");
+  std::vector<bool> seen;
+  const auto trigger = first->gameObject()->AddComponent<EventTrigger>();
+  for (const EventKind kind : {Select, Deselect}) {
+    const auto entry = New<EventTrigger::Entry>();
+    entry->kind = kind;
+    entry->callback->AddListener(
+        [&](const Ref<EventData>&) { seen.push_back(events->alreadySelecting()); });
+    trigger->entries->Add(entry);
+  }
+  events->firstSelectedObject = first->gameObject();
+  events->setEnabled(false);
+  events->setEnabled(true);
+  EXPECT_EQ(events->selectedObject(), first->gameObject());
+  events->Select(nullptr);
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(events->alreadySelecting());
+  events->setEnabled(false);
+  events->setEnabled(true);
+  EXPECT_EQ(events->selectedObject(), first->gameObject());
+}
+
 TEST_F(EventsTest, AListenerMayThrowOrDestroyEverything) {
   const auto button = AddButton({0, 0, 100, 100}, "x");
   button->onClick->AddListener([] { throw InvalidOperationException("broken listener"); });

@@ -57,6 +57,25 @@ TEST_F(InputFieldTest, KeysEditAndEndTheEditing) {
   EXPECT_THAT(submitted, testing::ElementsAre("old", "old"));
 }
 
+TEST_F(InputFieldTest, AnEscapeIsToldApartAndTheEndsAreReachedByCall) {
+  Type("abc");
+  field->MoveTextStart(false);
+  field->MoveTextEnd(true);
+  EXPECT_EQ(field->selectionAnchor(), 0);
+  EXPECT_EQ(field->caretPosition(), 3);
+  field->content = InputField::Content::Password;
+  field->asteriskChar = u'#';
+  Settle();
+  EXPECT_EQ(field->label->text(), "###");
+  Tap({Enter});
+  EXPECT_FALSE(field->wasCanceled());
+  Click({50, 20});
+  Type("d");
+  Tap({Escape});
+  EXPECT_TRUE(field->wasCanceled());
+  EXPECT_EQ(field->text(), "abc");
+}
+
 TEST_F(InputFieldTest, ThePointerPlacesTheCaretAndSelects) {
   Type("00000");
   StepSeconds(1);

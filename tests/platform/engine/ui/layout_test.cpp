@@ -1,5 +1,6 @@
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_scaler.h"
+#include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/engine/ui/graphics/text.h"
 #include "platform/engine/ui/layout/content_size_fitter.h"
 #include "platform/engine/ui/layout/grid_layout_group.h"
@@ -36,6 +37,51 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreen) {
 
   bar->setPosition({400, 30, 0});
   EXPECT_EQ(ScreenRectOf(bar), (Rect{20, 0, 760, 60}));
+}
+
+TEST_F(LayoutTest, ARectangleStandsAtAnEdgeAndFlipsToTheOtherSide) {
+  struct Case {
+    RectEdge edge;
+    Rect expected;
+  };
+  for (const auto& [edge, expected] :
+       {Case{RectEdge::Left, {10, 100, 50, 100}}, Case{RectEdge::Right, {340, 100, 50, 100}},
+        Case{RectEdge::Top, {150, 240, 100, 50}}, Case{RectEdge::Bottom, {150, 10, 100, 50}}}) {
+    SCOPED_TRACE(static_cast<int>(edge));
+    const auto rect = AddRect({});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setSizeOffset({100, 100});
+    rect->setAnchoredPosition({});
+    rect->PlaceFromEdge(edge, 10, 50);
+    EXPECT_EQ(ScreenRectOf(rect), expected);
+  }
+
+  const auto placeAtLeft = [&] {
+    const auto rect = AddRect({});
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setSizeOffset({100, 100});
+    rect->setPivot({0, 0.5f});
+    rect->PlaceFromEdge(RectEdge::Left, 10, 50);
+    return rect;
+  };
+  auto rect = placeAtLeft();
+  const auto inner = AddRect({}, rect);
+  inner->setPivot({0, 0.5f});
+  inner->PlaceFromEdge(RectEdge::Left, 5, 10);
+  RectUtility::FlipLayoutOnAxis(rect, 0, /*keepPositioning=*/false, /*recursive=*/true);
+  EXPECT_EQ(ScreenRectOf(rect), (Rect{340, 100, 50, 100}));
+  EXPECT_EQ(ScreenRectOf(inner).x, 375);
+  EXPECT_EQ(ScreenRectOf(inner).width, 10);
+
+  rect = placeAtLeft();
+  RectUtility::FlipLayoutOnAxis(rect, 0, /*keepPositioning=*/true, /*recursive=*/false);
+  EXPECT_EQ(ScreenRectOf(rect), (Rect{-40, 100, 50, 100}));
+  EXPECT_THROW(RectUtility::FlipLayoutOnAxis(rect, 2, false, false), IndexOutOfRangeException);
+
+  rect = placeAtLeft();
+  RectUtility::FlipLayoutAxes(rect, /*keepPositioning=*/false, /*recursive=*/false);
+  EXPECT_EQ(ScreenRectOf(rect), (Rect{150, 10, 100, 50}));
+  EXPECT_EQ(rect->localCorners()[2], Vector3(50, 50, 0));
 }
 
 TEST_F(LayoutTest, ARowGivesMinimumThenPreferredThenFlexibleWidths) {

@@ -36,6 +36,30 @@ TEST_F(TextTest, LinesBreakAfterSpacesAtNewlinesAndInsideLongWords) {
   EXPECT_EQ(startsOf("0😀0"), Starts({0, 1, 3}));
 }
 
+TEST_F(TextTest, AGeneratedTextReportsWhatItCoversAndMayBeMadeStale) {
+  const auto generator = New<TextGenerator>();
+  TextSettings settings;
+  settings.area = {0, 0, 200, 40};
+  generator->Generate("", settings);
+  EXPECT_EQ(generator->rectExtents(), Rect());
+  EXPECT_EQ(generator->characterCountVisible(), 0);
+
+  generator->Generate("00 0", settings);
+  EXPECT_EQ(generator->characterCountVisible(), 4);
+  const Rect extents = generator->rectExtents();
+  EXPECT_GT(extents.width, 0);
+  EXPECT_NEAR(extents.width, generator->GetPreferredWidth("00 0", settings), 2);
+  for (const UIVertex& vertex : generator->GetVerticesArray()) {
+    EXPECT_GE(vertex.position.x, extents.x);
+    EXPECT_LE(vertex.position.x, extents.x + extents.width);
+    EXPECT_GE(vertex.position.y, extents.y);
+    EXPECT_LE(vertex.position.y, extents.y + extents.height);
+  }
+  ASSERT_TRUE(generator->IsCurrent("00 0", settings));
+  generator->Invalidate();
+  EXPECT_FALSE(generator->IsCurrent("00 0", settings));
+}
+
 TEST_F(TextTest, LabelsFollowTheirGlyphsWhenTheAtlasGrows) {
   int rebuilds = 0;
   Font::textureRebuilt() += [&](const Ref<Font>&) { ++rebuilds; };

@@ -94,8 +94,39 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
   EXPECT_EQ(group->toggles()[1]->checkMark()->canvasRenderer()->tint.a, 1);
 
   group->allowSwitchOff = true;
+  group->toggles()[1]->toggleTransition = Toggle::Transition::None;
   Click({150, 50});
   EXPECT_FALSE(group->activeToggle());
+  EXPECT_EQ(group->toggles()[1]->checkMark()->canvasRenderer()->tint.a, 0);
+
+  const auto first = group->toggles()[0];
+  const auto second = group->toggles()[1];
+  first->SetIsOnWithoutNotify(true);
+  second->SetIsOnWithoutNotify(true);
+  group->EnsureValidState();
+  EXPECT_EQ(group->ActiveToggles(), std::vector{second});
+  first->SetIsOnWithoutNotify(true);
+  group->NotifyToggleOn(first, /*notify=*/false);
+  EXPECT_FALSE(second->isOn());
+  first->setGroup(nullptr);
+  EXPECT_THROW(group->NotifyToggleOn(first, true), ArgumentException);
+  group->allowSwitchOff = false;
+  group->EnsureValidState();
+  EXPECT_TRUE(second->isOn());
+}
+
+TEST_F(WidgetsTest, ASliderTurnedTheOtherWayMayTakeItsPartsAlong) {
+  const auto slider = AddWidget<Slider>({100, 0, 200, 20});
+  const auto mark = AddRect({0, 0, 50, 20}, slider);
+  const Rect before = ScreenRectOf(mark);
+  slider->SetDirection(SlideDirection::RightToLeft, /*includeRectLayouts=*/false);
+  EXPECT_EQ(ScreenRectOf(mark), before);
+  slider->SetDirection(SlideDirection::RightToLeft, /*includeRectLayouts=*/true);
+  EXPECT_EQ(ScreenRectOf(mark), before);
+  slider->SetDirection(SlideDirection::LeftToRight, /*includeRectLayouts=*/true);
+  EXPECT_EQ(slider->direction(), SlideDirection::LeftToRight);
+  EXPECT_EQ(ScreenRectOf(mark), (Rect{250, before.y, 50, 20}));
+  EXPECT_EQ(ScreenRectOf(slider), (Rect{100, 0, 200, 20}));
 }
 
 TEST_F(WidgetsTest, ASliderJumpsToAPressAndFollowsItsHandle) {
@@ -150,6 +181,26 @@ TEST_F(WidgetsTest, ContentPulledPastItsEndSpringsBackOrStaysClamped) {
   scroll->movement = ScrollRect::Movement::Clamped;
   PressAndMove({50, 190}, {50, 70});
   EXPECT_NEAR(Scrolled(scroll), 0, 0.001);
+}
+
+TEST_F(WidgetsTest, AScrollbarWithStepsSnapsToThem) {
+  const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});
+  struct Case {
+    int steps;
+    float set;
+    float value;
+  };
+  for (const Case& c : {Case{0, 0.37f, 0.37f}, Case{1, 0.37f, 0.37f}, Case{3, 0.37f, 0.5f},
+                        Case{3, 0.2f, 0}, Case{5, 0.9f, 1}, Case{-2, 0.37f, 0.37f}}) {
+    SCOPED_TRACE(c.steps);
+    bar->setNumberOfSteps(0);
+    bar->setNumberOfSteps(c.steps);
+    bar->setValue(c.set);
+    EXPECT_FLOAT_EQ(bar->value(), c.value);
+  }
+  bar->setValue(0.3f);
+  bar->setNumberOfSteps(2);
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(WidgetsTest, ScrollbarWheelAndContentMoveTogether) {

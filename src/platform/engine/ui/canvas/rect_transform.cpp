@@ -47,6 +47,14 @@ void RectTransform::PlaceOnAxis(int axis, float inset, float size) {
   anchoredPosition_[axis] = (axis == 0 ? inset : -inset - size) + size * pivot_[axis];
 }
 
+void RectTransform::PlaceFromEdge(RectEdge edge, float inset, float size) {
+  const int axis = edge == RectEdge::Left || edge == RectEdge::Right ? 0 : 1;
+  const bool fromEnd = edge == RectEdge::Right || edge == RectEdge::Top;
+  anchorMin_[axis] = anchorMax_[axis] = fromEnd ? 1.0f : 0.0f;
+  sizeOffset_[axis] = size;
+  anchoredPosition_[axis] = (fromEnd ? -inset - size : inset) + size * pivot_[axis];
+}
+
 void RectTransform::FillParent() {
   SetAnchors(Vector2::zero(), Vector2::one());
   SetOffsets({}, {});
@@ -55,6 +63,12 @@ void RectTransform::FillParent() {
 Rect RectTransform::rect() const {
   const Vector2 extent = size();
   return Rect::From(-Vector2::Scale(extent, pivot_), extent);
+}
+
+std::array<Vector3, 4> RectTransform::localCorners() const {
+  const Rect local = rect();
+  return {Vector3(local.xMin(), local.yMin(), 0), Vector3(local.xMin(), local.yMax(), 0),
+          Vector3(local.xMax(), local.yMax(), 0), Vector3(local.xMax(), local.yMin(), 0)};
 }
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {

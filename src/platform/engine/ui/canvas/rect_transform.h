@@ -8,6 +8,13 @@ namespace kr {
 /// A transform with a rectangle, which hangs on its parent's by two anchors. Anchors and pivot run
 /// from (0, 0) at the bottom left to (1, 1) at the top right. Its size and its local position are
 /// worked out on demand, so they always follow the parent. Axis 0 is horizontal and 1 vertical.
+/// A side of a parent's rectangle.
+enum class RectEdge { Left, Right, Top, Bottom };
+
+constexpr TypeDecl DeclareType(RectEdge) {
+  return DeclareEnum("Engine.RectEdge", Module::Engine, 3);
+}
+
 class RectTransform : public Extends<RectTransform, Transform> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.RectTransform", Module::Engine);
@@ -50,12 +57,16 @@ class RectTransform : public Extends<RectTransform, Transform> {
   /// Anchors it to the parent's left or top edge, `inset` away from it.
   void PlaceOnAxis(int axis, float inset, float size);
   /// Makes it cover its parent, whatever size that takes.
+  /// Anchors to one side of the parent, `inset` in from it, and `size` long across it.
+  void PlaceFromEdge(RectEdge edge, float inset, float size);
   void FillParent();
 
   /// In its own space, where the pivot is the origin.
   Rect rect() const;
   /// Bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> worldCorners() const;
+  /// In the same order as the world corners.
+  std::array<Vector3, 4> localCorners() const;
   /// Null if the parent has no rectangle.
   Ref<RectTransform> rectParent() const { return Cast<RectTransform>(parent()); }
 

@@ -1,6 +1,8 @@
 #include "platform/engine/ui/canvas/rect_utility.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/engine/rendering/components/camera.h"
 
@@ -64,6 +66,45 @@ Rect TransformedBounds(const Matrix4x4& matrix, Rect rect) {
   const Vector2 up = matrix.MultiplyVector({0, rect.height, 0}).xy();
   return Rect::From(origin + Vector2::Min(across, {}) + Vector2::Min(up, {}),
                     {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
+void RectUtility::FlipLayoutOnAxis(const Ref<RectTransform>& rect, int axis, bool keepPositioning,
+                                   bool recursive) {
+  if (!rect) return;
+  CheckIndex(axis, 2);
+  if (recursive) {
+    for (int i = 0; i < rect->childCount(); ++i) {
+      FlipLayoutOnAxis(Cast<RectTransform>(rect->GetChild(i)), axis, false, true);
+    }
+  }
+  Vector2 pivot = rect->pivot();
+  pivot[axis] = 1 - pivot[axis];
+  rect->setPivot(pivot);
+  if (keepPositioning) return;
+  Vector2 position = rect->anchoredPosition();
+  position[axis] = -position[axis];
+  Vector2 low = rect->anchorMin();
+  Vector2 high = rect->anchorMax();
+  std::tie(low[axis], high[axis]) = std::pair(1 - high[axis], 1 - low[axis]);
+  rect->SetAnchors(low, high);
+  rect->setAnchoredPosition(position);
+}
+
+void RectUtility::FlipLayoutAxes(const Ref<RectTransform>& rect, bool keepPositioning,
+                                 bool recursive) {
+  if (!rect) return;
+  if (recursive) {
+    for (int i = 0; i < rect->childCount(); ++i) {
+      FlipLayoutAxes(Cast<RectTransform>(rect->GetChild(i)), false, true);
+    }
+  }
+  const auto swapped = [](Vector2 v) { return Vector2(v.y, v.x); };
+  rect->setPivot(swapped(rect->pivot()));
+  rect->setSizeOffset(swapped(rect->sizeOffset()));
+  if (keepPositioning) return;
+  const Vector2 position = swapped(rect->anchoredPosition());
+  rect->SetAnchors(swapped(rect->anchorMin()), swapped(rect->anchorMax()));
+  rect->setAnchoredPosition(position);
 }
 
 }  // namespace kr

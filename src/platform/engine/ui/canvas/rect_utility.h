@@ -22,6 +22,14 @@ struct RectUtility {
 
   /// The upright rectangle around `rect`, as `space` sees it.
   static Rect BoundsIn(const Ref<Transform>& space, const Ref<RectTransform>& rect);
+
+  /// Mirrors the rectangle's pivot on an axis and, unless `keepPositioning`, its anchors and
+  /// position too, so that it stands on the other side of its parent. `recursive` mirrors the
+  /// children as well, each with its position.
+  static void FlipLayoutOnAxis(const Ref<RectTransform>& rect, int axis, bool keepPositioning,
+                               bool recursive);
+  /// Swaps the rectangle's axes the same way.
+  static void FlipLayoutAxes(const Ref<RectTransform>& rect, bool keepPositioning, bool recursive);
 };
 
 /// The upright rectangle around a transformed one.

@@ -18,6 +18,7 @@ int TopmostFirst(const RaycastResult& left, const RaycastResult& right) {
 }  // namespace
 
 void EventSystem::Reflect(MemberTable& members) {
+  members.Field<&EventSystem::firstSelectedObject>("firstSelectedObject");
   members.Field<&EventSystem::dragThreshold>("dragThreshold");
   members.Field<&EventSystem::keyboardNavigation>("keyboardNavigation");
 }
@@ -37,6 +38,14 @@ void EventSystem::Select(const Ref<GameObject>& object, const Ref<EventData>& ca
   const Ref<GameObject> next = object;
 
   // Nothing is selected while the old object is told, so its handlers may select something else.
+  const bool outer = !std::exchange(selecting_, true);
+  struct Done {
+    bool& selecting;
+    bool outer;
+    ~Done() {
+      if (outer) selecting = false;
+    }
+  } done{selecting_, outer};
   EventDispatch::Execute(std::exchange(selected_, nullptr), EventKind::Deselect, event);
   if (selected_) return;
   selected_ = next;
@@ -59,6 +68,7 @@ bool EventSystem::IsPointerOverObject(int pointerId) const {
 
 void EventSystem::OnEnable() {
   EnabledList<EventSystem>::Add(this);
+  if (!selected_ && firstSelectedObject) Select(firstSelectedObject);
 }
 
 void EventSystem::OnDisable() {
@@ -73,6 +83,7 @@ void EventSystem::Update() {
 }
 
 void EventSystem::DropReferences() {
+  firstSelectedObject = nullptr;
   selected_ = nullptr;
   Super::DropReferences();
 }

@@ -32,6 +32,11 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
   bool IsPointerOverObject(int pointerId) const;
 
   /// The pixels that a pressed pointer travels before it drags.
+  /// True while the objects that lose and gain the selection are being told.
+  bool alreadySelecting() const { return selecting_; }
+
+  /// Selected whenever the system is enabled with nothing selected.
+  Ref<GameObject> firstSelectedObject;
   int dragThreshold = 10;
   bool keyboardNavigation = true;
 
@@ -45,6 +50,7 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
  private:
   Ref<GameObject> selected_;
+  bool selecting_ = false;
 };
 
 }  // namespace kr

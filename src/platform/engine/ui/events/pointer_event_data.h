@@ -25,6 +25,9 @@ class PointerEventData : public Extends<PointerEventData, EventData> {
   Ref<Camera> currentCamera() const;
   Ref<Camera> pressCamera() const;
 
+  bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
+  bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0; }
+
   /// The finger's id, or -1, -2 and -3 for the mouse buttons.
   int pointerId = -1;
   PointerButton button = PointerButton::Left;

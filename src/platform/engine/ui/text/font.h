@@ -43,6 +43,13 @@ class Font : public Extends<Font, EngineObject> {
   const FontFace& face() const { return *face_; }
   FaceInfo GetFaceInfo(int size) const { return face_->InfoAt(size); }
   bool HasCharacter(char16_t character) const { return face_->GlyphIndexOf(character) != 0; }
+  /// At `fontSize`.
+  int lineHeight() const { return static_cast<int>(GetFaceInfo(fontSize).lineHeight + 0.5f); }
+  int ascent() const { return static_cast<int>(GetFaceInfo(fontSize).ascent + 0.5f); }
+  /// Four corners for each unit of the text, which is what drawing it takes at most.
+  static int GetMaxVertsForString(const String& text) {
+    return 4 * static_cast<int>(text.ToUtf16().size()) + 4;
+  }
 
   Ref<Texture2D> texture();
   /// Changes whenever glyphs move.

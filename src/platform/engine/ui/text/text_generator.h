@@ -34,6 +34,8 @@ class TextGenerator : public Extends<TextGenerator> {
   /// Does nothing if the result of the last call is still good.
   void Generate(const String& text, const TextSettings& settings);
   bool IsCurrent(const String& text, const TextSettings& settings) const;
+  /// Makes the next `Generate` lay the text out again.
+  void Invalidate() { atlasVersion_ = -1; }
 
   /// The width that the text needs if no line is to wrap.
   float GetPreferredWidth(const String& text, const TextSettings& settings) const;
@@ -49,11 +51,19 @@ class TextGenerator : public Extends<TextGenerator> {
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
   int characterCount() const { return static_cast<int>(characters_.size()); }
   int lineCount() const { return static_cast<int>(lines_.size()); }
+  /// The units on the lines that show, without the place behind them.
+  int characterCountVisible() const { return std::max(0, characterCount() - 1); }
+  /// What the quads cover; empty without any.
+  Rect rectExtents() const;
 
   /// Each replaces what the list holds.
   void GetVertices(const ListRef<UIVertex>& into) const;
   void GetCharacters(const ListRef<UICharacterInfo>& into) const;
   void GetLines(const ListRef<UILineInfo>& into) const;
+  // Each a copy of its own.
+  std::vector<UIVertex> GetVerticesArray() const { return vertices_; }
+  std::vector<UICharacterInfo> GetCharactersArray() const { return characters_; }
+  std::vector<UILineInfo> GetLinesArray() const { return lines_; }
 
   /// The line that the caret is on when it stands before that unit.
   int LineOf(int characterIndex) const;

@@ -14,8 +14,6 @@
 namespace kr {
 namespace {
 
-constexpr float kBlinkSeconds = 1;
-
 /// A rectangle on each line for the units from `start` to `end`, or a caret if there are none.
 std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
   const std::vector<UICharacterInfo>& characters = layout.characters();
@@ -45,6 +43,8 @@ void InputField::Reflect(MemberTable& members) {
   members.Field<&InputField::multiline>("multiline");
   members.Field<&InputField::readOnly>("readOnly");
   members.Field<&InputField::selectionColor>("selectionColor");
+  members.Field<&InputField::caretBlinkRate>("caretBlinkRate");
+  members.Field<&InputField::asteriskChar>("asteriskChar");
   members.Field<&InputField::onValueChanged>("onValueChanged");
   members.Field<&InputField::onEndEdit>("onEndEdit");
 }
@@ -58,6 +58,7 @@ void InputField::Activate() {
   if (isFocused() || !IsUsable()) return;
   keyboard_ = OnScreenKeyboard::Open(text_, multiline);
   textBeforeEditing_ = text_;
+  wasCanceled_ = false;
   blinkStart_ = Time::unscaledTime();
   editor_.MoveCaret(editor_.length());
   Select();
@@ -144,7 +145,10 @@ void InputField::Commit(bool notify) {
 void InputField::Apply(const Keystroke& keystroke) {
   blinkStart_ = Time::unscaledTime();
   const KeyCode key = keystroke.key;
-  if (key == KeyCode::Escape) setText(textBeforeEditing_);
+  if (key == KeyCode::Escape) {
+    setText(textBeforeEditing_);
+    wasCanceled_ = true;
+  }
   if (key == KeyCode::Escape || (key == KeyCode::Enter && !multiline)) {
     Deactivate();
   } else if (key == KeyCode::Up || key == KeyCode::Down) {
@@ -209,8 +213,9 @@ void InputField::ShowCaret() {
     return;
   }
   const bool selects = editor_.hasSelection();
+  const float period = caretBlinkRate > 0 ? 1 / caretBlinkRate : 0;
   const bool lit =
-      Math::Repeat(Time::unscaledTime() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2;
+      period <= 0 || Math::Repeat(Time::unscaledTime() - blinkStart_, period) < period / 2;
   caret_ = CaretGraphic::Over(label->rectTransform());
   caret_->setColor(selects ? selectionColor : label->color());
   caret_->Show(selects || lit ? MarksOf(*label->generator(), editor_.selectionStart() - firstShown_,
@@ -227,7 +232,8 @@ const TextGenerator& InputField::LayOut() {
 }
 
 std::u16string InputField::ShownText() const {
-  return content == Content::Password ? std::u16string(editor_.length(), '*') : editor_.text();
+  return content == Content::Password ? std::u16string(editor_.length(), asteriskChar)
+                                      : editor_.text();
 }
 
 int InputField::ScrollToCaret() {

@@ -43,6 +43,11 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   /// The other end of the selection.
   int selectionAnchor() const { return editor_.anchor(); }
   void SelectRange(int anchor, int caret);
+  /// Puts the caret before the first unit or after the last, selecting on the way if `shift`.
+  void MoveTextStart(bool shift) { editor_.MoveCaret(0, shift); }
+  void MoveTextEnd(bool shift) { editor_.MoveCaret(editor_.length(), shift); }
+  /// Whether the last editing ended with the text put back as it was.
+  bool wasCanceled() const { return wasCanceled_; }
 
   bool isFocused() const { return static_cast<bool>(keyboard_); }
   void Activate();
@@ -65,6 +70,10 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   bool multiline = false;
   bool readOnly = false;
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
+  /// Blinks a second; 0 or less keeps the caret lit.
+  float caretBlinkRate = 1;
+  /// What a password shows for each unit.
+  char16_t asteriskChar = u'*';
 
   /// While it is set it takes the place of the content's own rule.
   Validator validator;
@@ -103,6 +112,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   Ref<CaretGraphic> caret_;
   int firstShown_ = 0;
   float blinkStart_ = 0;
+  bool wasCanceled_ = false;
 };
 
 }  // namespace kr

@@ -29,6 +29,10 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
   Vector2 normalizedPosition();
   void setNormalizedPosition(Vector2 position);
   void SetNormalizedPositionOnAxis(int axis, float position);
+  float horizontalNormalizedPosition() { return normalizedPosition().x; }
+  void setHorizontalNormalizedPosition(float position) { SetNormalizedPositionOnAxis(0, position); }
+  float verticalNormalizedPosition() { return normalizedPosition().y; }
+  void setVerticalNormalizedPosition(float position) { SetNormalizedPositionOnAxis(1, position); }
 
   Ref<Scrollbar> horizontalScrollbar() const { return horizontalScrollbar_; }
   void setHorizontalScrollbar(const Ref<Scrollbar>& scrollbar);

@@ -1,5 +1,8 @@
 #include "platform/engine/ui/widgets/scrollbar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/members.h"
 
 namespace kr {
@@ -7,9 +10,15 @@ namespace kr {
 void Scrollbar::Reflect(MemberTable& members) {
   members.Field<&Scrollbar::value_>("value");
   members.Field<&Scrollbar::size_>("size");
+  members.Field<&Scrollbar::numberOfSteps_>("numberOfSteps");
   members.Field<&Scrollbar::direction_>("direction");
   members.Field<&Scrollbar::handleRect_>("handleRect");
   members.Field<&Scrollbar::onValueChanged>("onValueChanged");
+}
+
+void Scrollbar::setNumberOfSteps(int steps) {
+  numberOfSteps_ = std::max(0, steps);
+  setValue(value_);
 }
 
 void Scrollbar::setSize(float size) {
@@ -48,7 +57,7 @@ void Scrollbar::OnDrag(const Ref<PointerEventData>& event) {
 void Scrollbar::OnMove(const Ref<AxisEventData>& event) {
   const float step = Track(direction_).StepOf(*event);
   if (step == 0 || !IsUsable()) return Super::OnMove(event);
-  setValue(value_ + step / 10);
+  setValue(value_ + step / (numberOfSteps_ > 1 ? static_cast<float>(numberOfSteps_ - 1) : 10));
 }
 
 void Scrollbar::OnEnable() {
@@ -61,13 +70,24 @@ void Scrollbar::MoveHandleTo(float start) {
 }
 
 void Scrollbar::Set(float value, bool notify) {
-  if (!Change(value_, Math::Clamp01(value))) return;
+  value = Math::Clamp01(value);
+  if (numberOfSteps_ > 1) {
+    const auto places = static_cast<float>(numberOfSteps_ - 1);
+    value = std::round(value * places) / places;
+  }
+  if (!Change(value_, value)) return;
   ShowHandle();
   if (notify) RaiseEvent(onValueChanged, value_);
 }
 
 void Scrollbar::ShowHandle() const {
   Track(direction_).Span(handleRect_, handleStart(), handleStart() + size_);
+}
+
+void Scrollbar::SetDirection(SlideDirection direction, bool includeRectLayouts) {
+  const SlideDirection old = direction_;
+  setDirection(direction);
+  if (includeRectLayouts) Track(old).MirrorLayoutFor(direction, rectTransform());
 }
 
 }  // namespace kr

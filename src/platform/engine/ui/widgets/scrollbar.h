@@ -20,10 +20,15 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
   void SetValueWithoutNotify(float value) { Set(value, /*notify=*/false); }
 
   /// The handle's share of the track.
+  /// 0 or 1 for a value that slides freely; otherwise the value snaps to that many places.
+  int numberOfSteps() const { return numberOfSteps_; }
+  void setNumberOfSteps(int steps);
   float size() const { return size_; }
   void setSize(float size);
   SlideDirection direction() const { return direction_; }
   void setDirection(SlideDirection direction);
+  /// With `includeRectLayouts`, the parts inside are mirrored to suit the new direction too.
+  void SetDirection(SlideDirection direction, bool includeRectLayouts);
   Ref<RectTransform> handleRect() const { return handleRect_; }
   void setHandleRect(const Ref<RectTransform>& rect);
 
@@ -45,6 +50,7 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
 
   float value_ = 0;
   float size_ = 0.2f;
+  int numberOfSteps_ = 0;
   SlideDirection direction_ = SlideDirection::LeftToRight;
   Ref<RectTransform> handleRect_;
   /// How far from its start the handle was taken.

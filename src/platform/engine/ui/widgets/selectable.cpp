@@ -181,4 +181,8 @@ void Selectable::ClearLook() {
   }
 }
 
+std::vector<Ref<Selectable>> Selectable::allSelectables() {
+  return EnabledList<Selectable>::All();
+}
+
 }  // namespace kr

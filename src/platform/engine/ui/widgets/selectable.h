@@ -44,6 +44,10 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
     return DeclareEnum("Engine.UI.Selectable+Transition", Module::EngineUI);
   }
 
+  /// The enabled ones, in the order they were enabled.
+  static std::vector<Ref<Selectable>> allSelectables();
+  static int allSelectableCount() { return static_cast<int>(allSelectables().size()); }
+
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable);
   /// Also asks the canvas groups around it.

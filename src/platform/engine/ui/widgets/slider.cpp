@@ -59,4 +59,10 @@ std::optional<float> Slider::PlaceOf(const PointerEventData& pointer) const {
   return Track(direction_).PlaceOf(pointer, handleRect_ ? handleRect_ : fillRect_);
 }
 
+void Slider::SetDirection(SlideDirection direction, bool includeRectLayouts) {
+  const SlideDirection old = direction_;
+  setDirection(direction);
+  if (includeRectLayouts) Track(old).MirrorLayoutFor(direction, rectTransform());
+}
+
 }  // namespace kr

@@ -29,6 +29,8 @@ class Slider : public Extends<Slider, Selectable, IPrepareDragHandler, IDragHand
   void setWholeNumbers(bool whole) { SetField(wholeNumbers_, whole); }
   SlideDirection direction() const { return direction_; }
   void setDirection(SlideDirection direction) { SetField(direction_, direction); }
+  /// With `includeRectLayouts`, the parts inside are mirrored to suit the new direction too.
+  void SetDirection(SlideDirection direction, bool includeRectLayouts);
   Ref<RectTransform> fillRect() const { return fillRect_; }
   void setFillRect(const Ref<RectTransform>& rect) { SetField(fillRect_, rect); }
   Ref<RectTransform> handleRect() const { return handleRect_; }

@@ -11,6 +11,7 @@ void Toggle::Reflect(MemberTable& members) {
   members.Field<&Toggle::isOn_>("isOn");
   members.Field<&Toggle::checkMark_>("checkMark");
   members.Field<&Toggle::group_>("group");
+  members.Field<&Toggle::toggleTransition>("toggleTransition");
   members.Field<&Toggle::onValueChanged>("onValueChanged");
 }
 
@@ -55,7 +56,7 @@ void Toggle::Set(bool on, bool notify) {
 
 void Toggle::Turn(bool on, bool notify) {
   if (!Change(isOn_, on)) return;
-  ShowCheckMark(colors().fadeDuration);
+  ShowCheckMark(toggleTransition == Transition::Fade ? colors().fadeDuration : 0);
   TurnOthersOff(notify);
   if (notify) RaiseEvent(onValueChanged, isOn_);
 }

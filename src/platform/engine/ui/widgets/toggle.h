@@ -15,6 +15,12 @@ class Toggle : public Extends<Toggle, Selectable, IPointerClickHandler, ISubmitH
 
   using ValueEvent = NamedEvent<"Engine.UI.Toggle+ValueEvent", Module::EngineUI, UIEvent<bool>>;
 
+  /// How the check mark comes and goes.
+  enum class Transition { None, Fade };
+  friend constexpr TypeDecl DeclareType(Transition) {
+    return DeclareEnum("Engine.UI.Toggle+Transition", Module::EngineUI, 1);
+  }
+
   bool isOn() const { return isOn_; }
   void setIsOn(bool on) { Set(on, /*notify=*/true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, /*notify=*/false); }
@@ -28,6 +34,8 @@ class Toggle : public Extends<Toggle, Selectable, IPointerClickHandler, ISubmitH
   void OnPointerClick(const Ref<PointerEventData>& event) override;
   void OnSubmit(const Ref<EventData>& event) override;
 
+  /// Fading takes the colours' fade duration.
+  Transition toggleTransition = Transition::Fade;
   Ref<ValueEvent> onValueChanged = New<ValueEvent>();
 
  protected:

@@ -27,4 +27,30 @@ void ToggleGroup::TurnAllOff(bool notify) {
   for (const Ref<Toggle>& toggle : toggles()) toggle->Turn(false, notify);
 }
 
+std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
+  std::vector<Ref<Toggle>> on = toggles();
+  std::erase_if(on, [](const Ref<Toggle>& toggle) { return !toggle->isOn(); });
+  return on;
+}
+
+void ToggleGroup::NotifyToggleOn(const Ref<Toggle>& toggle, bool notify) {
+  if (!toggle || toggle->group() != this) {
+    throw ArgumentException("The toggle is not in this group.");
+  }
+  for (const Ref<Toggle>& other : toggles()) {
+    if (other != toggle) other->Turn(false, notify);
+  }
+}
+
+void ToggleGroup::EnsureValidState() {
+  const std::vector<Ref<Toggle>> all = toggles();
+  if (all.empty()) return;
+  const std::vector<Ref<Toggle>> on = ActiveToggles();
+  if (on.empty()) {
+    if (!allowSwitchOff) all.front()->Turn(true, /*notify=*/true);
+  } else {
+    NotifyToggleOn(on.front(), /*notify=*/true);
+  }
+}
+
 }  // namespace kr

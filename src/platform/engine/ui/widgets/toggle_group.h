@@ -16,6 +16,12 @@ class ToggleGroup : public Extends<ToggleGroup, UIBehaviour> {
   /// The one that is on, or null.
   Ref<Toggle> activeToggle() const;
   void TurnAllOff(bool notify);
+  bool AnyTogglesOn() const { return activeToggle() != nullptr; }
+  std::vector<Ref<Toggle>> ActiveToggles() const;
+  /// Turns the group's other toggles off. A toggle of another group is refused.
+  void NotifyToggleOn(const Ref<Toggle>& toggle, bool notify);
+  /// Leaves one toggle on at most, and one at least unless switching off is allowed.
+  void EnsureValidState();
 
   /// Whether the toggle that is on can be turned off other than by turning on another.
   bool allowSwitchOff = false;

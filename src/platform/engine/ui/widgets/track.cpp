@@ -36,4 +36,15 @@ float Track::StepOf(const AxisEventData& move) const {
   return move.moveVector()[axis_] * (reversed_ ? -1 : 1);
 }
 
+void Track::MirrorLayoutFor(SlideDirection other, const Ref<RectTransform>& rect) const {
+  const Track target(other);
+  if (target.axis_ != axis_) {
+    RectUtility::FlipLayoutAxes(rect, /*keepPositioning=*/true, /*recursive=*/true);
+  }
+  if (target.reversed_ != reversed_) {
+    RectUtility::FlipLayoutOnAxis(rect, target.axis_, /*keepPositioning=*/true,
+                                  /*recursive=*/true);
+  }
+}
+
 }  // namespace kr
