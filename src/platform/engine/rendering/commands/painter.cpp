@@ -55,8 +55,13 @@ void Painter::Restore(const State& state) {
   SetMatrices(state.view, state.projection);
 }
 
-void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth) {
-  state_ = {.color = color, .depth = depth, .view = state_.view, .projection = state_.projection};
+void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth,
+                        int mipLevel) {
+  state_ = {.color = color,
+            .depth = depth,
+            .mipLevel = mipLevel,
+            .view = state_.view,
+            .projection = state_.projection};
 }
 
 void Painter::SetMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
@@ -143,10 +148,12 @@ PixelRect Painter::BindTarget() {
   const GpuTexture* color = target.colorStorage();
   const GpuTexture* depth = (state_.depth ? *state_.depth : target).depthStorage();
   const GpuTexture::Shape& shape = (color ? color : target.depthStorage())->shape();
-  const PixelRect viewport = state_.viewport.value_or(PixelRect{0, 0, shape.width, shape.height});
+  const int level = color ? state_.mipLevel : 0;
+  const PixelRect viewport = state_.viewport.value_or(
+      PixelRect{0, 0, std::max(shape.width >> level, 1), std::max(shape.height >> level, 1)});
 
   Device& device = Device::Get();
-  device.SetTarget(color, depth);
+  device.SetTarget(color, depth, level);
   device.SetViewport(viewport);
   return viewport;
 }

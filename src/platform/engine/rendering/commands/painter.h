@@ -15,6 +15,7 @@ class Painter {
   struct State {
     Ref<RenderTexture> color;  ///< Null for the screen.
     Ref<RenderTexture> depth;  ///< Null for the colour target's own.
+    int mipLevel = 0;          ///< Of the colour target.
     std::optional<PixelRect> viewport;
     std::optional<PixelRect> scissor;
     Matrix4x4 view = Matrix4x4::identity();
@@ -27,8 +28,9 @@ class Painter {
   void Restore(const State& state);
 
   Ref<RenderTexture> colorTarget() const { return RenderTexture::OrScreen(state_.color); }
-  /// Also resets the viewport and the scissor.
-  void SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth = nullptr);
+  /// Also resets the viewport and the scissor. The level is not checked here.
+  void SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth = nullptr,
+                 int mipLevel = 0);
   void SetViewport(const PixelRect& viewport) { state_.viewport = viewport; }
   void SetScissor(const std::optional<PixelRect>& scissor) { state_.scissor = scissor; }
   void SetMatrices(const Matrix4x4& view, const Matrix4x4& projection);

@@ -142,9 +142,10 @@ void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings&
 }
 
 void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) const {
-  const auto accepts = [split = settings.splitData](const DrawItem& item) {
+  const auto accepts = [&settings](const DrawItem& item) {
     return item.queue <= RenderQueue::kLastOpaque &&
-           (split.radius <= 0 || Vector3::Distance(*item.sortPoint, split.center) <= split.radius);
+           (item.renderingLayerMask & settings.renderingLayerMask) != 0 &&
+           settings.splitData.Contains(*item.sortPoint);
   };
   DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws,
              {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, {});
@@ -162,7 +163,9 @@ ScopedRenderPass RenderContext::BeginRenderPass(const AttachmentDescriptor& colo
                                                 const AttachmentDescriptor& depth) const {
   const ScopedRenderPass scope = {OpenScope()};
   RenderTargetBinding{color.target, depth.target}.Bind();
-  Service<Painter>().Clear(depth.clears != 0, color.clears != 0, color.clearColor);
+  Service<Painter>().Clear(depth.loadAction == TargetLoadAction::Clear,
+                           color.loadAction == TargetLoadAction::Clear, color.clearColor,
+                           depth.clearDepth);
   return scope;
 }
 

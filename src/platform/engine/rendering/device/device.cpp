@@ -65,8 +65,8 @@ void Apply(const StencilState& stencil, int reference) {
   glStencilMask(stencil.writeMask);
 }
 
-void Attach(GLenum framebuffer, GLenum attachment, GLuint texture) {
-  glFramebufferTexture2D(framebuffer, attachment, GL_TEXTURE_2D, texture, 0);
+void Attach(GLenum framebuffer, GLenum attachment, GLuint texture, int level = 0) {
+  glFramebufferTexture2D(framebuffer, attachment, GL_TEXTURE_2D, texture, level);
 }
 
 }  // namespace
@@ -104,11 +104,12 @@ std::string Device::name() const {
   return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
-void Device::SetTarget(const GpuTexture* color, const GpuTexture* depth) {
+void Device::SetTarget(const GpuTexture* color, const GpuTexture* depth, int colorLevel) {
   const GLuint colorName = color ? color->name() : 0;
   const GLuint depthName = depth ? depth->name() : 0;
-  if (std::exchange(color_, colorName) != colorName) {
-    Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, color_);
+  const bool colorChanges = std::exchange(color_, colorName) != colorName;
+  if (std::exchange(colorLevel_, colorLevel) != colorLevel || colorChanges) {
+    Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, color_, colorLevel_);
   }
   if (std::exchange(depth_, depthName) != depthName) {
     Attach(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, depth_);
