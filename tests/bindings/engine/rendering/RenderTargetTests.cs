@@ -68,6 +68,13 @@ static class RenderTargetTests
         copy.renderingLayerMask = 8;
         Check.That(copy != settings);
 
+        var descriptor = new RenderTextureDescriptor { width = 16, height = 8, hasMipmaps = true };
+        descriptor.generatesMipmaps = true;
+        Check.Equal(descriptor.mipCount, 5);
+        Check.Equal(new RenderTexture(descriptor).descriptor.generatesMipmaps, true);
+        descriptor.dimension = TextureDimension.Cube;
+        Check.Fails("flat", () => new RenderTexture(descriptor));
+
         var depth = new AttachmentDescriptor();
         depth.ConfigureClear(Color.black, 0.25f, 7);
         Check.Equal(depth.clearDepth, 0.25f);

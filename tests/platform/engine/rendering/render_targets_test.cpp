@@ -77,6 +77,46 @@ TEST_F(RenderTargetsTest, AMipLevelIsDrawnIntoAtItsOwnSize) {
   EXPECT_THAT(Texel(half, 7, 7), LooksLike(kRed));
 }
 
+TEST_F(RenderTargetsTest, ADescriptorThatGeneratesMipmapsHasThemMadeWhenDrawingLeavesIt) {
+  for (const bool generates : {false, true}) {
+    SCOPED_TRACE(generates);
+    const Ref<RenderTexture> texture = New<RenderTexture>(RenderTextureDescriptor{
+        .width = 16, .height = 16, .mipmaps = 1, .generateMipmaps = generates});
+    Painter& painter = Service<Painter>();
+    painter.SetTarget(texture);
+    painter.Clear(false, true, kRed);
+    const Ref<RenderTexture> half = New<RenderTexture>(8, 8, 0);
+    Drawing::Blit(texture, half);
+    EXPECT_EQ(Texel(half, 4, 4) == kRed, generates);
+  }
+}
+
+TEST_F(RenderTargetsTest, ADescriptorCountsItsLevelsAndRefusesWhatCannotBeMade) {
+  struct Case {
+    RenderTextureDescriptor descriptor;
+    int mipCount;
+    bool made;
+  };
+  for (const Case& c : {
+           Case{{.width = 16, .height = 4}, 1, true},
+           Case{{.width = 16, .height = 4, .mipmaps = 1}, 5, true},
+           Case{{.width = 5, .height = 17, .mipmaps = 1}, 5, true},
+           Case{{.width = 1, .height = 1, .mipmaps = 1, .sampleCount = 4}, 1, true},
+           Case{{.width = 8, .height = 8, .volumeDepth = 0, .sampleCount = 0}, 1, true},
+           Case{{.width = 8, .height = 8, .dimension = TextureDimension::Cube}, 1, false},
+           Case{{.width = 8, .height = 8, .volumeDepth = 4}, 1, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.descriptor.width << "x" << c.descriptor.height);
+    EXPECT_EQ(c.descriptor.mipCount(), c.mipCount);
+    if (c.made) {
+      EXPECT_EQ(New<RenderTexture>(c.descriptor)->descriptor(), c.descriptor);
+    } else {
+      EXPECT_THROW(New<RenderTexture>(c.descriptor), Exception);
+      EXPECT_THROW(RenderTexture::GetTemporary(c.descriptor), Exception);
+    }
+  }
+}
+
 TEST_F(RenderTargetsTest, ASetupThatThisDeviceCannotBindThrowsAndKeepsTheTarget) {
   const Ref<RenderTexture> flat = Filled(kRed);
   const Ref<RenderTexture> mipmapped = Filled(kRed, true);

@@ -51,12 +51,14 @@ PixelRect ToPixels(Rect rect) {
 }
 
 void Painter::Restore(const State& state) {
+  Leave(state.color);
   state_ = state;
   SetMatrices(state.view, state.projection);
 }
 
 void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth,
                         int mipLevel) {
+  Leave(color);
   state_ = {.color = color,
             .depth = depth,
             .mipLevel = mipLevel,
@@ -140,6 +142,12 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
   device.SetScissor(ScissorFor(item, viewport));
   device.SetState(state, state.raster.cullMode != CullMode::Off && Mirrors(item.matrix));
   geometry->Draw(run.topology, run.indexStart, run.indexCount);
+}
+
+void Painter::Leave(const Ref<RenderTexture>& next) {
+  RenderTexture* left = state_.color.get();
+  if (!left || left == next.get() || !left->descriptor().generatesMipmaps()) return;
+  if (left->IsCreated() && left->shape().mipmaps) left->GenerateMipmaps();
 }
 
 PixelRect Painter::BindTarget() {

@@ -54,6 +54,8 @@ class Painter {
   const Ref<Mesh>& fullScreenQuad();
 
  private:
+  /// Makes the mipmaps of the colour target that is being left, if it asks for that.
+  void Leave(const Ref<RenderTexture>& next);
   void DrawPass(const DrawItem& item, const Material& material, int pass,
                 const RenderStateBlock& overrides);
   /// Returns the viewport.
