@@ -108,6 +108,10 @@ void Describe(Wrap<DrawingSettings>& w) {
       "overrideMaterial");
   w.AutoProperty<&DrawingSettings::overrideMaterialPass>("overrideMaterialPass");
   w.AutoProperty<&DrawingSettings::sortingSettings>("sortingSettings");
+  w.Property<&DrawingSettings::fallbackMaterial, &DrawingSettings::setFallbackMaterial>(
+      "fallbackMaterial");
+  w.Property<&DrawingSettings::batches, &DrawingSettings::setBatches>("batches");
+  w.AutoProperty<&DrawingSettings::mainLightIndex>("mainLightIndex");
 }
 
 }  // namespace

@@ -67,22 +67,29 @@ SortKey KeyOf(const DrawItem& item, const SortingSettings& sorting) {
 class ItemDrawer {
  public:
   ItemDrawer(const DrawingSettings& drawing, const RenderStateBlock& overrides)
-      : drawing_(drawing), overrides_(overrides), overrideMaterial_(drawing.overrideMaterial()) {}
+      : drawing_(drawing),
+        overrides_(overrides),
+        overrideMaterial_(drawing.overrideMaterial()),
+        fallbackMaterial_(drawing.fallbackMaterial()) {}
 
   void Draw(const DrawItem& item) {
     const Material& material = *item.material;
+    bool tagged = false;
     for (int pass = 0; pass < material.passCount(); ++pass) {
       const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
       if (std::ranges::find(drawing_.tags, tag) == drawing_.tags.end()) continue;
       if (overrideMaterial_)
         return DrawAlone(item, *overrideMaterial_, drawing_.overrideMaterialPass);
 
-      if (overrides_.mask == RenderStateMask::Nothing && DrawBatcher::Accepts(item)) {
+      tagged = true;
+      if (drawing_.batches() && overrides_.mask == RenderStateMask::Nothing &&
+          DrawBatcher::Accepts(item)) {
         batcher_.Add(item);
       } else {
         DrawAlone(item, material, pass);
       }
     }
+    if (!tagged && fallbackMaterial_) DrawAlone(item, *fallbackMaterial_, 0);
   }
 
   void Finish() { batcher_.Flush(); }
@@ -96,6 +103,7 @@ class ItemDrawer {
   const DrawingSettings& drawing_;
   const RenderStateBlock& overrides_;
   Ref<Material> overrideMaterial_;
+  Ref<Material> fallbackMaterial_;
   DrawBatcher batcher_;
 };
 
