@@ -37,6 +37,10 @@ void Describe(Wrap<DepthState>& w) {
 }
 
 void Describe(Wrap<StencilState>& w) {
+  w.Method<&StencilState::SetCompareFunction>("SetCompareFunction");
+  w.Method<&StencilState::SetPassOperation>("SetPassOperation");
+  w.Method<&StencilState::SetFailOperation>("SetFailOperation");
+  w.Method<&StencilState::SetDepthFailOperation>("SetDepthFailOperation");
   DescribeDefaultAndEquality(w);
   w.Property<&StencilState::enabled, &StencilState::setEnabled>("enabled");
   w.AutoProperty<&StencilState::readMask>("readMask");
@@ -45,6 +49,14 @@ void Describe(Wrap<StencilState>& w) {
   w.AutoProperty<&StencilState::passOperation>("passOperation");
   w.AutoProperty<&StencilState::failOperation>("failOperation");
   w.AutoProperty<&StencilState::depthFailOperation>("depthFailOperation");
+  w.Property<&StencilState::backCompareFunction, &StencilState::setBackCompareFunction>(
+      "backCompareFunction");
+  w.Property<&StencilState::backPassOperation, &StencilState::setBackPassOperation>(
+      "backPassOperation");
+  w.Property<&StencilState::backFailOperation, &StencilState::setBackFailOperation>(
+      "backFailOperation");
+  w.Property<&StencilState::backDepthFailOperation, &StencilState::setBackDepthFailOperation>(
+      "backDepthFailOperation");
 }
 
 void Describe(Wrap<RenderStateBlock>& w) {

@@ -59,9 +59,13 @@ void Apply(const DepthState& depth) {
 
 void Apply(const StencilState& stencil, int reference) {
   Switch(GL_STENCIL_TEST, stencil.enabled());
-  glStencilFunc(FunctionOf(stencil.compareFunction), reference, stencil.readMask);
-  glStencilOp(OperationOf(stencil.failOperation), OperationOf(stencil.depthFailOperation),
-              OperationOf(stencil.passOperation));
+  glStencilFuncSeparate(GL_FRONT, FunctionOf(stencil.compareFunction), reference, stencil.readMask);
+  glStencilOpSeparate(GL_FRONT, OperationOf(stencil.failOperation),
+                      OperationOf(stencil.depthFailOperation), OperationOf(stencil.passOperation));
+  const StencilState::Face back = stencil.back();
+  glStencilFuncSeparate(GL_BACK, FunctionOf(back.compareFunction), reference, stencil.readMask);
+  glStencilOpSeparate(GL_BACK, OperationOf(back.failOperation),
+                      OperationOf(back.depthFailOperation), OperationOf(back.passOperation));
   glStencilMask(stencil.writeMask);
 }
 
