@@ -15,6 +15,8 @@ void Describe(Wrap<TargetBlendState>& w) {
   w.AutoProperty<&TargetBlendState::destinationAlpha>("destinationAlpha");
   w.AutoProperty<&TargetBlendState::operation>("operation");
   w.AutoProperty<&TargetBlendState::writeMask>("writeMask");
+  w.Property<&TargetBlendState::alphaOperation, &TargetBlendState::setAlphaOperation>(
+      "alphaOperation");
 }
 
 void Describe(Wrap<BlendState>& w) {

@@ -75,6 +75,17 @@ static class RenderTargetTests
         descriptor.dimension = TextureDimension.Cube;
         Check.Fails("flat", () => new RenderTexture(descriptor));
 
+        StencilState stencil = StencilState.defaultValue;
+        stencil.compareFunction = CompareFunction.Never;
+        Check.Equal(stencil.backCompareFunction, CompareFunction.Never);
+        stencil.backCompareFunction = CompareFunction.Always;
+        Check.Equal(stencil.compareFunction, CompareFunction.Never);
+        stencil.SetPassOperation(StencilOperation.Zero);
+        Check.Equal(stencil.backPassOperation, StencilOperation.Zero);
+        var blend = new TargetBlendState { operation = BlendOperation.Max };
+        Check.Equal(blend.alphaOperation, BlendOperation.Max);
+        Check.That(new DrawingSettings().batches);
+
         var depth = new AttachmentDescriptor();
         depth.ConfigureClear(Color.black, 0.25f, 7);
         Check.Equal(depth.clearDepth, 0.25f);

@@ -35,8 +35,11 @@ void Apply(const TargetBlendState& blend) {
   Switch(GL_BLEND, blend != TargetBlendState{.writeMask = blend.writeMask});
   glBlendFuncSeparate(FactorOf(blend.sourceColor), FactorOf(blend.destinationColor),
                       FactorOf(blend.sourceAlpha), FactorOf(blend.destinationAlpha));
-  glBlendEquation(gl::Translate(
-      blend.operation, {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX}));
+  const auto equation = [](BlendOperation operation) {
+    return gl::Translate(operation,
+                         {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX});
+  };
+  glBlendEquationSeparate(equation(blend.operation), equation(blend.alphaOperation()));
 
   const auto writes = [&](ColorWriteMask channel) {
     return (static_cast<int>(blend.writeMask) & static_cast<int>(channel)) != 0;

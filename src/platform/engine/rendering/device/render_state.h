@@ -72,9 +72,16 @@ struct TargetBlendState {
   BlendFactor destinationColor = BlendFactor::Zero;
   BlendFactor sourceAlpha = BlendFactor::One;
   BlendFactor destinationAlpha = BlendFactor::Zero;
-  BlendOperation operation = BlendOperation::Add;
+  BlendOperation operation = BlendOperation::Add;  ///< For colour, and alpha unless it has its own.
   ColorWriteMask writeMask = ColorWriteMask::All;
+  uint8_t separateAlpha = 0;
+  BlendOperation ownAlphaOperation = BlendOperation::Add;
 
+  BlendOperation alphaOperation() const { return separateAlpha ? ownAlphaOperation : operation; }
+  void setAlphaOperation(BlendOperation alpha) {
+    separateAlpha = 1;
+    ownAlphaOperation = alpha;
+  }
   bool operator==(const TargetBlendState&) const = default;
 };
 
