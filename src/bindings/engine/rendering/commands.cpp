@@ -32,16 +32,70 @@ void Describe(Wrap<RenderTargetId>& w) {
 }
 
 void Describe(Wrap<RenderTargetBinding>& w) {
+  using Binding = RenderTargetBinding;
   w.Constructor<RenderTargetId, RenderTargetId>();
-  w.Method<&RenderTargetBinding::Bind>("Bind");
-  w.Field<&RenderTargetBinding::color>("color");
-  w.Field<&RenderTargetBinding::depth>("depth");
+  w.Constructor<RenderTargetId, RenderTargetId, TargetLoadAction, TargetStoreAction,
+                TargetLoadAction, TargetStoreAction>();
+  w.Constructor([](const RenderTargetSetup& setup) {
+    if (setup.color.size() != 1) throw ArgumentException("A binding takes one colour buffer.");
+    const auto load = setup.colorLoad.empty() ? TargetLoadAction::Keep : setup.colorLoad[0];
+    const auto store = setup.colorStore.empty() ? TargetStoreAction::Keep : setup.colorStore[0];
+    return Binding{
+        RenderTargetId(setup.color[0].GetTexture()),
+        setup.depth.textureId ? RenderTargetId(setup.depth.GetTexture()) : RenderTargetId(),
+        load,
+        store,
+        setup.depthLoad,
+        setup.depthStore};
+  });
+  w.Method<&Binding::Bind>("Bind");
+  w.Field<&Binding::color>("color");
+  w.Field<&Binding::depth>("depth");
+  w.Field<&Binding::colorLoad>("colorLoad");
+  w.Field<&Binding::colorStore>("colorStore");
+  w.Field<&Binding::depthLoad>("depthLoad");
+  w.Field<&Binding::depthStore>("depthStore");
+}
+
+RenderTargetSetup SetupOf(std::vector<RenderBuffer> color, RenderBuffer depth, int mipLevel = 0,
+                          CubeFace face = CubeFace::PositiveX, int depthSlice = 0) {
+  return {.color = std::move(color),
+          .depth = depth,
+          .mipLevel = mipLevel,
+          .cubeFace = face,
+          .depthSlice = depthSlice};
 }
 
 void Describe(Wrap<RenderTargetSetup>& w) {
-  w.Constructor<RenderBuffer, RenderBuffer>();
+  using Buffers = std::vector<RenderBuffer>;
+  w.Constructor([](RenderBuffer color, RenderBuffer depth) { return SetupOf({color}, depth); });
+  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel) {
+    return SetupOf({color}, depth, mipLevel);
+  });
+  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face) {
+    return SetupOf({color}, depth, mipLevel, face);
+  });
+  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face,
+                   int depthSlice) { return SetupOf({color}, depth, mipLevel, face, depthSlice); });
+  w.Constructor([](Buffers color, RenderBuffer depth) { return SetupOf(color, depth); });
+  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel) {
+    return SetupOf(color, depth, mipLevel);
+  });
+  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face) {
+    return SetupOf(color, depth, mipLevel, face);
+  });
+  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
+    return SetupOf(color, depth, mipLevel, face, depthSlice);
+  });
   w.Field<&RenderTargetSetup::color>("color");
   w.Field<&RenderTargetSetup::depth>("depth");
+  w.Field<&RenderTargetSetup::mipLevel>("mipLevel");
+  w.Field<&RenderTargetSetup::cubeFace>("cubeFace");
+  w.Field<&RenderTargetSetup::depthSlice>("depthSlice");
+  w.Field<&RenderTargetSetup::colorLoad>("colorLoad");
+  w.Field<&RenderTargetSetup::colorStore>("colorStore");
+  w.Field<&RenderTargetSetup::depthLoad>("depthLoad");
+  w.Field<&RenderTargetSetup::depthStore>("depthStore");
 }
 
 template <class Key>
@@ -97,10 +151,10 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Constructor<>();
   w.Method<&CommandBuffer::Clear>("Clear");
   w.Method("SetRenderTarget", [](Self self, RenderTargetId color) { self.SetRenderTarget(color); });
-  w.Method("SetRenderTarget", [](Self self, const RenderTargetBinding& binding) {
-    self.SetRenderTarget(binding.color, binding.depth);
-  });
-  w.Method<&CommandBuffer::SetRenderTarget>("SetRenderTarget");
+  w.Method("SetRenderTarget",
+           [](Self self, const RenderTargetBinding& binding) { self.SetRenderTarget(binding); });
+  w.Method<Overload<RenderTargetId, RenderTargetId>(&CommandBuffer::SetRenderTarget)>(
+      "SetRenderTarget");
   w.Method<&CommandBuffer::ClearRenderTarget>("ClearRenderTarget");
   w.Method<&CommandBuffer::SetViewport>("SetViewport");
   w.Method<&CommandBuffer::EnableScissor>("EnableScissor");
@@ -154,7 +208,8 @@ void Describe(Wrap<Drawing>& w) {
            [](Source from, Target to, MaterialRef material, int pass, Offsets offsets) {
              Drawing::BlitMultiTap(from, to, material, offsets, pass);
            });
-  w.Static<&Drawing::SetRenderTarget>("SetRenderTarget");
+  w.Static<Overload<const RenderTargetSetup&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
+  w.Static<Overload<const RenderTargetBinding&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
   w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer");
   w.Static<&Drawing::CaptureScreen>("CaptureScreen");
   w.Static<&Drawing::SaveScreenshot>("SaveScreenshot");

@@ -28,6 +28,7 @@ void DescribeEquality(Wrap<T>& w) {
   w.Method("Equals", [](const T& self, const Ref<Object>& other) {
     return other && &other->GetType() == &TypeOf<T>() && self == Unbox<T>(other);
   });
+  w.Method("GetHashCode", [](const T& self) { return HashValue(self); });
   w.Operator("op_Equality", [](const T& left, const T& right) { return left == right; });
   w.Operator("op_Inequality", [](const T& left, const T& right) { return left != right; });
 }

@@ -23,15 +23,24 @@ void Describe(Wrap<RenderContext>& w) {
   w.Method<&RenderContext::BeginRenderPass>("BeginRenderPass");
   w.Method<&RenderContext::BeginSubPass>("BeginSubPass");
   DescribeEquality(w);
-  w.Method("GetHashCode", [](RenderContext& self) { return self.frame; });
   w.HiddenFields<&RenderContext::frame>();
 }
 
 void Describe(Wrap<AttachmentDescriptor>& w) {
-  w.Method<&AttachmentDescriptor::ConfigureClear>("ConfigureClear");
+  using Attachment = AttachmentDescriptor;
+  w.Method<Overload<Color>(&Attachment::ConfigureClear)>("ConfigureClear");
+  w.Method<Overload<Color, float, uint32_t>(&Attachment::ConfigureClear)>("ConfigureClear");
+  w.Method<&Attachment::ConfigureTarget>("ConfigureTarget");
+  w.Method<&Attachment::ConfigureResolveTarget>("ConfigureResolveTarget");
   DescribeEquality(w);
-  w.AutoProperty<&AttachmentDescriptor::target>("target");
-  w.AutoProperty<&AttachmentDescriptor::clearColor>("clearColor");
+  w.AutoProperty<&Attachment::target>("target");
+  w.AutoProperty<&Attachment::clearColor>("clearColor");
+  w.AutoProperty<&Attachment::clearDepth>("clearDepth");
+  w.AutoProperty<&Attachment::clearStencil>("clearStencil");
+  w.AutoProperty<&Attachment::loadAction>("loadAction");
+  w.AutoProperty<&Attachment::storeAction>("storeAction");
+  w.AutoProperty<&Attachment::resolveTarget>("resolveTarget");
+  w.AutoProperty<&Attachment::format>("format");
 }
 
 template <class T>
@@ -52,6 +61,7 @@ void Describe(Wrap<LodParameters>& w) {
   w.AutoProperty<&LodParameters::fieldOfView>("fieldOfView");
   w.AutoProperty<&LodParameters::orthographicSize>("orthographicSize");
   w.AutoProperty<&LodParameters::pixelHeight>("pixelHeight");
+  w.Property<&LodParameters::isOrthographic, &LodParameters::setIsOrthographic>("isOrthographic");
 }
 
 void Describe(Wrap<CullingParameters>& w) {
@@ -89,15 +99,21 @@ void Describe(Wrap<VisibleReflectionProbe>& w) {
 }
 
 void Describe(Wrap<ShadowSplitData>& w) {
+  w.Method<&ShadowSplitData::GetCullingPlane>("GetCullingPlane");
+  w.Method<&ShadowSplitData::SetCullingPlane>("SetCullingPlane");
   DescribeEquality(w);
   w.AutoProperty<&ShadowSplitData::center>("center");
   w.AutoProperty<&ShadowSplitData::radius>("radius");
+  w.Property<&ShadowSplitData::cullingPlaneCount, &ShadowSplitData::setCullingPlaneCount>(
+      "cullingPlaneCount");
 }
 
 void Describe(Wrap<ShadowDrawingSettings>& w) {
   DescribeEquality(w);
   w.AutoProperty<&ShadowDrawingSettings::cullingResults>("cullingResults");
   w.AutoProperty<&ShadowDrawingSettings::splitData>("splitData");
+  w.AutoProperty<&ShadowDrawingSettings::lightIndex>("lightIndex");
+  w.AutoProperty<&ShadowDrawingSettings::renderingLayerMask>("renderingLayerMask");
 }
 
 void Describe(Wrap<FrustumPlanes>& w) {

@@ -15,6 +15,8 @@ void Describe(Wrap<TargetBlendState>& w) {
   w.AutoProperty<&TargetBlendState::destinationAlpha>("destinationAlpha");
   w.AutoProperty<&TargetBlendState::operation>("operation");
   w.AutoProperty<&TargetBlendState::writeMask>("writeMask");
+  w.Property<&TargetBlendState::alphaOperation, &TargetBlendState::setAlphaOperation>(
+      "alphaOperation");
 }
 
 void Describe(Wrap<BlendState>& w) {
@@ -37,6 +39,10 @@ void Describe(Wrap<DepthState>& w) {
 }
 
 void Describe(Wrap<StencilState>& w) {
+  w.Method<&StencilState::SetCompareFunction>("SetCompareFunction");
+  w.Method<&StencilState::SetPassOperation>("SetPassOperation");
+  w.Method<&StencilState::SetFailOperation>("SetFailOperation");
+  w.Method<&StencilState::SetDepthFailOperation>("SetDepthFailOperation");
   DescribeDefaultAndEquality(w);
   w.Property<&StencilState::enabled, &StencilState::setEnabled>("enabled");
   w.AutoProperty<&StencilState::readMask>("readMask");
@@ -45,6 +51,14 @@ void Describe(Wrap<StencilState>& w) {
   w.AutoProperty<&StencilState::passOperation>("passOperation");
   w.AutoProperty<&StencilState::failOperation>("failOperation");
   w.AutoProperty<&StencilState::depthFailOperation>("depthFailOperation");
+  w.Property<&StencilState::backCompareFunction, &StencilState::setBackCompareFunction>(
+      "backCompareFunction");
+  w.Property<&StencilState::backPassOperation, &StencilState::setBackPassOperation>(
+      "backPassOperation");
+  w.Property<&StencilState::backFailOperation, &StencilState::setBackFailOperation>(
+      "backFailOperation");
+  w.Property<&StencilState::backDepthFailOperation, &StencilState::setBackDepthFailOperation>(
+      "backDepthFailOperation");
 }
 
 void Describe(Wrap<RenderStateBlock>& w) {
@@ -108,6 +122,10 @@ void Describe(Wrap<DrawingSettings>& w) {
       "overrideMaterial");
   w.AutoProperty<&DrawingSettings::overrideMaterialPass>("overrideMaterialPass");
   w.AutoProperty<&DrawingSettings::sortingSettings>("sortingSettings");
+  w.Property<&DrawingSettings::fallbackMaterial, &DrawingSettings::setFallbackMaterial>(
+      "fallbackMaterial");
+  w.Property<&DrawingSettings::batches, &DrawingSettings::setBatches>("batches");
+  w.AutoProperty<&DrawingSettings::mainLightIndex>("mainLightIndex");
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ void Describe(Wrap<RenderTextureDescriptor>& w) {
   w.AutoProperty<&Descriptor::depthBits>("depthBits");
   w.AutoProperty<&Descriptor::format>("format");
   w.Property<&Descriptor::hasMipmaps, &Descriptor::setHasMipmaps>("hasMipmaps");
+  w.Property<&Descriptor::mipCount>("mipCount");
+  w.Property<&Descriptor::generatesMipmaps, &Descriptor::setGeneratesMipmaps>("generatesMipmaps");
+  w.Property<&Descriptor::srgb, &Descriptor::setSrgb>("srgb");
+  w.Property<&Descriptor::shaderWritable, &Descriptor::setShaderWritable>("shaderWritable");
+  w.AutoProperty<&Descriptor::dimension>("dimension");
+  w.AutoProperty<&Descriptor::volumeDepth>("volumeDepth");
+  w.AutoProperty<&Descriptor::sampleCount>("sampleCount");
 }
 
 void Describe(Wrap<RenderBuffer>& w) {

@@ -29,7 +29,14 @@ void CommandBuffer::Execute() const {
 }
 
 void CommandBuffer::SetRenderTarget(RenderTargetId color, RenderTargetId depth) {
-  Record([binding = RenderTargetBinding{Keep(color), Keep(depth)}] { binding.Bind(); });
+  SetRenderTarget(RenderTargetBinding{color, depth});
+}
+
+void CommandBuffer::SetRenderTarget(const RenderTargetBinding& binding) {
+  RenderTargetBinding kept = binding;
+  kept.color = Keep(binding.color);
+  kept.depth = Keep(binding.depth);
+  Record([kept] { kept.Bind(); });
 }
 
 void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, Color color) {

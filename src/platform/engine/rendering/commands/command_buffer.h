@@ -27,6 +27,7 @@ class CommandBuffer : public Extends<CommandBuffer> {
   void Execute() const;
 
   void SetRenderTarget(RenderTargetId color, RenderTargetId depth = {});
+  void SetRenderTarget(const RenderTargetBinding& binding);
   void ClearRenderTarget(bool clearDepth, bool clearColor, Color color);
   void SetViewport(Rect pixels);
   void EnableScissor(Rect pixels);

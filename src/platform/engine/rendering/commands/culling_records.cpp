@@ -1,5 +1,7 @@
 #include "platform/engine/rendering/commands/culling_records.h"
 
+#include <algorithm>
+
 #include "base/service.h"
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/components/camera.h"
@@ -15,8 +17,20 @@ CullingParameters CullingParameters::For(const Ref<Camera>& camera) {
           .lodParameters = {.cameraPosition = camera->transform()->position(),
                             .fieldOfView = camera->orthographic ? 0 : camera->fieldOfView,
                             .orthographicSize = camera->orthographic ? camera->orthographicSize : 0,
-                            .pixelHeight = camera->pixelHeight()},
+                            .pixelHeight = camera->pixelHeight(),
+                            .orthographic = camera->orthographic},
           .cullingMask = camera->cullingMask};
+}
+
+void ShadowSplitData::setCullingPlaneCount(int count) {
+  CheckRange(0, count, kMaxCullingPlanes);
+  planeCount = count;
+}
+
+bool ShadowSplitData::Contains(Vector3 point) const {
+  if (radius > 0 && Vector3::Distance(point, center) > radius) return false;
+  return std::all_of(planes.begin(), planes.begin() + planeCount,
+                     [point](const Plane& plane) { return plane.GetDistanceToPoint(point) >= 0; });
 }
 
 Ref<Light> VisibleLight::light() const {

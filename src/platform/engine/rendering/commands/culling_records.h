@@ -33,6 +33,10 @@ struct LodParameters {
   float fieldOfView = 0;       ///< 0 for an orthographic camera.
   float orthographicSize = 0;  ///< 0 for any other.
   int pixelHeight = 0;
+  uint8_t orthographic = 0;
+
+  bool isOrthographic() const { return orthographic != 0; }
+  void setIsOrthographic(bool value) { orthographic = value; }
 };
 
 struct CullingParameters {
@@ -99,15 +103,29 @@ struct CullingResults {
   int id = 0;
 };
 
-/// The part of the world whose shadow casters are drawn.
+/// The part of the world whose shadow casters are drawn: inside the sphere, and on the inner side
+/// of each of the first `cullingPlaneCount` planes.
 struct ShadowSplitData {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Rendering.ShadowSplitData", Module::Engine);
+  static constexpr int kMaxCullingPlanes = 10;
 
+  Plane GetCullingPlane(int index) const {
+    return planes[CheckIndex(index, static_cast<size_t>(planeCount))];
+  }
+  void SetCullingPlane(int index, Plane plane) {
+    planes[CheckIndex(index, static_cast<size_t>(planeCount))] = plane;
+  }
+  int cullingPlaneCount() const { return planeCount; }
+  /// Throws outside 0 to `kMaxCullingPlanes`.
+  void setCullingPlaneCount(int count);
+  bool Contains(Vector3 point) const;
   bool operator==(const ShadowSplitData&) const = default;
 
   Vector3 center;
   float radius = 0;  ///< 0 for everything.
+  int planeCount = 0;
+  std::array<Plane, kMaxCullingPlanes> planes = {};
 };
 
 struct ShadowDrawingSettings {
@@ -118,6 +136,8 @@ struct ShadowDrawingSettings {
 
   CullingResults cullingResults;
   ShadowSplitData splitData;
+  int lightIndex = 0;  ///< Of the culling's visible lights; kept for the record.
+  uint32_t renderingLayerMask = UINT32_MAX;  ///< Casters off these rendering layers are left out.
 };
 
 }  // namespace kr

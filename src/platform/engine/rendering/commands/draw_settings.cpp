@@ -39,3 +39,15 @@ void DrawingSettings::setOverrideMaterial(const Ref<Material>& material) {
 }
 
 }  // namespace kr
+
+namespace kr {
+
+Ref<Material> DrawingSettings::fallbackMaterial() const {
+  return InstanceIds::Find<Material>(fallbackMaterialId);
+}
+
+void DrawingSettings::setFallbackMaterial(const Ref<Material>& material) {
+  fallbackMaterialId = InstanceIds::Of(material);
+}
+
+}  // namespace kr

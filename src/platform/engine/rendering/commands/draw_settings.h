@@ -111,6 +111,13 @@ struct DrawingSettings {
   /// An item that would be drawn is drawn with one pass of this instead. It is not kept alive.
   Ref<Material> overrideMaterial() const;
   void setOverrideMaterial(const Ref<Material>& material);
+  /// An item whose shader has none of the tags is drawn with the first pass of this instead of
+  /// being left out. It is not kept alive.
+  Ref<Material> fallbackMaterial() const;
+  void setFallbackMaterial(const Ref<Material>& material);
+  /// Whether items that agree in their material may be drawn together, in fewer calls.
+  bool batches() const { return unbatched == 0; }
+  void setBatches(bool value) { unbatched = !value; }
 
   bool operator==(const DrawingSettings&) const = default;
 
@@ -118,6 +125,9 @@ struct DrawingSettings {
   int overrideMaterialId = 0;
   int overrideMaterialPass = 0;
   std::array<ShaderTagId, 16> tags = {};
+  int fallbackMaterialId = 0;
+  uint8_t unbatched = 0;    ///< So that a script's all-zero settings batch.
+  int mainLightIndex = -1;  ///< Of the culling's visible lights; kept for the record.
 };
 
 }  // namespace kr

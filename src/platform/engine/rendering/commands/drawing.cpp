@@ -48,10 +48,6 @@ void Drawing::BlitMultiTap(const Ref<Texture>& source, const Ref<RenderTexture>&
   Blit(source, destination, material, pass);
 }
 
-void Drawing::SetRenderTarget(const RenderTargetSetup& setup) {
-  Service<Painter>().SetTarget(setup.color.GetTexture(), setup.depth.GetTexture());
-}
-
 void Drawing::ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) {
   buffer->Execute();
 }

@@ -37,7 +37,8 @@ struct Drawing {
   static void BlitMultiTap(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                            const Ref<Material>& material, const std::vector<Vector2>& offsets,
                            int pass = -1);
-  static void SetRenderTarget(const RenderTargetSetup& setup);
+  static void SetRenderTarget(const RenderTargetSetup& setup) { setup.Bind(); }
+  static void SetRenderTarget(const RenderTargetBinding& binding) { binding.Bind(); }
   static void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer);
 
   /// Calls a native plug-in with the graphics context current. Null is ignored.

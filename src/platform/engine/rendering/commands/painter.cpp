@@ -52,12 +52,19 @@ PixelRect ToPixels(Rect rect) {
 }
 
 void Painter::Restore(const State& state) {
+  Leave(state.color);
   state_ = state;
   SetMatrices(state.view, state.projection);
 }
 
-void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth) {
-  state_ = {.color = color, .depth = depth, .view = state_.view, .projection = state_.projection};
+void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth,
+                        int mipLevel) {
+  Leave(color);
+  state_ = {.color = color,
+            .depth = depth,
+            .mipLevel = mipLevel,
+            .view = state_.view,
+            .projection = state_.projection};
 }
 
 void Painter::SetMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
@@ -138,16 +145,24 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
   geometry->Draw(run.topology, run.indexStart, run.indexCount);
 }
 
+void Painter::Leave(const Ref<RenderTexture>& next) {
+  RenderTexture* left = state_.color.get();
+  if (!left || left == next.get() || !left->descriptor().generatesMipmaps()) return;
+  if (left->IsCreated() && left->shape().mipmaps) left->GenerateMipmaps();
+}
+
 PixelRect Painter::BindTarget() {
   // Borrowed, since this runs for every draw: the state or the screen's service holds it.
   RenderTexture& target = state_.color ? *state_.color : *colorTarget();
   const GpuTexture* color = target.colorStorage();
   const GpuTexture* depth = (state_.depth ? *state_.depth : target).depthStorage();
   const GpuTexture::Shape& shape = (color ? color : target.depthStorage())->shape();
-  const PixelRect viewport = state_.viewport.value_or(PixelRect{0, 0, shape.width, shape.height});
+  const int level = color ? state_.mipLevel : 0;
+  const PixelRect viewport = state_.viewport.value_or(
+      PixelRect{0, 0, std::max(shape.width >> level, 1), std::max(shape.height >> level, 1)});
 
   Device& device = Device::Get();
-  device.SetTarget(color, depth);
+  device.SetTarget(color, depth, level);
   device.SetViewport(viewport);
   return viewport;
 }

@@ -17,6 +17,7 @@ class Painter {
   struct State {
     Ref<RenderTexture> color;  ///< Null for the screen.
     Ref<RenderTexture> depth;  ///< Null for the colour target's own.
+    int mipLevel = 0;          ///< Of the colour target.
     std::optional<PixelRect> viewport;
     std::optional<PixelRect> scissor;
     Matrix4x4 view = Matrix4x4::identity();
@@ -29,8 +30,9 @@ class Painter {
   void Restore(const State& state);
 
   Ref<RenderTexture> colorTarget() const { return RenderTexture::OrScreen(state_.color); }
-  /// Also resets the viewport and the scissor.
-  void SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth = nullptr);
+  /// Also resets the viewport and the scissor. The level is not checked here.
+  void SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth = nullptr,
+                 int mipLevel = 0);
   void SetViewport(const PixelRect& viewport) { state_.viewport = viewport; }
   void SetScissor(const std::optional<PixelRect>& scissor) { state_.scissor = scissor; }
   void SetMatrices(const Matrix4x4& view, const Matrix4x4& projection);
@@ -54,6 +56,8 @@ class Painter {
   const Ref<Mesh>& fullScreenQuad();
 
  private:
+  /// Makes the mipmaps of the colour target that is being left, if it asks for that.
+  void Leave(const Ref<RenderTexture>& next);
   void DrawPass(const DrawItem& item, const Material& material, int pass,
                 const RenderStateBlock& overrides, const DrawLights* lights);
   /// Returns the viewport.

@@ -72,23 +72,28 @@ class ItemDrawer {
       : drawing_(drawing),
         overrides_(overrides),
         overrideMaterial_(drawing.overrideMaterial()),
+        fallbackMaterial_(drawing.fallbackMaterial()),
         lights_(lights) {}
 
   void Draw(const DrawItem& item) {
     const Material& material = *item.material;
     itemLights_.reset();
+    bool tagged = false;
     for (int pass = 0; pass < material.passCount(); ++pass) {
       const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
       if (std::ranges::find(drawing_.tags, tag) == drawing_.tags.end()) continue;
       if (overrideMaterial_)
         return DrawAlone(item, *overrideMaterial_, drawing_.overrideMaterialPass);
 
-      if (overrides_.mask == RenderStateMask::Nothing && DrawBatcher::Accepts(item)) {
+      tagged = true;
+      if (drawing_.batches() && overrides_.mask == RenderStateMask::Nothing &&
+          DrawBatcher::Accepts(item)) {
         batcher_.Add(item);
       } else {
         DrawAlone(item, material, pass);
       }
     }
+    if (!tagged && fallbackMaterial_) DrawAlone(item, *fallbackMaterial_, 0);
   }
 
   void Finish() { batcher_.Flush(); }
@@ -106,6 +111,7 @@ class ItemDrawer {
   const DrawingSettings& drawing_;
   const RenderStateBlock& overrides_;
   Ref<Material> overrideMaterial_;
+  Ref<Material> fallbackMaterial_;
   std::span<const LocalLight> lights_;
   std::optional<DrawLights> itemLights_;  ///< Picked once an item is drawn on its own.
   DrawBatcher batcher_;
@@ -156,9 +162,10 @@ void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings&
 }
 
 void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) const {
-  const auto accepts = [split = settings.splitData](const DrawItem& item) {
+  const auto accepts = [&settings](const DrawItem& item) {
     return item.queue <= RenderQueue::kLastOpaque &&
-           (split.radius <= 0 || Vector3::Distance(*item.sortPoint, split.center) <= split.radius);
+           (item.renderingLayerMask & settings.renderingLayerMask) != 0 &&
+           settings.splitData.Contains(*item.sortPoint);
   };
   DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws, {},
              {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, {});
@@ -176,7 +183,9 @@ ScopedRenderPass RenderContext::BeginRenderPass(const AttachmentDescriptor& colo
                                                 const AttachmentDescriptor& depth) const {
   const ScopedRenderPass scope = {OpenScope()};
   RenderTargetBinding{color.target, depth.target}.Bind();
-  Service<Painter>().Clear(depth.clears != 0, color.clears != 0, color.clearColor);
+  Service<Painter>().Clear(depth.loadAction == TargetLoadAction::Clear,
+                           color.loadAction == TargetLoadAction::Clear, color.clearColor,
+                           depth.clearDepth);
   return scope;
 }
 

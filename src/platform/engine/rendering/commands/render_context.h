@@ -15,12 +15,31 @@ struct AttachmentDescriptor {
       DeclareBlittableStruct("Engine.Rendering.AttachmentDescriptor", Module::Engine);
 
   /// Has the pass start by clearing it: to that colour, or to the farthest depth.
-  void ConfigureClear(Color color) { *this = {target, color, 1}; }
+  void ConfigureClear(Color color) { ConfigureClear(color, 1, 0); }
+  /// A colour attachment is cleared to `color`, a depth attachment to `depth` and `stencil`.
+  void ConfigureClear(Color color, float depth, uint32_t stencil) {
+    clearColor = color;
+    clearDepth = depth;
+    clearStencil = stencil;
+    loadAction = TargetLoadAction::Clear;
+  }
+  void ConfigureTarget(RenderTargetId newTarget, bool loadExisting, bool storeResults) {
+    target = newTarget;
+    loadAction = loadExisting ? TargetLoadAction::Keep : TargetLoadAction::Discard;
+    storeAction = storeResults ? TargetStoreAction::Keep : TargetStoreAction::Discard;
+  }
+  /// Kept for the record: this device draws single-sampled, so there is nothing to resolve.
+  void ConfigureResolveTarget(RenderTargetId target) { resolveTarget = target; }
   bool operator==(const AttachmentDescriptor&) const = default;
 
   RenderTargetId target;
   Color clearColor;
-  uint8_t clears = 0;
+  float clearDepth = 1;
+  uint32_t clearStencil = 0;  ///< Kept for the record: a clear of the depth zeroes the stencil.
+  TargetLoadAction loadAction = TargetLoadAction::Discard;
+  TargetStoreAction storeAction = TargetStoreAction::Keep;
+  RenderTargetId resolveTarget;
+  RenderTextureFormat format = RenderTextureFormat::Default;  ///< Of the texture it names.
 };
 
 /// Disposing of it brings back the target and matrices from before it began.

@@ -1,5 +1,7 @@
 #include "platform/engine/rendering/commands/render_target_id.h"
 
+#include <bit>
+
 #include "base/exception.h"
 #include "base/service.h"
 #include "platform/engine/rendering/commands/painter.h"
@@ -35,9 +37,39 @@ Ref<RenderTexture> RenderTargetId::RequireTarget() const {
   return target;
 }
 
+namespace {
+
+int MipCountOf(RenderTexture& texture) {
+  const GpuTexture::Shape shape = texture.shape();
+  return shape.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(shape.width, shape.height)))
+                       : 1;
+}
+
+void BindAndLoad(const Ref<RenderTexture>& color, const Ref<RenderTexture>& depth, int mipLevel,
+                 TargetLoadAction colorLoad, TargetLoadAction depthLoad) {
+  Painter& painter = Service<Painter>();
+  painter.SetTarget(color, depth, mipLevel);
+  painter.Clear(depthLoad == TargetLoadAction::Clear, colorLoad == TargetLoadAction::Clear,
+                Color(0, 0, 0, 0));
+}
+
+}  // namespace
+
 void RenderTargetBinding::Bind() const {
-  Service<Painter>().SetTarget(color.RequireTarget(),
-                               depth.isNone() ? nullptr : depth.RequireTarget());
+  BindAndLoad(color.RequireTarget(), depth.isNone() ? nullptr : depth.RequireTarget(), 0, colorLoad,
+              depthLoad);
+}
+
+void RenderTargetSetup::Bind() const {
+  if (color.empty()) throw ArgumentException("A target needs a colour buffer.");
+  if (color.size() > 1) {
+    throw NotSupportedException("This device draws into one colour buffer at a time.");
+  }
+  const Ref<RenderTexture> target = RenderTexture::OrScreen(color[0].GetTexture());
+  CheckRange(mipLevel, 1, MipCountOf(*target));
+  CheckRange(depthSlice, 1, target->shape().layers);
+  BindAndLoad(color[0].GetTexture(), depth.GetTexture(), mipLevel,
+              colorLoad.empty() ? TargetLoadAction::Keep : colorLoad[0], depthLoad);
 }
 
 }  // namespace kr

@@ -35,8 +35,11 @@ void Apply(const TargetBlendState& blend) {
   Switch(GL_BLEND, blend != TargetBlendState{.writeMask = blend.writeMask});
   glBlendFuncSeparate(FactorOf(blend.sourceColor), FactorOf(blend.destinationColor),
                       FactorOf(blend.sourceAlpha), FactorOf(blend.destinationAlpha));
-  glBlendEquation(gl::Translate(
-      blend.operation, {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX}));
+  const auto equation = [](BlendOperation operation) {
+    return gl::Translate(operation,
+                         {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN, GL_MAX});
+  };
+  glBlendEquationSeparate(equation(blend.operation), equation(blend.alphaOperation()));
 
   const auto writes = [&](ColorWriteMask channel) {
     return (static_cast<int>(blend.writeMask) & static_cast<int>(channel)) != 0;
@@ -59,14 +62,18 @@ void Apply(const DepthState& depth) {
 
 void Apply(const StencilState& stencil, int reference) {
   Switch(GL_STENCIL_TEST, stencil.enabled());
-  glStencilFunc(FunctionOf(stencil.compareFunction), reference, stencil.readMask);
-  glStencilOp(OperationOf(stencil.failOperation), OperationOf(stencil.depthFailOperation),
-              OperationOf(stencil.passOperation));
+  glStencilFuncSeparate(GL_FRONT, FunctionOf(stencil.compareFunction), reference, stencil.readMask);
+  glStencilOpSeparate(GL_FRONT, OperationOf(stencil.failOperation),
+                      OperationOf(stencil.depthFailOperation), OperationOf(stencil.passOperation));
+  const StencilState::Face back = stencil.back();
+  glStencilFuncSeparate(GL_BACK, FunctionOf(back.compareFunction), reference, stencil.readMask);
+  glStencilOpSeparate(GL_BACK, OperationOf(back.failOperation),
+                      OperationOf(back.depthFailOperation), OperationOf(back.passOperation));
   glStencilMask(stencil.writeMask);
 }
 
-void Attach(GLenum framebuffer, GLenum attachment, GLuint texture) {
-  glFramebufferTexture2D(framebuffer, attachment, GL_TEXTURE_2D, texture, 0);
+void Attach(GLenum framebuffer, GLenum attachment, GLuint texture, int level = 0) {
+  glFramebufferTexture2D(framebuffer, attachment, GL_TEXTURE_2D, texture, level);
 }
 
 }  // namespace
@@ -104,11 +111,12 @@ std::string Device::name() const {
   return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 
-void Device::SetTarget(const GpuTexture* color, const GpuTexture* depth) {
+void Device::SetTarget(const GpuTexture* color, const GpuTexture* depth, int colorLevel) {
   const GLuint colorName = color ? color->name() : 0;
   const GLuint depthName = depth ? depth->name() : 0;
-  if (std::exchange(color_, colorName) != colorName) {
-    Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, color_);
+  const bool colorChanges = std::exchange(color_, colorName) != colorName;
+  if (std::exchange(colorLevel_, colorLevel) != colorLevel || colorChanges) {
+    Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, color_, colorLevel_);
   }
   if (std::exchange(depth_, depthName) != depthName) {
     Attach(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, depth_);

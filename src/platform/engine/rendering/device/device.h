@@ -26,8 +26,8 @@ class Device {
 
   std::string name() const;
 
-  /// Either may be null.
-  void SetTarget(const GpuTexture* color, const GpuTexture* depth);
+  /// Either may be null. `colorLevel` is the mip level of `color` that is drawn into.
+  void SetTarget(const GpuTexture* color, const GpuTexture* depth, int colorLevel = 0);
   void SetViewport(const PixelRect& viewport);
   void SetScissor(const std::optional<PixelRect>& scissor);
   /// `mirrored` says that the draw's matrices turn clockwise triangles the other way.
@@ -56,6 +56,7 @@ class Device {
 
   unsigned framebuffer_ = 0;
   unsigned color_ = 0;
+  int colorLevel_ = 0;
   unsigned depth_ = 0;
   unsigned layout_ = 0;
   unsigned program_ = 0;

@@ -72,9 +72,16 @@ struct TargetBlendState {
   BlendFactor destinationColor = BlendFactor::Zero;
   BlendFactor sourceAlpha = BlendFactor::One;
   BlendFactor destinationAlpha = BlendFactor::Zero;
-  BlendOperation operation = BlendOperation::Add;
+  BlendOperation operation = BlendOperation::Add;  ///< For colour, and alpha unless it has its own.
   ColorWriteMask writeMask = ColorWriteMask::All;
+  uint8_t separateAlpha = 0;
+  BlendOperation ownAlphaOperation = BlendOperation::Add;
 
+  BlendOperation alphaOperation() const { return separateAlpha ? ownAlphaOperation : operation; }
+  void setAlphaOperation(BlendOperation alpha) {
+    separateAlpha = 1;
+    ownAlphaOperation = alpha;
+  }
   bool operator==(const TargetBlendState&) const = default;
 };
 
@@ -111,12 +118,52 @@ struct DepthState {
   CompareFunction compareFunction = CompareFunction::LessEqual;
 };
 
+/// The compare function and operations are those of faces that face the viewer, and of both faces
+/// until one of the back's own is set.
 struct StencilState {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Rendering.StencilState", Module::Engine);
 
+  /// What back faces use.
+  struct Face {
+    CompareFunction compareFunction;
+    StencilOperation passOperation;
+    StencilOperation failOperation;
+    StencilOperation depthFailOperation;
+  };
+
   bool enabled() const { return tests != 0; }
   void setEnabled(bool enabled) { tests = enabled; }
+
+  Face back() const {
+    return separateBack ? Face{backCompare, backPass, backFail, backDepthFail}
+                        : Face{compareFunction, passOperation, failOperation, depthFailOperation};
+  }
+  CompareFunction backCompareFunction() const { return back().compareFunction; }
+  StencilOperation backPassOperation() const { return back().passOperation; }
+  StencilOperation backFailOperation() const { return back().failOperation; }
+  StencilOperation backDepthFailOperation() const { return back().depthFailOperation; }
+  void setBackCompareFunction(CompareFunction function) {
+    SeparateBack().compareFunction = function;
+  }
+  void setBackPassOperation(StencilOperation operation) {
+    SeparateBack().passOperation = operation;
+  }
+  void setBackFailOperation(StencilOperation operation) {
+    SeparateBack().failOperation = operation;
+  }
+  void setBackDepthFailOperation(StencilOperation operation) {
+    SeparateBack().depthFailOperation = operation;
+  }
+
+  // These four set both faces.
+  void SetCompareFunction(CompareFunction function) { compareFunction = backCompare = function; }
+  void SetPassOperation(StencilOperation operation) { passOperation = backPass = operation; }
+  void SetFailOperation(StencilOperation operation) { failOperation = backFail = operation; }
+  void SetDepthFailOperation(StencilOperation operation) {
+    depthFailOperation = backDepthFail = operation;
+  }
+
   bool operator==(const StencilState&) const = default;
 
   uint8_t tests = 0;
@@ -126,6 +173,31 @@ struct StencilState {
   StencilOperation passOperation = StencilOperation::Keep;
   StencilOperation failOperation = StencilOperation::Keep;
   StencilOperation depthFailOperation = StencilOperation::Keep;
+  uint8_t separateBack = 0;
+  CompareFunction backCompare = CompareFunction::Always;
+  StencilOperation backPass = StencilOperation::Keep;
+  StencilOperation backFail = StencilOperation::Keep;
+  StencilOperation backDepthFail = StencilOperation::Keep;
+
+ private:
+  /// The back's own fields, which start as the front's.
+  struct FaceFields {
+    CompareFunction& compareFunction;
+    StencilOperation& passOperation;
+    StencilOperation& failOperation;
+    StencilOperation& depthFailOperation;
+  };
+  FaceFields SeparateBack() {
+    if (!separateBack) {
+      const Face front = back();
+      backCompare = front.compareFunction;
+      backPass = front.passOperation;
+      backFail = front.failOperation;
+      backDepthFail = front.depthFailOperation;
+      separateBack = 1;
+    }
+    return {backCompare, backPass, backFail, backDepthFail};
+  }
 };
 
 struct RenderState {

@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/textures/render_texture.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/exception.h"
 #include "base/members.h"
@@ -31,6 +32,10 @@ void Check(const RenderTextureDescriptor& descriptor) {
   if (!RenderTexture::SupportsFormat(descriptor.format)) {
     throw ArgumentException("There is no such render texture format.");
   }
+  // A script's own descriptor starts as zeros, which count as one slice.
+  if (descriptor.dimension != TextureDimension::Flat || descriptor.volumeDepth > 1) {
+    throw NotSupportedException("Render textures here are flat, of one slice.");
+  }
 }
 
 }  // namespace
@@ -41,6 +46,10 @@ void RenderTextureDescriptor::Reflect(MemberTable& members) {
   members.Field<&RenderTextureDescriptor::depthBits>("depthBits");
   members.Field<&RenderTextureDescriptor::format>("format");
   members.Field<&RenderTextureDescriptor::mipmaps>("mipmaps");
+}
+
+int RenderTextureDescriptor::mipCount() const {
+  return hasMipmaps() ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
 }
 
 Ref<RenderTexture> RenderBuffer::GetTexture() const {

@@ -29,6 +29,14 @@ struct RenderTextureDescriptor {
 
   bool hasMipmaps() const { return mipmaps != 0; }
   void setHasMipmaps(bool has) { mipmaps = has; }
+  /// Levels down to one texel when it has mipmaps, else 1.
+  int mipCount() const;
+  bool generatesMipmaps() const { return generateMipmaps != 0; }
+  void setGeneratesMipmaps(bool generates) { generateMipmaps = generates; }
+  bool srgb() const { return srgbWrites != 0; }
+  void setSrgb(bool value) { srgbWrites = value; }
+  bool shaderWritable() const { return randomWrites != 0; }
+  void setShaderWritable(bool value) { randomWrites = value; }
   bool operator==(const RenderTextureDescriptor&) const = default;
 
   int width = 256;
@@ -36,6 +44,17 @@ struct RenderTextureDescriptor {
   int depthBits = 0;  ///< Anything above 0 gives depth and stencil.
   RenderTextureFormat format = RenderTextureFormat::Default;
   uint8_t mipmaps = 0;
+  /// Has the levels below the top made again whenever drawing into the texture ends.
+  uint8_t generateMipmaps = 0;
+  /// Kept for the record: this device writes colours as they come, and reads them the same way.
+  uint8_t srgbWrites = 0;
+  /// Kept for the record: compute shaders here write into buffers only.
+  uint8_t randomWrites = 0;
+  /// Only flat render textures can be made here; a volume or a cube is refused.
+  TextureDimension dimension = TextureDimension::Flat;
+  int volumeDepth = 1;  ///< Slices of a volume; 1 (or 0) for anything else.
+  /// Kept for the record: this device draws with one sample a pixel.
+  int sampleCount = 1;
 };
 
 class RenderTexture;

@@ -1,0 +1,98 @@
+using Host_Engine;
+using Host_Engine.Rendering;
+using KR_Mono;
+
+static class RenderTargetTests
+{
+    static Color Texel(RenderTexture texture)
+    {
+        RenderTexture.active = texture;
+        var picture = new Texture2D(16, 16);
+        picture.ReadPixels(new Rect(0, 0, 16, 16), 0, 0);
+        return picture.GetPixel(3, 3);
+    }
+
+    static RenderTexture Red()
+    {
+        var texture = new RenderTexture(16, 16, 24);
+        RenderTexture.active = texture;
+        var commands = new CommandBuffer();
+        commands.ClearRenderTarget(true, true, Color.red);
+        Drawing.ExecuteCommandBuffer(commands);
+        return texture;
+    }
+
+    static void SetupsAndBindingsClearAsTheirLoadActionsSay()
+    {
+        RenderTexture texture = Red();
+        var setup = new RenderTargetSetup(texture.buffer, new RenderBuffer(), 0, CubeFace.PositiveX, 0);
+        Drawing.SetRenderTarget(setup);
+        Check.Equal(Texel(texture), Color.red);
+
+        setup.colorLoad = new[] { TargetLoadAction.Clear };
+        Check.Equal(setup.colorLoad[0], TargetLoadAction.Clear);
+        Drawing.SetRenderTarget(setup);
+        Check.Equal(Texel(texture), Color.clear);
+
+        RenderTexture other = Red();
+        var binding = new RenderTargetBinding(setup);
+        Check.Equal(binding.colorLoad, TargetLoadAction.Clear);
+        binding.color = other;
+        var commands = new CommandBuffer();
+        commands.SetRenderTarget(binding);
+        Check.Equal(Texel(other), Color.red);
+        Drawing.ExecuteCommandBuffer(commands);
+        Check.Equal(Texel(other), Color.clear);
+
+        Check.Fails("one colour buffer", () => Drawing.SetRenderTarget(
+            new RenderTargetSetup(new[] { texture.buffer, other.buffer }, new RenderBuffer())));
+        Check.Fails("OutOfRange", () => Drawing.SetRenderTarget(
+            new RenderTargetSetup(texture.buffer, new RenderBuffer(), 1)));
+    }
+
+    static void RecordsKeepWhatTheirMembersSet()
+    {
+        var split = new ShadowSplitData();
+        split.cullingPlaneCount = 2;
+        var plane = new Plane(Vector3.up, 3);
+        split.SetCullingPlane(1, plane);
+        Check.Equal(split.GetCullingPlane(1).distance, 3f);
+        Check.Fails("OutOfRange", () => split.cullingPlaneCount = 11);
+        Check.Equal(split.cullingPlaneCount, 2);
+
+        var settings = new ShadowDrawingSettings { renderingLayerMask = 4, splitData = split };
+        Check.Equal(settings.splitData.GetCullingPlane(1).distance, 3f);
+        var copy = settings;
+        Check.That(copy == settings);
+        Check.Equal(copy.GetHashCode(), settings.GetHashCode());
+        copy.renderingLayerMask = 8;
+        Check.That(copy != settings);
+
+        var descriptor = new RenderTextureDescriptor { width = 16, height = 8, hasMipmaps = true };
+        descriptor.generatesMipmaps = true;
+        Check.Equal(descriptor.mipCount, 5);
+        Check.Equal(new RenderTexture(descriptor).descriptor.generatesMipmaps, true);
+        descriptor.dimension = TextureDimension.Cube;
+        Check.Fails("flat", () => new RenderTexture(descriptor));
+
+        StencilState stencil = StencilState.defaultValue;
+        stencil.compareFunction = CompareFunction.Never;
+        Check.Equal(stencil.backCompareFunction, CompareFunction.Never);
+        stencil.backCompareFunction = CompareFunction.Always;
+        Check.Equal(stencil.compareFunction, CompareFunction.Never);
+        stencil.SetPassOperation(StencilOperation.Zero);
+        Check.Equal(stencil.backPassOperation, StencilOperation.Zero);
+        var blend = new TargetBlendState { operation = BlendOperation.Max };
+        Check.Equal(blend.alphaOperation, BlendOperation.Max);
+        Check.That(new DrawingSettings().batches);
+
+        var depth = new AttachmentDescriptor();
+        depth.ConfigureClear(Color.black, 0.25f, 7);
+        Check.Equal(depth.clearDepth, 0.25f);
+        Check.Equal(depth.clearStencil, 7u);
+        Check.Equal(depth.loadAction, TargetLoadAction.Clear);
+        depth.ConfigureTarget(new RenderTargetId(), true, false);
+        Check.Equal(depth.loadAction, TargetLoadAction.Keep);
+        Check.Equal(depth.storeAction, TargetStoreAction.Discard);
+    }
+}
