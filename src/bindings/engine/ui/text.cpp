@@ -64,6 +64,7 @@ void Describe(Wrap<GlyphMetrics>& w) {
 
 void Describe(Wrap<GlyphRect>& w) {
   DescribeEquality(w);
+  w.Property("zero", []() { return GlyphRect{}; });
   w.AutoProperty<&GlyphRect::x>("x");
   w.AutoProperty<&GlyphRect::y>("y");
   w.AutoProperty<&GlyphRect::width>("width");
@@ -76,6 +77,16 @@ void Describe(Wrap<CharacterInfo>& w) {
   w.Field<&CharacterInfo::style>("style");
   w.Field<&CharacterInfo::metrics>("metrics");
   w.Field<&CharacterInfo::uv>("uv");
+  w.Property<&CharacterInfo::advance, &CharacterInfo::setAdvance>("advance");
+  w.Property<&CharacterInfo::glyphWidth, &CharacterInfo::setGlyphWidth>("glyphWidth");
+  w.Property<&CharacterInfo::glyphHeight, &CharacterInfo::setGlyphHeight>("glyphHeight");
+  w.Property<&CharacterInfo::bearing, &CharacterInfo::setBearing>("bearing");
+  w.Property<&CharacterInfo::minY, &CharacterInfo::setMinY>("minY");
+  w.Property<&CharacterInfo::maxY, &CharacterInfo::setMaxY>("maxY");
+  w.Property<&CharacterInfo::uvBottomLeft, &CharacterInfo::setUvBottomLeft>("uvBottomLeft");
+  w.Property<&CharacterInfo::uvBottomRight, &CharacterInfo::setUvBottomRight>("uvBottomRight");
+  w.Property<&CharacterInfo::uvTopLeft, &CharacterInfo::setUvTopLeft>("uvTopLeft");
+  w.Property<&CharacterInfo::uvTopRight, &CharacterInfo::setUvTopRight>("uvTopRight");
 }
 
 void Describe(Wrap<FaceInfo>& w) {

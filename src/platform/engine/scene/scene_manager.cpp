@@ -16,6 +16,8 @@ struct LoadedScene {
   std::string name;
   int buildIndex = -1;
   std::vector<Ref<Transform>> roots;
+  SceneLoadingState state = SceneLoadingState::Loaded;
+  bool isSubScene = false;
 };
 
 struct Blueprint {
@@ -74,6 +76,7 @@ void Unload(Scene scene) {
     SceneManager::SetActiveScene(loaded.back().scene == scene ? loaded.front().scene
                                                               : loaded.back().scene);
   }
+  Find(scene)->state = SceneLoadingState::Unloading;
   DestroyRoots(scene);
   // What the destruction's callbacks moved in must not be left without a scene.
   for (const Ref<GameObject>& root : scene.GetRootObjects()) {
@@ -97,7 +100,9 @@ void Load(int buildIndex, SceneLoadMode mode) {
   {
     const AuthoringScope authoring;
     const Scene wasActive = std::exchange(State().active, scene);
+    Find(scene)->state = SceneLoadingState::Loading;
     Guarded(blueprint.build);
+    if (LoadedScene* built = Find(scene)) built->state = SceneLoadingState::Loaded;
     State().active = wasActive;
   }
   RaiseGuarded(State().events.sceneLoaded, scene, mode);
@@ -123,6 +128,24 @@ int Scene::buildIndex() const {
   return isLoaded() ? Find(*this)->buildIndex : -1;
 }
 
+void Scene::setName(std::string_view name) const {
+  if (LoadedScene* found = Find(*this)) found->name = std::string(name);
+}
+
+SceneLoadingState Scene::loadingState() const {
+  const LoadedScene* found = Find(*this);
+  return found ? found->state : SceneLoadingState::NotLoaded;
+}
+
+bool Scene::isSubScene() const {
+  const LoadedScene* found = Find(*this);
+  return found && found->isSubScene;
+}
+
+void Scene::setIsSubScene(bool isSubScene) const {
+  if (LoadedScene* found = Find(*this)) found->isSubScene = isSubScene;
+}
+
 int Scene::rootCount() const {
   return isLoaded() ? static_cast<int>(Find(*this)->roots.size()) : 0;
 }
@@ -131,6 +154,11 @@ Array<Ref<GameObject>> Scene::GetRootObjects() const {
   const auto objects = Array<Ref<GameObject>>::OfLength(rootCount());
   for (int i = 0; i < objects.length(); ++i) objects.Set(i, Find(*this)->roots[i]->gameObject());
   return objects;
+}
+
+void Scene::GetRootObjects(List<Ref<GameObject>>& roots) const {
+  roots.Clear();
+  for (const Ref<GameObject>& root : GetRootObjects()) roots.Add(root);
 }
 
 int SceneManager::Register(std::string_view name, std::function<void()> build) {

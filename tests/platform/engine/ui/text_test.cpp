@@ -76,3 +76,33 @@ TEST_F(TextTest, TextOutlivesTheFontEngineItsTextureAndWildSettings) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST(CharacterInfoTest, EdgesAndCornersMoveAloneAndKeepTheOppositeOne) {
+  CharacterInfo info;
+  info.metrics = {.width = 8, .height = 10, .bearingX = 1, .bearingY = 7, .advance = 9.4f};
+  info.uv = {0.25f, 0.5f, 0.25f, 0.125f};
+  EXPECT_EQ(info.advance(), 9);
+  EXPECT_EQ(info.minY(), -3);
+  EXPECT_EQ(info.maxY(), 7);
+
+  info.setMaxY(9);
+  EXPECT_EQ(info.minY(), -3);
+  EXPECT_EQ(info.glyphHeight(), 12);
+  info.setMinY(0);
+  EXPECT_EQ(info.maxY(), 9);
+  EXPECT_EQ(info.glyphHeight(), 9);
+
+  info.setUvTopRight({1, 1});
+  EXPECT_EQ(info.uvBottomLeft(), (Vector2{0.25f, 0.5f}));
+  info.setUvBottomLeft({0, 0});
+  EXPECT_EQ(info.uv, (Rect{0, 0, 1, 1}));
+  info.setUvTopLeft({0.5f, 0.75f});
+  EXPECT_EQ(info.uvBottomRight(), (Vector2{1, 0}));
+  EXPECT_EQ(info.uv, (Rect{0.5f, 0, 0.5f, 0.75f}));
+}
+
+}  // namespace
+}  // namespace kr
