@@ -99,6 +99,17 @@ void Describe(Wrap<FaceInfo>& w) {
   w.AutoProperty<&FaceInfo::descent>("descent");
   w.AutoProperty<&FaceInfo::underlineOffset>("underlineOffset");
   w.AutoProperty<&FaceInfo::underlineThickness>("underlineThickness");
+  w.AutoProperty<&FaceInfo::faceIndex>("faceIndex");
+  w.AutoProperty<&FaceInfo::scale>("scale");
+  w.AutoProperty<&FaceInfo::capLine>("capLine");
+  w.AutoProperty<&FaceInfo::meanLine>("meanLine");
+  w.AutoProperty<&FaceInfo::baseline>("baseline");
+  w.AutoProperty<&FaceInfo::superscriptOffset>("superscriptOffset");
+  w.AutoProperty<&FaceInfo::superscriptSize>("superscriptSize");
+  w.AutoProperty<&FaceInfo::subscriptOffset>("subscriptOffset");
+  w.AutoProperty<&FaceInfo::subscriptSize>("subscriptSize");
+  w.AutoProperty<&FaceInfo::strikethroughOffset>("strikethroughOffset");
+  w.AutoProperty<&FaceInfo::strikethroughThickness>("strikethroughThickness");
 }
 
 void Describe(Wrap<TextSettings>& w) {
@@ -115,6 +126,16 @@ void Describe(Wrap<TextSettings>& w) {
   w.Field<&TextSettings::truncate>("truncate");
   w.Field<&TextSettings::area>("area");
   w.Field<&TextSettings::pixelsPerUnit>("pixelsPerUnit");
+  w.Field<&TextSettings::resizeTextForBestFit>("resizeTextForBestFit");
+  w.Field<&TextSettings::resizeTextMinSize>("resizeTextMinSize");
+  w.Field<&TextSettings::resizeTextMaxSize>("resizeTextMaxSize");
+  w.Property<&TextSettings::generationExtents, &TextSettings::setGenerationExtents>(
+      "generationExtents");
+  w.Property<&TextSettings::pivot, &TextSettings::setPivot>("pivot");
+  w.Property<&TextSettings::horizontalOverflow, &TextSettings::setHorizontalOverflow>(
+      "horizontalOverflow");
+  w.Property<&TextSettings::verticalOverflow, &TextSettings::setVerticalOverflow>(
+      "verticalOverflow");
 }
 
 void Describe(Wrap<UICharacterInfo>& w) {

@@ -147,6 +147,14 @@ static class UITests
         Check.Equal(second.index, 7);
         Check.Equal(hits[1].index, 1);
         Check.Equal(Navigation.defaultNavigation.mode, Navigation.Mode.Nearest);
+
+        TextSettings settings = label.GetGenerationSettings(new Vector2(100, 50));
+        settings.pivot = new Vector2(0.5f, 1);
+        Check.Equal(settings.area, new Rect(-50, -50, 100, 50));
+        settings.generationExtents = new Vector2(10, 20);
+        Check.Equal(settings.area, new Rect(-5, -20, 10, 20));
+        settings.verticalOverflow = VerticalWrapMode.Truncate;
+        Check.That(settings.truncate);
     }
 
     static void CallRaycastsAndHandlers()
