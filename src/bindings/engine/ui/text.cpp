@@ -132,6 +132,8 @@ void Describe(Wrap<TextSettings>& w) {
   w.Property<&TextSettings::generationExtents, &TextSettings::setGenerationExtents>(
       "generationExtents");
   w.Property<&TextSettings::pivot, &TextSettings::setPivot>("pivot");
+  w.Property("scaleFactor", kMember<&TextSettings::pixelsPerUnit>,
+             [](TextSettings& self, float scale) { self.pixelsPerUnit = scale; });
   w.Property<&TextSettings::horizontalOverflow, &TextSettings::setHorizontalOverflow>(
       "horizontalOverflow");
   w.Property<&TextSettings::verticalOverflow, &TextSettings::setVerticalOverflow>(
