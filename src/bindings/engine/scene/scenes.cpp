@@ -19,6 +19,7 @@ void Describe(Wrap<Scene>& w) {
   w.Operator("op_Inequality", [](Scene left, Scene right) { return left != right; });
   w.Property<&Scene::isLoaded>("isLoaded");
   w.Property<&Scene::name, &Scene::setName>("name");
+  w.Property<&Scene::path>("path");
   w.Property<&Scene::buildIndex>("buildIndex");
   w.Property<&Scene::rootCount>("rootCount");
   w.Property("handle", [](const Scene& self) { return self.handle; });

@@ -23,6 +23,8 @@ struct Scene {
   /// Null, and -1, for a scene that is not loaded.
   String name() const;
   int buildIndex() const;
+  /// Where the scene came from: the name it was registered under, empty for a created one.
+  String path() const;
   /// Renames a loaded scene; lookups by name find it under the new name.
   void setName(std::string_view name) const;
   SceneLoadingState loadingState() const;

@@ -14,6 +14,8 @@ namespace {
 struct LoadedScene {
   Scene scene;
   std::string name;
+  /// The name it was registered under, which a rename leaves alone; empty for a created scene.
+  std::string path;
   int buildIndex = -1;
   std::vector<Ref<Transform>> roots;
   SceneLoadingState state = SceneLoadingState::Loaded;
@@ -32,7 +34,8 @@ struct PendingChange {
 
 struct Scenes {
   Scene Add(std::string_view name, int buildIndex) {
-    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), buildIndex}).scene;
+    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), {}, buildIndex})
+        .scene;
   }
 
   int lastHandle = 1;
@@ -96,6 +99,7 @@ void Load(int buildIndex, SceneLoadMode mode) {
   }
   std::for_each(replaced.begin(), replaced.end(), DestroyRoots);
   const Scene scene = State().Add(blueprint.name, buildIndex);
+  Find(scene)->path = blueprint.name;
   std::for_each(replaced.begin(), replaced.end(), Unload);
   {
     const AuthoringScope authoring;
@@ -122,6 +126,10 @@ bool Scene::isLoaded() const {
 
 String Scene::name() const {
   return isLoaded() ? String(Find(*this)->name) : nullptr;
+}
+
+String Scene::path() const {
+  return isLoaded() ? String(Find(*this)->path) : nullptr;
 }
 
 int Scene::buildIndex() const {

@@ -139,6 +139,8 @@ TEST_F(Frame, AScenesStateFollowsItsLoadAndUnloadAndItsNameCanChange) {
   staged.setName("Renamed");
   EXPECT_EQ(SceneManager::GetSceneByName("Renamed"), staged);
   EXPECT_FALSE(SceneManager::GetSceneByName("Staged").IsValid());
+  EXPECT_EQ(staged.path(), "Staged");
+  EXPECT_EQ(SceneManager::CreateScene("Made").path(), "");
 
   const Ref<Probe> probe = Spawn();
   SceneManager::MoveToScene(probe->gameObject(), staged);
