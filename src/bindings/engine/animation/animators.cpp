@@ -16,6 +16,8 @@ void Describe(Wrap<AnimatorStateInfo>& w) {
   w.Property<&AnimatorStateInfo::length>("length");
   w.Property<&AnimatorStateInfo::speed>("speed");
   w.Property<&AnimatorStateInfo::loop>("loop");
+  w.Property<&AnimatorStateInfo::shortNameHash>("shortNameHash");
+  w.Property<&AnimatorStateInfo::speedMultiplier>("speedMultiplier");
 }
 
 void Describe(Wrap<AnimatorClipInfo>& w) {
@@ -26,10 +28,14 @@ void Describe(Wrap<AnimatorClipInfo>& w) {
 
 void Describe(Wrap<AnimatorTransitionInfo>& w) {
   w.Method<&AnimatorTransitionInfo::IsName>("IsName");
+  w.Method<&AnimatorTransitionInfo::IsUserName>("IsUserName");
   w.Property<&AnimatorTransitionInfo::nameHash>("nameHash");
   w.Property<&AnimatorTransitionInfo::duration>("duration");
   w.Property<&AnimatorTransitionInfo::normalizedTime>("normalizedTime");
   w.Property<&AnimatorTransitionInfo::fromAnyState>("fromAnyState");
+  w.Property<&AnimatorTransitionInfo::fullPathHash>("fullPathHash");
+  w.Property<&AnimatorTransitionInfo::userNameHash>("userNameHash");
+  w.Property<&AnimatorTransitionInfo::destinationHash>("destinationHash");
 }
 
 void Describe(Wrap<MatchWeights>& w) {

@@ -63,6 +63,10 @@ void Describe(Wrap<ClipPlayer>& w) {
 void Describe(Wrap<HumanLimit>& w) {
   w.AutoProperty<&HumanLimit::min>("min");
   w.AutoProperty<&HumanLimit::max>("max");
+  w.AutoProperty<&HumanLimit::center>("center");
+  w.AutoProperty<&HumanLimit::axisLength>("axisLength");
+  w.HiddenFields<&HumanLimit::defaultValuesFlag>();
+  w.Property<&HumanLimit::useDefaultValues, &HumanLimit::setUseDefaultValues>("useDefaultValues");
 }
 
 void Describe(Wrap<HumanBone>& w) {
@@ -81,6 +85,14 @@ void Describe(Wrap<SkeletonBone>& w) {
 void Describe(Wrap<HumanDescription>& w) {
   w.Field<&HumanDescription::humanBones>("humanBones");
   w.Field<&HumanDescription::skeletonBones>("skeletonBones");
+  w.Field<&HumanDescription::upperArmTwist>("upperArmTwist");
+  w.Field<&HumanDescription::lowerArmTwist>("lowerArmTwist");
+  w.Field<&HumanDescription::upperLegTwist>("upperLegTwist");
+  w.Field<&HumanDescription::lowerLegTwist>("lowerLegTwist");
+  w.Field<&HumanDescription::armStretch>("armStretch");
+  w.Field<&HumanDescription::legStretch>("legStretch");
+  w.Field<&HumanDescription::feetSpacing>("feetSpacing");
+  w.Field<&HumanDescription::hasTranslationDoF>("hasTranslationDoF");
 }
 
 void Describe(Wrap<Avatar>& w) {

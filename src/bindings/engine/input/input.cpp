@@ -38,6 +38,13 @@ void Describe(Wrap<Touch>& w) {
   w.AutoProperty<&Touch::tapCount>("tapCount");
   w.AutoProperty<&Touch::phase>("phase");
   w.AutoProperty<&Touch::pressure>("pressure");
+  w.AutoProperty<&Touch::rawPosition>("rawPosition");
+  w.AutoProperty<&Touch::maximumPossiblePressure>("maximumPossiblePressure");
+  w.AutoProperty<&Touch::type>("type");
+  w.AutoProperty<&Touch::altitudeAngle>("altitudeAngle");
+  w.AutoProperty<&Touch::azimuthAngle>("azimuthAngle");
+  w.AutoProperty<&Touch::radius>("radius");
+  w.AutoProperty<&Touch::radiusVariance>("radiusVariance");
   w.Property<&Touch::isOver>("isOver");
 }
 

@@ -71,6 +71,7 @@ void Describe(Wrap<Quaternion>& w) {
   w.Static<&Quaternion::Slerp>("Slerp");
   w.Static<&Quaternion::SlerpUnclamped>("SlerpUnclamped");
   w.Static<&Quaternion::RotateTowards>("RotateTowards");
+  w.Static<&Quaternion::LerpUnclamped>("LerpUnclamped");
   w.Method("ToAngleAxis", [](const Quaternion& self, Out<float> angle, Out<Vector3> axis) {
     self.ToAngleAxis(*angle, *axis);
   });
@@ -103,6 +104,9 @@ void Describe(Wrap<Matrix4x4>& w) {
   w.Static<&Matrix4x4::Ortho>("Ortho");
   w.Static<&Matrix4x4::Frustum>("Frustum");
   w.Static<&Matrix4x4::Perspective>("Perspective");
+  w.Static("Inverse", [](const Matrix4x4& m) { return m.inverse(); });
+  w.Static("Transpose", [](const Matrix4x4& m) { return m.transpose(); });
+  w.Static("Determinant", [](const Matrix4x4& m) { return m.determinant(); });
   w.Method<&Matrix4x4::SetColumn>("SetColumn");
   w.Method<&Matrix4x4::SetRow>("SetRow");
   w.Method<&Matrix4x4::MultiplyPoint>("MultiplyPoint");
@@ -128,6 +132,8 @@ void Describe(Wrap<Bounds>& w) {
 
 void Describe(Wrap<Ray>& w) {
   w.Method<&Ray::GetPoint>("GetPoint");
+  w.Method<&Ray::Equals>("Equals");
+  w.Method<&Ray::HashCode>("GetHashCode");
   w.AutoProperty<&Ray::origin>("origin");
   w.HiddenFields<&Ray::direction>();
   w.Property("direction", kMember<&Ray::direction>,

@@ -8,7 +8,9 @@ namespace {
 
 void Describe(Wrap<Scene>& w) {
   w.HiddenFields<&Scene::handle>();
-  w.Method<&Scene::GetRootObjects>("GetRootObjects");
+  w.Method<Overload<>(&Scene::GetRootObjects)>("GetRootObjects");
+  w.Method<Overload<List<Ref<GameObject>>&>(&Scene::GetRootObjects)>("GetRootObjects");
+  w.Method<&Scene::IsValid>("IsValid");
   w.Method("Equals", [](const Scene& self, const Ref<Object>& other) {
     return BoxValue(self)->Equals(other.get());
   });
@@ -16,9 +18,13 @@ void Describe(Wrap<Scene>& w) {
   w.Operator("op_Equality", [](Scene left, Scene right) { return left == right; });
   w.Operator("op_Inequality", [](Scene left, Scene right) { return left != right; });
   w.Property<&Scene::isLoaded>("isLoaded");
-  w.Property<&Scene::name>("name");
+  w.Property<&Scene::name, &Scene::setName>("name");
+  w.Property<&Scene::path>("path");
   w.Property<&Scene::buildIndex>("buildIndex");
   w.Property<&Scene::rootCount>("rootCount");
+  w.Property("handle", [](const Scene& self) { return self.handle; });
+  w.Property<&Scene::loadingState>("loadingState");
+  w.Property<&Scene::isSubScene, &Scene::setIsSubScene>("isSubScene");
 }
 
 void Describe(Wrap<SceneLoadOptions>& w) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "bindings/engine/ui/event_family.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/rendering/components/camera.h"
@@ -67,6 +69,13 @@ void Describe(Wrap<PointerEventData>& w) {
 
 void Describe(Wrap<RaycastResult>& w) {
   w.Method<&RaycastResult::Clear>("Clear");
+  w.Method("ToString", [](const RaycastResult& self) {
+    return fmt::format("Name: {}, index {}, depth {}, distance {}, at ({}, {})",
+                       self.gameObject ? std::string(std::string_view(self.gameObject->name()))
+                                       : std::string("none"),
+                       self.index, self.depth, self.distance, self.screenPosition.x,
+                       self.screenPosition.y);
+  });
   w.Property<&RaycastResult::isValid>("isValid");
   w.Field<&RaycastResult::gameObject>("gameObject");
   w.Field<&RaycastResult::raycaster>("raycaster");
@@ -74,6 +83,11 @@ void Describe(Wrap<RaycastResult>& w) {
   w.Field<&RaycastResult::distance>("distance");
   w.Field<&RaycastResult::worldPosition>("worldPosition");
   w.Field<&RaycastResult::screenPosition>("screenPosition");
+  w.Field<&RaycastResult::index>("index");
+  w.Field<&RaycastResult::worldNormal>("worldNormal");
+  w.Field<&RaycastResult::sortingLayer>("sortingLayer");
+  w.Field<&RaycastResult::sortingOrder>("sortingOrder");
+  w.Field<&RaycastResult::displayIndex>("displayIndex");
 }
 
 void Describe(Wrap<InputSource>& w) {

@@ -73,6 +73,7 @@ void Describe(Wrap<GlyphMetrics>& w) {
 
 void Describe(Wrap<GlyphRect>& w) {
   DescribeEquality(w);
+  w.Property("zero", []() { return GlyphRect{}; });
   w.AutoProperty<&GlyphRect::x>("x");
   w.AutoProperty<&GlyphRect::y>("y");
   w.AutoProperty<&GlyphRect::width>("width");
@@ -85,6 +86,16 @@ void Describe(Wrap<CharacterInfo>& w) {
   w.Field<&CharacterInfo::style>("style");
   w.Field<&CharacterInfo::metrics>("metrics");
   w.Field<&CharacterInfo::uv>("uv");
+  w.Property<&CharacterInfo::advance, &CharacterInfo::setAdvance>("advance");
+  w.Property<&CharacterInfo::glyphWidth, &CharacterInfo::setGlyphWidth>("glyphWidth");
+  w.Property<&CharacterInfo::glyphHeight, &CharacterInfo::setGlyphHeight>("glyphHeight");
+  w.Property<&CharacterInfo::bearing, &CharacterInfo::setBearing>("bearing");
+  w.Property<&CharacterInfo::minY, &CharacterInfo::setMinY>("minY");
+  w.Property<&CharacterInfo::maxY, &CharacterInfo::setMaxY>("maxY");
+  w.Property<&CharacterInfo::uvBottomLeft, &CharacterInfo::setUvBottomLeft>("uvBottomLeft");
+  w.Property<&CharacterInfo::uvBottomRight, &CharacterInfo::setUvBottomRight>("uvBottomRight");
+  w.Property<&CharacterInfo::uvTopLeft, &CharacterInfo::setUvTopLeft>("uvTopLeft");
+  w.Property<&CharacterInfo::uvTopRight, &CharacterInfo::setUvTopRight>("uvTopRight");
 }
 
 void Describe(Wrap<FaceInfo>& w) {
@@ -97,6 +108,17 @@ void Describe(Wrap<FaceInfo>& w) {
   w.AutoProperty<&FaceInfo::descent>("descent");
   w.AutoProperty<&FaceInfo::underlineOffset>("underlineOffset");
   w.AutoProperty<&FaceInfo::underlineThickness>("underlineThickness");
+  w.AutoProperty<&FaceInfo::faceIndex>("faceIndex");
+  w.AutoProperty<&FaceInfo::scale>("scale");
+  w.AutoProperty<&FaceInfo::capLine>("capLine");
+  w.AutoProperty<&FaceInfo::meanLine>("meanLine");
+  w.AutoProperty<&FaceInfo::baseline>("baseline");
+  w.AutoProperty<&FaceInfo::superscriptOffset>("superscriptOffset");
+  w.AutoProperty<&FaceInfo::superscriptSize>("superscriptSize");
+  w.AutoProperty<&FaceInfo::subscriptOffset>("subscriptOffset");
+  w.AutoProperty<&FaceInfo::subscriptSize>("subscriptSize");
+  w.AutoProperty<&FaceInfo::strikethroughOffset>("strikethroughOffset");
+  w.AutoProperty<&FaceInfo::strikethroughThickness>("strikethroughThickness");
 }
 
 void Describe(Wrap<TextSettings>& w) {
@@ -113,6 +135,18 @@ void Describe(Wrap<TextSettings>& w) {
   w.Field<&TextSettings::truncate>("truncate");
   w.Field<&TextSettings::area>("area");
   w.Field<&TextSettings::pixelsPerUnit>("pixelsPerUnit");
+  w.Field<&TextSettings::resizeTextForBestFit>("resizeTextForBestFit");
+  w.Field<&TextSettings::resizeTextMinSize>("resizeTextMinSize");
+  w.Field<&TextSettings::resizeTextMaxSize>("resizeTextMaxSize");
+  w.Property<&TextSettings::generationExtents, &TextSettings::setGenerationExtents>(
+      "generationExtents");
+  w.Property<&TextSettings::pivot, &TextSettings::setPivot>("pivot");
+  w.Property("scaleFactor", kMember<&TextSettings::pixelsPerUnit>,
+             [](TextSettings& self, float scale) { self.pixelsPerUnit = scale; });
+  w.Property<&TextSettings::horizontalOverflow, &TextSettings::setHorizontalOverflow>(
+      "horizontalOverflow");
+  w.Property<&TextSettings::verticalOverflow, &TextSettings::setVerticalOverflow>(
+      "verticalOverflow");
 }
 
 void Describe(Wrap<UICharacterInfo>& w) {

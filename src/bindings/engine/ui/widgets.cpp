@@ -23,6 +23,7 @@ void Describe(Wrap<ColorBlock>& w) {
   w.AutoProperty<&ColorBlock::selected>("selected");
   w.AutoProperty<&ColorBlock::disabled>("disabled");
   w.AutoProperty<&ColorBlock::fadeDuration>("fadeDuration");
+  w.AutoProperty<&ColorBlock::colorMultiplier>("colorMultiplier");
 }
 
 void Describe(Wrap<SpriteState>& w) {
@@ -47,6 +48,7 @@ void Describe(Wrap<AnimationTriggers>& w) {
 void Describe(Wrap<Navigation>& w) {
   w.Constructor<>();
   w.Method("Equals", [](const Navigation& self, const Navigation& other) { return self == other; });
+  w.Property("defaultNavigation", []() { return Navigation{}; });
   w.AutoProperty<&Navigation::mode>("mode");
   w.AutoProperty<&Navigation::left>("left");
   w.AutoProperty<&Navigation::up>("up");

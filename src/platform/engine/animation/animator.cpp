@@ -57,8 +57,8 @@ void Animator::CrossFade(int stateHash, float seconds) {
 
 AnimatorTransitionInfo Animator::transition() const {
   if (!next_) return {};
-  return {AnimatorHash(current_->state.name + " -> " + next_->state.name), transitionSeconds_,
-          blend(), fromAnyState_};
+  const int name = AnimatorHash(current_->state.name + " -> " + next_->state.name);
+  return {name, transitionSeconds_, blend(), fromAnyState_, name, AnimatorHash(next_->state.name)};
 }
 
 Array<AnimatorClipInfo> Animator::currentClips() const {
@@ -252,7 +252,7 @@ void Animator::Tell(Visit visit, Callback callback) {
   }
 }
 
-AnimatorStateInfo Animator::InfoOf(const std::optional<Visit>& visit) {
+AnimatorStateInfo Animator::InfoOf(const std::optional<Visit>& visit) const {
   if (!visit) return {};
   const float length = LengthOf(visit->clip);
   return {AnimatorHash(visit->state.name),
@@ -260,7 +260,8 @@ AnimatorStateInfo Animator::InfoOf(const std::optional<Visit>& visit) {
           visit->time / length,
           length,
           visit->state.speed,
-          visit->clip && visit->clip->isLooping()};
+          visit->clip && visit->clip->isLooping(),
+          speed};
 }
 
 }  // namespace kr

@@ -88,7 +88,7 @@ class Animator : public Extends<Animator, Behaviour> {
 
   void AnnounceChanges();
   void Tell(Visit visit, Callback callback);
-  static AnimatorStateInfo InfoOf(const std::optional<Visit>& visit);
+  AnimatorStateInfo InfoOf(const std::optional<Visit>& visit) const;
 
   Ref<AnimatorController> controller_;
   std::optional<Visit> current_;

@@ -16,6 +16,8 @@ struct AnimatorStateInfo {
   bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }
   bool IsTag(std::string_view tag) const { return tagHash == AnimatorHash(tag); }
   bool loop() const { return loopFlag != 0; }
+  /// States are named without a path here, so the short name is the whole name.
+  int shortNameHash() const { return nameHash; }
 
   int nameHash = 0;
   int tagHash = 0;
@@ -24,6 +26,8 @@ struct AnimatorStateInfo {
   float length = 0;
   float speed = 0;
   int loopFlag = 0;
+  /// The animator's own speed when the state was read, by which the state's is multiplied.
+  float speedMultiplier = 0;
 };
 
 struct AnimatorClipInfo {
@@ -42,11 +46,18 @@ struct AnimatorTransitionInfo {
 
   /// A transition's name is "From -> To".
   bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }
+  /// Transitions carry no name of their own, so their user name is also "From -> To".
+  bool IsUserName(std::string_view name) const { return userNameHash == AnimatorHash(name); }
+  /// Transitions are named without a path here, so the full name is the name.
+  int fullPathHash() const { return nameHash; }
 
   int nameHash = 0;
   float duration = 0;
   float normalizedTime = 0;
   bool fromAnyState = false;
+  int userNameHash = 0;
+  /// The name of the state being entered.
+  int destinationHash = 0;
 };
 
 }  // namespace kr

@@ -7,6 +7,9 @@ namespace kr {
 void HumanLimit::Reflect(MemberTable& members) {
   members.Field<&HumanLimit::min>("min");
   members.Field<&HumanLimit::max>("max");
+  members.Field<&HumanLimit::center>("center");
+  members.Field<&HumanLimit::axisLength>("axisLength");
+  members.Field<&HumanLimit::defaultValuesFlag>("defaultValuesFlag");
 }
 
 void HumanBone::Reflect(MemberTable& members) {
@@ -25,6 +28,14 @@ void SkeletonBone::Reflect(MemberTable& members) {
 void HumanDescription::Reflect(MemberTable& members) {
   members.Field<&HumanDescription::humanBones>("humanBones");
   members.Field<&HumanDescription::skeletonBones>("skeletonBones");
+  members.Field<&HumanDescription::upperArmTwist>("upperArmTwist");
+  members.Field<&HumanDescription::lowerArmTwist>("lowerArmTwist");
+  members.Field<&HumanDescription::upperLegTwist>("upperLegTwist");
+  members.Field<&HumanDescription::lowerLegTwist>("lowerLegTwist");
+  members.Field<&HumanDescription::armStretch>("armStretch");
+  members.Field<&HumanDescription::legStretch>("legStretch");
+  members.Field<&HumanDescription::feetSpacing>("feetSpacing");
+  members.Field<&HumanDescription::hasTranslationDoF>("hasTranslationDoF");
 }
 
 void Avatar::Reflect(MemberTable& members) {

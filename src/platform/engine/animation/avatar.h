@@ -11,8 +11,16 @@ struct HumanLimit {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.HumanLimit", Module::Engine);
   static void Reflect(MemberTable& members);
 
+  bool useDefaultValues() const { return defaultValuesFlag != 0; }
+  void setUseDefaultValues(bool use) { defaultValuesFlag = use; }
+
   Vector3 min;
   Vector3 max;
+  /// The rest pose's angles about the bone's axes, in degrees.
+  Vector3 center;
+  float axisLength = 0;
+  /// Not 0 where the rig's own limits stand in for these.
+  int defaultValuesFlag = 1;
 };
 
 struct HumanBone {
@@ -40,6 +48,17 @@ struct HumanDescription {
 
   Array<HumanBone> humanBones;
   Array<SkeletonBone> skeletonBones;
+  /// How the twist of a limb is shared between its bones, from 0 to 1.
+  float upperArmTwist = 0.5f;
+  float lowerArmTwist = 0.5f;
+  float upperLegTwist = 0.5f;
+  float lowerLegTwist = 0.5f;
+  /// How far a limb may stretch to reach a goal, as a share of its length.
+  float armStretch = 0.05f;
+  float legStretch = 0.05f;
+  float feetSpacing = 0;
+  /// Whether the rig's bones may move as well as turn.
+  bool hasTranslationDoF = false;
 };
 
 class Avatar : public Extends<Avatar, EngineObject> {

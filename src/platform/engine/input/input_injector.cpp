@@ -99,8 +99,12 @@ void InputInjector::BeginTouch(int fingerId, Vector2 position, float pressure) {
   Enqueue([=](InputState& state) {
     if (const Touch* earlier = FindTouch(state, fingerId)) return !earlier->isOver();
     if (!state.multiTouchEnabled && !state.touches.empty()) return !state.touches[0].isOver();
-    state.touches.push_back(
-        {fingerId, position, {}, 0, CountTaps(state, position), TouchPhase::Began, pressure});
+    state.touches.push_back({.fingerId = fingerId,
+                             .position = position,
+                             .tapCount = CountTaps(state, position),
+                             .phase = TouchPhase::Began,
+                             .pressure = pressure,
+                             .rawPosition = position});
     return true;
   });
 }
@@ -112,6 +116,7 @@ void InputInjector::MoveTouch(int fingerId, Vector2 position) {
     if (touch->phase == TouchPhase::Began) return false;
     touch->deltaPosition += position - touch->position;
     touch->position = position;
+    touch->rawPosition = position;
     touch->phase = TouchPhase::Moved;
     return true;
   });

@@ -86,7 +86,10 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-  t = Math::Clamp01(t);
+  return LerpUnclamped(a, b, Math::Clamp01(t));
+}
+
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
   return FromGlm(ToGlm(a) * (1 - t) + ToGlm(b) * (Math::Sign(Dot(a, b)) * t));
 }
 

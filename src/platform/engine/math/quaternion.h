@@ -34,6 +34,7 @@ struct Quaternion {
   static float Angle(Quaternion a, Quaternion b);
   /// The blends take the shorter way round.
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+  static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxAngle);

@@ -14,6 +14,11 @@ struct Ray {
 
   constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 
+  /// Unlike `==`, holds between two rays with the same not-a-number parts, so that a ray can key
+  /// a table; `HashCode` agrees with it.
+  bool Equals(const Ray& other) const;
+  int HashCode() const;
+
   constexpr bool operator==(const Ray&) const = default;
 };
 

@@ -14,8 +14,12 @@ namespace {
 struct LoadedScene {
   Scene scene;
   std::string name;
+  /// The name it was registered under, which a rename leaves alone; empty for a created scene.
+  std::string path;
   int buildIndex = -1;
   std::vector<Ref<Transform>> roots;
+  SceneLoadingState state = SceneLoadingState::Loaded;
+  bool isSubScene = false;
 };
 
 struct Blueprint {
@@ -30,7 +34,8 @@ struct PendingChange {
 
 struct Scenes {
   Scene Add(std::string_view name, int buildIndex) {
-    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), buildIndex}).scene;
+    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), {}, buildIndex})
+        .scene;
   }
 
   int lastHandle = 1;
@@ -74,6 +79,7 @@ void Unload(Scene scene) {
     SceneManager::SetActiveScene(loaded.back().scene == scene ? loaded.front().scene
                                                               : loaded.back().scene);
   }
+  Find(scene)->state = SceneLoadingState::Unloading;
   DestroyRoots(scene);
   // What the destruction's callbacks moved in must not be left without a scene.
   for (const Ref<GameObject>& root : scene.GetRootObjects()) {
@@ -93,11 +99,14 @@ void Load(int buildIndex, SceneLoadMode mode) {
   }
   std::for_each(replaced.begin(), replaced.end(), DestroyRoots);
   const Scene scene = State().Add(blueprint.name, buildIndex);
+  Find(scene)->path = blueprint.name;
   std::for_each(replaced.begin(), replaced.end(), Unload);
   {
     const AuthoringScope authoring;
     const Scene wasActive = std::exchange(State().active, scene);
+    Find(scene)->state = SceneLoadingState::Loading;
     Guarded(blueprint.build);
+    if (LoadedScene* built = Find(scene)) built->state = SceneLoadingState::Loaded;
     State().active = wasActive;
   }
   RaiseGuarded(State().events.sceneLoaded, scene, mode);
@@ -119,8 +128,30 @@ String Scene::name() const {
   return isLoaded() ? String(Find(*this)->name) : nullptr;
 }
 
+String Scene::path() const {
+  return isLoaded() ? String(Find(*this)->path) : nullptr;
+}
+
 int Scene::buildIndex() const {
   return isLoaded() ? Find(*this)->buildIndex : -1;
+}
+
+void Scene::setName(std::string_view name) const {
+  if (LoadedScene* found = Find(*this)) found->name = std::string(name);
+}
+
+SceneLoadingState Scene::loadingState() const {
+  const LoadedScene* found = Find(*this);
+  return found ? found->state : SceneLoadingState::NotLoaded;
+}
+
+bool Scene::isSubScene() const {
+  const LoadedScene* found = Find(*this);
+  return found && found->isSubScene;
+}
+
+void Scene::setIsSubScene(bool isSubScene) const {
+  if (LoadedScene* found = Find(*this)) found->isSubScene = isSubScene;
 }
 
 int Scene::rootCount() const {
@@ -131,6 +162,11 @@ Array<Ref<GameObject>> Scene::GetRootObjects() const {
   const auto objects = Array<Ref<GameObject>>::OfLength(rootCount());
   for (int i = 0; i < objects.length(); ++i) objects.Set(i, Find(*this)->roots[i]->gameObject());
   return objects;
+}
+
+void Scene::GetRootObjects(List<Ref<GameObject>>& roots) const {
+  roots.Clear();
+  for (const Ref<GameObject>& root : GetRootObjects()) roots.Add(root);
 }
 
 int SceneManager::Register(std::string_view name, std::function<void()> build) {

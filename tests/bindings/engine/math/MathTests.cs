@@ -22,6 +22,26 @@ static class MathTests
         Check.Equal(new Vector2(1.5f, 2).ToString(), "(1.5, 2)");
     }
 
+    static void RecordMembersDoTheirMaths()
+    {
+        Quaternion from = Quaternion.Euler(0, 340, 0), to = Quaternion.Euler(0, 40, 0);
+        Check.Near(Quaternion.LerpUnclamped(from, to, 0.5f).eulerAngles.y, 10);
+        Check.Near(Quaternion.LerpUnclamped(from, to, 1.5f).eulerAngles.y, 66.3736f);
+
+        Matrix4x4 place = Matrix4x4.TRS(new Vector3(1, 2, 3), Quaternion.Euler(0, 90, 0), new Vector3(2, 3, 4));
+        Matrix4x4 undone = Matrix4x4.Inverse(place) * place;
+        Check.Near(undone[2, 2], 1);
+        Check.Near(undone[0, 2], 0);
+        Check.Near(Matrix4x4.Determinant(place), 24);
+        Check.Equal(Matrix4x4.Transpose(place).GetRow(3), place.GetColumn(3));
+
+        var seen = new System.Collections.Generic.Dictionary<Ray, int>();
+        seen[new Ray(Vector3.zero, Vector3.up)] = 1;
+        seen[new Ray(new Vector3(-0f, 0, 0), Vector3.up)] = 2;
+        Check.Equal(seen.Count, 1);
+        Check.That(!new Ray(Vector3.zero, Vector3.up).Equals(new Ray(Vector3.one, Vector3.up)));
+    }
+
     static void ValuesKeepTheirLayoutAcrossCalls()
     {
         Check.Equal(new RectOffset(1, 2, 3, 4).Add(new Rect(0, 0, 10, 10)), new Rect(-1, -3, 13, 17));

@@ -10,6 +10,10 @@ TEST_F(MathBindingTest, ScriptArithmeticAgreesWithTheHost) {
   Run("MathTests.ScriptArithmeticAgreesWithTheHost");
 }
 
+TEST_F(MathBindingTest, RecordMembersDoTheirMaths) {
+  Run("MathTests.RecordMembersDoTheirMaths");
+}
+
 TEST_F(MathBindingTest, ValuesKeepTheirLayoutAcrossCalls) {
   Run("MathTests.ValuesKeepTheirLayoutAcrossCalls");
 }

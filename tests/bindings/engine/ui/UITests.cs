@@ -110,6 +110,54 @@ static class UITests
         Check.Equal(vertices[5].position.y - vertices[4].position.y, info.metrics.height);
     }
 
+    static void RecordMembersActFromScripts()
+    {
+        Check.Step();
+        Touch touch = Input.GetTouch(0);
+        Check.Equal(touch.rawPosition, touch.position);
+        Check.Equal(touch.maximumPossiblePressure, 1f);
+        Check.Equal(touch.type, TouchType.Direct);
+
+        new TextGenerator().Generate("b", label.GetGenerationSettings(new Vector2(100, 100)));
+        CharacterInfo edited, earlier;
+        Check.That(label.font.GetCharacterInfo('b', out earlier));
+        Check.That(label.font.GetCharacterInfo('b', out edited));
+        int bottom = edited.minY, top = edited.maxY;
+        edited.maxY = top + 3;
+        Check.Equal(edited.maxY, top + 3);
+        Check.Equal(edited.minY, bottom);
+        Check.Equal(edited.glyphHeight, top + 3 - bottom);
+        Check.Equal(earlier.maxY, top);
+        edited.uvTopRight = new Vector2(1, 1);
+        Check.Equal(edited.uv.xMax, 1f);
+        Check.Equal(earlier.uvBottomLeft, edited.uvBottomLeft);
+
+        ColorBlock colors = ColorBlock.standard;
+        colors.normal = new Color(0.25f, 0.5f, 0.125f, 0.5f);
+        colors.colorMultiplier = 2;
+        button.colors = colors;
+        Check.Equal(button.colors.colorMultiplier, 2f);
+        Check.Equal(button.targetGraphic.canvasRenderer.tint, new Color(0.5f, 1, 0.25f, 1));
+
+        var pointer = new PointerEventData(EventSystem.current) { position = new Vector2(10, 290) };
+        var hits = new List_RaycastResult();
+        EventSystem.current.RaycastAll(pointer, hits);
+        RaycastResult second = hits[1];
+        Check.Equal(second.index, 1);
+        second.index = 7;
+        Check.Equal(second.index, 7);
+        Check.Equal(hits[1].index, 1);
+        Check.Equal(Navigation.defaultNavigation.mode, Navigation.Mode.Nearest);
+
+        TextSettings settings = label.GetGenerationSettings(new Vector2(100, 50));
+        settings.pivot = new Vector2(0.5f, 1);
+        Check.Equal(settings.area, new Rect(-50, -50, 100, 50));
+        settings.generationExtents = new Vector2(10, 20);
+        Check.Equal(settings.area, new Rect(-5, -20, 10, 20));
+        settings.verticalOverflow = VerticalWrapMode.Truncate;
+        Check.That(settings.truncate);
+    }
+
     static void CallRaycastsAndHandlers()
     {
         var pointer = new PointerEventData(EventSystem.current) { position = new Vector2(10, 290) };

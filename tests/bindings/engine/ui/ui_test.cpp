@@ -44,6 +44,11 @@ TEST_F(UIScripts, ScriptsReadTheTouches) {
   Run("UITests.ReadTheTouch");
 }
 
+TEST_F(UIScripts, RecordMembersActFromScripts) {
+  InputInjector::BeginTouch(1, {120, 40});
+  Run("UITests.RecordMembersActFromScripts");
+}
+
 TEST_F(UIScripts, RecordsCrossAsCopies) {
   Run("UITests.RecordsCrossAsCopies");
 }

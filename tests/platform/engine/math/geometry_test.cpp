@@ -44,6 +44,41 @@ TEST(RotationTest, BlendsTheShortWayRound) {
   EXPECT_THAT(Quaternion::RotateTowards(from, to, 5).eulerAngles(), IsNear(Vector3{0, 345, 0}));
 }
 
+TEST(RotationTest, UnclampedBlendsGoPastTheirEndsTheShortWayRound) {
+  const Quaternion from = Quaternion::Euler(0, 340, 0);
+  const Quaternion to = Quaternion::Euler(0, 40, 0);
+  const struct {
+    float t;
+    Vector3 angles;
+  } cases[] = {{0, {0, 340, 0}}, {0.5f, {0, 10, 0}}, {1, {0, 40, 0}}, {1.5f, {0, 66.3736f, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    EXPECT_THAT(Quaternion::LerpUnclamped(from, to, c.t).eulerAngles(), IsNear(c.angles));
+  }
+  EXPECT_EQ(Quaternion::Lerp(from, to, 3), Quaternion::LerpUnclamped(from, to, 1));
+}
+
+TEST(ShapeTest, RayEqualityHoldsForItsOwnValuesAndAgreesWithTheHash) {
+  const Ray ray{{1, 2, 3}, Vector3::up()};
+  const struct {
+    Ray left, right;
+    bool equal;
+  } cases[] = {
+      {ray, ray, true},
+      {{{0, 0, 0}, Vector3::up()}, {{-0.0f, 0, 0}, Vector3::up()}, true},
+      {{{kNaN, 0, 0}, Vector3::up()}, {{kNaN, 0, 0}, Vector3::up()}, true},
+      {ray, {{1, 2, 3}, Vector3::down()}, false},
+      {ray, {{1, 2, 4}, Vector3::up()}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.left.Equals(c.right), c.equal);
+    if (c.equal) {
+      EXPECT_EQ(c.left.HashCode(), c.right.HashCode());
+    }
+  }
+  EXPECT_NE(ray.HashCode(), Ray({{3, 2, 1}, Vector3::up()}).HashCode());
+}
+
 TEST(MatrixTest, ScalesRotatesMovesAndComesApartAgain) {
   const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 3, 4});
   EXPECT_THAT(m.MultiplyPoint({0, 0, 1}), IsNear(Vector3{5, 2, 3}));

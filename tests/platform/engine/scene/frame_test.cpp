@@ -125,5 +125,33 @@ TEST_F(Frame, ASingleLoadSparesOnlyThePersistentScene) {
   EXPECT_EQ(GameObject::Find("Arrival")->scene(), SceneManager::activeScene());
 }
 
+TEST_F(Frame, AScenesStateFollowsItsLoadAndUnloadAndItsNameCanChange) {
+  SceneLoadingState whileBuilding = SceneLoadingState::NotLoaded;
+  SceneLoadingState whileDestroying = SceneLoadingState::NotLoaded;
+  SceneManager::Register(
+      "Staged", [&] { whileBuilding = SceneManager::GetSceneByName("Staged").loadingState(); });
+  SceneManager::LoadSceneAsync("Staged", SceneLoadMode::Additive);
+  Step();
+  const Scene staged = SceneManager::GetSceneByName("Staged");
+  EXPECT_EQ(whileBuilding, SceneLoadingState::Loading);
+  EXPECT_EQ(staged.loadingState(), SceneLoadingState::Loaded);
+
+  staged.setName("Renamed");
+  EXPECT_EQ(SceneManager::GetSceneByName("Renamed"), staged);
+  EXPECT_FALSE(SceneManager::GetSceneByName("Staged").IsValid());
+  EXPECT_EQ(staged.path(), "Staged");
+  EXPECT_EQ(SceneManager::CreateScene("Made").path(), "");
+
+  const Ref<Probe> probe = Spawn();
+  SceneManager::MoveToScene(probe->gameObject(), staged);
+  probe->actIn = "Destroy";
+  probe->act = [&](Probe&) { whileDestroying = staged.loadingState(); };
+  SceneManager::UnloadSceneAsync(staged);
+  Step();
+  EXPECT_EQ(whileDestroying, SceneLoadingState::Unloading);
+  EXPECT_EQ(staged.loadingState(), SceneLoadingState::NotLoaded);
+  EXPECT_TRUE(staged.IsValid());
+}
+
 }  // namespace
 }  // namespace kr

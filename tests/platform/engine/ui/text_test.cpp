@@ -60,6 +60,50 @@ TEST_F(TextTest, AGeneratedTextReportsWhatItCoversAndMayBeMadeStale) {
   EXPECT_FALSE(generator->IsCurrent("00 0", settings));
 }
 
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFitsWithinItsBounds) {
+  const auto generator = New<TextGenerator>();
+  TextSettings settings;
+  settings.fontSize = 20;
+  const float width = generator->GetPreferredWidth("00000", settings);
+  const float height = generator->GetPreferredHeight("0", settings);
+  settings.area = {0, 0, width, height};
+  settings.resizeTextForBestFit = true;
+  const auto heightAt = [&](int minSize, int maxSize, const char* text) {
+    settings.resizeTextMinSize = minSize;
+    settings.resizeTextMaxSize = maxSize;
+    generator->Generate(text, settings);
+    return generator->lines()[0].height;
+  };
+  const struct {
+    int minSize, maxSize;
+    const char* text;
+    int size;
+  } cases[] = {{10, 40, "00000", 20},
+               {10, 15, "00000", 15},
+               {10, 40, "00", 20},
+               {25, 40, "00000", 25},
+               {10, 40, "0000000000", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextSettings plain;
+    plain.fontSize = c.size;
+    EXPECT_EQ(heightAt(c.minSize, c.maxSize, c.text), generator->GetPreferredHeight("0", plain));
+  }
+}
+
+TEST_F(TextTest, FaceMeasuresComeFromTheFont) {
+  const FaceInfo info = Font::Default()->GetFaceInfo(100);
+  EXPECT_GT(info.capLine, info.meanLine);
+  EXPECT_GT(info.meanLine, 0);
+  EXPECT_LE(info.capLine, info.ascent);
+  EXPECT_GT(info.strikethroughOffset, 0);
+  EXPECT_LT(info.strikethroughOffset, info.capLine);
+  EXPECT_GT(info.superscriptOffset, 0);
+  EXPECT_LT(info.subscriptOffset, 0);
+  EXPECT_GT(info.subscriptSize, 0);
+  EXPECT_LT(info.subscriptSize, 1);
+}
+
 TEST_F(TextTest, LabelsFollowTheirGlyphsWhenTheAtlasGrows) {
   int rebuilds = 0;
   Font::textureRebuilt() += [&](const Ref<Font>&) { ++rebuilds; };
@@ -96,6 +140,36 @@ TEST_F(TextTest, TextOutlivesTheFontEngineItsTextureAndWildSettings) {
   }
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
   EXPECT_THROW(Font::FromBytes(Array<uint8_t>::Of({1, 2, 3})), InvalidDataException);
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST(CharacterInfoTest, EdgesAndCornersMoveAloneAndKeepTheOppositeOne) {
+  CharacterInfo info;
+  info.metrics = {.width = 8, .height = 10, .bearingX = 1, .bearingY = 7, .advance = 9.4f};
+  info.uv = {0.25f, 0.5f, 0.25f, 0.125f};
+  EXPECT_EQ(info.advance(), 9);
+  EXPECT_EQ(info.minY(), -3);
+  EXPECT_EQ(info.maxY(), 7);
+
+  info.setMaxY(9);
+  EXPECT_EQ(info.minY(), -3);
+  EXPECT_EQ(info.glyphHeight(), 12);
+  info.setMinY(0);
+  EXPECT_EQ(info.maxY(), 9);
+  EXPECT_EQ(info.glyphHeight(), 9);
+
+  info.setUvTopRight({1, 1});
+  EXPECT_EQ(info.uvBottomLeft(), (Vector2{0.25f, 0.5f}));
+  info.setUvBottomLeft({0, 0});
+  EXPECT_EQ(info.uv, (Rect{0, 0, 1, 1}));
+  info.setUvTopLeft({0.5f, 0.75f});
+  EXPECT_EQ(info.uvBottomRight(), (Vector2{1, 0}));
+  EXPECT_EQ(info.uv, (Rect{0.5f, 0, 0.5f, 0.75f}));
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST_F(WidgetsTest, AButtonFadesToTheTintOfItsState) {
   EXPECT_EQ(tint, Color::white());
 }
 
+TEST_F(WidgetsTest, TheColourMultiplierScalesEveryTint) {
+  const auto button = AddWidget<Button>({0, 0, 100, 100});
+  ColorBlock colors = button->colors();
+  colors.colorMultiplier = 2;
+  colors.normal = {0.25f, 0.5f, 0.125f, 0.5f};
+  button->setColors(colors);
+  StepSeconds(0.2);
+  EXPECT_EQ(button->targetGraphic()->canvasRenderer()->tint, (Color{0.5f, 1, 0.25f, 1}));
+}
+
 TEST_F(WidgetsTest, AButtonCanShowItsStateBySpriteOrByAnimation) {
   const auto button = AddWidget<Button>({0, 0, 100, 100});
   const auto image = button->GetComponent<Image>();

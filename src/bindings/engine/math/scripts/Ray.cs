@@ -14,10 +14,7 @@ namespace Host_Engine
         public static bool operator ==(Ray left, Ray right) =>
             left.origin == right.origin && left.direction == right.direction;
         public static bool operator !=(Ray left, Ray right) => !(left == right);
-        public bool Equals(Ray other) =>
-            origin.Equals(other.origin) && direction.Equals(other.direction);
         public override bool Equals(object other) => other is Ray && Equals((Ray)other);
-        public override int GetHashCode() => (origin, direction).GetHashCode();
         public override string ToString() =>
             FormattableString.Invariant($"({origin}, {direction})");
     }

@@ -46,7 +46,14 @@ void GraphicRaycaster::Raycast(const Ref<PointerEventData>& pointer,
       if (!world) continue;
       const float distance =
           camera ? Vector3::Distance(camera->transform()->position(), *world) : 0;
-      results->Add({item.graphic->gameObject(), this, depth, distance, *world, screenPoint});
+      results->Add({.gameObject = item.graphic->gameObject(),
+                    .raycaster = this,
+                    .depth = depth,
+                    .distance = distance,
+                    .worldPosition = *world,
+                    .screenPosition = screenPoint,
+                    .worldNormal = -item.graphic->transform()->forward(),
+                    .sortingOrder = layer.canvas->sortingOrder});
     }
   }
 }

@@ -59,6 +59,11 @@ void EventSystem::RaycastAll(const Ref<PointerEventData>& pointer,
     if (raycaster) raycaster->Raycast(pointer, results);
   }
   if (results->count() > 1) results->Sort(&TopmostFirst);
+  for (int i = 0; i < results->count(); ++i) {
+    RaycastResult result = results->Get(i);
+    result.index = i;
+    results->Set(i, result);
+  }
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) const {

@@ -25,6 +25,15 @@ struct RaycastResult {
   float distance = 0;
   Vector3 worldPosition;
   Vector2 screenPosition;
+  /// The place in the event system's list of results, the topmost first.
+  int index = 0;
+  /// The way the hit surface faces, towards the pointer.
+  Vector3 worldNormal;
+  /// Of the canvas that draws what was hit; canvases have no sorting layer, so it stays 0.
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  /// The display the pointer is on; there is one.
+  int displayIndex = 0;
 };
 
 }  // namespace kr

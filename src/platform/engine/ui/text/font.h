@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <unordered_map>
 
 #include "base/delegate.h"
@@ -14,11 +15,45 @@ struct CharacterInfo {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Engine.CharacterInfo", Module::Engine);
   bool operator==(const CharacterInfo&) const = default;
 
+  // The measures in whole pixels, and the corners of the atlas area. Setting an edge or a corner
+  // keeps the opposite one where it is.
+  int advance() const { return Whole(metrics.advance); }
+  void setAdvance(int advance) { metrics.advance = advance; }
+  int glyphWidth() const { return Whole(metrics.width); }
+  void setGlyphWidth(int width) { metrics.width = width; }
+  int glyphHeight() const { return Whole(metrics.height); }
+  void setGlyphHeight(int height) { metrics.height = height; }
+  int bearing() const { return Whole(metrics.bearingX); }
+  void setBearing(int bearing) { metrics.bearingX = bearing; }
+  /// From the baseline, up.
+  int minY() const { return Whole(metrics.bearingY - metrics.height); }
+  void setMinY(int minY) { metrics.height = metrics.bearingY - minY; }
+  int maxY() const { return Whole(metrics.bearingY); }
+  void setMaxY(int maxY) {
+    metrics.height += maxY - metrics.bearingY;
+    metrics.bearingY = maxY;
+  }
+  Vector2 uvBottomLeft() const { return uv.min(); }
+  void setUvBottomLeft(Vector2 corner) {
+    uv = Rect::MinMaxRect(corner.x, corner.y, uv.xMax(), uv.yMax());
+  }
+  Vector2 uvBottomRight() const { return {uv.xMax(), uv.y}; }
+  void setUvBottomRight(Vector2 corner) {
+    uv = Rect::MinMaxRect(uv.x, corner.y, corner.x, uv.yMax());
+  }
+  Vector2 uvTopLeft() const { return {uv.x, uv.yMax()}; }
+  void setUvTopLeft(Vector2 corner) { uv = Rect::MinMaxRect(corner.x, uv.y, uv.xMax(), corner.y); }
+  Vector2 uvTopRight() const { return uv.max(); }
+  void setUvTopRight(Vector2 corner) { uv = Rect::MinMaxRect(uv.x, uv.y, corner.x, corner.y); }
+
   int character = 0;
   int size = 0;
   FontStyle style = FontStyle::Normal;
   GlyphMetrics metrics;
   Rect uv;
+
+ private:
+  static int Whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
 };
 
 /// A typeface with an atlas, which takes in each glyph when it is first needed. A full atlas grows,

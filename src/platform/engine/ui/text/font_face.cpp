@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +61,13 @@ struct DefaultFace {
   Ref<FontFace> face = New<FontFace>(Files::Read(Path()));
 };
 
+/// How far a letter reaches above the baseline, in pixels; 0 for a font without it.
+float TopOf(FT_Face face, char32_t letter) {
+  const FT_UInt index = FT_Get_Char_Index(face, letter);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) != 0) return 0;
+  return face->glyph->metrics.horiBearingY / kUnitsPerPixel;
+}
+
 FT_Face OpenAt(const std::string& file, int size) {
   FT_Face face = Service<Rasteriser>().Open(file);
   size = std::clamp(size, 1, FontFace::kLargestSize);
@@ -96,10 +104,12 @@ Ref<FontFace> FontFace::Default() {
 }
 
 FaceInfo FontFace::InfoAt(int size) const {
-  const FT_FaceRec& face = *OpenAt(file_, size);
+  const FT_Face handle = OpenAt(file_, size);
+  const FT_FaceRec& face = *handle;
   const FT_Size_Metrics& metrics = face.size->metrics;
-  const float pixelsPerFontUnit = metrics.y_ppem / std::max<float>(face.units_per_EM, 1);
-  return {
+  const float unitsPerEm = std::max<float>(face.units_per_EM, 1);
+  const float pixelsPerFontUnit = metrics.y_ppem / unitsPerEm;
+  FaceInfo info{
       .familyName = face.family_name,
       .styleName = face.style_name,
       .pointSize = metrics.y_ppem,
@@ -107,7 +117,24 @@ FaceInfo FontFace::InfoAt(int size) const {
       .ascent = metrics.ascender / kUnitsPerPixel,
       .descent = metrics.descender / kUnitsPerPixel,
       .underlineOffset = face.underline_position * pixelsPerFontUnit,
-      .underlineThickness = face.underline_thickness * pixelsPerFontUnit};
+      .underlineThickness = face.underline_thickness * pixelsPerFontUnit,
+      .faceIndex = static_cast<int>(face.face_index & 0xffff)};
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(handle, FT_SFNT_OS2));
+  const bool statesLetterHeights = os2 && os2->version != 0xffff && os2->version >= 2;
+  info.capLine = statesLetterHeights && os2->sCapHeight > 0 ? os2->sCapHeight * pixelsPerFontUnit
+                                                            : TopOf(handle, 'H');
+  info.meanLine = statesLetterHeights && os2->sxHeight > 0 ? os2->sxHeight * pixelsPerFontUnit
+                                                           : TopOf(handle, 'x');
+  // A font without the table of the other measures leaves them at 0.
+  if (!os2 || os2->version == 0xffff) return info;
+  info.superscriptOffset = os2->ySuperscriptYOffset * pixelsPerFontUnit;
+  info.superscriptSize = os2->ySuperscriptYSize / unitsPerEm;
+  // The table counts this offset downwards.
+  info.subscriptOffset = -os2->ySubscriptYOffset * pixelsPerFontUnit;
+  info.subscriptSize = os2->ySubscriptYSize / unitsPerEm;
+  info.strikethroughOffset = os2->yStrikeoutPosition * pixelsPerFontUnit;
+  info.strikethroughThickness = os2->yStrikeoutSize * pixelsPerFontUnit;
+  return info;
 }
 
 uint32_t FontFace::GlyphIndexOf(char32_t character) const {

@@ -82,6 +82,33 @@ struct Paragraphs {
   std::vector<BrokenLine> lines;
 };
 
+/// The settings with the font size at which the text fits, where they ask for one.
+TextSettings Fitted(const String& text, TextSettings settings) {
+  if (!settings.resizeTextForBestFit) return settings;
+  const int smallest = std::max(settings.resizeTextMinSize, 1);
+  const auto fits = [&](int size) {
+    settings.fontSize = size;
+    const Paragraphs paragraphs(text, settings);
+    const float scale = paragraphs.pixelsPerUnit;
+    const float widest = std::ranges::max(paragraphs.lines, {}, &BrokenLine::width).width;
+    return widest <= settings.area.width * scale + kWidthTolerance &&
+           paragraphs.HeightOf(paragraphs.lines.size()) <= settings.area.height * scale;
+  };
+  // Text grows with its size, so the largest size that fits is found by halving.
+  int low = smallest;
+  int high = std::max(settings.resizeTextMaxSize, smallest);
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  settings.fontSize = low;
+  return settings;
+}
+
 template <class T>
 void Replace(List<T>& list, const std::vector<T>& items) {
   list.Clear();
@@ -106,15 +133,16 @@ Rect TextGenerator::rectExtents() const {
   return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
-void TextGenerator::Generate(const String& text, const TextSettings& settings) {
-  if (IsCurrent(text, settings)) return;
+void TextGenerator::Generate(const String& text, const TextSettings& asked) {
+  if (IsCurrent(text, asked)) return;
+  const TextSettings settings = Fitted(text, asked);
   Paragraphs paragraphs(text, settings);
   const float scale = paragraphs.pixelsPerUnit;
   const Rect& area = settings.area;
   if (settings.truncate) paragraphs.Truncate(area.height * scale);
 
   text_ = text;
-  settings_ = settings;
+  settings_ = asked;
   atlasVersion_ = paragraphs.font->atlasVersion();
   vertices_.clear();
   characters_.clear();

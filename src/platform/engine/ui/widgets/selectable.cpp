@@ -162,7 +162,7 @@ void Selectable::ShowChangedState() {
 void Selectable::Show(SelectionState state, bool atOnce) {
   shown_ = state;
   if (transition_ == Transition::ColorTint && targetGraphic_) {
-    targetGraphic_->FadeTint(ForState(colors_, state, colors_.normal),
+    targetGraphic_->FadeTint(ForState(colors_, state, colors_.normal) * colors_.colorMultiplier,
                              atOnce ? 0 : colors_.fadeDuration);
   } else if (transition_ == Transition::SpriteSwap) {
     const Ref<Image> image = Cast<Image>(targetGraphic_);

@@ -25,6 +25,8 @@ struct ColorBlock {
   Color disabled{0.75f, 0.75f, 0.75f, 0.5f};
   /// In real seconds.
   float fadeDuration = 0.1f;
+  /// Scales every tint, so that tints can reach beyond white.
+  float colorMultiplier = 1;
 };
 
 /// The sprite for each state. The normal state, like one without a sprite, shows the image's own.
