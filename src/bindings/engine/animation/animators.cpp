@@ -68,6 +68,7 @@ void Describe(Wrap<AnimatorOverrideController>& w) {
   w.Method<&Overrides::GetOverrides>("GetOverrides");
   w.Method<&Overrides::ApplyOverrides>("ApplyOverrides");
   w.Property<&Overrides::controller, &Overrides::setController>("controller");
+  w.Property<&Overrides::overridesCount>("overridesCount");
   w.Indexer(
       [](Overrides& self, const String& name) { return self.ClipFor(self.FindOriginal(name)); },
       [](Overrides& self, const String& name, const Ref<AnimationClip>& clip) {

@@ -17,6 +17,7 @@ void Describe(Wrap<AnimationEvent>& w) {
   w.AutoProperty<&AnimationEvent::stringParameter>("stringParameter");
   w.AutoProperty<&AnimationEvent::floatParameter>("floatParameter");
   w.AutoProperty<&AnimationEvent::intParameter>("intParameter");
+  w.AutoProperty<&AnimationEvent::objectParameter>("objectParameter");
 }
 
 void Describe(Wrap<AnimationClip>& w) {

@@ -12,9 +12,13 @@ std::string heard;
 class Listener : public Extends<Listener, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.Listener", Module::Game);
-  static void Reflect(MemberTable& members) { members.Method<&Listener::Hear>("Hear"); }
+  static void Reflect(MemberTable& members) {
+    members.Method<&Listener::Hear>("Hear");
+    members.Method<&Listener::Greet>("Greet");
+  }
 
   void Hear(int number) { heard += std::to_string(number); }
+  void Greet(const Ref<EngineObject>& whom) { heard += "hello " + whom->name().text(); }
 };
 
 class Announcer : public Extends<Announcer, StateMachineBehaviour> {
@@ -60,6 +64,19 @@ TEST_F(Animation, ALoopingClipSendsItsEventsInOrderOnEveryRun) {
   StepSeconds(2.25);
   EXPECT_EQ(heard, "12121");
   EXPECT_NEAR(x(), 2, 1e-3);
+}
+
+TEST_F(Animation, AnEventHandsItsObjectToAMethodThatTakesOne) {
+  const auto clip = Slide(0, 0);
+  const auto event = New<AnimationEvent>();
+  event->methodName = "Greet";
+  event->objectParameter = GameObject::Create("Ann");
+  clip->AddEvent(event);
+  object->AddComponent<Listener>();
+  object->AddComponent<ClipPlayer>([&](ClipPlayer& player) { player.clip = clip; });
+  StepSeconds(0.5);
+  EXPECT_EQ(heard, "hello Ann");
+  EXPECT_EQ(log.Count("Exception"), 0);
 }
 
 TEST_F(Animation, AQueuedClipFadesInAsTheFirstEnds) {
