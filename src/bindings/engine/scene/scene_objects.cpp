@@ -3,6 +3,7 @@
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/scene/tracked_reference.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 namespace {
@@ -145,6 +146,8 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Method<&ScriptedBehaviour::HasPendingCall>("HasPendingCall");
   w.Method<&ScriptedBehaviour::CancelCall>("CancelCall");
   w.Method<&ScriptedBehaviour::CancelAllCalls>("CancelAllCalls");
+  w.Static("print",
+           [](const Ref<Object>& message) { Log::Write(LogType::Log, ValueText(message)); });
 }
 
 /// A mapping between the local and the world space, of a vector or of its three numbers.

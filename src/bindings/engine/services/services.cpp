@@ -103,6 +103,9 @@ void Describe(Wrap<SystemInfo>& w) {
   w.Property<&SystemInfo::processorArchitecture>("processorArchitecture");
   w.Property<&SystemInfo::processorCount>("processorCount");
   w.Property<&SystemInfo::memoryMegabytes>("memoryMegabytes");
+  w.Property<&SystemInfo::deviceModel>("deviceModel");
+  w.Property<&SystemInfo::processorType>("processorType");
+  w.Property<&SystemInfo::batteryLevel>("batteryLevel");
 }
 
 void Describe(Wrap<Preferences>& w) {

@@ -6,6 +6,7 @@
 #include "platform/engine/services/main_thread.h"
 #include "platform/engine/services/preferences.h"
 #include "platform/engine/services/random.h"
+#include "platform/engine/services/system_info.h"
 #include "platform/engine/services/thread_pool.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
@@ -101,6 +102,17 @@ TEST_F(Services, RandomRotationsAreUnitAndFavourNoDirection) {
     sum = sum + rotation * Vector3::forward();
   }
   EXPECT_LT((sum / kDraws).magnitude(), 0.05f);
+}
+
+TEST_F(Services, TheMachinesNamesComeTrimmedAndTheBatteryWithinItsRange) {
+  for (const String& name : {SystemInfo::deviceModel(), SystemInfo::processorType()}) {
+    const std::string text = name.text();
+    ASSERT_FALSE(text.empty());
+    EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.front()))) << text;
+    EXPECT_FALSE(std::isspace(static_cast<unsigned char>(text.back()))) << text;
+  }
+  const float battery = SystemInfo::batteryLevel();
+  EXPECT_TRUE(battery == -1 || (battery >= 0 && battery <= 1)) << battery;
 }
 
 }  // namespace
