@@ -189,9 +189,9 @@ void Describe(Wrap<Transform>& w) {
   });
   w.Method<&Transform::RotateAround>("RotateAround");
   w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
-  w.Method<Overload<const Vector3&, const Vector3&>(&Transform::LookAt)>("LookAt");
-  w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAt(target); });
-  w.Method<Overload<const Ref<Transform>&, const Vector3&>(&Transform::LookAt)>("LookAt");
+  w.Method<&Transform::LookAt>("LookAt");
+  w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAtTransform(target); });
+  w.Method<&Transform::LookAtTransform>("LookAt");
   w.Method<&Transform::setParent>("SetParent");
   w.Method<&Transform::SetParent>("SetParent");
   w.Method<&Transform::IsChildOf>("IsChildOf");

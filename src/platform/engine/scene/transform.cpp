@@ -167,7 +167,7 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   if (direction.sqrMagnitude() > 0) setRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Ref<Transform>& target, const Vector3& worldUp) {
+void Transform::LookAtTransform(const Ref<Transform>& target, const Vector3& worldUp) {
   if (!target) throw NullReferenceException("There is no transform to look at.");
   LookAt(target->position(), worldUp);
 }

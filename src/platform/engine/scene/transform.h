@@ -71,7 +71,7 @@ class Transform : public Extends<Transform, Component> {
   void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
-  void LookAt(const Ref<Transform>& target, const Vector3& worldUp = Vector3::up());
+  void LookAtTransform(const Ref<Transform>& target, const Vector3& worldUp = Vector3::up());
 
   /// Set by every change of the pose or the parent, here or above; only the caller clears it.
   bool hasChanged() const;

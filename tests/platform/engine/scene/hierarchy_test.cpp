@@ -160,7 +160,7 @@ TEST_F(Hierarchy, AxesAndMovesRelativeToAnotherTransform) {
       {"look at another",
        [&] {
          turned->setPosition({0, 0, -4});
-         moved->LookAt(turned);
+         moved->LookAtTransform(turned);
        },
        [&] { return moved->forward(); },
        {0, 0, -1}},
@@ -171,7 +171,7 @@ TEST_F(Hierarchy, AxesAndMovesRelativeToAnotherTransform) {
     each.apply();
     EXPECT_TRUE(Near(each.read(), each.expected)) << each.edit;
   }
-  EXPECT_THROW(moved->LookAt(Ref<Transform>()), NullReferenceException);
+  EXPECT_THROW(moved->LookAtTransform(nullptr), NullReferenceException);
 }
 
 TEST_F(Hierarchy, TheHierarchyCountIsTheSameFromEveryMember) {
