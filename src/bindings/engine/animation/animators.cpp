@@ -74,6 +74,7 @@ void Describe(Wrap<AnimatorOverrideController>& w) {
   w.Method<&Overrides::GetOverrides>("GetOverrides");
   w.Method<&Overrides::ApplyOverrides>("ApplyOverrides");
   w.Property<&Overrides::controller, &Overrides::setController>("controller");
+  w.Property<&Overrides::overridesCount>("overridesCount");
   w.Indexer(
       [](Overrides& self, const String& name) { return self.ClipFor(self.FindOriginal(name)); },
       [](Overrides& self, const String& name, const Ref<AnimationClip>& clip) {
@@ -135,10 +136,79 @@ void DescribeStateMachine(Wrap<T>& w) {
   w.Property("parameters", [](T& self) { return Behind(self).parameters(); });
 }
 
+/// The animator's own forms, with a layer or in other units, by text or by hash.
+template <class Key>
+void DescribeLayeredControls(Wrap<Animator>& w) {
+  w.Method("Play", [](Animator& self, Key state, int layer) {
+    Animator::CheckLayer(layer, true);
+    self.Play(HashOf(state));
+  });
+  w.Method("Play", [](Animator& self, Key state, int layer, float at) {
+    Animator::CheckLayer(layer, true);
+    self.Play(HashOf(state), at);
+  });
+  w.Method("PlayInFixedTime", [](Animator& self, Key state, int layer, float seconds) {
+    Animator::CheckLayer(layer, true);
+    self.PlayAt(HashOf(state), seconds);
+  });
+  w.Method("CrossFade", [](Animator& self, Key state, float seconds, int layer, float start) {
+    Animator::CheckLayer(layer, true);
+    self.CrossFade(HashOf(state), seconds, start);
+  });
+  w.Method("CrossFadeNormalized", [](Animator& self, Key state, float fraction) {
+    self.CrossFadeNormalized(HashOf(state), fraction);
+  });
+  w.Method("CrossFadeNormalized",
+           [](Animator& self, Key state, float fraction, int layer, float start) {
+             Animator::CheckLayer(layer, true);
+             self.CrossFadeNormalized(HashOf(state), fraction, start);
+           });
+  w.Method("SetFloat", [](Animator& self, Key key, float value, float dampSeconds, float elapsed) {
+    self.SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
+  });
+}
+
 void Describe(Wrap<Animator>& w) {
   w.Constructor<>();
   w.Static<&AnimatorHash>("Hash");
   DescribeStateMachine(w);
+  DescribeLayeredControls<std::string_view>(w);
+  DescribeLayeredControls<int>(w);
+  w.Method("GetCurrentStateInfo", [](Animator& self, int layer) {
+    Animator::CheckLayer(layer);
+    return self.currentState();
+  });
+  w.Method("GetNextStateInfo", [](Animator& self, int layer) {
+    Animator::CheckLayer(layer);
+    return self.nextState();
+  });
+  w.Method("GetTransitionInfo", [](Animator& self, int layer) {
+    Animator::CheckLayer(layer);
+    return self.transition();
+  });
+  w.Method("IsInTransition", [](Animator& self, int layer) {
+    Animator::CheckLayer(layer);
+    return self.isInTransition();
+  });
+  w.Method("GetCurrentClipInfo", [](Animator& self, int layer) {
+    Animator::CheckLayer(layer);
+    return self.currentClips();
+  });
+  w.Method<&Animator::GetParameter>("GetParameter");
+  w.Method("GetLayerName", [](Animator&, int layer) { return Animator::LayerName(layer); });
+  w.Method("GetLayerIndex",
+           [](Animator&, std::string_view name) { return Animator::LayerIndex(name); });
+  w.Method("GetLayerWeight", [](Animator&, int layer) {
+    Animator::CheckLayer(layer);
+    return 1.0f;
+  });
+  w.Property("layerCount", [](Animator&) { return Animator::kLayerCount; });
+  w.Property<&Animator::parameterCount>("parameterCount");
+  w.Property<&Animator::isHuman>("isHuman");
+  w.AutoProperty<&Animator::keepStateOnDisable>("keepStateOnDisable");
+  w.AutoProperty<&Animator::fireEvents>("fireEvents");
+  w.AutoProperty<&Animator::logWarnings>("logWarnings");
+  w.AutoProperty<&Animator::applyRootMotion>("applyRootMotion");
   w.Method("GetCurrentClips", [](Animator& self, List<AnimatorClipInfo>& clips) {
     clips.Clear();
     for (const AnimatorClipInfo& clip : self.currentClips()) clips.Add(clip);

@@ -17,6 +17,7 @@ void Describe(Wrap<AnimationEvent>& w) {
   w.AutoProperty<&AnimationEvent::stringParameter>("stringParameter");
   w.AutoProperty<&AnimationEvent::floatParameter>("floatParameter");
   w.AutoProperty<&AnimationEvent::intParameter>("intParameter");
+  w.AutoProperty<&AnimationEvent::objectParameter>("objectParameter");
 }
 
 void Describe(Wrap<AnimationClip>& w) {
@@ -26,6 +27,7 @@ void Describe(Wrap<AnimationClip>& w) {
   w.Method<&AnimationClip::AddEvent>("AddEvent");
   w.Method<&AnimationClip::Sample>("Sample");
   w.Property<&AnimationClip::events, &AnimationClip::setEvents>("events");
+  w.Property<&AnimationClip::empty>("empty");
   w.AutoProperty<&AnimationClip::frameRate>("frameRate");
   w.AutoProperty<&AnimationClip::minimumLength>("minimumLength");
   w.AutoProperty<&AnimationClip::wrapMode>("wrapMode");
@@ -36,6 +38,8 @@ void Describe(Wrap<AnimationState>& w) {
   w.Property<&AnimationState::clip>("clip");
   w.Property<&AnimationState::length>("length");
   w.Property<&AnimationState::normalizedTime, &AnimationState::setNormalizedTime>("normalizedTime");
+  w.Property<&AnimationState::normalizedSpeed, &AnimationState::setNormalizedSpeed>(
+      "normalizedSpeed");
   w.AutoProperty<&AnimationState::wrapMode>("wrapMode");
   w.AutoProperty<&AnimationState::enabled>("enabled");
   w.AutoProperty<&AnimationState::time>("time");
@@ -47,16 +51,29 @@ void Describe(Wrap<ClipPlayer>& w) {
   w.Constructor<>();
   w.Method<&ClipPlayer::AddClip>("AddClip");
   w.Method<&ClipPlayer::RemoveClip>("RemoveClip");
-  w.Method<&ClipPlayer::Play>("Play");
+  w.Method<Overload<const String&>(&ClipPlayer::Play)>("Play");
+  w.Method<Overload<>(&ClipPlayer::Play)>("Play");
   w.Method<&ClipPlayer::CrossFade>("CrossFade");
+  w.Method("CrossFade", [](ClipPlayer& self, const String& name) { return self.CrossFade(name); });
   w.Method<&ClipPlayer::CrossFadeQueued>("CrossFadeQueued");
-  w.Method<&ClipPlayer::Stop>("Stop");
+  w.Method<&ClipPlayer::PlayQueued>("PlayQueued");
+  w.Method<&ClipPlayer::Blend>("Blend");
+  w.Method("Blend", [](ClipPlayer& self, const String& name) { return self.Blend(name); });
+  w.Method("Blend", [](ClipPlayer& self, const String& name, float weight) {
+    return self.Blend(name, weight);
+  });
+  w.Method<Overload<>(&ClipPlayer::Stop)>("Stop");
+  w.Method<Overload<const String&>(&ClipPlayer::Stop)>("Stop");
+  w.Method<Overload<>(&ClipPlayer::Rewind)>("Rewind");
+  w.Method<Overload<const String&>(&ClipPlayer::Rewind)>("Rewind");
+  w.Method<&ClipPlayer::GetClip>("GetClip");
   w.Method<&ClipPlayer::IsPlaying>("IsPlaying");
   w.Method<&ClipPlayer::Sample>("Sample");
   w.Property<&ClipPlayer::clipCount>("clipCount");
   w.Property<&ClipPlayer::isPlaying>("isPlaying");
   w.AutoProperty<&ClipPlayer::clip>("clip");
   w.AutoProperty<&ClipPlayer::playAutomatically>("playAutomatically");
+  w.Property<&ClipPlayer::wrapMode, &ClipPlayer::setWrapMode>("wrapMode");
   w.Indexer<&ClipPlayer::GetState>();
 }
 

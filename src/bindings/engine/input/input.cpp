@@ -22,7 +22,12 @@ void Describe(Wrap<Input>& w) {
   w.Property<&Input::touchCount>("touchCount");
   w.Property<&Input::touches>("touches");
   w.Property<&Input::multiTouchEnabled, &Input::setMultiTouchEnabled>("multiTouchEnabled");
+  w.Static<&Input::ReleaseAll>("ReleaseAll");
+  w.Static<&Input::GetAccelerationEvent>("GetAccelerationEvent");
   w.Property<&Input::anyKeyHeld>("anyKeyHeld");
+  w.Property<&Input::anyKeyPressed>("anyKeyPressed");
+  w.Property<&Input::accelerationEventCount>("accelerationEventCount");
+  w.Property<&Input::compensateSensors, &Input::setCompensateSensors>("compensateSensors");
   w.Property<&Input::typedText>("typedText");
   w.Property<&Input::acceleration>("acceleration");
   w.Property<&Input::accelerationEvents>("accelerationEvents");
@@ -58,6 +63,8 @@ void Describe(Wrap<Gyroscope>& w) {
   w.Property<&Gyroscope::attitude>("attitude");
   w.Property<&Gyroscope::rotationRate>("rotationRate");
   w.Property<&Gyroscope::gravity>("gravity");
+  w.Property<&Gyroscope::userAcceleration>("userAcceleration");
+  w.AutoProperty<&Gyroscope::updateInterval>("updateInterval");
 }
 
 void Describe(Wrap<Compass>& w) {
@@ -68,9 +75,14 @@ void Describe(Wrap<Compass>& w) {
 
 void Describe(Wrap<OnScreenKeyboard>& w) {
   w.Static<&OnScreenKeyboard::Open>("Open");
+  w.Static("Open", [](const String& text) { return OnScreenKeyboard::Open(text, false); });
   w.Method<&OnScreenKeyboard::Close>("Close");
   w.Property<&OnScreenKeyboard::isAnyVisible>("isAnyVisible");
   w.Property<&OnScreenKeyboard::status>("status");
+  w.Property<&OnScreenKeyboard::active, &OnScreenKeyboard::setActive>("active");
+  w.Property<&OnScreenKeyboard::done>("done");
+  w.Property<&OnScreenKeyboard::wasCancelled>("wasCancelled");
+  w.Property<&OnScreenKeyboard::multiline>("multiline");
   w.AutoProperty<&OnScreenKeyboard::text>("text");
   w.AutoProperty<&OnScreenKeyboard::characterLimit>("characterLimit");
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/scene/tracked_reference.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 namespace {
@@ -74,6 +75,12 @@ void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view al
   w.Method(message, [](Owner& self, std::string_view method, const Ref<Object>& argument) {
     return self.sceneObject().SendMessage(method, argument, Scope);
   });
+  w.Method(message, [](Owner& self, std::string_view method, const Ref<Object>& argument,
+                       bool requireReceiver) {
+    const GameObject& object = self.sceneObject();
+    return requireReceiver ? object.SendRequiredMessage(method, argument, Scope)
+                           : object.SendMessage(method, argument, Scope);
+  });
 }
 
 /// The lookups and messages that scene objects and components share.
@@ -94,6 +101,8 @@ void DescribeLookups(Wrap<Owner>& w) {
     found = FindComponent(self.sceneObject(), type, Self, true);
     return *found != nullptr;
   });
+  w.Method("CompareTag",
+           [](Owner& self, std::string_view tag) { return self.sceneObject().CompareTag(tag); });
 }
 
 void Describe(Wrap<GameObject>& w) {
@@ -110,6 +119,7 @@ void Describe(Wrap<GameObject>& w) {
   w.Property<&GameObject::activeInHierarchy>("activeInHierarchy");
   w.Property<&GameObject::layer, &GameObject::setLayer>("layer");
   w.Property<&GameObject::tag, &GameObject::setTag>("tag");
+  w.Property<&GameObject::isStatic, &GameObject::setStatic>("isStatic");
   w.Property<&GameObject::scene>("scene");
 }
 
@@ -118,6 +128,7 @@ void Describe(Wrap<Component>& w) {
   DescribeLookups(w);
   w.Property<&Component::gameObject>("gameObject");
   w.Property<&Component::transform>("transform");
+  w.Property<&Component::tag, &Component::setTag>("tag");
 }
 
 void Describe(Wrap<Behaviour>& w) {
@@ -135,22 +146,52 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Method<&ScriptedBehaviour::HasPendingCall>("HasPendingCall");
   w.Method<&ScriptedBehaviour::CancelCall>("CancelCall");
   w.Method<&ScriptedBehaviour::CancelAllCalls>("CancelAllCalls");
+  w.Static("print",
+           [](const Ref<Object>& message) { Log::Write(LogType::Log, ValueText(message)); });
+}
+
+/// A mapping between the local and the world space, of a vector or of its three numbers.
+template <auto Map>
+void DescribeMapping(Wrap<Transform>& w, std::string_view name) {
+  w.Method<Map>(name);
+  w.Method(name, [](Transform& self, float x, float y, float z) { return (self.*Map)({x, y, z}); });
 }
 
 void Describe(Wrap<Transform>& w) {
   w.Method<&Transform::SetPositionAndRotation>("SetPositionAndRotation");
-  w.Method<&Transform::TransformPoint>("TransformPoint");
-  w.Method<&Transform::InverseTransformPoint>("InverseTransformPoint");
-  w.Method<&Transform::TransformVector>("TransformVector");
-  w.Method<&Transform::InverseTransformVector>("InverseTransformVector");
-  w.Method<&Transform::TransformDirection>("TransformDirection");
-  w.Method<&Transform::InverseTransformDirection>("InverseTransformDirection");
-  w.Method<&Transform::Translate>("Translate");
+  w.Method<&Transform::SetLocalPositionAndRotation>("SetLocalPositionAndRotation");
+  w.Method("GetPositionAndRotation",
+           [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
+             self.GetPositionAndRotation(*position, *rotation);
+           });
+  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint");
+  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint");
+  DescribeMapping<&Transform::TransformVector>(w, "TransformVector");
+  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector");
+  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection");
+  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection");
+  w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate");
+  w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>("Translate");
+  w.Method("Translate", [](Transform& self, float x, float y, float z) {
+    self.Translate({x, y, z});
+  });
+  w.Method("Translate", [](Transform& self, float x, float y, float z, Space space) {
+    self.Translate({x, y, z}, space);
+  });
+  w.Method("Translate", [](Transform& self, float x, float y, float z, TransformRef relativeTo) {
+    self.Translate({x, y, z}, relativeTo);
+  });
   w.Method<Overload<const Vector3&, Space>(&Transform::Rotate)>("Rotate");
   w.Method<Overload<const Vector3&, float, Space>(&Transform::Rotate)>("Rotate");
+  w.Method("Rotate", [](Transform& self, float x, float y, float z) { self.Rotate({x, y, z}); });
+  w.Method("Rotate", [](Transform& self, float x, float y, float z, Space space) {
+    self.Rotate({x, y, z}, space);
+  });
   w.Method<&Transform::RotateAround>("RotateAround");
   w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
   w.Method<&Transform::LookAt>("LookAt");
+  w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAtTransform(target); });
+  w.Method<&Transform::LookAtTransform>("LookAt");
   w.Method<&Transform::setParent>("SetParent");
   w.Method<&Transform::SetParent>("SetParent");
   w.Method<&Transform::IsChildOf>("IsChildOf");
@@ -167,8 +208,8 @@ void Describe(Wrap<Transform>& w) {
   w.Property<&Transform::rotation, &Transform::setRotation>("rotation");
   w.Property<&Transform::eulerAngles, &Transform::setEulerAngles>("eulerAngles");
   w.Property<&Transform::worldScale>("worldScale");
-  w.Property<&Transform::right>("right");
-  w.Property<&Transform::up>("up");
+  w.Property<&Transform::right, &Transform::setRight>("right");
+  w.Property<&Transform::up, &Transform::setUp>("up");
   w.Property<&Transform::forward, &Transform::setForward>("forward");
   w.Property<&Transform::localToWorldMatrix>("localToWorldMatrix");
   w.Property<&Transform::worldToLocalMatrix>("worldToLocalMatrix");
@@ -176,6 +217,8 @@ void Describe(Wrap<Transform>& w) {
   w.Property<&Transform::root>("root");
   w.Property<&Transform::childCount>("childCount");
   w.Property<&Transform::siblingIndex, &Transform::setSiblingIndex>("siblingIndex");
+  w.Property<&Transform::hierarchyCount>("hierarchyCount");
+  w.Property<&Transform::hasChanged, &Transform::setHasChanged>("hasChanged");
 }
 
 void Describe(Wrap<DataAsset>& w) {

@@ -22,6 +22,7 @@ void Describe(Wrap<Application>& w) {
   w.Property<&Application::isEditor>("isEditor");
   w.Property<&Application::isFocused>("isFocused");
   w.Property<&Application::targetFrameRate, &Application::setTargetFrameRate>("targetFrameRate");
+  w.Property<&Application::runInBackground, &Application::setRunInBackground>("runInBackground");
   w.Event(
       "lowMemory", []() -> auto& { return Application::events().lowMemory; });
   w.Event<&Log::AddListener, &Log::RemoveListener>("logged");
@@ -53,6 +54,16 @@ void Describe(Wrap<Time>& w) {
   w.Property<&Time::fixedUnscaledDeltaTime>("fixedUnscaledDeltaTime");
   w.Property<&Time::fixedDeltaTime, &Time::setFixedDeltaTime>("fixedDeltaTime");
   w.Property<&Time::maximumDeltaTime, &Time::setMaximumDeltaTime>("maximumDeltaTime");
+  w.Property<&Time::timeAsDouble>("timeAsDouble");
+  w.Property<&Time::unscaledTimeAsDouble>("unscaledTimeAsDouble");
+  w.Property<&Time::fixedTimeAsDouble>("fixedTimeAsDouble");
+  w.Property<&Time::timeSinceLevelLoadAsDouble>("timeSinceLevelLoadAsDouble");
+  w.Property("realtimeSinceStartup", [] { return static_cast<float>(Time::realtime()); });
+  w.Property<&Time::inFixedTimeStep>("inFixedTimeStep");
+  w.Property<&Time::captureDeltaTime, &Time::setCaptureDeltaTime>("captureDeltaTime");
+  w.Property<&Time::captureFramerate, &Time::setCaptureFramerate>("captureFramerate");
+  w.Property<&Time::maximumParticleDeltaTime, &Time::setMaximumParticleDeltaTime>(
+      "maximumParticleDeltaTime");
 }
 
 void Describe(Wrap<Resolution>& w) {
@@ -72,6 +83,12 @@ void Describe(Wrap<Screen>& w) {
   w.Property<&Screen::dpi>("dpi");
   w.Property<&Screen::safeArea>("safeArea");
   w.AutoProperty<&Screen::sleepTimeout>("sleepTimeout");
+  w.Static("SetResolution", [](int width, int height, bool fullScreen) {
+    Screen::SetResolution(width, height);
+    Screen::fullScreen() = fullScreen;
+  });
+  w.AutoProperty<&Screen::fullScreen>("fullScreen");
+  w.Property<&Screen::brightness, &Screen::setBrightness>("brightness");
 }
 
 void Describe(Wrap<SleepTimeout>& w) {
@@ -86,6 +103,9 @@ void Describe(Wrap<SystemInfo>& w) {
   w.Property<&SystemInfo::processorArchitecture>("processorArchitecture");
   w.Property<&SystemInfo::processorCount>("processorCount");
   w.Property<&SystemInfo::memoryMegabytes>("memoryMegabytes");
+  w.Property<&SystemInfo::deviceModel>("deviceModel");
+  w.Property<&SystemInfo::processorType>("processorType");
+  w.Property<&SystemInfo::batteryLevel>("batteryLevel");
 }
 
 void Describe(Wrap<Preferences>& w) {
@@ -117,6 +137,7 @@ void Describe(Wrap<Random>& w) {
   w.Property<&Random::insideUnitCircle>("insideUnitCircle");
   w.Property<&Random::insideUnitSphere>("insideUnitSphere");
   w.Property<&Random::onUnitSphere>("onUnitSphere");
+  w.Property<&Random::rotationUniform>("rotationUniform");
 }
 
 /// Stands for a member that does nothing in a release build, which is the only kind there is.

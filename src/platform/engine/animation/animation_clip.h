@@ -22,6 +22,8 @@ class AnimationClip : public Extends<AnimationClip, Motion> {
   void SetCurve(const String& path, const Type& componentType, const String& property,
                 const Ref<AnimationCurve>& curve);
   void ClearCurves() { tracks_->Clear(); }
+  /// Without curves, so it poses nothing.
+  bool empty() const { return tracks_->count() == 0; }
 
   void AddEvent(const Ref<AnimationEvent>& event);
   Array<Ref<AnimationEvent>> events() const;

@@ -11,12 +11,15 @@ void AnimationEvent::Reflect(MemberTable& members) {
   members.Field<&AnimationEvent::stringParameter>("stringParameter");
   members.Field<&AnimationEvent::floatParameter>("floatParameter");
   members.Field<&AnimationEvent::intParameter>("intParameter");
+  members.Field<&AnimationEvent::objectParameter>("objectParameter");
 }
 
 void AnimationEvent::Send(const GameObject& object) const {
   const String method = methodName;
-  std::vector<Ref<Object>> offers[] = {
-      {BoxValue(stringParameter)}, {BoxValue(floatParameter)}, {BoxValue(intParameter)}, {}};
+  std::vector<std::vector<Ref<Object>>> offers = {
+      {BoxValue(stringParameter)}, {BoxValue(floatParameter)}, {BoxValue(intParameter)}};
+  if (objectParameter) offers.push_back({objectParameter});
+  offers.emplace_back();
   for (const Ref<Component>& component : object.GetComponents<Component>()) {
     for (std::vector<Ref<Object>>& arguments : offers) {
       const MethodInfo* receiver = component->GetType().members().FindMethodFor(method, arguments);

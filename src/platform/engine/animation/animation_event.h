@@ -10,7 +10,8 @@ class AnimationEvent : public Extends<AnimationEvent> {
   static constexpr TypeDecl kType = DeclareClass("Engine.AnimationEvent", Module::Engine);
   static void Reflect(MemberTable& members);
 
-  /// Each reflected method named `methodName` gets the first of the three parameters that it takes.
+  /// Each reflected method named `methodName` gets the first of the parameters that it takes: the
+  /// text, the number with a fraction, the whole number, then the object if one is set.
   void Send(const GameObject& object) const;
 
   float time = 0;
@@ -18,6 +19,7 @@ class AnimationEvent : public Extends<AnimationEvent> {
   String stringParameter = "";
   float floatParameter = 0;
   int intParameter = 0;
+  Ref<EngineObject> objectParameter;
 };
 
 }  // namespace kr

@@ -16,6 +16,9 @@ class AnimationState : public Extends<AnimationState, TrackedReference> {
   float length() const { return clip ? clip->length() : 0; }
   float normalizedTime() const { return length() > 0 ? time / length() : 0; }
   void setNormalizedTime(float fraction) { time = fraction * length(); }
+  /// Runs of the clip per second.
+  float normalizedSpeed() const { return length() > 0 ? speed / length() : 0; }
+  void setNormalizedSpeed(float runsPerSecond) { speed = runsPerSecond * length(); }
 
   const String name;
   const Ref<AnimationClip> clip;
@@ -29,6 +32,7 @@ class AnimationState : public Extends<AnimationState, TrackedReference> {
   friend class ClipPlayer;
 
   float weightPerSecond_ = 0;
+  float weightTarget_ = 1;  // Where a fade stops.
 };
 
 }  // namespace kr

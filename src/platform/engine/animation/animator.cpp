@@ -1,6 +1,7 @@
 #include "platform/engine/animation/animator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/members.h"
 #include "base/scope_exit.h"
@@ -25,6 +26,10 @@ void Animator::Reflect(MemberTable& members) {
   members.Field<&Animator::avatar>("avatar");
   members.Field<&Animator::speed>("speed");
   members.Field<&Animator::useUnscaledTime>("useUnscaledTime");
+  members.Field<&Animator::keepStateOnDisable>("keepStateOnDisable");
+  members.Field<&Animator::fireEvents>("fireEvents");
+  members.Field<&Animator::logWarnings>("logWarnings");
+  members.Field<&Animator::applyRootMotion>("applyRootMotion");
   members.Method<&Animator::SetTrigger>("SetTrigger");
 }
 
@@ -51,8 +56,33 @@ void Animator::Play(int stateHash, float normalizedTime) {
   next_.reset();
 }
 
-void Animator::CrossFade(int stateHash, float seconds) {
-  BeginTransition(stateHash, seconds, false);
+void Animator::CrossFade(int stateHash, float seconds, float startFraction) {
+  BeginTransition(stateHash, seconds, false, startFraction);
+}
+
+void Animator::CrossFadeNormalized(int stateHash, float fraction, float startFraction) {
+  const float length = current_ ? LengthOf(current_->clip) : 0;
+  BeginTransition(stateHash, fraction * length, false, startFraction);
+}
+
+void Animator::PlayAt(int stateHash, float seconds) {
+  std::optional<Visit> visit = StartVisit(stateHash);
+  if (!visit) return;
+  Play(stateHash, seconds / LengthOf(visit->clip));
+}
+
+String Animator::LayerName(int layer) {
+  CheckLayer(layer);
+  return "Base";
+}
+
+int Animator::LayerIndex(std::string_view name) {
+  return name == "Base" ? 0 : -1;
+}
+
+void Animator::CheckLayer(int layer, bool anyAllowed) {
+  if (layer == 0 || (anyAllowed && layer == -1)) return;
+  throw ArgumentOutOfRangeException("The animator has no layer " + std::to_string(layer) + ".");
 }
 
 AnimatorTransitionInfo Animator::transition() const {
@@ -70,6 +100,22 @@ Array<Ref<AnimatorParameter>> Animator::parameters() const {
   return machine() ? machine()->parameters_->ToArray() : Array<Ref<AnimatorParameter>>::OfLength(0);
 }
 
+int Animator::parameterCount() const {
+  return machine() ? machine()->parameters_->count() : 0;
+}
+
+Ref<AnimatorParameter> Animator::GetParameter(int index) const {
+  const Array<Ref<AnimatorParameter>> all = parameters();
+  return all[CheckIndex(index, all.length())];
+}
+
+void Animator::SetValueDamped(int parameterHash, float target, float dampSeconds, float elapsed) {
+  float& velocity = dampingSpeeds_[parameterHash];
+  const auto current = static_cast<float>(GetValue(parameterHash));
+  SetValue(parameterHash, Math::SmoothDamp(current, target, velocity, dampSeconds,
+                                           std::numeric_limits<float>::infinity(), elapsed));
+}
+
 double Animator::GetValue(int parameterHash) const {
   if (const auto found = values_.find(parameterHash); found != values_.end()) return found->second;
   const Ref<AnimatorParameter> parameter = FindParameter(parameterHash);
@@ -79,7 +125,7 @@ double Animator::GetValue(int parameterHash) const {
 void Animator::SetValue(int parameterHash, double value) {
   if (FindParameter(parameterHash)) {
     values_[parameterHash] = value;
-  } else {
+  } else if (logWarnings) {
     Log::Warning("The animator of '{}' has no parameter {}.", name(), parameterHash);
   }
 }
@@ -94,6 +140,7 @@ void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation,
 
 void Animator::Restart() {
   values_.clear();
+  dampingSpeeds_.clear();
   left_.clear();
   current_.reset();
   next_.reset();
@@ -130,7 +177,8 @@ void Animator::Update(float seconds) {
 
   pose.Apply();
   for (const auto& [visit, from] : moved) {
-    if (visit.clip) visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode);
+    if (visit.clip && fireEvents)
+      visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode);
     Tell(visit, &StateMachineBehaviour::OnStateUpdate);
   }
   AnnounceChanges();
@@ -147,7 +195,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   AnimationStep<Animator>::Remove(this);
-  Restart();
+  if (!keepStateOnDisable) Restart();
 }
 
 void Animator::DropReferences() {
@@ -164,14 +212,16 @@ std::optional<Animator::Visit> Animator::StartVisit(int stateHash) {
         return Visit{state, controller_->ClipFor(state.clip)};
     }
   }
-  Log::Warning("The animator of '{}' has no state {}.", name(), stateHash);
+  if (logWarnings) Log::Warning("The animator of '{}' has no state {}.", name(), stateHash);
   return std::nullopt;
 }
 
-void Animator::BeginTransition(int stateHash, float seconds, bool fromAnyState) {
-  if (!current_ || !(seconds > 0)) return Play(stateHash);
+void Animator::BeginTransition(int stateHash, float seconds, bool fromAnyState,
+                               float startFraction) {
+  if (!current_ || !(seconds > 0)) return Play(stateHash, startFraction);
   std::optional<Visit> visit = StartVisit(stateHash);
   if (!visit) return;
+  visit->time = startFraction * LengthOf(visit->clip);
   if (next_ && next_->entered) left_.push_back(*next_);
   next_ = std::move(visit);
   transitionSeconds_ = seconds;

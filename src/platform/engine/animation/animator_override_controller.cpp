@@ -40,6 +40,10 @@ void AnimatorOverrideController::GetOverrides(List<Pair>& overrides) const {
   }
 }
 
+int AnimatorOverrideController::overridesCount() const {
+  return controller_ ? controller_->animationClips().length() : 0;
+}
+
 void AnimatorOverrideController::ApplyOverrides(const List<Pair>& overrides) {
   for (const Pair& pair : overrides) Replace(pair.key, pair.value);
 }

@@ -31,6 +31,8 @@ class AnimatorOverrideController : public Extends<AnimatorOverrideController, An
   /// Every original clip with its replacement, or with null.
   void GetOverrides(List<Pair>& overrides) const;
   void ApplyOverrides(const List<Pair>& overrides);
+  /// The overridden controller's clips, replaced or not.
+  int overridesCount() const;
 
   const AnimatorController* machine() const override;
   Ref<AnimationClip> ClipFor(const Ref<AnimationClip>& original) const override;

@@ -29,6 +29,7 @@ void ClipPlayer::Reflect(MemberTable& members) {
 
 void ClipPlayer::AddClip(const Ref<AnimationClip>& added, const String& name) {
   const auto state = New<AnimationState>(name.value(), added);
+  if (wrapMode_ != WrapMode::Default) state->wrapMode = wrapMode_;
   RemoveClip(name);
   states().push_back(state);
 }
@@ -59,6 +60,46 @@ bool ClipPlayer::CrossFadeQueued(const String& name, float seconds) {
   const Ref<AnimationState> state = GetState(name);
   if (state) queue_.push_back({state, seconds});
   return state != nullptr;
+}
+
+bool ClipPlayer::Play() {
+  return clip && Play(clip->name());
+}
+
+bool ClipPlayer::Blend(const String& name, float weight, float seconds) {
+  const Ref<AnimationState> state = GetState(name);
+  if (!state) return false;
+  state->enabled = true;
+  state->weightTarget_ = Math::Clamp01(weight);
+  if (seconds > 0) {
+    state->weightPerSecond_ = (state->weightTarget_ - state->weight) / seconds;
+  } else {
+    state->weight = state->weightTarget_;
+    state->weightPerSecond_ = 0;
+  }
+  return true;
+}
+
+void ClipPlayer::Stop(const String& name) {
+  if (const Ref<AnimationState> state = GetState(name)) Halt(*state);
+}
+
+void ClipPlayer::Rewind() {
+  for (const Ref<AnimationState>& state : states()) state->time = 0;
+}
+
+void ClipPlayer::Rewind(const String& name) {
+  if (const Ref<AnimationState> state = GetState(name)) state->time = 0;
+}
+
+Ref<AnimationClip> ClipPlayer::GetClip(const String& name) {
+  const Ref<AnimationState> state = GetState(name);
+  return state ? state->clip : nullptr;
+}
+
+void ClipPlayer::setWrapMode(WrapMode mode) {
+  wrapMode_ = mode;
+  for (const Ref<AnimationState>& state : states()) state->wrapMode = mode;
 }
 
 void ClipPlayer::Stop() {
@@ -95,7 +136,9 @@ void ClipPlayer::Advance() {
     if (!state->enabled) continue;
     moved.emplace_back(state, state->time);
     state->time += elapsed * state->speed;
-    state->weight = Math::Clamp01(state->weight + elapsed * state->weightPerSecond_);
+    const float weight = state->weight + elapsed * state->weightPerSecond_;
+    state->weight = state->weightPerSecond_ > 0 ? std::min(weight, state->weightTarget_)
+                                                : std::max(weight, state->weightTarget_);
   }
   Sample();
 
@@ -140,9 +183,15 @@ void ClipPlayer::FadeTo(AnimationState& target, float seconds) {
   const bool atOnce = !(seconds > 0) || !isPlaying();
   for (const Ref<AnimationState>& state : states()) {
     if (state == &target) continue;
-    atOnce ? Halt(*state) : void(state->weightPerSecond_ = -1 / seconds);
+    if (atOnce) {
+      Halt(*state);
+    } else {
+      state->weightPerSecond_ = -1 / seconds;
+      state->weightTarget_ = 0;
+    }
   }
   target.enabled = true;
+  target.weightTarget_ = 1;
   target.weightPerSecond_ = atOnce ? 0 : 1 / seconds;
   if (atOnce) target.weight = 1;
 }
@@ -166,6 +215,7 @@ void ClipPlayer::Halt(AnimationState& state) {
   state.time = 0;
   state.weight = 0;
   state.weightPerSecond_ = 0;
+  state.weightTarget_ = 1;
 }
 
 }  // namespace kr

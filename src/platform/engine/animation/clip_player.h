@@ -23,11 +23,26 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
 
   /// These give false for an unknown name.
   bool Play(const String& name) { return CrossFade(name, 0); }
+  /// Plays `clip`.
+  bool Play();
+  /// Fades the weight of one clip towards `weight` and leaves the others as they are.
+  bool Blend(const String& name, float weight = 1, float seconds = kDefaultFadeSeconds);
+  bool PlayQueued(const String& name) { return CrossFadeQueued(name, 0); }
   bool CrossFade(const String& name, float seconds = kDefaultFadeSeconds);
   /// Fades over as what is playing, and what was queued earlier, comes to its end.
   bool CrossFadeQueued(const String& name, float seconds = kDefaultFadeSeconds);
 
   void Stop();
+  void Stop(const String& name);
+  /// Back to the start of every clip, or of one.
+  void Rewind();
+  void Rewind(const String& name);
+  /// Null for an unknown name.
+  Ref<AnimationClip> GetClip(const String& name);
+
+  /// How every clip plays when it comes to its end.
+  WrapMode wrapMode() const { return wrapMode_; }
+  void setWrapMode(WrapMode mode);
   bool isPlaying();
   bool IsPlaying(const String& name);
 
@@ -60,6 +75,7 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
   Array<Ref<AnimationClip>> clips_;
   std::optional<std::vector<Ref<AnimationState>>> states_;
   std::deque<Queued> queue_;
+  WrapMode wrapMode_ = WrapMode::Default;
 };
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/type_of.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/math/vector3.h"
 
@@ -16,6 +17,8 @@ class Gyroscope : public Extends<Gyroscope> {
   Vector3 rotationRate() const { return rotationRate_; }
   /// The direction of gravity as the device sees it.
   Vector3 gravity() const { return Quaternion::Inverse(attitude_) * Vector3::down(); }
+  /// What the device's user adds to gravity.
+  Vector3 userAcceleration() const { return Input::acceleration() - gravity(); }
 
   void Record(Quaternion attitude, Vector3 rotationRate) {
     if (!enabled) return;
@@ -24,6 +27,8 @@ class Gyroscope : public Extends<Gyroscope> {
   }
 
   bool enabled = false;
+  /// Seconds between readings; kept for the scripts, as readings arrive when they are injected.
+  float updateInterval = 1.0f / 60;
 
  private:
   Quaternion attitude_;

@@ -83,6 +83,18 @@ bool Input::anyKeyHeld() {
   return std::ranges::any_of(State().keys, [](const auto& entry) { return entry.second.held; });
 }
 
+bool Input::anyKeyPressed() {
+  const auto pressed = [](const InputState::Switch& each) { return each.wasPressed(); };
+  return std::ranges::any_of(State().mouseButtons, pressed) ||
+         std::ranges::any_of(State().keys,
+                             [&](const auto& entry) { return pressed(entry.second); });
+}
+
+void Input::ReleaseAll() {
+  for (InputState::Switch& button : State().mouseButtons) button = {};
+  State().keys.clear();
+}
+
 String Input::typedText() {
   std::u16string text;
   for (const Keystroke& keystroke : State().keystrokes) text += keystroke.text;
@@ -99,6 +111,22 @@ Vector3 Input::acceleration() {
 
 Array<AccelerationEvent> Input::accelerationEvents() {
   return Array<AccelerationEvent>::Of(State().accelerationEvents);
+}
+
+int Input::accelerationEventCount() {
+  return static_cast<int>(State().accelerationEvents.size());
+}
+
+AccelerationEvent Input::GetAccelerationEvent(int index) {
+  return State().accelerationEvents[CheckIndex(index, State().accelerationEvents.size())];
+}
+
+bool Input::compensateSensors() {
+  return State().compensateSensors;
+}
+
+void Input::setCompensateSensors(bool compensate) {
+  State().compensateSensors = compensate;
 }
 
 Ref<Gyroscope> Input::gyroscope() {

@@ -38,12 +38,21 @@ struct Input {
   static bool WasKeyPressed(KeyCode key);
   static bool WasKeyReleased(KeyCode key);
   static bool anyKeyHeld();
+  /// A key or a mouse button went down this frame.
+  static bool anyKeyPressed();
+  /// Lets go of every key and mouse button until it is pressed again.
+  static void ReleaseAll();
   static String typedText();
   /// This frame's keys and characters in their order, for text editors.
   static std::span<const Keystroke> keystrokes();
 
   static Vector3 acceleration();
   static Array<AccelerationEvent> accelerationEvents();
+  static int accelerationEventCount();
+  static AccelerationEvent GetAccelerationEvent(int index);
+  /// Kept for the scripts: readings here come in the screen's orientation already.
+  static bool compensateSensors();
+  static void setCompensateSensors(bool compensate);
   static Ref<Gyroscope> gyroscope();
   static Ref<Compass> compass();
 };

@@ -38,6 +38,7 @@ struct InputState {
   std::array<Switch, Input::kMouseButtonCount> mouseButtons;
 
   bool multiTouchEnabled = true;
+  bool compensateSensors = true;
   std::vector<Touch> touches;
   Touch lastTap;
   double lastTapTime = 0;

@@ -30,6 +30,14 @@ bool OnScreenKeyboard::isAnyVisible() {
   return current && current->status_ == Status::Visible;
 }
 
+void OnScreenKeyboard::setActive(bool active) {
+  if (!active) return Close();
+  Ref<OnScreenKeyboard>& current = Service<InputState>().keyboard;
+  if (current && current != this) current->Close();
+  current = this;
+  status_ = Status::Visible;
+}
+
 void OnScreenKeyboard::Close() {
   if (status_ == Status::Visible) status_ = Status::LostFocus;
 }

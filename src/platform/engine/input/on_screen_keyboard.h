@@ -21,6 +21,12 @@ class OnScreenKeyboard : public Extends<OnScreenKeyboard> {
   static bool isAnyVisible();
 
   Status status() const { return status_; }
+  bool done() const { return status_ == Status::Done; }
+  bool wasCancelled() const { return status_ == Status::Cancelled; }
+  bool multiline() const { return multiline_; }
+  /// Showing it again makes it the keyboard that receives the keys.
+  bool active() const { return status_ == Status::Visible; }
+  void setActive(bool active);
   void Close();
 
   /// For the input service.

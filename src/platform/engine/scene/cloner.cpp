@@ -46,6 +46,7 @@ Ref<GameObject> Cloner::CopyStructure(const GameObject& original, const Ref<Tran
   copies_[Key(original)] = copy;
   copy->setLayer(original.layer());
   copy->setTag(original.tag());
+  copy->setStatic(original.isStatic());
   copy->SetActive(original.activeSelf());
   copy->transform()->SetParent(parent, false);
 

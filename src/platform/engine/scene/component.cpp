@@ -28,6 +28,18 @@ void Component::setName(const String& name) {
   isAttached() ? gameObject_->setName(name) : Super::setName(name);
 }
 
+String Component::tag() const {
+  return sceneObject().tag();
+}
+
+void Component::setTag(const String& tag) {
+  sceneObject().setTag(tag);
+}
+
+bool Component::CompareTag(std::string_view tag) const {
+  return sceneObject().CompareTag(tag);
+}
+
 void Component::DestroyNow() {
   if (isAttached() && gameObject_->transform() == this) {
     throw InvalidOperationException("A transform goes only with its scene object.");

@@ -20,6 +20,9 @@ class Component : public Extends<Component, EngineObject>, public ComponentLooku
   /// The scene object's.
   String name() const override;
   void setName(const String& name) override;
+  String tag() const;
+  void setTag(const String& tag);
+  bool CompareTag(std::string_view tag) const;
 
   /// Runs when `AddComponent` has attached it, also to an inactive object and before `Awake`:
   /// the place to add the components that this one requires.

@@ -140,6 +140,28 @@ void GameObject::setTag(const String& tag) {
   tag_ = tag.value();
 }
 
+bool GameObject::CompareTag(std::string_view tag) const {
+  RequireAlive();
+  return tag_ == tag;
+}
+
+bool GameObject::isStatic() const {
+  RequireAlive();
+  return static_;
+}
+
+void GameObject::setStatic(bool isStatic) {
+  RequireAlive();
+  static_ = isStatic;
+}
+
+bool GameObject::SendRequiredMessage(std::string_view method, const Ref<Object>& argument,
+                                     SearchScope scope) const {
+  const bool received = SendMessage(method, argument, scope);
+  if (!received) Log::Error("No component of '{}' has a method '{}'.", name(), method);
+  return received;
+}
+
 bool GameObject::SendMessage(std::string_view method, const Ref<Object>& argument,
                              SearchScope scope) const {
   bool received = false;

@@ -67,6 +67,11 @@ class GameObject final : public Extends<GameObject, EngineObject>,
   void setLayer(int layer);
   String tag() const;
   void setTag(const String& tag);
+  bool CompareTag(std::string_view tag) const;
+
+  /// Kept for the scripts; the engine batches nothing by it.
+  bool isStatic() const;
+  void setStatic(bool isStatic);
 
   /// Not a loaded one for a template.
   Scene scene() const { return scene_; }
@@ -75,6 +80,9 @@ class GameObject final : public Extends<GameObject, EngineObject>,
   /// with the argument if it takes it, else without. False if none had such a method.
   bool SendMessage(std::string_view method, const Ref<Object>& argument = nullptr,
                    SearchScope scope = SearchScope::Self) const;
+  /// The same, and logs an error when nothing had the method.
+  bool SendRequiredMessage(std::string_view method, const Ref<Object>& argument = nullptr,
+                           SearchScope scope = SearchScope::Self) const;
 
  private:
   friend class AuthoringScope;
@@ -102,6 +110,7 @@ class GameObject final : public Extends<GameObject, EngineObject>,
   Scene scene_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool static_ = false;
   bool activeInHierarchy_ = false;
   bool beingAuthored_ = false;
 };

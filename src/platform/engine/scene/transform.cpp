@@ -38,6 +38,7 @@ Vector3 Transform::localPosition() const {
 void Transform::setLocalPosition(const Vector3& position) {
   RequireAlive();
   localPosition_ = position;
+  MarkChanged();
 }
 
 Quaternion Transform::localRotation() const {
@@ -48,6 +49,7 @@ Quaternion Transform::localRotation() const {
 void Transform::setLocalRotation(const Quaternion& rotation) {
   RequireAlive();
   localRotation_ = rotation.normalized();
+  MarkChanged();
 }
 
 Vector3 Transform::localScale() const {
@@ -58,6 +60,7 @@ Vector3 Transform::localScale() const {
 void Transform::setLocalScale(const Vector3& scale) {
   RequireAlive();
   localScale_ = scale;
+  MarkChanged();
 }
 
 Vector3 Transform::position() const {
@@ -83,6 +86,24 @@ Vector3 Transform::worldScale() const {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   setPosition(position);
   setRotation(rotation);
+}
+
+void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
+  position = this->position();
+  rotation = this->rotation();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+  setLocalPosition(position);
+  setLocalRotation(rotation);
+}
+
+void Transform::setRight(const Vector3& direction) {
+  setRotation(Quaternion::FromToRotation(Vector3::right(), direction));
+}
+
+void Transform::setUp(const Vector3& direction) {
+  setRotation(Quaternion::FromToRotation(Vector3::up(), direction));
 }
 
 void Transform::setForward(const Vector3& direction) {
@@ -122,6 +143,10 @@ void Transform::Translate(const Vector3& offset, Space space) {
   setPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
 }
 
+void Transform::Translate(const Vector3& offset, const Ref<Transform>& relativeTo) {
+  setPosition(position() + (relativeTo ? relativeTo->TransformDirection(offset) : offset));
+}
+
 void Transform::Rotate(const Vector3& eulerAngles, Space space) {
   const Quaternion turn = Quaternion::Euler(eulerAngles);
   space == Space::Self ? setLocalRotation(localRotation() * turn) : setRotation(turn * rotation());
@@ -140,6 +165,21 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   const Vector3 direction = target - position();
   if (direction.sqrMagnitude() > 0) setRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::LookAtTransform(const Ref<Transform>& target, const Vector3& worldUp) {
+  if (!target) throw NullReferenceException("There is no transform to look at.");
+  LookAt(target->position(), worldUp);
+}
+
+bool Transform::hasChanged() const {
+  RequireAlive();
+  return changed_;
+}
+
+void Transform::setHasChanged(bool changed) {
+  RequireAlive();
+  changed_ = changed;
 }
 
 Ref<Transform> Transform::parent() const {
@@ -167,6 +207,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
     SetPositionAndRotation(keptPosition, keptRotation);
     localScale_ = parent_ ? Unscale(keptScale, parent_->worldScale()) : keptScale;
   }
+  MarkChanged();
 
   const auto moved = object->GetComponentsInChildren<Component>(true);
   object->RefreshActivation();
@@ -208,6 +249,16 @@ void Transform::DetachChildren() {
   for (const Ref<Transform>& child : std::vector(children())) {
     if (child) child->SetParent(nullptr);
   }
+}
+
+int Transform::hierarchyCount() const {
+  return root()->CountBelow() + 1;
+}
+
+int Transform::CountBelow() const {
+  int count = 0;
+  for (const Ref<Transform>& child : children_) count += child->CountBelow() + 1;
+  return count;
 }
 
 int Transform::siblingIndex() const {
@@ -261,6 +312,11 @@ int Transform::Height() const {
   int below = 0;
   for (const Ref<Transform>& child : children_) below = std::max(below, child->Height());
   return below + 1;
+}
+
+void Transform::MarkChanged() {
+  changed_ = true;
+  for (const Ref<Transform>& child : children_) child->MarkChanged();
 }
 
 void Transform::AnnounceChildrenChanged() {

@@ -46,7 +46,12 @@ class Transform : public Extends<Transform, Component> {
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
+  /// These turn the transform the shortest way; `setForward` keeps it upright instead.
+  void setRight(const Vector3& direction);
+  void setUp(const Vector3& direction);
   void setForward(const Vector3& direction);
+  void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -60,10 +65,17 @@ class Transform : public Extends<Transform, Component> {
   Vector3 InverseTransformDirection(const Vector3& direction) const;
 
   void Translate(const Vector3& offset, Space space = Space::Self);
+  /// Along the axes of `relativeTo`, or of the world for null.
+  void Translate(const Vector3& offset, const Ref<Transform>& relativeTo);
   void Rotate(const Vector3& eulerAngles, Space space = Space::Self);
   void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
   void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+  void LookAtTransform(const Ref<Transform>& target, const Vector3& worldUp = Vector3::up());
+
+  /// Set by every change of the pose or the parent, here or above; only the caller clears it.
+  bool hasChanged() const;
+  void setHasChanged(bool changed);
 
   Ref<Transform> parent() const;
   void setParent(const Ref<Transform>& parent) { SetParent(parent); }
@@ -80,6 +92,8 @@ class Transform : public Extends<Transform, Component> {
   /// A child by name, or a descendant by a path such as "Arm/Hand"; null if there is none.
   Ref<Transform> Find(std::string_view path) const;
   void DetachChildren();
+  /// The transforms of the whole hierarchy that this one belongs to, its root's included.
+  int hierarchyCount() const;
 
   int siblingIndex() const;
   /// An index outside the siblings means the last place.
@@ -98,12 +112,15 @@ class Transform : public Extends<Transform, Component> {
   void CheckCanJoin(const Transform& parent) const;
   int Height() const;
   void AnnounceChildrenChanged();
+  void MarkChanged();
+  int CountBelow() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Ref<Transform>> children_;
+  bool changed_ = true;
 };
 
 }  // namespace kr

@@ -14,6 +14,7 @@ struct ApplicationState {
   Application::Events events;
   int targetFrameRate = 60;
   bool isFocused = true;
+  bool runInBackground = false;
   bool quitRequested = false;
 };
 
@@ -62,6 +63,14 @@ void Application::setFocused(bool focused) {
   if (std::exchange(State().isFocused, focused) != focused) {
     RaiseGuarded(events().focusChanged, focused);
   }
+}
+
+bool Application::runInBackground() {
+  return State().runInBackground;
+}
+
+void Application::setRunInBackground(bool run) {
+  State().runInBackground = run;
 }
 
 int Application::targetFrameRate() {

@@ -49,6 +49,10 @@ struct Application {
   static void setFocused(bool focused);
 
   /// Frames a second; 0 or less leaves them unpaced.
+  /// Whether the frames go on while the application is in the background.
+  static bool runInBackground();
+  static void setRunInBackground(bool run);
+
   static int targetFrameRate();
   static void setTargetFrameRate(int rate);
 

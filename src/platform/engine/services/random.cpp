@@ -63,6 +63,17 @@ Vector3 Random::insideUnitSphere() {
   return onUnitSphere() * radius;
 }
 
+Quaternion Random::rotationUniform() {
+  // Three evenly drawn numbers give an evenly drawn unit quaternion.
+  const float u = value();
+  const float angle1 = Range(0.0f, 2 * std::numbers::pi_v<float>);
+  const float angle2 = Range(0.0f, 2 * std::numbers::pi_v<float>);
+  const float low = std::sqrt(1 - u);
+  const float high = std::sqrt(u);
+  return {low * std::sin(angle1), low * std::cos(angle1), high * std::sin(angle2),
+          high * std::cos(angle2)};
+}
+
 Vector3 Random::onUnitSphere() {
   const float z = Range(-1.0f, 1.0f);
   const Vector2 around = OnCircle(std::sqrt(1 - z * z));

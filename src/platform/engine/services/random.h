@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/type_decl.h"
+#include "platform/engine/math/quaternion.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/math/vector3.h"
 
@@ -30,6 +31,8 @@ struct Random {
   static Vector2 insideUnitCircle();
   static Vector3 insideUnitSphere();
   static Vector3 onUnitSphere();
+  /// A rotation drawn evenly from all rotations.
+  static Quaternion rotationUniform();
 };
 
 }  // namespace kr

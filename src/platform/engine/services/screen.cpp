@@ -1,5 +1,7 @@
 #include "platform/engine/services/screen.h"
 
+#include <algorithm>
+
 #include "base/exception.h"
 #include "base/service.h"
 
@@ -11,6 +13,8 @@ constexpr int kLongestSide = 8192;
 struct ScreenState {
   Resolution resolution = {960, 540, 60};
   int sleepTimeout = SleepTimeout::kSystemSetting;
+  float brightness = 1;
+  bool fullScreen = true;
 };
 
 }  // namespace
@@ -38,6 +42,18 @@ void Screen::SetResolution(int width, int height) {
 
 int& Screen::sleepTimeout() {
   return Service<ScreenState>().sleepTimeout;
+}
+
+bool& Screen::fullScreen() {
+  return Service<ScreenState>().fullScreen;
+}
+
+float Screen::brightness() {
+  return Service<ScreenState>().brightness;
+}
+
+void Screen::setBrightness(float brightness) {
+  Service<ScreenState>().brightness = std::clamp(brightness, 0.0f, 1.0f);
 }
 
 Rect Screen::safeArea() {

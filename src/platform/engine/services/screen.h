@@ -35,6 +35,10 @@ struct Screen {
 
   /// Seconds until the display would dim. Only stored, since there is no display.
   static int& sleepTimeout();
+  /// Kept for the scripts: a desktop window has no full-screen mode or backlight to set.
+  static bool& fullScreen();
+  static float brightness();
+  static void setBrightness(float brightness);
 };
 
 }  // namespace kr

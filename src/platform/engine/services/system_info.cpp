@@ -3,10 +3,19 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/engine/services/files.h"
 
 namespace kr {
 namespace {
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(" \t\n") - first + 1));
+}
 
 utsname Names() {
   utsname names{};
@@ -36,6 +45,29 @@ String SystemInfo::processorArchitecture() {
 
 int SystemInfo::processorCount() {
   return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+String SystemInfo::deviceModel() {
+  const std::string file = "/sys/devices/virtual/dmi/id/product_name";
+  const std::string model = Files::Exists(file) ? Trimmed(Files::Read(file)) : "";
+  return model.empty() ? processorArchitecture() : String(model);
+}
+
+String SystemInfo::processorType() {
+  std::ifstream info("/proc/cpuinfo");
+  for (std::string line; std::getline(info, line);) {
+    const size_t colon = line.find(':');
+    if (line.starts_with("model name") && colon != std::string::npos) {
+      return Trimmed(line.substr(colon + 1));
+    }
+  }
+  return processorArchitecture();
+}
+
+float SystemInfo::batteryLevel() {
+  std::ifstream capacity("/sys/class/power_supply/BAT0/capacity");
+  int percent = 0;
+  return capacity >> percent ? static_cast<float>(std::clamp(percent, 0, 100)) / 100 : -1;
 }
 
 int SystemInfo::memoryMegabytes() {

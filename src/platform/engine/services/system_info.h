@@ -17,6 +17,12 @@ struct SystemInfo {
   static String processorArchitecture();
   static int processorCount();
   static int memoryMegabytes();
+  /// The maker's name for the machine where it gives one, else its architecture.
+  static String deviceModel();
+  /// The processor's own name where the system tells it, else its architecture.
+  static String processorType();
+  /// From 0 to 1, or -1 on a machine without a battery.
+  static float batteryLevel();
 };
 
 }  // namespace kr

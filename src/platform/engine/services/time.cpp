@@ -1,6 +1,7 @@
 #include "platform/engine/services/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/exception.h"
 #include "base/service.h"
@@ -22,6 +23,8 @@ struct TimeState {
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.0f / 3;
+  float maximumParticleDeltaTime = 0.03f;
+  float captureDeltaTime = 0;
   int frameCount = 0;
   bool inFixedStep = false;
 };
@@ -107,11 +110,60 @@ void Time::setMaximumDeltaTime(float seconds) {
   State().maximumDeltaTime = Within(seconds, 0.001f, 10);
 }
 
+double Time::timeAsDouble() {
+  return State().time;
+}
+
+double Time::unscaledTimeAsDouble() {
+  return State().unscaledTime;
+}
+
+double Time::fixedTimeAsDouble() {
+  return State().fixedTime;
+}
+
+double Time::timeSinceLevelLoadAsDouble() {
+  return State().time - State().levelStart;
+}
+
+bool Time::inFixedTimeStep() {
+  return State().inFixedStep;
+}
+
+float Time::captureDeltaTime() {
+  return State().captureDeltaTime;
+}
+
+void Time::setCaptureDeltaTime(float seconds) {
+  State().captureDeltaTime = seconds == 0 ? 0 : Within(seconds, 0.0001f, 10);
+}
+
+int Time::captureFramerate() {
+  const float seconds = State().captureDeltaTime;
+  return seconds > 0 ? static_cast<int>(std::lround(1 / seconds)) : 0;
+}
+
+void Time::setCaptureFramerate(int framesPerSecond) {
+  if (framesPerSecond < 0) throw ArgumentOutOfRangeException("A frame rate cannot be negative.");
+  setCaptureDeltaTime(framesPerSecond == 0 ? 0 : 1.0f / static_cast<float>(framesPerSecond));
+}
+
+float Time::maximumParticleDeltaTime() {
+  return State().maximumParticleDeltaTime;
+}
+
+void Time::setMaximumParticleDeltaTime(float seconds) {
+  State().maximumParticleDeltaTime = Within(seconds, 0.0001f, 10);
+}
+
 void Time::BeginFrame() {
   TimeState& state = State();
   const double now = Clock::Now();
   const double elapsed = now - state.unscaledTime;
-  const double scaled = std::min<double>(elapsed, state.maximumDeltaTime) * state.timeScale;
+  const double played = state.captureDeltaTime > 0
+                            ? state.captureDeltaTime
+                            : std::min<double>(elapsed, state.maximumDeltaTime);
+  const double scaled = played * state.timeScale;
   state.unscaledTime = now;
   state.unscaledDeltaTime = static_cast<float>(elapsed);
   state.time += scaled;

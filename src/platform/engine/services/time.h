@@ -34,6 +34,26 @@ struct Time {
   static float maximumDeltaTime();
   static void setMaximumDeltaTime(float seconds);
 
+  /// The same clocks at full precision, for games that run for days.
+  static double timeAsDouble();
+  static double unscaledTimeAsDouble();
+  static double fixedTimeAsDouble();
+  static double timeSinceLevelLoadAsDouble();
+  /// True while the fixed updates run.
+  static bool inFixedTimeStep();
+
+  /// Above 0, every frame lasts this long in game time whatever the clock says, as when frames
+  /// are captured to a film; 0 follows the clock again.
+  static float captureDeltaTime();
+  static void setCaptureDeltaTime(float seconds);
+  /// The same as frames per second, rounded; 0 for none.
+  static int captureFramerate();
+  static void setCaptureFramerate(int framesPerSecond);
+
+  /// The longest step that particle systems take at once; kept for them.
+  static float maximumParticleDeltaTime();
+  static void setMaximumParticleDeltaTime(float seconds);
+
   /// For the engine: starts a frame.
   static void BeginFrame();
   /// For the engine: starts `timeSinceLevelLoad` again.

@@ -29,6 +29,64 @@ static class SceneTests
         Check.Fails("no scene object", () => Check.Equal(new Behaviour().transform, null));
     }
 
+    static void MarkMoveAndCompare()
+    {
+        Transform body = GameObject.Create("Body").transform;
+        Transform hand = GameObject.Create("Hand").transform;
+        hand.SetParent(body);
+        body.hasChanged = false;
+        hand.hasChanged = false;
+        body.Translate(1, 0, 0, (Transform)null);
+        Check.That(hand.hasChanged);
+        Check.Equal(hand.hierarchyCount, 2);
+        Check.Near(body.InverseTransformPoint(1, 0, 2).z, 2);
+        body.up = new Vector3(1, 0, 0);
+        Check.Near(body.up.x, 1);
+
+        hand.tag = "Finger";
+        Check.That(hand.gameObject.CompareTag("Finger"));
+        Check.That(!hand.CompareTag("finger"));
+        Check.That(!body.gameObject.SendMessage("Nothing", null, false));
+    }
+
+    static void DriveAnAnimator()
+    {
+        var controller = new AnimatorController();
+        controller.AddParameter("Speed", AnimatorParameterType.Float);
+        controller.AddState("Idle", null);
+        controller.AddState("Run", null);
+        var animator = (Animator)GameObject.Create("Runner").AddComponent(typeof(Animator));
+        animator.controller = controller;
+        animator.CrossFadeNormalized("Run", 0.5f);
+        Check.Near(animator.GetTransitionInfo(0).duration, 0.5f);
+        Check.That(animator.IsInTransition(0));
+        Check.Fails("no layer 1", () => animator.GetCurrentStateInfo(1));
+        Check.Equal(animator.GetParameter(0).name, "Speed");
+
+        animator.keepStateOnDisable = true;
+        animator.Play("Run", -1, 0.5f);
+        animator.SetFloat("Speed", 2);
+        animator.enabled = false;
+        animator.enabled = true;
+        Check.That(animator.GetCurrentStateInfo(0).IsName("Run"));
+        Check.Near(animator.GetFloat("Speed"), 2);
+
+        var player = (ClipPlayer)animator.gameObject.AddComponent(typeof(ClipPlayer));
+        var clip = new AnimationClip();
+        clip.minimumLength = 1;
+        player.AddClip(clip, "wave");
+        Check.That(player.Blend("wave", 0.5f, 0));
+        Check.Near(player["wave"].weight, 0.5f);
+        Check.That(player.IsPlaying("wave"));
+        player.Stop("wave");
+        Check.That(!player.isPlaying);
+
+        Time.captureFramerate = 50;
+        Check.Step();
+        Check.Near(Time.deltaTime, 0.02f);
+        Time.captureFramerate = 0;
+    }
+
     static void Listen()
     {
         Application.loggedOnAnyThread += null;

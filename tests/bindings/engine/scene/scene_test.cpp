@@ -10,6 +10,14 @@ TEST_F(SceneScripts, BuildAndMoveAHierarchy) {
   Run("SceneTests.BuildAndMoveAHierarchy");
 }
 
+TEST_F(SceneScripts, MarkMoveAndCompare) {
+  Run("SceneTests.MarkMoveAndCompare");
+}
+
+TEST_F(SceneScripts, DriveAnAnimator) {
+  Run("SceneTests.DriveAnAnimator");
+}
+
 TEST_F(SceneScripts, AWorkersLogLineReachesTheScriptInTheNextFrame) {
   Run("SceneTests.Listen");
   ThreadPool::Run([] { Log::Info("worker"); });

@@ -12,9 +12,13 @@ std::string heard;
 class Listener : public Extends<Listener, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.Listener", Module::Game);
-  static void Reflect(MemberTable& members) { members.Method<&Listener::Hear>("Hear"); }
+  static void Reflect(MemberTable& members) {
+    members.Method<&Listener::Hear>("Hear");
+    members.Method<&Listener::Greet>("Greet");
+  }
 
   void Hear(int number) { heard += std::to_string(number); }
+  void Greet(const Ref<EngineObject>& whom) { heard += "hello " + whom->name().text(); }
 };
 
 class Announcer : public Extends<Announcer, StateMachineBehaviour> {
@@ -62,6 +66,19 @@ TEST_F(Animation, ALoopingClipSendsItsEventsInOrderOnEveryRun) {
   EXPECT_NEAR(x(), 2, 1e-3);
 }
 
+TEST_F(Animation, AnEventHandsItsObjectToAMethodThatTakesOne) {
+  const auto clip = Slide(0, 0);
+  const auto event = New<AnimationEvent>();
+  event->methodName = "Greet";
+  event->objectParameter = GameObject::Create("Ann");
+  clip->AddEvent(event);
+  object->AddComponent<Listener>();
+  object->AddComponent<ClipPlayer>([&](ClipPlayer& player) { player.clip = clip; });
+  StepSeconds(0.5);
+  EXPECT_EQ(heard, "hello Ann");
+  EXPECT_EQ(log.Count("Exception"), 0);
+}
+
 TEST_F(Animation, AQueuedClipFadesInAsTheFirstEnds) {
   const auto player = object->AddComponent<ClipPlayer>();
   player->AddClip(Slide(0, 0), "first");
@@ -100,6 +117,123 @@ TEST_F(Animation, ATriggerBlendsToAStateWhichLeavesAtItsExitTime) {
   StepSeconds(1);
   EXPECT_TRUE(animator->currentState().IsName("Idle"));
   EXPECT_EQ(heard, "in out ");
+}
+
+TEST_F(Animation, ABlendFadesOneClipToItsWeightAndLeavesTheOthersPlaying) {
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(Slide(0, 0, WrapMode::Loop), "walk");
+  player->AddClip(Slide(0, 0, WrapMode::Loop), "wave");
+  player->Play("walk");
+  EXPECT_TRUE(player->Blend("wave", 0.5f, 1));
+  EXPECT_FALSE(player->Blend("none", 1, 1));
+  StepSeconds(0.5);
+  EXPECT_NEAR(player->GetState("wave")->weight, 0.25f, 0.02f);
+  StepSeconds(1);
+  EXPECT_EQ(player->GetState("wave")->weight, 0.5f);
+  EXPECT_EQ(player->GetState("walk")->weight, 1);
+
+  player->Blend("wave", 0, 0.25f);
+  StepSeconds(0.5);
+  EXPECT_FALSE(player->IsPlaying("wave"));
+  EXPECT_TRUE(player->IsPlaying("walk"));
+  player->Stop("walk");
+  EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(Animation, PlayerWideWrapModeAndRewindReachEveryState) {
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(Slide(0, 8), "slide");
+  player->setWrapMode(WrapMode::Loop);
+  player->AddClip(Slide(0, 8), "later");
+  EXPECT_EQ(player->GetState("slide")->wrapMode, WrapMode::Loop);
+  EXPECT_EQ(player->GetState("later")->wrapMode, WrapMode::Loop);
+  player->Play("slide");
+  StepSeconds(1.5);
+  EXPECT_TRUE(player->IsPlaying("slide"));
+  player->Rewind("slide");
+  EXPECT_EQ(player->GetState("slide")->time, 0);
+  EXPECT_TRUE(player->GetClip("later") == player->GetState("later")->clip);
+  EXPECT_EQ(player->GetClip("none"), nullptr);
+}
+
+class Machine : public Animation {
+ protected:
+  Machine() {
+    const auto controller = New<AnimatorController>();
+    controller->AddParameter("Speed", AnimatorParameterType::Float);
+    controller->AddState("Idle", Slide(0, 0, WrapMode::Loop));
+    const auto jump = Slide(0, 4, WrapMode::Loop);
+    jump->minimumLength = 2;
+    controller->AddState("Jump", jump);
+    animator->setController(controller);
+  }
+
+  const Ref<Animator> animator = object->AddComponent<Animator>();
+};
+
+TEST_F(Machine, DisablingStartsAfreshUnlessTheStateIsKept) {
+  for (const bool keep : {false, true}) {
+    animator->keepStateOnDisable = keep;
+    animator->Play(AnimatorHash("Jump"));
+    animator->SetValue(AnimatorHash("Speed"), 3);
+    animator->setEnabled(false);
+    animator->setEnabled(true);
+    EXPECT_EQ(animator->currentState().IsName("Jump"), keep);
+    EXPECT_EQ(animator->GetValue(AnimatorHash("Speed")), keep ? 3 : 0);
+  }
+}
+
+TEST_F(Machine, TransitionsAndPlaysInSecondsOrInFractions) {
+  animator->CrossFadeNormalized(AnimatorHash("Jump"), 0.5f, 0.25f);
+  EXPECT_EQ(animator->transition().duration, 0.5f);
+  EXPECT_EQ(animator->nextState().normalizedTime, 0.25f);
+  animator->CrossFade(AnimatorHash("Idle"), 0.2f, 0.5f);
+  EXPECT_EQ(animator->nextState().normalizedTime, 0.5f);
+  animator->PlayAt(AnimatorHash("Jump"), 0.5f);
+  EXPECT_FALSE(animator->isInTransition());
+  EXPECT_EQ(animator->currentState().normalizedTime, 0.25f);
+  EXPECT_THROW(Animator::CheckLayer(1, true), ArgumentOutOfRangeException);
+  EXPECT_THROW(Animator::CheckLayer(-1), ArgumentOutOfRangeException);
+  EXPECT_EQ(animator->GetParameter(0)->name, "Speed");
+  EXPECT_THROW(animator->GetParameter(1), IndexOutOfRangeException);
+}
+
+TEST_F(Machine, ADampedNumberApproachesItsTargetWithoutOvershooting) {
+  const int speed = AnimatorHash("Speed");
+  float last = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    animator->SetValueDamped(speed, 10, 0.2f, 1.0f / 30);
+    const auto now = static_cast<float>(animator->GetValue(speed));
+    EXPECT_GE(now, last);
+    EXPECT_LE(now, 10);
+    last = now;
+  }
+  EXPECT_NEAR(last, 10, 0.01);
+  animator->SetValueDamped(speed, 0, 0.2f, 1.0f / 30);
+  EXPECT_GT(animator->GetValue(speed), 5);
+}
+
+TEST_F(Machine, WarningsAndEventsCanBeSwitchedOff) {
+  const auto clip = Slide(0, 0, WrapMode::Loop);
+  AddEvent(*clip, 0.5f, 7);
+  const auto controller = New<AnimatorController>();
+  controller->AddState("Wave", clip);
+  animator->setController(controller);
+  object->AddComponent<Listener>();
+  animator->fireEvents = false;
+  StepSeconds(1);
+  EXPECT_EQ(heard, "");
+  animator->fireEvents = true;
+  StepSeconds(1);
+  EXPECT_EQ(heard, "7");
+
+  animator->logWarnings = false;
+  animator->SetValue(AnimatorHash("Unknown"), 1);
+  animator->Play(AnimatorHash("Unknown"));
+  EXPECT_EQ(log.Count("has no"), 0);
+  animator->logWarnings = true;
+  animator->SetValue(AnimatorHash("Unknown"), 1);
+  EXPECT_EQ(log.Count("has no parameter"), 1);
 }
 
 }  // namespace

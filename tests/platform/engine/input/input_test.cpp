@@ -88,5 +88,43 @@ TEST_F(InputTest, SensorsReadOnlyWhileEnabled) {
   EXPECT_EQ(Input::acceleration().y, -1);
 }
 
+TEST_F(InputTest, APressCountsForOneFrameAndReleasingAllForgetsWhatIsHeld) {
+  InputInjector::PressKey(KeyCode::Escape);
+  InputInjector::PressMouse(1);
+  Step();
+  EXPECT_TRUE(Input::anyKeyPressed());
+  Step();
+  EXPECT_FALSE(Input::anyKeyPressed());
+  EXPECT_TRUE(Input::anyKeyHeld());
+  Input::ReleaseAll();
+  EXPECT_FALSE(Input::anyKeyHeld());
+  EXPECT_FALSE(Input::IsMouseButtonHeld(1));
+}
+
+TEST_F(InputTest, AShownKeyboardTakesTheKeysFromTheOneBefore) {
+  const auto first = OnScreenKeyboard::Open("", false);
+  const auto second = OnScreenKeyboard::Open("", false);
+  first->setActive(true);
+  EXPECT_FALSE(second->active());
+  InputInjector::TypeText("x");
+  InputInjector::TapKey(KeyCode::Escape);
+  Step(3);
+  EXPECT_EQ(first->text, "x");
+  EXPECT_EQ(second->text, "");
+  EXPECT_TRUE(first->wasCancelled());
+  EXPECT_FALSE(first->done());
+}
+
+TEST_F(InputTest, TheUsersAccelerationLeavesOutGravity) {
+  Input::gyroscope()->enabled = true;
+  InputInjector::Turn(Quaternion::identity(), {});
+  InputInjector::Accelerate({0.5f, -1, 0}, 0.01f);
+  Step();
+  EXPECT_NEAR((Input::gyroscope()->userAcceleration() - Vector3{0.5f, 0, 0}).magnitude(), 0, 1e-5);
+  EXPECT_EQ(Input::accelerationEventCount(), 1);
+  EXPECT_EQ(Input::GetAccelerationEvent(0).acceleration.x, 0.5f);
+  EXPECT_THROW(Input::GetAccelerationEvent(1), IndexOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace kr

@@ -80,5 +80,132 @@ TEST_F(Hierarchy, DestructionFreesEverythingThatNobodyElseHolds) {
   EXPECT_EQ(object.object(), nullptr);
 }
 
+TEST_F(Hierarchy, EveryPoseEditMarksTheTransformAndAllBelowItButNothingAbove) {
+  struct Case {
+    const char* edit;
+    std::function<void(Transform&)> apply;
+  };
+  const Case cases[] = {
+      {"position",
+       [](Transform& t) {
+         t.setPosition({1, 2, 3});
+       }},
+      {"rotation",
+       [](Transform& t) {
+         t.Rotate({0, 30, 0});
+       }},
+      {"scale",
+       [](Transform& t) {
+         t.setLocalScale({2, 2, 2});
+       }},
+      {"parent", [](Transform& t) { t.SetParent(nullptr); }},
+  };
+  const Ref<Transform> top = Spawn()->transform();
+  const Ref<Transform> middle = Spawn("", top)->transform();
+  const Ref<Transform> bottom = Spawn("", Ref<Component>(middle))->transform();
+  const Ref<Transform> beside = Spawn("", top)->transform();
+  for (const Case& each : cases) {
+    for (const Ref<Transform>& t : {top, middle, bottom, beside}) t->setHasChanged(false);
+    if (!middle->parent()) middle->SetParent(top);
+    for (const Ref<Transform>& t : {top, middle, bottom, beside}) t->setHasChanged(false);
+    each.apply(*middle);
+    EXPECT_FALSE(top->hasChanged()) << each.edit;
+    EXPECT_TRUE(middle->hasChanged()) << each.edit;
+    EXPECT_TRUE(bottom->hasChanged()) << each.edit;
+    EXPECT_FALSE(beside->hasChanged()) << each.edit;
+  }
+}
+
+TEST_F(Hierarchy, AxesAndMovesRelativeToAnotherTransform) {
+  const Ref<Transform> moved = Spawn()->transform();
+  const Ref<Transform> turned = Spawn()->transform();
+  turned->setRotation(Quaternion::Euler(0, 90, 0));
+  struct Case {
+    const char* edit;
+    std::function<void()> apply;
+    std::function<Vector3()> read;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {"right",
+       [&] {
+         moved->setRight({0, 0, -1});
+       },
+       [&] { return moved->right(); },
+       {0, 0, -1}},
+      {"up",
+       [&] {
+         moved->setUp({1, 0, 0});
+       },
+       [&] { return moved->up(); },
+       {1, 0, 0}},
+      {"up keeps length",
+       [&] {
+         moved->setUp({0, 0, 5});
+       },
+       [&] { return moved->up(); },
+       {0, 0, 1}},
+      {"along another",
+       [&] {
+         moved->Translate({0, 0, 1}, turned);
+       },
+       [&] { return moved->position(); },
+       {1, 0, 0}},
+      {"along the world",
+       [&] {
+         moved->Translate({0, 0, 1}, Ref<Transform>());
+       },
+       [&] { return moved->position(); },
+       {0, 0, 1}},
+      {"look at another",
+       [&] {
+         turned->setPosition({0, 0, -4});
+         moved->LookAtTransform(turned);
+       },
+       [&] { return moved->forward(); },
+       {0, 0, -1}},
+  };
+  for (const Case& each : cases) {
+    moved->SetPositionAndRotation({}, Quaternion::identity());
+    turned->setPosition({});
+    each.apply();
+    EXPECT_TRUE(Near(each.read(), each.expected)) << each.edit;
+  }
+  EXPECT_THROW(moved->LookAtTransform(nullptr), NullReferenceException);
+}
+
+TEST_F(Hierarchy, TheHierarchyCountIsTheSameFromEveryMember) {
+  const Ref<Probe> root = Spawn();
+  const Ref<Probe> arm = Spawn("", root);
+  const Ref<Probe> hand = Spawn("", arm);
+  Spawn("", root);
+  for (const Ref<Probe>& member : {root, arm, hand}) {
+    EXPECT_EQ(member->transform()->hierarchyCount(), 4);
+  }
+  hand->transform()->SetParent(nullptr);
+  EXPECT_EQ(root->transform()->hierarchyCount(), 3);
+  EXPECT_EQ(hand->transform()->hierarchyCount(), 1);
+}
+
+TEST_F(Hierarchy, TagsCompareExactlyAndCopiesKeepTheStaticFlag) {
+  const Ref<Probe> probe = Spawn();
+  probe->setTag("Player");
+  probe->gameObject()->setStatic(true);
+  EXPECT_TRUE(probe->CompareTag("Player"));
+  EXPECT_FALSE(probe->CompareTag("player"));
+  EXPECT_FALSE(probe->gameObject()->CompareTag("Play"));
+  const Ref<Probe> copy = EngineObject::Instantiate(probe);
+  EXPECT_TRUE(copy->gameObject()->isStatic());
+  EXPECT_TRUE(copy->CompareTag("Player"));
+}
+
+TEST_F(Hierarchy, ARequiredMessageWithoutAReceiverIsAnError) {
+  const Ref<Probe> probe = Spawn();
+  EXPECT_TRUE(probe->gameObject()->SendRequiredMessage("Ping"));
+  EXPECT_EQ(log.Count("has a method"), 0);
+  EXPECT_FALSE(probe->gameObject()->SendRequiredMessage("Pong"));
+  EXPECT_EQ(log.Count("has a method 'Pong'"), 1);
+}
+
 }  // namespace
 }  // namespace kr
