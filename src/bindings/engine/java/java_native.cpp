@@ -63,6 +63,9 @@ void DescribeReferences(Wrap<J>& w) {
   w.Static<&J::NewWeakGlobalRef>("NewWeakGlobalRef");
   w.Static<&J::DeleteWeakGlobalRef>("DeleteWeakGlobalRef");
   w.Static<&J::IsSameObject>("IsSameObject");
+  w.Static<&J::GetObjectRefType>("GetObjectRefType");
+  w.Static<&J::MonitorEnter>("MonitorEnter");
+  w.Static<&J::MonitorExit>("MonitorExit");
 }
 
 void DescribeClasses(Wrap<J>& w) {
@@ -100,6 +103,11 @@ void Describe(Wrap<J>& w) {
   w.Static("NewStringFromChars", kCopyingArrays<&J::NewStringFromChars>);
   w.Static<&J::GetStringChars>("GetStringChars");
   w.Static<&J::GetStringLength>("GetStringLength");
+  w.Static<&J::NewStringUTF>("NewStringUTF");
+  w.Static<&J::GetStringUTFChars>("GetStringUTFChars");
+  w.Static<&J::GetStringUTFLength>("GetStringUTFLength");
+  w.Static<&J::GetStringUTFRegion>("GetStringUTFRegion");
+  w.Static<&J::GetDirectBufferCapacity>("GetDirectBufferCapacity");
   w.Static<&J::GetArrayLength>("GetArrayLength");
   w.Static<&J::NewObjectArray>("NewObjectArray");
   w.Static("ToObjectArray", kCopyingArrays<&J::ToObjectArray>);

@@ -51,6 +51,12 @@ void Describe(Wrap<Gradient>& w) {
   w.Constructor<Color, Color>();
   w.Method<&Gradient::Evaluate>("Evaluate");
   w.Method<&Gradient::SetKeys>("SetKeys");
+  w.Method("Equals",
+           [](const Gradient& self, const Ref<Object>& other) { return self.Equals(other.get()); });
+  w.Method("Equals", [](const Gradient& self, const Ref<Gradient>& other) {
+    return self.Equals(other.get());
+  });
+  w.Method<&Gradient::GetHashCode>("GetHashCode");
   w.Property<&Gradient::colorKeys, &Gradient::setColorKeys>("colorKeys");
   w.Property<&Gradient::alphaKeys, &Gradient::setAlphaKeys>("alphaKeys");
   w.AutoProperty<&Gradient::mode>("mode");

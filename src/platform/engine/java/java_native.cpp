@@ -194,6 +194,29 @@ void JavaNative::DeleteWeakGlobalRef(IntPtr reference) {
   RawScope::references().Delete(reference, Lifetime::Weak);
 }
 
+int JavaNative::GetObjectRefType(IntPtr reference) {
+  const Lifetime* lifetime = RawScope::references().LifetimeOf(reference);
+  if (!lifetime) return 0;
+  switch (*lifetime) {
+    case Lifetime::Local:
+      return 1;
+    case Lifetime::Weak:
+      return 3;
+    case Lifetime::Global:
+    case Lifetime::Borrowed:
+      return 2;
+  }
+  return 0;
+}
+
+void JavaNative::MonitorEnter(IntPtr object) {
+  Visit([&](const RawScope& scope) { scope.Check(scope->MonitorEnter(scope.Existing(object))); });
+}
+
+void JavaNative::MonitorExit(IntPtr object) {
+  Visit([&](const RawScope& scope) { scope.Check(scope->MonitorExit(scope.Existing(object))); });
+}
+
 IntPtr JavaNative::GetMethodID(IntPtr type, const String& name, const String& signature) {
   return FindMember<&JNIEnv::GetMethodID, &JNIEnv::ToReflectedMethod>(type, name, signature, false);
 }
@@ -250,6 +273,41 @@ int JavaNative::GetStringLength(IntPtr text) {
   const jobject string = scope.Object(text);
   scope.Require(string, scope.runtime().stringClass);
   return scope->GetStringLength(static_cast<jstring>(string));
+}
+
+IntPtr JavaNative::NewStringUTF(const String& text) {
+  return NewString(text);
+}
+
+String JavaNative::GetStringUTFChars(IntPtr text) {
+  return GetStringChars(text);
+}
+
+int JavaNative::GetStringUTFLength(IntPtr text) {
+  const RawScope scope;
+  const jobject string = scope.Object(text);
+  scope.Require(string, scope.runtime().stringClass);
+  return scope->GetStringUTFLength(static_cast<jstring>(string));
+}
+
+String JavaNative::GetStringUTFRegion(IntPtr text, int start, int length) {
+  const RawScope scope;
+  const jobject string = scope.Object(text);
+  scope.Require(string, scope.runtime().stringClass);
+  const int total = scope->GetStringLength(static_cast<jstring>(string));
+  if (start < 0 || length < 0 || start > total - length) {
+    throw ArgumentOutOfRangeException("The range runs outside the text.");
+  }
+  std::u16string units(static_cast<size_t>(length), u'\0');
+  scope->GetStringRegion(static_cast<jstring>(string), start, length,
+                         reinterpret_cast<jchar*>(units.data()));
+  scope.Check();
+  return String::FromUtf16(units);
+}
+
+int64_t JavaNative::GetDirectBufferCapacity(IntPtr buffer) {
+  const RawScope scope;
+  return scope->GetDirectBufferCapacity(scope.Existing(buffer));
 }
 
 int JavaNative::GetArrayLength(IntPtr array) {

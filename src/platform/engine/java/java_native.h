@@ -47,6 +47,14 @@ struct JavaNative {
   static void DeleteGlobalRef(IntPtr reference);
   static IntPtr NewWeakGlobalRef(IntPtr object);
   static void DeleteWeakGlobalRef(IntPtr reference);
+  /// 0 for zero or a stale reference, then 1 local, 2 global, 3 weak global. A reference lent by a
+  /// `JavaObject` counts as global.
+  static int GetObjectRefType(IntPtr reference);
+
+  /// Java's own lock on the object, as a synchronized block takes it; they nest.
+  static void MonitorEnter(IntPtr object);
+  /// Throws unless this thread holds the lock.
+  static void MonitorExit(IntPtr object);
 
   static IntPtr GetMethodID(IntPtr type, const String& name, const String& signature);
   static IntPtr GetStaticMethodID(IntPtr type, const String& name, const String& signature);
@@ -89,6 +97,17 @@ struct JavaNative {
   static String GetStringChars(IntPtr text);
   /// In UTF-16 units.
   static int GetStringLength(IntPtr text);
+  // The same text in and out, for scripts written against the UTF-8 forms.
+  static IntPtr NewStringUTF(const String& text);
+  static String GetStringUTFChars(IntPtr text);
+  /// In bytes of Java's modified UTF-8, which writes U+0000 and each half of a pair as its own
+  /// sequence.
+  static int GetStringUTFLength(IntPtr text);
+  /// `length` UTF-16 units from `start`; a range outside the text throws.
+  static String GetStringUTFRegion(IntPtr text, int start, int length);
+
+  /// The byte capacity of a direct buffer, -1 for any other object.
+  static int64_t GetDirectBufferCapacity(IntPtr buffer);
 
   static int GetArrayLength(IntPtr array);
   static IntPtr NewObjectArray(int length, IntPtr elementClass, IntPtr initialElement);

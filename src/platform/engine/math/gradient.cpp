@@ -1,6 +1,7 @@
 #include "platform/engine/math/gradient.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/members.h"
 
@@ -29,6 +30,19 @@ Value Sample(const Array<Key>& source, Value Key::*value, Value fallback, Gradie
 
   const float t = Math::InverseLerp(next[-1].time, next->time, time);
   return next[-1].*value * (1 - t) + *next.*value * t;
+}
+
+template <class Key>
+bool SameKeys(const Array<Key>& a, const Array<Key>& b) {
+  const std::span<Key> left = a ? a.span() : std::span<Key>();
+  const std::span<Key> right = b ? b.span() : std::span<Key>();
+  return std::ranges::equal(left, right);
+}
+
+/// Folds in the bits of each float, so keys that compare equal hash alike (0 and -0 aside).
+template <class... Floats>
+void Mix(uint32_t& hash, Floats... values) {
+  for (const float value : {values...}) hash = (hash ^ std::bit_cast<uint32_t>(value)) * 16777619u;
 }
 
 }  // namespace
@@ -65,6 +79,25 @@ Array<GradientAlphaKey> Gradient::alphaKeys() const {
 
 void Gradient::setAlphaKeys(const Array<GradientAlphaKey>& keys) {
   alphaKeys_ = SortedCopy(keys);
+}
+
+bool Gradient::Equals(const Object* other) const {
+  const auto* gradient = dynamic_cast<const Gradient*>(other);
+  return gradient && gradient->mode == mode && SameKeys(gradient->colorKeys_, colorKeys_) &&
+         SameKeys(gradient->alphaKeys_, alphaKeys_);
+}
+
+int Gradient::GetHashCode() const {
+  uint32_t hash = 2166136261u ^ static_cast<uint32_t>(mode);
+  if (colorKeys_) {
+    for (const GradientColorKey& key : colorKeys_.span()) {
+      Mix(hash, key.color.r, key.color.g, key.color.b, key.color.a, key.time);
+    }
+  }
+  if (alphaKeys_) {
+    for (const GradientAlphaKey& key : alphaKeys_.span()) Mix(hash, key.alpha, key.time);
+  }
+  return static_cast<int>(hash);
 }
 
 void Gradient::SetKeys(const Array<GradientColorKey>& colors,

@@ -13,6 +13,8 @@ struct GradientColorKey {
 
   Color color;
   float time = 0;
+
+  bool operator==(const GradientColorKey&) const = default;
 };
 
 /// A gradient's alpha at a time from 0 to 1.
@@ -23,6 +25,8 @@ struct GradientAlphaKey {
 
   float alpha = 0;
   float time = 0;
+
+  bool operator==(const GradientAlphaKey&) const = default;
 };
 
 enum class GradientMode {
@@ -52,6 +56,10 @@ class Gradient : public Extends<Gradient> {
   Array<GradientAlphaKey> alphaKeys() const;
   void setAlphaKeys(const Array<GradientAlphaKey>& keys);
   void SetKeys(const Array<GradientColorKey>& colors, const Array<GradientAlphaKey>& alphas);
+
+  /// Equal when the mode and every key are; another kind of object, or null, is never equal.
+  bool Equals(const Object* other) const override;
+  int GetHashCode() const override;
 
   GradientMode mode = GradientMode::Blend;
 

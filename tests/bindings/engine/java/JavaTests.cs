@@ -103,6 +103,54 @@ static class JavaTests
         Check.Equal(JavaNative.GetStringChars(JavaNative.FromObjectArray(texts)[0]), "hi");
     }
 
+    static void RawQueriesReadStringsIntegersAndArrays()
+    {
+        string[] texts = { "", "abc", "\u00e9t\u00e9", "\U0001F600" };
+        int[] units = { 0, 3, 3, 2 };
+        int[] bytes = { 0, 3, 5, 6 };
+        for (int i = 0; i < texts.Length; i++)
+        {
+            IntPtr text = JavaNative.NewStringUTF(texts[i]);
+            Check.Equal(JavaNative.GetStringUTFChars(text), texts[i]);
+            Check.Equal(JavaNative.GetStringLength(text), units[i]);
+            Check.Equal(JavaNative.GetStringUTFLength(text), bytes[i]);
+        }
+        IntPtr hello = JavaNative.NewStringUTF("hello");
+        Check.Equal(JavaNative.GetStringUTFRegion(hello, 1, 3), "ell");
+        Check.Fails("outside the text",
+                    () => Check.Equal(JavaNative.GetStringUTFRegion(hello, 4, 2), null));
+
+        IntPtr integers = JavaNative.FindClass("java/lang/Integer");
+        IntPtr valueOf = JavaNative.GetStaticMethodID(integers, "valueOf", "(I)Ljava/lang/Integer;");
+        IntPtr seven = JavaNative.CallStaticObjectMethod(integers, valueOf, new JavaValue { asInt = 7 });
+        IntPtr global = JavaNative.NewGlobalRef(seven);
+        Check.Equal(JavaNative.GetObjectRefType(seven), 1);
+        Check.Equal(JavaNative.GetObjectRefType(global), 2);
+        JavaNative.DeleteGlobalRef(global);
+        Check.Equal(JavaNative.GetObjectRefType(global), 0);
+
+        IntPtr thread = JavaNative.FindClass("java/lang/Thread");
+        IntPtr holdsLock = JavaNative.GetStaticMethodID(thread, "holdsLock", "(Ljava/lang/Object;)Z");
+        IntPtr numbers = JavaNative.ToIntArray(new[] { 1, 2, 3 });
+        foreach (IntPtr locked in new[] { seven, numbers })
+        {
+            JavaNative.MonitorEnter(locked);
+            Check.That(JavaNative.CallStaticBooleanMethod(thread, holdsLock,
+                                                          new JavaValue { asObject = locked }));
+            JavaNative.MonitorExit(locked);
+            Check.Fails("IllegalMonitorState", () => JavaNative.MonitorExit(locked));
+            JavaNative.ExceptionClear();
+        }
+
+        IntPtr buffers = JavaNative.FindClass("java/nio/ByteBuffer");
+        IntPtr allocateDirect =
+            JavaNative.GetStaticMethodID(buffers, "allocateDirect", "(I)Ljava/nio/ByteBuffer;");
+        IntPtr buffer =
+            JavaNative.CallStaticObjectMethod(buffers, allocateDirect, new JavaValue { asInt = 8 });
+        Check.Equal(JavaNative.GetDirectBufferCapacity(buffer), 8L);
+        Check.Equal(JavaNative.GetDirectBufferCapacity(numbers), -1L);
+    }
+
     // Each runtime turns a segmentation fault into its own exception, and must pass on the other's.
     static void BothRuntimesHandleTheirNulls()
     {

@@ -13,6 +13,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, JavaBindingsTest,
                          testing::Values("EachKindOfArrayIsCopiedBothWays", "CallsTakeAnyArguments",
                                          "MisuseIsLoggedAndGivesZero", "RunnablesCallBack",
                                          "TheRawInterfaceCallsJava",
+                                         "RawQueriesReadStringsIntegersAndArrays",
                                          "BothRuntimesHandleTheirNulls"),
                          [](const auto& test) { return test.param; });
 

@@ -68,4 +68,31 @@ static class MathTests
         gradient.colorKeys = new[] { new GradientColorKey(Color.red, 0), new GradientColorKey(Color.blue, 1) };
         Check.Equal(gradient.Evaluate(0.5f), new Color(0.5f, 0, 0.5f));
     }
+
+    static void GradientsCompareByKeysAndOffsetsMoveEdges()
+    {
+        var first = new Gradient(Color.red, Color.blue);
+        var second = new Gradient(Color.red, Color.blue);
+        Check.That(first.Equals(second));
+        Check.That(first.Equals((object)second));
+        Check.Equal(first.GetHashCode(), second.GetHashCode());
+        second.mode = GradientMode.Fixed;
+        Check.That(!first.Equals(second));
+        Check.That(!first.Equals((object)new RectOffset()));
+        Check.That(!first.Equals((Gradient)null));
+
+        int[][] margins = { new[] { 1, 2, 3, 4 }, new[] { -2, 0, 0, -1 } };
+        Rect[] added = { new Rect(9, 7, 23, 27), new Rect(2, 0, 2, 3) };
+        Rect start = new Rect(10, 10, 20, 20);
+        for (int i = 0; i < margins.Length; i++)
+        {
+            int[] m = margins[i];
+            var offset = new RectOffset(m[0], m[1], m[2], m[3]);
+            Rect rect = i == 0 ? start : new Rect(0, 0, 4, 4);
+            Check.Equal(offset.Add(rect), added[i]);
+            Check.Equal(offset.Remove(offset.Add(rect)), rect);
+            Check.Equal(offset.horizontal, m[0] + m[1]);
+            Check.Equal(offset.vertical, m[2] + m[3]);
+        }
+    }
 }

@@ -22,6 +22,10 @@ TEST_F(MathBindingTest, CurvesAndGradientsTakeScriptKeys) {
   Run("MathTests.CurvesAndGradientsTakeScriptKeys");
 }
 
+TEST_F(MathBindingTest, GradientsCompareByKeysAndOffsetsMoveEdges) {
+  Run("MathTests.GradientsCompareByKeysAndOffsetsMoveEdges");
+}
+
 }  // namespace
 
 }  // namespace kr

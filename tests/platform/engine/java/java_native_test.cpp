@@ -111,5 +111,94 @@ TEST_F(JavaNativeTest, EachKindOfReferenceLastsAsLongAsItShould) {
   EXPECT_THROW(J::GetStringChars(borrowed), ArgumentException);
 }
 
+TEST_F(JavaNativeTest, TextComesOutInUtf16UnitsOrModifiedUtf8Bytes) {
+  const struct {
+    const char* text;
+    int units, bytes;
+  } cases[] = {
+      {"", 0, 0},
+      {"abc", 3, 3},
+      {"\u00e9t\u00e9", 3, 5},
+      {"\U0001F600", 2, 6},  // each half of the pair is written on its own
+  };
+  for (const auto& c : cases) {
+    const IntPtr text = J::NewStringUTF(c.text);
+    EXPECT_EQ(J::GetStringUTFChars(text), c.text);
+    EXPECT_EQ(J::GetStringLength(text), c.units) << c.text;
+    EXPECT_EQ(J::GetStringUTFLength(text), c.bytes) << c.text;
+    EXPECT_EQ(J::GetStringUTFRegion(text, 0, c.units), c.text);
+  }
+  const IntPtr nul = J::NewStringFromChars(Array<char16_t>::Of({u'a', 0}));
+  EXPECT_EQ(J::GetStringUTFLength(nul), 3);
+
+  const IntPtr hello = J::NewStringUTF("hello");
+  EXPECT_EQ(J::GetStringUTFRegion(hello, 1, 3), "ell");
+  EXPECT_EQ(J::GetStringUTFRegion(hello, 5, 0), "");
+  for (const auto& [start, length] : {std::pair{-1, 1}, {4, 2}, {0, -1}, {6, 0}}) {
+    EXPECT_THROW(J::GetStringUTFRegion(hello, start, length), ArgumentOutOfRangeException)
+        << start << " " << length;
+  }
+}
+
+TEST_F(JavaNativeTest, QueriesTellReferenceKindsAndBufferSizes) {
+  const IntPtr integerClass = J::FindClass("java/lang/Integer");
+  const IntPtr valueOf = J::GetStaticMethodID(integerClass, "valueOf", "(I)Ljava/lang/Integer;");
+  const IntPtr seven = J::CallStaticMethod<IntPtr>(integerClass, valueOf, One(JavaValue::Of(7)));
+  const IntPtr global = J::NewGlobalRef(seven);
+  const IntPtr weak = J::NewWeakGlobalRef(seven);
+  JavaObject lender("java.lang.String", MakeJavaArguments("lent"));
+  const IntPtr deleted = J::NewLocalRef(seven);
+  J::DeleteLocalRef(deleted);
+  EXPECT_EQ(J::GetObjectRefType(seven), 1);
+  EXPECT_EQ(J::GetObjectRefType(global), 2);
+  EXPECT_EQ(J::GetObjectRefType(weak), 3);
+  EXPECT_EQ(J::GetObjectRefType(lender.GetRawObject()), 2);
+  EXPECT_EQ(J::GetObjectRefType({}), 0);
+  EXPECT_EQ(J::GetObjectRefType(deleted), 0);
+  EXPECT_EQ(J::GetObjectRefType(IntPtr{0x12345678}), 0);
+
+  const IntPtr bufferClass = J::FindClass("java/nio/ByteBuffer");
+  const IntPtr allocate = J::GetStaticMethodID(bufferClass, "allocate", "(I)Ljava/nio/ByteBuffer;");
+  const IntPtr allocateDirect =
+      J::GetStaticMethodID(bufferClass, "allocateDirect", "(I)Ljava/nio/ByteBuffer;");
+  const struct {
+    const char* what;
+    IntPtr object;
+    int64_t capacity;
+  } buffers[] = {
+      {"direct buffer",
+       J::CallStaticMethod<IntPtr>(bufferClass, allocateDirect, One(JavaValue::Of(16))), 16},
+      {"heap buffer", J::CallStaticMethod<IntPtr>(bufferClass, allocate, One(JavaValue::Of(16))),
+       -1},
+      {"integer", seven, -1},
+      {"array", J::NewArray<int8_t>(16), -1},
+  };
+  for (const auto& b : buffers)
+    EXPECT_EQ(J::GetDirectBufferCapacity(b.object), b.capacity) << b.what;
+}
+
+TEST_F(JavaNativeTest, MonitorsNestAndOnlyTheHolderMayLeave) {
+  const IntPtr thread = J::FindClass("java/lang/Thread");
+  const IntPtr holdsLock = J::GetStaticMethodID(thread, "holdsLock", "(Ljava/lang/Object;)Z");
+  const auto held = [&](IntPtr object) {
+    return J::CallStaticMethod<bool>(thread, holdsLock, One(JavaValue::Of(object)));
+  };
+  const IntPtr integerClass = J::FindClass("java/lang/Integer");
+  const IntPtr boxed = J::NewObject(integerClass, J::GetMethodID(integerClass, "<init>", "(I)V"),
+                                    One(JavaValue::Of(1)));
+  for (const IntPtr object : {boxed, J::NewString("locked"), J::NewArray<int>(1)}) {
+    J::MonitorEnter(object);
+    J::MonitorEnter(object);
+    J::MonitorExit(object);
+    EXPECT_TRUE(held(object));
+    J::MonitorExit(object);
+    EXPECT_FALSE(held(object));
+    EXPECT_THROW(J::MonitorExit(object), JavaException);
+    J::ExceptionClear();
+  }
+  EXPECT_THROW(J::MonitorEnter({}), Exception);
+  EXPECT_THROW(J::GetStringUTFLength(boxed), Exception);
+}
+
 }  // namespace
 }  // namespace kr

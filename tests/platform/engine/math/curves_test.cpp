@@ -3,6 +3,7 @@
 #include "base/exception.h"
 #include "platform/engine/math/animation_curve.h"
 #include "platform/engine/math/gradient.h"
+#include "platform/engine/math/rect_offset.h"
 
 namespace kr {
 
@@ -47,6 +48,64 @@ TEST(GradientTest, BlendsOrHoldsColourAndAlphaApart) {
   EXPECT_EQ(gradient.Evaluate(-3), Color::red());
   gradient.mode = GradientMode::Fixed;
   EXPECT_EQ(gradient.Evaluate(0.25f), Color::blue());
+}
+
+TEST(GradientTest, EqualWhenModeAndEveryKeyAgree) {
+  const auto red = [] { return New<Gradient>(Color::red(), Color::red()); };
+  const struct {
+    const char* change;
+    std::function<void(Gradient&)> apply;
+    bool equal;
+  } cases[] = {
+      {"nothing", [](Gradient&) {}, true},
+      {"keys given again in another order",
+       [](Gradient& g) {
+         g.setColorKeys(Array<GradientColorKey>::Of({{Color::red(), 1}, {Color::red(), 0}}));
+       },
+       true},
+      {"mode", [](Gradient& g) { g.mode = GradientMode::Fixed; }, false},
+      {"a colour key's time",
+       [](Gradient& g) {
+         g.setColorKeys(Array<GradientColorKey>::Of({{Color::red(), 0}, {Color::red(), 0.5f}}));
+       },
+       false},
+      {"an alpha",
+       [](Gradient& g) {
+         g.setAlphaKeys(Array<GradientAlphaKey>::Of({{1, 0}}));
+       },
+       false},
+      {"no colour keys", [](Gradient& g) { g.setColorKeys({}); }, false},
+  };
+  const Ref<Gradient> original = red();
+  for (const auto& c : cases) {
+    const Ref<Gradient> changed = red();
+    c.apply(*changed);
+    EXPECT_EQ(original->Equals(changed.get()), c.equal) << c.change;
+    EXPECT_EQ(changed->Equals(original.get()), c.equal) << c.change;
+    if (c.equal) {
+      EXPECT_EQ(original->GetHashCode(), changed->GetHashCode()) << c.change;
+    }
+  }
+  EXPECT_FALSE(original->Equals(nullptr));
+  EXPECT_FALSE(original->Equals(New<RectOffset>().get()));
+}
+
+TEST(RectOffsetTest, GrowsAndShrinksARectangleByItsMargins) {
+  const struct {
+    RectOffset offset;
+    Rect rect, added, removed;
+  } cases[] = {
+      {{1, 2, 3, 4}, {10, 10, 20, 20}, {9, 7, 23, 27}, {11, 13, 17, 13}},
+      {{0, 0, 0, 0}, {-5, 5, 1, 1}, {-5, 5, 1, 1}, {-5, 5, 1, 1}},
+      {{-2, 0, 0, -1}, {0, 0, 4, 4}, {2, 0, 2, 3}, {-2, 0, 6, 5}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.offset.ToString().value();
+    EXPECT_EQ(c.offset.Add(c.rect), c.added) << text;
+    EXPECT_EQ(c.offset.Remove(c.rect), c.removed) << text;
+    EXPECT_EQ(c.offset.Remove(c.offset.Add(c.rect)), c.rect) << text;
+  }
+  EXPECT_EQ(RectOffset(1, 2, 3, 4).ToString(), "(left 1, right 2, top 3, bottom 4)");
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ class RawReferences {
   /// The same, but the object must be a class.
   jclass ResolveClass(const Scope& scope, IntPtr raw) const;
 
+  /// Null for zero or a number that is not a live reference.
+  const Lifetime* LifetimeOf(IntPtr raw) const {
+    const auto found = entries_.find(raw);
+    return found == entries_.end() ? nullptr : &found->second.lifetime;
+  }
+
   /// Zero is ignored. Throws unless the reference exists and has that lifetime.
   void Delete(IntPtr raw, Lifetime lifetime);
   /// Does nothing for an unknown number.
