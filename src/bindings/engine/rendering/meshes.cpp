@@ -67,6 +67,13 @@ void DescribeVertices(Wrap<Mesh>& w) {
   DescribeArray<Color, kr::Color>(w, "colors");
   DescribeArray<Color, Color32>(w, "colors32");
   DescribeArray<Uv0, Vector2>(w, "uv");
+  DescribeArray<Uv1, Vector2>(w, "uv2");
+  DescribeArray<Uv2, Vector2>(w, "uv3");
+  DescribeArray<Uv3, Vector2>(w, "uv4");
+  w.Method<&Mesh::HasVertexAttribute>("HasVertexAttribute");
+  w.Method<&Mesh::GetVertexAttributeDimension>("GetVertexAttributeDimension");
+  w.Method<&Mesh::GetVertexAttributeFormat>("GetVertexAttributeFormat");
+  w.Property<&Mesh::vertexAttributeCount>("vertexAttributeCount");
 }
 
 void DescribeIndices(Wrap<Mesh>& w) {
@@ -74,6 +81,11 @@ void DescribeIndices(Wrap<Mesh>& w) {
   w.Method<&Mesh::SetSubMesh>("SetSubMesh");
   w.Method("GetIndices",
            [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetIndices(subMesh)); });
+  w.Method("GetTriangles",
+           [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetTriangles(subMesh)); });
+  w.Method<&Mesh::GetTopology>("GetTopology");
+  w.Method<&Mesh::GetIndexStart>("GetIndexStart");
+  w.Method<&Mesh::GetIndexCount>("GetIndexCount");
   w.Method("SetIndices",
            [](Mesh& self, const Array<int>& indices, MeshTopology topology, int subMesh) {
              self.SetIndices(ElementsOf(indices), topology, subMesh);
@@ -115,6 +127,8 @@ void Describe(Wrap<Mesh>& w) {
   w.Method<&Mesh::Assign>("Assign");
   w.Method<&Mesh::RecalculateBounds>("RecalculateBounds");
   w.Method<&Mesh::RecalculateNormals>("RecalculateNormals");
+  w.Method<&Mesh::RecalculateTangents>("RecalculateTangents");
+  w.Method<&Mesh::UploadMeshData>("UploadMeshData");
   w.Method("CombineMeshes", [](Mesh& self, const Array<CombineInstance>& pieces, bool merge) {
     self.CombineMeshes(pieces.span(), merge);
   });

@@ -76,6 +76,11 @@ void Describe(Wrap<LineRenderer>& w) {
   w.Method<&LineRenderer::SetPosition>("SetPosition");
   w.Method("SetPositions",
            [](LineRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
+  w.Method("GetPositions", [](LineRenderer& self, const Array<Vector3>& into) {
+    const int count = std::min(self.positionCount(), into.length());
+    for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
+    return count;
+  });
   w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
   w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
   w.AutoProperty<&LineRenderer::loop>("loop");

@@ -36,6 +36,17 @@ void Describe(Wrap<Texture2D>& w) {
   w.Constructor<int, int, PixelFormat, bool>();
   DescribeTexels(w);
   w.Method<&Texture2D::GetPixelBilinear>("GetPixelBilinear");
+  w.Method("GetPixels", [](Texture2D& self, int x, int y, int width, int height) {
+    return Array<Color>::Of(self.GetPixels(x, y, width, height));
+  });
+  w.Method("SetPixels",
+           [](Texture2D& self, int x, int y, int width, int height, const Array<Color>& colors) {
+             self.SetPixels(x, y, width, height, ElementsOf(colors));
+           });
+  w.Method("GetRawTextureData",
+           [](Texture2D& self) { return Array<uint8_t>::Of(self.GetRawTextureData()); });
+  w.Method<&Texture2D::Reinitialize>("Reinitialize");
+  w.Property<&Texture2D::mipmapCount>("mipmapCount");
   w.Method("GetPixels32", [](Texture2D& self) { return Array<Color32>::Of(self.GetPixels32()); });
   w.Method("SetPixels32",
            [](Texture2D& self, const Array<Color32>& all) { self.SetPixels32(all.span()); });
