@@ -105,8 +105,11 @@ void Describe(Wrap<RenderTexture>& w) {
   w.Property<&RenderTexture::active, &RenderTexture::setActive>("active");
   w.Property<&RenderTexture::descriptor, &RenderTexture::setDescriptor>("descriptor");
   w.Property<&RenderTexture::dimension>("dimension");
-  w.Property<&RenderTexture::format>("format");
-  w.Property<&RenderTexture::depthBits>("depthBits");
+  w.Property<&RenderTexture::width, &RenderTexture::setWidth>("width");
+  w.Property<&RenderTexture::height, &RenderTexture::setHeight>("height");
+  w.Property<&RenderTexture::format, &RenderTexture::setFormat>("format");
+  w.Property<&RenderTexture::depthBits, &RenderTexture::setDepthBits>("depthBits");
+  w.Property<&RenderTexture::useMipMap, &RenderTexture::setUseMipMap>("useMipMap");
   w.Property<&RenderTexture::buffer>("buffer");
 }
 
