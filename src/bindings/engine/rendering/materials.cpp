@@ -69,6 +69,14 @@ void Describe(Wrap<Shader>& w) {
   DescribeGlobals<String>(w);
   DescribeGlobals<int>(w);
   w.Method("FindPass", [](Shader& self, String tag) { return self.FindPass(tag); });
+  w.Method("FindPropertyIndex",
+           [](Shader& self, String name) { return self.FindPropertyIndex(name); });
+  w.Method<&Shader::GetPropertyCount>("GetPropertyCount");
+  w.Method<&Shader::GetPropertyName>("GetPropertyName");
+  w.Method<&Shader::GetPropertyNameId>("GetPropertyNameId");
+  w.Method<&Shader::GetPropertyDefaultFloatValue>("GetPropertyDefaultFloatValue");
+  w.Method<&Shader::GetPropertyDefaultVectorValue>("GetPropertyDefaultVectorValue");
+  w.Property("keywords", [](Shader& self) { return Array<String>::Of(self.keywords()); });
   w.Property<&Shader::renderQueue>("renderQueue");
   w.Property<&Shader::passCount>("passCount");
 }
@@ -101,6 +109,8 @@ void Describe(Wrap<Material>& w) {
   w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom");
   w.Method<&Material::Lerp>("Lerp");
   w.Method<&Material::GetPassName>("GetPassName");
+  w.Method("GetTexturePropertyNames",
+           [](Material& self) { return Array<String>::Of(self.GetTexturePropertyNames()); });
   w.Method("FindPass", [](Material& self, String tag) {
     return self.shader() ? self.shader()->FindPass(tag) : -1;
   });

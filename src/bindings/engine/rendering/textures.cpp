@@ -17,6 +17,8 @@ void Describe(Wrap<Texture>& w) {
   w.Property<&Texture::wrapMode, &Texture::setWrapMode>("wrapMode");
   w.Property<&Texture::wrapModeU, &Texture::setWrapModeU>("wrapModeU");
   w.Property<&Texture::wrapModeV, &Texture::setWrapModeV>("wrapModeV");
+  w.Method<&Texture::IncrementUpdateCount>("IncrementUpdateCount");
+  w.Property<&Texture::updateCount>("updateCount");
 }
 
 template <class T>

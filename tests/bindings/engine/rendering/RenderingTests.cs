@@ -108,6 +108,17 @@ static class RenderingTests
         HostArray<Vector3> positions = new Vector3[3];
         Check.Equal(line.GetPositions(positions), 2);
         Check.Equal(positions[1], new Vector3(4, 5, 6));
+        var trail = Add<TrailRenderer>(GameObject.Create("Trail"));
+        trail.AddPosition(new Vector3(7, 8, 9));
+        Check.Equal(trail.GetPosition(0), new Vector3(7, 8, 9));
+
+        Shader unlit = Shader.Find("Unlit");
+        Check.Equal(unlit.GetPropertyName(unlit.FindPropertyIndex("_Color")), "_Color");
+        Check.That(material.GetTexturePropertyNames().Length > 0);
+        var target = new RenderTexture(8, 8, 0);
+        target.width = 32;
+        Check.Equal(target.width, 32);
+        Check.Equal(target.descriptor.width, 32);
     }
 
     static void AListenerCullsAndDrawsThroughTheContext()

@@ -158,6 +158,30 @@ TEST_F(MaterialTest, KeywordsSetByNameChooseCodeAndArraysReadBack) {
   EXPECT_EQ(material->GetVector("_MainTex_ST"), Vector4(2, 3, 0, 0));
 }
 
+TEST_F(MaterialTest, AShaderListsWhatItDeclaresAndAMaterialItsTextures) {
+  const Ref<Material> material = Custom(R"(@property _Strength 0.5
+      @property _Mask black
+      @property _Tint 1 0.5 0 1
+      @keywords _FAST
+      @pass DefaultUnlit)");
+  const Ref<Shader> shader = material->shader();
+  ASSERT_EQ(shader->GetPropertyCount(), 3);
+  EXPECT_EQ(shader->GetPropertyName(1), "_Mask");
+  EXPECT_EQ(shader->GetPropertyNameId(2), Shader::PropertyToId("_Tint"));
+  EXPECT_EQ(shader->FindPropertyIndex("_Tint"), 2);
+  EXPECT_EQ(shader->FindPropertyIndex("_Missing"), -1);
+  EXPECT_EQ(shader->GetPropertyDefaultFloatValue(0), 0.5f);
+  EXPECT_EQ(shader->GetPropertyDefaultVectorValue(2), Vector4(1, 0.5f, 0, 1));
+  EXPECT_THROW(shader->GetPropertyName(3), IndexOutOfRangeException);
+  ASSERT_EQ(shader->keywords().size(), 1u);
+  EXPECT_EQ(shader->keywords()[0].text(), "_FAST");
+
+  material->SetTexture("_Detail", Texture2D::grayTexture());
+  std::vector<std::string> names;
+  for (const String& name : material->GetTexturePropertyNames()) names.push_back(name.text());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("_Detail", "_Mask"));
+}
+
 TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
   AddQuad(Custom("@pass DefaultUnlit\n@fragment\nvoid main() { kr_Output = nonsense; }"));
   AddQuad(Solid(Color::green()), {0, 0, 1});

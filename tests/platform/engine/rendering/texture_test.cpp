@@ -36,7 +36,9 @@ TEST_F(TextureTest, ABlockOfTexelsRoundTripsAndIsDrawnAfterApply) {
   picture->SetPixels(3, 1, 1, 1, blue);
   Step();
   EXPECT_THAT(At(3, 0), LooksLike(Color::green())) << "not before Apply";
+  const unsigned updates = picture->updateCount();
   picture->Apply();
+  EXPECT_EQ(picture->updateCount(), updates + 1);
   Step();
   EXPECT_THAT(At(3, 0), LooksLike(Color::blue()));
 }

@@ -69,6 +69,20 @@ Ref<Texture> Material::mainTexture() const {
   return values_.properties.GetTexture("_MainTex");
 }
 
+std::vector<String> Material::GetTexturePropertyNames() const {
+  std::vector<PropertyId> ids = values_.properties.ids();
+  if (shader_) {
+    for (PropertyId id : shader_->definition().defaults.ids()) {
+      if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+  }
+  std::vector<String> names;
+  for (PropertyId id : ids) {
+    if (GetTexture(id)) names.push_back(String(id.name()));
+  }
+  return names;
+}
+
 Vector2 Material::GetTextureScale(PropertyId texture) const {
   return TilingOf(texture).xy();
 }

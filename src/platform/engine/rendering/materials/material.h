@@ -41,6 +41,9 @@ class Material final : public Extends<Material, EngineObject>, public ShaderProp
   Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
   void setMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
 
+  /// The properties that hold a texture, set on the material or declared by its shader.
+  std::vector<String> GetTexturePropertyNames() const;
+
   /// Shaders read these as the vector with the texture's name and "_ST".
   Vector2 GetTextureScale(PropertyId texture) const;
   Vector2 GetTextureOffset(PropertyId texture) const;

@@ -17,7 +17,10 @@ class StoredTexture : public Texture {
   const PixelImage& image() const { return image_; }
 
   /// Makes later draws show the texels' changes.
-  void Apply() { changed_ = true; }
+  void Apply() {
+    changed_ = true;
+    IncrementUpdateCount();
+  }
 
   /// Levels of detail on the device, the full size included.
   int mipmapCount() const;
