@@ -49,6 +49,7 @@ void DescribeVertices(Wrap<Mesh>& w) {
   DescribeLists<Color, kr::Color>(w, "GetColors", "SetColors");
   DescribeLists<Color, Color32>(w, "GetColors", "SetColors");
   DescribeUvLists<Vector2>(w);
+  DescribeUvLists<Vector3>(w);
   DescribeUvLists<Vector4>(w);
   w.Method("SetVertexLayout",
            [](Mesh& self, int count, const std::vector<VertexAttributeDescriptor>& attributes) {

@@ -82,6 +82,7 @@ void DescribeStrip(Wrap<T>& w) {
   w.template Constructor<>();
   w.AutoProperty("startWidth", kMember<&T::startWidth>);
   w.AutoProperty("endWidth", kMember<&T::endWidth>);
+  w.AutoProperty("widthMultiplier", kMember<&T::widthMultiplier>);
   w.AutoProperty("startColor", kMember<&T::startColor>);
   w.AutoProperty("endColor", kMember<&T::endColor>);
 }

@@ -88,6 +88,18 @@ TEST_F(RenderersTest, ALineTapersAndATrailFollowsAndFades) {
   EXPECT_THAT(At(-1.5, -2), LooksLike(Color::black()));
 }
 
+TEST_F(RenderersTest, TheWidthMultiplierWidensTheBandAndItsBounds) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 2>{{{-3, 0}, {3, 0}}});
+  Step();
+  EXPECT_THAT(At(0, 1.2f), LooksLike(Color::black()));
+  line->widthMultiplier = 3;
+  Step();
+  EXPECT_THAT(At(0, 1.2f), LooksLike(Color::white()));
+  EXPECT_EQ(line->bounds().extents.y, 1.5f);
+}
+
 TEST_F(RenderersTest, PointsAddedToATrailAreDrawnAndFadeLikeItsOwn) {
   const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
   trail->setSharedMaterial(Solid(Color::white()));

@@ -47,6 +47,7 @@ class Mesh : public Extends<Mesh, EngineObject> {
   void SetColors(std::span<const Color> v) { SetAttribute(VertexAttribute::Color, v); }
   void SetColors(std::span<const Color32> v) { SetAttribute(VertexAttribute::Color, v); }
   void SetUvs(int set, std::span<const Vector2> v) { SetAttribute(UvAttribute(set), v); }
+  void SetUvs(int set, std::span<const Vector3> v) { SetAttribute(UvAttribute(set), v); }
   void SetUvs(int set, std::span<const Vector4> v) { SetAttribute(UvAttribute(set), v); }
 
   std::vector<Vector3> vertices() const { return channel(VertexAttribute::Position).As<Vector3>(); }
