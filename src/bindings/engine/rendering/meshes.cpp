@@ -84,6 +84,12 @@ void DescribeIndices(Wrap<Mesh>& w) {
            [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetIndices(subMesh)); });
   w.Method("GetTriangles",
            [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetTriangles(subMesh)); });
+  w.Method("GetIndices", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+    Refill(list, self.GetIndices(subMesh));
+  });
+  w.Method("GetTriangles", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+    Refill(list, self.GetTriangles(subMesh));
+  });
   w.Method<&Mesh::GetTopology>("GetTopology");
   w.Method<&Mesh::GetIndexStart>("GetIndexStart");
   w.Method<&Mesh::GetIndexCount>("GetIndexCount");
@@ -116,6 +122,11 @@ void DescribeSkin(Wrap<Mesh>& w) {
     self.SetBoneInfluences(counts.span(), influences.span());
   });
   ArrayProperty<&Mesh::boneWeights, &Mesh::SetBoneWeights>(w, "boneWeights");
+  w.Method("GetBindposes",
+           [](Mesh& self, const ListRef<Matrix4x4>& list) { Refill(list, self.bindPoses()); });
+  w.Method("SetBindposes",
+           [](Mesh& self, const ListRef<Matrix4x4>& list) { self.SetBindPoses(list->span()); });
+  w.Property("bindposeCount", [](Mesh& self) { return static_cast<int>(self.bindPoses().size()); });
   ArrayProperty<&Mesh::bindPoses, &Mesh::SetBindPoses>(w, "bindPoses");
 }
 

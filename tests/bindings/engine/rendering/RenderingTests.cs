@@ -93,6 +93,10 @@ static class RenderingTests
         Check.Equal(mesh.tangents.Length, 3);
         Check.Equal(mesh.uv2[1], new Vector2(0, 1));
         Check.Equal(mesh.GetTriangles(0).Length, 3);
+        var indices = new Host_System.Collections.Generic.List_int();
+        mesh.GetTriangles(indices, 0);
+        Check.Equal(indices.Count, 3);
+        Check.Equal(indices[2], 2);
         Check.That(mesh.HasVertexAttribute(VertexAttribute.Tangent));
 
         var picture = new Texture2D(4, 4);
