@@ -23,16 +23,31 @@ void Describe(Wrap<Camera>& w) {
   w.Method<&Camera::ResetReplacementShader>("ResetReplacementShader");
   w.Method<&Camera::CopySettingsFrom>("CopySettingsFrom");
   w.Method<&Camera::Render>("Render");
+  w.Method<&Camera::RenderWithShader>("RenderWithShader");
+  w.Method<&Camera::ResetWorldToCameraMatrix>("ResetWorldToCameraMatrix");
+  w.Method<&Camera::ResetCullingMatrix>("ResetCullingMatrix");
+  w.Method<&Camera::CalculateObliqueMatrix>("CalculateObliqueMatrix");
+  w.Method("CalculateFrustumCorners", [](Camera& self, Rect viewport, float distance) {
+    return Array<Vector3>::Of(self.CalculateFrustumCorners(viewport, distance));
+  });
+  w.Static("GetAllCameras", [](const Array<Ref<Camera>>& cameras) {
+    std::vector<Ref<Camera>> found(cameras.length());
+    const int count = Camera::GetAllCameras(found);
+    for (int i = 0; i < count; ++i) cameras.Set(i, found[i]);
+    return count;
+  });
   w.Property<&Camera::main>("main");
   w.Property<&Camera::current>("current");
   w.Property("allCameras", [] { return Array<Ref<Camera>>::Of(Camera::allCameras()); });
+  w.Property<&Camera::allCamerasCount>("allCamerasCount");
   w.Property<&Camera::pixelRect, &Camera::setPixelRect>("pixelRect");
   w.Property<&Camera::aspect, &Camera::setAspect>("aspect");
   w.Property<&Camera::projectionMatrix, &Camera::setProjectionMatrix>("projectionMatrix");
   w.Property<&Camera::pixelWidth>("pixelWidth");
   w.Property<&Camera::pixelHeight>("pixelHeight");
   w.Property<&Camera::cameraToWorldMatrix>("cameraToWorldMatrix");
-  w.Property<&Camera::worldToCameraMatrix>("worldToCameraMatrix");
+  w.Property<&Camera::worldToCameraMatrix, &Camera::setWorldToCameraMatrix>("worldToCameraMatrix");
+  w.Property<&Camera::cullingMatrix, &Camera::setCullingMatrix>("cullingMatrix");
   w.Property<&Camera::replacementShader>("replacementShader");
   w.Property<&Camera::replacementTag>("replacementTag");
   w.AutoProperty<&Camera::clearMode>("clearMode");
@@ -49,6 +64,9 @@ void Describe(Wrap<Camera>& w) {
   w.AutoProperty<&Camera::cameraType>("cameraType");
   w.AutoProperty<&Camera::depthTextureMode>("depthTextureMode");
   w.AutoProperty<&Camera::allowHdr>("allowHdr");
+  w.AutoProperty<&Camera::eventMask>("eventMask");
+  w.AutoProperty<&Camera::targetDisplay>("targetDisplay");
+  w.AutoProperty<&Camera::useOcclusionCulling>("useOcclusionCulling");
   w.Field(
       "preCull", []() -> auto& { return Camera::hooks().preCull; });
   w.Field(

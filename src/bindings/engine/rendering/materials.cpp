@@ -16,6 +16,12 @@ void DescribeProperties(Wrap<T>& w) {
   w.Method("GetColor", [](T& self, Key key) { return self.GetColor(key); });
   w.Method("GetMatrix", [](T& self, Key key) { return self.GetMatrix(key); });
   w.Method("GetTexture", [](T& self, Key key) { return self.GetTexture(key); });
+  w.Method("GetFloatArray",
+           [](T& self, Key key) { return Array<float>::Of(self.GetFloatArray(key)); });
+  w.Method("GetVectorArray",
+           [](T& self, Key key) { return Array<Vector4>::Of(self.GetVectorArray(key)); });
+  w.Method("GetMatrixArray",
+           [](T& self, Key key) { return Array<Matrix4x4>::Of(self.GetMatrixArray(key)); });
   DescribePropertySetters<Key>(w);
   w.Method("SetFloatArray", [](T& self, Key key, const Array<float>& values) {
     self.SetFloatArray(key, values.span());
@@ -63,6 +69,14 @@ void Describe(Wrap<Shader>& w) {
   DescribeGlobals<String>(w);
   DescribeGlobals<int>(w);
   w.Method("FindPass", [](Shader& self, String tag) { return self.FindPass(tag); });
+  w.Method("FindPropertyIndex",
+           [](Shader& self, String name) { return self.FindPropertyIndex(name); });
+  w.Method<&Shader::GetPropertyCount>("GetPropertyCount");
+  w.Method<&Shader::GetPropertyName>("GetPropertyName");
+  w.Method<&Shader::GetPropertyNameId>("GetPropertyNameId");
+  w.Method<&Shader::GetPropertyDefaultFloatValue>("GetPropertyDefaultFloatValue");
+  w.Method<&Shader::GetPropertyDefaultVectorValue>("GetPropertyDefaultVectorValue");
+  w.Property("keywords", [](Shader& self) { return Array<String>::Of(self.keywords()); });
   w.Property<&Shader::renderQueue>("renderQueue");
   w.Property<&Shader::passCount>("passCount");
 }
@@ -93,11 +107,25 @@ void Describe(Wrap<Material>& w) {
   w.Method<&Material::GetTag>("GetTag");
   w.Method<&Material::SetOverrideTag>("SetOverrideTag");
   w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom");
+  w.Method<&Material::Lerp>("Lerp");
+  w.Method<&Material::GetPassName>("GetPassName");
+  w.Method("GetTexturePropertyNames",
+           [](Material& self) { return Array<String>::Of(self.GetTexturePropertyNames()); });
+  w.Method("FindPass", [](Material& self, String tag) {
+    return self.shader() ? self.shader()->FindPass(tag) : -1;
+  });
   w.Property<&Material::shader, &Material::setShader>("shader");
   w.Property<&Material::passCount>("passCount");
   w.Property<&Material::renderQueue, &Material::setRenderQueue>("renderQueue");
   w.Property<&Material::color, &Material::setColor>("color");
   w.Property<&Material::mainTexture, &Material::setMainTexture>("mainTexture");
+  w.Property<&Material::mainTextureScale, &Material::setMainTextureScale>("mainTextureScale");
+  w.Property<&Material::mainTextureOffset, &Material::setMainTextureOffset>("mainTextureOffset");
+  w.Property(
+      "shaderKeywords", [](Material& self) { return Array<String>::Of(self.shaderKeywords()); },
+      [](Material& self, const Array<String>& names) {
+        self.setShaderKeywords(names ? names.ToVector() : std::vector<String>());
+      });
 }
 
 void Describe(Wrap<MaterialPropertyBlock>& w) {

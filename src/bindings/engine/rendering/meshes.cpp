@@ -49,6 +49,7 @@ void DescribeVertices(Wrap<Mesh>& w) {
   DescribeLists<Color, kr::Color>(w, "GetColors", "SetColors");
   DescribeLists<Color, Color32>(w, "GetColors", "SetColors");
   DescribeUvLists<Vector2>(w);
+  DescribeUvLists<Vector3>(w);
   DescribeUvLists<Vector4>(w);
   w.Method("SetVertexLayout",
            [](Mesh& self, int count, const std::vector<VertexAttributeDescriptor>& attributes) {
@@ -67,6 +68,13 @@ void DescribeVertices(Wrap<Mesh>& w) {
   DescribeArray<Color, kr::Color>(w, "colors");
   DescribeArray<Color, Color32>(w, "colors32");
   DescribeArray<Uv0, Vector2>(w, "uv");
+  DescribeArray<Uv1, Vector2>(w, "uv2");
+  DescribeArray<Uv2, Vector2>(w, "uv3");
+  DescribeArray<Uv3, Vector2>(w, "uv4");
+  w.Method<&Mesh::HasVertexAttribute>("HasVertexAttribute");
+  w.Method<&Mesh::GetVertexAttributeDimension>("GetVertexAttributeDimension");
+  w.Method<&Mesh::GetVertexAttributeFormat>("GetVertexAttributeFormat");
+  w.Property<&Mesh::vertexAttributeCount>("vertexAttributeCount");
 }
 
 void DescribeIndices(Wrap<Mesh>& w) {
@@ -74,6 +82,17 @@ void DescribeIndices(Wrap<Mesh>& w) {
   w.Method<&Mesh::SetSubMesh>("SetSubMesh");
   w.Method("GetIndices",
            [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetIndices(subMesh)); });
+  w.Method("GetTriangles",
+           [](Mesh& self, int subMesh) { return Array<int>::Of(self.GetTriangles(subMesh)); });
+  w.Method("GetIndices", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+    Refill(list, self.GetIndices(subMesh));
+  });
+  w.Method("GetTriangles", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+    Refill(list, self.GetTriangles(subMesh));
+  });
+  w.Method<&Mesh::GetTopology>("GetTopology");
+  w.Method<&Mesh::GetIndexStart>("GetIndexStart");
+  w.Method<&Mesh::GetIndexCount>("GetIndexCount");
   w.Method("SetIndices",
            [](Mesh& self, const Array<int>& indices, MeshTopology topology, int subMesh) {
              self.SetIndices(ElementsOf(indices), topology, subMesh);
@@ -103,6 +122,11 @@ void DescribeSkin(Wrap<Mesh>& w) {
     self.SetBoneInfluences(counts.span(), influences.span());
   });
   ArrayProperty<&Mesh::boneWeights, &Mesh::SetBoneWeights>(w, "boneWeights");
+  w.Method("GetBindposes",
+           [](Mesh& self, const ListRef<Matrix4x4>& list) { Refill(list, self.bindPoses()); });
+  w.Method("SetBindposes",
+           [](Mesh& self, const ListRef<Matrix4x4>& list) { self.SetBindPoses(list->span()); });
+  w.Property("bindposeCount", [](Mesh& self) { return static_cast<int>(self.bindPoses().size()); });
   ArrayProperty<&Mesh::bindPoses, &Mesh::SetBindPoses>(w, "bindPoses");
 }
 
@@ -115,6 +139,8 @@ void Describe(Wrap<Mesh>& w) {
   w.Method<&Mesh::Assign>("Assign");
   w.Method<&Mesh::RecalculateBounds>("RecalculateBounds");
   w.Method<&Mesh::RecalculateNormals>("RecalculateNormals");
+  w.Method<&Mesh::RecalculateTangents>("RecalculateTangents");
+  w.Method<&Mesh::UploadMeshData>("UploadMeshData");
   w.Method("CombineMeshes", [](Mesh& self, const Array<CombineInstance>& pieces, bool merge) {
     self.CombineMeshes(pieces.span(), merge);
   });

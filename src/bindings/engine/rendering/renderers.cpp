@@ -17,6 +17,20 @@ void Describe(Wrap<Renderer>& w) {
   w.Method<&Renderer::SetPropertyBlock>("SetPropertyBlock");
   w.Method<&Renderer::GetPropertyBlock>("GetPropertyBlock");
   w.Method<&Renderer::HasPropertyBlock>("HasPropertyBlock");
+  w.Method("GetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+    list->Clear();
+    for (const Ref<Material>& material : self.sharedMaterials()) list->Add(material);
+  });
+  w.Method("GetMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+    list->Clear();
+    for (const Ref<Material>& material : self.materials()) list->Add(material);
+  });
+  w.Method("SetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+    self.setSharedMaterials(list->ToArray());
+  });
+  w.Method("SetMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+    self.setMaterials(list->ToArray());
+  });
   w.Method("GetReflectionProbes", [](Renderer& self) {
     return List<ReflectionProbeBlendInfo>::Of(ReflectionProbe::Touching(self.bounds()));
   });
@@ -29,6 +43,8 @@ void Describe(Wrap<Renderer>& w) {
   w.Property<&Renderer::localBounds>("localBounds");
   w.Property<&Renderer::bounds>("bounds");
   w.Property<&Renderer::isVisible>("isVisible");
+  w.Property<&Renderer::localToWorldMatrix>("localToWorldMatrix");
+  w.Property<&Renderer::worldToLocalMatrix>("worldToLocalMatrix");
   w.AutoProperty<&Renderer::sortingLayerId>("sortingLayerId");
   w.AutoProperty<&Renderer::sortingOrder>("sortingOrder");
   w.AutoProperty<&Renderer::renderingLayerMask>("renderingLayerMask");
@@ -66,6 +82,7 @@ void DescribeStrip(Wrap<T>& w) {
   w.template Constructor<>();
   w.AutoProperty("startWidth", kMember<&T::startWidth>);
   w.AutoProperty("endWidth", kMember<&T::endWidth>);
+  w.AutoProperty("widthMultiplier", kMember<&T::widthMultiplier>);
   w.AutoProperty("startColor", kMember<&T::startColor>);
   w.AutoProperty("endColor", kMember<&T::endColor>);
 }
@@ -76,6 +93,11 @@ void Describe(Wrap<LineRenderer>& w) {
   w.Method<&LineRenderer::SetPosition>("SetPosition");
   w.Method("SetPositions",
            [](LineRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
+  w.Method("GetPositions", [](LineRenderer& self, const Array<Vector3>& into) {
+    const int count = std::min(self.positionCount(), into.length());
+    for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
+    return count;
+  });
   w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
   w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
   w.AutoProperty<&LineRenderer::loop>("loop");
@@ -84,6 +106,14 @@ void Describe(Wrap<LineRenderer>& w) {
 void Describe(Wrap<TrailRenderer>& w) {
   DescribeStrip(w);
   w.Method<&TrailRenderer::Clear>("Clear");
+  w.Method<&TrailRenderer::GetPosition>("GetPosition");
+  w.Method<&TrailRenderer::SetPosition>("SetPosition");
+  w.Method<&TrailRenderer::AddPosition>("AddPosition");
+  w.Method("GetPositions", [](TrailRenderer& self, const Array<Vector3>& into) {
+    const int count = std::min(self.positionCount(), into.length());
+    for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
+    return count;
+  });
   w.Property<&TrailRenderer::positionCount>("positionCount");
   w.AutoProperty<&TrailRenderer::time>("time");
   w.AutoProperty<&TrailRenderer::minVertexDistance>("minVertexDistance");

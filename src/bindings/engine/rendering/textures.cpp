@@ -17,6 +17,8 @@ void Describe(Wrap<Texture>& w) {
   w.Property<&Texture::wrapMode, &Texture::setWrapMode>("wrapMode");
   w.Property<&Texture::wrapModeU, &Texture::setWrapModeU>("wrapModeU");
   w.Property<&Texture::wrapModeV, &Texture::setWrapModeV>("wrapModeV");
+  w.Method<&Texture::IncrementUpdateCount>("IncrementUpdateCount");
+  w.Property<&Texture::updateCount>("updateCount");
 }
 
 template <class T>
@@ -36,6 +38,17 @@ void Describe(Wrap<Texture2D>& w) {
   w.Constructor<int, int, PixelFormat, bool>();
   DescribeTexels(w);
   w.Method<&Texture2D::GetPixelBilinear>("GetPixelBilinear");
+  w.Method("GetPixels", [](Texture2D& self, int x, int y, int width, int height) {
+    return Array<Color>::Of(self.GetPixels(x, y, width, height));
+  });
+  w.Method("SetPixels",
+           [](Texture2D& self, int x, int y, int width, int height, const Array<Color>& colors) {
+             self.SetPixels(x, y, width, height, ElementsOf(colors));
+           });
+  w.Method("GetRawTextureData",
+           [](Texture2D& self) { return Array<uint8_t>::Of(self.GetRawTextureData()); });
+  w.Method<&Texture2D::Reinitialize>("Reinitialize");
+  w.Property<&Texture2D::mipmapCount>("mipmapCount");
   w.Method("GetPixels32", [](Texture2D& self) { return Array<Color32>::Of(self.GetPixels32()); });
   w.Method("SetPixels32",
            [](Texture2D& self, const Array<Color32>& all) { self.SetPixels32(all.span()); });
@@ -101,8 +114,11 @@ void Describe(Wrap<RenderTexture>& w) {
   w.Property<&RenderTexture::active, &RenderTexture::setActive>("active");
   w.Property<&RenderTexture::descriptor, &RenderTexture::setDescriptor>("descriptor");
   w.Property<&RenderTexture::dimension>("dimension");
-  w.Property<&RenderTexture::format>("format");
-  w.Property<&RenderTexture::depthBits>("depthBits");
+  w.Property<&RenderTexture::width, &RenderTexture::setWidth>("width");
+  w.Property<&RenderTexture::height, &RenderTexture::setHeight>("height");
+  w.Property<&RenderTexture::format, &RenderTexture::setFormat>("format");
+  w.Property<&RenderTexture::depthBits, &RenderTexture::setDepthBits>("depthBits");
+  w.Property<&RenderTexture::useMipMap, &RenderTexture::setUseMipMap>("useMipMap");
   w.Property<&RenderTexture::buffer>("buffer");
 }
 

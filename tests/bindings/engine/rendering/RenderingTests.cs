@@ -55,6 +55,76 @@ static class RenderingTests
         Check.Fails("names no vertex", () => new Mesh().triangles = new[] { 0, 1, 2 });
     }
 
+    static void CamerasMaterialsMeshesAndTexturesOfferTheirFullSurface()
+    {
+        Camera camera = AddCamera();
+        camera.backgroundColor = Color.blue;
+        MeshRenderer triangle = AddTriangle(Color.red);
+        Camera placed = AddCamera();
+        placed.enabled = false;
+        placed.transform.position = new Vector3(2, 0, -10);
+        camera.worldToCameraMatrix = placed.worldToCameraMatrix;
+        Check.Step();
+        Check.Equal(Pixel(24, 40), Color.red);
+        camera.ResetWorldToCameraMatrix();
+        Check.Step();
+        Check.Equal(Pixel(24, 40), Color.blue);
+        HostArray<Camera> all = new Camera[2];
+        Check.Equal(Camera.GetAllCameras(all), 1);
+        Check.Equal(all[0], camera);
+        Check.Equal(camera.eventMask, -1);
+        Check.Equal(camera.CalculateFrustumCorners(new Rect(0, 0, 1, 1), 5).Length, 4);
+
+        Material material = triangle.sharedMaterial;
+        material.Lerp(new Material(material) { color = Color.red },
+                      new Material(material) { color = Color.blue }, 0.25f);
+        Check.Equal(material.color, new Color(0.75f, 0, 0.25f, 1));
+        material.shaderKeywords = new[] { "_ONE", "_TWO" };
+        Check.That(material.IsKeywordEnabled("_TWO"));
+        Check.Equal(string.Join(",", material.shaderKeywords), "_ONE,_TWO");
+        material.mainTextureScale = new Vector2(2, 3);
+        Check.Equal(material.GetTextureScale("_MainTex"), new Vector2(2, 3));
+
+        Mesh mesh = ((MeshFilter)triangle.GetComponent(typeof(MeshFilter))).sharedMesh;
+        mesh.uv = new[] { new Vector2(0, 0), new Vector2(0, 1), new Vector2(1, 0) };
+        mesh.uv2 = mesh.uv;
+        mesh.RecalculateNormals();
+        mesh.RecalculateTangents();
+        Check.Equal(mesh.tangents.Length, 3);
+        Check.Equal(mesh.uv2[1], new Vector2(0, 1));
+        Check.Equal(mesh.GetTriangles(0).Length, 3);
+        var indices = new Host_System.Collections.Generic.List_int();
+        mesh.GetTriangles(indices, 0);
+        Check.Equal(indices.Count, 3);
+        Check.Equal(indices[2], 2);
+        Check.That(mesh.HasVertexAttribute(VertexAttribute.Tangent));
+
+        var picture = new Texture2D(4, 4);
+        picture.SetPixels(1, 1, 2, 1, new[] { Color.red, Color.green });
+        Check.Equal(picture.GetPixel(2, 1), Color.green);
+        Check.Equal(picture.GetPixels(1, 1, 2, 1)[0], Color.red);
+        Check.Equal(picture.GetRawTextureData().Length, 64);
+        Check.Equal(picture.mipmapCount, 1);
+        Check.Fails("inside the texture", () => picture.GetPixels(3, 3, 2, 2));
+
+        var line = Add<LineRenderer>(GameObject.Create("Line"));
+        line.SetPositions(new[] { new Vector3(1, 2, 3), new Vector3(4, 5, 6) });
+        HostArray<Vector3> positions = new Vector3[3];
+        Check.Equal(line.GetPositions(positions), 2);
+        Check.Equal(positions[1], new Vector3(4, 5, 6));
+        var trail = Add<TrailRenderer>(GameObject.Create("Trail"));
+        trail.AddPosition(new Vector3(7, 8, 9));
+        Check.Equal(trail.GetPosition(0), new Vector3(7, 8, 9));
+
+        Shader unlit = Shader.Find("Unlit");
+        Check.Equal(unlit.GetPropertyName(unlit.FindPropertyIndex("_Color")), "_Color");
+        Check.That(material.GetTexturePropertyNames().Length > 0);
+        var target = new RenderTexture(8, 8, 0);
+        target.width = 32;
+        Check.Equal(target.width, 32);
+        Check.Equal(target.descriptor.width, 32);
+    }
+
     static void AListenerCullsAndDrawsThroughTheContext()
     {
         AddCamera().cullingMask = 0;

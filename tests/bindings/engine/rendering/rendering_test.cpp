@@ -9,6 +9,10 @@ TEST_F(RenderingBindingTest, DrawsAMeshWithAMaterial) {
   Run("RenderingTests.DrawsAMeshWithAMaterial");
 }
 
+TEST_F(RenderingBindingTest, CamerasMaterialsMeshesAndTexturesOfferTheirFullSurface) {
+  Run("RenderingTests.CamerasMaterialsMeshesAndTexturesOfferTheirFullSurface");
+}
+
 TEST_F(RenderingBindingTest, AListenerCullsAndDrawsThroughTheContext) {
   Run("RenderingTests.AListenerCullsAndDrawsThroughTheContext");
 }

@@ -100,6 +100,88 @@ TEST_F(MaterialTest, ACopyTakesPropertiesKeywordsAndQueueAndThenGoesItsOwnWay) {
   EXPECT_EQ(source->color(), Color::red());
 }
 
+TEST_F(MaterialTest, ABlendOfTwoMaterialsIsDrawnWithTheTexturesItHad) {
+  const Ref<Material> start = Solid(Color::red());
+  const Ref<Material> end = Solid(Color::blue());
+  start->SetFloatArray("_Weights", std::array{0.f, 4.f});
+  end->SetFloatArray("_Weights", std::array{2.f, 8.f});
+  start->SetFloatArray("_Odd", std::array{1.f});
+  end->SetFloatArray("_Odd", std::array{1.f, 2.f});
+  const Ref<Material> blend = AddQuad(Solid(Color::white()))->sharedMaterial();
+  const auto picture = Texture2D::whiteTexture();
+  blend->setMainTexture(picture);
+  blend->Lerp(start, end, 0.25f);
+  Step();
+
+  EXPECT_THAT(At(0, 0), LooksLike({0.75f, 0, 0.25f}));
+  EXPECT_THAT(blend->GetFloatArray("_Weights"), testing::ElementsAre(0.5f, 5));
+  EXPECT_FALSE(blend->HasProperty("_Odd")) << "arrays of other lengths do not blend";
+  EXPECT_EQ(blend->mainTexture(), picture);
+  EXPECT_THROW(blend->Lerp(start, nullptr, 0), ArgumentNullException);
+}
+
+TEST_F(MaterialTest, KeywordsSetByNameChooseCodeAndArraysReadBack) {
+  const Ref<Material> material = Custom(R"(@keywords _RED _GREEN
+      @pass DefaultUnlit
+      @fragment
+      void main() {
+        kr_Output = vec4(0.0, 0.0, 0.0, 1.0);
+      #ifdef _RED
+        kr_Output.r = 1.0;
+      #endif
+      #ifdef _GREEN
+        kr_Output.g = 1.0;
+      #endif
+      })");
+  AddQuad(material);
+  const String both[] = {"_RED", "_GREEN"};
+  material->setShaderKeywords(both);
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::yellow()));
+  const String green[] = {"_GREEN"};
+  material->setShaderKeywords(green);
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+  ASSERT_EQ(material->shaderKeywords().size(), 1u);
+  EXPECT_EQ(material->shaderKeywords()[0].text(), "_GREEN");
+  EXPECT_EQ(material->GetPassName(0), "DefaultUnlit");
+  EXPECT_EQ(material->GetPassName(1), "");
+
+  const Vector4 vectors[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+  material->SetVectorArray("_Vectors", vectors);
+  material->SetMatrix("_Matrix", Matrix4x4::Translate({1, 2, 3}));
+  material->setMainTextureScale({2, 3});
+  EXPECT_THAT(material->GetVectorArray("_Vectors"), testing::ElementsAreArray(vectors));
+  EXPECT_THAT(material->GetMatrixArray("_Matrix"),
+              testing::ElementsAre(Matrix4x4::Translate({1, 2, 3})));
+  EXPECT_THAT(material->GetFloatArray("_Unset"), testing::IsEmpty());
+  EXPECT_EQ(material->GetVector("_MainTex_ST"), Vector4(2, 3, 0, 0));
+}
+
+TEST_F(MaterialTest, AShaderListsWhatItDeclaresAndAMaterialItsTextures) {
+  const Ref<Material> material = Custom(R"(@property _Strength 0.5
+      @property _Mask black
+      @property _Tint 1 0.5 0 1
+      @keywords _FAST
+      @pass DefaultUnlit)");
+  const Ref<Shader> shader = material->shader();
+  ASSERT_EQ(shader->GetPropertyCount(), 3);
+  EXPECT_EQ(shader->GetPropertyName(1), "_Mask");
+  EXPECT_EQ(shader->GetPropertyNameId(2), Shader::PropertyToId("_Tint"));
+  EXPECT_EQ(shader->FindPropertyIndex("_Tint"), 2);
+  EXPECT_EQ(shader->FindPropertyIndex("_Missing"), -1);
+  EXPECT_EQ(shader->GetPropertyDefaultFloatValue(0), 0.5f);
+  EXPECT_EQ(shader->GetPropertyDefaultVectorValue(2), Vector4(1, 0.5f, 0, 1));
+  EXPECT_THROW(shader->GetPropertyName(3), IndexOutOfRangeException);
+  ASSERT_EQ(shader->keywords().size(), 1u);
+  EXPECT_EQ(shader->keywords()[0].text(), "_FAST");
+
+  material->SetTexture("_Detail", Texture2D::grayTexture());
+  std::vector<std::string> names;
+  for (const String& name : material->GetTexturePropertyNames()) names.push_back(name.text());
+  EXPECT_THAT(names, testing::UnorderedElementsAre("_Detail", "_Mask"));
+}
+
 TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
   AddQuad(Custom("@pass DefaultUnlit\n@fragment\nvoid main() { kr_Output = nonsense; }"));
   AddQuad(Solid(Color::green()), {0, 0, 1});

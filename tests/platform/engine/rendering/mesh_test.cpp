@@ -65,5 +65,51 @@ TEST_F(MeshTest, RecalculatedNormalsOfACubePointOutwards) {
   }
 }
 
+TEST_F(MeshTest, TangentsFollowTheFirstUvSetAndItsHandedness) {
+  struct Case {
+    Rect uv;
+    Vector4 tangent;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, {1, 0, 0, -1}},   // the normal is -z, so cross(normal, +x) is -y
+      {{1, 0, -1, 1}, {-1, 0, 0, 1}},  // mirrored along u
+      {{0, 1, 1, -1}, {1, 0, 0, 1}},   // mirrored along v
+  };
+  for (const Case& test : cases) {
+    const Ref<Mesh> mesh = Mesh::CreateQuad({-1, -1, 2, 2}, test.uv);
+    mesh->RecalculateNormals();
+    mesh->RecalculateTangents();
+    for (const Vector4& tangent : mesh->tangents()) {
+      EXPECT_LT((tangent - test.tangent).magnitude(), 1e-5f) << test.uv.x << " " << test.uv.y;
+    }
+  }
+  const Ref<Mesh> bare = Mesh::CreateQuad();
+  bare->SetUvs(0, std::span<const Vector2>());
+  EXPECT_THROW(bare->RecalculateTangents(), ArgumentException);
+}
+
+TEST_F(MeshTest, SubMeshesAndAttributesAnswerForThemselves) {
+  const Ref<Mesh> mesh = Mesh::CreateQuad();
+  mesh->setSubMeshCount(2);
+  mesh->SetIndices(std::array{0, 1, 2, 3}, MeshTopology::Lines, 1);
+  EXPECT_THAT(mesh->GetTriangles(1), testing::IsEmpty());
+  EXPECT_THAT(mesh->GetTriangles(0), testing::SizeIs(6));
+  EXPECT_EQ(mesh->GetTopology(1), MeshTopology::Lines);
+  EXPECT_EQ(mesh->GetIndexStart(1), 6);
+  EXPECT_EQ(mesh->GetIndexCount(1), 4);
+  EXPECT_THROW(mesh->GetTopology(2), IndexOutOfRangeException);
+
+  const Color32 colors[] = {{1, 2, 3, 4}, {}, {}, {}};
+  mesh->SetColors(colors);
+  EXPECT_EQ(mesh->GetVertexAttributeDimension(VertexAttribute::Color), 4);
+  EXPECT_EQ(mesh->GetVertexAttributeFormat(VertexAttribute::Color), VertexFormat::UNorm8);
+  EXPECT_EQ(mesh->GetVertexAttributeDimension(VertexAttribute::Uv3), 0);
+  EXPECT_FALSE(mesh->HasVertexAttribute(VertexAttribute::Tangent));
+  EXPECT_EQ(mesh->vertexAttributeCount(), static_cast<int>(mesh->GetVertexLayout().size()));
+  mesh->UploadMeshData();
+  mesh->SetVertices(std::array<Vector3, 2>{});
+  EXPECT_THROW(mesh->UploadMeshData(), ArgumentException) << "its indices name lost vertices";
+}
+
 }  // namespace
 }  // namespace kr

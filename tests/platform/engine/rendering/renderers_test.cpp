@@ -88,6 +88,53 @@ TEST_F(RenderersTest, ALineTapersAndATrailFollowsAndFades) {
   EXPECT_THAT(At(-1.5, -2), LooksLike(Color::black()));
 }
 
+TEST_F(RenderersTest, TheWidthMultiplierWidensTheBandAndItsBounds) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 2>{{{-3, 0}, {3, 0}}});
+  Step();
+  EXPECT_THAT(At(0, 1.2f), LooksLike(Color::black()));
+  line->widthMultiplier = 3;
+  Step();
+  EXPECT_THAT(At(0, 1.2f), LooksLike(Color::white()));
+  EXPECT_EQ(line->bounds().extents.y, 1.5f);
+}
+
+TEST_F(RenderersTest, PointsAddedToATrailAreDrawnAndFadeLikeItsOwn) {
+  const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
+  trail->setSharedMaterial(Solid(Color::white()));
+  trail->emitting = false;
+  trail->time = 2.5f * kFrameSeconds;
+  trail->AddPosition({-3, 0});
+  trail->AddPosition({3, 0});
+  trail->SetPosition(1, {-2, 0});
+  EXPECT_EQ(trail->GetPosition(0), Vector3(3, 0, 0)) << "the newest first";
+  EXPECT_THROW(trail->GetPosition(2), IndexOutOfRangeException);
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+  EXPECT_THAT(At(-2.5f, 0), LooksLike(Color::black())) << "the point was moved";
+  Step(3);
+  EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(RenderersTest, ARenderTextureOfANewSizeIsMadeAgainAndDrawnAtIt) {
+  const auto target = New<RenderTexture>(8, 8, 16);
+  AddQuad(Solid(Color::red()), {2, 0});
+  camera->targetTexture = target;
+  Step();
+  EXPECT_TRUE(target->IsCreated());
+  target->setWidth(16);
+  EXPECT_FALSE(target->IsCreated());
+  target->setUseMipMap(true);
+  EXPECT_TRUE(target->descriptor().hasMipmaps());
+  Step();
+  EXPECT_EQ(target->Read().width(), 16);
+  EXPECT_THAT(Texel(target, 10, 4), LooksLike(Color::red())) << "the view widens with it";
+  EXPECT_THAT(Texel(target, 4, 4), LooksLike(Color::black()));
+  EXPECT_THROW(target->setHeight(0), ArgumentException);
+  EXPECT_EQ(target->height(), 8);
+}
+
 TEST_F(RenderersTest, SkinnedVerticesFollowTheirBonesByWeight) {
   const auto renderer = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
   const Ref<Transform> bone = GameObject::Create()->transform();

@@ -27,6 +27,9 @@ void Camera::Reflect(MemberTable& members) {
   members.Field<&Camera::cameraType>("cameraType");
   members.Field<&Camera::depthTextureMode>("depthTextureMode");
   members.Field<&Camera::allowHdr>("allowHdr");
+  members.Field<&Camera::eventMask>("eventMask");
+  members.Field<&Camera::targetDisplay>("targetDisplay");
+  members.Field<&Camera::useOcclusionCulling>("useOcclusionCulling");
 }
 
 Ref<Camera> Camera::main() {
@@ -42,6 +45,13 @@ std::vector<Ref<Camera>> Camera::allCameras() {
     return std::is_lt(std::weak_order(left->depth, right->depth));
   });
   return cameras;
+}
+
+int Camera::GetAllCameras(std::span<Ref<Camera>> cameras) {
+  const std::vector<Ref<Camera>> all = allCameras();
+  const size_t count = std::min(all.size(), cameras.size());
+  std::copy_n(all.begin(), count, cameras.begin());
+  return static_cast<int>(count);
 }
 
 Ref<Camera> Camera::current() {
@@ -96,7 +106,40 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
+  if (view_) return view_->inverse();
   return Matrix4x4::TRS(transform()->position(), transform()->rotation(), {1, 1, -1});
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  return view_ ? *view_ : cameraToWorldMatrix().inverse();
+}
+
+Matrix4x4 Camera::cullingMatrix() const {
+  return culling_ ? *culling_ : projectionMatrix() * worldToCameraMatrix();
+}
+
+// The third row becomes the plane, scaled so that the far corner of the view volume that lies
+// opposite the plane keeps its depth; that keeps as much depth precision as the new near plane
+// allows.
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+  Matrix4x4 matrix = projectionMatrix();
+  const auto sign = [](float value) { return value > 0 ? 1.f : value < 0 ? -1.f : 0.f; };
+  const Vector4 corner = matrix.inverse() * Vector4{sign(clipPlane.x), sign(clipPlane.y), 1, 1};
+  const float along = Vector4::Dot(clipPlane, corner);
+  if (along == 0) return matrix;
+  const Vector4 scaled = clipPlane * (2 / along);
+  matrix.SetRow(2, scaled - matrix.GetRow(3));
+  return matrix;
+}
+
+std::vector<Vector3> Camera::CalculateFrustumCorners(Rect viewport, float distance) const {
+  std::vector<Vector3> corners;
+  for (Vector2 corner : {viewport.min(), Vector2{viewport.xMin(), viewport.yMax()}, viewport.max(),
+                         Vector2{viewport.xMax(), viewport.yMin()}}) {
+    const Vector3 seen = ViewportToCameraPoint({corner.x, corner.y, distance});
+    corners.push_back({seen.x, seen.y, -seen.z});
+  }
+  return corners;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
@@ -107,12 +150,15 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
+  return cameraToWorldMatrix().MultiplyPoint3x4(ViewportToCameraPoint(point));
+}
+
+Vector3 Camera::ViewportToCameraPoint(Vector3 point) const {
   // The depth is known, so only x and y need to be unprojected, which keeps their precision.
   const Matrix4x4 projection = projectionMatrix();
   const Vector4 onAxis = projection * Vector4{0, 0, -point.z, 1};
-  const Vector3 seen = {((2 * point.x - 1) * onAxis.w - onAxis.x) / projection.m00,
-                        ((2 * point.y - 1) * onAxis.w - onAxis.y) / projection.m11, -point.z};
-  return cameraToWorldMatrix().MultiplyPoint3x4(seen);
+  return {((2 * point.x - 1) * onAxis.w - onAxis.x) / projection.m00,
+          ((2 * point.y - 1) * onAxis.w - onAxis.y) / projection.m11, -point.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 point) const {
@@ -156,6 +202,8 @@ void Camera::CopySettingsFrom(const Ref<Camera>& other) {
   }
   aspect_ = other->aspect_;
   projection_ = other->projection_;
+  view_ = other->view_;
+  culling_ = other->culling_;
   sceneObject().setLayer(other->sceneObject().layer());
   transform()->SetPositionAndRotation(other->transform()->position(),
                                       other->transform()->rotation());
@@ -164,6 +212,20 @@ void Camera::CopySettingsFrom(const Ref<Camera>& other) {
 void Camera::Render() {
   RequireAlive();
   Service<RenderLoop>().RenderByHand(this);
+}
+
+void Camera::RenderWithShader(const Ref<Shader>& shader, const String& tag) {
+  Ref<Shader> keptShader = replacementShader_;
+  String keptTag = replacementTag_;
+  SetReplacementShader(shader, tag);
+  // The replacement comes back even if drawing throws.
+  struct Restore {
+    Camera* camera;
+    Ref<Shader>& shader;
+    String& tag;
+    ~Restore() { camera->SetReplacementShader(shader, tag); }
+  } restore{this, keptShader, keptTag};
+  Render();
 }
 
 void Camera::OnEnable() {

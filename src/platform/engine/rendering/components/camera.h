@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "base/delegate.h"
 #include "platform/engine/math/color.h"
@@ -62,6 +64,9 @@ class Camera : public Extends<Camera, Behaviour> {
   static std::vector<Ref<Camera>> allCameras();
   /// The camera that is being drawn.
   static Ref<Camera> current();
+  static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+  /// Fills `cameras` from the start with as many of `allCameras` as it holds; returns how many.
+  static int GetAllCameras(std::span<Ref<Camera>> cameras);
 
   /// Raised for every camera: before it culls, before it draws, and after it has drawn.
   struct Hooks {
@@ -89,9 +94,24 @@ class Camera : public Extends<Camera, Behaviour> {
   void setProjectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
   void ResetProjectionMatrix() { projection_.reset(); }
 
-  /// In the camera's own space it looks along negative z.
+  /// In the camera's own space it looks along negative z. Both follow the object's place until
+  /// `worldToCameraMatrix` is set.
   Matrix4x4 cameraToWorldMatrix() const;
-  Matrix4x4 worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
+  Matrix4x4 worldToCameraMatrix() const;
+  void setWorldToCameraMatrix(const Matrix4x4& matrix) { view_ = matrix; }
+  void ResetWorldToCameraMatrix() { view_.reset(); }
+
+  /// What culling keeps: the view and projection together until it is set.
+  Matrix4x4 cullingMatrix() const;
+  void setCullingMatrix(const Matrix4x4& matrix) { culling_ = matrix; }
+  void ResetCullingMatrix() { culling_.reset(); }
+
+  /// The projection with its near plane moved onto `clipPlane`, given in the camera's space as
+  /// (normal, distance); what lies behind the plane is clipped.
+  Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+  /// The corners of a part of the viewport at a distance in front, in the object's own space
+  /// (forward is positive z): bottom left, top left, top right, bottom right.
+  std::vector<Vector3> CalculateFrustumCorners(Rect viewport, float distance) const;
 
   Vector3 WorldToViewportPoint(Vector3 point) const;
   Vector3 ViewportToWorldPoint(Vector3 point) const;
@@ -114,6 +134,8 @@ class Camera : public Extends<Camera, Behaviour> {
 
   /// Draws the camera now, enabled or not.
   void Render();
+  /// Draws it now as if `SetReplacementShader` had been called, and keeps the replacement it had.
+  void RenderWithShader(const Ref<Shader>& shader, const String& tag);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -132,12 +154,21 @@ class Camera : public Extends<Camera, Behaviour> {
   CameraType cameraType = CameraType::Game;
   DepthTextureMode depthTextureMode = DepthTextureMode::None;
   bool allowHdr = true;
+  /// The layers whose objects receive pointer events through this camera.
+  int eventMask = -1;
+  /// The display drawn to when there is no target texture; this device has one, number 0.
+  int targetDisplay = 0;
+  bool useOcclusionCulling = true;
 
  private:
   Vector2 targetSize() const;
+  /// A viewport point in the camera's space.
+  Vector3 ViewportToCameraPoint(Vector3 point) const;
 
   std::optional<float> aspect_;
   std::optional<Matrix4x4> projection_;
+  std::optional<Matrix4x4> view_;
+  std::optional<Matrix4x4> culling_;
   Ref<Shader> replacementShader_;
   String replacementTag_;
 };

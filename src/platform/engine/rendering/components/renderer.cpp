@@ -150,4 +150,12 @@ void Renderer::setVisible(bool visible) {
   }
 }
 
+Matrix4x4 Renderer::localToWorldMatrix() const {
+  return transform()->localToWorldMatrix();
+}
+
+Matrix4x4 Renderer::worldToLocalMatrix() const {
+  return transform()->worldToLocalMatrix();
+}
+
 }  // namespace kr

@@ -57,6 +57,10 @@ class Renderer : public Extends<Renderer, Behaviour> {
   virtual Bounds localBounds() const { return {}; }
   /// In the world.
   virtual Bounds bounds() const;
+  /// The object's, as the renderer draws with them.
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const;
+
   /// Whether a camera saw it in the last frame that was drawn.
   bool isVisible() const { return visible_; }
 

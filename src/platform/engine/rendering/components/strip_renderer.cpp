@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/components/strip_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
@@ -33,6 +34,7 @@ std::vector<float> Progress(std::span<const Vector3> points) {
 void StripRenderer::ReflectStrip(MemberTable& members) {
   members.Field<&StripRenderer::startWidth>("startWidth");
   members.Field<&StripRenderer::endWidth>("endWidth");
+  members.Field<&StripRenderer::widthMultiplier>("widthMultiplier");
   members.Field<&StripRenderer::startColor>("startColor");
   members.Field<&StripRenderer::endColor>("endColor");
 }
@@ -42,7 +44,7 @@ Bounds StripRenderer::bounds() const {
   if (points.empty()) return {transform()->position()};
   Bounds bounds = {points.front()};
   for (Vector3 point : points) bounds.Encapsulate(point);
-  bounds.extents += Vector3::one() * std::max(startWidth, endWidth) / 2;
+  bounds.extents += Vector3::one() * std::max(startWidth, endWidth) * std::abs(widthMultiplier) / 2;
   return bounds;
 }
 
@@ -63,7 +65,7 @@ void StripRenderer::BuildMesh(std::span<const Vector3> points, const Ref<Camera>
   for (int i = 0; i <= last; ++i) {
     const Vector3 along = points[std::min(i + 1, last)] - points[std::max(i - 1, 0)];
     const Vector3 across = Vector3::Cross(ViewDirection(camera, points[i]), along).normalized();
-    const float width = Math::Lerp(startWidth, endWidth, progress[i]);
+    const float width = Math::Lerp(startWidth, endWidth, progress[i]) * widthMultiplier;
     for (float side : {0.f, 1.f}) {
       indices.push_back(static_cast<int>(positions.size()));
       positions.push_back(points[i] + across * (side - 0.5f) * width);

@@ -15,6 +15,8 @@ class StripRenderer : public Renderer {
 
   float startWidth = 1;
   float endWidth = 1;
+  /// Scales both widths.
+  float widthMultiplier = 1;
   Color startColor = Color::white();
   Color endColor = Color::white();
 

@@ -1,5 +1,6 @@
 #include "platform/engine/rendering/components/trail_renderer.h"
 
+#include "base/checks.h"
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
@@ -32,6 +33,18 @@ void TrailRenderer::OnEnable() {
 void TrailRenderer::OnDisable() {
   EnabledList<TrailRenderer>::Remove(this);
   Super::OnDisable();
+}
+
+Vector3 TrailRenderer::GetPosition(int index) const {
+  return marks_[CheckIndex(index, marks_.size())].position;
+}
+
+void TrailRenderer::SetPosition(int index, Vector3 position) {
+  marks_[CheckIndex(index, marks_.size())].position = position;
+}
+
+void TrailRenderer::AddPosition(Vector3 position) {
+  marks_.push_front({position, Time::time()});
 }
 
 void TrailRenderer::Advance() {

@@ -14,6 +14,11 @@ class TrailRenderer : public Extends<TrailRenderer, StripRenderer> {
 
   int positionCount() const { return static_cast<int>(marks_.size()); }
   void Clear() { marks_.clear(); }
+  /// The points of the trail in the world, the newest first.
+  Vector3 GetPosition(int index) const;
+  void SetPosition(int index, Vector3 position);
+  /// Adds a newest point, made now, as a move of the object would.
+  void AddPosition(Vector3 position);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,5 +1,7 @@
 #include "platform/engine/rendering/materials/material.h"
 
+#include <algorithm>
+
 #include "base/exception.h"
 #include "base/members.h"
 #include "base/service.h"
@@ -67,6 +69,20 @@ Ref<Texture> Material::mainTexture() const {
   return values_.properties.GetTexture("_MainTex");
 }
 
+std::vector<String> Material::GetTexturePropertyNames() const {
+  std::vector<PropertyId> ids = values_.properties.ids();
+  if (shader_) {
+    for (PropertyId id : shader_->definition().defaults.ids()) {
+      if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+  }
+  std::vector<String> names;
+  for (PropertyId id : ids) {
+    if (GetTexture(id)) names.push_back(String(id.name()));
+  }
+  return names;
+}
+
 Vector2 Material::GetTextureScale(PropertyId texture) const {
   return TilingOf(texture).xy();
 }
@@ -103,6 +119,51 @@ void Material::SetOverrideTag(const std::string& tag, const std::string& value) 
 void Material::CopyPropertiesFrom(const Ref<Material>& source) {
   if (!source) ThrowArgumentNull("source");
   values_ = source->values_;
+}
+
+std::vector<String> Material::shaderKeywords() const {
+  std::vector<String> names;
+  for (PropertyId keyword : keywords().all()) names.push_back(String(keyword.name()));
+  return names;
+}
+
+void Material::setShaderKeywords(std::span<const String> names) {
+  values_.keywords = KeywordSet();
+  for (const String& name : names) {
+    if (!name.text().empty()) EnableKeyword(name);
+  }
+}
+
+std::string Material::GetPassName(int pass) const {
+  if (!shader_ || pass < 0 || pass >= passCount()) return "";
+  return shader_->definition().passes[pass].tag.name();
+}
+
+void Material::Lerp(const Ref<Material>& start, const Ref<Material>& end, float t) {
+  if (!start) ThrowArgumentNull("start");
+  if (!end) ThrowArgumentNull("end");
+  RequireAlive();
+  std::vector<PropertyId> ids = start->values_.properties.ids();
+  const auto addAll = [&](const std::vector<PropertyId>& more) {
+    for (PropertyId id : more) {
+      if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
+  };
+  addAll(end->values_.properties.ids());
+  if (start->shader_) addAll(start->shader_->definition().defaults.ids());
+  if (end->shader_) addAll(end->shader_->definition().defaults.ids());
+  for (PropertyId id : ids) {
+    const PropertyValue* from = start->FindProperty(id);
+    const PropertyValue* to = end->FindProperty(id);
+    if (!from || !to || from->resource || to->resource) continue;
+    if (from->array.size() != to->array.size()) continue;
+    PropertyValue blend;
+    blend.vector = Vector4::LerpUnclamped(from->vector, to->vector, t);
+    for (size_t i = 0; i < from->array.size(); ++i) {
+      blend.array.push_back(from->array[i] + (to->array[i] - from->array[i]) * t);
+    }
+    SetProperty(id, std::move(blend));
+  }
 }
 
 void Material::DropReferences() {

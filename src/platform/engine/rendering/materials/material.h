@@ -36,6 +36,13 @@ class Material final : public Extends<Material, EngineObject>, public ShaderProp
   void setColor(Color color) { SetColor("_Color", color); }
   Ref<Texture> mainTexture() const;
   void setMainTexture(const Ref<Texture>& texture) { SetTexture("_MainTex", texture); }
+  Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+  void setMainTextureScale(Vector2 scale) { SetTextureScale("_MainTex", scale); }
+  Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+  void setMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
+
+  /// The properties that hold a texture, set on the material or declared by its shader.
+  std::vector<String> GetTexturePropertyNames() const;
 
   /// Shaders read these as the vector with the texture's name and "_ST".
   Vector2 GetTextureScale(PropertyId texture) const;
@@ -48,6 +55,13 @@ class Material final : public Extends<Material, EngineObject>, public ShaderProp
   void EnableKeyword(PropertyId keyword) { SetKeyword(keyword, true); }
   void DisableKeyword(PropertyId keyword) { SetKeyword(keyword, false); }
   bool IsKeywordEnabled(PropertyId keyword) const { return keywords().Contains(keyword); }
+  /// The names of the keywords that are on, in the order they were turned on.
+  std::vector<String> shaderKeywords() const;
+  /// Turns exactly these on.
+  void setShaderKeywords(std::span<const String> names);
+
+  /// The tag of a pass of the shader; empty for a pass that it does not have.
+  std::string GetPassName(int pass) const;
 
   /// The material's own value of a tag, else the shader's, else empty.
   std::string GetTag(const std::string& tag) const;
@@ -56,6 +70,9 @@ class Material final : public Extends<Material, EngineObject>, public ShaderProp
 
   /// Takes over properties, keywords, tags and render queue, but not the shader.
   void CopyPropertiesFrom(const Ref<Material>& source);
+  /// Sets every number property that both have, as vectors, colours or arrays of one length,
+  /// to the blend of theirs at `t` (0 gives `start`'s, 1 `end`'s). Textures stay as they are.
+  void Lerp(const Ref<Material>& start, const Ref<Material>& end, float t);
 
  protected:
   void DropReferences() override;

@@ -1,5 +1,8 @@
 #include "platform/engine/rendering/materials/shader.h"
 
+#include <algorithm>
+
+#include "base/checks.h"
 #include "base/service.h"
 #include "platform/engine/assets/asset_loader.h"
 #include "platform/engine/rendering/loading/asset_readers.h"
@@ -74,6 +77,31 @@ PropertySheet& Shader::globals() {
 
 KeywordSet& Shader::globalKeywords() {
   return Service<GlobalState>().keywords;
+}
+
+int Shader::FindPropertyIndex(PropertyId property) const {
+  const std::vector<PropertyId>& ids = definition_.properties;
+  const auto found = std::ranges::find(ids, property);
+  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+}
+
+float Shader::GetPropertyDefaultFloatValue(int index) const {
+  return definition_.defaults.GetFloat(PropertyAt(index));
+}
+
+Vector4 Shader::GetPropertyDefaultVectorValue(int index) const {
+  return definition_.defaults.GetVector(PropertyAt(index));
+}
+
+std::vector<String> Shader::keywords() const {
+  std::vector<String> names;
+  for (PropertyId keyword : definition_.keywords) names.push_back(String(keyword.name()));
+  return names;
+}
+
+PropertyId Shader::PropertyAt(int index) const {
+  const std::vector<PropertyId>& ids = definition_.properties;
+  return ids[CheckIndex(index, ids.size())];
 }
 
 int Shader::FindPass(PropertyId tag) const {

@@ -44,6 +44,18 @@ class Shader : public Extends<Shader, EngineObject> {
   /// The first pass with that tag, or -1.
   int FindPass(PropertyId tag) const;
 
+  /// The properties that the shader declares, in the order of its text.
+  int GetPropertyCount() const { return static_cast<int>(definition_.properties.size()); }
+  /// -1 for a property that it does not declare.
+  int FindPropertyIndex(PropertyId property) const;
+  /// These throw for an index outside the declared properties.
+  std::string GetPropertyName(int index) const { return PropertyAt(index).name(); }
+  int GetPropertyNameId(int index) const { return PropertyAt(index).value; }
+  float GetPropertyDefaultFloatValue(int index) const;
+  Vector4 GetPropertyDefaultVectorValue(int index) const;
+  /// The keywords that it declares.
+  std::vector<String> keywords() const;
+
   /// The pass for these keywords and the global ones; null if it does not compile.
   CompiledPass* Compiled(int pass, const KeywordSet& keywords);
 
@@ -56,6 +68,8 @@ class Shader : public Extends<Shader, EngineObject> {
     uint64_t keywords;
     std::unique_ptr<CompiledPass> compiled;
   };
+
+  PropertyId PropertyAt(int index) const;
 
   ShaderDefinition definition_;
   std::vector<Variant> variants_;

@@ -113,6 +113,9 @@ class Parser {
 
   void ReadProperty() {
     const PropertyId id = Word();
+    if (std::ranges::find(shader_.properties, id) == shader_.properties.end()) {
+      shader_.properties.push_back(id);
+    }
     if (rest_ == "white" || rest_ == "black" || rest_ == "gray") {
       const std::string_view color = Word();
       shader_.defaults.SetTexture(id, color == "white"   ? Texture2D::whiteTexture()

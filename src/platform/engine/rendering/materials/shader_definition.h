@@ -44,6 +44,9 @@ struct ShaderDefinition {
   int queue = RenderQueue::kGeometry;
   std::map<std::string, std::string> tags;
   PropertySheet defaults;
+  /// The properties that the text declares, in its order; `defaults` also holds each texture's
+  /// tiling.
+  std::vector<PropertyId> properties;
   std::vector<PropertyId> keywords;
   std::string shared;
   std::vector<ShaderPass> passes;

@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/materials/shader_properties.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "base/arithmetic.h"
@@ -13,6 +14,19 @@ namespace {
 template <class T>
 std::span<const float> AsFloats(std::span<const T> values) {
   return {reinterpret_cast<const float*>(values.data()), values.size_bytes() / sizeof(float)};
+}
+
+/// Whole groups of numbers; a rest that is too short for one is left out.
+template <class T>
+std::vector<T> Grouped(const std::vector<float>& numbers) {
+  constexpr size_t kSize = sizeof(T) / sizeof(float);
+  std::vector<T> values;
+  for (size_t start = 0; start + kSize <= numbers.size(); start += kSize) {
+    std::array<float, kSize> group;
+    std::copy_n(numbers.begin() + static_cast<ptrdiff_t>(start), kSize, group.begin());
+    values.push_back(std::bit_cast<T>(group));
+  }
+  return values;
 }
 
 }  // namespace
@@ -38,6 +52,19 @@ Matrix4x4 ShaderProperties::GetMatrix(PropertyId id) const {
 Ref<Texture> ShaderProperties::GetTexture(PropertyId id) const {
   const PropertyValue* value = FindProperty(id);
   return value ? Cast<Texture>(value->resource) : nullptr;
+}
+
+std::vector<float> ShaderProperties::GetFloatArray(PropertyId id) const {
+  const PropertyValue* value = FindProperty(id);
+  return value ? value->array : std::vector<float>();
+}
+
+std::vector<Vector4> ShaderProperties::GetVectorArray(PropertyId id) const {
+  return Grouped<Vector4>(GetFloatArray(id));
+}
+
+std::vector<Matrix4x4> ShaderProperties::GetMatrixArray(PropertyId id) const {
+  return Grouped<Matrix4x4>(GetFloatArray(id));
 }
 
 void ShaderProperties::SetTexture(PropertyId id, const Ref<Texture>& value) {

@@ -39,6 +39,10 @@ class ShaderProperties {
   Color GetColor(PropertyId id) const { return Color::From(GetVector(id)); }
   Matrix4x4 GetMatrix(PropertyId id) const;
   Ref<Texture> GetTexture(PropertyId id) const;
+  /// Empty unless the property holds an array; a matrix is 16 numbers and a vector 4.
+  std::vector<float> GetFloatArray(PropertyId id) const;
+  std::vector<Vector4> GetVectorArray(PropertyId id) const;
+  std::vector<Matrix4x4> GetMatrixArray(PropertyId id) const;
 
   void SetFloat(PropertyId id, float value) { SetVector(id, {value}); }
   void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }

@@ -211,6 +211,56 @@ void Mesh::RecalculateNormals() {
   SetNormals(sums);
 }
 
+void Mesh::RecalculateTangents() {
+  const std::vector<Vector3> positions = vertices();
+  const std::vector<Vector3> normalsOf = normals();
+  const std::vector<Vector2> uvs = uv(0);
+  const std::vector<int> corners = triangles();
+  CheckIndices(corners, vertexCount());
+  if (uvs.size() != positions.size()) throw ArgumentException("Tangents need the first uv set.");
+
+  std::vector<Vector3> alongU(positions.size());
+  std::vector<Vector3> alongV(positions.size());
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const int a = corners[i], b = corners[i + 1], c = corners[i + 2];
+    const Vector3 edge1 = positions[b] - positions[a];
+    const Vector3 edge2 = positions[c] - positions[a];
+    const Vector2 step1 = uvs[b] - uvs[a];
+    const Vector2 step2 = uvs[c] - uvs[a];
+    const float area = step1.x * step2.y - step2.x * step1.y;
+    if (area == 0) continue;
+    const Vector3 u = (edge1 * step2.y - edge2 * step1.y) / area;
+    const Vector3 v = (edge2 * step1.x - edge1 * step2.x) / area;
+    for (int corner : {a, b, c}) {
+      alongU[corner] += u;
+      alongV[corner] += v;
+    }
+  }
+  std::vector<Vector4> tangents(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Vector3 normal = normalsOf.empty() ? Vector3() : normalsOf[i];
+    // Gram-Schmidt: the tangent is made square to the normal.
+    const Vector3 tangent = (alongU[i] - normal * Vector3::Dot(normal, alongU[i])).normalized();
+    const float handedness = Vector3::Dot(Vector3::Cross(normal, tangent), alongV[i]) < 0 ? -1 : 1;
+    tangents[i] = Vector4::From(tangent, handedness);
+  }
+  SetTangents(tangents);
+}
+
+void Mesh::UploadMeshData() {
+  RequireAlive();
+  if (!Resident()) throw ArgumentException("An index names no vertex.");
+}
+
+int Mesh::GetVertexAttributeDimension(VertexAttribute attribute) const {
+  return HasVertexAttribute(attribute) ? channel(attribute).dimension() : 0;
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+  if (GetTopology(subMesh) != MeshTopology::Triangles) return {};
+  return GetIndices(subMesh);
+}
+
 void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) {
   if (!weights.empty() && std::ssize(weights) != vertexCount()) {
     throw ArgumentException("Each vertex needs exactly one set of bone weights.");

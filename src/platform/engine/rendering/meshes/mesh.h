@@ -47,6 +47,7 @@ class Mesh : public Extends<Mesh, EngineObject> {
   void SetColors(std::span<const Color> v) { SetAttribute(VertexAttribute::Color, v); }
   void SetColors(std::span<const Color32> v) { SetAttribute(VertexAttribute::Color, v); }
   void SetUvs(int set, std::span<const Vector2> v) { SetAttribute(UvAttribute(set), v); }
+  void SetUvs(int set, std::span<const Vector3> v) { SetAttribute(UvAttribute(set), v); }
   void SetUvs(int set, std::span<const Vector4> v) { SetAttribute(UvAttribute(set), v); }
 
   std::vector<Vector3> vertices() const { return channel(VertexAttribute::Position).As<Vector3>(); }
@@ -56,6 +57,14 @@ class Mesh : public Extends<Mesh, EngineObject> {
   std::vector<Color32> colors32() const { return channel(VertexAttribute::Color).As<Color32>(); }
   std::vector<Vector2> uv(int set = 0) const { return channel(UvAttribute(set)).As<Vector2>(); }
   static VertexAttribute UvAttribute(int set);
+
+  bool HasVertexAttribute(VertexAttribute attribute) const { return !channel(attribute).empty(); }
+  /// 0 for an attribute that the mesh does not have.
+  int GetVertexAttributeDimension(VertexAttribute attribute) const;
+  VertexFormat GetVertexAttributeFormat(VertexAttribute attribute) const {
+    return channel(attribute).format();
+  }
+  int vertexAttributeCount() const { return static_cast<int>(GetVertexLayout().size()); }
 
   /// Replaces the vertices by `count` zeroed ones with these attributes.
   void SetVertexLayout(int count, std::span<const VertexAttributeDescriptor> attributes);
@@ -79,12 +88,23 @@ class Mesh : public Extends<Mesh, EngineObject> {
   std::vector<int> GetIndices(int subMesh) const;
   /// Those of every sub-mesh of triangles.
   std::vector<int> triangles() const;
+  /// Those of one sub-mesh; empty if it is not made of triangles.
+  std::vector<int> GetTriangles(int subMesh) const;
+  MeshTopology GetTopology(int subMesh) const { return GetSubMesh(subMesh).topology; }
+  int GetIndexStart(int subMesh) const { return GetSubMesh(subMesh).indexStart; }
+  int GetIndexCount(int subMesh) const { return GetSubMesh(subMesh).indexCount; }
 
   /// Follows the positions, unless it was set after they last changed.
   Bounds bounds() const;
   void setBounds(const Bounds& bounds) { data_.bounds = bounds; }
   void RecalculateBounds() { data_.bounds.reset(); }
   void RecalculateNormals();
+  /// From the positions, normals and first uv set, along the first uv coordinate. w is the sign
+  /// that turns cross(normal, tangent) towards the second. Throws without the first uv set.
+  void RecalculateTangents();
+
+  /// Brings the device's copy up to date now rather than at the next draw.
+  void UploadMeshData();
 
   /// Replaces the mesh by the pieces, as one sub-mesh or as one for each.
   void CombineMeshes(std::span<const CombineInstance> pieces, bool mergeSubMeshes = true);

@@ -102,6 +102,36 @@ GpuTexture::Shape RenderTexture::shape() const {
           .mipmaps = descriptor_.hasMipmaps() && format() != RenderTextureFormat::Depth};
 }
 
+void RenderTexture::setWidth(int width) {
+  RenderTextureDescriptor changed = descriptor_;
+  changed.width = width;
+  setDescriptor(changed);
+}
+
+void RenderTexture::setHeight(int height) {
+  RenderTextureDescriptor changed = descriptor_;
+  changed.height = height;
+  setDescriptor(changed);
+}
+
+void RenderTexture::setDepthBits(int bits) {
+  RenderTextureDescriptor changed = descriptor_;
+  changed.depthBits = bits;
+  setDescriptor(changed);
+}
+
+void RenderTexture::setFormat(RenderTextureFormat format) {
+  RenderTextureDescriptor changed = descriptor_;
+  changed.format = format;
+  setDescriptor(changed);
+}
+
+void RenderTexture::setUseMipMap(bool use) {
+  RenderTextureDescriptor changed = descriptor_;
+  changed.setHasMipmaps(use);
+  setDescriptor(changed);
+}
+
 void RenderTexture::setDescriptor(const RenderTextureDescriptor& descriptor) {
   if (descriptor == descriptor_) return;
   Check(descriptor);

@@ -105,6 +105,13 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
   void setDescriptor(const RenderTextureDescriptor& descriptor);
   RenderTextureFormat format() const { return descriptor_.format; }
   int depthBits() const { return descriptor_.depthBits; }
+  /// Each of these changes the descriptor, and so drops the storage.
+  void setWidth(int width);
+  void setHeight(int height);
+  void setDepthBits(int bits);
+  void setFormat(RenderTextureFormat format);
+  bool useMipMap() const { return descriptor_.hasMipmaps(); }
+  void setUseMipMap(bool use);
   RenderBuffer buffer();
 
   bool IsCreated() const { return resident_ != nullptr; }

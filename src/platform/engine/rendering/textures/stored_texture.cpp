@@ -1,5 +1,9 @@
 #include "platform/engine/rendering/textures/stored_texture.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "base/exception.h"
 #include "base/members.h"
 
@@ -10,6 +14,18 @@ StoredTexture::StoredTexture(PixelImage image, TextureDimension dimension, bool 
 
 GpuTexture::Shape StoredTexture::shape() const {
   return {image_.format(), image_.width(), image_.height(), image_.layers(), dimension_, mipmaps_};
+}
+
+int StoredTexture::mipmapCount() const {
+  if (!mipmaps_) return 1;
+  return std::bit_width(static_cast<unsigned>(std::max(image_.width(), image_.height())));
+}
+
+std::vector<uint8_t> StoredTexture::GetRawTextureData() const {
+  const auto bytes = image_.bytes();
+  std::vector<uint8_t> copy(bytes.size());
+  std::memcpy(copy.data(), bytes.data(), bytes.size());
+  return copy;
 }
 
 void StoredTexture::DropReferences() {

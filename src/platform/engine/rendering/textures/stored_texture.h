@@ -17,13 +17,23 @@ class StoredTexture : public Texture {
   const PixelImage& image() const { return image_; }
 
   /// Makes later draws show the texels' changes.
-  void Apply() { changed_ = true; }
+  void Apply() {
+    changed_ = true;
+    IncrementUpdateCount();
+  }
+
+  /// Levels of detail on the device, the full size included.
+  int mipmapCount() const;
+  /// A copy of the texels as they are kept, in the texture's format.
+  std::vector<uint8_t> GetRawTextureData() const;
 
  protected:
   void DropReferences() override;
 
   /// Lets instantiation copy the texels.
   static void ReflectTexels(MemberTable& members);
+
+  void setMipmaps(bool mipmaps) { mipmaps_ = mipmaps; }
 
   std::vector<Color> ReadColors(int first, int count) const;
   /// Throws unless there are exactly `count` colours.

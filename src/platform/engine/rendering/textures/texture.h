@@ -30,6 +30,11 @@ class Texture : public Extends<Texture, EngineObject> {
   TextureWrapMode wrapModeV() const { return wrapModeV_; }
   void setWrapModeV(TextureWrapMode mode) { wrapModeV_ = mode; }
 
+  /// Counts the changes to the texels that were made known, so a script can tell whether a
+  /// texture that it keeps has changed since it last looked.
+  unsigned updateCount() const { return updateCount_; }
+  void IncrementUpdateCount() { ++updateCount_; }
+
   /// The texels on the device, brought up to date.
   GpuTexture& Resident();
 
@@ -45,6 +50,7 @@ class Texture : public Extends<Texture, EngineObject> {
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapModeU_ = TextureWrapMode::Repeat;
   TextureWrapMode wrapModeV_ = TextureWrapMode::Repeat;
+  unsigned updateCount_ = 0;
 };
 
 }  // namespace kr

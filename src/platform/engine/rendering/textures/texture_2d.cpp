@@ -79,6 +79,32 @@ void Texture2D::SetPixel(int x, int y, Color color) {
   image().Set(WrappedIndex(x, y), color);
 }
 
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+  CheckBlock(x, y, blockWidth, blockHeight);
+  std::vector<Color> colors;
+  colors.reserve(static_cast<size_t>(blockWidth) * blockHeight);
+  for (int row = y; row < y + blockHeight; ++row) {
+    for (int column = x; column < x + blockWidth; ++column) {
+      colors.push_back(image().Get(image().IndexOf(column, row)));
+    }
+  }
+  return colors;
+}
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight,
+                          std::span<const Color> colors) {
+  CheckBlock(x, y, blockWidth, blockHeight);
+  if (std::ssize(colors) != static_cast<int64_t>(blockWidth) * blockHeight) {
+    throw ArgumentException("Each texel needs exactly one colour.");
+  }
+  auto next = colors.begin();
+  for (int row = y; row < y + blockHeight; ++row) {
+    for (int column = x; column < x + blockWidth; ++column) {
+      image().Set(image().IndexOf(column, row), *next++);
+    }
+  }
+}
+
 std::vector<Color32> Texture2D::GetPixels32() const {
   std::vector<Color32> colors(image().pixelCount());
   for (int i = 0; i < std::ssize(colors); ++i) colors[i] = Color32::From(image().Get(i));
@@ -103,6 +129,12 @@ void Texture2D::Resize(int width, int height) {
   Apply();
 }
 
+void Texture2D::Reinitialize(int width, int height, PixelFormat format, bool mipmaps) {
+  image() = PixelImage(format, width, height);
+  setMipmaps(mipmaps);
+  Apply();
+}
+
 void Texture2D::ReadPixels(Rect area, int x, int y) {
   const Ref<RenderTexture> source = RenderTexture::OrScreen(RenderTexture::active());
   const PixelRect whole = {ToInt(area.x), ToInt(area.y), ToInt(area.width), ToInt(area.height)};
@@ -117,6 +149,12 @@ bool Texture2D::LoadImage(std::span<const uint8_t> file) {
   }
   Apply();
   return true;
+}
+
+void Texture2D::CheckBlock(int x, int y, int blockWidth, int blockHeight) const {
+  const bool inside = x >= 0 && y >= 0 && blockWidth >= 0 && blockHeight >= 0 &&
+                      blockWidth <= width() - x && blockHeight <= height() - y;
+  if (!inside) throw ArgumentException("The block does not lie inside the texture.");
 }
 
 int Texture2D::WrappedIndex(int x, int y) const {

@@ -26,6 +26,10 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
 
   std::vector<Color> GetPixels() const { return ReadColors(0, image().pixelCount()); }
   void SetPixels(std::span<const Color> colors) { WriteColors(0, image().pixelCount(), colors); }
+  /// A block of texels, row by row from its bottom left. Throws unless it lies inside the
+  /// texture, and, to set, unless there is exactly one colour for each texel.
+  std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+  void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
   std::vector<Color32> GetPixels32() const;
   void SetPixels32(std::span<const Color32> colors);
   /// The bytes must fill the texture exactly, in its format.
@@ -33,6 +37,7 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
 
   /// The texels become zeros.
   void Resize(int width, int height);
+  void Reinitialize(int width, int height, PixelFormat format, bool mipmaps);
 
   /// Copies an area of the active render texture, or of the screen if there is none, to (x, y).
   void ReadPixels(Rect area, int x, int y);
@@ -44,6 +49,7 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
 
  private:
   int WrappedIndex(int x, int y) const;
+  void CheckBlock(int x, int y, int blockWidth, int blockHeight) const;
 };
 
 }  // namespace kr
