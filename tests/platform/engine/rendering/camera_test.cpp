@@ -59,8 +59,12 @@ TEST_F(CameraTest, ASetViewIsDrawnAndConvertedWithUntilItIsReset) {
   EXPECT_THAT(camera->WorldToViewportPoint({2, 0, 0}), IsNear(Vector3{0.5f, 0.5f, 10}));
   EXPECT_THAT(camera->cameraToWorldMatrix().MultiplyPoint3x4({}), IsNear(Vector3{2, 0, -10}));
   EXPECT_EQ(camera->cullingMatrix(), camera->projectionMatrix() * moved);
-  camera->setCullingMatrix(Matrix4x4::identity());
-  EXPECT_EQ(camera->cullingMatrix(), Matrix4x4::identity());
+  // The volume from -1 to 1 in each axis, moved a long way off.
+  const Matrix4x4 elsewhere = Matrix4x4::Translate({100, 0, 0});
+  camera->setCullingMatrix(elsewhere);
+  EXPECT_EQ(camera->cullingMatrix(), elsewhere);
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black())) << "the quad lies outside the culling volume";
   camera->ResetCullingMatrix();
   camera->ResetWorldToCameraMatrix();
   EXPECT_EQ(camera->worldToCameraMatrix(), placed);

@@ -12,7 +12,7 @@
 namespace kr {
 
 CullingParameters CullingParameters::For(const Ref<Camera>& camera) {
-  const Frustum frustum = Frustum::Of(camera->projectionMatrix() * camera->worldToCameraMatrix());
+  const Frustum frustum = Frustum::Of(camera->cullingMatrix());
   return {.cameraProperties = {InstanceIds::Of(camera), frustum.planes},
           .lodParameters = {.cameraPosition = camera->transform()->position(),
                             .fieldOfView = camera->orthographic ? 0 : camera->fieldOfView,
