@@ -445,9 +445,10 @@ ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toW
 }
 
 void ParticleSystem::Advance() {
-  if (isPlaying())
-    Run(main.simulationSpeed *
-        (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+  if (!isPlaying()) return;
+  // A long frame moves the particles on by no more than the time's own cap.
+  const float frame = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+  Run(main.simulationSpeed * std::min(frame, Time::maximumParticleDeltaTime()));
 }
 
 void ParticleSystem::OnEnable() {

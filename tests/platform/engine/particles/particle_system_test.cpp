@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/random.h"
+#include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -496,6 +497,17 @@ TEST_F(ParticleSystemTest, GravityPullsDownInTheWorldHoweverTheObjectIsTurnedOrS
   Step(64);
 
   EXPECT_THAT(Looks()[0].position, Near({0, -9.81f * 2080 / 4096, 0}));
+}
+
+TEST_F(ParticleSystemTest, ALongFrameMovesParticlesNoFurtherThanTheTimesCap) {
+  system->main.startSpeed = 1.0f;
+  system->Emit(1);
+  Time::setMaximumParticleDeltaTime(0.25f);
+  Step(1, 1.0);
+  EXPECT_THAT(Looks()[0].position, Near({0, 0, 0.25f}));
+  Time::setMaximumParticleDeltaTime(10);
+  Step(1, 0.3);
+  EXPECT_THAT(Looks()[0].position, Near({0, 0, 0.55f}));
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesInheritTheObjectsVelocity) {
