@@ -44,10 +44,12 @@ std::vector<Touch> TouchReader::ReadMouse() const {
   const TouchPhase phase = isReleased                        ? TouchPhase::Ended
                            : Input::WasMouseButtonPressed(0) ? TouchPhase::Began
                                                              : TouchPhase::Moved;
+  const Vector2 mouse = Input::mousePosition();
   std::vector<Touch> touches = {
-      {.fingerId = 0, .position = Input::mousePosition(), .phase = phase}};
+      {.fingerId = 0, .position = mouse, .phase = phase, .rawPosition = mouse}};
   if (IsHeld(&GestureManager::twistKey) || IsHeld(&GestureManager::swipeKey)) {
-    touches.push_back({.fingerId = 1, .position = GetSecondFingerPosition(), .phase = phase});
+    const Vector2 second = GetSecondFingerPosition();
+    touches.push_back({.fingerId = 1, .position = second, .phase = phase, .rawPosition = second});
   }
   return touches;
 }
