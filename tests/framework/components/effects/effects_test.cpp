@@ -26,6 +26,16 @@ using dapple2d::SpriteRendererFactory;
 
 class EffectsTest : public RenderTest {
  protected:
+  /// Drives the material's "_Glow" from 2 to 4.
+  static Ref<MaterialFloatParamDriver> AddGlowDriver(const Ref<Material>& material) {
+    material->SetFloat("_Glow", 0);
+    const auto driver = AddQuad(material)->gameObject()->AddComponent<MaterialFloatParamDriver>();
+    driver->paramName = "_Glow";
+    driver->startVal = 2;
+    driver->endVal = 4;
+    return driver;
+  }
+
   /// Two units square: `corner` at the top left, the rest blue.
   static Ref<DSpriteRenderer> AddSprite(const char* name, int texels, Color corner, Vector3 place,
                                         bool packed) {
@@ -247,11 +257,7 @@ TEST_F(EffectsTest, EachRendererGetsItsOwnShaderBackPastAMissingOne) {
 
 TEST_F(EffectsTest, ADrivenNumberEndsAtItsEndValue) {
   const Ref<Material> material = Solid(Color::red());
-  material->SetFloat("_Glow", 0);
-  const auto driver = AddQuad(material)->gameObject()->AddComponent<MaterialFloatParamDriver>();
-  driver->paramName = "_Glow";
-  driver->startVal = 2;
-  driver->endVal = 4;
+  const auto driver = AddGlowDriver(material);
   StepSeconds(0.5);
   EXPECT_NEAR(material->GetFloat("_Glow"), 3, 0.1);
   StepSeconds(1);
@@ -261,11 +267,7 @@ TEST_F(EffectsTest, ADrivenNumberEndsAtItsEndValue) {
 
 TEST_F(EffectsTest, ADrivenNumberCountsAtMostAThirtiethAFrameAndStartsOverWhenReenabled) {
   const Ref<Material> material = Solid(Color::red());
-  material->SetFloat("_Glow", 0);
-  const auto driver = AddQuad(material)->gameObject()->AddComponent<MaterialFloatParamDriver>();
-  driver->paramName = "_Glow";
-  driver->startVal = 2;
-  driver->endVal = 4;
+  const auto driver = AddGlowDriver(material);
   driver->duration = 0.5f;
   Step(15, 0.1);
   EXPECT_TRUE(driver->enabled());
