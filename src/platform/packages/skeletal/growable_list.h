@@ -31,7 +31,12 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     Array<T> resized = Array<T>::OfLength(capacity);
     this->CopyTo(resized);
     items = std::move(resized);
+    ++version_;
   }
+
+  /// Grows with every change that goes through the list, so that a walk can tell that its
+  /// callback made one. Writes straight into `items` are not counted.
+  uint64_t version() const { return version_; }
 
   /// The entries in place, for loops that run no script code and leave the list alone.
   std::span<const T> view() const {
@@ -40,7 +45,10 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
   /// The reference is good until the list changes.
   const T& operator[](int64_t index) const { return view()[CheckIndex(index, count())]; }
   T Get(int index) const { return (*this)[index]; }
-  void Set(int index, T item) { items.Set(CheckIndex(index, count()), std::move(item)); }
+  void Set(int index, T item) {
+    items.Set(CheckIndex(index, count()), std::move(item));
+    ++version_;
+  }
 
   void Add(T item) { Insert(count(), std::move(item)); }
 
@@ -52,6 +60,7 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     T* first = entries();
     std::rotate(first + index, first + itemCount, first + itemCount + 1);
     ++itemCount;
+    ++version_;
   }
 
   void MakeRoomFor(int added) {
@@ -70,6 +79,7 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     MakeRoomFor(size - count());
     itemCount = size;
     Wipe(size, capacity());
+    ++version_;
     return this;
   }
 
@@ -77,6 +87,7 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
   void Clear(bool wipe = true) {
     itemCount = 0;
     if (wipe) Wipe(0, capacity());
+    ++version_;
   }
 
   void RemoveAt(int index) { RemoveRange(static_cast<int>(CheckIndex(index, count())), 1); }
@@ -87,6 +98,7 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     std::rotate(first + index, first + index + length, first + itemCount);
     itemCount -= length;
     Wipe(itemCount, itemCount + length);
+    ++version_;
   }
 
   T RemoveLast() {
@@ -96,13 +108,17 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     return last;
   }
 
+  /// Throws, and removes nothing, if `match` changes the list.
   int RemoveAll(const Predicate<T>& match) {
     const auto matches = this->Tester(match);
     const int before = count();
+    const uint64_t stamp = version_;
     std::vector<T> kept;
     for (int i = 0; i < before; ++i) {
       if (!matches(i)) kept.push_back(Get(i));
     }
+    if (version_ != stamp)
+      throw InvalidOperationException("The list changed while it was searched.");
     Assign(kept);
     return before - itemCount;
   }
@@ -112,6 +128,7 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
     const int size = static_cast<int>(source.size());
     if (size != count()) Resize(size);
     for (int i = 0; i < size; ++i) items.Set(i, source[i]);
+    ++version_;
   }
 
   void TrimExcess() { setCapacity(count()); }
@@ -121,6 +138,8 @@ class GrowableList final : public Extends<GrowableList<T>, ListOperations<Growab
 
  private:
   T* entries() const { return static_cast<T*>(items.untyped().data()); }
+
+  uint64_t version_ = 0;
 
   void Wipe(int from, int to) {
     // What is released here may be the last owner of this list.

@@ -59,6 +59,23 @@ TEST(GrowableListTest, ABrokenCountOrArrayFailsEveryUse) {
   }
 }
 
+TEST(GrowableListTest, WhatACallbackWritesIsNeverOverwritten) {
+  const auto list = ListOfFloats({3, 1, 2});
+  const auto writeFirst = [&](float, float) {
+    list->Set(0, 7);
+    return 0;
+  };
+  const auto writeFirstMatching = [&](float value) {
+    list->Set(0, 8);
+    return value == 2;
+  };
+  EXPECT_THROW(list->Sort(Comparison<float>(writeFirst)), InvalidOperationException);
+  EXPECT_EQ(list[0], 7);
+  EXPECT_THROW(list->RemoveAll(writeFirstMatching), InvalidOperationException);
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(list[0], 8);
+}
+
 TEST(GrowableListTest, AnArrayOfANarrowerTypeRefusesOtherEntries) {
   const auto list = NewListOf<Attachment>();
   list->items = Array<Ref<MeshAttachment>>::OfLength(4);
