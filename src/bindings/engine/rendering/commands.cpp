@@ -155,23 +155,39 @@ void Describe(Wrap<CommandBuffer>& w) {
            [](Self self, const RenderTargetBinding& binding) { self.SetRenderTarget(binding); });
   w.Method<Overload<RenderTargetId, RenderTargetId>(&CommandBuffer::SetRenderTarget)>(
       "SetRenderTarget");
+  w.Method<Overload<RenderTargetId, int>(&CommandBuffer::SetRenderTarget)>("SetRenderTarget");
   w.Method<&CommandBuffer::ClearRenderTarget>("ClearRenderTarget");
   w.Method<&CommandBuffer::SetViewport>("SetViewport");
   w.Method<&CommandBuffer::EnableScissor>("EnableScissor");
   w.Method<&CommandBuffer::DisableScissor>("DisableScissor");
   w.Method<&CommandBuffer::SetViewProjection>("SetViewProjection");
+  w.Method<&CommandBuffer::SetViewMatrix>("SetViewMatrix");
+  w.Method<&CommandBuffer::SetProjectionMatrix>("SetProjectionMatrix");
   w.Method("Blit", [](Self self, RenderTargetId from, RenderTargetId to) { self.Blit(from, to); });
   w.Method<&CommandBuffer::Blit>("Blit");
   w.Method("DrawMesh", [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
     self.DrawMesh(mesh, matrix, material);
   });
+  w.Method("DrawMesh", [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material,
+                          int subMesh) { self.DrawMesh(mesh, matrix, material, subMesh); });
+  w.Method("DrawMesh",
+           [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int subMesh,
+              int pass) { self.DrawMesh(mesh, matrix, material, subMesh, pass); });
   w.Method<&CommandBuffer::DrawMesh>("DrawMesh");
+  w.Method("DrawRenderer", [](Self self, const Ref<Renderer>& renderer, MaterialRef material) {
+    self.DrawRenderer(renderer, material);
+  });
   w.Method<&CommandBuffer::DrawRenderer>("DrawRenderer");
   w.Method("SetKeyword", [](Self self, String keyword, bool on) { self.SetKeyword(keyword, on); });
+  w.Method("EnableShaderKeyword",
+           [](Self self, String keyword) { self.SetKeyword(keyword, true); });
+  w.Method("DisableShaderKeyword",
+           [](Self self, String keyword) { self.SetKeyword(keyword, false); });
   DescribeNamedCommands<String>(w);
   DescribeNamedCommands<int>(w);
   DescribeProgramCommands(w);
   w.Property<&CommandBuffer::commandCount>("commandCount");
+  w.Property<&CommandBuffer::sizeInBytes>("sizeInBytes");
   w.AutoProperty<&CommandBuffer::name>("name");
 }
 
@@ -210,6 +226,12 @@ void Describe(Wrap<Drawing>& w) {
            });
   w.Static<Overload<const RenderTargetSetup&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
   w.Static<Overload<const RenderTargetBinding&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
+  w.Static("SetRenderTarget", [](Target color) { Drawing::SetRenderTarget(color); });
+  w.Static<Overload<Target, int>(&Drawing::SetRenderTarget)>("SetRenderTarget");
+  w.Static("ClearRenderTarget", [](bool clearDepth, bool clearColor, Color color) {
+    Drawing::ClearRenderTarget(clearDepth, clearColor, color);
+  });
+  w.Static<&Drawing::ClearRenderTarget>("ClearRenderTarget");
   w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer");
   w.Static<&Drawing::CaptureScreen>("CaptureScreen");
   w.Static<&Drawing::SaveScreenshot>("SaveScreenshot");

@@ -169,5 +169,72 @@ TEST_F(RenderTargetsTest, ARenderPassClearsItsAttachmentsToTheirOwnValuesOrKeeps
   }
 }
 
+TEST_F(RenderTargetsTest, ATargetByIdentifierAndLevelClearsOnlyThatLevel) {
+  using Bind = void (*)(const Ref<RenderTexture>&, int);
+  const Bind byBuffer = [](const Ref<RenderTexture>& texture, int level) {
+    CommandBuffer commands;
+    commands.SetRenderTarget(RenderTargetId(texture), level);
+    commands.ClearRenderTarget(false, true, Color::blue());
+    commands.Execute();
+  };
+  const Bind atOnce = [](const Ref<RenderTexture>& texture, int level) {
+    Drawing::SetRenderTarget(texture, level);
+    Drawing::ClearRenderTarget(false, true, Color::blue());
+  };
+  struct Case {
+    bool mipmaps;
+    int level;
+    Color top;   // level 0
+    Color half;  // what an 8 by 8 copy samples: level 1 where there is one
+    bool throws;
+  };
+  for (const Bind bind : {byBuffer, atOnce}) {
+    for (const Case& c :
+         {Case{true, 0, Color::blue(), kRed, false}, Case{true, 1, kRed, Color::blue(), false},
+          Case{true, 5, kRed, kRed, true}, Case{false, 1, kRed, kRed, true},
+          Case{false, -1, kRed, kRed, true}}) {
+      SCOPED_TRACE(testing::Message() << (bind == byBuffer) << " " << c.mipmaps << " " << c.level);
+      const Ref<RenderTexture> texture = Filled(kRed, c.mipmaps);
+      if (c.mipmaps) {
+        Service<Painter>().SetTarget(texture, nullptr, 1);
+        Service<Painter>().Clear(false, true, kRed);
+      }
+      if (c.throws) {
+        EXPECT_THROW(bind(texture, c.level), ArgumentOutOfRangeException);
+      } else {
+        bind(texture, c.level);
+      }
+      EXPECT_THAT(Texel(texture, 0, 0), LooksLike(c.top));
+      const Ref<RenderTexture> half = New<RenderTexture>(8, 8, 0);
+      Drawing::Blit(texture, half);
+      EXPECT_THAT(Texel(half, 4, 4), LooksLike(c.half));
+    }
+  }
+}
+
+TEST_F(RenderTargetsTest, SettingOneMatrixKeepsTheOtherAsItIsWhenTheBufferRuns) {
+  const Matrix4x4 view = Matrix4x4::Translate({1, 2, 3});
+  const Matrix4x4 projection = Matrix4x4::Ortho(-1, 1, -1, 1, 0, 10);
+  const Matrix4x4 other = Matrix4x4::Translate({0, 0, -5});
+  struct Case {
+    void (CommandBuffer::*set)(const Matrix4x4&);
+    Matrix4x4 view;
+    Matrix4x4 projection;
+  };
+  for (const Case& c : {Case{&CommandBuffer::SetViewMatrix, other, projection},
+                        Case{&CommandBuffer::SetProjectionMatrix, view, other}}) {
+    CommandBuffer commands;
+    (commands.*c.set)(other);
+    const int recorded = commands.sizeInBytes();
+    Service<Painter>().SetMatrices(view, projection);
+    commands.Execute();
+    EXPECT_EQ(Service<Painter>().state().view, c.view);
+    EXPECT_EQ(Service<Painter>().state().projection, c.projection);
+    EXPECT_GT(recorded, CommandBuffer().sizeInBytes());
+    commands.Clear();
+    EXPECT_EQ(commands.sizeInBytes(), CommandBuffer().sizeInBytes());
+  }
+}
+
 }  // namespace
 }  // namespace kr

@@ -23,6 +23,11 @@ void CommandBuffer::Clear() {
   kept_.clear();
 }
 
+int CommandBuffer::sizeInBytes() const {
+  return static_cast<int>(sizeof(*this) + commands_.size() * sizeof(commands_[0]) +
+                          kept_.size() * sizeof(kept_[0]));
+}
+
 void CommandBuffer::Execute() const {
   // A command may log, and a listener may then change this buffer.
   for (const auto& command : std::vector(commands_)) command();
@@ -37,6 +42,10 @@ void CommandBuffer::SetRenderTarget(const RenderTargetBinding& binding) {
   kept.color = Keep(binding.color);
   kept.depth = Keep(binding.depth);
   Record([kept] { kept.Bind(); });
+}
+
+void CommandBuffer::SetRenderTarget(RenderTargetId color, int mipLevel) {
+  Record([kept = RenderTargetBinding{Keep(color), {}}, mipLevel] { kept.BindLevel(mipLevel); });
 }
 
 void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, Color color) {
@@ -57,6 +66,20 @@ void CommandBuffer::DisableScissor() {
 
 void CommandBuffer::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
   Record([=] { Service<Painter>().SetMatrices(view, projection); });
+}
+
+void CommandBuffer::SetViewMatrix(const Matrix4x4& view) {
+  Record([=] {
+    Painter& painter = Service<Painter>();
+    painter.SetMatrices(view, painter.state().projection);
+  });
+}
+
+void CommandBuffer::SetProjectionMatrix(const Matrix4x4& projection) {
+  Record([=] {
+    Painter& painter = Service<Painter>();
+    painter.SetMatrices(painter.state().view, projection);
+  });
 }
 
 void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination,

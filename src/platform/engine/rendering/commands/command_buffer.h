@@ -22,17 +22,23 @@ class CommandBuffer : public Extends<CommandBuffer> {
   explicit CommandBuffer(String name = "") : name(std::move(name)) {}
 
   int commandCount() const { return static_cast<int>(commands_.size()); }
+  /// What the recorded commands take up, not counting the objects that they keep alive.
+  int sizeInBytes() const;
   void Clear();
   /// A command that throws ends the run.
   void Execute() const;
 
   void SetRenderTarget(RenderTargetId color, RenderTargetId depth = {});
   void SetRenderTarget(const RenderTargetBinding& binding);
+  void SetRenderTarget(RenderTargetId color, int mipLevel);
   void ClearRenderTarget(bool clearDepth, bool clearColor, Color color);
   void SetViewport(Rect pixels);
   void EnableScissor(Rect pixels);
   void DisableScissor();
   void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection);
+  /// Each of these keeps the other matrix as it is when the command runs.
+  void SetViewMatrix(const Matrix4x4& view);
+  void SetProjectionMatrix(const Matrix4x4& projection);
 
   /// A pass of -1 means each pass of the material. The destination stays the target.
   void Blit(RenderTargetId source, RenderTargetId destination,

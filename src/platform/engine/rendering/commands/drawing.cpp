@@ -48,6 +48,14 @@ void Drawing::BlitMultiTap(const Ref<Texture>& source, const Ref<RenderTexture>&
   Blit(source, destination, material, pass);
 }
 
+void Drawing::SetRenderTarget(const Ref<RenderTexture>& color, int mipLevel) {
+  RenderTargetBinding{RenderTargetId::Of(RenderTexture::OrScreen(color)), {}}.BindLevel(mipLevel);
+}
+
+void Drawing::ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth) {
+  Service<Painter>().Clear(clearDepth, clearColor, color, depth);
+}
+
 void Drawing::ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) {
   buffer->Execute();
 }

@@ -39,6 +39,10 @@ struct Drawing {
                            int pass = -1);
   static void SetRenderTarget(const RenderTargetSetup& setup) { setup.Bind(); }
   static void SetRenderTarget(const RenderTargetBinding& binding) { binding.Bind(); }
+  /// Throws unless the texture has that level.
+  static void SetRenderTarget(const Ref<RenderTexture>& color, int mipLevel = 0);
+  /// Inside the viewport of the current target.
+  static void ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth = 1);
   static void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer);
 
   /// Calls a native plug-in with the graphics context current. Null is ignored.

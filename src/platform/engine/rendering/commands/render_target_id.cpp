@@ -56,7 +56,13 @@ void BindAndLoad(const Ref<RenderTexture>& color, const Ref<RenderTexture>& dept
 }  // namespace
 
 void RenderTargetBinding::Bind() const {
-  BindAndLoad(color.RequireTarget(), depth.isNone() ? nullptr : depth.RequireTarget(), 0, colorLoad,
+  BindLevel(0);
+}
+
+void RenderTargetBinding::BindLevel(int mipLevel) const {
+  const Ref<RenderTexture> target = color.RequireTarget();
+  CheckRange(mipLevel, 1, MipCountOf(*RenderTexture::OrScreen(target)));
+  BindAndLoad(target, depth.isNone() ? nullptr : depth.RequireTarget(), mipLevel, colorLoad,
               depthLoad);
 }
 

@@ -65,6 +65,8 @@ struct RenderTargetBinding {
   /// Makes them the current target, and clears what the load actions say. A clear sets the
   /// colour to transparent black, the depth to the far plane and the stencil to 0.
   void Bind() const;
+  /// As `Bind`, drawing into one level of the colour target; throws unless it has that level.
+  void BindLevel(int mipLevel) const;
 
   RenderTargetId color;
   RenderTargetId depth;
