@@ -44,6 +44,16 @@ static class RenderTargetTests
         Drawing.ExecuteCommandBuffer(commands);
         Check.Equal(Texel(other), Color.clear);
 
+        var level = new CommandBuffer();
+        level.SetRenderTarget(texture, 0);
+        level.ClearRenderTarget(false, true, Color.blue);
+        Drawing.ExecuteCommandBuffer(level);
+        Check.Equal(Texel(texture), Color.blue);
+        Drawing.SetRenderTarget(other, 0);
+        Drawing.ClearRenderTarget(false, true, Color.green);
+        Check.Equal(Texel(other), Color.green);
+        Check.Fails("OutOfRange", () => Drawing.SetRenderTarget(texture, 1));
+
         Check.Fails("one colour buffer", () => Drawing.SetRenderTarget(
             new RenderTargetSetup(new[] { texture.buffer, other.buffer }, new RenderBuffer())));
         Check.Fails("OutOfRange", () => Drawing.SetRenderTarget(
