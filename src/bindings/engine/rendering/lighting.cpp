@@ -11,12 +11,17 @@ namespace {
 
 void Describe(Wrap<Light>& w) {
   w.Constructor<>();
+  w.Method<&Light::Reset>("Reset");
   w.AutoProperty<&Light::type>("type");
   w.AutoProperty<&Light::color>("color");
   w.AutoProperty<&Light::intensity>("intensity");
   w.AutoProperty<&Light::range>("range");
   w.AutoProperty<&Light::spotAngle>("spotAngle");
   w.AutoProperty<&Light::shadowStrength>("shadowStrength");
+  w.AutoProperty<&Light::shadows>("shadows");
+  w.AutoProperty<&Light::renderMode>("renderMode");
+  w.AutoProperty<&Light::bounceIntensity>("bounceIntensity");
+  w.AutoProperty<&Light::cullingMask>("cullingMask");
   w.AutoProperty<&Light::bakingOutput>("bakingOutput");
 }
 

@@ -75,6 +75,10 @@ void Describe(Wrap<SpriteRenderer>& w) {
   w.AutoProperty<&SpriteRenderer::color>("color");
   w.AutoProperty<&SpriteRenderer::flipX>("flipX");
   w.AutoProperty<&SpriteRenderer::flipY>("flipY");
+  w.AutoProperty<&SpriteRenderer::drawMode>("drawMode");
+  w.AutoProperty<&SpriteRenderer::maskInteraction>("maskInteraction");
+  w.AutoProperty<&SpriteRenderer::spriteSortPoint>("spriteSortPoint");
+  w.Property<&SpriteRenderer::size, &SpriteRenderer::setSize>("size");
 }
 
 template <class T>

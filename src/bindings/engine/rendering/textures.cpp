@@ -134,6 +134,8 @@ void Describe(Wrap<Sprite>& w) {
   w.Property<&Sprite::texture>("texture");
   w.Property<&Sprite::rect>("rect");
   w.Property<&Sprite::textureRect>("textureRect");
+  w.Property<&Sprite::textureRectOffset>("textureRectOffset");
+  w.Property<&Sprite::packed>("packed");
   w.Property<&Sprite::uvRect>("uvRect");
   w.Property<&Sprite::pivot>("pivot");
   w.Property<&Sprite::pixelsPerUnit>("pixelsPerUnit");

@@ -56,6 +56,20 @@ TEST_F(LightingTest, APointLightReachesAsFarAsItsRangeAndFadesTowardsIt) {
        0},
       {"disabled", [](Light& light) { light.setEnabled(false); }, {0, 0}, 0},
       {"baked", [](Light& light) { light.bakingOutput.isBaked = true; }, {0, 0}, 0},
+      {"masked off the quad's layer", [](Light& light) { light.cullingMask = ~1; }, {0, 0}, 0},
+      {"masked to the quad's layer",
+       [](Light& light) { light.cullingMask = 1; },
+       {0, 0},
+       Reach(1, 4)},
+      {"reset to a new light's range and colour",
+       [](Light& light) {
+         light.intensity = 0.5f;
+         light.cullingMask = 0;
+         light.Reset();
+         light.type = LightType::Point;
+       },
+       {0, 0},
+       Reach(1, 10)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -30,6 +30,31 @@ TEST_F(RenderersTest, ASpriteShowsItsRectangleAroundItsPivotTintedAndFlipped) {
   }
 }
 
+TEST_F(RenderersTest, ASpriteRendererSizeIsTheSpritesUnlessSetForAnotherDrawMode) {
+  struct Case {
+    const char* name;
+    SpriteDrawMode mode;
+    std::optional<Vector2> set;
+    Vector2 expected;
+  };
+  // A sprite of 4 by 2 texels at 2 texels a unit.
+  const Case cases[] = {
+      {"simple", SpriteDrawMode::Simple, {}, {2, 1}},
+      {"simple ignores what is set", SpriteDrawMode::Simple, Vector2{3, 4}, {2, 1}},
+      {"sliced starts as the sprite", SpriteDrawMode::Sliced, {}, {2, 1}},
+      {"sliced keeps what is set", SpriteDrawMode::Sliced, Vector2{3, 4}, {3, 4}},
+      {"tiled keeps what is set", SpriteDrawMode::Tiled, Vector2{0, 0}, {0, 0}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(New<Texture2D>(4, 2), {0, 0, 4, 2}, {0.5f, 0.5f}, 2);
+    renderer->drawMode = test.mode;
+    if (test.set) renderer->setSize(*test.set);
+    EXPECT_EQ(renderer->size(), test.expected);
+  }
+}
+
 TEST_F(RenderersTest, JoinedSpritesKeepTheirPlacesTintsAndOrderAmongOthers) {
   const Ref<Sprite> sprite = Sprite::Create(Texture2D::whiteTexture(), {0, 0, 1, 1}, {}, 1);
   const auto block = New<MaterialPropertyBlock>();

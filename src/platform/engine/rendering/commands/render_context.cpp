@@ -102,7 +102,7 @@ class ItemDrawer {
   void DrawAlone(const DrawItem& item, const Material& material, int pass) {
     batcher_.Flush();
     if (!itemLights_ && !lights_.empty()) {
-      itemLights_ = DrawLights::Pick(lights_, item.worldBounds);
+      itemLights_ = DrawLights::Pick(lights_, item.worldBounds, item.layer);
     }
     Service<Painter>().Draw(item, material, pass, overrides_,
                             itemLights_ ? &*itemLights_ : nullptr);

@@ -10,6 +10,16 @@ void SpriteRenderer::Reflect(MemberTable& members) {
   members.Field<&SpriteRenderer::color>("color");
   members.Field<&SpriteRenderer::flipX>("flipX");
   members.Field<&SpriteRenderer::flipY>("flipY");
+  members.Field<&SpriteRenderer::drawMode>("drawMode");
+  members.Field<&SpriteRenderer::maskInteraction>("maskInteraction");
+  members.Field<&SpriteRenderer::spriteSortPoint>("spriteSortPoint");
+}
+
+Vector2 SpriteRenderer::size() const {
+  if (drawMode != SpriteDrawMode::Simple && size_) return *size_;
+  if (!sprite) return {};
+  const Vector3 size = sprite->bounds().size();
+  return {size.x, size.y};
 }
 
 Bounds SpriteRenderer::localBounds() const {

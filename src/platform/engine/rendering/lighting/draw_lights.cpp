@@ -20,8 +20,10 @@ float Brightness(Color color) {
 }  // namespace
 
 LocalLight LocalLight::Of(const Light& light, const Matrix4x4& place) {
-  LocalLight local = {
-      .position = place.position(), .range = light.range, .color = light.color * light.intensity};
+  LocalLight local = {.position = place.position(),
+                      .range = light.range,
+                      .color = light.color * light.intensity,
+                      .cullingMask = light.cullingMask};
   if (light.type != LightType::Spot) return local;
 
   const float halfAngle = Math::Clamp(light.spotAngle, 0.f, 180.f) / 2 * Math::kDegToRad;
@@ -33,7 +35,7 @@ LocalLight LocalLight::Of(const Light& light, const Matrix4x4& place) {
   return local;
 }
 
-DrawLights DrawLights::Pick(std::span<const LocalLight> lights, const Bounds& bounds) {
+DrawLights DrawLights::Pick(std::span<const LocalLight> lights, const Bounds& bounds, int layer) {
   struct Candidate {
     const LocalLight* light = nullptr;
     float strength = 0;
@@ -41,7 +43,7 @@ DrawLights DrawLights::Pick(std::span<const LocalLight> lights, const Bounds& bo
   std::array<Candidate, kMost> strongest = {};
   int found = 0;
   for (const LocalLight& light : lights) {
-    if (!(light.range > 0)) continue;
+    if (!(light.range > 0) || (light.cullingMask & (1 << layer)) == 0) continue;
     const float reach = 1 - bounds.SqrDistance(light.position) / (light.range * light.range);
     const float strength = Brightness(light.color) * reach * reach;
     if (!(reach > 0) || !(strength > 0)) continue;

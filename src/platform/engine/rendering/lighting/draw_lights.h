@@ -23,6 +23,7 @@ struct LocalLight {
   /// 1 for a point light. With `spotAxis` it turns the cosine of the angle from the axis into the
   /// cone's falloff, which is 1 inside the cone and 0 outside it.
   float spotOffset = 1;
+  int cullingMask = -1;  ///< The layers it lights.
 };
 
 /// The point and spot lights that reach one draw, the strongest first, in the form of the shaders'
@@ -31,9 +32,9 @@ struct LocalLight {
 struct DrawLights {
   static constexpr int kMost = 4;
 
-  /// Those whose range reaches the bounds, by their colour's brightness weighed by how far in
-  /// they reach.
-  static DrawLights Pick(std::span<const LocalLight> lights, const Bounds& bounds);
+  /// Those that light the draw's layer and whose range reaches its bounds, by their colour's
+  /// brightness weighed by how far in they reach.
+  static DrawLights Pick(std::span<const LocalLight> lights, const Bounds& bounds, int layer);
 
   int count = 0;
   std::array<Vector4, kMost> positions = {};  ///< w: one over the range squared.

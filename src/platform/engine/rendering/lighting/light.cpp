@@ -12,7 +12,25 @@ void Light::Reflect(MemberTable& members) {
   members.Field<&Light::range>("range");
   members.Field<&Light::spotAngle>("spotAngle");
   members.Field<&Light::shadowStrength>("shadowStrength");
+  members.Field<&Light::shadows>("shadows");
+  members.Field<&Light::renderMode>("renderMode");
+  members.Field<&Light::bounceIntensity>("bounceIntensity");
+  members.Field<&Light::cullingMask>("cullingMask");
   members.Copied<&Light::bakingOutput>();
+}
+
+void Light::Reset() {
+  type = LightType::Directional;
+  color = Color::white();
+  intensity = 1;
+  range = 10;
+  spotAngle = 30;
+  shadowStrength = 1;
+  shadows = LightShadows::None;
+  renderMode = LightRenderMode::Auto;
+  bounceIntensity = 1;
+  cullingMask = -1;
+  bakingOutput = {};
 }
 
 void Light::OnEnable() {

@@ -23,6 +23,10 @@ class Sprite : public Extends<Sprite, EngineObject> {
   Rect rect() const { return rect_; }
   /// Sprites are never trimmed, so this is `rect()`.
   Rect textureRect() const { return rect_; }
+  /// Where `textureRect()` lies in `rect()`: nothing is trimmed, so at its corner.
+  Vector2 textureRectOffset() const { return {}; }
+  /// Sprites keep the texture they were made from; an atlas only lists them.
+  bool packed() const { return false; }
   /// The rectangle in texture coordinates.
   Rect uvRect() const;
   /// In texels from the rectangle's bottom left.
