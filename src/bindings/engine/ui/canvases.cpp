@@ -69,6 +69,8 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::pixelSize>("pixelSize");
   w.AutoProperty<&Canvas::sortingOrder>("sortingOrder");
   w.AutoProperty<&Canvas::overrideSorting>("overrideSorting");
+  w.Property<&Canvas::sortingLayerName, &Canvas::setSortingLayerName>("sortingLayerName");
+  w.AutoProperty<&Canvas::sortingLayerId>("sortingLayerId");
   w.AutoProperty<&Canvas::planeDistance>("planeDistance");
   w.AutoProperty<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
   w.Event<&Canvas::preWillRender>("preWillRender");

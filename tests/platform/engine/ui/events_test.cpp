@@ -2,6 +2,7 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/ui/canvas/canvas_group.h"
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
@@ -108,6 +109,30 @@ TEST_F(EventsTest, TheTopmostGraphicThatTakesPointersWins) {
   EXPECT_EQ(click(), "upper ");
   upper->transform()->setLocalScale({});
   EXPECT_EQ(click(), "");
+}
+
+TEST_F(EventsTest, ACanvasSortingLayerComesBeforeItsOrder) {
+  SortingLayer::Define({"Back", "Default", "Front"});
+  const auto lower = AddButton({0, 0, 100, 100}, "lower ");
+  AddButton({0, 0, 100, 100}, "upper ");
+  const auto inner = lower->gameObject()->AddComponent<Canvas>();
+  lower->gameObject()->AddComponent<GraphicRaycaster>();
+  inner->overrideSorting = true;
+  inner->sortingOrder = 5;
+  const struct {
+    const char* layer;
+    const char* named;
+    const char* wins;
+  } cases[] = {
+      {"Back", "Back", "upper "}, {"Front", "Front", "lower "}, {"Nowhere", "Default", "lower "}};
+  for (const auto& c : cases) {
+    inner->setSortingLayerName(c.layer);
+    EXPECT_EQ(inner->sortingLayerName(), c.named);
+    Step();
+    clicks.clear();
+    Click({50, 50});
+    EXPECT_EQ(clicks, c.wins) << c.layer;
+  }
 }
 
 TEST_F(EventsTest, AMaskHidesFromPointersToo) {

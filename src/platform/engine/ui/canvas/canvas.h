@@ -54,6 +54,11 @@ class Canvas : public Extends<Canvas, Behaviour> {
   /// A higher one is drawn later. An inner canvas uses its own only if it overrides the sorting.
   int sortingOrder = 0;
   bool overrideSorting = false;
+  /// The band of the drawing order it lies in, before its order counts; an unknown name gives
+  /// "Default".
+  String sortingLayerName() const;
+  void setSortingLayerName(const String& name);
+  int sortingLayerId = 0;
   /// From the camera, for `CameraPlane`.
   float planeDistance = 100;
   /// A sprite with this many pixels to the unit is drawn at one canvas unit to the texel.

@@ -52,6 +52,7 @@ void CanvasPainter::Paint(const std::vector<CanvasLayer>& layers, DrawList& draw
     DrawItem common;
     common.matrix = layer.root->transform()->localToWorldMatrix();
     common.layer = layer.canvas->sceneObject().layer();
+    common.sortingLayerId = layer.canvas->sortingLayerId;
     common.sortingOrder = layer.canvas->sortingOrder;
     common.queue = kQueue;
     common.sortPoint = common.matrix.position();
