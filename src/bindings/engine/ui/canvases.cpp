@@ -71,6 +71,7 @@ void Describe(Wrap<Canvas>& w) {
   w.AutoProperty<&Canvas::overrideSorting>("overrideSorting");
   w.Property<&Canvas::sortingLayerName, &Canvas::setSortingLayerName>("sortingLayerName");
   w.AutoProperty<&Canvas::sortingLayerId>("sortingLayerId");
+  w.Property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>("pixelPerfect");
   w.AutoProperty<&Canvas::planeDistance>("planeDistance");
   w.AutoProperty<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
   w.Event<&Canvas::preWillRender>("preWillRender");

@@ -18,6 +18,7 @@ void Canvas::Reflect(MemberTable& members) {
   members.Field<&Canvas::sortingOrder>("sortingOrder");
   members.Field<&Canvas::overrideSorting>("overrideSorting");
   members.Field<&Canvas::sortingLayerId>("sortingLayerId");
+  members.Field<&Canvas::pixelPerfect_>("pixelPerfect");
   members.Field<&Canvas::planeDistance>("planeDistance");
   members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
 }

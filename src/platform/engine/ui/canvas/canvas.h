@@ -59,6 +59,10 @@ class Canvas : public Extends<Canvas, Behaviour> {
   String sortingLayerName() const;
   void setSortingLayerName(const String& name);
   int sortingLayerId = 0;
+  /// Whether a canvas on the screen puts its vertices on whole pixels, so edges stay sharp; an
+  /// inner canvas follows the outermost.
+  bool pixelPerfect() { return rootCanvas()->pixelPerfect_; }
+  void setPixelPerfect(bool snap) { pixelPerfect_ = snap; }
   /// From the camera, for `CameraPlane`.
   float planeDistance = 100;
   /// A sprite with this many pixels to the unit is drawn at one canvas unit to the texel.
@@ -68,6 +72,7 @@ class Canvas : public Extends<Canvas, Behaviour> {
   RenderMode renderMode_ = RenderMode::Overlay;
   Ref<Camera> worldCamera_;
   float scaleFactor_ = 1;
+  bool pixelPerfect_ = false;
 };
 
 }  // namespace kr
