@@ -33,6 +33,8 @@ void Describe(Wrap<AudioListener>& w) {
   w.Constructor<>();
   w.AutoProperty<&AudioListener::volume>("volume");
   w.AutoProperty<&AudioListener::paused>("paused");
+  w.Static<&AudioListener::GetOutputData>("GetOutputData");
+  w.Static<&AudioListener::GetSpectrumData>("GetSpectrumData");
 }
 
 void Describe(Wrap<AudioSource>& w) {
@@ -66,6 +68,8 @@ void Describe(Wrap<AudioSource>& w) {
 void Describe(Wrap<AudioMixer>& w) {
   w.Method<&AudioMixer::GetFloat>("GetFloat");
   w.Method<&AudioMixer::SetFloat>("SetFloat");
+  w.Method<&AudioMixer::ClearFloat>("ClearFloat");
+  w.Method<&AudioMixer::FindMatchingGroups>("FindMatchingGroups");
   w.Method<&AudioMixer::FindGroup>("FindGroup");
   w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
   w.Method<&AudioMixer::TransitionToSnapshots>("TransitionToSnapshots");

@@ -69,6 +69,9 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::pixelSize>("pixelSize");
   w.AutoProperty<&Canvas::sortingOrder>("sortingOrder");
   w.AutoProperty<&Canvas::overrideSorting>("overrideSorting");
+  w.Property<&Canvas::sortingLayerName, &Canvas::setSortingLayerName>("sortingLayerName");
+  w.AutoProperty<&Canvas::sortingLayerId>("sortingLayerId");
+  w.Property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>("pixelPerfect");
   w.AutoProperty<&Canvas::planeDistance>("planeDistance");
   w.AutoProperty<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
   w.Event<&Canvas::preWillRender>("preWillRender");

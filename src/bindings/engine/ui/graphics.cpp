@@ -97,6 +97,7 @@ void Describe(Wrap<Image>& w) {
   w.Property<&Image::fillCenter, &Image::setFillCenter>("fillCenter");
   w.Property<&Image::fill, &Image::setFill>("fill");
   w.Property<&Image::fillAmount, &Image::setFillAmount>("fillAmount");
+  w.AutoProperty<&Image::alphaHitTestMinimumThreshold>("alphaHitTestMinimumThreshold");
   w.Property<&Image::pixelsPerUnit>("pixelsPerUnit");
   w.Property<&Image::mainTexture>("mainTexture");
   RepeatLayoutSizes(w);

@@ -103,8 +103,33 @@ bool AudioMixer::GetFloat(const String& name, Out<float> value) const {
 
 bool AudioMixer::SetFloat(const String& name, float value) {
   AudioMixerValue* exposed = FindValue(name);
-  if (exposed) exposed->value = value;
-  return exposed;
+  if (!exposed) return false;
+  const bool kept = std::ranges::any_of(authored_, [&](const auto& v) { return v.name == name; });
+  if (!kept) authored_.push_back(*exposed);
+  exposed->value = value;
+  return true;
+}
+
+bool AudioMixer::ClearFloat(const String& name) {
+  AudioMixerValue* exposed = FindValue(name);
+  if (!exposed) return false;
+  std::erase_if(fades_, [&](const Fade& fade) { return fade.name == name; });
+  const auto kept = std::ranges::find_if(authored_, [&](const auto& v) { return v.name == name; });
+  if (kept != authored_.end()) {
+    exposed->value = kept->value;
+    authored_.erase(kept);
+  }
+  return true;
+}
+
+Array<Ref<AudioMixerGroup>> AudioMixer::FindMatchingGroups(const String& text) {
+  std::vector<Ref<AudioMixerGroup>> found;
+  for (int i = 0; groups_ && i < groups_.length(); ++i) {
+    if (!groups_[i] || groups_[i]->name().text().find(text.text()) == std::string::npos) continue;
+    groups_[i]->mixer_ = this;
+    found.push_back(groups_[i]);
+  }
+  return Array<Ref<AudioMixerGroup>>::Of(found);
 }
 
 AudioMixerValue* AudioMixer::FindValue(const String& name) const {

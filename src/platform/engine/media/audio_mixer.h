@@ -61,6 +61,12 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   /// False for a name that the mixer does not expose.
   bool GetFloat(const String& name, Out<float> value) const;
   bool SetFloat(const String& name, float value);
+  /// Gives the value back what the mixer was authored with and stops its move; false for a name
+  /// that the mixer does not expose.
+  bool ClearFloat(const String& name);
+
+  /// The groups whose name holds that text, in order; all of them for an empty text.
+  Array<Ref<AudioMixerGroup>> FindMatchingGroups(const String& text);
 
   /// Null for an unknown name.
   Ref<AudioMixerGroup> FindGroup(const String& name) { return Find(groups_, name); }
@@ -100,6 +106,8 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   Array<Ref<AudioMixerGroup>> groups_;
   Array<Ref<AudioMixerSnapshot>> snapshots_;
   std::vector<Fade> fades_;
+  /// What each changed value was authored with, kept from its first change.
+  std::vector<AudioMixerValue> authored_;
   float fadeStart_ = 0;
   float fadeSeconds_ = 0;
 };

@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/assets/built_in_resources.h"
 #include "platform/engine/assets/bundle_file.h"
+#include "platform/engine/media/audio_listener.h"
+#include "platform/engine/media/audio_mixer.h"
 #include "platform/engine/media/audio_source.h"
 #include "platform/engine/media/video_player.h"
 #include "platform/engine/scene/game_object.h"
@@ -166,6 +171,70 @@ TEST_F(Media, AMixerMovesToItsSnapshotsOverTime) {
   EXPECT_THROW(mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud}),
                                             Array<float>::Of({1, 1}), 0),
                ArgumentException);
+}
+
+TEST_F(Media, AClearedMixerValueGoesBackToWhatWasAuthored) {
+  package.Write(std::string(BuiltInResources::kFileName),
+                BundleFile::Pack({{"mixer.asset", R"({"$type": "Engine.Audio.AudioMixer",
+      "values": [{"name": "volume", "value": 2}],
+      "groups": [{"name": "Music"}, {"name": "Sound"}, {"name": "Music Echo"}],
+      "snapshots": [{"name": "Loud", "values": [{"name": "volume", "value": 8}]}]})"}}));
+  const auto mixer = BuiltInResources::Load<AudioMixer>("mixer");
+  ASSERT_TRUE(mixer);
+  float value = 0;
+  mixer->SetFloat("volume", 5);
+  mixer->SetFloat("volume", 6);
+  EXPECT_TRUE(mixer->ClearFloat("volume"));
+  EXPECT_TRUE(mixer->GetFloat("volume", value));
+  EXPECT_EQ(value, 2);
+  // A move under way stops, or it would write over the cleared value on the next frame.
+  mixer->FindSnapshot("Loud")->TransitionTo(1);
+  StepSeconds(0.5);
+  EXPECT_TRUE(mixer->ClearFloat("volume"));
+  StepSeconds(1);
+  EXPECT_TRUE(mixer->GetFloat("volume", value));
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(mixer->ClearFloat("pitch"));
+
+  const struct {
+    const char* text;
+    std::vector<std::string> names;
+  } searches[] = {
+      {"Music", {"Music", "Music Echo"}}, {"", {"Music", "Sound", "Music Echo"}}, {"Voice", {}}};
+  for (const auto& search : searches) {
+    const auto groups = mixer->FindMatchingGroups(search.text);
+    std::vector<std::string> names;
+    for (int i = 0; i < groups.length(); ++i) {
+      EXPECT_EQ(groups[i]->mixer(), mixer);
+      names.push_back(groups[i]->name().text());
+    }
+    EXPECT_EQ(names, search.names) << search.text;
+  }
+}
+
+TEST_F(Media, TheListenerHearsSilenceOfTheAskedLength) {
+  const struct {
+    int length;
+    bool spectrumFits;
+  } cases[] = {{64, true}, {8192, true}, {256, true}, {100, false}, {32, false}, {16384, false}};
+  for (const auto& c : cases) {
+    const auto output = Array<float>::OfLength(c.length);
+    std::ranges::fill(output.span(), 1.0f);
+    AudioListener::GetOutputData(output, 0);
+    EXPECT_TRUE(std::ranges::all_of(output.span(), [](float v) { return v == 0; })) << c.length;
+
+    const auto spectrum = Array<float>::OfLength(c.length);
+    std::ranges::fill(spectrum.span(), 1.0f);
+    if (c.spectrumFits) {
+      AudioListener::GetSpectrumData(spectrum, 0, SpectrumWindow::Hanning);
+      EXPECT_TRUE(std::ranges::all_of(spectrum.span(), [](float v) { return v == 0; }));
+    } else {
+      EXPECT_THROW(AudioListener::GetSpectrumData(spectrum, 0, SpectrumWindow::Hanning),
+                   ArgumentException)
+          << c.length;
+    }
+  }
+  EXPECT_THROW(AudioListener::GetOutputData(nullptr, 0), ArgumentNullException);
 }
 
 class Films : public EngineTest {

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "base/service.h"
 #include "platform/engine/rendering/commands/draw_list.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/canvas/canvas_group.h"
@@ -183,6 +186,33 @@ TEST_F(UIDrawingTest, NeighboursThatLookAlikeShareADraw) {
   DrawList draws;
   CanvasPainter().Paint(Service<CanvasUpdater>().layers(), draws);
   EXPECT_EQ(draws.items().size(), 2u);
+}
+
+TEST_F(UIDrawingTest, APixelPerfectCanvasPutsItsCornersOnWholePixels) {
+  backdrop->setEnabled(false);
+  AddBox({10.3f, 20.7f, 20.2f, 15.45f}, Color::red());
+  const struct {
+    float scale;
+    bool snap;
+  } cases[] = {{1, true}, {2, true}, {0.75f, true}, {0.75f, false}};
+  // One painter throughout, so that a change of the grid alone has to build the mesh again.
+  CanvasPainter painter;
+  for (const auto& c : cases) {
+    canvas->setScaleFactor(c.scale);
+    canvas->setPixelPerfect(c.snap);
+    Step();
+    DrawList draws;
+    painter.Paint(Service<CanvasUpdater>().layers(), draws);
+    ASSERT_EQ(draws.items().size(), 1u);
+    const Matrix4x4 toScreen = draws.items()[0].matrix;
+    bool whole = true;
+    for (const Vector3& corner : draws.items()[0].mesh->vertices()) {
+      const Vector3 pixel = toScreen.MultiplyPoint3x4(corner);
+      whole &= std::abs(pixel.x - std::round(pixel.x)) < 1e-3f &&
+               std::abs(pixel.y - std::round(pixel.y)) < 1e-3f;
+    }
+    EXPECT_EQ(whole, c.snap) << c.scale;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/canvas/canvas_group.h"
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
@@ -108,6 +111,58 @@ TEST_F(EventsTest, TheTopmostGraphicThatTakesPointersWins) {
   EXPECT_EQ(click(), "upper ");
   upper->transform()->setLocalScale({});
   EXPECT_EQ(click(), "");
+}
+
+TEST_F(EventsTest, ACanvasSortingLayerComesBeforeItsOrder) {
+  SortingLayer::Define({"Back", "Default", "Front"});
+  const auto lower = AddButton({0, 0, 100, 100}, "lower ");
+  AddButton({0, 0, 100, 100}, "upper ");
+  const auto inner = lower->gameObject()->AddComponent<Canvas>();
+  lower->gameObject()->AddComponent<GraphicRaycaster>();
+  inner->overrideSorting = true;
+  inner->sortingOrder = 5;
+  const struct {
+    const char* layer;
+    const char* named;
+    const char* wins;
+  } cases[] = {
+      {"Back", "Back", "upper "}, {"Front", "Front", "lower "}, {"Nowhere", "Default", "lower "}};
+  for (const auto& c : cases) {
+    inner->setSortingLayerName(c.layer);
+    EXPECT_EQ(inner->sortingLayerName(), c.named);
+    Step();
+    clicks.clear();
+    Click({50, 50});
+    EXPECT_EQ(clicks, c.wins) << c.layer;
+  }
+}
+
+TEST_F(EventsTest, AnImageMissesWhereItsSpriteIsTooClear) {
+  // Four texels wide: clear on the left half, half clear, then solid.
+  const auto texture = New<Texture2D>(4, 1);
+  for (int x = 0; x < 4; ++x)
+    texture->SetPixel(x, 0, Color::white().WithAlpha(x < 2 ? 0 : x - 1.5f));
+  const auto button = AddButton({0, 0, 400, 100}, "x");
+  const auto image = button->gameObject()->GetComponent<Image>();
+  image->setSprite(Sprite::Create(texture, {0, 0, 4, 1}, {0.5f, 0.5f}, 100));
+  const struct {
+    float threshold;
+    const char* hits;  // at the four texels
+  } cases[] = {{0, "xxxx"}, {0.1f, "xx"}, {0.5f, "xx"}, {0.6f, "x"}, {1.5f, ""}};
+  for (const auto& c : cases) {
+    image->alphaHitTestMinimumThreshold = c.threshold;
+    clicks.clear();
+    for (const float x : {50.f, 150.f, 250.f, 350.f}) Click({x, 50});
+    EXPECT_EQ(clicks, c.hits) << c.threshold;
+  }
+
+  // Sliced, the one-texel borders keep their size: only the last unit shows the solid texel.
+  image->setSprite(Sprite::Create(texture, {0, 0, 4, 1}, {0.5f, 0.5f}, 100, {1, 0, 1, 0}));
+  image->setKind(Image::Kind::Sliced);
+  image->alphaHitTestMinimumThreshold = 0.6f;
+  clicks.clear();
+  for (const float x : {150.f, 350.f, 399.5f}) Click({x, 50});
+  EXPECT_EQ(clicks, "x");
 }
 
 TEST_F(EventsTest, AMaskHidesFromPointersToo) {

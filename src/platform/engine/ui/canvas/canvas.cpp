@@ -4,6 +4,7 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
@@ -16,6 +17,8 @@ void Canvas::Reflect(MemberTable& members) {
   members.Field<&Canvas::scaleFactor_>("scaleFactor");
   members.Field<&Canvas::sortingOrder>("sortingOrder");
   members.Field<&Canvas::overrideSorting>("overrideSorting");
+  members.Field<&Canvas::sortingLayerId>("sortingLayerId");
+  members.Field<&Canvas::pixelPerfect_>("pixelPerfect");
   members.Field<&Canvas::planeDistance>("planeDistance");
   members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
 }
@@ -57,6 +60,14 @@ void Canvas::setScaleFactor(float factor) {
   constexpr float kSmallest = 0.01f;
   scaleFactor_ = Math::Clamp(factor, kSmallest, 1 / kSmallest);
   FitToView();
+}
+
+String Canvas::sortingLayerName() const {
+  return SortingLayer::IdToName(sortingLayerId);
+}
+
+void Canvas::setSortingLayerName(const String& name) {
+  sortingLayerId = std::max(SortingLayer::NameToId(name), 0);
 }
 
 Vector2 Canvas::pixelSize() {

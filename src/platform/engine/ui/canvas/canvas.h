@@ -54,6 +54,15 @@ class Canvas : public Extends<Canvas, Behaviour> {
   /// A higher one is drawn later. An inner canvas uses its own only if it overrides the sorting.
   int sortingOrder = 0;
   bool overrideSorting = false;
+  /// The band of the drawing order it lies in, before its order counts; an unknown name gives
+  /// "Default".
+  String sortingLayerName() const;
+  void setSortingLayerName(const String& name);
+  int sortingLayerId = 0;
+  /// Whether a canvas on the screen puts its vertices on whole pixels, so edges stay sharp; an
+  /// inner canvas follows the outermost.
+  bool pixelPerfect() { return rootCanvas()->pixelPerfect_; }
+  void setPixelPerfect(bool snap) { pixelPerfect_ = snap; }
   /// From the camera, for `CameraPlane`.
   float planeDistance = 100;
   /// A sprite with this many pixels to the unit is drawn at one canvas unit to the texel.
@@ -63,6 +72,7 @@ class Canvas : public Extends<Canvas, Behaviour> {
   RenderMode renderMode_ = RenderMode::Overlay;
   Ref<Camera> worldCamera_;
   float scaleFactor_ = 1;
+  bool pixelPerfect_ = false;
 };
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/canvas/canvas_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/service.h"
 #include "platform/engine/rendering/commands/draw_list.h"
@@ -52,6 +53,7 @@ void CanvasPainter::Paint(const std::vector<CanvasLayer>& layers, DrawList& draw
     DrawItem common;
     common.matrix = layer.root->transform()->localToWorldMatrix();
     common.layer = layer.canvas->sceneObject().layer();
+    common.sortingLayerId = layer.canvas->sortingLayerId;
     common.sortingOrder = layer.canvas->sortingOrder;
     common.queue = kQueue;
     common.sortPoint = common.matrix.position();
@@ -100,13 +102,28 @@ std::vector<CanvasPainter::Piece> CanvasPainter::PiecesOf(const CanvasLayer& lay
   return pieces;
 }
 
-void CanvasPainter::Refill(Batch& batch, std::span<const Piece> pieces) {
+std::optional<CanvasPainter::PixelGrid> CanvasPainter::GridOf(const CanvasLayer& layer) {
+  Canvas& root = *layer.root;
+  if (!root.pixelPerfect() || root.renderMode() == Canvas::RenderMode::WorldSpace) return {};
+  // A screen canvas is fitted to its view with its middle at the view's middle.
+  return PixelGrid{root.scaleFactor(), root.pixelSize() / 2};
+}
+
+void CanvasPainter::Refill(Batch& batch, std::span<const Piece> pieces,
+                           const std::optional<PixelGrid>& grid) {
+  const auto snap = [&](float unit, float offset) {
+    return (std::round(unit * grid->scale + offset) - offset) / grid->scale;
+  };
   VertexBuilder joined;
   for (const Piece& piece : pieces) {
     const int first = joined.vertexCount();
     const bool tinted = piece.tint != Color::white();
     for (UIVertex vertex : piece.renderer->vertices()) {
       vertex.position = piece.toCanvas.MultiplyPoint3x4(vertex.position);
+      if (grid && grid->scale > 0) {
+        vertex.position.x = snap(vertex.position.x, grid->offset.x);
+        vertex.position.y = snap(vertex.position.y, grid->offset.y);
+      }
       if (tinted) vertex.color = Color32::From(vertex.color.ToColor() * piece.tint);
       joined.AddVertex(vertex);
     }
@@ -118,10 +135,12 @@ void CanvasPainter::Refill(Batch& batch, std::span<const Piece> pieces) {
   if (!batch.mesh) batch.mesh = New<Mesh>();
   joined.FillMesh(batch.mesh);
   batch.pieces.assign(pieces.begin(), pieces.end());
+  batch.grid = grid;
 }
 
 const std::vector<CanvasPainter::Batch>& CanvasPainter::BatchesOf(const CanvasLayer& layer) {
   const std::vector<Piece> pieces = PiecesOf(layer);
+  const std::optional<PixelGrid> grid = GridOf(layer);
   std::vector<Batch>& batches = batches_[layer.canvas];
   size_t count = 0;
   for (auto begin = pieces.begin(); begin != pieces.end(); ++count) {
@@ -129,7 +148,9 @@ const std::vector<CanvasPainter::Batch>& CanvasPainter::BatchesOf(const CanvasLa
                                   [&](const Piece& piece) { return !DrawAlike(*begin, piece); });
     Batch& batch = count < batches.size() ? batches[count] : batches.emplace_back();
     const std::span<const Piece> run(begin, end);
-    if (!batch.mesh || !std::ranges::equal(batch.pieces, run)) Refill(batch, run);
+    if (!batch.mesh || batch.grid != grid || !std::ranges::equal(batch.pieces, run)) {
+      Refill(batch, run, grid);
+    }
     begin = end;
   }
   batches.resize(count);

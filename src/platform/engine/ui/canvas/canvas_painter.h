@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "platform/engine/ui/canvas/canvas_layer.h"
@@ -31,14 +32,23 @@ class CanvasPainter {
     Color tint;
   };
 
+  /// How a screen canvas's own units meet the pixels: pixel = unit * scale + offset.
+  struct PixelGrid {
+    bool operator==(const PixelGrid&) const = default;
+    float scale = 0;
+    Vector2 offset;
+  };
   struct Batch {
     std::vector<Piece> pieces;
+    std::optional<PixelGrid> grid;
     Ref<Mesh> mesh;
   };
 
   static bool DrawAlike(const Piece& first, const Piece& second);
   static std::vector<Piece> PiecesOf(const CanvasLayer& layer);
-  static void Refill(Batch& batch, std::span<const Piece> pieces);
+  static std::optional<PixelGrid> GridOf(const CanvasLayer& layer);
+  static void Refill(Batch& batch, std::span<const Piece> pieces,
+                     const std::optional<PixelGrid>& grid);
   const std::vector<Batch>& BatchesOf(const CanvasLayer& layer);
 
   std::unordered_map<Ref<Canvas>, std::vector<Batch>> batches_;

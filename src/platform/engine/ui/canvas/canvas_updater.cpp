@@ -5,6 +5,7 @@
 #include "base/scope_exit.h"
 #include "platform/engine/rendering/commands/draw_sources.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/services/log.h"
@@ -18,10 +19,11 @@ namespace {
 constexpr int kMostPasses = 4;
 
 /// Overlays lie over everything, and what one camera shows over what an earlier one did.
-std::tuple<bool, float, int> OrderOf(const CanvasLayer& layer) {
+std::tuple<bool, float, int, int> OrderOf(const CanvasLayer& layer) {
   const Ref<Camera> camera = layer.root->isOverlay() ? nullptr : layer.root->worldCamera();
   const float depth = camera ? Math::Clamp(camera->depth, -Math::kInfinity, Math::kInfinity) : 0;
-  return {layer.root->isOverlay(), depth, layer.canvas->sortingOrder};
+  return {layer.root->isOverlay(), depth, SortingLayer::ValueOf(layer.canvas->sortingLayerId),
+          layer.canvas->sortingOrder};
 }
 
 }  // namespace

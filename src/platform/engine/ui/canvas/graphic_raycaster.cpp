@@ -53,6 +53,7 @@ void GraphicRaycaster::Raycast(const Ref<PointerEventData>& pointer,
                     .worldPosition = *world,
                     .screenPosition = screenPoint,
                     .worldNormal = -item.graphic->transform()->forward(),
+                    .sortingLayer = layer.canvas->sortingLayerId,
                     .sortingOrder = layer.canvas->sortingOrder});
     }
   }

@@ -29,7 +29,7 @@ struct RaycastResult {
   int index = 0;
   /// The way the hit surface faces, towards the pointer.
   Vector3 worldNormal;
-  /// Of the canvas that draws what was hit; canvases have no sorting layer, so it stays 0.
+  /// Of the canvas that draws what was hit: its sorting layer's id and its order.
   int sortingLayer = 0;
   int sortingOrder = 0;
   /// The display the pointer is on; there is one.

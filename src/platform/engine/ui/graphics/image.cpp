@@ -5,7 +5,9 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/canvas/canvas.h"
+#include "platform/engine/ui/canvas/rect_utility.h"
 
 namespace kr {
 namespace {
@@ -146,6 +148,58 @@ void Image::FillMesh(VertexBuilder& mesh) {
     const Rect share = StraightShare(fill_, fillAmount_);
     mesh.AddRect(PartOf(FittedRect(), share), PartOf(uv, share), tint);
   }
+}
+
+namespace {
+
+/// Along one axis of a sliced or tiled image: the borders keep their texels, the middle
+/// stretches or repeats.
+float SlicedTexel(float along, float size, float texels, float low, float high, float perUnit,
+                  bool tiled) {
+  const float lowUnits = low / perUnit;
+  const float highUnits = high / perUnit;
+  if (along < lowUnits) return along * perUnit;
+  if (along > size - highUnits) return texels - (size - along) * perUnit;
+  const float middle = texels - low - high;
+  const float middleUnits = size - lowUnits - highUnits;
+  if (middle <= 0 || middleUnits <= 0) return low;
+  if (tiled) return low + std::fmod((along - lowUnits) * perUnit, middle);
+  return low + (along - lowUnits) / middleUnits * middle;
+}
+
+}  // namespace
+
+bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) {
+  const Ref<Sprite> shown = activeSprite();
+  if (alphaHitTestMinimumThreshold <= 0 || !shown || !shown->texture()) return true;
+  if (alphaHitTestMinimumThreshold > 1) return false;
+  Vector2 local;
+  if (!RectUtility::ScreenToLocalPoint(rectTransform(), screenPoint, eventCamera, local)) {
+    return false;
+  }
+  const Vector2 texel = TexelAt(local) + shown->textureRect().min();
+  const Ref<Texture2D>& texture = shown->texture();
+  const int x = std::clamp(static_cast<int>(std::floor(texel.x)), 0, texture->width() - 1);
+  const int y = std::clamp(static_cast<int>(std::floor(texel.y)), 0, texture->height() - 1);
+  return texture->GetPixel(x, y).a >= alphaHitTestMinimumThreshold;
+}
+
+Vector2 Image::TexelAt(Vector2 local) const {
+  const Ref<Sprite> shown = activeSprite();
+  const Vector2 texels = shown->textureRect().size();
+  if (hasBorder()) {
+    const Rect whole = rect();
+    const Vector4 border = shown->border();
+    const Vector2 along = local - whole.min();
+    const bool tiled = kind_ == Kind::Tiled;
+    return {
+        SlicedTexel(along.x, whole.width, texels.x, border.x, border.z, pixelsPerUnit(), tiled),
+        SlicedTexel(along.y, whole.height, texels.y, border.y, border.w, pixelsPerUnit(), tiled)};
+  }
+  const Rect fitted = FittedRect();
+  if (fitted.width <= 0 || fitted.height <= 0) return {};
+  return {(local.x - fitted.xMin()) / fitted.width * texels.x,
+          (local.y - fitted.yMin()) / fitted.height * texels.y};
 }
 
 Vector2 Image::preferredSize() const {

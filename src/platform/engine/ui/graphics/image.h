@@ -55,6 +55,11 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
   void SetNativeSize();
 
   Ref<Texture> mainTexture() const override;
+
+  /// A pointer over a texel of the sprite whose alpha is below this misses the image; 0 lets all
+  /// of the rectangle be hit.
+  float alphaHitTestMinimumThreshold = 0;
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& eventCamera) override;
   float preferredWidth() const override { return preferredSize().x; }
   float preferredHeight() const override { return preferredSize().y; }
 
@@ -65,6 +70,8 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
   bool hasBorder() const { return kind_ == Kind::Sliced || kind_ == Kind::Tiled; }
   Vector2 preferredSize() const;
   Rect FittedRect() const;
+  /// Where on the sprite's texture a point of the rectangle shows, in texels.
+  Vector2 TexelAt(Vector2 local) const;
 
   Ref<Sprite> sprite_;
   Ref<Sprite> overrideSprite_;
