@@ -103,33 +103,23 @@ GpuTexture::Shape RenderTexture::shape() const {
 }
 
 void RenderTexture::setWidth(int width) {
-  RenderTextureDescriptor changed = descriptor_;
-  changed.width = width;
-  setDescriptor(changed);
+  Change([&](RenderTextureDescriptor& changed) { changed.width = width; });
 }
 
 void RenderTexture::setHeight(int height) {
-  RenderTextureDescriptor changed = descriptor_;
-  changed.height = height;
-  setDescriptor(changed);
+  Change([&](RenderTextureDescriptor& changed) { changed.height = height; });
 }
 
 void RenderTexture::setDepthBits(int bits) {
-  RenderTextureDescriptor changed = descriptor_;
-  changed.depthBits = bits;
-  setDescriptor(changed);
+  Change([&](RenderTextureDescriptor& changed) { changed.depthBits = bits; });
 }
 
 void RenderTexture::setFormat(RenderTextureFormat format) {
-  RenderTextureDescriptor changed = descriptor_;
-  changed.format = format;
-  setDescriptor(changed);
+  Change([&](RenderTextureDescriptor& changed) { changed.format = format; });
 }
 
 void RenderTexture::setUseMipMap(bool use) {
-  RenderTextureDescriptor changed = descriptor_;
-  changed.setHasMipmaps(use);
-  setDescriptor(changed);
+  Change([&](RenderTextureDescriptor& changed) { changed.setHasMipmaps(use); });
 }
 
 void RenderTexture::setDescriptor(const RenderTextureDescriptor& descriptor) {

@@ -131,6 +131,15 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
   void DropReferences() override;
 
  private:
+  /// Edits a copy of the descriptor and then applies it, so that a refused change leaves all as it
+  /// was.
+  template <class Edit>
+  void Change(Edit edit) {
+    RenderTextureDescriptor changed = descriptor_;
+    edit(changed);
+    setDescriptor(changed);
+  }
+
   void Refresh() override;
 
   RenderTextureDescriptor descriptor_;
