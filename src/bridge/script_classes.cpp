@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
+#include "base/array.h"
 #include "base/delegate.h"
 #include "bridge/mono_dll.h"
 #include "bridge/type_extensions.h"
@@ -12,6 +14,8 @@ namespace kr {
 namespace {
 
 constinit std::recursive_mutex mutex;
+
+constexpr std::string_view kArrayBaseKey = "System.Array";
 
 constexpr TypeGetter kBaseTypes[] = {
     &TypeOf<bool>,      &TypeOf<uint8_t>,    &TypeOf<int8_t>,        &TypeOf<int16_t>,
@@ -57,14 +61,22 @@ void ScriptClasses::RegisterBaseTypes() {
 RegisterState ScriptClasses::RegisterScriptClass(const std::string& hostTypeName,
                                                  ScriptPtr scriptClass) {
   const std::lock_guard lock(mutex);
-  return RegisterScriptClassChecked(hostTypeName, {.monoClassPtr = scriptClass}).state;
+  if (const auto known = registrations_.find(hostTypeName); known != registrations_.end())
+    return known->second.state;
+  return Register(hostTypeName, {.monoClassPtr = scriptClass}).state;
 }
 
 ScriptClasses::Registration ScriptClasses::RegisterScriptClassChecked(const std::string& name,
                                                                       HostToMonoInfo info) {
+  // The array base's internal calls are added when the domain starts, and its class pairs itself
+  // when it announces itself; a lookup from the host side runs and records nothing for it.
+  if (name == kArrayBaseKey) return {RegisterState::Wrapped, &TypeOf<ArrayObject>()};
   if (const auto known = registrations_.find(name); known != registrations_.end())
     return known->second;
+  return Register(name, info);
+}
 
+ScriptClasses::Registration ScriptClasses::Register(const std::string& name, HostToMonoInfo info) {
   if (support_.registry) support_.registry(name, info);
   if (!info.hostType) info.hostType = Type::Find(name);
   if (!info.monoClassPtr && info.hostType)

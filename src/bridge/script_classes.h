@@ -44,7 +44,10 @@ class ScriptClasses {
   };
 
   /// Registers the name unless it is known. `info` holds what the caller knows.
+  /// As `RegisterScriptClass`, for a lookup from the host side.
   Registration RegisterScriptClassChecked(const std::string& name, HostToMonoInfo info);
+  /// The first registration of a name: the registry's wrapper runs, and the outcome is recorded.
+  Registration Register(const std::string& name, HostToMonoInfo info);
   RegisterState Record(const std::string& name, const HostToMonoInfo& info);
   void Pair(const Type& hostType, ScriptPtr scriptClass);
 
