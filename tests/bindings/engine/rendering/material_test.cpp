@@ -13,5 +13,9 @@ TEST_F(MaterialBindingTest, ShadersDescribeTheirPropertiesPassesAndLimits) {
   Run("MaterialTests.ShadersDescribeTheirPropertiesPassesAndLimits");
 }
 
+TEST_F(MaterialBindingTest, BuffersTakeListsRangesAndStagedWrites) {
+  Run("ComputeTests.BuffersTakeListsRangesAndStagedWrites");
+}
+
 }  // namespace
 }  // namespace kr
