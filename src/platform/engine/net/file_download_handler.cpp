@@ -17,9 +17,13 @@ void FileDownloadHandler::Receive(std::string_view bytes, bool isContent) {
   if (isContent) file_->Write(bytes);
 }
 
-void FileDownloadHandler::Close() {
-  const ScopeExit close = [this] { file_.reset(); };
-  if (file_) file_->Flush();
+void FileDownloadHandler::Close(bool complete) {
+  const bool wasOpen = file_.has_value();
+  {
+    const ScopeExit close = [this] { file_.reset(); };
+    if (file_ && complete) file_->Flush();
+  }
+  if (wasOpen && !complete && removeOnAbort_) Files::Delete(path_);
 }
 
 }  // namespace kr
