@@ -18,12 +18,13 @@ void FileDownloadHandler::Receive(std::string_view bytes, bool isContent) {
 }
 
 void FileDownloadHandler::Close(bool complete) {
-  const bool wasOpen = file_.has_value();
-  {
-    const ScopeExit close = [this] { file_.reset(); };
-    if (file_ && complete) file_->Flush();
+  if (file_ && !complete && removeOnAbort_) {
+    file_.reset();
+    Files::Delete(path_);
+    return;
   }
-  if (wasOpen && !complete && removeOnAbort_) Files::Delete(path_);
+  const ScopeExit close = [this] { file_.reset(); };
+  if (file_) file_->Flush();
 }
 
 }  // namespace kr

@@ -116,8 +116,9 @@ Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sec
 Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sections,
                                  const Array<uint8_t>& boundary) {
   const std::string_view separator = BoundaryOf(boundary);
-  return Post(url, WebForm::Multipart(sections, separator),
-              fmt::format("multipart/form-data; boundary=\"{}\"", separator));
+  const auto body = New<UploadHandler>(ToByteArray(WebForm::Multipart(sections, separator)));
+  body->contentType = fmt::format("multipart/form-data; boundary=\"{}\"", separator);
+  return New<WebRequest>(url, "POST", New<BufferDownloadHandler>(), body);
 }
 
 Ref<WebRequest> WebRequest::Post(const String& url, const DictionaryRef<String, String>& fields) {
