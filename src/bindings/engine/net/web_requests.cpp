@@ -41,6 +41,16 @@ void Describe(Wrap<WebRequest>& w) {
   w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post");
   w.Static<Overload<Text, const WebForm::Sections&, const Array<uint8_t>&>(&R::Post)>("Post");
   w.Static<Overload<Text, Fields>(&R::Post)>("Post");
+  w.Static("Put", [](const Ref<Uri>& uri, const Array<uint8_t>& body) {
+    return R::Put(AddressOf(uri), body);
+  });
+  w.Static("Put", [](const Ref<Uri>& uri, Text body) { return R::Put(AddressOf(uri), body); });
+  w.Static("Post", [](const Ref<Uri>& uri, Text body, Text contentType) {
+    return R::Post(AddressOf(uri), body, contentType);
+  });
+  w.Static("Post", [](const Ref<Uri>& uri, const Ref<WebForm>& form) {
+    return R::Post(AddressOf(uri), form);
+  });
   DescribeUriForm<&R::Get>(w, "Get");
   DescribeUriForm<&R::Head>(w, "Head");
   DescribeUriForm<&R::Delete>(w, "Delete");

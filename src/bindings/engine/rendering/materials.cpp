@@ -193,12 +193,19 @@ void Describe(Wrap<Shader>& w) {
   w.Method<&Shader::GetPropertyTextureDimension>("GetPropertyTextureDimension");
   w.Method<&Shader::GetPropertyTextureDefaultName>("GetPropertyTextureDefaultName");
   // A pass's own tag is its light mode; the other tags are the shader's.
+  // A pass carries one tag, its light mode; the other tags are the shader's own.
   w.Method("FindPassTagValue", [](Shader& self, int pass, ShaderTagId tag) {
     const auto& passes = self.definition().passes;
-    static const PropertyId lightMode("LightMode");
-    if (tag.id == lightMode.value)
-      return ShaderTagId{passes[CheckIndex(pass, passes.size())].tag.value};
-    CheckIndex(pass, passes.size());
+    const ShaderTagId lightMode{passes[CheckIndex(pass, passes.size())].tag.value};
+    return tag == ShaderTagId::Named("LightMode") ? lightMode : ShaderTagId();
+  });
+  // A shader of this engine is one group of passes.
+  w.Method("GetPassCountInSubshader", [](Shader& self, int subshader) {
+    CheckIndex(subshader, 1);
+    return self.passCount();
+  });
+  w.Method("FindSubshaderTagValue", [](Shader& self, int subshader, ShaderTagId tag) {
+    CheckIndex(subshader, 1);
     const auto& tags = self.definition().tags;
     const auto found = tags.find(PropertyId(tag.id).name());
     return found == tags.end() ? ShaderTagId() : ShaderTagId::Named(found->second);
@@ -207,6 +214,7 @@ void Describe(Wrap<Shader>& w) {
   w.Property("keywords", [](Shader& self) { return Array<String>::Of(self.keywords()); });
   w.Property<&Shader::renderQueue>("renderQueue");
   w.Property<&Shader::passCount>("passCount");
+  w.Property("subshaderCount", [](Shader&) { return 1; });
   w.Property<&Shader::maximumLOD, &Shader::setMaximumLOD>("maximumLOD");
   w.Property<&Shader::isSupported>("isSupported");
   w.Property<&Shader::globalMaximumLOD, &Shader::setGlobalMaximumLOD>("globalMaximumLOD");

@@ -67,8 +67,11 @@ static class MaterialTests
         Check.Equal(shader.GetPropertyTextureDimension(1), TextureDimension.Volume);
         Check.Equal(shader.GetPropertyTextureDefaultName(1), "gray");
         Check.Equal(shader.FindPassTagValue(0, (ShaderTagId)"LightMode").name, "DefaultUnlit");
-        Check.Equal(shader.FindPassTagValue(0, (ShaderTagId)"RenderType").name, "Opaque");
-        Check.Equal(shader.FindPassTagValue(0, (ShaderTagId)"Missing").name, "");
+        Check.Equal(shader.FindPassTagValue(0, (ShaderTagId)"RenderType").name, "");
+        Check.Equal(shader.FindSubshaderTagValue(0, (ShaderTagId)"RenderType").name, "Opaque");
+        Check.Equal(shader.FindSubshaderTagValue(0, (ShaderTagId)"Missing").name, "");
+        Check.Equal(shader.GetPassCountInSubshader(0), shader.passCount);
+        Check.Fails("Index", () => shader.GetPassCountInSubshader(1));
 
         Check.Equal(material.GetTag("RenderType", false), "");
         Check.Equal(material.GetTag("Queue", true, "Geometry"), "Geometry");
