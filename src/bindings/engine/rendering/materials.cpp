@@ -322,7 +322,10 @@ void Describe(Wrap<ShaderVariantCollection>& w) {
   w.Method<&ShaderVariantCollection::Clear>("Clear");
   w.Method<&ShaderVariantCollection::WarmUp>("WarmUp");
   w.Property<&ShaderVariantCollection::variantCount>("variantCount");
+  w.Method<&ShaderVariantCollection::WarmUpProgressively>("WarmUpProgressively");
   w.Property<&ShaderVariantCollection::isWarmedUp>("isWarmedUp");
+  w.Property<&ShaderVariantCollection::shaderCount>("shaderCount");
+  w.Property<&ShaderVariantCollection::warmedUpVariantCount>("warmedUpVariantCount");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/engine/rendering/compute/graphics_buffer.h"
+#include "platform/engine/rendering/materials/shader_variant_collection.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/cube_map.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -274,6 +275,27 @@ TEST_F(MaterialTest, APassThatIsOffAndAShaderBeyondTheLevelOfDetailDrawNothing) 
   EXPECT_THAT(At(2, 0), LooksLike(Color::blue()));
   detailed->shader()->setMaximumLOD(300);
   EXPECT_TRUE(detailed->shader()->isSupported());
+}
+
+TEST_F(MaterialTest, AVariantCollectionWarmsUpAllAtOnceOrAFewAtATime) {
+  const auto collection = New<ShaderVariantCollection>();
+  const Ref<Shader> unlit = Shader::Find("Unlit");
+  const auto keywords = Array<String>::Of(std::vector<String>{"_A"});
+  ASSERT_TRUE(collection->Add({unlit, 0, keywords}));
+  ASSERT_TRUE(collection->Add({unlit, 0, nullptr}));
+  ASSERT_TRUE(collection->Add({Shader::Find("Sprite"), 0, nullptr}));
+  EXPECT_FALSE(collection->Add({unlit, 0, keywords}));
+  EXPECT_EQ(collection->shaderCount(), 2);
+
+  EXPECT_FALSE(collection->WarmUpProgressively(2));
+  EXPECT_EQ(collection->warmedUpVariantCount(), 2);
+  EXPECT_TRUE(collection->WarmUpProgressively(5));
+  EXPECT_TRUE(collection->isWarmedUp());
+  collection->Remove({unlit, 0, nullptr});
+  EXPECT_EQ(collection->warmedUpVariantCount(), 0) << "a change starts the warm-up afresh";
+  EXPECT_THROW(collection->WarmUpProgressively(-1), ArgumentException);
+  collection->WarmUp();
+  EXPECT_EQ(collection->warmedUpVariantCount(), 2);
 }
 
 TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
