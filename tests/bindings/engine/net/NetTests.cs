@@ -55,8 +55,8 @@ static class NetTests
 
         var fields = new Dictionary_string_string();
         fields["a"] = "b c";
-        Check.Equal(System.Text.Encoding.ASCII.GetString(WebRequest.SerializeSimpleForm(fields).ToArray()),
-                    "a=b%20c");
+        byte[] body = WebRequest.SerializeSimpleForm(fields).ToArray();
+        Check.Equal(System.Text.Encoding.ASCII.GetString(body), "a=b%20c");
         Check.Equal(WebRequest.GenerateBoundary().Length, 40);
     }
 }
