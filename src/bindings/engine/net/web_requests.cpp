@@ -1,4 +1,6 @@
+#include "base/library/uri.h"
 #include "bindings/wrap/rows.h"
+#include "platform/engine/jobs/unmanaged_array.h"
 #include "platform/engine/media/audio_clip.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
@@ -10,6 +12,18 @@ namespace kr {
 namespace {
 
 using Text = const String&;
+using Fields = const DictionaryRef<String, String>&;
+
+/// The text that a request sends an address as.
+String AddressOf(const Ref<Uri>& uri) {
+  if (!uri) ThrowArgumentNull("uri");
+  return uri->GetComponents(UriComponents::AbsoluteUri, UriFormat::UriEscaped);
+}
+
+template <auto Factory>
+void DescribeUriForm(Wrap<WebRequest>& w, std::string_view name) {
+  w.Static(name, [](const Ref<Uri>& uri) { return Factory(AddressOf(uri)); });
+}
 
 void Describe(Wrap<WebRequest>& w) {
   using R = WebRequest;
@@ -25,8 +39,26 @@ void Describe(Wrap<WebRequest>& w) {
   w.Static<Overload<Text, Text, Text>(&R::Post)>("Post");
   w.Static<Overload<Text, const Ref<WebForm>&>(&R::Post)>("Post");
   w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post");
+  w.Static<Overload<Text, const WebForm::Sections&, const Array<uint8_t>&>(&R::Post)>("Post");
+  w.Static<Overload<Text, Fields>(&R::Post)>("Post");
+  w.Static("Put", [](const Ref<Uri>& uri, const Array<uint8_t>& body) {
+    return R::Put(AddressOf(uri), body);
+  });
+  w.Static("Put", [](const Ref<Uri>& uri, Text body) { return R::Put(AddressOf(uri), body); });
+  w.Static("Post", [](const Ref<Uri>& uri, Text body, Text contentType) {
+    return R::Post(AddressOf(uri), body, contentType);
+  });
+  w.Static("Post", [](const Ref<Uri>& uri, const Ref<WebForm>& form) {
+    return R::Post(AddressOf(uri), form);
+  });
+  DescribeUriForm<&R::Get>(w, "Get");
+  DescribeUriForm<&R::Head>(w, "Head");
+  DescribeUriForm<&R::Delete>(w, "Delete");
   w.Static<&R::EscapeUrl>("EscapeUrl");
   w.Static<&R::UnescapeUrl>("UnescapeUrl");
+  w.Static<&R::SerializeFormSections>("SerializeFormSections");
+  w.Static<&R::SerializeSimpleForm>("SerializeSimpleForm");
+  w.Static<&R::GenerateBoundary>("GenerateBoundary");
   w.Method<&R::SetRequestHeader>("SetRequestHeader");
   w.Method<&R::GetRequestHeader>("GetRequestHeader");
   w.Method<&R::Send>("Send");
@@ -35,6 +67,9 @@ void Describe(Wrap<WebRequest>& w) {
   w.Method<&R::GetResponseHeader>("GetResponseHeader");
   w.Method<&R::GetResponseHeaders>("GetResponseHeaders");
   w.Property<&R::url, &R::setUrl>("url");
+  w.Property(
+      "uri", [](R& self) { return New<Uri>(String(self.url())); },
+      [](R& self, const Ref<Uri>& uri) { self.setUrl(AddressOf(uri)); });
   w.Property<&R::method, &R::setMethod>("method");
   w.Property<&R::timeout, &R::setTimeout>("timeout");
   w.Property<&R::redirectLimit, &R::setRedirectLimit>("redirectLimit");
@@ -57,6 +92,13 @@ void Describe(Wrap<WebRequest>& w) {
   w.Property<&R::error>("error");
   w.Field<&R::disposeDownloadHandlerOnDispose>("disposeDownloadHandlerOnDispose");
   w.Field<&R::disposeUploadHandlerOnDispose>("disposeUploadHandlerOnDispose");
+  w.Field<&R::disposeCertificateHandlerOnDispose>("disposeCertificateHandlerOnDispose");
+  w.Field<&R::kHttpVerbGET>("kHttpVerbGET");
+  w.Field<&R::kHttpVerbHEAD>("kHttpVerbHEAD");
+  w.Field<&R::kHttpVerbPOST>("kHttpVerbPOST");
+  w.Field<&R::kHttpVerbPUT>("kHttpVerbPUT");
+  w.Field<&R::kHttpVerbCREATE>("kHttpVerbCREATE");
+  w.Field<&R::kHttpVerbDELETE>("kHttpVerbDELETE");
 }
 
 void Describe(Wrap<WebRequestOperation>& w) {
@@ -65,6 +107,7 @@ void Describe(Wrap<WebRequestOperation>& w) {
 
 void Describe(Wrap<TextureRequests>& w) {
   w.Static<&TextureRequests::Get>("Get");
+  w.Static("Get", [](const Ref<Uri>& uri) { return TextureRequests::Get(AddressOf(uri)); });
 }
 
 void Describe(Wrap<DownloadHandler>& w) {
@@ -72,26 +115,38 @@ void Describe(Wrap<DownloadHandler>& w) {
   w.Property<&DownloadHandler::isDone>("isDone");
   w.Property<&DownloadHandler::data>("data");
   w.Property<&DownloadHandler::text>("text");
+  w.Property<&DownloadHandler::error>("error");
+  // A copy: the handler's body stays its own.
+  w.Property("nativeData", [](DownloadHandler& self) {
+    const Array<uint8_t> data = self.data();
+    return data ? UnmanagedArray<uint8_t>(data.span(), AllocatorKind::Persistent)
+                : UnmanagedArray<uint8_t>();
+  });
 }
 
 void Describe(Wrap<BufferDownloadHandler>& w) {
   w.Constructor<>();
+  w.Static<&BufferDownloadHandler::GetContent>("GetContent");
 }
 
 void Describe(Wrap<FileDownloadHandler>& w) {
   w.Constructor<Text>();
   w.Constructor<Text, bool>();
   w.Property<&FileDownloadHandler::path>("path");
+  w.Property<&FileDownloadHandler::removeFileOnAbort, &FileDownloadHandler::setRemoveFileOnAbort>(
+      "removeFileOnAbort");
 }
 
 void Describe(Wrap<TextureDownloadHandler>& w) {
   w.Constructor<>();
   w.Property<&TextureDownloadHandler::texture>("texture");
+  w.Static<&TextureDownloadHandler::GetContent>("GetContent");
 }
 
 void Describe(Wrap<AudioClipDownloadHandler>& w) {
   w.Constructor<>();
   w.Property<&AudioClipDownloadHandler::audioClip>("audioClip");
+  w.Static<&AudioClipDownloadHandler::GetContent>("GetContent");
 }
 
 void Describe(Wrap<UploadHandler>& w) {
@@ -100,10 +155,12 @@ void Describe(Wrap<UploadHandler>& w) {
   w.Method<&UploadHandler::Dispose>("Dispose");
   w.AutoProperty<&UploadHandler::data>("data");
   w.AutoProperty<&UploadHandler::contentType>("contentType");
+  w.Property<&UploadHandler::progress>("progress");
 }
 
 void Describe(Wrap<CertificateHandler>& w) {
   w.Constructor<Text>();
+  w.Method<&CertificateHandler::Dispose>("Dispose");
   w.Property<&CertificateHandler::trustedCertificates>("trustedCertificates");
 }
 
@@ -116,11 +173,23 @@ void Describe(Wrap<IFormSection>& w) {
 
 void Describe(Wrap<WebForm>& w) {
   w.Constructor<>();
-  w.Method<&WebForm::AddField>("AddField");
+  w.Method<Overload<Text, Text>(&WebForm::AddField)>("AddField");
+  w.Method<Overload<Text, int>(&WebForm::AddField)>("AddField");
   w.Method<&WebForm::AddFile>("AddFile");
+  // A file's name and type default as they do for `AddFile`.
+  w.Method("AddBinaryData", [](WebForm& self, Text name, const Array<uint8_t>& data) {
+    self.AddFile(name, data, nullptr, nullptr);
+  });
+  w.Method("AddBinaryData", [](WebForm& self, Text name, const Array<uint8_t>& data,
+                               Text fileName) { self.AddFile(name, data, fileName, nullptr); });
+  w.Method("AddBinaryData",
+           [](WebForm& self, Text name, const Array<uint8_t>& data, Text fileName,
+              Text contentType) { self.AddFile(name, data, fileName, contentType); });
   w.Method<&WebForm::UrlEncoded>("UrlEncoded");
   w.Property<&WebForm::sections>("sections");
   w.Property<&WebForm::hasFiles>("hasFiles");
+  w.Property<&WebForm::headers>("headers");
+  w.Property<&WebForm::data>("data");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/jobs/unmanaged_array.h"
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
 #include "platform/engine/rendering/compute/ray_tracing.h"
 #include "platform/engine/rendering/compute/readback_request.h"
@@ -6,18 +8,55 @@
 namespace kr {
 namespace {
 
+/// A list's elements go to and from a buffer as an array of the same elements.
+template <class T>
+void DescribeListData(Wrap<GraphicsBuffer>& w) {
+  static constexpr auto kArrayOf = [](const ListRef<T>& list) -> Ref<ArrayObject> {
+    if (!list) ThrowArgumentNull("data");
+    return list->ToUntypedArray();
+  };
+  w.Method("SetData",
+           [](GraphicsBuffer& self, const ListRef<T>& data) { self.SetData(kArrayOf(data)); });
+  w.Method("SetData",
+           [](GraphicsBuffer& self, const ListRef<T>& data, int listStart, int bufferStart,
+              int count) { self.SetData(kArrayOf(data), listStart, bufferStart, count); });
+}
+
 void Describe(Wrap<GraphicsBuffer>& w) {
+  using B = GraphicsBuffer;
+  using Data = const Ref<ArrayObject>&;
   w.Constructor<int, int>();
-  w.Method<&GraphicsBuffer::Dispose>("Dispose");
-  w.Method<&GraphicsBuffer::IsValid>("IsValid");
-  w.Method<&GraphicsBuffer::SetData>("SetData");
-  w.Method<&GraphicsBuffer::GetData>("GetData");
-  w.Property<&GraphicsBuffer::count>("count");
-  w.Property<&GraphicsBuffer::stride>("stride");
+  w.Constructor<GraphicsBufferTarget, int, int>();
+  w.Method<&B::Dispose>("Dispose");
+  w.Method<&B::Dispose>("Release");
+  w.Method<&B::IsValid>("IsValid");
+  w.Method<Overload<Data>(&B::SetData)>("SetData");
+  w.Method<Overload<Data>(&B::GetData)>("GetData");
+  w.Method<Overload<Data, int, int, int>(&B::SetData)>("SetData");
+  w.Method<Overload<Data, int, int, int>(&B::GetData)>("GetData");
+  DescribeListData<float>(w);
+  DescribeListData<int>(w);
+  DescribeListData<Vector4>(w);
+  w.Method<&B::SetCounterValue>("SetCounterValue");
+  w.Static<&B::CopyCount>("CopyCount");
+  // The script fills an array of its own, which the end of the write reads.
+  w.Method("BeginWrite", [](GraphicsBuffer& self, int start, int count) {
+    CheckRange(start, count, static_cast<size_t>(self.count()));
+    std::vector<uint8_t> bytes(static_cast<size_t>(count) * self.stride());
+    self.Read(static_cast<size_t>(start) * self.stride(), std::as_writable_bytes(std::span(bytes)));
+    const UnmanagedArray<uint8_t> staged(bytes, AllocatorKind::Persistent);
+    self.BeginWrite(start, count, [staged] { return std::as_bytes(staged.span()); });
+    return staged;
+  });
+  w.Method<&B::EndWrite>("EndWrite");
+  w.Property<&B::count>("count");
+  w.Property<&B::stride>("stride");
+  w.Property<&B::target>("target");
 }
 
 void Describe(Wrap<ComputeBuffer>& w) {
   w.Constructor<int, int>();
+  w.Constructor<int, int, ComputeBufferType>();
 }
 
 template <class Key, class T>
@@ -28,27 +67,89 @@ void DescribeInputs(Wrap<T>& w) {
   });
   w.Method("SetIntArray",
            [](T& self, Key key, const std::vector<int>& values) { self.SetIntArray(key, values); });
+  w.Method("SetFloats", [](T& self, Key key, const std::vector<float>& values) {
+    self.SetFloatArray(key, values);
+  });
+  w.Method("SetInts",
+           [](T& self, Key key, const std::vector<int>& values) { self.SetIntArray(key, values); });
+  w.Method("SetBool", [](T& self, Key key, bool value) { self.SetInteger(key, value ? 1 : 0); });
+  w.Method("SetConstantBuffer",
+           [](T& self, Key key, const Ref<GraphicsBuffer>& buffer, int offset, int size) {
+             self.SetConstantBuffer(key, buffer, offset, size);
+           });
+}
+
+template <class Key>
+void DescribeKernelInputs(Wrap<ComputeShader>& w) {
+  using S = ComputeShader;
+  w.Method("SetTexture", [](S& self, int kernel, Key key, const Ref<Texture>& texture) {
+    self.SetTexture(kernel, key, texture);
+  });
+  w.Method("SetBuffer", [](S& self, int kernel, Key key, const Ref<GraphicsBuffer>& buffer) {
+    self.SetBuffer(kernel, key, buffer);
+  });
+  w.Method("SetTextureFromGlobal", [](S& self, int kernel, Key key, Key global) {
+    self.SetTextureFromGlobal(kernel, key, global);
+  });
 }
 
 void Describe(Wrap<ComputeShader>& w) {
+  using S = ComputeShader;
   w.Constructor<std::string_view>();
-  w.Method<&ComputeShader::HasKernel>("HasKernel");
-  w.Method<&ComputeShader::FindKernel>("FindKernel");
-  w.Method<&ComputeShader::GetGroupSize>("GetGroupSize");
-  w.Method<&ComputeShader::Dispatch>("Dispatch");
+  w.Method<&S::HasKernel>("HasKernel");
+  w.Method<&S::FindKernel>("FindKernel");
+  w.Method<&S::GetGroupSize>("GetGroupSize");
+  w.Method("GetKernelThreadGroupSizes",
+           [](S& self, int kernel, Out<uint32_t> x, Out<uint32_t> y, Out<uint32_t> z) {
+             int sizes[3] = {};
+             self.GetGroupSize(kernel, sizes[0], sizes[1], sizes[2]);
+             x = static_cast<uint32_t>(sizes[0]);
+             y = static_cast<uint32_t>(sizes[1]);
+             z = static_cast<uint32_t>(sizes[2]);
+           });
+  w.Method<&S::IsSupported>("IsSupported");
+  w.Method<&S::Dispatch>("Dispatch");
+  w.Method<&S::DispatchIndirect>("DispatchIndirect");
+  w.Method("DispatchIndirect", [](S& self, int kernel, const Ref<GraphicsBuffer>& arguments) {
+    self.DispatchIndirect(kernel, arguments, 0);
+  });
   DescribeInputs<String>(w);
   DescribeInputs<int>(w);
+  DescribeKernelInputs<String>(w);
+  DescribeKernelInputs<int>(w);
+  w.Method("SetKeyword", [](S& self, String keyword, bool on) { self.SetKeyword(keyword, on); });
+  w.Method("EnableKeyword", [](S& self, String keyword) { self.EnableKeyword(keyword); });
+  w.Method("DisableKeyword", [](S& self, String keyword) { self.DisableKeyword(keyword); });
+  w.Method("IsKeywordEnabled",
+           [](S& self, String keyword) { return self.IsKeywordEnabled(keyword); });
+  w.Property(
+      "shaderKeywords", [](S& self) { return Array<String>::Of(self.shaderKeywords()); },
+      [](S& self, const Array<String>& names) {
+        self.setShaderKeywords(names ? names.ToVector() : std::vector<String>());
+      });
 }
 
 void Describe(Wrap<ReadbackRequest>& w) {
+  using R = ReadbackRequest;
+  using Done = const Action<ReadbackRequest>&;
   w.Static("Start",
            [](const Ref<GraphicsBuffer>& buffer) { return ReadbackRequest::Start(buffer); });
-  w.Static<&ReadbackRequest::Start>("Start");
-  w.Method<&ReadbackRequest::WaitForCompletion>("WaitForCompletion");
-  w.Method<&ReadbackRequest::GetData>("GetData");
-  w.Property<&ReadbackRequest::done>("done");
-  w.Property<&ReadbackRequest::hasError>("hasError");
-  w.HiddenFields<&ReadbackRequest::id>();
+  w.Static<Overload<const Ref<GraphicsBuffer>&, Done>(&R::Start)>("Start");
+  w.Static("Start", [](const Ref<GraphicsBuffer>& buffer, int size, int offset) {
+    return ReadbackRequest::Start(buffer, size, offset);
+  });
+  w.Static<Overload<const Ref<GraphicsBuffer>&, int, int, Done>(&R::Start)>("Start");
+  w.Method<&R::WaitForCompletion>("WaitForCompletion");
+  w.Method<&R::Update>("Update");
+  w.Method<&R::GetData>("GetData");
+  w.Property<&R::done>("done");
+  w.Property<&R::hasError>("hasError");
+  w.Property<&R::width>("width");
+  w.Property<&R::height>("height");
+  w.Property<&R::depth>("depth");
+  w.Property<&R::layerCount>("layerCount");
+  w.Property<&R::layerDataSize>("layerDataSize");
+  w.HiddenFields<&R::id>();
 }
 
 void Describe(Wrap<GraphicsFence>& w) {
@@ -57,11 +158,28 @@ void Describe(Wrap<GraphicsFence>& w) {
   w.HiddenFields<&GraphicsFence::id>();
 }
 
+template <class Key>
+void DescribeStructures(Wrap<RayTracingShader>& w) {
+  w.Method("SetAccelerationStructure",
+           [](RayTracingShader& self, Key key, const Ref<AccelerationStructure>& structure) {
+             self.SetAccelerationStructure(key, structure);
+           });
+  w.Method("SetTextureFromGlobal", [](RayTracingShader& self, Key key, Key global) {
+    self.SetTexture(key, Shader::globals().GetTexture(global));
+  });
+}
+
 void Describe(Wrap<RayTracingShader>& w) {
+  using S = RayTracingShader;
   w.Constructor<>();
-  w.Method<&RayTracingShader::Dispatch>("Dispatch");
+  w.Method<Overload<int, int>(&S::Dispatch)>("Dispatch");
+  w.Method<Overload<const String&, int, int, int, const Ref<Camera>&>(&S::Dispatch)>("Dispatch");
   DescribeInputs<String>(w);
   DescribeInputs<int>(w);
+  DescribeStructures<String>(w);
+  DescribeStructures<int>(w);
+  w.Method<&S::SetShaderPass>("SetShaderPass");
+  w.Property<&S::maxRecursionDepth, &S::setMaxRecursionDepth>("maxRecursionDepth");
 }
 
 void Describe(Wrap<RayTracingSettings>& w) {
@@ -69,11 +187,22 @@ void Describe(Wrap<RayTracingSettings>& w) {
 }
 
 void Describe(Wrap<AccelerationStructure>& w) {
+  using A = AccelerationStructure;
   w.Constructor<>();
   w.Constructor<RayTracingSettings>();
-  w.Method<&AccelerationStructure::AddInstance>("AddInstance");
-  w.Method<&AccelerationStructure::Clear>("Clear");
-  w.Property<&AccelerationStructure::instanceCount>("instanceCount");
+  w.Method<&A::AddInstance>("AddInstance");
+  w.Method<&A::RemoveInstance>("RemoveInstance");
+  w.Method<&A::Clear>("Clear");
+  w.Method("Build", [](A& self) { self.Build(); });
+  w.Method<&A::Build>("Build");
+  w.Method("Update", [](A& self) { self.Update(); });
+  w.Method<&A::Update>("Update");
+  w.Method<&A::UpdateInstanceTransform>("UpdateInstanceTransform");
+  w.Method<&A::GetSize>("GetSize");
+  w.Method<&A::instanceCount>("GetInstanceCount");
+  w.Method<&A::Release>("Release");
+  w.Method<&A::Release>("Dispose");
+  w.Property<&A::instanceCount>("instanceCount");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/commands/draw_settings.h"
 #include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/materials/material_property_block.h"
@@ -6,6 +7,78 @@
 
 namespace kr {
 namespace {
+
+template <class T>
+void Refill(const ListRef<T>& list, const std::vector<T>& values) {
+  list->Clear();
+  for (const T& value : values) list->Add(value);
+}
+
+template <class T>
+std::span<const T> ItemsOf(const ListRef<T>& list) {
+  if (!list) ThrowArgumentNull("values");
+  return list->span();
+}
+
+/// The has-tests, one for each type that a property can be set as.
+template <class Key, class T>
+void DescribeTypeTests(Wrap<T>& w) {
+  using P = MaterialPropertyType;
+  w.Method("HasFloat", [](T& self, Key key) { return self.HasPropertyOf(key, P::Float); });
+  w.Method("HasInt", [](T& self, Key key) { return self.HasPropertyOf(key, P::Int); });
+  w.Method("HasInteger", [](T& self, Key key) {
+    const PropertyValue* value = self.FindProperty(key);
+    return value && value->type == P::Int;
+  });
+  w.Method("HasVector", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
+  w.Method("HasColor", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
+  w.Method("HasMatrix", [](T& self, Key key) { return self.HasPropertyOf(key, P::Matrix); });
+  w.Method("HasTexture", [](T& self, Key key) { return self.HasPropertyOf(key, P::Texture); });
+  w.Method("HasBuffer", [](T& self, Key key) { return self.HasPropertyOf(key, P::ComputeBuffer); });
+  w.Method("HasConstantBuffer",
+           [](T& self, Key key) { return self.HasPropertyOf(key, P::ConstantBuffer); });
+}
+
+/// Integers, colour arrays, constant buffers and the forms of the arrays that fill a list.
+template <class Key, class T>
+void DescribeMoreProperties(Wrap<T>& w) {
+  DescribeTypeTests<Key>(w);
+  w.Method("GetInteger", [](T& self, Key key) { return self.GetInteger(key); });
+  w.Method("SetInteger", [](T& self, Key key, int value) { self.SetInteger(key, value); });
+  w.Method("GetColorArray",
+           [](T& self, Key key) { return Array<Color>::Of(self.GetColorArray(key)); });
+  w.Method("SetColorArray", [](T& self, Key key, const Array<Color>& values) {
+    self.SetColorArray(key, values.span());
+  });
+  w.Method("SetConstantBuffer",
+           [](T& self, Key key, const Ref<GraphicsBuffer>& buffer, int offset, int size) {
+             self.SetConstantBuffer(key, buffer, offset, size);
+           });
+  w.Method("GetFloatArray", [](T& self, Key key, const ListRef<float>& values) {
+    Refill(values, self.GetFloatArray(key));
+  });
+  w.Method("GetVectorArray", [](T& self, Key key, const ListRef<Vector4>& values) {
+    Refill(values, self.GetVectorArray(key));
+  });
+  w.Method("GetMatrixArray", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
+    Refill(values, self.GetMatrixArray(key));
+  });
+  w.Method("GetColorArray", [](T& self, Key key, const ListRef<Color>& values) {
+    Refill(values, self.GetColorArray(key));
+  });
+  w.Method("SetFloatArray", [](T& self, Key key, const ListRef<float>& values) {
+    self.SetFloatArray(key, ItemsOf(values));
+  });
+  w.Method("SetVectorArray", [](T& self, Key key, const ListRef<Vector4>& values) {
+    self.SetVectorArray(key, ItemsOf(values));
+  });
+  w.Method("SetMatrixArray", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
+    self.SetMatrixArray(key, ItemsOf(values));
+  });
+  w.Method("SetColorArray", [](T& self, Key key, const ListRef<Color>& values) {
+    self.SetColorArray(key, ItemsOf(values));
+  });
+}
 
 template <class Key, class T>
 void DescribeProperties(Wrap<T>& w) {
@@ -29,6 +102,42 @@ void DescribeProperties(Wrap<T>& w) {
   w.Method("SetIntArray", [](T& self, Key key, const Array<int>& values) {
     self.SetIntArray(key, values.span());
   });
+  DescribeMoreProperties<Key>(w);
+}
+
+template <class Key>
+void DescribeMoreGlobals(Wrap<Shader>& w) {
+  static constexpr auto kAll = &Shader::globals;
+  w.Static("GetGlobalInteger", [](Key key) { return kAll().GetInteger(key); });
+  w.Static("SetGlobalInteger", [](Key key, int value) { kAll().SetInteger(key, value); });
+  w.Static("GetGlobalFloatArray",
+           [](Key key) { return Array<float>::Of(kAll().GetFloatArray(key)); });
+  w.Static("GetGlobalVectorArray",
+           [](Key key) { return Array<Vector4>::Of(kAll().GetVectorArray(key)); });
+  w.Static("GetGlobalMatrixArray",
+           [](Key key) { return Array<Matrix4x4>::Of(kAll().GetMatrixArray(key)); });
+  w.Static("GetGlobalFloatArray", [](Key key, const ListRef<float>& values) {
+    Refill(values, kAll().GetFloatArray(key));
+  });
+  w.Static("GetGlobalVectorArray", [](Key key, const ListRef<Vector4>& values) {
+    Refill(values, kAll().GetVectorArray(key));
+  });
+  w.Static("GetGlobalMatrixArray", [](Key key, const ListRef<Matrix4x4>& values) {
+    Refill(values, kAll().GetMatrixArray(key));
+  });
+  w.Static("SetGlobalFloatArray", [](Key key, const ListRef<float>& values) {
+    kAll().SetFloatArray(key, ItemsOf(values));
+  });
+  w.Static("SetGlobalVectorArray", [](Key key, const ListRef<Vector4>& values) {
+    kAll().SetVectorArray(key, ItemsOf(values));
+  });
+  w.Static("SetGlobalMatrixArray", [](Key key, const ListRef<Matrix4x4>& values) {
+    kAll().SetMatrixArray(key, ItemsOf(values));
+  });
+  w.Static("SetGlobalConstantBuffer",
+           [](Key key, const Ref<GraphicsBuffer>& buffer, int offset, int size) {
+             kAll().SetConstantBuffer(key, buffer, offset, size);
+           });
 }
 
 template <class Key>
@@ -56,6 +165,7 @@ void DescribeGlobals(Wrap<Shader>& w) {
   w.Static("SetGlobalMatrixArray", [](Key key, const Array<Matrix4x4>& values) {
     kAll().SetMatrixArray(key, values.span());
   });
+  DescribeMoreGlobals<Key>(w);
 }
 
 void Describe(Wrap<Shader>& w) {
@@ -76,9 +186,40 @@ void Describe(Wrap<Shader>& w) {
   w.Method<&Shader::GetPropertyNameId>("GetPropertyNameId");
   w.Method<&Shader::GetPropertyDefaultFloatValue>("GetPropertyDefaultFloatValue");
   w.Method<&Shader::GetPropertyDefaultVectorValue>("GetPropertyDefaultVectorValue");
+  w.Method<&Shader::GetPropertyDefaultIntValue>("GetPropertyDefaultIntValue");
+  w.Method<&Shader::GetPropertyType>("GetPropertyType");
+  w.Method<&Shader::GetPropertyFlags>("GetPropertyFlags");
+  w.Method<&Shader::GetPropertyRangeLimits>("GetPropertyRangeLimits");
+  w.Method<&Shader::GetPropertyTextureDimension>("GetPropertyTextureDimension");
+  w.Method<&Shader::GetPropertyTextureDefaultName>("GetPropertyTextureDefaultName");
+  // A pass's own tag is its light mode; the other tags are the shader's.
+  // A pass carries one tag, its light mode; the other tags are the shader's own.
+  w.Method("FindPassTagValue", [](Shader& self, int pass, ShaderTagId tag) {
+    const auto& passes = self.definition().passes;
+    const ShaderTagId lightMode{passes[CheckIndex(pass, passes.size())].tag.value};
+    return tag == ShaderTagId::Named("LightMode") ? lightMode : ShaderTagId();
+  });
+  // A shader of this engine is one group of passes.
+  w.Method("GetPassCountInSubshader", [](Shader& self, int subshader) {
+    CheckIndex(subshader, 1);
+    return self.passCount();
+  });
+  w.Method("FindSubshaderTagValue", [](Shader& self, int subshader, ShaderTagId tag) {
+    CheckIndex(subshader, 1);
+    const auto& tags = self.definition().tags;
+    const auto found = tags.find(PropertyId(tag.id).name());
+    return found == tags.end() ? ShaderTagId() : ShaderTagId::Named(found->second);
+  });
+  w.Static<&Shader::WarmupAllShaders>("WarmupAllShaders");
   w.Property("keywords", [](Shader& self) { return Array<String>::Of(self.keywords()); });
   w.Property<&Shader::renderQueue>("renderQueue");
   w.Property<&Shader::passCount>("passCount");
+  w.Property("subshaderCount", [](Shader&) { return 1; });
+  w.Property<&Shader::maximumLOD, &Shader::setMaximumLOD>("maximumLOD");
+  w.Property<&Shader::isSupported>("isSupported");
+  w.Property<&Shader::globalMaximumLOD, &Shader::setGlobalMaximumLOD>("globalMaximumLOD");
+  w.Property<&Shader::globalRenderPipeline, &Shader::setGlobalRenderPipeline>(
+      "globalRenderPipeline");
 }
 
 template <class Key>
@@ -104,7 +245,30 @@ void Describe(Wrap<Material>& w) {
   w.Method("DisableKeyword", [](Material& self, String name) { self.DisableKeyword(name); });
   w.Method("IsKeywordEnabled",
            [](Material& self, String name) { return self.IsKeywordEnabled(name); });
-  w.Method<&Material::GetTag>("GetTag");
+  w.Method("GetTag", [](Material& self, const std::string& tag) { return self.GetTag(tag); });
+  w.Method("GetTag", [](Material& self, const std::string& tag, bool searchFallbacks) {
+    return self.GetTag(tag, searchFallbacks, "");
+  });
+  w.Method("GetTag", [](Material& self, const std::string& tag, bool searchFallbacks,
+                        const std::string& defaultValue) {
+    return self.GetTag(tag, searchFallbacks, defaultValue);
+  });
+  w.Method("SetShaderPassEnabled",
+           [](Material& self, String pass, bool on) { self.SetShaderPassEnabled(pass, on); });
+  w.Method("GetShaderPassEnabled",
+           [](Material& self, String pass) { return self.GetShaderPassEnabled(pass); });
+  w.Method<&Material::CopyMatchingPropertiesFromMaterial>("CopyMatchingPropertiesFromMaterial");
+  w.Method("GetPropertyNames", [](Material& self, MaterialPropertyType type) {
+    return Array<String>::Of(self.GetPropertyNames(type));
+  });
+  w.Method("GetTexturePropertyNameIDs",
+           [](Material& self) { return Array<int>::Of(self.GetTexturePropertyNameIDs()); });
+  w.Method("GetTexturePropertyNames", [](Material& self, const ListRef<String>& names) {
+    Refill(names, self.GetTexturePropertyNames());
+  });
+  w.Method("GetTexturePropertyNameIDs", [](Material& self, const ListRef<int>& ids) {
+    Refill(ids, self.GetTexturePropertyNameIDs());
+  });
   w.Method<&Material::SetOverrideTag>("SetOverrideTag");
   w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom");
   w.Method<&Material::Lerp>("Lerp");
@@ -117,6 +281,11 @@ void Describe(Wrap<Material>& w) {
   w.Property<&Material::shader, &Material::setShader>("shader");
   w.Property<&Material::passCount>("passCount");
   w.Property<&Material::renderQueue, &Material::setRenderQueue>("renderQueue");
+  w.Property<&Material::rawRenderQueue>("rawRenderQueue");
+  w.Property<&Material::doubleSidedGI, &Material::setDoubleSidedGI>("doubleSidedGI");
+  w.Property<&Material::globalIlluminationFlags, &Material::setGlobalIlluminationFlags>(
+      "globalIlluminationFlags");
+  w.Property<&Material::enableInstancing, &Material::setEnableInstancing>("enableInstancing");
   w.Property<&Material::color, &Material::setColor>("color");
   w.Property<&Material::mainTexture, &Material::setMainTexture>("mainTexture");
   w.Property<&Material::mainTextureScale, &Material::setMainTextureScale>("mainTextureScale");
@@ -153,7 +322,10 @@ void Describe(Wrap<ShaderVariantCollection>& w) {
   w.Method<&ShaderVariantCollection::Clear>("Clear");
   w.Method<&ShaderVariantCollection::WarmUp>("WarmUp");
   w.Property<&ShaderVariantCollection::variantCount>("variantCount");
+  w.Method<&ShaderVariantCollection::WarmUpProgressively>("WarmUpProgressively");
   w.Property<&ShaderVariantCollection::isWarmedUp>("isWarmedUp");
+  w.Property<&ShaderVariantCollection::shaderCount>("shaderCount");
+  w.Property<&ShaderVariantCollection::warmedUpVariantCount>("warmedUpVariantCount");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace kr {
 
+class WebRequest;
+
 /// Keeps the body in memory, that of an error page too.
 class BufferDownloadHandler : public Extends<BufferDownloadHandler, DownloadHandler> {
  public:
@@ -12,6 +14,9 @@ class BufferDownloadHandler : public Extends<BufferDownloadHandler, DownloadHand
 
   /// A longer body fails the request, so that a server cannot exhaust the memory.
   static constexpr size_t kLongestBody = size_t{1} << 30;
+
+  /// The text of the body of a request whose handler is of this kind; throws for another.
+  static String GetContent(const Ref<WebRequest>& request);
 
   /// Moves the body out; empty until done.
   std::string TakeBytes() { return isDone() ? std::exchange(bytes_, {}) : ""; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/type_of.h"
+#include "base/exception.h"
 
 namespace kr {
 
@@ -15,10 +15,21 @@ class CertificateHandler final : public Extends<CertificateHandler> {
   explicit CertificateHandler(const String& trustedCertificates)
       : trustedCertificates_(trustedCertificates.value()) {}
 
-  const std::string& trustedCertificates() const { return trustedCertificates_; }
+  /// Throws once the handler is disposed: a request that was meant to trust only these would
+  /// otherwise fall back on the system's authorities.
+  const std::string& trustedCertificates() const {
+    if (disposed_) throw InvalidOperationException("The certificate handler has been disposed.");
+    return trustedCertificates_;
+  }
+
+  void Dispose() {
+    disposed_ = true;
+    std::string().swap(trustedCertificates_);
+  }
 
  private:
   std::string trustedCertificates_;
+  bool disposed_ = false;
 };
 
 }  // namespace kr

@@ -18,6 +18,9 @@ class DownloadHandler : public Extends<DownloadHandler> {
   Array<uint8_t> data() const;
   /// The body read as UTF-8, without a byte-order mark; empty where `data` is null.
   String text() const;
+  /// What the handler itself failed at, such as writing its file; null before it is done and
+  /// when it did not fail.
+  String error() const { return isDone() && !error_.empty() ? String(error_) : String(); }
 
   /// Frees the content.
   void Dispose();
@@ -34,15 +37,17 @@ class DownloadHandler : public Extends<DownloadHandler> {
   enum class State { Unused, Receiving, Done, Disposed };
 
   // These three run on the network thread, or wherever the request is aborted, but never two at a
-  // time. What they throw becomes the request's error. `Close` may come without `Open`.
+  // time. What they throw becomes the request's error and theirs. `Close` may come without
+  // `Open`; `complete` is false after an abort or a failure of the connection.
   virtual void Open() {}
   /// `isContent` is false for the body of an error page.
   virtual void Receive(std::string_view bytes, bool isContent) = 0;
-  virtual void Close() {}
+  virtual void Close(bool /*complete*/) {}
 
   void Claim();
   void Finish();
 
+  std::string error_;
   State state_ = State::Unused;
   bool disposeWhenDone_ = false;
 };

@@ -17,7 +17,12 @@ void FileDownloadHandler::Receive(std::string_view bytes, bool isContent) {
   if (isContent) file_->Write(bytes);
 }
 
-void FileDownloadHandler::Close() {
+void FileDownloadHandler::Close(bool complete) {
+  if (file_ && !complete && removeOnAbort_) {
+    file_.reset();
+    Files::Delete(path_);
+    return;
+  }
   const ScopeExit close = [this] { file_.reset(); };
   if (file_) file_->Flush();
 }

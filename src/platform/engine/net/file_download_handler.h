@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "platform/engine/net/download_handler.h"
@@ -16,15 +17,20 @@ class FileDownloadHandler final : public Extends<FileDownloadHandler, DownloadHa
   explicit FileDownloadHandler(const String& path, bool append = false);
 
   const std::string& path() const { return path_; }
+  /// Whether a download that is aborted or broken off deletes its file, the part that was
+  /// written and whatever it appended to.
+  bool removeFileOnAbort() const { return removeOnAbort_; }
+  void setRemoveFileOnAbort(bool remove) { removeOnAbort_ = remove; }
 
  private:
   void Open() override;
   void Receive(std::string_view bytes, bool isContent) override;
-  void Close() override;
+  void Close(bool complete) override;
 
   const std::string path_;
   const bool append_;
   std::optional<FileStream> file_;
+  std::atomic<bool> removeOnAbort_ = false;
 };
 
 }  // namespace kr

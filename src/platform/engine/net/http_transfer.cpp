@@ -27,8 +27,9 @@ void HttpTransfer::End(std::string_view networkError) {
   if (ended_) return;
   outcome_.networkError = networkError;
   try {
-    if (handler_) handler_->Close();
+    if (handler_) handler_->Close(networkError.empty());
   } catch (const std::exception& failure) {
+    handler_->error_ = failure.what();
     if (networkError.empty()) outcome_.networkError = failure.what();
   }
   ended_ = true;
@@ -42,9 +43,15 @@ CURL* HttpTransfer::Begin() {
     ConfigureConnection();
     ConfigureMessage();
     ConfigureCallbacks();
+  } catch (const std::exception& failure) {
+    End(failure.what());
+    return nullptr;
+  }
+  try {
     if (handler_) handler_->Open();
     return handle_.get();
   } catch (const std::exception& failure) {
+    handler_->error_ = failure.what();
     End(failure.what());
     return nullptr;
   }
@@ -168,13 +175,15 @@ size_t HttpTransfer::OnHeaderLine(std::string_view line) {
 size_t HttpTransfer::OnBody(std::string_view bytes) {
   const std::lock_guard lock(mutex_);
   if (ended_) return CURL_WRITEFUNC_ERROR;
+  if ((received_ += bytes.size()) > message_.downloadLimit) {
+    End("The response is longer than allowed");
+    return CURL_WRITEFUNC_ERROR;
+  }
   try {
-    if ((received_ += bytes.size()) > message_.downloadLimit) {
-      throw IOException("The response is longer than allowed");
-    }
     if (handler_) handler_->Receive(bytes, outcome_.status / 100 == 2);
     return bytes.size();
   } catch (const std::exception& failure) {
+    handler_->error_ = failure.what();
     End(failure.what());
     return CURL_WRITEFUNC_ERROR;
   }

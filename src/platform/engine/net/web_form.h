@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/dictionary.h"
 #include "base/list.h"
 #include "platform/engine/net/form_section.h"
 
@@ -12,6 +13,7 @@ class WebForm final : public Extends<WebForm> {
   using Sections = ListRef<Ref<IFormSection>>;
 
   void AddField(const String& name, const String& value);
+  void AddField(const String& name, int value);
   /// Without a file name the field's name serves; without a type, that of plain bytes.
   void AddFile(const String& name, const Array<uint8_t>& data, const String& fileName,
                const String& contentType);
@@ -22,8 +24,22 @@ class WebForm final : public Extends<WebForm> {
   /// "name=value&name=value".
   std::string UrlEncoded() const;
 
+  /// What a post of the form sends: a multipart body with the form's own boundary if it has a
+  /// file, else the encoded fields; and the type of that body.
+  Array<uint8_t> data();
+  DictionaryRef<String, String> headers();
+
+  /// The sections as a multipart body. The boundary is 1 to 70 letters, digits and "'()+_,-./:=?";
+  /// names may not hold line breaks, and their quotes are escaped.
+  static std::string Multipart(const Sections& sections, std::string_view boundary);
+  /// 40 random letters and digits.
+  static std::string GenerateBoundary();
+
  private:
+  const std::string& boundary();
+
   Sections sections_ = New<List<Ref<IFormSection>>>();
+  std::string boundary_;
 };
 
 }  // namespace kr

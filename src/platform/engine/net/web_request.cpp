@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/bytes.h"
 #include "base/service.h"
 #include "platform/engine/net/buffer_download_handler.h"
 #include "platform/engine/net/http_client.h"
@@ -46,7 +47,29 @@ String FindHeader(const HttpHeaders& headers, const String& wanted) {
   return found;
 }
 
+std::string_view BoundaryOf(const Array<uint8_t>& boundary) {
+  if (!boundary) ThrowArgumentNull("boundary");
+  return BytesOf(boundary);
+}
+
+std::string Encoded(const DictionaryRef<String, String>& fields) {
+  if (!fields) ThrowArgumentNull("fields");
+  std::string text;
+  for (const auto& [name, value] : *fields) {
+    if (!text.empty()) text += '&';
+    text += UrlText::Escape(name.text()) + '=' + UrlText::Escape(value.text());
+  }
+  return text;
+}
+
 }  // namespace
+
+const String WebRequest::kHttpVerbGET = "GET";
+const String WebRequest::kHttpVerbHEAD = "HEAD";
+const String WebRequest::kHttpVerbPOST = "POST";
+const String WebRequest::kHttpVerbPUT = "PUT";
+const String WebRequest::kHttpVerbCREATE = "CREATE";
+const String WebRequest::kHttpVerbDELETE = "DELETE";
 
 Ref<WebRequest> WebRequest::Get(const String& url) {
   return New<WebRequest>(url, "GET", New<BufferDownloadHandler>());
@@ -88,6 +111,31 @@ Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sec
          section->fileName().text(), CheckHeaderValue(section->contentType())});
   }
   return request;
+}
+
+Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sections,
+                                 const Array<uint8_t>& boundary) {
+  const std::string_view separator = BoundaryOf(boundary);
+  const auto body = New<UploadHandler>(ToByteArray(WebForm::Multipart(sections, separator)));
+  body->contentType = fmt::format("multipart/form-data; boundary=\"{}\"", separator);
+  return New<WebRequest>(url, "POST", New<BufferDownloadHandler>(), body);
+}
+
+Ref<WebRequest> WebRequest::Post(const String& url, const DictionaryRef<String, String>& fields) {
+  return Post(url, Encoded(fields), "application/x-www-form-urlencoded");
+}
+
+Array<uint8_t> WebRequest::SerializeFormSections(const WebForm::Sections& sections,
+                                                 const Array<uint8_t>& boundary) {
+  return ToByteArray(WebForm::Multipart(sections, BoundaryOf(boundary)));
+}
+
+Array<uint8_t> WebRequest::SerializeSimpleForm(const DictionaryRef<String, String>& fields) {
+  return ToByteArray(Encoded(fields));
+}
+
+Array<uint8_t> WebRequest::GenerateBoundary() {
+  return ToByteArray(WebForm::GenerateBoundary());
 }
 
 String WebRequest::EscapeUrl(const String& text) {
@@ -141,6 +189,7 @@ Ref<WebRequestOperation> WebRequest::Send() {
   HttpMessage message = CompleteMessage();
   if (downloadHandler_) downloadHandler_->Claim();
   transfer_ = std::make_shared<HttpTransfer>(std::move(message), downloadHandler_.get());
+  if (uploadHandler_) uploadHandler_->transfer_ = transfer_;
 
   Ref<WebRequestOperation> operation = New<WebRequestOperation>(this);
   client.Start(transfer_, [operation] {
@@ -161,6 +210,7 @@ void WebRequest::Dispose() {
   Abort();
   if (downloadHandler_ && disposeDownloadHandlerOnDispose) downloadHandler_->Dispose();
   if (uploadHandler_ && disposeUploadHandlerOnDispose) uploadHandler_->Dispose();
+  if (certificateHandler_ && disposeCertificateHandlerOnDispose) certificateHandler_->Dispose();
 }
 
 float WebRequest::downloadProgress() const {

@@ -27,6 +27,13 @@ class WebRequest final : public Extends<WebRequest> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Networking.WebRequest", Module::Engine);
 
+  static const String kHttpVerbGET;
+  static const String kHttpVerbHEAD;
+  static const String kHttpVerbPOST;
+  static const String kHttpVerbPUT;
+  static const String kHttpVerbCREATE;
+  static const String kHttpVerbDELETE;
+
   /// Requests that are ready to send. All but `Head` keep the response in memory.
   static Ref<WebRequest> Get(const String& url);
   static Ref<WebRequest> Head(const String& url);
@@ -37,6 +44,17 @@ class WebRequest final : public Extends<WebRequest> {
   static Ref<WebRequest> Post(const String& url, const String& body, const String& contentType);
   static Ref<WebRequest> Post(const String& url, const Ref<WebForm>& form);
   static Ref<WebRequest> Post(const String& url, const WebForm::Sections& sections);
+  /// Sends the sections as one multipart body with that boundary.
+  static Ref<WebRequest> Post(const String& url, const WebForm::Sections& sections,
+                              const Array<uint8_t>& boundary);
+  /// Sends the fields URL-encoded.
+  static Ref<WebRequest> Post(const String& url, const DictionaryRef<String, String>& fields);
+
+  /// The bodies that those posts send.
+  static Array<uint8_t> SerializeFormSections(const WebForm::Sections& sections,
+                                              const Array<uint8_t>& boundary);
+  static Array<uint8_t> SerializeSimpleForm(const DictionaryRef<String, String>& fields);
+  static Array<uint8_t> GenerateBoundary();
 
   static String EscapeUrl(const String& text);
   static String UnescapeUrl(const String& text);
@@ -69,6 +87,7 @@ class WebRequest final : public Extends<WebRequest> {
   /// Whether `Dispose` disposes the handler too.
   bool disposeDownloadHandlerOnDispose = true;
   bool disposeUploadHandlerOnDispose = true;
+  bool disposeCertificateHandlerOnDispose = true;
 
   /// Each may be null.
   const Ref<DownloadHandler>& downloadHandler() const { return downloadHandler_; }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/byte_reader.h"
 #include "platform/engine/media/audio_clip.h"
+#include "platform/engine/net/web_request.h"
 #include "platform/engine/services/log.h"
 
 namespace kr {
@@ -51,6 +52,12 @@ Ref<AudioClip> ReadWav(std::string_view bytes) {
 Ref<AudioClip> AudioClipDownloadHandler::audioClip() {
   if (!clip_.object() && isDone()) Guarded([this] { clip_ = ReadWav(*content()); });
   return clip_;
+}
+
+Ref<AudioClip> AudioClipDownloadHandler::GetContent(const Ref<WebRequest>& request) {
+  const auto handler = Cast<AudioClipDownloadHandler>(request->downloadHandler());
+  if (!handler) throw InvalidOperationException("The request's handler makes no audio clip.");
+  return handler->audioClip();
 }
 
 }  // namespace kr

@@ -5,6 +5,7 @@
 namespace kr {
 
 class AudioClip;
+class WebRequest;
 
 /// Makes a clip of a WAV body with 16-bit samples. The engine has no decoder for anything else.
 class AudioClipDownloadHandler final
@@ -16,6 +17,8 @@ class AudioClipDownloadHandler final
   /// Made at the first call after the request is done. Null before, and for another body, which
   /// is logged. The clip outlives the handler.
   Ref<AudioClip> audioClip();
+  /// The clip of a request whose handler is of this kind; throws for another.
+  static Ref<AudioClip> GetContent(const Ref<WebRequest>& request);
 
  private:
   Ref<AudioClip> clip_;

@@ -1,5 +1,6 @@
 #include "platform/engine/net_media/texture_download_handler.h"
 
+#include "platform/engine/net/web_request.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 
 namespace kr {
@@ -14,6 +15,12 @@ Ref<Texture2D> TextureDownloadHandler::texture() {
     EngineObject::DestroyImmediate(decoded);
   }
   return texture_;
+}
+
+Ref<Texture2D> TextureDownloadHandler::GetContent(const Ref<WebRequest>& request) {
+  const auto handler = Cast<TextureDownloadHandler>(request->downloadHandler());
+  if (!handler) throw InvalidOperationException("The request's handler makes no texture.");
+  return handler->texture();
 }
 
 }  // namespace kr

@@ -1,4 +1,5 @@
 using Host_Engine.Networking;
+using Host_System.Collections.Generic;
 
 static class NetTests
 {
@@ -32,5 +33,30 @@ static class NetTests
         Check.Equal(form.sections[0].fileName, "save");
         Check.That(form.sections[1].sectionData == null);
         Finish(WebRequest.Post(url, form.sections));
+    }
+
+    static void ReachAddressesFormsAndContent(string url)
+    {
+        WebRequest request = WebRequest.Get(new Host_System.Uri(url));
+        Check.Equal(request.method, WebRequest.kHttpVerbGET);
+        Check.Equal(request.uri.ToString(), url);
+        Finish(request);
+        Check.Equal(BufferDownloadHandler.GetContent(request), "hello");
+        Check.Equal(request.downloadHandler.nativeData.Length, 5);
+        Check.Equal(request.downloadHandler.error, null);
+
+        var form = new WebForm();
+        form.AddBinaryData("blob", new byte[] { 1 });
+        form.AddBinaryData("named", new byte[] { 2 }, "two.bin");
+        form.AddField("count", 3);
+        Check.That(form.headers["Content-Type"].StartsWith("multipart/form-data; boundary="));
+        Check.Equal(form.sections[1].fileName, "two.bin");
+        Check.Equal(form.sections[0].contentType, "application/octet-stream");
+
+        var fields = new Dictionary_string_string();
+        fields["a"] = "b c";
+        byte[] body = WebRequest.SerializeSimpleForm(fields).ToArray();
+        Check.Equal(System.Text.Encoding.ASCII.GetString(body), "a=b%20c");
+        Check.Equal(WebRequest.GenerateBoundary().Length, 40);
     }
 }

@@ -13,5 +13,9 @@ TEST_F(NetScripts, MakeWebRequests) {
             "[empty|none.txt|text/plain|][save|save|application/octet-stream|AB]");
 }
 
+TEST_F(NetScripts, ReachAddressesFormsAndContent) {
+  Run("NetTests.ReachAddressesFormsAndContent", Offer("page", "hello"));
+}
+
 }  // namespace
 }  // namespace kr

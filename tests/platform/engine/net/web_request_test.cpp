@@ -1,9 +1,12 @@
 #include "platform/engine/net/web_request.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "content_server/served_folder.h"
 #include "platform/engine/media/audio_clip.h"
+#include "platform/engine/net/buffer_download_handler.h"
 #include "platform/engine/net/file_download_handler.h"
 #include "platform/engine/net/web_request_operation.h"
 #include "platform/engine/net_media/audio_clip_download_handler.h"
@@ -90,6 +93,23 @@ TEST_F(WebRequestTest, AnAbortEndsTheWritingAtOnceAndCompletesInTheNextFrame) {
   EXPECT_EQ(Files::Size(data / "new/file"), written);
 }
 
+TEST_F(WebRequestTest, AnAbortRemovesTheFileOnlyWhereTheHandlerIsToldTo) {
+  server.Inject("endless", Fault::Endless);
+  for (const bool remove : {true, false}) {
+    SCOPED_TRACE(remove);
+    const auto request = ToFile(server.address() + "/endless", false);
+    Cast<FileDownloadHandler>(request->downloadHandler())->setRemoveFileOnAbort(remove);
+    request->Send();
+    StepUntil([&] { return request->downloadProgress() > 0; });
+    request->Abort();
+    EXPECT_EQ(Files::Exists(data / "new/file"), !remove);
+  }
+  const auto full = New<FileDownloadHandler>("/dev/full");
+  const auto fetched = Finish(New<WebRequest>(Offer("some", "bytes"), "GET", full));
+  EXPECT_FALSE(full->error().isNull());
+  EXPECT_TRUE(Finish(WebRequest::Get(Offer("some", "bytes")))->downloadHandler()->error().isNull());
+}
+
 TEST_F(WebRequestTest, TheEngineMayEndWhileARequestRuns) {
   server.Inject("slow", Fault::Stall);
   const auto request = WebRequest::Get(Offer("slow", "0123456789"));
@@ -148,6 +168,70 @@ TEST_F(WebRequestTest, SendsTheHeadersThatItsSettingsAskFor) {
       EXPECT_EQ(seen.headers.at(c.header), c.value);
     } else {
       EXPECT_FALSE(seen.headers.contains(c.header));
+    }
+  }
+}
+
+TEST_F(WebRequestTest, FormsAreSerialisedAsTheyArePosted) {
+  const std::string url = server.address() + "/in";
+  const auto form = New<WebForm>();
+  form->AddFile("a\"b", ToByteArray("text"), "log.txt", "text/plain");
+  form->AddField("n", 7);
+  const Array<uint8_t> boundary = WebRequest::GenerateBoundary();
+  EXPECT_EQ(boundary.length(), 40);
+  EXPECT_NE(BytesOf(boundary), BytesOf(WebRequest::GenerateBoundary()));
+  const std::string body(BytesOf(WebRequest::SerializeFormSections(form->sections(), boundary)));
+  EXPECT_THAT(body, testing::HasSubstr("name=\"a%22b\"; filename=\"log.txt\"\r\n"
+                                       "Content-Type: text/plain\r\n\r\ntext\r\n"));
+  EXPECT_THAT(body, testing::EndsWith("--" + std::string(BytesOf(boundary)) + "--\r\n"));
+
+  Finish(WebRequest::Post(url, form->sections(), boundary));
+  const auto fields = New<Dictionary<String, String>>();
+  fields->Set("a b", "1&2");
+  Finish(WebRequest::Post(url, fields));
+  const auto seen = server.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].body, "[a%22b|log.txt|text/plain|text][n|||7]");
+  EXPECT_EQ(seen[1].headers.at("Content-Type") + seen[1].body,
+            "application/x-www-form-urlencoded" + std::string("a%20b=1%262"));
+  EXPECT_EQ(BytesOf(WebRequest::SerializeSimpleForm(fields)), "a%20b=1%262");
+
+  const std::string type = form->headers()->Get("Content-Type").text();
+  const std::string own = type.substr(type.find('"') + 1, 40);
+  EXPECT_TRUE(BytesOf(form->data()).starts_with("--" + own + "\r\n")) << type;
+
+  const auto broken = New<WebForm>();
+  broken->AddField("a\r\nX-Injected: 1", "v");
+  EXPECT_THROW(WebRequest::SerializeFormSections(broken->sections(), boundary), ArgumentException);
+  for (const char* bad : {"", "with space", "a\r\n"}) {
+    EXPECT_THROW(WebRequest::SerializeFormSections(form->sections(), ToByteArray(bad)),
+                 ArgumentException)
+        << bad;
+  }
+}
+
+TEST_F(WebRequestTest, HandlersReportTheirOwnProgressContentAndDisposal) {
+  const std::string url = Offer("page", "hello");
+  const auto put = WebRequest::Put(url, String("x"));
+  EXPECT_EQ(put->uploadHandler()->progress(), 0);
+  Finish(put);
+  EXPECT_EQ(put->uploadHandler()->progress(), 1);
+  EXPECT_EQ(BufferDownloadHandler::GetContent(Finish(WebRequest::Get(url))), "hello");
+  EXPECT_THROW(BufferDownloadHandler::GetContent(Finish(WebRequest::Head(url))),
+               InvalidOperationException);
+
+  for (const bool dispose : {true, false}) {
+    const auto trusted = New<CertificateHandler>("");
+    const auto first = WebRequest::Get(url);
+    first->setCertificateHandler(trusted);
+    first->disposeCertificateHandlerOnDispose = dispose;
+    first->Dispose();
+    const auto second = WebRequest::Get(url);
+    second->setCertificateHandler(trusted);
+    if (dispose) {
+      EXPECT_THROW(second->Send(), InvalidOperationException);
+    } else {
+      EXPECT_TRUE(Finish(second)->error().isNull());
     }
   }
 }

@@ -1,3 +1,5 @@
+#include "platform/engine/rendering/compute/graphics_buffer.h"
+#include "platform/engine/rendering/materials/shader_variant_collection.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/cube_map.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
@@ -182,6 +184,120 @@ TEST_F(MaterialTest, AShaderListsWhatItDeclaresAndAMaterialItsTextures) {
   EXPECT_THAT(names, testing::UnorderedElementsAre("_Detail", "_Mask"));
 }
 
+TEST_F(MaterialTest, AShaderDeclaresTheTypeFlagsAndLimitsOfEachProperty) {
+  const Ref<Shader> shader = Custom(R"(@property _Amount 0.5 range 0 2
+      @property _Count 3 int
+      @property _Tint 1 0 0 1 color main
+      @property _Offset 1 2
+      @property _Volume gray 3D noscaleoffset
+      @property _Mask black hidden perrenderer
+      @pass DefaultUnlit)")
+                                 ->shader();
+  using T = ShaderPropertyType;
+  using F = ShaderPropertyFlags;
+  const std::tuple<int, T, F> expected[] = {
+      {0, T::Range, F::None},
+      {1, T::Int, F::None},
+      {2, T::Color, F::MainColor},
+      {3, T::Vector, F::None},
+      {4, T::Texture, F::NoScaleOffset},
+      {5, T::Texture, F(int(F::HideInInspector) | int(F::PerRendererData))}};
+  for (const auto& [index, type, flags] : expected) {
+    EXPECT_EQ(shader->GetPropertyType(index), type) << index;
+    EXPECT_EQ(shader->GetPropertyFlags(index), flags) << index;
+  }
+  EXPECT_EQ(shader->GetPropertyRangeLimits(0), Vector2(0, 2));
+  EXPECT_EQ(shader->GetPropertyDefaultIntValue(1), 3);
+  EXPECT_EQ(shader->GetPropertyTextureDimension(4), TextureDimension::Volume);
+  EXPECT_EQ(shader->GetPropertyTextureDefaultName(5), "black");
+  EXPECT_THROW(shader->GetPropertyRangeLimits(1), ArgumentException);
+  EXPECT_THROW(shader->GetPropertyTextureDimension(0), ArgumentException);
+  EXPECT_FALSE(shader->definition().defaults.HasProperty("_Volume_ST"));
+  EXPECT_TRUE(shader->definition().defaults.HasProperty("_Mask_ST"));
+}
+
+TEST_F(MaterialTest, APropertyKeepsTheTypeItWasSetAsWhichListsAndTestsGoBy) {
+  const Ref<Material> material = Custom(R"(@property _Amount 0.5
+      @property _Count 3 int
+      @property _Mask black
+      @pass DefaultUnlit)");
+  const auto buffer = New<GraphicsBuffer>(4, 4);
+  material->SetInteger("_Steps", 1 << 20);
+  material->SetMatrix("_Frame", Matrix4x4::identity());
+  const Color colors[] = {Color::red(), Color::blue()};
+  material->SetColorArray("_Colors", colors);
+  material->SetBuffer("_Data", buffer);
+  material->SetConstantBuffer("_Constants", buffer, 0, 16);
+
+  using P = MaterialPropertyType;
+  const std::pair<const char*, P> kinds[] = {
+      {"_Amount", P::Float},       {"_Count", P::Int},
+      {"_Steps", P::Int},          {"_Mask", P::Texture},
+      {"_Frame", P::Matrix},       {"_Colors", P::Vector},
+      {"_Data", P::ComputeBuffer}, {"_Constants", P::ConstantBuffer}};
+  for (const auto& [name, type] : kinds) {
+    EXPECT_TRUE(material->HasPropertyOf(name, type)) << name;
+    EXPECT_THAT(material->GetPropertyNames(type), testing::Contains(String(name))) << name;
+  }
+  EXPECT_TRUE(material->HasPropertyOf("_Steps", P::Float)) << "integers read as floats";
+  EXPECT_FALSE(material->HasPropertyOf("_Frame", P::Vector));
+  EXPECT_THAT(material->GetPropertyNames(P::Vector), testing::ElementsAre(String("_Colors")))
+      << "a texture's tiling is not listed";
+  EXPECT_EQ(material->GetInteger("_Steps"), 1 << 20);
+  EXPECT_THAT(material->GetColorArray("_Colors"), testing::ElementsAreArray(colors));
+  EXPECT_THROW(material->SetConstantBuffer("_Constants", buffer, 4, 4), ArgumentException);
+  EXPECT_THROW(material->SetConstantBuffer("_Constants", buffer, 0, 20), ArgumentException);
+}
+
+TEST_F(MaterialTest, APassThatIsOffAndAShaderBeyondTheLevelOfDetailDrawNothing) {
+  camera->backgroundColor = Color::blue();
+  const Ref<Material> off = Solid(Color::red());
+  off->SetShaderPassEnabled("DefaultUnlit", false);
+  AddQuad(off, {-2, 0});
+  const Ref<Material> detailed = Custom(
+      "@lod 300\n@pass DefaultUnlit\n@fragment\n"
+      "void main() { kr_Output = vec4(0, 1, 0, 1); }");
+  AddQuad(detailed, {2, 0});
+  Step();
+  EXPECT_THAT(At(-2, 0), LooksLike(Color::blue()));
+  EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
+
+  off->SetShaderPassEnabled("DefaultUnlit", true);
+  Shader::setGlobalMaximumLOD(200);
+  Step();
+  EXPECT_THAT(At(-2, 0), LooksLike(Color::red()));
+  EXPECT_THAT(At(2, 0), LooksLike(Color::blue()));
+  EXPECT_FALSE(detailed->shader()->isSupported());
+
+  Shader::setGlobalMaximumLOD(-1);
+  detailed->shader()->setMaximumLOD(299);
+  Step();
+  EXPECT_THAT(At(2, 0), LooksLike(Color::blue()));
+  detailed->shader()->setMaximumLOD(300);
+  EXPECT_TRUE(detailed->shader()->isSupported());
+}
+
+TEST_F(MaterialTest, AVariantCollectionWarmsUpAllAtOnceOrAFewAtATime) {
+  const auto collection = New<ShaderVariantCollection>();
+  const Ref<Shader> unlit = Shader::Find("Unlit");
+  const auto keywords = Array<String>::Of(std::vector<String>{"_A"});
+  ASSERT_TRUE(collection->Add({unlit, 0, keywords}));
+  ASSERT_TRUE(collection->Add({unlit, 0, nullptr}));
+  ASSERT_TRUE(collection->Add({Shader::Find("Sprite"), 0, nullptr}));
+  EXPECT_FALSE(collection->Add({unlit, 0, keywords}));
+  EXPECT_EQ(collection->shaderCount(), 2);
+
+  EXPECT_FALSE(collection->WarmUpProgressively(2));
+  EXPECT_EQ(collection->warmedUpVariantCount(), 2);
+  EXPECT_TRUE(collection->WarmUpProgressively(5));
+  EXPECT_TRUE(collection->isWarmedUp());
+  collection->Remove({unlit, 0, nullptr});
+  EXPECT_EQ(collection->warmedUpVariantCount(), 0) << "a change starts the warm-up afresh";
+  EXPECT_THROW(collection->WarmUpProgressively(-1), ArgumentException);
+  collection->WarmUp();
+  EXPECT_EQ(collection->warmedUpVariantCount(), 2);
+}
+
 TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
   AddQuad(Custom("@pass DefaultUnlit\n@fragment\nvoid main() { kr_Output = nonsense; }"));
   AddQuad(Solid(Color::green()), {0, 0, 1});
@@ -191,9 +307,11 @@ TEST_F(MaterialTest, AShaderThatDoesNotCompileSaysSoOnceAndDrawsNothing) {
 }
 
 TEST_F(MaterialTest, MalformedShaderTextIsRefused) {
-  for (const char* body : {"", "void main() {}", "@pass", "@vertex", "@pass A\n@blend One",
-                           "@pass A\n@cull Sideways", "@pass A\n@queue soon", "@pass A B",
-                           "@property _X 1 2 3 4 5\n@pass A", "@pass A\n@unknown"}) {
+  for (const char* body :
+       {"", "void main() {}", "@pass", "@vertex", "@pass A\n@blend One", "@pass A\n@cull Sideways",
+        "@pass A\n@queue soon", "@pass A B", "@property _X 1 2 3 4 5\n@pass A", "@pass A\n@unknown",
+        "@property _X 1 2 int\n@pass A", "@property _X 1 range 0\n@pass A",
+        "@property _X white sharp\n@pass A", "@property _X\n@pass A"}) {
     EXPECT_THROW(Custom(body), InvalidDataException) << body;
   }
 }

@@ -12,12 +12,14 @@ namespace kr {
 namespace {
 
 struct Pending {
-  explicit Pending(const GpuBuffer* source) {
+  Pending(const GpuBuffer* source, size_t offset, size_t size) : offset(offset), size(size) {
     if (source) copy.CopyFrom(*source);
     fence.emplace();
   }
 
   GpuBuffer copy;
+  size_t offset;
+  size_t size;
   std::optional<GpuFence> fence;
   Action<ReadbackRequest> onDone;
   bool done = false;
@@ -31,9 +33,10 @@ class PendingWork {
     Engine::AddFrameHook(FramePhase::BeginFrame, [] { Service<PendingWork>().Poll(); });
   }
 
-  int Add(const GpuBuffer* source, const Action<ReadbackRequest>& onDone) {
+  int Add(const GpuBuffer* source, size_t offset, size_t size,
+          const Action<ReadbackRequest>& onDone) {
     ++lastId_;
-    byId_.try_emplace(lastId_, source).first->second.onDone = onDone;
+    byId_.try_emplace(lastId_, source, offset, size).first->second.onDone = onDone;
     return lastId_;
   }
 
@@ -47,20 +50,25 @@ class PendingWork {
     RaiseGuarded(std::exchange(pending.onDone, nullptr), ReadbackRequest{id});
   }
 
- private:
   void Poll() {
     for (auto& [id, pending] : byId_) pending.framesSinceDone += pending.done;
     std::erase_if(byId_, [](const auto& entry) {
       return entry.second.framesSinceDone > ReadbackRequest::kFramesKept;
     });
 
+    FinishPassed();
+  }
+
+  /// In the order of the requests, as far as the device has got.
+  void FinishPassed() {
     const int newest = lastId_;  // A listener may ask for more.
     for (auto& [id, pending] : byId_) {
       if (id > newest || !pending.fence->passed()) break;
-      Finish(id, pending);
+      if (!pending.done) Finish(id, pending);
     }
   }
 
+ private:
   std::map<int, Pending> byId_;
   int lastId_ = 0;
 };
@@ -69,7 +77,23 @@ class PendingWork {
 
 ReadbackRequest ReadbackRequest::Start(const Ref<GraphicsBuffer>& buffer,
                                        const Action<ReadbackRequest>& onDone) {
-  return {Service<PendingWork>().Add(&buffer->Resident(), onDone)};
+  return Start(buffer, static_cast<int>(buffer->byteSize()), 0, onDone);
+}
+
+ReadbackRequest ReadbackRequest::Start(const Ref<GraphicsBuffer>& buffer, int size, int offset,
+                                       const Action<ReadbackRequest>& onDone) {
+  CheckRange(offset, size, buffer->byteSize());
+  return {Service<PendingWork>().Add(&buffer->Resident(), static_cast<size_t>(offset),
+                                     static_cast<size_t>(size), onDone)};
+}
+
+void ReadbackRequest::Update() const {
+  Service<PendingWork>().FinishPassed();
+}
+
+int ReadbackRequest::layerDataSize() const {
+  const Pending* pending = Service<PendingWork>().Find(id);
+  return pending ? static_cast<int>(pending->size) : 0;
 }
 
 bool ReadbackRequest::done() const {
@@ -87,13 +111,13 @@ void ReadbackRequest::WaitForCompletion() const {
 
 void ReadbackRequest::Read(std::span<std::byte> bytes) const {
   if (hasError() || !done()) throw InvalidOperationException("The read-back has no data.");
-  const GpuBuffer& copy = Service<PendingWork>().Find(id)->copy;
-  CheckRange(0, bytes.size(), copy.size());
-  copy.Read(0, bytes);
+  const Pending& pending = *Service<PendingWork>().Find(id);
+  CheckRange(0, bytes.size(), pending.size);
+  pending.copy.Read(pending.offset, bytes);
 }
 
 GraphicsFence GraphicsFence::Insert() {
-  return {Service<PendingWork>().Add(nullptr, nullptr)};
+  return {Service<PendingWork>().Add(nullptr, 0, 0, nullptr)};
 }
 
 bool GraphicsFence::passed() const {

@@ -15,11 +15,23 @@ struct ReadbackRequest {
 
   static ReadbackRequest Start(const Ref<GraphicsBuffer>& buffer,
                                const Action<ReadbackRequest>& onDone = nullptr);
+  /// Of `size` bytes from the byte `offset`, which must lie inside the buffer.
+  static ReadbackRequest Start(const Ref<GraphicsBuffer>& buffer, int size, int offset,
+                               const Action<ReadbackRequest>& onDone = nullptr);
 
   /// True for a failed one too.
   bool done() const;
   bool hasError() const;
   void WaitForCompletion() const;
+  /// Finishes it if the device is done with it; frames do that by themselves.
+  void Update() const;
+
+  /// A buffer's read-back is one layer, one row of bytes; 0 for a failed one.
+  int width() const { return layerDataSize(); }
+  int height() const { return hasError() ? 0 : 1; }
+  int depth() const { return height(); }
+  int layerCount() const { return height(); }
+  int layerDataSize() const;
 
   /// Both fill from the first byte, and throw unless it is done and has that many.
   void Read(std::span<std::byte> bytes) const;

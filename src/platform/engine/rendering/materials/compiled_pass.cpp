@@ -81,8 +81,9 @@ CompiledPass::CompiledPass(const ShaderDefinition& shader, int pass, uint64_t ke
   ListBindings();
 }
 
-CompiledPass::CompiledPass(const ShaderDefinition& shader, const ShaderPass& kernel)
-    : program_(Preamble(shader, 0) + shader.shared + kernel.fragment) {
+CompiledPass::CompiledPass(const ShaderDefinition& shader, const ShaderPass& kernel,
+                           uint64_t keywords)
+    : program_(Preamble(shader, keywords) + shader.shared + kernel.fragment) {
   ListBindings();
 }
 

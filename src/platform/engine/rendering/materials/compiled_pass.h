@@ -27,7 +27,7 @@ class CompiledPass {
   /// Bit n of `keywords` turns the definition's n-th keyword on. Throws what the compiler says.
   CompiledPass(const ShaderDefinition& shader, int pass, uint64_t keywords);
   /// The same for a compute shader's kernel.
-  CompiledPass(const ShaderDefinition& shader, const ShaderPass& kernel);
+  CompiledPass(const ShaderDefinition& shader, const ShaderPass& kernel, uint64_t keywords);
 
   const GpuProgram& program() const { return program_; }
 

@@ -69,16 +69,43 @@ Ref<Texture> Material::mainTexture() const {
   return values_.properties.GetTexture("_MainTex");
 }
 
-std::vector<String> Material::GetTexturePropertyNames() const {
+std::vector<PropertyId> Material::AllPropertyIds() const {
   std::vector<PropertyId> ids = values_.properties.ids();
   if (shader_) {
     for (PropertyId id : shader_->definition().defaults.ids()) {
       if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     }
   }
+  return ids;
+}
+
+std::vector<String> Material::GetTexturePropertyNames() const {
+  std::vector<String> names;
+  for (PropertyId id : AllPropertyIds()) {
+    if (GetTexture(id)) names.push_back(String(id.name()));
+  }
+  return names;
+}
+
+std::vector<int> Material::GetTexturePropertyNameIDs() const {
+  std::vector<int> ids;
+  for (PropertyId id : AllPropertyIds()) {
+    if (GetTexture(id)) ids.push_back(id.value);
+  }
+  return ids;
+}
+
+std::vector<String> Material::GetPropertyNames(MaterialPropertyType type) const {
+  const std::vector<PropertyId> ids = AllPropertyIds();
+  const auto isTiling = [&](PropertyId id) {
+    const std::string& name = id.name();
+    if (!name.ends_with("_ST")) return false;
+    const PropertyId texture = std::string_view(name).substr(0, name.size() - 3);
+    return HasPropertyOf(texture, MaterialPropertyType::Texture);
+  };
   std::vector<String> names;
   for (PropertyId id : ids) {
-    if (GetTexture(id)) names.push_back(String(id.name()));
+    if (FindProperty(id)->type == type && !isTiling(id)) names.push_back(String(id.name()));
   }
   return names;
 }
@@ -102,10 +129,11 @@ void Material::SetTextureOffset(PropertyId texture, Vector2 offset) {
   SetVector(TilingId(texture), {scale.x, scale.y, offset.x, offset.y});
 }
 
-std::string Material::GetTag(const std::string& tag) const {
+std::string Material::GetTag(const std::string& tag, bool searchFallbacks,
+                             const std::string& defaultValue) const {
   if (values_.tags.contains(tag)) return values_.tags.at(tag);
-  const bool shaderHasIt = shader_ && shader_->definition().tags.contains(tag);
-  return shaderHasIt ? shader_->definition().tags.at(tag) : "";
+  const bool shaderHasIt = searchFallbacks && shader_ && shader_->definition().tags.contains(tag);
+  return shaderHasIt ? shader_->definition().tags.at(tag) : defaultValue;
 }
 
 void Material::SetOverrideTag(const std::string& tag, const std::string& value) {
@@ -121,6 +149,17 @@ void Material::CopyPropertiesFrom(const Ref<Material>& source) {
   values_ = source->values_;
 }
 
+void Material::CopyMatchingPropertiesFromMaterial(const Ref<Material>& source) {
+  if (!source) ThrowArgumentNull("source");
+  RequireAlive();
+  if (!shader_) return;
+  for (const DeclaredProperty& declared : shader_->definition().properties) {
+    if (const PropertyValue* value = source->values_.properties.FindProperty(declared.id)) {
+      SetProperty(declared.id, *value);
+    }
+  }
+}
+
 std::vector<String> Material::shaderKeywords() const {
   std::vector<String> names;
   for (PropertyId keyword : keywords().all()) names.push_back(String(keyword.name()));
@@ -128,7 +167,7 @@ std::vector<String> Material::shaderKeywords() const {
 }
 
 void Material::setShaderKeywords(std::span<const String> names) {
-  values_.keywords = KeywordSet();
+  for (PropertyId on : std::vector(keywords().all())) DisableKeyword(on);
   for (const String& name : names) {
     if (!name.text().empty()) EnableKeyword(name);
   }
@@ -157,7 +196,7 @@ void Material::Lerp(const Ref<Material>& start, const Ref<Material>& end, float 
     const PropertyValue* to = end->FindProperty(id);
     if (!from || !to || from->resource || to->resource) continue;
     if (from->array.size() != to->array.size()) continue;
-    PropertyValue blend;
+    PropertyValue blend{.type = from->type};
     blend.vector = Vector4::LerpUnclamped(from->vector, to->vector, t);
     for (size_t i = 0; i < from->array.size(); ++i) {
       blend.array.push_back(from->array[i] + (to->array[i] - from->array[i]) * t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/checks.h"
+#include "base/exception.h"
 #include "base/service.h"
 #include "platform/engine/assets/asset_loader.h"
 #include "platform/engine/rendering/loading/asset_readers.h"
@@ -38,7 +39,13 @@ struct ShaderIndex {
 struct GlobalState {
   PropertySheet properties;
   KeywordSet keywords;
+  int maximumLod = -1;
+  String renderPipeline = "";
 };
+
+bool IsWithin(int lod, int limit) {
+  return limit < 0 || lod <= limit;
+}
 
 }  // namespace
 
@@ -79,10 +86,51 @@ KeywordSet& Shader::globalKeywords() {
   return Service<GlobalState>().keywords;
 }
 
+void Shader::WarmupAllShaders() {
+  std::vector<Ref<Shader>> loaded;
+  for (auto& [name, entry] : Service<ShaderIndex>().entries) {
+    if (Ref<Shader> shader = entry.parsed.Lock()) loaded.push_back(shader);
+    if (entry.embedded) loaded.push_back(entry.embedded);
+  }
+  for (const Ref<Shader>& shader : loaded) {
+    for (int pass = 0; IsAlive(shader.get()) && pass < shader->passCount(); ++pass) {
+      shader->Compiled(pass, KeywordSet());
+    }
+  }
+}
+
+int Shader::globalMaximumLOD() {
+  return Service<GlobalState>().maximumLod;
+}
+
+void Shader::setGlobalMaximumLOD(int lod) {
+  Service<GlobalState>().maximumLod = lod;
+}
+
+String Shader::globalRenderPipeline() {
+  return Service<GlobalState>().renderPipeline;
+}
+
+void Shader::setGlobalRenderPipeline(const String& name) {
+  Service<GlobalState>().renderPipeline = name.value();
+}
+
+bool Shader::isSupported() {
+  if (!IsWithinLod()) return false;
+  for (int pass = 0; pass < passCount(); ++pass) {
+    if (!Compiled(pass, KeywordSet())) return false;
+  }
+  return true;
+}
+
+bool Shader::IsWithinLod() const {
+  return IsWithin(definition_.lod, maximumLod_) && IsWithin(definition_.lod, globalMaximumLOD());
+}
+
 int Shader::FindPropertyIndex(PropertyId property) const {
-  const std::vector<PropertyId>& ids = definition_.properties;
-  const auto found = std::ranges::find(ids, property);
-  return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+  const auto& declared = definition_.properties;
+  const auto found = std::ranges::find(declared, property, &DeclaredProperty::id);
+  return found == declared.end() ? -1 : static_cast<int>(found - declared.begin());
 }
 
 float Shader::GetPropertyDefaultFloatValue(int index) const {
@@ -99,9 +147,41 @@ std::vector<String> Shader::keywords() const {
   return names;
 }
 
-PropertyId Shader::PropertyAt(int index) const {
-  const std::vector<PropertyId>& ids = definition_.properties;
-  return ids[CheckIndex(index, ids.size())];
+int Shader::GetPropertyDefaultIntValue(int index) const {
+  return definition_.defaults.GetInt(PropertyAt(index));
+}
+
+ShaderPropertyFlags Shader::GetPropertyFlags(int index) const {
+  return static_cast<ShaderPropertyFlags>(Declared(index).flags);
+}
+
+Vector2 Shader::GetPropertyRangeLimits(int index) const {
+  const DeclaredProperty& property = Declared(index);
+  if (property.type != ShaderPropertyType::Range) {
+    throw ArgumentException("The property " + property.id.name() + " is not a range.");
+  }
+  return property.range;
+}
+
+TextureDimension Shader::GetPropertyTextureDimension(int index) const {
+  return DeclaredTexture(index).dimension;
+}
+
+std::string Shader::GetPropertyTextureDefaultName(int index) const {
+  return DeclaredTexture(index).textureDefault;
+}
+
+const DeclaredProperty& Shader::Declared(int index) const {
+  const auto& declared = definition_.properties;
+  return declared[CheckIndex(index, declared.size())];
+}
+
+const DeclaredProperty& Shader::DeclaredTexture(int index) const {
+  const DeclaredProperty& property = Declared(index);
+  if (property.type != ShaderPropertyType::Texture) {
+    throw ArgumentException("The property " + property.id.name() + " is not a texture.");
+  }
+  return property;
 }
 
 int Shader::FindPass(PropertyId tag) const {
@@ -112,6 +192,8 @@ int Shader::FindPass(PropertyId tag) const {
 }
 
 CompiledPass* Shader::Compiled(int pass, const KeywordSet& keywords) {
+  CheckIndex(pass, definition_.passes.size());
+  if (!IsWithinLod() || !keywords.IsPassEnabled(definition_.passes[pass].tag)) return nullptr;
   uint64_t bits = 0;
   for (size_t i = 0; i < definition_.keywords.size(); ++i) {
     const PropertyId keyword = definition_.keywords[i];

@@ -38,7 +38,21 @@ class Shader : public Extends<Shader, EngineObject> {
   static void DisableKeyword(PropertyId keyword) { SetKeyword(keyword, false); }
   static bool IsKeywordEnabled(PropertyId keyword) { return globalKeywords().Contains(keyword); }
 
+  /// Compiles every pass of every shader that is loaded, without keywords.
+  static void WarmupAllShaders();
+  /// No shader draws whose level of detail is above this; negative for no limit.
+  static int globalMaximumLOD();
+  static void setGlobalMaximumLOD(int lod);
+  /// The pipeline's name, which shaders could test with their tags; kept for the scripts.
+  static String globalRenderPipeline();
+  static void setGlobalRenderPipeline(const String& name);
+
   const ShaderDefinition& definition() const { return definition_; }
+  /// Its own limit, as `globalMaximumLOD` is for all.
+  int maximumLOD() const { return maximumLod_; }
+  void setMaximumLOD(int lod) { maximumLod_ = lod; }
+  /// Whether its level of detail is within both limits and each pass compiles.
+  bool isSupported();
   int renderQueue() const { return definition_.queue; }
   int passCount() const { return static_cast<int>(definition_.passes.size()); }
   /// The first pass with that tag, or -1.
@@ -53,10 +67,19 @@ class Shader : public Extends<Shader, EngineObject> {
   int GetPropertyNameId(int index) const { return PropertyAt(index).value; }
   float GetPropertyDefaultFloatValue(int index) const;
   Vector4 GetPropertyDefaultVectorValue(int index) const;
+  int GetPropertyDefaultIntValue(int index) const;
+  ShaderPropertyType GetPropertyType(int index) const { return Declared(index).type; }
+  ShaderPropertyFlags GetPropertyFlags(int index) const;
+  /// Throws unless the property is a range.
+  Vector2 GetPropertyRangeLimits(int index) const;
+  /// These two throw unless the property is a texture.
+  TextureDimension GetPropertyTextureDimension(int index) const;
+  std::string GetPropertyTextureDefaultName(int index) const;
   /// The keywords that it declares.
   std::vector<String> keywords() const;
 
-  /// The pass for these keywords and the global ones; null if it does not compile.
+  /// The pass for these keywords and the global ones; null if it does not compile, if the
+  /// keywords leave the pass out, or if a limit of the level of detail is below the shader's.
   CompiledPass* Compiled(int pass, const KeywordSet& keywords);
 
  protected:
@@ -69,9 +92,13 @@ class Shader : public Extends<Shader, EngineObject> {
     std::unique_ptr<CompiledPass> compiled;
   };
 
-  PropertyId PropertyAt(int index) const;
+  PropertyId PropertyAt(int index) const { return Declared(index).id; }
+  const DeclaredProperty& Declared(int index) const;
+  const DeclaredProperty& DeclaredTexture(int index) const;
+  bool IsWithinLod() const;
 
   ShaderDefinition definition_;
+  int maximumLod_ = -1;
   std::vector<Variant> variants_;
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 constexpr size_t kMaxKeywords = 64;
+constexpr size_t kMaxProperties = 1024;
 
 std::string_view Trimmed(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -69,6 +70,8 @@ class Parser {
       shader_.name = std::exchange(rest_, {});
     } else if (directive == "@queue") {
       shader_.queue = Number<int>(Word());
+    } else if (directive == "@lod") {
+      shader_.lod = Number<int>(Word());
     } else if (directive == "@tag") {
       const std::string name(Word());
       shader_.tags[name] = Word();
@@ -112,21 +115,98 @@ class Parser {
   }
 
   void ReadProperty() {
-    const PropertyId id = Word();
-    if (std::ranges::find(shader_.properties, id) == shader_.properties.end()) {
-      shader_.properties.push_back(id);
+    DeclaredProperty property{.id = Word()};
+    const PropertyId id = property.id;
+    if (rest_.empty()) Fail("a property needs a default");
+    const std::string_view first = NextWord();
+    if (first == "white" || first == "black" || first == "gray") {
+      ReadTexture(property);
+    } else {
+      ReadNumbers(property);
     }
-    if (rest_ == "white" || rest_ == "black" || rest_ == "gray") {
-      const std::string_view color = Word();
-      shader_.defaults.SetTexture(id, color == "white"   ? Texture2D::whiteTexture()
-                                      : color == "black" ? Texture2D::blackTexture()
-                                                         : Texture2D::grayTexture());
+    while (!rest_.empty()) property.flags |= Flag(Word(), property.type);
+    const bool hasTiling =
+        (property.flags & static_cast<int>(ShaderPropertyFlags::NoScaleOffset)) == 0;
+    if (property.type == ShaderPropertyType::Texture && hasTiling) {
       shader_.defaults.SetVector(id.name() + "_ST", {1, 1, 0, 0});
-      return;
     }
+    const auto known = std::ranges::find(shader_.properties, id, &DeclaredProperty::id);
+    if (known == shader_.properties.end()) {
+      shader_.properties.push_back(std::move(property));
+    } else {
+      *known = std::move(property);
+    }
+    if (shader_.properties.size() > kMaxProperties) Fail("there are too many properties");
+  }
+
+  void ReadTexture(DeclaredProperty& property) {
+    property.type = ShaderPropertyType::Texture;
+    property.textureDefault = Word();
+    const std::string_view color = property.textureDefault;
+    shader_.defaults.SetTexture(property.id, color == "white"   ? Texture2D::whiteTexture()
+                                             : color == "black" ? Texture2D::blackTexture()
+                                                                : Texture2D::grayTexture());
+    const std::string_view shape = NextWord();
+    if (shape == "3D" || shape == "Cube" || shape == "2D") {
+      Word();
+      property.dimension = shape == "3D"     ? TextureDimension::Volume
+                           : shape == "Cube" ? TextureDimension::Cube
+                                             : TextureDimension::Flat;
+    }
+  }
+
+  /// One to four numbers, and then what they stand for: a float for one, a vector for more,
+  /// unless the next word says `int`, `color` or `range` with its limits.
+  void ReadNumbers(DeclaredProperty& property) {
     Vector4 numbers;
-    for (int i = 0; i < 4 && !rest_.empty(); ++i) numbers[i] = Number<float>(Word());
-    shader_.defaults.SetVector(id, numbers);
+    int count = 0;
+    while (count < 4 && !rest_.empty() && IsNumber(NextWord())) {
+      numbers[count++] = Number<float>(Word());
+    }
+    if (count == 0) Fail("a property needs a default");
+    property.type = count == 1 ? ShaderPropertyType::Float : ShaderPropertyType::Vector;
+    const std::string_view kind = NextWord();
+    if (kind == "int" || kind == "color" || kind == "range") Word();
+    if (kind == "int") property.type = ShaderPropertyType::Int;
+    if (kind == "color") property.type = ShaderPropertyType::Color;
+    if (kind == "range") {
+      property.type = ShaderPropertyType::Range;
+      const float least = Number<float>(Word());
+      property.range = {least, Number<float>(Word())};
+    }
+    const bool isSingle = property.type == ShaderPropertyType::Float ||
+                          property.type == ShaderPropertyType::Int ||
+                          property.type == ShaderPropertyType::Range;
+    if (isSingle && count > 1) Fail("a single number was expected");
+    if (property.type == ShaderPropertyType::Int) {
+      shader_.defaults.SetInteger(property.id, static_cast<int>(numbers.x));
+    } else if (isSingle) {
+      shader_.defaults.SetFloat(property.id, numbers.x);
+    } else {
+      shader_.defaults.SetVector(property.id, numbers);
+    }
+  }
+
+  int Flag(std::string_view word, ShaderPropertyType type) const {
+    using F = ShaderPropertyFlags;
+    const bool isTexture = type == ShaderPropertyType::Texture;
+    F flag = word == "hidden"          ? F::HideInInspector
+             : word == "perrenderer"   ? F::PerRendererData
+             : word == "noscaleoffset" ? F::NoScaleOffset
+             : word == "normal"        ? F::Normal
+             : word == "hdr"           ? F::HDR
+             : word == "gamma"         ? F::Gamma
+             : word == "nonmodifiable" ? F::NonModifiableTextureData
+             : word == "main"          ? (isTexture ? F::MainTexture : F::MainColor)
+                                       : F::None;
+    if (flag == F::None) Fail(std::string(word) + " is no flag of a property");
+    return static_cast<int>(flag);
+  }
+
+  static bool IsNumber(std::string_view word) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    return error == std::errc() && end == word.end();
   }
 
   void ReadBlend() {
@@ -180,6 +260,9 @@ class Parser {
     if (error != std::errc() || end != word.end()) Fail(std::string(word) + " is no number");
     return number;
   }
+
+  /// The word that `Word` would take, left on the line.
+  std::string_view NextWord() const { return rest_.substr(0, rest_.find_first_of(kBlanks)); }
 
   std::string_view Word() {
     if (rest_.empty()) Fail("the line ends too early");

@@ -5,6 +5,8 @@
 #include <bit>
 
 #include "base/arithmetic.h"
+#include "base/exception.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/textures/texture.h"
 
 namespace kr {
@@ -30,6 +32,15 @@ std::vector<T> Grouped(const std::vector<float>& numbers) {
 }
 
 }  // namespace
+
+bool ShaderProperties::HasPropertyOf(PropertyId id, MaterialPropertyType type) const {
+  const PropertyValue* value = FindProperty(id);
+  if (!value) return false;
+  const auto isNumber = [](MaterialPropertyType t) {
+    return t == MaterialPropertyType::Float || t == MaterialPropertyType::Int;
+  };
+  return value->type == type || (isNumber(value->type) && isNumber(type));
+}
 
 int ShaderProperties::GetInt(PropertyId id) const {
   return ToInt(GetFloat(id));
@@ -67,16 +78,32 @@ std::vector<Matrix4x4> ShaderProperties::GetMatrixArray(PropertyId id) const {
   return Grouped<Matrix4x4>(GetFloatArray(id));
 }
 
+std::vector<Color> ShaderProperties::GetColorArray(PropertyId id) const {
+  return Grouped<Color>(GetFloatArray(id));
+}
+
 void ShaderProperties::SetTexture(PropertyId id, const Ref<Texture>& value) {
-  SetProperty(id, {.resource = value});
+  SetProperty(id, {.resource = value, .type = MaterialPropertyType::Texture});
 }
 
 void ShaderProperties::SetBuffer(PropertyId id, const Ref<GraphicsBuffer>& value) {
-  SetProperty(id, {.resource = value});
+  SetProperty(id, {.resource = value, .type = MaterialPropertyType::ComputeBuffer});
+}
+
+void ShaderProperties::SetConstantBuffer(PropertyId id, const Ref<GraphicsBuffer>& value,
+                                         int offset, int size) {
+  if (offset != 0) throw ArgumentException("A constant buffer is read from its start.");
+  if (value) CheckRange(offset, size, value->byteSize());
+  SetProperty(id, {.resource = value, .type = MaterialPropertyType::ConstantBuffer});
 }
 
 void ShaderProperties::SetFloatArray(PropertyId id, std::span<const float> values) {
-  SetProperty(id, {.array = {values.begin(), values.end()}});
+  SetArray(id, values, MaterialPropertyType::Float);
+}
+
+void ShaderProperties::SetArray(PropertyId id, std::span<const float> numbers,
+                                MaterialPropertyType type) {
+  SetProperty(id, {.array = {numbers.begin(), numbers.end()}, .type = type});
 }
 
 void ShaderProperties::SetIntArray(PropertyId id, std::span<const int> values) {
@@ -84,11 +111,15 @@ void ShaderProperties::SetIntArray(PropertyId id, std::span<const int> values) {
 }
 
 void ShaderProperties::SetVectorArray(PropertyId id, std::span<const Vector4> values) {
-  SetFloatArray(id, AsFloats(values));
+  SetArray(id, AsFloats(values), MaterialPropertyType::Vector);
 }
 
 void ShaderProperties::SetMatrixArray(PropertyId id, std::span<const Matrix4x4> values) {
-  SetFloatArray(id, AsFloats(values));
+  SetArray(id, AsFloats(values), MaterialPropertyType::Matrix);
+}
+
+void ShaderProperties::SetColorArray(PropertyId id, std::span<const Color> values) {
+  SetArray(id, AsFloats(values), MaterialPropertyType::Vector);
 }
 
 void PropertySheet::SetProperty(PropertyId id, PropertyValue value) {

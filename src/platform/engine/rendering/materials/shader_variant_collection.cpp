@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/exception.h"
 #include "base/members.h"
 
 namespace kr {
@@ -35,15 +36,45 @@ void ShaderVariantCollection::Reflect(MemberTable& members) {
 bool ShaderVariantCollection::Add(const ShaderVariant& variant) {
   if (!variant.shader || Contains(variant)) return false;
   variants_->Add(variant);
-  warmedUp_ = false;
+  Changed();
   return true;
 }
 
-void ShaderVariantCollection::WarmUp() {
+bool ShaderVariantCollection::Remove(const ShaderVariant& variant) {
+  if (!variants_->Remove(variant)) return false;
+  Changed();
+  return true;
+}
+
+int ShaderVariantCollection::shaderCount() const {
+  std::vector<const Shader*> shaders;
   for (const ShaderVariant& variant : variants_) {
-    if (variant.shader) variant.shader->Compiled(variant.pass, KeywordsOf(variant));
+    if (std::ranges::find(shaders, variant.shader.get()) == shaders.end()) {
+      shaders.push_back(variant.shader.get());
+    }
   }
+  return static_cast<int>(shaders.size());
+}
+
+void ShaderVariantCollection::WarmUp() {
+  for (const ShaderVariant& variant : variants_) Compile(variant);
+  warmedUpCount_ = variantCount();
   warmedUp_ = true;
+}
+
+bool ShaderVariantCollection::WarmUpProgressively(int variantCount) {
+  if (variantCount < 0) throw ArgumentException("The count cannot be negative.");
+  const int last = warmedUpCount_ + std::min(variantCount, this->variantCount() - warmedUpCount_);
+  while (warmedUpCount_ < last) {
+    Compile(variants_->Get(warmedUpCount_));
+    ++warmedUpCount_;
+  }
+  warmedUp_ = warmedUpCount_ == this->variantCount();
+  return warmedUp_;
+}
+
+void ShaderVariantCollection::Compile(const ShaderVariant& variant) const {
+  if (variant.shader) variant.shader->Compiled(variant.pass, KeywordsOf(variant));
 }
 
 }  // namespace kr

@@ -26,17 +26,35 @@ class ShaderVariantCollection : public Extends<ShaderVariantCollection, EngineOb
 
   /// These two say whether the collection changed.
   bool Add(const ShaderVariant& variant);
-  bool Remove(const ShaderVariant& variant) { return variants_->Remove(variant); }
+  bool Remove(const ShaderVariant& variant);
   bool Contains(const ShaderVariant& variant) const { return variants_->Contains(variant); }
-  void Clear() { variants_->Clear(); }
+  void Clear() {
+    variants_->Clear();
+    Changed();
+  }
   int variantCount() const { return variants_->count(); }
+
+  /// The different shaders among the variants.
+  int shaderCount() const;
 
   void WarmUp();
   bool isWarmedUp() const { return warmedUp_; }
+  /// Compiles up to that many more variants, in the order of adding, so that a loading screen can
+  /// spread the work over frames. True once all are compiled.
+  bool WarmUpProgressively(int variantCount);
+  /// How many of the variants, from the first, have been compiled since the last change.
+  int warmedUpVariantCount() const { return warmedUpCount_; }
 
  private:
+  void Compile(const ShaderVariant& variant) const;
+  void Changed() {
+    warmedUp_ = false;
+    warmedUpCount_ = 0;
+  }
+
   ListRef<ShaderVariant> variants_ = New<List<ShaderVariant>>();
   bool warmedUp_ = false;
+  int warmedUpCount_ = 0;
 };
 
 }  // namespace kr

@@ -1,7 +1,7 @@
 @shader Lit
 @tag RenderType Opaque
 @property _MainTex white
-@property _Color 1 1 1 1
+@property _Color 1 1 1 1 color
 @property _Cutoff 0.5
 @property _SrcBlend 1
 @property _DstBlend 0

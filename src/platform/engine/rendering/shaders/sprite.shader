@@ -2,7 +2,7 @@
 @queue 3000
 @tag RenderType Transparent
 @property _MainTex white
-@property _Color 1 1 1 1
+@property _Color 1 1 1 1 color
 
 @pass DefaultUnlit
 @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha

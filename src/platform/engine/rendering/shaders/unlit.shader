@@ -1,7 +1,7 @@
 @shader Unlit
 @tag RenderType Opaque
 @property _MainTex white
-@property _Color 1 1 1 1
+@property _Color 1 1 1 1 color
 
 @pass DefaultUnlit
 @fragment
