@@ -6,6 +6,7 @@
 #include "base/members.h"
 #include "platform/engine/animation/pose.h"
 #include "platform/engine/math/math.h"
+#include "platform/engine/scene/transform.h"
 
 namespace kr {
 namespace {
@@ -69,6 +70,15 @@ void AnimationClip::SetCurve(const String& path, const Type& componentType, cons
            track.property == property;
   });
   if (curve) tracks_->Add(added);
+}
+
+bool AnimationClip::hasRootCurves() const {
+  return tracks_->Exists([](const Track& track) {
+    return track.path.text().empty() && track.component == TypeOf<Transform>().fullName() &&
+           (track.property.text().starts_with("localPosition") ||
+            track.property.text().starts_with("localEulerAngles") ||
+            track.property.text().starts_with("localRotation"));
+  });
 }
 
 void AnimationClip::AddEvent(const Ref<AnimationEvent>& event) {

@@ -24,6 +24,8 @@ class AnimationClip : public Extends<AnimationClip, Motion> {
   void ClearCurves() { tracks_->Clear(); }
   /// Without curves, so it poses nothing.
   bool empty() const { return tracks_->count() == 0; }
+  /// Whether a curve moves or turns the playing object itself.
+  bool hasRootCurves() const;
 
   void AddEvent(const Ref<AnimationEvent>& event);
   Array<Ref<AnimationEvent>> events() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/scene/component.h"
 
 namespace kr {
@@ -10,8 +12,12 @@ namespace kr {
 class Pose {
  public:
   void Add(const Ref<Component>& component, const String& property, float value, float weight);
-  /// Properties that do not exist are passed over.
-  void Apply() const;
+  /// Properties that do not exist are passed over. With `defaults`, each property's value from
+  /// before it was first posed is added to them, so that it can be written back later.
+  void Apply(Pose* defaults = nullptr) const;
+
+  /// What a property holds now, or nothing where it does not exist.
+  static std::optional<float> Read(Component& component, std::string_view property);
 
  private:
   struct Channel {
@@ -20,6 +26,8 @@ class Pose {
     float weightedSum;
     float weight;
   };
+
+  bool Holds(const Component& component, std::string_view property) const;
 
   std::vector<Channel> channels_;
 };

@@ -236,5 +236,104 @@ TEST_F(Machine, WarningsAndEventsCanBeSwitchedOff) {
   EXPECT_EQ(log.Count("has no parameter"), 1);
 }
 
+TEST_F(Machine, AMatchedTargetIsReachedOverItsWindowOfTheState) {
+  const auto controller = New<AnimatorController>();
+  const auto climb = New<AnimationClip>();
+  climb->minimumLength = 2;
+  climb->wrapMode = WrapMode::Loop;
+  controller->AddState("Climb", climb);
+  animator->setController(controller);
+  const MatchWeights alongX = {{1, 0, 1}, 0};
+
+  animator->MatchTarget({4, 2, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0.25f,
+                        0.75f);
+  EXPECT_TRUE(animator->isMatchingTarget());
+  StepSeconds(1);  // Halfway through the window.
+  EXPECT_NEAR(x(), 2, 0.1);
+  EXPECT_EQ(object->transform()->position().y, 0);
+  StepSeconds(1);
+  EXPECT_FALSE(animator->isMatchingTarget());
+  EXPECT_NEAR(x(), 4, 1e-4);
+
+  animator->MatchTarget({-4, 0, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0.9f);
+  animator->InterruptMatchTarget(true);
+  EXPECT_NEAR(x(), -4, 1e-4);
+  animator->MatchTarget({9, 0, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0);
+  animator->Play(AnimatorHash("Climb"));
+  controller->AddState("Other", climb);
+  animator->Play(AnimatorHash("Other"));
+  StepSeconds(1);
+  EXPECT_FALSE(animator->isMatchingTarget());  // Leaving the state ends the match.
+  EXPECT_NEAR(x(), -4, 1e-4);
+}
+
+TEST_F(Machine, RecordedFramesPoseTheObjectWhilePlayingBack) {
+  animator->Play(AnimatorHash("Jump"));
+  animator->StartRecording(0);
+  StepSeconds(1);
+  animator->StopRecording();
+  EXPECT_NEAR(animator->recorderStopTime(), 1, 0.02);
+  EXPECT_LT(animator->recorderStartTime(), 0.1);
+
+  animator->StartPlayback();
+  EXPECT_EQ(animator->recorderMode(), AnimatorRecorderMode::Playback);
+  animator->setPlaybackTime(0.5f);
+  EXPECT_NEAR(x(), 2, 0.1);
+  StepSeconds(1);
+  EXPECT_NEAR(x(), 2, 0.1);  // The machine stands still meanwhile.
+  animator->setPlaybackTime(5);
+  EXPECT_EQ(animator->playbackTime(), animator->recorderStopTime());
+
+  animator->StopPlayback();
+  animator->StartRecording(3);
+  StepSeconds(1);
+  const float frame = animator->recorderStopTime() - animator->recorderStartTime();
+  EXPECT_GT(frame, 0);
+  EXPECT_LT(frame, 0.1);  // Only the last three frames are kept.
+}
+
+TEST_F(Machine, DefaultValuesAreWhatThePropertiesHeldBeforeTheyWereFirstPosed) {
+  object->transform()->setLocalPosition({7, 0, 0});
+  animator->Play(AnimatorHash("Jump"));
+  StepSeconds(0.5);
+  EXPECT_NEAR(x(), 2, 0.1);
+  StepSeconds(0.25);
+  animator->WriteDefaultValues();
+  EXPECT_EQ(x(), 7);
+}
+
+TEST_F(Machine, AHumanoidsBonesAreFoundByTheirRoles) {
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Hips), nullptr);
+  EXPECT_EQ(animator->humanScale(), 1);
+  const auto hips = GameObject::Create("pelvis")->transform();
+  hips->SetParent(object->transform());
+  animator->avatar = New<Avatar>();
+  HumanDescription& rig = animator->avatar->description;
+  rig.humanBones = Array<HumanBone>::Of({{"pelvis", "Hips", {}}});
+  rig.skeletonBones = Array<SkeletonBone>::Of({{"pelvis", {0, 1.5f, 0}, {}, Vector3::one()}});
+
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Hips), hips);
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), nullptr);
+  EXPECT_EQ(animator->humanScale(), 1.5f);
+  animator->setBodyPosition({0, 3, 0});
+  EXPECT_EQ(hips->position().y, 3);
+  EXPECT_EQ(object->transform()->position().y, 0);
+
+  animator->ik.setPositionWeight(AvatarIKGoal::LeftHand, 3);
+  EXPECT_EQ(animator->ik.positionWeight(AvatarIKGoal::LeftHand), 1);
+  EXPECT_THROW(animator->ik.position(static_cast<AvatarIKGoal>(4)), ArgumentOutOfRangeException);
+}
+
+TEST_F(Machine, AManualMachineMovesOnlyWhenUpdated) {
+  animator->Play(AnimatorHash("Jump"));
+  animator->manualUpdate = true;
+  StepSeconds(1);
+  EXPECT_EQ(x(), 0);
+  animator->Update(0.5f);
+  EXPECT_NEAR(x(), 2, 1e-4);
+  animator->setUpdateMode(AnimatorUpdateMode::UnscaledTime);
+  EXPECT_TRUE(animator->useUnscaledTime);
+}
+
 }  // namespace
 }  // namespace kr
