@@ -50,6 +50,15 @@ void Describe(Wrap<AnimatorParameter>& w) {
   w.AutoProperty<&AnimatorParameter::name>("name");
   w.AutoProperty<&AnimatorParameter::type>("type");
   w.AutoProperty<&AnimatorParameter::defaultValue>("defaultValue");
+  w.Property(
+      "defaultFloat", [](AnimatorParameter& self) { return static_cast<float>(self.defaultValue); },
+      [](AnimatorParameter& self, float value) { self.defaultValue = value; });
+  w.Property(
+      "defaultInt", [](AnimatorParameter& self) { return ToInt(self.defaultValue); },
+      [](AnimatorParameter& self, int value) { self.defaultValue = value; });
+  w.Property(
+      "defaultBool", [](AnimatorParameter& self) { return self.defaultValue != 0; },
+      [](AnimatorParameter& self, bool value) { self.defaultValue = value; });
 }
 
 void Describe(Wrap<StateMachineBehaviour>& w) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "base/members.h"
 #include "base/scope_exit.h"
@@ -314,15 +315,15 @@ void Animator::Update(float seconds) {
   // Everything is settled before the pose and the events, whose callbacks may change anything.
   transitionElapsed_ += seconds;
   Pose pose;
-  std::vector<std::pair<Visit, float>> moved;
+  std::vector<std::tuple<Visit, float, float>> moved;  // With where it came from and its weight.
   for (std::optional<Visit>* visit : {&current_, &next_}) {
     if (!*visit) continue;
     Visit& playing = **visit;
     const float from = std::exchange(playing.time, playing.time + seconds * playing.state.speed);
-    moved.emplace_back(playing, from);
+    const float weight = visit == &next_ ? blend() : 1 - blend();
+    moved.emplace_back(playing, from, weight);
     if (!playing.clip) continue;
-    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode,
-                        visit == &next_ ? blend() : 1 - blend());
+    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode, weight);
   }
   if (next_ && blend() >= 1)
     left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
@@ -331,9 +332,11 @@ void Animator::Update(float seconds) {
   if (current_)
     match_.Advance(*transform(), AnimatorHash(current_->state.name), currentState().normalizedTime);
   Record(seconds);
-  for (const auto& [visit, from] : moved) {
+  for (const auto& [visit, from, weight] : moved) {
+    const EventFiring firing = {
+        nullptr, true, InfoOf(visit), {InstanceIds::Of(visit.clip), weight}};
     if (visit.clip && fireEvents)
-      visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode);
+      visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode, firing);
     Tell(visit, &StateMachineBehaviour::OnStateUpdate);
   }
   AnnounceChanges();

@@ -57,15 +57,23 @@ int AxisOf(std::string_view property, std::string_view name) {
 
 }  // namespace
 
-void Pose::Add(const Ref<Component>& component, const String& property, float value, float weight) {
+Pose::Channel& Pose::ChannelOf(const Ref<Component>& component, const String& property) {
   const auto known = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& each) {
     return each.component == component && property == each.property;
   });
-  Channel& channel = known != channels_.end()
-                         ? *known
-                         : channels_.emplace_back(Channel{component, property.text()});
+  return known != channels_.end() ? *known
+                                  : channels_.emplace_back(Channel{component, property.text()});
+}
+
+void Pose::Add(const Ref<Component>& component, const String& property, float value, float weight) {
+  Channel& channel = ChannelOf(component, property);
   channel.weightedSum += value * weight;
   channel.weight += weight;
+}
+
+void Pose::AddChange(const Ref<Component>& component, const String& property, float change,
+                     float weight) {
+  ChannelOf(component, property).change += change * weight;
 }
 
 std::optional<float> Pose::Read(Component& component, std::string_view property) {
@@ -87,7 +95,7 @@ bool Pose::Holds(const Component& component, std::string_view property) const {
 }
 
 void Pose::Apply(Pose* defaults) const {
-  for (const auto& [component, property, weightedSum, weight] : channels_) {
+  for (const auto& [component, property, weightedSum, weight, change] : channels_) {
     if (!defaults || !component || defaults->Holds(*component, property)) continue;
     if (const std::optional<float> before = Read(*component, property))
       defaults->Add(component, property, *before, 1);
@@ -95,9 +103,16 @@ void Pose::Apply(Pose* defaults) const {
   // One transform's angles are gathered first: read back from a rotation they might come out as
   // another triple.
   std::unordered_map<Ref<Transform>, Vector3> angles;
-  for (const auto& [component, property, weightedSum, weight] : channels_) {
-    if (!component || !(weight > 0)) continue;
-    const float value = weightedSum / weight;
+  for (const auto& [component, property, weightedSum, weight, change] : channels_) {
+    if (!component) continue;
+    std::optional<float> blended;
+    if (weight > 0) {
+      blended = weightedSum / weight;
+    } else if (change != 0) {
+      blended = Read(*component, property);
+    }
+    if (!blended) continue;
+    const float value = *blended + change;
     const Ref<Transform> transform = Cast<Transform>(component);
     if (const int axis = AxisOf(property, "localEulerAngles"); transform && axis >= 0) {
       angles.try_emplace(transform, transform->localEulerAngles()).first->second[axis] = value;
