@@ -410,5 +410,20 @@ TEST_F(Films, TrackSourcesFollowTheFilmAndItsClockCanBeTheScripts) {
   EXPECT_TRUE(frames.empty());
 }
 
+TEST_F(Films, ASeekEndsAtTheNextFrameAndASlowFrameResyncsTheClock) {
+  std::string heard;
+  player->seekCompleted += [&](Ref<VideoPlayer>) { heard += "sought "; };
+  player->clockResynced += [&](Ref<VideoPlayer>, double) { heard += "resynced "; };
+  player->Play();
+  Step();
+  player->setTime(2);
+  EXPECT_EQ(heard, "");
+  Step();
+  EXPECT_EQ(heard, "sought ");
+  EXPECT_NEAR(player->time(), 2, 0.05);
+  Step(1, Time::maximumDeltaTime() * 2);
+  EXPECT_EQ(heard, "sought resynced ");
+}
+
 }  // namespace
 }  // namespace kr
