@@ -201,9 +201,8 @@ void DescribeLayeredControls(Wrap<T>& w) {
     Behind(self).SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
   });
   // No curve of a clip drives a parameter here.
-  w.Method("IsParameterControlledByCurve", [](T& self, Key key) {
+  w.Method("IsParameterControlledByCurve", [](T& self, Key) {
     Behind(self);
-    HashOf(key);
     return false;
   });
 }

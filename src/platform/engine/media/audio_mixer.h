@@ -84,8 +84,9 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   void TransitionToSnapshots(const Array<Ref<AudioMixerSnapshot>>& snapshots,
                              const Array<float>& weights, float seconds);
 
-  /// A move that is under way goes on in the clock it began with.
-  AudioMixerUpdateMode updateMode = AudioMixerUpdateMode::Normal;
+  /// A move that is under way goes on in the clock it began with. Mixers keep to real time, so
+  /// that a stopped game can still fade its sound, unless they are set to the game's time.
+  AudioMixerUpdateMode updateMode = AudioMixerUpdateMode::UnscaledTime;
   /// The group of another mixer that this one sends its sound to; kept for the scripts, as
   /// nothing is mixed.
   Ref<AudioMixerGroup> outputAudioMixerGroup;
