@@ -3,6 +3,7 @@
 #include "bindings/library/table_families.h"
 #include "platform/engine/animation/animator_override_controller.h"
 #include "platform/engine/animation/playables.h"
+#include "platform/engine/math/math.h"
 
 namespace kr {
 namespace {
@@ -49,6 +50,15 @@ void Describe(Wrap<AnimatorParameter>& w) {
   w.AutoProperty<&AnimatorParameter::name>("name");
   w.AutoProperty<&AnimatorParameter::type>("type");
   w.AutoProperty<&AnimatorParameter::defaultValue>("defaultValue");
+  w.Property(
+      "defaultFloat", [](AnimatorParameter& self) { return static_cast<float>(self.defaultValue); },
+      [](AnimatorParameter& self, float value) { self.defaultValue = value; });
+  w.Property(
+      "defaultInt", [](AnimatorParameter& self) { return ToInt(self.defaultValue); },
+      [](AnimatorParameter& self, int value) { self.defaultValue = value; });
+  w.Property(
+      "defaultBool", [](AnimatorParameter& self) { return self.defaultValue != 0; },
+      [](AnimatorParameter& self, bool value) { self.defaultValue = value; });
 }
 
 void Describe(Wrap<StateMachineBehaviour>& w) {
@@ -136,85 +146,279 @@ void DescribeStateMachine(Wrap<T>& w) {
   w.Property("parameters", [](T& self) { return Behind(self).parameters(); });
 }
 
-/// The animator's own forms, with a layer or in other units, by text or by hash.
-template <class Key>
-void DescribeLayeredControls(Wrap<Animator>& w) {
-  w.Method("Play", [](Animator& self, Key state, int layer) {
+/// Forms with a layer or in other units, by text or by hash.
+template <class Key, class T>
+void DescribeLayeredControls(Wrap<T>& w) {
+  w.Method("Play", [](T& self, Key state, int layer) {
     Animator::CheckLayer(layer, true);
-    self.Play(HashOf(state));
+    Behind(self).Play(HashOf(state));
   });
-  w.Method("Play", [](Animator& self, Key state, int layer, float at) {
+  w.Method("Play", [](T& self, Key state, int layer, float at) {
     Animator::CheckLayer(layer, true);
-    self.Play(HashOf(state), at);
+    Behind(self).Play(HashOf(state), at);
   });
-  w.Method("PlayInFixedTime", [](Animator& self, Key state, int layer, float seconds) {
+  w.Method("PlayInFixedTime", [](T& self, Key state) { Behind(self).PlayAt(HashOf(state), 0); });
+  w.Method("PlayInFixedTime", [](T& self, Key state, int layer) {
     Animator::CheckLayer(layer, true);
-    self.PlayAt(HashOf(state), seconds);
+    Behind(self).PlayAt(HashOf(state), 0);
   });
-  w.Method("CrossFade", [](Animator& self, Key state, float seconds, int layer, float start) {
+  w.Method("PlayInFixedTime", [](T& self, Key state, int layer, float seconds) {
     Animator::CheckLayer(layer, true);
-    self.CrossFade(HashOf(state), seconds, start);
+    Behind(self).PlayAt(HashOf(state), seconds);
   });
-  w.Method("CrossFadeNormalized", [](Animator& self, Key state, float fraction) {
-    self.CrossFadeNormalized(HashOf(state), fraction);
+  w.Method("CrossFade", [](T& self, Key state, float seconds, int layer) {
+    Animator::CheckLayer(layer, true);
+    Behind(self).CrossFade(HashOf(state), seconds);
   });
-  w.Method("CrossFadeNormalized",
-           [](Animator& self, Key state, float fraction, int layer, float start) {
+  w.Method("CrossFade", [](T& self, Key state, float seconds, int layer, float start) {
+    Animator::CheckLayer(layer, true);
+    Behind(self).CrossFade(HashOf(state), seconds, start);
+  });
+  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction) {
+    Behind(self).CrossFadeNormalized(HashOf(state), fraction);
+  });
+  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction, int layer) {
+    Animator::CheckLayer(layer, true);
+    Behind(self).CrossFadeNormalized(HashOf(state), fraction);
+  });
+  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction, int layer, float start) {
+    Animator::CheckLayer(layer, true);
+    Behind(self).CrossFadeNormalized(HashOf(state), fraction, start);
+  });
+  w.Method("CrossFadeInFixedTime", [](T& self, Key state, float seconds) {
+    Behind(self).CrossFade(HashOf(state), seconds);
+  });
+  w.Method("CrossFadeInFixedTime", [](T& self, Key state, float seconds, int layer) {
+    Animator::CheckLayer(layer, true);
+    Behind(self).CrossFade(HashOf(state), seconds);
+  });
+  w.Method("CrossFadeInFixedTime",
+           [](T& self, Key state, float seconds, int layer, float startSeconds) {
              Animator::CheckLayer(layer, true);
-             self.CrossFadeNormalized(HashOf(state), fraction, start);
+             Behind(self).CrossFadeFrom(HashOf(state), seconds, startSeconds);
            });
-  w.Method("SetFloat", [](Animator& self, Key key, float value, float dampSeconds, float elapsed) {
-    self.SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
+  w.Method("SetFloat", [](T& self, Key key, float value, float dampSeconds, float elapsed) {
+    Behind(self).SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
   });
+  // No curve of a clip drives a parameter here.
+  w.Method("IsParameterControlledByCurve", [](T& self, Key) {
+    Behind(self);
+    return false;
+  });
+}
+
+/// Fills `into` with what `clips` gives for a layer.
+template <class T>
+void CopyClips(T& self, int layer, List<AnimatorClipInfo>& into,
+               Array<AnimatorClipInfo> (Animator::*clips)() const) {
+  Animator::CheckLayer(layer);
+  into.Clear();
+  for (const AnimatorClipInfo& clip : (Behind(self).*clips)()) into.Add(clip);
+}
+
+/// What the machine reports of its one layer.
+template <class T>
+void DescribeLayers(Wrap<T>& w) {
+  w.Method("GetCurrentStateInfo", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).currentState();
+  });
+  w.Method("GetNextStateInfo", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).nextState();
+  });
+  w.Method("GetTransitionInfo", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).transition();
+  });
+  w.Method("IsInTransition", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).isInTransition();
+  });
+  w.Method("GetCurrentClipInfo", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).currentClips();
+  });
+  w.Method("GetNextClipInfo", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).nextClips();
+  });
+  w.Method("GetCurrentClipInfoCount", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).currentClips().length();
+  });
+  w.Method("GetNextClipInfoCount", [](T& self, int layer) {
+    Animator::CheckLayer(layer);
+    return Behind(self).nextClips().length();
+  });
+  w.Method("GetCurrentClipInfo", [](T& self, int layer, List<AnimatorClipInfo>& clips) {
+    CopyClips(self, layer, clips, &Animator::currentClips);
+  });
+  w.Method("GetNextClipInfo", [](T& self, int layer, List<AnimatorClipInfo>& clips) {
+    CopyClips(self, layer, clips, &Animator::nextClips);
+  });
+  w.Method("GetParameter", [](T& self, int index) { return Behind(self).GetParameter(index); });
+  w.Method("GetLayerName", [](T& self, int layer) {
+    Behind(self);
+    return Animator::LayerName(layer);
+  });
+  w.Method("GetLayerIndex", [](T& self, std::string_view name) {
+    Behind(self);
+    return Animator::LayerIndex(name);
+  });
+  w.Method("GetLayerWeight", [](T& self, int layer) {
+    Behind(self);
+    Animator::CheckLayer(layer);
+    return 1.0f;
+  });
+  // The base layer always weighs 1, whatever it is given.
+  w.Method("SetLayerWeight", [](T& self, int layer, float) {
+    Behind(self);
+    Animator::CheckLayer(layer);
+  });
+}
+
+/// Goals for the limbs and the gaze of a humanoid.
+void DescribeIK(Wrap<Animator>& w) {
+  w.Method("SetIKPosition", [](Animator& self, AvatarIKGoal goal, const Vector3& position) {
+    self.ik.setPosition(goal, position);
+  });
+  w.Method("GetIKPosition",
+           [](Animator& self, AvatarIKGoal goal) { return self.ik.position(goal); });
+  w.Method("SetIKPositionWeight", [](Animator& self, AvatarIKGoal goal, float weight) {
+    self.ik.setPositionWeight(goal, weight);
+  });
+  w.Method("GetIKPositionWeight",
+           [](Animator& self, AvatarIKGoal goal) { return self.ik.positionWeight(goal); });
+  w.Method("SetIKRotation", [](Animator& self, AvatarIKGoal goal, const Quaternion& rotation) {
+    self.ik.setRotation(goal, rotation);
+  });
+  w.Method("GetIKRotation",
+           [](Animator& self, AvatarIKGoal goal) { return self.ik.rotation(goal); });
+  w.Method("SetIKRotationWeight", [](Animator& self, AvatarIKGoal goal, float weight) {
+    self.ik.setRotationWeight(goal, weight);
+  });
+  w.Method("GetIKRotationWeight",
+           [](Animator& self, AvatarIKGoal goal) { return self.ik.rotationWeight(goal); });
+  w.Method("SetIKHintPosition", [](Animator& self, AvatarIKHint hint, const Vector3& position) {
+    self.ik.setHintPosition(hint, position);
+  });
+  w.Method("GetIKHintPosition",
+           [](Animator& self, AvatarIKHint hint) { return self.ik.hintPosition(hint); });
+  w.Method("SetIKHintPositionWeight", [](Animator& self, AvatarIKHint hint, float weight) {
+    self.ik.setHintWeight(hint, weight);
+  });
+  w.Method("GetIKHintPositionWeight",
+           [](Animator& self, AvatarIKHint hint) { return self.ik.hintWeight(hint); });
+  w.Method("SetLookAtPosition",
+           [](Animator& self, const Vector3& position) { self.ik.setLookAtPosition(position); });
+  const auto weights = [](Animator& self, float weight, float body, float head, float eyes,
+                          float clamp) {
+    self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
+  };
+  w.Method("SetLookAtWeight", [](Animator& self, float weight) {
+    const IKGoals::LookAt& now = self.ik.lookAt();
+    self.ik.setLookAtWeights(weight, now.bodyWeight, now.headWeight, now.eyesWeight,
+                             now.clampWeight);
+  });
+  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body) {
+    const IKGoals::LookAt& now = self.ik.lookAt();
+    self.ik.setLookAtWeights(weight, body, now.headWeight, now.eyesWeight, now.clampWeight);
+  });
+  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head) {
+    const IKGoals::LookAt& now = self.ik.lookAt();
+    self.ik.setLookAtWeights(weight, body, head, now.eyesWeight, now.clampWeight);
+  });
+  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head, float eyes) {
+    self.ik.setLookAtWeights(weight, body, head, eyes, self.ik.lookAt().clampWeight);
+  });
+  w.Method("SetLookAtWeight", weights);
+}
+
+/// Recording frames of the machine and posing the object from them.
+void DescribeRecorder(Wrap<Animator>& w) {
+  w.Method<&Animator::StartRecording>("StartRecording");
+  w.Method<&Animator::StopRecording>("StopRecording");
+  w.Method<&Animator::StartPlayback>("StartPlayback");
+  w.Method<&Animator::StopPlayback>("StopPlayback");
+  w.Property<&Animator::recorderMode>("recorderMode");
+  w.Property<&Animator::recorderStartTime>("recorderStartTime");
+  w.Property<&Animator::recorderStopTime>("recorderStopTime");
+  w.Property<&Animator::playbackTime, &Animator::setPlaybackTime>("playbackTime");
+}
+
+/// Where the object and its humanoid body stand, and how they are moved to a target.
+void DescribeBody(Wrap<Animator>& w) {
+  w.Method<Overload<const Vector3&, const Quaternion&, const MatchWeights&>(
+      &Animator::MatchTarget)>("MatchTarget");
+  w.Method("MatchTarget", [](Animator& self, const Vector3& position, const Quaternion& rotation,
+                             AvatarTarget part, const MatchWeights& weights, float start) {
+    self.MatchTarget(position, rotation, part, weights, start);
+  });
+  w.Method("MatchTarget",
+           [](Animator& self, const Vector3& position, const Quaternion& rotation,
+              AvatarTarget part, const MatchWeights& weights, float start,
+              float end) { self.MatchTarget(position, rotation, part, weights, start, end); });
+  w.Method("InterruptMatchTarget", [](Animator& self) { self.InterruptMatchTarget(); });
+  w.Method<&Animator::InterruptMatchTarget>("InterruptMatchTarget");
+  w.Property<&Animator::isMatchingTarget>("isMatchingTarget");
+  w.Property<&Animator::targetPosition>("targetPosition");
+  w.Property<&Animator::targetRotation>("targetRotation");
+  w.Method<&Animator::GetBoneTransform>("GetBoneTransform");
+  w.Property<&Animator::bodyPosition, &Animator::setBodyPosition>("bodyPosition");
+  w.Property<&Animator::bodyRotation, &Animator::setBodyRotation>("bodyRotation");
+  w.Property(
+      "rootPosition", [](Animator& self) { return self.transform()->position(); },
+      [](Animator& self, const Vector3& position) { self.transform()->setPosition(position); });
+  w.Property(
+      "rootRotation", [](Animator& self) { return self.transform()->rotation(); },
+      [](Animator& self, const Quaternion& rotation) { self.transform()->setRotation(rotation); });
+  // The clips here move no root, so there is no motion of it to report or to apply.
+  w.Property("deltaPosition", [](Animator&) { return Vector3(); });
+  w.Property("deltaRotation", [](Animator&) { return Quaternion::identity(); });
+  w.Property("velocity", [](Animator&) { return Vector3(); });
+  w.Property("angularVelocity", [](Animator&) { return Vector3(); });
+  w.Property("gravityWeight", [](Animator&) { return 0.0f; });
+  w.Method("ApplyBuiltinRootMotion", [](Animator&) {});
+  w.Property<&Animator::humanScale>("humanScale");
+  w.Property<&Animator::hasRootMotion>("hasRootMotion");
+  w.AutoProperty<&Animator::layersAffectMassCenter>("layersAffectMassCenter");
+  w.AutoProperty<&Animator::stabilizeFeet>("stabilizeFeet");
+  w.Property(
+      "feetPivotActive", [](Animator& self) { return self.feetPivotActive; },
+      [](Animator& self, float weight) { self.feetPivotActive = Math::Clamp01(weight); });
 }
 
 void Describe(Wrap<Animator>& w) {
   w.Constructor<>();
   w.Static<&AnimatorHash>("Hash");
+  w.Static<&AnimatorHash>("StringToHash");
   DescribeStateMachine(w);
   DescribeLayeredControls<std::string_view>(w);
   DescribeLayeredControls<int>(w);
-  w.Method("GetCurrentStateInfo", [](Animator& self, int layer) {
-    Animator::CheckLayer(layer);
-    return self.currentState();
-  });
-  w.Method("GetNextStateInfo", [](Animator& self, int layer) {
-    Animator::CheckLayer(layer);
-    return self.nextState();
-  });
-  w.Method("GetTransitionInfo", [](Animator& self, int layer) {
-    Animator::CheckLayer(layer);
-    return self.transition();
-  });
-  w.Method("IsInTransition", [](Animator& self, int layer) {
-    Animator::CheckLayer(layer);
-    return self.isInTransition();
-  });
-  w.Method("GetCurrentClipInfo", [](Animator& self, int layer) {
-    Animator::CheckLayer(layer);
-    return self.currentClips();
-  });
-  w.Method<&Animator::GetParameter>("GetParameter");
-  w.Method("GetLayerName", [](Animator&, int layer) { return Animator::LayerName(layer); });
-  w.Method("GetLayerIndex",
-           [](Animator&, std::string_view name) { return Animator::LayerIndex(name); });
-  w.Method("GetLayerWeight", [](Animator&, int layer) {
-    Animator::CheckLayer(layer);
-    return 1.0f;
-  });
+  DescribeLayers(w);
+  DescribeIK(w);
+  DescribeRecorder(w);
+  DescribeBody(w);
   w.Property("layerCount", [](Animator&) { return Animator::kLayerCount; });
   w.Property<&Animator::parameterCount>("parameterCount");
   w.Property<&Animator::isHuman>("isHuman");
+  w.Property<&Animator::isInitialized>("isInitialized");
+  w.Property("hasBoundPlayables", [](Animator& self) { return self.controller() != nullptr; });
+  w.Property("hasTransformHierarchy", [](Animator&) { return true; });
   w.AutoProperty<&Animator::keepStateOnDisable>("keepStateOnDisable");
   w.AutoProperty<&Animator::fireEvents>("fireEvents");
   w.AutoProperty<&Animator::logWarnings>("logWarnings");
   w.AutoProperty<&Animator::applyRootMotion>("applyRootMotion");
+  w.AutoProperty<&Animator::cullingMode>("cullingMode");
+  w.Property<&Animator::updateMode, &Animator::setUpdateMode>("updateMode");
+  w.Property("nextClips", [](Animator& self) { return self.nextClips(); });
   w.Method("GetCurrentClips", [](Animator& self, List<AnimatorClipInfo>& clips) {
-    clips.Clear();
-    for (const AnimatorClipInfo& clip : self.currentClips()) clips.Add(clip);
+    CopyClips(self, 0, clips, &Animator::currentClips);
   });
-  w.Method<&Animator::MatchTarget>("MatchTarget");
   w.Method<&Animator::Restart>("Restart");
+  w.Method<&Animator::Rebind>("Rebind");
+  w.Method<&Animator::WriteDefaultValues>("WriteDefaultValues");
   w.Method<&Animator::Update>("Update");
   w.Property<&Animator::controller, &Animator::setController>("controller");
   w.Property("graph", [](const Ref<Animator>& self) { return PlayableGraph::Of(self); });
@@ -239,13 +443,54 @@ void DescribeLink(Wrap<View>& w, std::string_view name) {
 }
 
 void Describe(Wrap<PlayableGraph>& w) {
+  using Graph = PlayableGraph;
   DescribeView(w);
-  w.Method("Evaluate", [](PlayableGraph& self, float seconds) { Behind(self).Update(seconds); });
+  w.Method("Evaluate", [](Graph& self, float seconds) { Behind(self).Update(seconds); });
+  w.Method("Evaluate", [](Graph& self) { Behind(self).Update(0); });
+  w.Method("Play", [](Graph& self) { Behind(self).setEnabled(true); });
+  w.Method("Stop", [](Graph& self) { Behind(self).setEnabled(false); });
+  w.Method("IsValid", [](Graph& self) { return self.isValid(); });
+  w.Method("IsPlaying", [](Graph& self) { return Behind(self).isActiveAndEnabled(); });
+  // A machine runs until its animator goes.
+  w.Method("IsDone", [](Graph& self) { return !self.isValid(); });
+  w.Method("GetOutputCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
+  w.Method("GetRootPlayableCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
+  w.Method("GetPlayableCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
+  w.Method("GetRootPlayable", [](Graph& self, int index) {
+    CheckIndex(index, self.isValid() ? 1 : 0);
+    return Playable{self.animatorId};
+  });
+  w.Method("GetOutput", [](Graph& self, int index) {
+    CheckIndex(index, self.isValid() ? 1 : 0);
+    return PlayableOutput{self.animatorId};
+  });
+  w.Method("GetEditorName", [](Graph& self) { return Behind(self).name(); });
+  w.Method("GetTimeUpdateMode", [](Graph& self) {
+    const Animator& animator = Behind(self);
+    if (animator.manualUpdate) return DirectorUpdateMode::Manual;
+    return animator.useUnscaledTime ? DirectorUpdateMode::UnscaledGameTime
+                                    : DirectorUpdateMode::GameTime;
+  });
+  // The audio clock is the real-time clock here, which unscaled time follows.
+  w.Method("SetTimeUpdateMode", [](Graph& self, DirectorUpdateMode mode) {
+    Animator& animator = Behind(self);
+    animator.manualUpdate = mode == DirectorUpdateMode::Manual;
+    animator.useUnscaledTime =
+        mode == DirectorUpdateMode::UnscaledGameTime || mode == DirectorUpdateMode::DSPClock;
+  });
   w.Property(
-      "isPlaying", [](PlayableGraph& self) { return Behind(self).enabled(); },
-      [](PlayableGraph& self, bool playing) { Behind(self).setEnabled(playing); });
+      "isPlaying", [](Graph& self) { return Behind(self).enabled(); },
+      [](Graph& self, bool playing) { Behind(self).setEnabled(playing); });
   DescribeLink<Playable>(w, "root");
   DescribeLink<PlayableOutput>(w, "output");
+}
+
+template <class View>
+void DescribeHandle(Wrap<View>& w) {
+  DescribeView(w);
+  w.Method("IsValid", [](View& self) { return self.isValid(); });
+  w.Method("Equals", [](View& self, View other) { return self.animatorId == other.animatorId; });
+  w.Method("GetHashCode", [](View& self) { return self.animatorId; });
 }
 
 void Describe(Wrap<Playable>& w) {
@@ -264,6 +509,15 @@ void Describe(Wrap<PlayableOutput>& w) {
 void Describe(Wrap<ControllerPlayable>& w) {
   DescribeView(w);
   DescribeStateMachine(w);
+  DescribeLayeredControls<std::string_view>(w);
+  DescribeLayeredControls<int>(w);
+  DescribeLayers(w);
+  w.Method("GetLayerCount", [](ControllerPlayable& self) {
+    Behind(self);
+    return Animator::kLayerCount;
+  });
+  w.Method("GetParameterCount",
+           [](ControllerPlayable& self) { return Behind(self).parameterCount(); });
   DescribeLink<PlayableHandle>(w, "handle");
   w.Operator("op_Explicit",
              [](Playable playable) { return ControllerPlayable{playable.animatorId}; });
@@ -285,9 +539,9 @@ void AddAnimatorRows(Rows& rows) {
   rows.Add<Animator>(Describe);
   rows.Add<PlayableGraph>(Describe);
   rows.Add<Playable>(Describe);
-  rows.Add<PlayableHandle>(DescribeView);
+  rows.Add<PlayableHandle>(DescribeHandle);
   rows.Add<PlayableOutput>(Describe);
-  rows.Add<PlayableOutputHandle>(DescribeView);
+  rows.Add<PlayableOutputHandle>(DescribeHandle);
   rows.Add<ControllerPlayable>(Describe);
 
   AddList<AnimatorClipInfo>(rows);

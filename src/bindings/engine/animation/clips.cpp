@@ -18,6 +18,13 @@ void Describe(Wrap<AnimationEvent>& w) {
   w.AutoProperty<&AnimationEvent::floatParameter>("floatParameter");
   w.AutoProperty<&AnimationEvent::intParameter>("intParameter");
   w.AutoProperty<&AnimationEvent::objectParameter>("objectParameter");
+  w.AutoProperty<&AnimationEvent::methodName>("functionName");
+  w.Property<&AnimationEvent::isFiredByLegacy>("isFiredByLegacy");
+  w.Property<&AnimationEvent::isFiredByAnimator>("isFiredByAnimator");
+  w.Property("animationState",
+             [](AnimationEvent& self) { return Cast<AnimationState>(self.animationState()); });
+  w.Property<&AnimationEvent::animatorStateInfo>("animatorStateInfo");
+  w.Property<&AnimationEvent::animatorClipInfo>("animatorClipInfo");
 }
 
 void Describe(Wrap<AnimationClip>& w) {
@@ -26,6 +33,16 @@ void Describe(Wrap<AnimationClip>& w) {
   w.Method<&AnimationClip::ClearCurves>("ClearCurves");
   w.Method<&AnimationClip::AddEvent>("AddEvent");
   w.Method<&AnimationClip::Sample>("Sample");
+  w.Method<&AnimationClip::Sample>("SampleAnimation");
+  w.Method<&AnimationClip::EnsureQuaternionContinuity>("EnsureQuaternionContinuity");
+  w.Property<&AnimationClip::hasRootCurves>("hasRootCurves");
+  w.Property<&AnimationClip::hasRootCurves>("hasMotionCurves");
+  w.Property<&AnimationClip::hasRootCurves>("hasGenericRootTransform");
+  w.Property<&AnimationClip::hasFloatCurves>("hasMotionFloatCurves");
+  // No clip here carries the muscle curves of a humanoid.
+  w.Property("humanMotion", [](AnimationClip&) { return false; });
+  w.AutoProperty<&AnimationClip::legacy>("legacy");
+  w.AutoProperty<&AnimationClip::localBounds>("localBounds");
   w.Property<&AnimationClip::events, &AnimationClip::setEvents>("events");
   w.Property<&AnimationClip::empty>("empty");
   w.AutoProperty<&AnimationClip::frameRate>("frameRate");
@@ -34,7 +51,7 @@ void Describe(Wrap<AnimationClip>& w) {
 }
 
 void Describe(Wrap<AnimationState>& w) {
-  w.Property<&AnimationState::name>("name");
+  w.AutoProperty<&AnimationState::name>("name");
   w.Property<&AnimationState::clip>("clip");
   w.Property<&AnimationState::length>("length");
   w.Property<&AnimationState::normalizedTime, &AnimationState::setNormalizedTime>("normalizedTime");
@@ -45,17 +62,53 @@ void Describe(Wrap<AnimationState>& w) {
   w.AutoProperty<&AnimationState::time>("time");
   w.AutoProperty<&AnimationState::speed>("speed");
   w.AutoProperty<&AnimationState::weight>("weight");
+  w.AutoProperty<&AnimationState::layer>("layer");
+  w.AutoProperty<&AnimationState::blendMode>("blendMode");
+  w.Method<&AnimationState::AddMixingTransform>("AddMixingTransform");
+  w.Method("AddMixingTransform",
+           [](AnimationState& self, const Ref<Transform>& mix) { self.AddMixingTransform(mix); });
+  w.Method<&AnimationState::RemoveMixingTransform>("RemoveMixingTransform");
 }
 
 void Describe(Wrap<ClipPlayer>& w) {
   w.Constructor<>();
-  w.Method<&ClipPlayer::AddClip>("AddClip");
+  w.Method<Overload<const Ref<AnimationClip>&, const String&>(&ClipPlayer::AddClip)>("AddClip");
+  w.Method("AddClip",
+           [](ClipPlayer& self, const Ref<AnimationClip>& clip, const String& name, int firstFrame,
+              int lastFrame) { self.AddClip(clip, name, firstFrame, lastFrame); });
+  w.Method<Overload<const Ref<AnimationClip>&, const String&, int, int, bool>(
+      &ClipPlayer::AddClip)>("AddClip");
+  w.Method("GetClipCount", [](ClipPlayer& self) { return self.clipCount(); });
+  w.Method<&ClipPlayer::SyncLayer>("SyncLayer");
+  w.Property<&ClipPlayer::AllStates>("states");
+  w.AutoProperty<&ClipPlayer::animatePhysics>("animatePhysics");
+  w.AutoProperty<&ClipPlayer::cullingType>("cullingType");
+  w.AutoProperty<&ClipPlayer::localBounds>("localBounds");
   w.Method<&ClipPlayer::RemoveClip>("RemoveClip");
-  w.Method<Overload<const String&>(&ClipPlayer::Play)>("Play");
-  w.Method<Overload<>(&ClipPlayer::Play)>("Play");
-  w.Method<&ClipPlayer::CrossFade>("CrossFade");
+  w.Method("Play", [](ClipPlayer& self, const String& name) { return self.Play(name); });
+  w.Method("Play", [](ClipPlayer& self) { return self.Play(); });
+  w.Method<Overload<const String&, PlayMode>(&ClipPlayer::Play)>("Play");
+  w.Method<Overload<PlayMode>(&ClipPlayer::Play)>("Play");
+  w.Method("CrossFade", [](ClipPlayer& self, const String& name, float seconds) {
+    return self.CrossFade(name, seconds);
+  });
   w.Method("CrossFade", [](ClipPlayer& self, const String& name) { return self.CrossFade(name); });
+  w.Method<&ClipPlayer::CrossFade>("CrossFade");
+  w.Method("CrossFadeQueued", [](ClipPlayer& self, const String& name, float seconds) {
+    return self.CrossFadeQueued(name, seconds);
+  });
+  w.Method("CrossFadeQueued",
+           [](ClipPlayer& self, const String& name) { return self.CrossFadeQueued(name); });
+  w.Method("CrossFadeQueued",
+           [](ClipPlayer& self, const String& name, float seconds, QueueMode queue) {
+             return self.CrossFadeQueued(name, seconds, queue);
+           });
   w.Method<&ClipPlayer::CrossFadeQueued>("CrossFadeQueued");
+  w.Method("PlayQueued",
+           [](ClipPlayer& self, const String& name) { return self.PlayQueued(name); });
+  w.Method("PlayQueued", [](ClipPlayer& self, const String& name, QueueMode queue) {
+    return self.PlayQueued(name, queue);
+  });
   w.Method<&ClipPlayer::PlayQueued>("PlayQueued");
   w.Method<&ClipPlayer::Blend>("Blend");
   w.Method("Blend", [](ClipPlayer& self, const String& name) { return self.Blend(name); });
@@ -114,7 +167,9 @@ void Describe(Wrap<HumanDescription>& w) {
 
 void Describe(Wrap<Avatar>& w) {
   w.Property<&Avatar::isHuman>("isHuman");
+  w.Property<&Avatar::isValid>("isValid");
   w.Property<&Avatar::description>("description");
+  w.Property<&Avatar::description>("humanDescription");
 }
 
 }  // namespace

@@ -26,6 +26,15 @@ void Describe(Wrap<AnimationCurve>& w) {
   w.Method<&AnimationCurve::MoveKey>("MoveKey");
   w.Method<&AnimationCurve::RemoveKey>("RemoveKey");
   w.Method<&AnimationCurve::SmoothTangents>("SmoothTangents");
+  w.Method<&AnimationCurve::ClearKeys>("ClearKeys");
+  w.Method<&AnimationCurve::CopyFrom>("CopyFrom");
+  w.Method("Equals", [](const AnimationCurve& self, const Ref<Object>& other) {
+    return self.Equals(Cast<AnimationCurve>(other).get());
+  });
+  w.Method("Equals", [](const AnimationCurve& self, const Ref<AnimationCurve>& other) {
+    return self.Equals(other.get());
+  });
+  w.Method<&AnimationCurve::GetHashCode>("GetHashCode");
   w.Static<&AnimationCurve::Constant>("Constant");
   w.Static<&AnimationCurve::Linear>("Linear");
   w.Static<&AnimationCurve::EaseInOut>("EaseInOut");

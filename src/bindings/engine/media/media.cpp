@@ -13,7 +13,24 @@ void Describe(Wrap<AudioClip>& w) {
                         const AudioClip::SampleReader& reader) {
     return AudioClip::Create(name, sampleFrames, channels, frequency, reader);
   });
-  w.Static<&AudioClip::Create>("Create");
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
+                        const AudioClip::SampleReader& reader,
+                        const AudioClip::PositionCallback& onPosition) {
+    return AudioClip::Create(name, sampleFrames, channels, frequency, reader, onPosition);
+  });
+  w.Static("Create",
+           [](const String& name, int sampleFrames, int channels, int frequency, bool stream) {
+             return AudioClip::Create(name, sampleFrames, channels, frequency, stream);
+           });
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
+                        bool stream, const AudioClip::SampleReader& reader) {
+    return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader);
+  });
+  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
+                        bool stream, const AudioClip::SampleReader& reader,
+                        const AudioClip::PositionCallback& onPosition) {
+    return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader, onPosition);
+  });
   w.Method<&AudioClip::GetSamples>("GetSamples");
   w.Method<&AudioClip::SetSamples>("SetSamples");
   w.Property<&AudioClip::sampleFrames>("sampleFrames");
@@ -23,6 +40,11 @@ void Describe(Wrap<AudioClip>& w) {
   w.Method<&AudioClip::LoadAudioData>("LoadAudioData");
   w.Method<&AudioClip::UnloadAudioData>("UnloadAudioData");
   w.Property<&AudioClip::loadState>("loadState");
+  w.Property<&AudioClip::isReadyToPlay>("isReadyToPlay");
+  w.Property("loadType", [](AudioClip& self) { return self.loadType; });
+  w.Property("preloadAudioData", [](AudioClip& self) { return self.preloadAudioData; });
+  w.Property("loadInBackground", [](AudioClip& self) { return self.loadInBackground; });
+  w.Property("ambisonic", [](AudioClip& self) { return self.ambisonic; });
 }
 
 void Describe(Wrap<AudioBehaviour>& w) {
@@ -33,6 +55,7 @@ void Describe(Wrap<AudioListener>& w) {
   w.Constructor<>();
   w.AutoProperty<&AudioListener::volume>("volume");
   w.AutoProperty<&AudioListener::paused>("paused");
+  w.AutoProperty<&AudioListener::velocityUpdateMode>("velocityUpdateMode");
   w.Static<&AudioListener::GetOutputData>("GetOutputData");
   w.Static<&AudioListener::GetSpectrumData>("GetSpectrumData");
 }
@@ -48,6 +71,32 @@ void Describe(Wrap<AudioSource>& w) {
   w.Method("PlayOneShot",
            [](AudioSource& self, const Ref<AudioClip>& clip) { self.PlayOneShot(clip); });
   w.Method<&AudioSource::PlayOneShot>("PlayOneShot");
+  w.Method<&AudioSource::PlayAfterSamples>("Play");
+  w.Method<&AudioSource::SetScheduledStartTime>("SetScheduledStartTime");
+  w.Method<&AudioSource::SetScheduledEndTime>("SetScheduledEndTime");
+  w.Static("PlayClipAtPoint", [](const Ref<AudioClip>& clip, const Vector3& position) {
+    AudioSource::PlayClipAtPoint(clip, position);
+  });
+  w.Static<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint");
+  w.Method<&AudioSource::GetOutputData>("GetOutputData");
+  w.Method<&AudioSource::GetSpectrumData>("GetSpectrumData");
+  w.Method<&AudioSource::GetCustomCurve>("GetCustomCurve");
+  w.Method<&AudioSource::SetCustomCurve>("SetCustomCurve");
+  w.Method<&AudioSource::SetSpatializerFloat>("SetSpatializerFloat");
+  w.Method<&AudioSource::GetSpatializerFloat>("GetSpatializerFloat");
+  w.Property<&AudioSource::isVirtual>("isVirtual");
+  w.Property<&AudioSource::reverbZoneMix, &AudioSource::setReverbZoneMix>("reverbZoneMix");
+  w.Property<&AudioSource::dopplerLevel, &AudioSource::setDopplerLevel>("dopplerLevel");
+  w.Property<&AudioSource::spread, &AudioSource::setSpread>("spread");
+  w.Property<&AudioSource::panStereo, &AudioSource::setPanStereo>("panStereo");
+  w.AutoProperty<&AudioSource::ignoreListenerPause>("ignoreListenerPause");
+  w.AutoProperty<&AudioSource::ignoreListenerVolume>("ignoreListenerVolume");
+  w.AutoProperty<&AudioSource::bypassEffects>("bypassEffects");
+  w.AutoProperty<&AudioSource::bypassListenerEffects>("bypassListenerEffects");
+  w.AutoProperty<&AudioSource::bypassReverbZones>("bypassReverbZones");
+  w.AutoProperty<&AudioSource::spatialize>("spatialize");
+  w.AutoProperty<&AudioSource::spatializePostEffects>("spatializePostEffects");
+  w.AutoProperty<&AudioSource::velocityUpdateMode>("velocityUpdateMode");
   w.Property<&AudioSource::isPlaying>("isPlaying");
   w.Property<&AudioSource::time, &AudioSource::setTime>("time");
   w.Property<&AudioSource::timeSamples, &AudioSource::setTimeSamples>("timeSamples");
@@ -73,6 +122,8 @@ void Describe(Wrap<AudioMixer>& w) {
   w.Method<&AudioMixer::FindGroup>("FindGroup");
   w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
   w.Method<&AudioMixer::TransitionToSnapshots>("TransitionToSnapshots");
+  w.AutoProperty<&AudioMixer::updateMode>("updateMode");
+  w.AutoProperty<&AudioMixer::outputAudioMixerGroup>("outputAudioMixerGroup");
 }
 
 void Describe(Wrap<AudioMixerGroup>& w) {
@@ -87,6 +138,9 @@ void Describe(Wrap<AudioMixerSnapshot>& w) {
 
 void Describe(Wrap<VideoClip>& w) {
   w.Method<&VideoClip::GetAudioChannelCount>("GetAudioChannelCount");
+  w.Method<&VideoClip::GetAudioSampleRate>("GetAudioSampleRate");
+  w.Method<&VideoClip::GetAudioLanguage>("GetAudioLanguage");
+  w.Property("originalPath", [](VideoClip& self) { return self.originalPath; });
   w.Property<&VideoClip::length>("length");
   w.Property<&VideoClip::width>("width");
   w.Property<&VideoClip::height>("height");
@@ -104,6 +158,41 @@ void Describe(Wrap<VideoPlayer>& w) {
   w.Method<&VideoPlayer::Pause>("Pause");
   w.Method<&VideoPlayer::Stop>("Stop");
   w.Method<&VideoPlayer::StepForward>("StepForward");
+  w.Method<&VideoPlayer::EnableAudioTrack>("EnableAudioTrack");
+  w.Method<&VideoPlayer::IsAudioTrackEnabled>("IsAudioTrackEnabled");
+  w.Method<&VideoPlayer::SetDirectAudioMute>("SetDirectAudioMute");
+  w.Method<&VideoPlayer::GetDirectAudioMute>("GetDirectAudioMute");
+  w.Method<&VideoPlayer::SetDirectAudioVolume>("SetDirectAudioVolume");
+  w.Method<&VideoPlayer::GetDirectAudioVolume>("GetDirectAudioVolume");
+  w.Method<&VideoPlayer::SetTargetAudioSource>("SetTargetAudioSource");
+  w.Method<&VideoPlayer::GetTargetAudioSource>("GetTargetAudioSource");
+  w.Method<&VideoPlayer::GetAudioChannelCount>("GetAudioChannelCount");
+  w.Method<&VideoPlayer::GetAudioSampleRate>("GetAudioSampleRate");
+  w.Method<&VideoPlayer::GetAudioLanguageCode>("GetAudioLanguageCode");
+  w.Property<&VideoPlayer::controlledAudioTrackCount, &VideoPlayer::setControlledAudioTrackCount>(
+      "controlledAudioTrackCount");
+  w.Property("controlledAudioTrackMaxCount", [] { return VideoPlayer::kMostControlledTracks; });
+  w.Property<&VideoPlayer::audioTrackCount>("audioTrackCount");
+  w.Property<&VideoPlayer::width>("width");
+  w.Property<&VideoPlayer::height>("height");
+  w.Property<&VideoPlayer::pixelAspectRatioNumerator>("pixelAspectRatioNumerator");
+  w.Property<&VideoPlayer::pixelAspectRatioDenominator>("pixelAspectRatioDenominator");
+  w.Property<&VideoPlayer::canSetTime>("canSetTime");
+  w.Property("canSetPlaybackSpeed", [](VideoPlayer&) { return true; });
+  w.Property("canSetSkipOnDrop", [](VideoPlayer&) { return true; });
+  w.Property("canSetDirectAudioVolume", [](VideoPlayer&) { return true; });
+  w.Property("canSetTimeSource", [](VideoPlayer&) { return true; });
+  w.Property<&VideoPlayer::clockTime>("clockTime");
+  w.Property<&VideoPlayer::texture>("texture");
+  w.Property<&VideoPlayer::targetCameraAlpha, &VideoPlayer::setTargetCameraAlpha>(
+      "targetCameraAlpha");
+  w.AutoProperty<&VideoPlayer::audioOutputMode>("audioOutputMode");
+  w.AutoProperty<&VideoPlayer::timeReference>("timeReference");
+  w.AutoProperty<&VideoPlayer::externalReferenceTime>("externalReferenceTime");
+  w.AutoProperty<&VideoPlayer::sendFrameReadyEvents>("sendFrameReadyEvents");
+  w.AutoProperty<&VideoPlayer::targetCamera>("targetCamera");
+  w.AutoProperty<&VideoPlayer::targetMaterialRenderer>("targetMaterialRenderer");
+  w.AutoProperty<&VideoPlayer::targetMaterialProperty>("targetMaterialProperty");
   w.Property<&VideoPlayer::isPrepared>("isPrepared");
   w.Property<&VideoPlayer::isPlaying>("isPlaying");
   w.Property<&VideoPlayer::isPaused>("isPaused");

@@ -14,11 +14,30 @@ void AnimationEvent::Reflect(MemberTable& members) {
   members.Field<&AnimationEvent::objectParameter>("objectParameter");
 }
 
-void AnimationEvent::Send(const GameObject& object) const {
+AnimatorStateInfo AnimationEvent::animatorStateInfo() const {
+  if (!firing_.byAnimator) throw InvalidOperationException("No animator sent this event.");
+  return firing_.stateInfo;
+}
+
+AnimatorClipInfo AnimationEvent::animatorClipInfo() const {
+  if (!firing_.byAnimator) throw InvalidOperationException("No animator sent this event.");
+  return firing_.clipInfo;
+}
+
+void AnimationEvent::Send(const GameObject& object, const EventFiring& by) const {
   const String method = methodName;
+  const auto sent = New<AnimationEvent>();
+  sent->time = time;
+  sent->methodName = methodName;
+  sent->stringParameter = stringParameter;
+  sent->floatParameter = floatParameter;
+  sent->intParameter = intParameter;
+  sent->objectParameter = objectParameter;
+  sent->firing_ = by;
   std::vector<std::vector<Ref<Object>>> offers = {
       {BoxValue(stringParameter)}, {BoxValue(floatParameter)}, {BoxValue(intParameter)}};
   if (objectParameter) offers.push_back({objectParameter});
+  offers.push_back({sent});
   offers.emplace_back();
   for (const Ref<Component>& component : object.GetComponents<Component>()) {
     for (std::vector<Ref<Object>>& arguments : offers) {

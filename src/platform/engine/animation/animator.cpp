@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "base/members.h"
 #include "base/scope_exit.h"
@@ -17,6 +18,15 @@ namespace {
 /// A state without a clip, or with an empty one, lasts a second.
 float LengthOf(const Ref<AnimationClip>& clip) {
   return clip && clip->length() > 0 ? clip->length() : 1;
+}
+
+Ref<Transform> FindBelow(const Ref<Transform>& top, std::string_view name) {
+  if (!top) return nullptr;
+  if (top->name() == name) return top;
+  for (int i = 0; i < top->childCount(); ++i) {
+    if (Ref<Transform> found = FindBelow(top->GetChild(i), name)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -71,6 +81,11 @@ void Animator::PlayAt(int stateHash, float seconds) {
   Play(stateHash, seconds / LengthOf(visit->clip));
 }
 
+void Animator::CrossFadeFrom(int stateHash, float seconds, float startSeconds) {
+  const std::optional<Visit> visit = StartVisit(stateHash);
+  if (visit) BeginTransition(stateHash, seconds, false, startSeconds / LengthOf(visit->clip));
+}
+
 String Animator::LayerName(int layer) {
   CheckLayer(layer);
   return "Base";
@@ -92,8 +107,16 @@ AnimatorTransitionInfo Animator::transition() const {
 }
 
 Array<AnimatorClipInfo> Animator::currentClips() const {
-  if (!current_ || !current_->clip) return Array<AnimatorClipInfo>::OfLength(0);
-  return Array<AnimatorClipInfo>::Of({{InstanceIds::Of(current_->clip), 1 - blend()}});
+  return ClipsOf(current_, 1 - blend());
+}
+
+Array<AnimatorClipInfo> Animator::nextClips() const {
+  return ClipsOf(next_, blend());
+}
+
+Array<AnimatorClipInfo> Animator::ClipsOf(const std::optional<Visit>& visit, float weight) const {
+  if (!visit || !visit->clip) return Array<AnimatorClipInfo>::OfLength(0);
+  return Array<AnimatorClipInfo>::Of({{InstanceIds::Of(visit->clip), weight}});
 }
 
 Array<Ref<AnimatorParameter>> Animator::parameters() const {
@@ -138,6 +161,136 @@ void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation,
       Quaternion::Slerp(moved->rotation(), rotation, weights.rotation));
 }
 
+void Animator::MatchTarget(const Vector3& position, const Quaternion& rotation, AvatarTarget part,
+                           const MatchWeights& weights, float start, float end) {
+  if (!current_ || next_) return;  // A match belongs to one state, not to a blend of two.
+  const auto bone = [&]() -> Ref<Transform> {
+    switch (part) {
+      case AvatarTarget::Root:
+        return nullptr;
+      case AvatarTarget::Body:
+        return body();
+      case AvatarTarget::LeftFoot:
+        return GetBoneTransform(HumanBodyBones::LeftFoot);
+      case AvatarTarget::RightFoot:
+        return GetBoneTransform(HumanBodyBones::RightFoot);
+      case AvatarTarget::LeftHand:
+        return GetBoneTransform(HumanBodyBones::LeftHand);
+      case AvatarTarget::RightHand:
+        return GetBoneTransform(HumanBodyBones::RightHand);
+    }
+    throw ArgumentOutOfRangeException("There is no target " +
+                                      std::to_string(static_cast<int>(part)) + ".");
+  }();
+  match_.Start({position, rotation.normalized(), bone, weights, start, end,
+                AnimatorHash(current_->state.name)});
+}
+
+void Animator::InterruptMatchTarget(bool complete) {
+  match_.Interrupt(*transform(), complete);
+}
+
+Vector3 Animator::targetPosition() const {
+  return match_.active() ? match_.request()->position : Vector3();
+}
+
+Quaternion Animator::targetRotation() const {
+  return match_.active() ? match_.request()->rotation : Quaternion();
+}
+
+Ref<Transform> Animator::GetBoneTransform(HumanBodyBones bone) const {
+  if (!isHuman()) return nullptr;
+  const std::string_view role = RoleOf(bone);
+  for (const HumanBone& human : avatar->description.humanBones) {
+    if (!role.empty() && human.role == role) return FindBelow(transform(), human.boneName.text());
+  }
+  return nullptr;
+}
+
+Ref<Transform> Animator::body() const {
+  const Ref<Transform> hips = GetBoneTransform(HumanBodyBones::Hips);
+  return hips ? hips : transform();
+}
+
+float Animator::humanScale() const {
+  if (!isHuman()) return 1;
+  const HumanDescription& rig = avatar->description;
+  for (const HumanBone& human : rig.humanBones) {
+    if (human.role != RoleOf(HumanBodyBones::Hips) || !rig.skeletonBones) continue;
+    for (const SkeletonBone& bone : rig.skeletonBones) {
+      if (bone.name == human.boneName && bone.position.y > 0) return bone.position.y;
+    }
+  }
+  return 1;
+}
+
+bool Animator::hasRootMotion() const {
+  if (!machine()) return false;
+  for (const AnimatorController::State& state : machine()->states_) {
+    const Ref<AnimationClip> clip = controller_->ClipFor(state.clip);
+    if (clip && clip->hasRootCurves()) return true;
+  }
+  return false;
+}
+
+void Animator::WriteDefaultValues() {
+  defaults_.Apply();
+}
+
+AnimatorUpdateMode Animator::updateMode() const {
+  if (useUnscaledTime) return AnimatorUpdateMode::UnscaledTime;
+  return physicsMode_ ? AnimatorUpdateMode::AnimatePhysics : AnimatorUpdateMode::Normal;
+}
+
+void Animator::setUpdateMode(AnimatorUpdateMode mode) {
+  useUnscaledTime = mode == AnimatorUpdateMode::UnscaledTime;
+  physicsMode_ = mode == AnimatorUpdateMode::AnimatePhysics;
+}
+
+void Animator::StartRecording(int frameCount) {
+  recorded_.clear();
+  recordedSeconds_ = 0;
+  recordLimit_ = frameCount > 0 && frameCount < kMostRecordedFrames
+                     ? static_cast<size_t>(frameCount)
+                     : static_cast<size_t>(kMostRecordedFrames);
+  recording_ = true;
+  playingBack_ = false;
+}
+
+void Animator::StartPlayback() {
+  recording_ = false;
+  playingBack_ = true;
+  setPlaybackTime(recorderStartTime());
+}
+
+AnimatorRecorderMode Animator::recorderMode() const {
+  if (recording_) return AnimatorRecorderMode::Record;
+  return playingBack_ ? AnimatorRecorderMode::Playback : AnimatorRecorderMode::Offline;
+}
+
+void Animator::setPlaybackTime(float seconds) {
+  if (recorded_.empty()) return;
+  playbackTime_ = Math::Clamp(seconds, recorderStartTime(), recorderStopTime());
+  if (!playingBack_) return;
+  const auto after = std::upper_bound(recorded_.begin(), recorded_.end(), playbackTime_,
+                                      [](float at, const Frame& frame) { return at < frame.at; });
+  const Frame& frame = after == recorded_.begin() ? recorded_.front() : *std::prev(after);
+  Pose pose;
+  for (const auto& [visit, weight] :
+       {std::pair{&frame.current, 1 - frame.blend}, std::pair{&frame.next, frame.blend}}) {
+    if (*visit && (*visit)->clip)
+      (*visit)->clip->AddTo(pose, sceneObject(), (*visit)->time, (*visit)->clip->wrapMode, weight);
+  }
+  pose.Apply(&defaults_);
+}
+
+void Animator::Record(float seconds) {
+  if (!recording_) return;
+  recordedSeconds_ += seconds;
+  recorded_.push_back({recordedSeconds_, current_, next_, blend()});
+  while (recorded_.size() > recordLimit_) recorded_.pop_front();
+}
+
 void Animator::Restart() {
   values_.clear();
   dampingSpeeds_.clear();
@@ -151,7 +304,7 @@ void Animator::Restart() {
 void Animator::Update(float seconds) {
   const Ref<GameObject> object = gameObject();
   if (!current_) Restart();
-  if (!current_ || std::exchange(updating_, true)) return;
+  if (playingBack_ || !current_ || std::exchange(updating_, true)) return;
   const ScopeExit leave = [this] { updating_ = false; };
 
   AnnounceChanges();
@@ -162,29 +315,35 @@ void Animator::Update(float seconds) {
   // Everything is settled before the pose and the events, whose callbacks may change anything.
   transitionElapsed_ += seconds;
   Pose pose;
-  std::vector<std::pair<Visit, float>> moved;
+  std::vector<std::tuple<Visit, float, float>> moved;  // With where it came from and its weight.
   for (std::optional<Visit>* visit : {&current_, &next_}) {
     if (!*visit) continue;
     Visit& playing = **visit;
     const float from = std::exchange(playing.time, playing.time + seconds * playing.state.speed);
-    moved.emplace_back(playing, from);
+    const float weight = visit == &next_ ? blend() : 1 - blend();
+    moved.emplace_back(playing, from, weight);
     if (!playing.clip) continue;
-    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode,
-                        visit == &next_ ? blend() : 1 - blend());
+    playing.clip->AddTo(pose, *object, playing.time, playing.clip->wrapMode, weight);
   }
   if (next_ && blend() >= 1)
     left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
 
-  pose.Apply();
-  for (const auto& [visit, from] : moved) {
+  pose.Apply(&defaults_);
+  if (current_)
+    match_.Advance(*transform(), AnimatorHash(current_->state.name), currentState().normalizedTime);
+  Record(seconds);
+  for (const auto& [visit, from, weight] : moved) {
+    const EventFiring firing = {
+        nullptr, true, InfoOf(visit), {InstanceIds::Of(visit.clip), weight}};
     if (visit.clip && fireEvents)
-      visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode);
+      visit.clip->SendEvents(object, from, visit.time, visit.clip->wrapMode, firing);
     Tell(visit, &StateMachineBehaviour::OnStateUpdate);
   }
   AnnounceChanges();
 }
 
 void Animator::Advance() {
+  if (manualUpdate) return;
   Update(speed * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
 }
 
@@ -201,6 +360,9 @@ void Animator::OnDisable() {
 void Animator::DropReferences() {
   controller_ = nullptr;
   Restart();
+  defaults_ = {};
+  recorded_.clear();
+  match_ = {};
   for (const auto& [id, behaviour] : std::exchange(ownBehaviours_, {})) DestroyImmediate(behaviour);
   Super::DropReferences();
 }

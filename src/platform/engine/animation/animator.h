@@ -1,20 +1,39 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/animation/avatar.h"
+#include "platform/engine/animation/ik_goals.h"
+#include "platform/engine/animation/pose.h"
+#include "platform/engine/animation/target_match.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
 
-/// How much of the way to a target's position, per axis, and to its rotation is taken.
-struct MatchWeights {
-  static constexpr TypeDecl kType = DeclareBlittableStruct("Engine.MatchWeights", Module::Engine);
+/// Whether an animator that no camera sees moves on. Nothing here tells what a camera sees, so
+/// every animator moves on.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
-  Vector3 position;
-  float rotation = 0;
-};
+constexpr TypeDecl DeclareType(AnimatorCullingMode) {
+  return DeclareEnum("Engine.AnimatorCullingMode", Module::Engine, 2);
+}
+
+/// Which clock moves an animator on. Physics steps are not apart from frames here, so animating
+/// with physics moves on as the normal mode does.
+enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
+
+constexpr TypeDecl DeclareType(AnimatorUpdateMode) {
+  return DeclareEnum("Engine.AnimatorUpdateMode", Module::Engine, 2);
+}
+
+/// What an animator does with the frames that it records.
+enum class AnimatorRecorderMode { Offline, Playback, Record };
+
+constexpr TypeDecl DeclareType(AnimatorRecorderMode) {
+  return DeclareEnum("Engine.AnimatorRecorderMode", Module::Engine, 2);
+}
 
 /// Runs a controller's state machine on its object's hierarchy. Enabling it starts the machine
 /// afresh unless `keepStateOnDisable` kept where it was. States and parameters are named by
@@ -35,6 +54,8 @@ class Animator : public Extends<Animator, Behaviour> {
   void CrossFadeNormalized(int stateHash, float fraction, float startFraction = 0);
   /// Starts `seconds` into the state's clip.
   void PlayAt(int stateHash, float seconds);
+  /// Fades over `seconds` to the state, which begins `startSeconds` into its clip.
+  void CrossFadeFrom(int stateHash, float seconds, float startSeconds);
 
   /// The machine has one layer. Layer arguments take 0, and -1 where they mean "any".
   static constexpr int kLayerCount = 1;
@@ -43,11 +64,15 @@ class Animator : public Extends<Animator, Behaviour> {
   static void CheckLayer(int layer, bool anyAllowed = false);
 
   bool isInTransition() const { return next_.has_value(); }
+  /// Whether the machine stands in a state.
+  bool isInitialized() const { return current_.has_value(); }
   /// During a transition the current state is the one being left. All zero where there is none.
   AnimatorStateInfo currentState() const { return InfoOf(current_); }
   AnimatorStateInfo nextState() const { return InfoOf(next_); }
   AnimatorTransitionInfo transition() const;
   Array<AnimatorClipInfo> currentClips() const;
+  /// The clip of the state being entered, or none.
+  Array<AnimatorClipInfo> nextClips() const;
 
   Array<Ref<AnimatorParameter>> parameters() const;
   int parameterCount() const;
@@ -66,6 +91,48 @@ class Animator : public Extends<Animator, Behaviour> {
   /// Moves the object towards a pose at once.
   void MatchTarget(const Vector3& position, const Quaternion& rotation,
                    const MatchWeights& weights);
+  /// Moves the object over the window of the current state's normalised time from `start` to
+  /// `end`, so that `part` reaches the pose. Leaving the state ends the match.
+  void MatchTarget(const Vector3& position, const Quaternion& rotation, AvatarTarget part,
+                   const MatchWeights& weights, float start, float end = 1);
+  void InterruptMatchTarget(bool complete = true);
+  bool isMatchingTarget() const { return match_.active(); }
+  /// The pose being matched, or zero.
+  Vector3 targetPosition() const;
+  Quaternion targetRotation() const;
+
+  /// The transform under this object that plays the humanoid's bone, or null.
+  Ref<Transform> GetBoneTransform(HumanBodyBones bone) const;
+  /// The humanoid's hips, or the object itself without them.
+  Vector3 bodyPosition() const { return body()->position(); }
+  void setBodyPosition(const Vector3& position) { body()->setPosition(position); }
+  Quaternion bodyRotation() const { return body()->rotation(); }
+  void setBodyRotation(const Quaternion& rotation) { body()->setRotation(rotation); }
+  /// The height of the rig's hips at rest, or 1 for a rig that is not human.
+  float humanScale() const;
+  /// Whether a clip of the machine moves the object itself.
+  bool hasRootMotion() const;
+
+  /// Looks the animated objects up afresh and starts the machine again.
+  void Rebind() { Restart(); }
+  /// Gives every property that was posed the value it had before it was first posed.
+  void WriteDefaultValues();
+
+  AnimatorUpdateMode updateMode() const;
+  void setUpdateMode(AnimatorUpdateMode mode);
+
+  /// Keeps the states of the frames from now on, up to `frameCount` of them (0 for the most).
+  void StartRecording(int frameCount);
+  void StopRecording() { recording_ = false; }
+  /// The machine stops moving on, and `playbackTime` poses the object as it was then.
+  void StartPlayback();
+  void StopPlayback() { playingBack_ = false; }
+  AnimatorRecorderMode recorderMode() const;
+  float recorderStartTime() const { return recorded_.empty() ? -1 : recorded_.front().at; }
+  float recorderStopTime() const { return recorded_.empty() ? -1 : recorded_.back().at; }
+  float playbackTime() const { return playbackTime_; }
+  void setPlaybackTime(float seconds);
+  static constexpr int kMostRecordedFrames = 10000;
 
   /// Goes back to the first state and the parameters' defaults.
   void Restart();
@@ -87,6 +154,14 @@ class Animator : public Extends<Animator, Behaviour> {
   bool logWarnings = true;
   /// Kept for the scripts: the clips here move no root of their own.
   bool applyRootMotion = false;
+  /// The machine moves on only when `Update` is called.
+  bool manualUpdate = false;
+  IKGoals ik;
+  AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+  // Kept for the scripts: there is no physics body or foot placement for them to steer.
+  bool layersAffectMassCenter = false;
+  bool stabilizeFeet = false;
+  float feetPivotActive = 0;
 
  protected:
   void DropReferences() override;
@@ -102,6 +177,14 @@ class Animator : public Extends<Animator, Behaviour> {
     bool entered = false;
   };
 
+  /// One frame as it was recorded.
+  struct Frame {
+    float at = 0;
+    std::optional<Visit> current;
+    std::optional<Visit> next;
+    float blend = 0;
+  };
+
   const AnimatorController* machine() const {
     return controller_ ? controller_->machine() : nullptr;
   }
@@ -115,6 +198,9 @@ class Animator : public Extends<Animator, Behaviour> {
   void AnnounceChanges();
   void Tell(Visit visit, Callback callback);
   AnimatorStateInfo InfoOf(const std::optional<Visit>& visit) const;
+  Array<AnimatorClipInfo> ClipsOf(const std::optional<Visit>& visit, float weight) const;
+  Ref<Transform> body() const;
+  void Record(float seconds);
 
   Ref<AnimatorController> controller_;
   std::optional<Visit> current_;
@@ -127,6 +213,15 @@ class Animator : public Extends<Animator, Behaviour> {
   std::map<int, double> values_;
   std::map<int, float> dampingSpeeds_;
   std::map<int, Ref<StateMachineBehaviour>> ownBehaviours_;  // By the original's instance id.
+  TargetMatch match_;
+  Pose defaults_;
+  bool physicsMode_ = false;
+  std::deque<Frame> recorded_;
+  size_t recordLimit_ = 0;
+  float recordedSeconds_ = 0;
+  float playbackTime_ = 0;
+  bool recording_ = false;
+  bool playingBack_ = false;
 };
 
 }  // namespace kr

@@ -1,5 +1,7 @@
 #include "platform/engine/animation/avatar.h"
 
+#include <algorithm>
+
 #include "base/members.h"
 
 namespace kr {
@@ -40,6 +42,17 @@ void HumanDescription::Reflect(MemberTable& members) {
 
 void Avatar::Reflect(MemberTable& members) {
   members.Field<&Avatar::description>("description");
+}
+
+bool Avatar::isValid() const {
+  if (!description.humanBones) return true;
+  for (const HumanBone& human : description.humanBones) {
+    const auto named = [&](const SkeletonBone& bone) { return bone.name == human.boneName; };
+    const auto bones =
+        description.skeletonBones ? description.skeletonBones.span() : std::span<SkeletonBone>();
+    if (std::none_of(bones.begin(), bones.end(), named)) return false;
+  }
+  return true;
 }
 
 }  // namespace kr

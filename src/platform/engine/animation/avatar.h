@@ -67,6 +67,8 @@ class Avatar : public Extends<Avatar, EngineObject> {
   static void Reflect(MemberTable& members);
 
   bool isHuman() const { return description.humanBones && description.humanBones.length() > 0; }
+  /// Each human bone names a bone of the skeleton.
+  bool isValid() const;
 
   HumanDescription description;
 };

@@ -34,6 +34,15 @@ void ClipPlayer::AddClip(const Ref<AnimationClip>& added, const String& name) {
   states().push_back(state);
 }
 
+void ClipPlayer::AddClip(const Ref<AnimationClip>& added, const String& name, int firstFrame,
+                         int lastFrame, bool addLoopFrame) {
+  if (!added) ThrowArgumentNull("clip");
+  const float rate = added->frameRate > 0 ? added->frameRate : 1;
+  AddClip(added->Excerpt(static_cast<float>(std::max(0, firstFrame)) / rate,
+                         static_cast<float>(std::max(0, lastFrame)) / rate, addLoopFrame),
+          name);
+}
+
 void ClipPlayer::RemoveClip(const String& name) {
   if (const Ref<AnimationState> state = GetState(name)) {
     std::erase(states(), state);
@@ -48,22 +57,43 @@ Ref<AnimationState> ClipPlayer::GetState(const String& name) {
   return nullptr;
 }
 
-bool ClipPlayer::CrossFade(const String& name, float seconds) {
+bool ClipPlayer::CrossFade(const String& name, float seconds, PlayMode mode) {
   const Ref<AnimationState> state = GetState(name);
   if (!state) return false;
   queue_.clear();
-  FadeTo(*state, seconds);
+  FadeTo(*state, seconds, mode);
   return true;
 }
 
-bool ClipPlayer::CrossFadeQueued(const String& name, float seconds) {
+bool ClipPlayer::CrossFadeQueued(const String& name, float seconds, QueueMode queue,
+                                 PlayMode mode) {
   const Ref<AnimationState> state = GetState(name);
-  if (state) queue_.push_back({state, seconds});
-  return state != nullptr;
+  if (!state) return false;
+  if (queue == QueueMode::PlayNow) {
+    state->time = 0;
+    FadeTo(*state, seconds, mode);
+  } else {
+    queue_.push_back({state, seconds, mode});
+  }
+  return true;
 }
 
-bool ClipPlayer::Play() {
-  return clip && Play(clip->name());
+bool ClipPlayer::Play(PlayMode mode) {
+  return clip && Play(clip->name(), mode);
+}
+
+void ClipPlayer::SyncLayer(int layer) {
+  float weightSum = 0;
+  float timeSum = 0;
+  for (const Ref<AnimationState>& state : states()) {
+    if (!state->enabled || state->layer != layer || !(state->weight > 0)) continue;
+    weightSum += state->weight;
+    timeSum += state->weight * state->normalizedTime();
+  }
+  if (!(weightSum > 0)) return;
+  for (const Ref<AnimationState>& state : states()) {
+    if (state->enabled && state->layer == layer) state->setNormalizedTime(timeSum / weightSum);
+  }
 }
 
 bool ClipPlayer::Blend(const String& name, float weight, float seconds) {
@@ -117,12 +147,33 @@ bool ClipPlayer::IsPlaying(const String& name) {
   return state && state->enabled;
 }
 
+// Each layer, from the highest down, takes as much of the whole weight as its blended states
+// weigh, up to all that the layers above it left; additive states add on top at their own weight.
 void ClipPlayer::Sample() {
-  Pose pose;
+  std::vector<Ref<AnimationState>> playing;
   for (const Ref<AnimationState>& state : states()) {
-    if (state->enabled && state->clip) {
-      state->clip->AddTo(pose, sceneObject(), state->time, state->wrapMode, state->weight);
+    if (state->enabled && state->clip) playing.push_back(state);
+  }
+  std::stable_sort(playing.begin(), playing.end(),
+                   [](const auto& a, const auto& b) { return a->layer > b->layer; });
+  Pose pose;
+  float left = 1;
+  for (size_t first = 0; first < playing.size();) {
+    size_t end = first;
+    float layerWeight = 0;
+    for (; end < playing.size() && playing[end]->layer == playing[first]->layer; ++end) {
+      if (playing[end]->blendMode == AnimationBlendMode::Blend)
+        layerWeight += std::max(0.0f, playing[end]->weight);
     }
+    const float share = layerWeight > 1 ? left / layerWeight : left;
+    for (size_t i = first; i < end; ++i) {
+      const AnimationState& state = *playing[i];
+      const bool additive = state.blendMode == AnimationBlendMode::Additive;
+      state.clip->AddTo(pose, sceneObject(), state.time, state.wrapMode,
+                        additive ? state.weight : state.weight * share, state.mixing());
+    }
+    left -= std::min(left, layerWeight * share);
+    first = end;
   }
   pose.Apply();
 }
@@ -145,7 +196,7 @@ void ClipPlayer::Advance() {
   for (const auto& [state, from] : moved) {
     const float to = state->time;
     if (HasEnded(*state) || (state->weightPerSecond_ < 0 && state->weight == 0)) Halt(*state);
-    if (state->clip) state->clip->SendEvents(object, from, to, state->wrapMode);
+    if (state->clip) state->clip->SendEvents(object, from, to, state->wrapMode, EventFiring{state});
   }
 }
 
@@ -153,7 +204,7 @@ void ClipPlayer::OnEnable() {
   AnimationStep<ClipPlayer>::Add(this);
   if (!playAutomatically || !clip) return;
   if (!GetState(clip->name())) AddClip(clip, clip->name());
-  Play(clip->name());
+  Play(clip->name(), PlayMode::StopSameLayer);
 }
 
 void ClipPlayer::OnDisable() {
@@ -179,10 +230,11 @@ std::vector<Ref<AnimationState>>& ClipPlayer::states() {
   return *states_;
 }
 
-void ClipPlayer::FadeTo(AnimationState& target, float seconds) {
+void ClipPlayer::FadeTo(AnimationState& target, float seconds, PlayMode mode) {
   const bool atOnce = !(seconds > 0) || !isPlaying();
   for (const Ref<AnimationState>& state : states()) {
-    if (state == &target) continue;
+    if (state == &target || (mode == PlayMode::StopSameLayer && state->layer != target.layer))
+      continue;
     if (atOnce) {
       Halt(*state);
     } else {
@@ -207,7 +259,7 @@ void ClipPlayer::StartQueued() {
   queue_.pop_front();
   if (!next.state) return;
   next.state->time = 0;
-  FadeTo(*next.state, next.fadeSeconds);
+  FadeTo(*next.state, next.fadeSeconds, next.mode);
 }
 
 void ClipPlayer::Halt(AnimationState& state) {

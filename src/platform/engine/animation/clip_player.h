@@ -7,6 +7,28 @@
 
 namespace kr {
 
+/// Which states a clip that starts stops: those of its own layer, or all.
+enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
+
+constexpr TypeDecl DeclareType(PlayMode) {
+  return DeclareEnum("Engine.PlayMode", Module::Engine, 4);
+}
+
+/// Whether a queued clip waits for the others to end or starts at once.
+enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
+
+constexpr TypeDecl DeclareType(QueueMode) {
+  return DeclareEnum("Engine.QueueMode", Module::Engine, 2);
+}
+
+/// Whether a player moves on while no renderer shows it. Nothing here tells what is shown, so
+/// every player moves on.
+enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers };
+
+constexpr TypeDecl DeclareType(AnimationCullingType) {
+  return DeclareEnum("Engine.AnimationCullingType", Module::Engine, 1);
+}
+
 /// Plays clips by name, without a state machine: at once, fading over, or one after another.
 class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
  public:
@@ -16,21 +38,36 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
 
   /// Replaces a clip of that name.
   void AddClip(const Ref<AnimationClip>& added, const String& name);
+  /// Adds the frames from `firstFrame` to `lastFrame` of the clip as a clip of their own.
+  void AddClip(const Ref<AnimationClip>& added, const String& name, int firstFrame, int lastFrame,
+               bool addLoopFrame = false);
   void RemoveClip(const String& name);
   int clipCount() { return static_cast<int>(states().size()); }
   /// Null for an unknown name.
   Ref<AnimationState> GetState(const String& name);
+  /// In the order they were added.
+  Array<Ref<AnimationState>> AllStates() { return Array<Ref<AnimationState>>::Of(states()); }
 
   /// These give false for an unknown name.
-  bool Play(const String& name) { return CrossFade(name, 0); }
+  bool Play(const String& name, PlayMode mode = PlayMode::StopSameLayer) {
+    return CrossFade(name, 0, mode);
+  }
   /// Plays `clip`.
-  bool Play();
+  bool Play(PlayMode mode = PlayMode::StopSameLayer);
   /// Fades the weight of one clip towards `weight` and leaves the others as they are.
   bool Blend(const String& name, float weight = 1, float seconds = kDefaultFadeSeconds);
-  bool PlayQueued(const String& name) { return CrossFadeQueued(name, 0); }
-  bool CrossFade(const String& name, float seconds = kDefaultFadeSeconds);
-  /// Fades over as what is playing, and what was queued earlier, comes to its end.
-  bool CrossFadeQueued(const String& name, float seconds = kDefaultFadeSeconds);
+  bool PlayQueued(const String& name, QueueMode queue = QueueMode::CompleteOthers,
+                  PlayMode mode = PlayMode::StopSameLayer) {
+    return CrossFadeQueued(name, 0, queue, mode);
+  }
+  bool CrossFade(const String& name, float seconds = kDefaultFadeSeconds,
+                 PlayMode mode = PlayMode::StopSameLayer);
+  /// Fades over as what is playing, and what was queued earlier, comes to its end; or at once.
+  bool CrossFadeQueued(const String& name, float seconds = kDefaultFadeSeconds,
+                       QueueMode queue = QueueMode::CompleteOthers,
+                       PlayMode mode = PlayMode::StopSameLayer);
+  /// Gives the playing states of a layer one normalised time: their mean by weight.
+  void SyncLayer(int layer);
 
   void Stop();
   void Stop(const String& name);
@@ -56,6 +93,10 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
   /// Played on enabling, if `playAutomatically`.
   Ref<AnimationClip> clip;
   bool playAutomatically = true;
+  // Kept for the scripts: physics steps are not apart from frames, and nothing culls.
+  bool animatePhysics = false;
+  AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
+  Bounds localBounds;
 
  protected:
   void DropReferences() override;
@@ -64,11 +105,12 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
   struct Queued {
     Ref<AnimationState> state;
     float fadeSeconds;
+    PlayMode mode;
   };
 
   /// Made on first use from `clip` and the authored clips.
   std::vector<Ref<AnimationState>>& states();
-  void FadeTo(AnimationState& target, float seconds);
+  void FadeTo(AnimationState& target, float seconds, PlayMode mode);
   void StartQueued();
   static void Halt(AnimationState& state);
 

@@ -8,6 +8,13 @@
 
 namespace kr {
 
+/// What clock moves a graph on, or whether only `Evaluate` does.
+enum class DirectorUpdateMode { DSPClock, GameTime, UnscaledGameTime, Manual };
+
+constexpr TypeDecl DeclareType(DirectorUpdateMode) {
+  return DeclareEnum("Engine.Playables.DirectorUpdateMode", Module::Engine, 3);
+}
+
 template <FixedName Name>
 struct AnimatorView {
   static constexpr TypeDecl kType = DeclareBlittableStruct(Name, Module::Engine);

@@ -152,3 +152,31 @@ int AnimationCurve::InsertInto(std::vector<Keyframe> keys, Keyframe key) {
 }
 
 }  // namespace kr
+
+namespace kr {
+
+void AnimationCurve::CopyFrom(const AnimationCurve& other) {
+  if (&other == this) return;
+  Assign(other.CopyKeys());
+  preWrapMode = other.preWrapMode;
+  postWrapMode = other.postWrapMode;
+}
+
+bool AnimationCurve::Equals(const AnimationCurve* other) const {
+  if (!other) return false;
+  const std::span<const Keyframe> mine = view();
+  const std::span<const Keyframe> theirs = other->view();
+  return preWrapMode == other->preWrapMode && postWrapMode == other->postWrapMode &&
+         std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+}
+
+int AnimationCurve::GetHashCode() const {
+  size_t hash = std::hash<int>()(length());
+  for (const Keyframe& key : view()) {
+    for (const float part : {key.time, key.value, key.inTangent, key.outTangent})
+      hash = hash * 31 + std::hash<float>()(part);
+  }
+  return static_cast<int>(hash);
+}
+
+}  // namespace kr

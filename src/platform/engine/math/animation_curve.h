@@ -39,6 +39,13 @@ class AnimationCurve : public Extends<AnimationCurve> {
   void RemoveKey(int index);
   /// Gives a key one slope: that to the previous key at weight -1, that to the next at 1.
   void SmoothTangents(int index, float weight);
+  void ClearKeys() { keys_ = Array<Keyframe>::OfLength(0); }
+  /// Takes the other curve's keys and wrap modes.
+  void CopyFrom(const AnimationCurve& other);
+
+  /// The same keys and wrap modes.
+  bool Equals(const AnimationCurve* other) const;
+  int GetHashCode() const;
 
   WrapMode preWrapMode = WrapMode::ClampForever;
   WrapMode postWrapMode = WrapMode::ClampForever;

@@ -3,14 +3,35 @@
 #include <algorithm>
 
 #include "base/members.h"
+#include "base/service.h"
+#include "platform/engine/scene/engine.h"
 
 namespace kr {
+
+/// The clips that finish loading at the next frame.
+struct BackgroundLoads {
+  BackgroundLoads() {
+    Engine::AddFrameHook(FramePhase::Animation, [] {
+      for (const WeakRef<AudioClip>& weak : std::exchange(Service<BackgroundLoads>().clips, {})) {
+        const Ref<AudioClip> clip = weak.Lock();
+        if (clip && clip->loadState_ == AudioDataLoadState::Loading)
+          clip->loadState_ = AudioDataLoadState::Loaded;
+      }
+    });
+  }
+
+  std::vector<WeakRef<AudioClip>> clips;
+};
 
 void AudioClip::Reflect(MemberTable& members) {
   members.Field<&AudioClip::sampleFrames_>("sampleFrames");
   members.Field<&AudioClip::channels_>("channels");
   members.Field<&AudioClip::frequency_>("frequency");
   members.Field<&AudioClip::samples_>("samples");
+  members.Field<&AudioClip::loadType>("loadType");
+  members.Field<&AudioClip::preloadAudioData>("preloadAudioData");
+  members.Field<&AudioClip::loadInBackground>("loadInBackground");
+  members.Field<&AudioClip::ambisonic>("ambisonic");
 }
 
 Ref<AudioClip> AudioClip::Create(const String& name, int sampleFrames, int channels, int frequency,
@@ -29,12 +50,31 @@ Ref<AudioClip> AudioClip::Create(const String& name, int sampleFrames, int chann
   return clip;
 }
 
+Ref<AudioClip> AudioClip::Create(const String& name, int sampleFrames, int channels, int frequency,
+                                 bool stream, const SampleReader& reader,
+                                 const PositionCallback& onPosition) {
+  const Ref<AudioClip> clip = Create(name, sampleFrames, channels, frequency, reader, onPosition);
+  if (stream) clip->loadType = AudioClipLoadType::Streaming;
+  return clip;
+}
+
 float AudioClip::length() const {
   return frequency_ > 0 ? static_cast<float>(sampleFrames_) / static_cast<float>(frequency_) : 0;
 }
 
+AudioDataLoadState AudioClip::loadState() const {
+  if (loadState_) return *loadState_;
+  return preloadAudioData ? AudioDataLoadState::Loaded : AudioDataLoadState::Unloaded;
+}
+
 bool AudioClip::LoadAudioData() {
-  loadState_ = AudioDataLoadState::Loaded;
+  if (loadState() != AudioDataLoadState::Unloaded) return true;
+  if (!loadInBackground) {
+    loadState_ = AudioDataLoadState::Loaded;
+    return true;
+  }
+  loadState_ = AudioDataLoadState::Loading;
+  Service<BackgroundLoads>().clips.emplace_back(this);
   return true;
 }
 

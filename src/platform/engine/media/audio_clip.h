@@ -12,6 +12,13 @@ constexpr TypeDecl DeclareType(AudioDataLoadState) {
   return DeclareEnum("Engine.AudioDataLoadState", Module::Engine, 3);
 }
 
+/// How a clip's samples would be kept once loaded.
+enum class AudioClipLoadType { DecompressOnLoad, CompressedInMemory, Streaming };
+
+constexpr TypeDecl DeclareType(AudioClipLoadType) {
+  return DeclareEnum("Engine.AudioClipLoadType", Module::Engine, 2);
+}
+
 /// A sound as interleaved samples. There is no decoder and no device: it is kept, and timed.
 class AudioClip : public Extends<AudioClip, EngineObject> {
  public:
@@ -29,6 +36,10 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   static Ref<AudioClip> Create(const String& name, int sampleFrames, int channels, int frequency,
                                const SampleReader& reader = nullptr,
                                const PositionCallback& onPosition = nullptr);
+  /// A streamed clip has the streaming load type.
+  static Ref<AudioClip> Create(const String& name, int sampleFrames, int channels, int frequency,
+                               bool stream, const SampleReader& reader = nullptr,
+                               const PositionCallback& onPosition = nullptr);
 
   int sampleFrames() const { return sampleFrames_; }
   int channels() const { return channels_; }
@@ -36,11 +47,19 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   /// In seconds.
   float length() const;
 
-  /// A clip that was made here keeps its samples, so loading is at once and always succeeds;
-  /// unloading only marks the clip, and playing it loads it again.
-  AudioDataLoadState loadState() const { return loadState_; }
+  /// A clip keeps its samples, so loading always succeeds: at once, or at the next frame when it
+  /// loads in the background. Unloading only marks the clip, and playing it loads it again. A
+  /// clip that is not preloaded starts out unloaded.
+  AudioDataLoadState loadState() const;
   bool LoadAudioData();
   bool UnloadAudioData();
+  bool isReadyToPlay() const { return loadState() == AudioDataLoadState::Loaded; }
+
+  AudioClipLoadType loadType = AudioClipLoadType::DecompressOnLoad;
+  bool preloadAudioData = true;
+  bool loadInBackground = false;
+  /// Whether the channels are a sound field rather than speakers.
+  bool ambisonic = false;
 
   /// The whole array is copied, from that sample frame on.
   void GetSamples(const Array<float>& into, int firstFrame) const;
@@ -51,6 +70,7 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
 
  private:
   friend class AudioSource;
+  friend struct BackgroundLoads;
 
   std::span<float> Window(int firstFrame, int count) const;
 
@@ -59,7 +79,7 @@ class AudioClip : public Extends<AudioClip, EngineObject> {
   int frequency_ = 44100;
   Array<float> samples_;
   PositionCallback onPosition_;
-  AudioDataLoadState loadState_ = AudioDataLoadState::Loaded;
+  std::optional<AudioDataLoadState> loadState_;
 };
 
 }  // namespace kr

@@ -13,6 +13,13 @@ constexpr TypeDecl DeclareType(SpectrumWindow) {
   return DeclareEnum("Engine.SpectrumWindow", Module::Engine, 6);
 }
 
+/// When the velocity that the pitch shift of motion comes from is measured.
+enum class AudioVelocityUpdateMode { Auto, Fixed, Dynamic };
+
+constexpr TypeDecl DeclareType(AudioVelocityUpdateMode) {
+  return DeclareEnum("Engine.AudioVelocityUpdateMode", Module::Engine, 2);
+}
+
 /// The base of the components that make or hear sound.
 class AudioBehaviour : public Extends<AudioBehaviour, Behaviour> {
  public:
@@ -32,6 +39,9 @@ class AudioListener : public Extends<AudioListener, AudioBehaviour> {
   static void GetOutputData(const Array<float>& samples, int channel);
   /// As above; the array's length must be a power of two from 64 to 8192.
   static void GetSpectrumData(const Array<float>& samples, int channel, SpectrumWindow window);
+
+  /// Kept for the scripts: nothing moves the pitch with the listener's motion.
+  AudioVelocityUpdateMode velocityUpdateMode = AudioVelocityUpdateMode::Auto;
 
  private:
   struct Settings {

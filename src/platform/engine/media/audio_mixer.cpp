@@ -40,6 +40,11 @@ void AudioMixer::Reflect(MemberTable& members) {
   members.Field<&AudioMixer::values_>("values");
   members.Field<&AudioMixer::groups_>("groups");
   members.Field<&AudioMixer::snapshots_>("snapshots");
+  members.Field<&AudioMixer::updateMode>("updateMode");
+}
+
+float AudioMixer::now() const {
+  return fadeUnscaled_ ? Time::unscaledTime() : Time::time();
 }
 
 void AudioMixerSnapshot::TransitionTo(float seconds) const {
@@ -80,15 +85,15 @@ void AudioMixer::TransitionToSnapshots(const Array<Ref<AudioMixerSnapshot>>& sna
 void AudioMixer::StartFades(std::vector<Fade> fades, float seconds) {
   const bool listed = !fades_.empty();
   fades_ = std::move(fades);
-  fadeStart_ = Time::unscaledTime();
+  fadeUnscaled_ = updateMode == AudioMixerUpdateMode::UnscaledTime;
+  fadeStart_ = now();
   fadeSeconds_ = std::max(0.0f, seconds);
   if (AdvanceFades() && !listed) Service<AudioMixerFades>().mixers.emplace_back(this);
 }
 
 bool AudioMixer::AdvanceFades() {
   if (fades_.empty()) return false;
-  const float done =
-      fadeSeconds_ > 0 ? std::min(1.0f, (Time::unscaledTime() - fadeStart_) / fadeSeconds_) : 1.0f;
+  const float done = fadeSeconds_ > 0 ? std::min(1.0f, (now() - fadeStart_) / fadeSeconds_) : 1.0f;
   for (const Fade& fade : fades_) SetFloat(fade.name, fade.from + (fade.to - fade.from) * done);
   if (done < 1) return true;
   fades_.clear();

@@ -42,7 +42,7 @@ class AudioMixerSnapshot : public Extends<AudioMixerSnapshot, EngineObject> {
   Ref<AudioMixer> mixer() const { return mixer_.Lock(); }
   /// Gives the mixer these values.
   void Apply() const;
-  /// Moves the mixer's values to these over that many seconds of unscaled time.
+  /// Moves the mixer's values to these over that many seconds of the mixer's clock.
   void TransitionTo(float seconds) const;
 
  private:
@@ -51,6 +51,13 @@ class AudioMixerSnapshot : public Extends<AudioMixerSnapshot, EngineObject> {
   WeakRef<AudioMixer> mixer_;
   Array<AudioMixerValue> values_;
 };
+
+/// Which clock a mixer's moves to its snapshots follow.
+enum class AudioMixerUpdateMode { Normal, UnscaledTime };
+
+constexpr TypeDecl DeclareType(AudioMixerUpdateMode) {
+  return DeclareEnum("Engine.Audio.AudioMixerUpdateMode", Module::Engine, 1);
+}
 
 /// An authored asset of groups, snapshots and values that scripts may change.
 class AudioMixer : public Extends<AudioMixer, EngineObject> {
@@ -73,9 +80,16 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   Ref<AudioMixerSnapshot> FindSnapshot(const String& name) { return Find(snapshots_, name); }
 
   /// Moves each value to the weighted mean of what the snapshots give it, over that many seconds
-  /// of unscaled time. A value that no snapshot names keeps what it has.
+  /// of the mixer's clock. A value that no snapshot names keeps what it has.
   void TransitionToSnapshots(const Array<Ref<AudioMixerSnapshot>>& snapshots,
                              const Array<float>& weights, float seconds);
+
+  /// A move that is under way goes on in the clock it began with. Mixers keep to real time, so
+  /// that a stopped game can still fade its sound, unless they are set to the game's time.
+  AudioMixerUpdateMode updateMode = AudioMixerUpdateMode::UnscaledTime;
+  /// The group of another mixer that this one sends its sound to; kept for the scripts, as
+  /// nothing is mixed.
+  Ref<AudioMixerGroup> outputAudioMixerGroup;
 
  private:
   friend class AudioMixerSnapshot;
@@ -108,7 +122,10 @@ class AudioMixer : public Extends<AudioMixer, EngineObject> {
   std::vector<Fade> fades_;
   /// What each changed value was authored with, kept from its first change.
   std::vector<AudioMixerValue> authored_;
+  float now() const;
+
   float fadeStart_ = 0;
+  bool fadeUnscaled_ = true;
   float fadeSeconds_ = 0;
 };
 

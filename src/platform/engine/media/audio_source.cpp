@@ -23,6 +23,13 @@ void AudioSource::Reflect(MemberTable& members) {
   members.Field<&AudioSource::priority_>("priority");
   members.Field<&AudioSource::minDistance_>("minDistance");
   members.Field<&AudioSource::maxDistance_>("maxDistance");
+  members.Field<&AudioSource::ignoreListenerPause>("ignoreListenerPause");
+  members.Field<&AudioSource::ignoreListenerVolume>("ignoreListenerVolume");
+  members.Field<&AudioSource::spatialize>("spatialize");
+  members.Field<&AudioSource::reverbZoneMix_>("reverbZoneMix");
+  members.Field<&AudioSource::dopplerLevel_>("dopplerLevel");
+  members.Field<&AudioSource::spread_>("spread");
+  members.Field<&AudioSource::panStereo_>("panStereo");
 }
 
 void AudioSource::Play() {
@@ -41,6 +48,103 @@ void AudioSource::PlayScheduled(double clockTime) {
   if (!clip || !isActiveAndEnabled()) return;
   startAt_ = clockTime;
   StartIfDue();
+}
+
+void AudioSource::PlayAfterSamples(uint64_t delay) {
+  PlayDelayed(static_cast<float>(static_cast<double>(delay) / 44100));
+}
+
+void AudioSource::SetScheduledStartTime(double clockTime) {
+  if (!startAt_) return;
+  startAt_ = clockTime;
+  StartIfDue();
+}
+
+void AudioSource::SetScheduledEndTime(double clockTime) {
+  if (playing_ || startAt_) stopAt_ = clockTime;
+}
+
+void AudioSource::PlayClipAtPoint(const Ref<AudioClip>& sound, const Vector3& position,
+                                  float volume) {
+  if (!sound) throw ArgumentNullException("PlayClipAtPoint needs a clip.");
+  const Ref<GameObject> object = GameObject::Create("One shot audio");
+  object->transform()->setPosition(position);
+  const Ref<AudioSource> source = object->AddComponent<AudioSource>();
+  source->clip = sound;
+  source->volume = volume;
+  source->setSpatialBlend(1);
+  source->removesItsObject_ = true;
+  source->Play();
+  if (!source->isPlaying()) Destroy(object);
+}
+
+namespace {
+
+Ref<AnimationCurve> CopyOf(const AnimationCurve& curve) {
+  const auto copy = New<AnimationCurve>(curve.keys().ToVector());
+  copy->preWrapMode = curve.preWrapMode;
+  copy->postWrapMode = curve.postWrapMode;
+  return copy;
+}
+
+}  // namespace
+
+bool AudioSource::isVirtual() const {
+  const bool listenerSilent = !ignoreListenerVolume && !(AudioListener::volume() > 0);
+  return playing_ && (mute || !(volume > 0) || listenerSilent);
+}
+
+void AudioSource::GetOutputData(const Array<float>& samples, int channel) const {
+  AudioListener::GetOutputData(samples, channel);
+}
+
+void AudioSource::GetSpectrumData(const Array<float>& samples, int channel,
+                                  SpectrumWindow window) const {
+  AudioListener::GetSpectrumData(samples, channel, window);
+}
+
+Ref<AnimationCurve> AudioSource::GetCustomCurve(AudioSourceCurveType type) const {
+  const auto index = static_cast<size_t>(type);
+  if (index >= curves_.size()) throw ArgumentOutOfRangeException("There is no such curve.");
+  if (curves_[index]) return CopyOf(*curves_[index]);
+  const std::array<float, 4> values = {1, spatialBlend_, reverbZoneMix_, spread_ / 360};
+  return AnimationCurve::Constant(0, 1, values[index]);
+}
+
+void AudioSource::SetCustomCurve(AudioSourceCurveType type, const Ref<AnimationCurve>& curve) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= curves_.size()) throw ArgumentOutOfRangeException("There is no such curve.");
+  if (!curve) ThrowArgumentNull("curve");
+  curves_[index] = CopyOf(*curve);
+  if (type == AudioSourceCurveType::CustomRolloff) rolloffMode = AudioRolloffMode::Custom;
+}
+
+bool AudioSource::SetSpatializerFloat(int index, float value) {
+  if (index < 0 || index >= kSpatializerFloats) return false;
+  spatializerFloats_[static_cast<size_t>(index)] = value;
+  return true;
+}
+
+bool AudioSource::GetSpatializerFloat(int index, Out<float> value) const {
+  const bool known = index >= 0 && index < kSpatializerFloats;
+  value = known ? spatializerFloats_[static_cast<size_t>(index)] : 0;
+  return known;
+}
+
+void AudioSource::setReverbZoneMix(float mix) {
+  reverbZoneMix_ = Math::Clamp(mix, 0.0f, 1.1f);
+}
+
+void AudioSource::setDopplerLevel(float level) {
+  dopplerLevel_ = Math::Clamp(level, 0.0f, 5.0f);
+}
+
+void AudioSource::setSpread(float degrees) {
+  spread_ = Math::Clamp(degrees, 0.0f, 360.0f);
+}
+
+void AudioSource::setPanStereo(float pan) {
+  panStereo_ = Math::Clamp(pan, -1.0f, 1.0f);
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& sound, float) {
@@ -64,6 +168,7 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
   playing_ = paused_ = false;
   startAt_.reset();
+  stopAt_.reset();
   oneShots_.clear();
   time_ = 0;
 }
@@ -98,13 +203,16 @@ void AudioSource::setMaxDistance(float distance) {
 }
 
 void AudioSource::Advance() {
-  if (AudioListener::paused()) return;
+  if (AudioListener::paused() && !ignoreListenerPause) return;
   AdvanceOneShots(pitch * Time::unscaledDeltaTime());
   StartIfDue();
+  if (stopAt_ && Time::realtime() >= *stopAt_) Stop();
   if (!playing_) return;
   time_ += pitch * Time::unscaledDeltaTime();
   if (clip && time_ >= 0 && time_ < clip->length()) return;
-  clip&& loop ? setTime(Math::Repeat(time_, clip->length())) : Stop();
+  if (clip && loop) return setTime(Math::Repeat(time_, clip->length()));
+  Stop();
+  if (removesItsObject_) Destroy(gameObject());
 }
 
 void AudioSource::OnEnable() {

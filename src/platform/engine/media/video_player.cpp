@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/arithmetic.h"
+#include "base/checks.h"
 #include "platform/engine/animation/animation_step.h"
+#include "platform/engine/math/math.h"
 #include "platform/engine/services/time.h"
 
 namespace kr {
@@ -20,6 +22,62 @@ void VideoPlayer::Reflect(MemberTable& members) {
   members.Field<&VideoPlayer::playbackSpeed>("playbackSpeed");
   members.Field<&VideoPlayer::isLooping>("isLooping");
   members.Field<&VideoPlayer::playOnAwake>("playOnAwake");
+  members.Field<&VideoPlayer::audioOutputMode>("audioOutputMode");
+  members.Field<&VideoPlayer::timeReference>("timeReference");
+  members.Field<&VideoPlayer::sendFrameReadyEvents>("sendFrameReadyEvents");
+}
+
+void VideoPlayer::Pause() {
+  wantsToPlay_ = playing_ = false;
+  ForEachSource(&AudioSource::Pause);
+}
+
+void VideoPlayer::setControlledAudioTrackCount(uint16_t count) {
+  controlledTracks_ = std::min(count, kMostControlledTracks);
+}
+
+void VideoPlayer::SetDirectAudioVolume(uint16_t track, float volume) {
+  Track(track).volume = Math::Clamp01(volume);
+}
+
+void VideoPlayer::SetTargetAudioSource(uint16_t track, const Ref<AudioSource>& source) {
+  Track(track).source = source;
+}
+
+uint16_t VideoPlayer::GetAudioChannelCount(uint16_t track) const {
+  return clip ? clip->GetAudioChannelCount(track) : 0;
+}
+
+uint32_t VideoPlayer::GetAudioSampleRate(uint16_t track) const {
+  return clip ? clip->GetAudioSampleRate(track) : 0;
+}
+
+String VideoPlayer::GetAudioLanguageCode(uint16_t track) const {
+  return clip ? clip->GetAudioLanguage(track) : String("");
+}
+
+Ref<RenderTexture> VideoPlayer::texture() const {
+  return renderMode == VideoRenderMode::IntoTexture ? targetTexture : nullptr;
+}
+
+void VideoPlayer::setTargetCameraAlpha(float alpha) {
+  targetCameraAlpha_ = Math::Clamp01(alpha);
+}
+
+VideoPlayer::SoundTrack& VideoPlayer::Track(uint16_t track) {
+  return tracks_[CheckIndex(track, kMostControlledTracks)];
+}
+
+const VideoPlayer::SoundTrack& VideoPlayer::Track(uint16_t track) const {
+  return tracks_[CheckIndex(track, kMostControlledTracks)];
+}
+
+void VideoPlayer::ForEachSource(void (AudioSource::*act)()) {
+  if (audioOutputMode != VideoAudioOutputMode::AudioSource) return;
+  for (uint16_t track = 0; track < controlledTracks_; ++track) {
+    const Ref<AudioSource> source = tracks_[track].source;
+    if (tracks_[track].enabled && source && !source->isDestroyed()) ((*source).*act)();
+  }
 }
 
 void VideoPlayer::Play() {
@@ -28,8 +86,10 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Stop() {
+  const bool wasGoing = playing_ || wantsToPlay_ || prepared_;
   preparing_ = prepared_ = wantsToPlay_ = playing_ = false;
-  time_ = 0;
+  time_ = clockTime_ = 0;
+  if (wasGoing) ForEachSource(&AudioSource::Stop);
 }
 
 int64_t VideoPlayer::frame() const {
@@ -47,7 +107,7 @@ void VideoPlayer::StepForward() {
   const int64_t next = frame() + 1;
   if (next >= static_cast<int64_t>(clip->frameCount)) return;
   time_ = static_cast<double>(next) / clip->frameRate;
-  frameReady.Raise(this, next);
+  if (sendFrameReadyEvents) frameReady.Raise(this, next);
 }
 
 // Any listener may stop the player or take its clip away, so each step tests for itself.
@@ -55,7 +115,11 @@ void VideoPlayer::Advance() {
   if (std::exchange(preparing_, false)) FinishPreparing();
   if (prepared_ && clip && seekTarget_) FinishSeeking();
   if (playing_ && clip) RunOn();
-  if (prepared_ && wantsToPlay_ && !std::exchange(playing_, true)) started.Raise(this);
+  if (prepared_ && wantsToPlay_ && !std::exchange(playing_, true)) {
+    lastExternalTime_ = externalReferenceTime;
+    ForEachSource(&AudioSource::Play);
+    started.Raise(this);
+  }
 }
 
 void VideoPlayer::OnEnable() {
@@ -70,6 +134,9 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::DropReferences() {
   prepareCompleted = started = seekCompleted = loopPointReached = frameDropped = nullptr;
+  for (SoundTrack& track : tracks_) track.source = nullptr;
+  targetCamera = nullptr;
+  targetMaterialRenderer = nullptr;
   frameReady = nullptr;
   clockResynced = nullptr;
   errorReceived = nullptr;
@@ -94,9 +161,26 @@ void VideoPlayer::FinishSeeking() {
   seekCompleted.Raise(this);
 }
 
+double VideoPlayer::Elapsed() {
+  switch (timeReference) {
+    case VideoTimeReference::InternalTime:
+      return Time::deltaTime();
+    case VideoTimeReference::ExternalTime: {
+      const double moved =
+          externalReferenceTime - std::exchange(lastExternalTime_, externalReferenceTime);
+      return moved > 0 ? moved : 0;
+    }
+    case VideoTimeReference::Freerun:
+      break;
+  }
+  return Time::unscaledDeltaTime();
+}
+
 void VideoPlayer::RunOn() {
   const int64_t before = frame();
-  double step = std::max(0.0f, playbackSpeed) * Time::unscaledDeltaTime();
+  const double elapsed = Elapsed();
+  clockTime_ += elapsed;
+  double step = std::max(0.0f, playbackSpeed) * elapsed;
   if (!skipOnDrop && clip->frameRate > 0) step = std::min(step, 1 / clip->frameRate);
   time_ += step;
   if (!(time_ < clip->length())) {
@@ -107,7 +191,7 @@ void VideoPlayer::RunOn() {
   const int64_t now = frame();
   if (Time::unscaledDeltaTime() > Time::maximumDeltaTime()) clockResynced.Raise(this, time());
   if (now > before + 1) frameDropped.Raise(this);
-  if (now != before) frameReady.Raise(this, now);
+  if (now != before && sendFrameReadyEvents) frameReady.Raise(this, now);
 }
 
 }  // namespace kr

@@ -21,6 +21,17 @@ class Listener : public Extends<Listener, Behaviour> {
   void Greet(const Ref<EngineObject>& whom) { heard += "hello " + whom->name().text(); }
 };
 
+/// Hears the copies of the events that the players send.
+class EventReader : public Extends<EventReader, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.EventReader", Module::Game);
+  static void Reflect(MemberTable& members) { members.Method<&EventReader::Read>("Read"); }
+
+  void Read(const Ref<AnimationEvent>& event) { events.push_back(event); }
+
+  std::vector<Ref<AnimationEvent>> events;
+};
+
 class Announcer : public Extends<Announcer, StateMachineBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.Announcer", Module::Game);
@@ -156,6 +167,114 @@ TEST_F(Animation, PlayerWideWrapModeAndRewindReachEveryState) {
   EXPECT_EQ(player->GetClip("none"), nullptr);
 }
 
+TEST_F(Animation, HigherLayersTakeTheWeightFirstAndAdditiveStatesAddOnTop) {
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(Slide(2, 2), "base");
+  player->AddClip(Slide(6, 6), "upper");
+  player->AddClip(Slide(0, 4), "lean");
+  player->GetState("upper")->layer = 1;
+  player->GetState("lean")->layer = 2;
+  player->GetState("lean")->blendMode = AnimationBlendMode::Additive;
+
+  player->Play("base");
+  player->Play("upper");  // Stops only its own layer.
+  EXPECT_TRUE(player->IsPlaying("base"));
+  player->Blend("upper", 0.5f, 0);
+  player->Sample();
+  EXPECT_EQ(x(), 4);
+  player->Play("lean");
+  player->GetState("lean")->time = 0.5f;
+  player->Sample();
+  EXPECT_EQ(x(), 6);
+
+  player->Play("base", PlayMode::StopAll);
+  EXPECT_FALSE(player->IsPlaying("upper"));
+  player->PlayQueued("upper", QueueMode::PlayNow, PlayMode::StopAll);
+  EXPECT_TRUE(player->IsPlaying("upper"));
+  EXPECT_FALSE(player->IsPlaying("base"));
+}
+
+TEST_F(Animation, ExcerptsAndMixingTransformsLimitWhatAStatePoses) {
+  const auto child = GameObject::Create("arm")->transform();
+  child->SetParent(object->transform());
+  const auto clip = Slide(0, 10);
+  clip->frameRate = 10;
+  clip->SetCurve("arm", TypeOf<Transform>(), "localPosition.y", AnimationCurve::Linear(0, 0, 1, 1));
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(clip, "part", 5, 8);
+  EXPECT_NEAR(player->GetState("part")->length(), 0.3, 1e-6);
+  player->Play("part");
+  player->Sample();
+  EXPECT_EQ(x(), 5);
+
+  player->GetState("part")->AddMixingTransform(child, false);
+  player->GetState("part")->time = 0.3f;
+  object->transform()->setLocalPosition({});
+  player->Sample();
+  EXPECT_EQ(x(), 0);
+  EXPECT_NEAR(child->localPosition().y, 0.8, 1e-6);
+  EXPECT_THROW(player->GetState("part")->AddMixingTransform(nullptr), ArgumentNullException);
+}
+
+TEST_F(Animation, ASentEventTellsWhichPlayerAndStateSentIt) {
+  const auto reader = object->AddComponent<EventReader>();
+  const auto clip = Slide(0, 0, WrapMode::Loop);
+  const auto event = New<AnimationEvent>();
+  event->methodName = "Read";
+  event->time = 0.5f;
+  clip->AddEvent(event);
+  const auto player = object->AddComponent<ClipPlayer>([&](ClipPlayer& p) { p.clip = clip; });
+  StepSeconds(0.75);
+  ASSERT_EQ(reader->events.size(), 1u);
+  const Ref<AnimationEvent> sent = reader->events[0];
+  EXPECT_NE(sent, event);
+  EXPECT_TRUE(sent->isFiredByLegacy());
+  EXPECT_EQ(sent->animationState(), player->GetState(clip->name()));
+  EXPECT_THROW(sent->animatorStateInfo(), InvalidOperationException);
+  EXPECT_FALSE(event->isFiredByLegacy());
+
+  EngineObject::DestroyImmediate(player);
+  const auto controller = New<AnimatorController>();
+  controller->AddState("Wave", clip);
+  object->AddComponent<Animator>()->setController(controller);
+  StepSeconds(1);
+  ASSERT_EQ(reader->events.size(), 2u);
+  EXPECT_TRUE(reader->events[1]->isFiredByAnimator());
+  EXPECT_TRUE(reader->events[1]->animatorStateInfo().IsName("Wave"));
+  EXPECT_TRUE(reader->events[1]->animatorClipInfo().clip() == clip);
+}
+
+TEST_F(Animation, RotationKeysAreTurnedToTheNearerForm) {
+  const auto clip = New<AnimationClip>();
+  const std::array<std::array<float, 2>, 4> values = {
+      {{0, 0}, {0, 0}, {0.6f, -0.6f}, {0.8f, -0.8f}}};
+  for (size_t axis = 0; axis < 4; ++axis) {
+    clip->SetCurve(
+        "", TypeOf<Transform>(), std::string("localRotation.") + "xyzw"[axis],
+        New<AnimationCurve>(std::vector<Keyframe>{{0, values[axis][0]}, {1, values[axis][1]}}));
+  }
+  clip->EnsureQuaternionContinuity();
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(clip, "turn");
+  player->Play("turn");
+  player->GetState("turn")->time = 0.5f;
+  player->Sample();
+  EXPECT_NEAR(object->transform()->localRotation().w, 0.8f, 1e-4);  // Not through zero.
+}
+
+TEST_F(Animation, SyncingALayerGivesItsStatesOneTime) {
+  const auto player = object->AddComponent<ClipPlayer>();
+  player->AddClip(Slide(0, 0), "walk");
+  player->AddClip(Slide(0, 0), "run");
+  player->Blend("walk", 1, 0);
+  player->Blend("run", 1, 0);
+  player->GetState("walk")->time = 0.2f;
+  player->GetState("run")->time = 0.6f;
+  player->SyncLayer(0);
+  EXPECT_NEAR(player->GetState("walk")->normalizedTime(), 0.4, 1e-6);
+  EXPECT_NEAR(player->GetState("run")->normalizedTime(), 0.4, 1e-6);
+}
+
 class Machine : public Animation {
  protected:
   Machine() {
@@ -234,6 +353,105 @@ TEST_F(Machine, WarningsAndEventsCanBeSwitchedOff) {
   animator->logWarnings = true;
   animator->SetValue(AnimatorHash("Unknown"), 1);
   EXPECT_EQ(log.Count("has no parameter"), 1);
+}
+
+TEST_F(Machine, AMatchedTargetIsReachedOverItsWindowOfTheState) {
+  const auto controller = New<AnimatorController>();
+  const auto climb = New<AnimationClip>();
+  climb->minimumLength = 2;
+  climb->wrapMode = WrapMode::Loop;
+  controller->AddState("Climb", climb);
+  animator->setController(controller);
+  const MatchWeights alongX = {{1, 0, 1}, 0};
+
+  animator->MatchTarget({4, 2, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0.25f,
+                        0.75f);
+  EXPECT_TRUE(animator->isMatchingTarget());
+  StepSeconds(1);  // Halfway through the window.
+  EXPECT_NEAR(x(), 2, 0.1);
+  EXPECT_EQ(object->transform()->position().y, 0);
+  StepSeconds(1);
+  EXPECT_FALSE(animator->isMatchingTarget());
+  EXPECT_NEAR(x(), 4, 1e-4);
+
+  animator->MatchTarget({-4, 0, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0.9f);
+  animator->InterruptMatchTarget(true);
+  EXPECT_NEAR(x(), -4, 1e-4);
+  animator->MatchTarget({9, 0, 0}, Quaternion::identity(), AvatarTarget::Root, alongX, 0);
+  animator->Play(AnimatorHash("Climb"));
+  controller->AddState("Other", climb);
+  animator->Play(AnimatorHash("Other"));
+  StepSeconds(1);
+  EXPECT_FALSE(animator->isMatchingTarget());  // Leaving the state ends the match.
+  EXPECT_NEAR(x(), -4, 1e-4);
+}
+
+TEST_F(Machine, RecordedFramesPoseTheObjectWhilePlayingBack) {
+  animator->Play(AnimatorHash("Jump"));
+  animator->StartRecording(0);
+  StepSeconds(1);
+  animator->StopRecording();
+  EXPECT_NEAR(animator->recorderStopTime(), 1, 0.02);
+  EXPECT_LT(animator->recorderStartTime(), 0.1);
+
+  animator->StartPlayback();
+  EXPECT_EQ(animator->recorderMode(), AnimatorRecorderMode::Playback);
+  animator->setPlaybackTime(0.5f);
+  EXPECT_NEAR(x(), 2, 0.1);
+  StepSeconds(1);
+  EXPECT_NEAR(x(), 2, 0.1);  // The machine stands still meanwhile.
+  animator->setPlaybackTime(5);
+  EXPECT_EQ(animator->playbackTime(), animator->recorderStopTime());
+
+  animator->StopPlayback();
+  animator->StartRecording(3);
+  StepSeconds(1);
+  const float frame = animator->recorderStopTime() - animator->recorderStartTime();
+  EXPECT_GT(frame, 0);
+  EXPECT_LT(frame, 0.1);  // Only the last three frames are kept.
+}
+
+TEST_F(Machine, DefaultValuesAreWhatThePropertiesHeldBeforeTheyWereFirstPosed) {
+  object->transform()->setLocalPosition({7, 0, 0});
+  animator->Play(AnimatorHash("Jump"));
+  StepSeconds(0.5);
+  EXPECT_NEAR(x(), 2, 0.1);
+  StepSeconds(0.25);
+  animator->WriteDefaultValues();
+  EXPECT_EQ(x(), 7);
+}
+
+TEST_F(Machine, AHumanoidsBonesAreFoundByTheirRoles) {
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Hips), nullptr);
+  EXPECT_EQ(animator->humanScale(), 1);
+  const auto hips = GameObject::Create("pelvis")->transform();
+  hips->SetParent(object->transform());
+  animator->avatar = New<Avatar>();
+  HumanDescription& rig = animator->avatar->description;
+  rig.humanBones = Array<HumanBone>::Of({{"pelvis", "Hips", {}}});
+  rig.skeletonBones = Array<SkeletonBone>::Of({{"pelvis", {0, 1.5f, 0}, {}, Vector3::one()}});
+
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Hips), hips);
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), nullptr);
+  EXPECT_EQ(animator->humanScale(), 1.5f);
+  animator->setBodyPosition({0, 3, 0});
+  EXPECT_EQ(hips->position().y, 3);
+  EXPECT_EQ(object->transform()->position().y, 0);
+
+  animator->ik.setPositionWeight(AvatarIKGoal::LeftHand, 3);
+  EXPECT_EQ(animator->ik.positionWeight(AvatarIKGoal::LeftHand), 1);
+  EXPECT_THROW(animator->ik.position(static_cast<AvatarIKGoal>(4)), ArgumentOutOfRangeException);
+}
+
+TEST_F(Machine, AManualMachineMovesOnlyWhenUpdated) {
+  animator->Play(AnimatorHash("Jump"));
+  animator->manualUpdate = true;
+  StepSeconds(1);
+  EXPECT_EQ(x(), 0);
+  animator->Update(0.5f);
+  EXPECT_NEAR(x(), 2, 1e-4);
+  animator->setUpdateMode(AnimatorUpdateMode::UnscaledTime);
+  EXPECT_TRUE(animator->useUnscaledTime);
 }
 
 }  // namespace

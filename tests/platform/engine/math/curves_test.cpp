@@ -21,6 +21,20 @@ TEST(AnimationCurveTest, InterpolatesAndWraps) {
   EXPECT_FLOAT_EQ(line->Evaluate(-0.5f), 6);
 }
 
+TEST(AnimationCurveTest, EqualCurvesHaveTheSameKeysAndWrapModes) {
+  const Ref<AnimationCurve> line = AnimationCurve::Linear(0, 0, 1, 1);
+  const auto copy = New<AnimationCurve>();
+  copy->CopyFrom(*line);
+  EXPECT_TRUE(copy->Equals(line.get()));
+  EXPECT_EQ(copy->GetHashCode(), line->GetHashCode());
+  copy->postWrapMode = WrapMode::Loop;
+  EXPECT_FALSE(copy->Equals(line.get()));
+  EXPECT_FALSE(copy->Equals(nullptr));
+  copy->ClearKeys();
+  EXPECT_EQ(copy->length(), 0);
+  EXPECT_EQ(line->length(), 2);
+}
+
 TEST(AnimationCurveTest, TangentsMakeStepsAndWeightsBendTime) {
   AnimationCurve curve({{0, 1, 0, Math::kInfinity}, {1, 5}});
   EXPECT_EQ(curve.Evaluate(0.9f), 1);

@@ -171,6 +171,17 @@ TEST_F(Media, AMixerMovesToItsSnapshotsOverTime) {
   EXPECT_THROW(mixer->TransitionToSnapshots(Array<Ref<AudioMixerSnapshot>>::Of({loud}),
                                             Array<float>::Of({1, 1}), 0),
                ArgumentException);
+
+  // A stopped game stops a mixer on the normal clock, but not one on the unscaled clock.
+  Time::setTimeScale(0);
+  for (const auto mode : {AudioMixerUpdateMode::Normal, AudioMixerUpdateMode::UnscaledTime}) {
+    mixer->updateMode = mode;
+    mixer->SetFloat("volume", 0);
+    loud->TransitionTo(1);
+    StepSeconds(2);
+    EXPECT_EQ(read("volume"), mode == AudioMixerUpdateMode::Normal ? 0 : 1);
+  }
+  Time::setTimeScale(1);
 }
 
 TEST_F(Media, AClearedMixerValueGoesBackToWhatWasAuthored) {
@@ -293,6 +304,125 @@ TEST_F(Films, AFilmAtAnAddressCannotBeDecoded) {
   Step();
   EXPECT_EQ(errors, "The video player cannot decode a film from an address.");
   EXPECT_FALSE(player->isPrepared());
+}
+
+TEST_F(Media, ASourceCanOutlastAPausedListenerAndStopOnTheClock) {
+  const auto source = GameObject::Create()->AddComponent<AudioSource>();
+  source->clip = AudioClip::Create("Hum", 400, 1, 100);
+  source->ignoreListenerPause = true;
+  source->Play();
+  AudioListener::paused() = true;
+  StepSeconds(1);
+  AudioListener::paused() = false;
+  EXPECT_NEAR(source->time(), 1, 0.05);
+
+  source->SetScheduledEndTime(Time::realtime() + 0.5);
+  StepSeconds(0.25);
+  EXPECT_TRUE(source->isPlaying());
+  StepSeconds(0.5);
+  EXPECT_FALSE(source->isPlaying());
+
+  source->Play();
+  source->mute = true;
+  EXPECT_TRUE(source->isVirtual());
+  source->mute = false;
+  EXPECT_FALSE(source->isVirtual());
+  source->Stop();
+  source->PlayAfterSamples(44100);
+  EXPECT_FALSE(source->isPlaying());
+  StepSeconds(1.1);
+  EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(Media, AClipPlayedAtAPointTakesItsObjectAwayWhenItEnds) {
+  const auto clip = AudioClip::Create("Bang", 50, 1, 100);
+  AudioSource::PlayClipAtPoint(clip, {1, 2, 3});
+  const auto object = GameObject::Find("One shot audio");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->transform()->position(), Vector3(1, 2, 3));
+  EXPECT_TRUE(object->GetComponent<AudioSource>()->isPlaying());
+  StepSeconds(1);
+  EXPECT_TRUE(object->isDestroyed());
+  EXPECT_THROW(AudioSource::PlayClipAtPoint(nullptr, {}), ArgumentNullException);
+}
+
+TEST_F(Media, CustomCurvesAndSpatializerValuesAreKeptApartFromTheCaller) {
+  const auto source = GameObject::Create()->AddComponent<AudioSource>();
+  source->setSpatialBlend(0.25f);
+  EXPECT_EQ(source->GetCustomCurve(AudioSourceCurveType::SpatialBlend)->Evaluate(0.5f), 0.25f);
+  const auto rolloff = AnimationCurve::Linear(0, 1, 10, 0);
+  source->SetCustomCurve(AudioSourceCurveType::CustomRolloff, rolloff);
+  rolloff->AddKey({5, 9});
+  EXPECT_EQ(source->rolloffMode, AudioRolloffMode::Custom);
+  EXPECT_EQ(source->GetCustomCurve(AudioSourceCurveType::CustomRolloff)->length(), 2);
+  EXPECT_THROW(source->GetCustomCurve(static_cast<AudioSourceCurveType>(9)),
+               ArgumentOutOfRangeException);
+
+  float value = 1;
+  EXPECT_TRUE(source->SetSpatializerFloat(3, 0.5f));
+  EXPECT_TRUE(source->GetSpatializerFloat(3, value));
+  EXPECT_EQ(value, 0.5f);
+  EXPECT_FALSE(source->SetSpatializerFloat(AudioSource::kSpatializerFloats, 1));
+  EXPECT_FALSE(source->GetSpatializerFloat(-1, value));
+  EXPECT_EQ(value, 0);
+}
+
+TEST_F(Media, AClipLoadsInTheBackgroundByTheNextFrame) {
+  const auto clip = AudioClip::Create("Tune", 100, 1, 100, true);
+  EXPECT_EQ(clip->loadType, AudioClipLoadType::Streaming);
+  clip->preloadAudioData = false;
+  clip->UnloadAudioData();
+  clip->loadInBackground = true;
+  EXPECT_FALSE(clip->isReadyToPlay());
+  EXPECT_TRUE(clip->LoadAudioData());
+  EXPECT_EQ(clip->loadState(), AudioDataLoadState::Loading);
+  Step();
+  EXPECT_EQ(clip->loadState(), AudioDataLoadState::Loaded);
+  EXPECT_EQ(New<AudioClip>()->loadState(), AudioDataLoadState::Loaded);
+}
+
+TEST_F(Films, TrackSourcesFollowTheFilmAndItsClockCanBeTheScripts) {
+  const auto sound = player->gameObject()->AddComponent<AudioSource>();
+  sound->playOnAwake = false;
+  sound->clip = AudioClip::Create("Score", 1000, 1, 100);
+  player->SetTargetAudioSource(0, sound);
+  player->Play();
+  Step();
+  EXPECT_TRUE(sound->isPlaying());
+  player->Pause();
+  EXPECT_FALSE(sound->isPlaying());
+  player->Stop();
+  EXPECT_EQ(sound->time(), 0);
+  EXPECT_THROW(player->EnableAudioTrack(VideoPlayer::kMostControlledTracks, true),
+               IndexOutOfRangeException);
+
+  player->timeReference = VideoTimeReference::ExternalTime;
+  player->sendFrameReadyEvents = false;
+  frames.clear();
+  player->Play();
+  Step();
+  StepSeconds(1);
+  EXPECT_EQ(player->time(), 0);
+  player->externalReferenceTime = 0.5;
+  Step();
+  EXPECT_NEAR(player->time(), 0.5, 1e-9);
+  EXPECT_EQ(player->clockTime(), 0.5);
+  EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(Films, ASeekEndsAtTheNextFrameAndASlowFrameResyncsTheClock) {
+  std::string heard;
+  player->seekCompleted += [&](Ref<VideoPlayer>) { heard += "sought "; };
+  player->clockResynced += [&](Ref<VideoPlayer>, double) { heard += "resynced "; };
+  player->Play();
+  Step();
+  player->setTime(2);
+  EXPECT_EQ(heard, "");
+  Step();
+  EXPECT_EQ(heard, "sought ");
+  EXPECT_NEAR(player->time(), 2, 0.05);
+  Step(1, Time::maximumDeltaTime() * 2);
+  EXPECT_EQ(heard, "sought resynced ");
 }
 
 }  // namespace
