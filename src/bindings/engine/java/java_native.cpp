@@ -125,18 +125,37 @@ void Describe(Wrap<J>& w) {
   DescribeKind<double>(w, "Double");
 }
 
+/// Picks one of a set of overloads.
+template <class F>
+constexpr F* Overload(F* function) {
+  return function;
+}
+
 void Describe(Wrap<JavaNativeUtility>& w) {
   using Utility = JavaNativeUtility;
+  using Arguments = const JavaArguments&;
   w.Static<&Utility::CreateRunnable>("CreateRunnable");
   w.Static<&Utility::CreateProxy>("CreateProxy");
   w.Static<&Utility::ConvertArray>("ConvertArray");
   w.Static("CreateArgumentArray", kCopyingArrays<&Utility::CreateArgumentArray>);
   w.Static("DeleteArgumentArray", kCopyingArrays<&Utility::DeleteArgumentArray>);
-  w.Static("FindConstructorID", kCopyingArrays<&Utility::FindConstructorID>);
-  w.Static("FindMethodID", kCopyingArrays<&Utility::FindMethodID>);
-  w.Static<&Utility::FindFieldID>("FindFieldID");
+  w.Static("FindConstructorID",
+           kCopyingArrays<Overload<IntPtr(IntPtr, Arguments)>(&Utility::FindConstructorID)>);
+  w.Static("FindMethodID", kCopyingArrays<Overload<IntPtr(IntPtr, const String&, Arguments, bool)>(
+                               &Utility::FindMethodID)>);
+  w.Static<Overload<IntPtr(IntPtr, const String&, bool)>(&Utility::FindFieldID)>("FindFieldID");
   w.Static<&Utility::GetSignature>("GetSignature");
   w.Static("GetMethodSignature", kCopyingArrays<&Utility::GetMethodSignature>);
+  w.Static<Overload<IntPtr(IntPtr, const String&)>(&Utility::FindConstructorID)>(
+      "FindConstructorID");
+  w.Static<Overload<IntPtr(IntPtr, const String&, const String&, bool)>(&Utility::FindMethodID)>(
+      "FindMethodID");
+  w.Static<Overload<IntPtr(IntPtr, const String&, const String&, bool)>(&Utility::FindFieldID)>(
+      "FindFieldID");
+  w.Static<&Utility::Unbox>("Unbox");
+  w.Static<&Utility::FromJavaArray>("FromJavaArray");
+  w.Static<&Utility::ToJavaObject>("ToJavaObject");
+  w.Property<&Utility::debug, &Utility::setDebug>("debug");
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ void Describe(Wrap<JavaProxy>& w) {
   w.Constructor<String>();
   w.Constructor<Ref<JavaClass>>();
   w.Method<&JavaProxy::Invoke>("Invoke");
+  // Under Java's names, which are what Java calls them by.
+  w.Method<&JavaProxy::JavaEquals>("equals");
+  w.Method<&JavaProxy::JavaHashCode>("hashCode");
+  w.Method<&JavaProxy::JavaToString>("toString");
   w.Property<&JavaProxy::javaInterface>("javaInterface");
 }
 

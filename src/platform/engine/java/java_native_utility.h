@@ -8,9 +8,14 @@ namespace kr {
 
 class JavaProxy;
 
-/// Turns host values into what `JavaNative` takes. The references that it makes are local ones.
+/// Turns host values into what `JavaNative` takes, and back. The references that it makes are
+/// local ones.
 struct JavaNativeUtility {
   static constexpr TypeDecl kType = DeclareStaticClass("Engine.JavaNativeUtility", Module::Engine);
+
+  /// While on, each call logs what it looks up or converts: names and signatures, never values.
+  static bool debug();
+  static void setDebug(bool isOn);
 
   static IntPtr CreateRunnable(const JavaRunnable& runnable);
   static IntPtr CreateProxy(const Ref<JavaProxy>& proxy);
@@ -25,6 +30,21 @@ struct JavaNativeUtility {
   static IntPtr FindMethodID(IntPtr type, const String& name, const JavaArguments& arguments,
                              bool isStatic);
   static IntPtr FindFieldID(IntPtr type, const String& name, bool isStatic);
+  // These by a signature such as "(ILjava/lang/String;)V", for overloads that the arguments'
+  // types cannot tell apart.
+  static IntPtr FindConstructorID(IntPtr type, const String& signature);
+  static IntPtr FindMethodID(IntPtr type, const String& name, const String& signature,
+                             bool isStatic);
+  static IntPtr FindFieldID(IntPtr type, const String& name, const String& signature,
+                            bool isStatic);
+
+  /// A box of a primitive as that primitive, a string as text, a class as a `JavaClass`, and any
+  /// other object as a `JavaObject`.
+  static Ref<Object> Unbox(IntPtr object);
+  /// A new host array of the primitive, of text, or of values as `Unbox` gives them.
+  static Ref<Object> FromJavaArray(IntPtr array);
+  /// A `JavaObject`, or a `JavaClass` for a class, that holds a reference of its own.
+  static Ref<JavaObject> ToJavaObject(IntPtr object);
 
   /// "I", "Ljava/lang/String;".
   static String GetSignature(const Ref<Object>& value);

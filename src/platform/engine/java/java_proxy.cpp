@@ -3,6 +3,7 @@
 #include "base/exception.h"
 #include "base/members.h"
 #include "platform/engine/java/java_class.h"
+#include "platform/engine/java/jni/callbacks.h"
 
 namespace kr {
 
@@ -10,6 +11,20 @@ JavaProxy::JavaProxy(const String& interfaceName) : JavaProxy(New<JavaClass>(int
 
 JavaProxy::JavaProxy(Ref<JavaClass> javaInterface) : javaInterface_(std::move(javaInterface)) {
   if (!javaInterface_) ThrowArgumentNull("javaInterface");
+}
+
+bool JavaProxy::JavaEquals(const Ref<JavaObject>& other) const {
+  if (!other) return false;
+  const jni::Scope scope;
+  return jni::CallbackBehind(scope, other->reference()).object() == this;
+}
+
+int JavaProxy::JavaHashCode() const {
+  return GetHashCode();
+}
+
+String JavaProxy::JavaToString() const {
+  return GetType().fullName() + " for " + javaInterface_->ToString().text();
 }
 
 Ref<JavaObject> JavaProxy::Invoke(const String& methodName,

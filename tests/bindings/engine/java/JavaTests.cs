@@ -1,6 +1,7 @@
 using System;
 using Host;
 using Host_Engine;
+using KR_Mono;
 using Ext = Host.AndroidJavaObjectExt;
 
 static class JavaTests
@@ -149,6 +150,56 @@ static class JavaTests
             JavaNative.CallStaticObjectMethod(buffers, allocateDirect, new JavaValue { asInt = 8 });
         Check.Equal(JavaNative.GetDirectBufferCapacity(buffer), 8L);
         Check.Equal(JavaNative.GetDirectBufferCapacity(numbers), -1L);
+    }
+
+    static void UtilitiesFindBySignatureAndConvertBack()
+    {
+        IntPtr type = probeClass.GetRawClass();
+        IntPtr asObject = JavaNativeUtility.FindMethodID(type, "take", "(Ljava/lang/Object;)V", false);
+        JavaNative.CallVoidMethod(probe.GetRawObject(), asObject,
+                                  new JavaValue { asObject = JavaNative.NewStringUTF("raw") });
+        Check.Equal(Seen, "object raw");
+        Check.Equal(JavaNativeUtility.FindFieldID(type, "secret", "I", false),
+                    JavaNativeUtility.FindFieldID(type, "secret", false));
+        Check.Equal(JavaNativeUtility.FindConstructorID(type, "()V"), JavaNativeUtility.FindConstructorID(type));
+
+        IntPtr mixed = JavaNative.GetStaticObjectField(
+            type, JavaNative.GetStaticFieldID(type, "mixed", "[Ljava/lang/Object;"));
+        object[] values = ((HostArray<object>)JavaNativeUtility.FromJavaArray(mixed)).ToArray();
+        Check.Equal(values.Length, 12);
+        Check.Equal(values[0], 7);
+        Check.Equal(values[2], '\uFFFF');
+        Check.Equal(values[5], long.MinValue);
+        Check.Equal(values[8], "text");
+        Check.Equal(values[9].ToString(), "class fixtures.Probe");
+        Check.Equal(values[11], null);
+        Check.Equal(JavaNativeUtility.Unbox(JavaNative.GetObjectArrayElement(mixed, 7)), -0.25);
+        Same(((HostArray<int>)JavaNativeUtility.FromJavaArray(JavaNative.ToIntArray(4, 5))).ToArray(),
+             new[] { 4, 5 });
+        Check.Equal(JavaNativeUtility.ToJavaObject(probe.GetRawObject()).ToString(), "probe one");
+
+        JavaNativeUtility.debug = true;
+        JavaNativeUtility.GetSignature(1.5);
+        JavaNativeUtility.debug = false;
+        Check.That(!JavaNativeUtility.debug);
+        Check.Fails("no array", () => Check.Equal(JavaNativeUtility.FromJavaArray(type), null));
+    }
+
+    static void ProxiesAnswerJavasOwnCalls()
+    {
+        var proxy = new JavaProxy("java.util.function.Function");
+        var other = new JavaProxy(new JavaClass("java.util.function.Function"));
+        var objects = new JavaClass("java.util.Objects");
+        Check.That(Ext.CallStaticReturnBool(objects, "equals", proxy, proxy));
+        Check.That(!Ext.CallStaticReturnBool(objects, "equals", proxy, other));
+        Check.Equal(Ext.CallStaticReturnI32(objects, "hashCode", proxy), proxy.hashCode());
+        Check.Equal(Ext.CallStaticReturnString(objects, "toString", proxy), proxy.toString());
+
+        JavaObject asJava = JavaNativeUtility.ToJavaObject(JavaNativeUtility.CreateProxy(proxy));
+        Check.That(proxy.equals(asJava));
+        Check.That(!other.equals(asJava));
+        Check.That(!proxy.equals(probe));
+        Check.That(!proxy.equals(null));
     }
 
     // Each runtime turns a segmentation fault into its own exception, and must pass on the other's.

@@ -9,13 +9,13 @@ TEST_P(JavaBindingsTest, Passes) {
   Run(std::string("JavaTests.") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, JavaBindingsTest,
-                         testing::Values("EachKindOfArrayIsCopiedBothWays", "CallsTakeAnyArguments",
-                                         "MisuseIsLoggedAndGivesZero", "RunnablesCallBack",
-                                         "TheRawInterfaceCallsJava",
-                                         "RawQueriesReadStringsIntegersAndArrays",
-                                         "BothRuntimesHandleTheirNulls"),
-                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, JavaBindingsTest,
+    testing::Values("EachKindOfArrayIsCopiedBothWays", "CallsTakeAnyArguments",
+                    "MisuseIsLoggedAndGivesZero", "RunnablesCallBack", "TheRawInterfaceCallsJava",
+                    "RawQueriesReadStringsIntegersAndArrays", "BothRuntimesHandleTheirNulls",
+                    "UtilitiesFindBySignatureAndConvertBack", "ProxiesAnswerJavasOwnCalls"),
+    [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace kr

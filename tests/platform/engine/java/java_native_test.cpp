@@ -200,5 +200,80 @@ TEST_F(JavaNativeTest, MonitorsNestAndOnlyTheHolderMayLeave) {
   EXPECT_THROW(J::GetStringUTFLength(boxed), Exception);
 }
 
+TEST_F(JavaNativeTest, ASignatureFindsTheOverloadThatTheArgumentsCannot) {
+  const JavaArguments characters = MakeJavaArguments("raw");
+  const IntPtr byType = Utility::FindMethodID(probeClass, "take", characters, false);
+  const IntPtr asObject = Utility::FindMethodID(probeClass, "take", "(Ljava/lang/Object;)V", false);
+  EXPECT_NE(byType, asObject);
+  J::CallMethod<void>(probe, asObject, One(JavaValue::Of(J::NewString("raw"))));
+  EXPECT_EQ(J::GetStaticField<String>(
+                probeClass, J::GetStaticFieldID(probeClass, "seen", "Ljava/lang/String;")),
+            "object raw");
+
+  EXPECT_EQ(Utility::FindMethodID(probeClass, "half", "(I)D", true), half);
+  EXPECT_EQ(Utility::FindConstructorID(probeClass, "(Ljava/lang/String;I)V"),
+            Utility::FindConstructorID(probeClass, MakeJavaArguments("made", 3)));
+  EXPECT_EQ(Utility::FindFieldID(probeClass, "text", "Ljava/lang/String;", false), text);
+  EXPECT_THROW(Utility::FindMethodID(probeClass, "half", "(I)D", false), JavaException);
+  EXPECT_THROW(Utility::FindFieldID(probeClass, "secret", "J", false), JavaException);
+  EXPECT_THROW(Utility::FindConstructorID(probeClass, String()), Exception);
+}
+
+TEST_F(JavaNativeTest, JavaBoxesAndArraysComeBackAsHostValues) {
+  const IntPtr mixed = J::GetStaticField<IntPtr>(
+      probeClass, J::GetStaticFieldID(probeClass, "mixed", "[Ljava/lang/Object;"));
+  const auto values = Cast<Array<Ref<Object>>>(Utility::FromJavaArray(mixed));
+  ASSERT_EQ(values.length(), 12);
+  EXPECT_EQ(Unbox<int>(values[0]), 7);
+  EXPECT_EQ(Unbox<bool>(values[1]), true);
+  EXPECT_EQ(Unbox<char16_t>(values[2]), u'\xFFFF');
+  EXPECT_EQ(Unbox<int8_t>(values[3]), -128);
+  EXPECT_EQ(Unbox<int16_t>(values[4]), -2);
+  EXPECT_EQ(Unbox<int64_t>(values[5]), INT64_MIN);
+  EXPECT_EQ(Unbox<float>(values[6]), 0.5f);
+  EXPECT_EQ(Unbox<double>(values[7]), -0.25);
+  EXPECT_EQ(Unbox<String>(values[8]), "text");
+  EXPECT_EQ(Cast<JavaClass>(values[9])->ToString(), "class fixtures.Probe");
+  EXPECT_EQ(Cast<JavaObject>(values[10])->ToString(), "probe kept");
+  EXPECT_EQ(values[11], nullptr);
+  for (int i = 0; i < values.length(); ++i) {
+    const Ref<Object> one = Utility::Unbox(J::GetArrayElement<IntPtr>(mixed, i));
+    EXPECT_EQ(one ? &one->GetType() : nullptr, values[i] ? &values[i]->GetType() : nullptr) << i;
+  }
+
+  const auto shorts =
+      Cast<Array<int16_t>>(Utility::FromJavaArray(J::ToArray(Array<int16_t>::Of({-1, 2}))));
+  EXPECT_EQ(shorts.ToVector(), (std::vector<int16_t>{-1, 2}));
+  const auto texts =
+      Cast<Array<String>>(Utility::FromJavaArray(J::ToArray(Array<String>::Of({"a", nullptr}))));
+  EXPECT_EQ(texts.ToVector(), (std::vector<String>{"a", nullptr}));
+  EXPECT_EQ(Utility::FromJavaArray({}), nullptr);
+  EXPECT_THROW(Utility::FromJavaArray(probe), InvalidCastException);
+  EXPECT_THROW(Utility::Unbox(IntPtr{0x12345678}), ArgumentException);
+}
+
+TEST_F(JavaNativeTest, AJavaObjectMadeFromARawReferenceHoldsItsOwn) {
+  EXPECT_TRUE(Cast<JavaClass>(Utility::ToJavaObject(probeClass)));
+  EXPECT_EQ(Utility::ToJavaObject({}), nullptr);
+  const Ref<JavaObject> held = Utility::ToJavaObject(probe);
+  J::DeleteLocalRef(probe);
+  Step();
+  EXPECT_EQ(held->ToString(), "probe null");
+}
+
+TEST_F(JavaNativeTest, TheDebugSwitchLogsNamesAndSignaturesButNoValues) {
+  Utility::setDebug(true);
+  Utility::FindMethodID(probeClass, "take", MakeJavaArguments(5), false);
+  Utility::CreateArgumentArray(MakeJavaArguments("a secret", 3));
+  EXPECT_EQ(log.Count("JavaNativeUtility.FindMethodID: public void fixtures.Probe.take(int)"), 1);
+  EXPECT_EQ(log.Count("JavaNativeUtility.CreateArgumentArray: (Ljava/lang/String;I)"), 1);
+  EXPECT_EQ(log.Count("a secret"), 0);
+
+  Utility::setDebug(false);
+  EXPECT_FALSE(Utility::debug());
+  Utility::FindMethodID(probeClass, "take", MakeJavaArguments(5), false);
+  EXPECT_EQ(log.Count("JavaNativeUtility"), 2);
+}
+
 }  // namespace
 }  // namespace kr

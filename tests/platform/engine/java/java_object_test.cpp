@@ -149,5 +149,31 @@ TEST_F(JavaObjectTest, AProxyServesTheMethodsThatItListsAndLogsTheOthers) {
   EXPECT_EQ(log.Count("no method apply"), 1);
 }
 
+TEST_F(JavaObjectTest, JavaAsksTheProxyItselfWhetherItIsEqualAndHowToDescribeIt) {
+  const auto proxy = New<JavaProxy>("java.util.function.Function");
+  const auto other = New<JavaProxy>("java.util.function.Function");
+  const JavaClass objects("java.util.Objects");
+  // Each crossing makes a Java object of its own, and they must still be equal.
+  EXPECT_TRUE(objects.CallStatic<bool>("equals", MakeJavaArguments(proxy, proxy)));
+  EXPECT_FALSE(objects.CallStatic<bool>("equals", MakeJavaArguments(proxy, other)));
+  EXPECT_FALSE(objects.CallStatic<bool>("equals", MakeJavaArguments(proxy, probe)));
+  EXPECT_EQ(objects.CallStatic<int>("hashCode", MakeJavaArguments(proxy)), proxy->JavaHashCode());
+  EXPECT_EQ(objects.CallStatic<String>("toString", MakeJavaArguments(proxy)),
+            "Engine.JavaProxy for interface java.util.function.Function");
+
+  const auto asJava = JavaClass("java.util.Objects")
+                          .CallStatic<Ref<JavaObject>>("requireNonNull", MakeJavaArguments(proxy));
+  EXPECT_TRUE(proxy->JavaEquals(asJava));
+  EXPECT_FALSE(other->JavaEquals(asJava));
+  EXPECT_FALSE(proxy->JavaEquals(probe));
+  EXPECT_FALSE(proxy->JavaEquals(nullptr));
+
+  // The host is not there to ask on another thread, and Java's own answers serve.
+  std::thread([&] {
+    EXPECT_THAT(objects.CallStatic<String>("toString", MakeJavaArguments(proxy)).text(),
+                HasSubstr("host callback"));
+  }).join();
+}
+
 }  // namespace
 }  // namespace kr

@@ -22,11 +22,21 @@ final class HostCallback implements InvocationHandler {
         HostCallback.class.getClassLoader(), new Class<?>[] {implemented}, new HostCallback(id));
   }
 
+  /** The number of the host object behind one of these proxies, and 0 for any other object. */
+  static long idOf(Object object) {
+    if (object == null || !Proxy.isProxyClass(object.getClass())) return 0;
+    return Proxy.getInvocationHandler(object) instanceof HostCallback callback ? callback.id : 0;
+  }
+
   @Override
   public Object invoke(Object proxy, Method method, Object[] arguments) {
     if (method.getDeclaringClass() == Object.class) {
+      Object other = arguments == null ? null : arguments[0];
+      Object answer = answer(id, method.getName(), other);
+      if (answer != null) return answer;
+      // The host answers on its main thread only. Elsewhere, and for runnables, identity serves.
       return switch (method.getName()) {
-        case "equals" -> proxy == arguments[0];
+        case "equals" -> proxy == other;
         case "hashCode" -> System.identityHashCode(proxy);
         default -> "host callback " + id;
       };
@@ -40,6 +50,9 @@ final class HostCallback implements InvocationHandler {
   }
 
   private static native Object call(long id, String method, Object[] arguments);
+
+  /** What the host object says to equals, hashCode or toString; null if it does not answer. */
+  private static native Object answer(long id, String method, Object other);
 
   private static native void release(long id);
 }

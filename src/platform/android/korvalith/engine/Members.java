@@ -91,6 +91,34 @@ final class Members {
     return Arrays.copyOf(elements, elements.length, type.asSubclass(Object[].class));
   }
 
+  /** A box's value in the low bytes of a long, laid out as the host lays that primitive out. */
+  static long bitsOf(Object box) {
+    if (box instanceof Boolean value) return value ? 1 : 0;
+    if (box instanceof Byte value) return value & 0xffL;
+    if (box instanceof Character value) return value;
+    if (box instanceof Short value) return value & 0xffffL;
+    if (box instanceof Integer value) return value & 0xffffffffL;
+    if (box instanceof Long value) return value;
+    if (box instanceof Float value) return Float.floatToRawIntBits(value) & 0xffffffffL;
+    if (box instanceof Double value) return Double.doubleToRawLongBits(value);
+    throw new IllegalArgumentException(box + " is no box of a primitive");
+  }
+
+  /** The box of the primitive of that letter whose bytes {@code bits} holds. */
+  static Object box(char kind, long bits) {
+    return switch (kind) {
+      case 'Z' -> bits != 0;
+      case 'B' -> (byte) bits;
+      case 'C' -> (char) bits;
+      case 'S' -> (short) bits;
+      case 'I' -> (int) bits;
+      case 'J' -> bits;
+      case 'F' -> Float.intBitsToFloat((int) bits);
+      case 'D' -> Double.longBitsToDouble(bits);
+      default -> throw new IllegalArgumentException("No primitive has the letter " + kind);
+    };
+  }
+
   /** "(ILjava/lang/String;)". */
   static String signature(String kinds, Object[] references) {
     StringBuilder text = new StringBuilder("(");

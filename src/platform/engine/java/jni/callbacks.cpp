@@ -33,12 +33,16 @@ jobject Implement(const Scope& scope, jobject implemented, const Handle& callbac
   return object;
 }
 
-Ref<JavaObject> Dispatch(jlong id, const String& method, const JavaObjects& arguments) {
+Handle CallbackWithId(jlong id) {
   const auto& callbacks = Service<Callbacks>().byId;
   const auto found = callbacks.find(id);
-  if (found == callbacks.end()) return nullptr;
-  if (const auto proxy = Cast<JavaProxy>(found->second)) return proxy->Invoke(method, arguments);
-  Cast<JavaRunnable>(found->second)();
+  return found == callbacks.end() ? Handle() : found->second;
+}
+
+Ref<JavaObject> Dispatch(jlong id, const String& method, const JavaObjects& arguments) {
+  const Handle callback = CallbackWithId(id);
+  if (const auto proxy = Cast<JavaProxy>(callback)) return proxy->Invoke(method, arguments);
+  if (const auto runnable = Cast<JavaRunnable>(callback)) runnable();
   return nullptr;
 }
 
@@ -54,6 +58,30 @@ jobject Call(JNIEnv*, jclass, jlong id, jstring methodName, jobjectArray javaArg
     } else {
       MainThread::Post([=] { Dispatch(id, method, arguments); });
     }
+  });
+  return result;
+}
+
+Ref<Object> AnswerFor(const JavaProxy& proxy, const String& method, jobject other) {
+  if (method == "equals")
+    return BoxValue(proxy.JavaEquals(other ? New<JavaObject>(other) : nullptr));
+  if (method == "hashCode") return BoxValue(proxy.JavaHashCode());
+  if (method == "toString") return BoxValue(proxy.JavaToString());
+  return nullptr;
+}
+
+/// Java's own equals, hashCode and toString of a proxy, which the host answers on its own thread.
+jobject Answer(JNIEnv*, jclass, jlong id, jstring methodName, jobject other) {
+  jobject result = nullptr;
+  if (!MainThread::IsCurrent()) return result;
+  Guarded([&] {
+    const auto proxy = Cast<JavaProxy>(CallbackWithId(id));
+    if (!proxy) return;
+    Scope scope;
+    const Ref<Object> answer = AnswerFor(*proxy, scope.ReadString(methodName), other);
+    if (!answer) return;
+    result = scope.Leave(KindOf(answer.get()) == kReferenceKind ? ToJava(scope, answer.get()).l
+                                                                : BoxForJava(scope, *answer));
   });
   return result;
 }
@@ -101,6 +129,8 @@ void Register(JNIEnv& env, jclass owner, std::string name, std::string descripto
 void RegisterNativeMethods(JNIEnv& env, jclass callbackClass, jclass playerClass) {
   Register(env, callbackClass, "call", "(JLjava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;",
            &Call);
+  Register(env, callbackClass, "answer",
+           "(JLjava/lang/String;Ljava/lang/Object;)Ljava/lang/Object;", &Answer);
   Register(env, callbackClass, "release", "(J)V", &Release);
   Register(env, playerClass, "sendMessage",
            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", &SendMessage);
@@ -113,6 +143,13 @@ jobject ImplementInterface(const Scope& scope, const Ref<JavaProxy>& proxy) {
 
 jobject ImplementRunnable(const Scope& scope, const JavaRunnable& runnable) {
   return Implement(scope, scope.runtime().runnableClass, runnable);
+}
+
+Handle CallbackBehind(const Scope& scope, jobject object) {
+  const Runtime& runtime = scope.runtime();
+  const jlong id =
+      scope.Check(scope->CallStaticLongMethod(runtime.callbackClass, runtime.callbackIdOf, object));
+  return CallbackWithId(id);
 }
 
 }  // namespace kr::jni

@@ -18,4 +18,7 @@ void RegisterNativeMethods(JNIEnv& env, jclass callbackClass, jclass playerClass
 jobject ImplementInterface(const Scope& scope, const Ref<JavaProxy>& proxy);
 jobject ImplementRunnable(const Scope& scope, const JavaRunnable& runnable);
 
+/// The host object that a Java object made here calls, or null for any other Java object.
+Handle CallbackBehind(const Scope& scope, jobject object);
+
 }  // namespace kr::jni

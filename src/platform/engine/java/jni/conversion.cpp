@@ -110,6 +110,30 @@ char KindOf(const Type& type) {
   return kReferenceKind;
 }
 
+const Type& TypeWithKind(char kind) {
+  switch (kind) {
+    case 'Z':
+      return TypeOf<bool>();
+    case 'B':
+      return TypeOf<int8_t>();
+    case 'C':
+      return TypeOf<char16_t>();
+    case 'S':
+      return TypeOf<int16_t>();
+    case 'I':
+      return TypeOf<int32_t>();
+    case 'J':
+      return TypeOf<int64_t>();
+    case 'F':
+      return TypeOf<float>();
+    case 'D':
+      return TypeOf<double>();
+    default:
+      throw ArgumentException("No host primitive has the Java letter " + std::string(1, kind) +
+                              ".");
+  }
+}
+
 char KindOf(const Object* value) {
   return value ? KindOf(value->GetType()) : kReferenceKind;
 }
@@ -131,6 +155,43 @@ Ref<Object> FromJava(const Scope& scope, jvalue value, const Type& type) {
   const char kind = KindOf(type);
   if (kind == kVoidKind) return nullptr;
   return kind == kReferenceKind ? ReferenceFromJava(scope, value.l, type) : type.Load(&value);
+}
+
+Ref<Object> ValueFromJava(const Scope& scope, jobject object) {
+  const Runtime& runtime = scope.runtime();
+  const char kind = runtime.BoxKind(scope.env(), object);
+  if (kind != kReferenceKind) {
+    const jvalue bits{.j = scope.Check(scope->CallStaticLongMethod(runtime.membersClass,
+                                                                   runtime.bitsOf, object))};
+    return TypeWithKind(kind).Load(&bits);
+  }
+  if (object && scope->IsInstanceOf(object, runtime.stringClass)) {
+    return BoxValue(scope.ReadString(object));
+  }
+  return ReferenceFromJava(scope, object, TypeOf<JavaObject>());
+}
+
+Ref<Object> ArrayValuesFromJava(const Scope& scope, jobject array) {
+  const jclass elementClass = ElementClassOf(scope, array);
+  const char kind = KindOf(scope, elementClass);
+  if (kind != kReferenceKind) return ArrayFromJava(scope, array, TypeWithKind(kind));
+  if (scope->IsSameObject(elementClass, scope.runtime().stringClass)) {
+    return ArrayFromJava(scope, array, TypeOf<String>());
+  }
+  const auto elements = static_cast<jobjectArray>(array);
+  const Ref<ArrayObject> copy = New<ArrayObject>(TypeOf<Object>(), scope->GetArrayLength(elements));
+  for (int i = 0; i < copy->length(); ++i) {
+    const Scope visit;
+    copy->SetValue(i, ValueFromJava(visit, visit->GetObjectArrayElement(elements, i)).get());
+  }
+  return copy;
+}
+
+jobject BoxForJava(const Scope& scope, const Object& primitive) {
+  const jvalue value = ToJava(scope, &primitive);
+  const Runtime& runtime = scope.runtime();
+  return scope.Check(scope->CallStaticObjectMethod(
+      runtime.membersClass, runtime.box, static_cast<jchar>(KindOf(&primitive)), value.j));
 }
 
 jclass ElementClassOf(const Scope& scope, jobject array) {

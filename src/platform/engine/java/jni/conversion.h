@@ -14,12 +14,23 @@ inline constexpr char kVoidKind = 'V';
 char KindOf(const Type& type);
 char KindOf(const Object* value);
 char KindOf(const Scope& scope, jclass type);
+/// The host's primitive of a Java type letter. Throws for 'L' and 'V'.
+const Type& TypeWithKind(char kind);
 
 /// By the value's run-time type. Strings and arrays are copied. Throws if Java has no such type.
 jvalue ToJava(const Scope& scope, const Object* value);
 
 /// `value` must be of the kind of `type`. Throws if it refers to an object of the wrong class.
 Ref<Object> FromJava(const Scope& scope, jvalue value, const Type& type);
+
+/// A Java object as the host's own value: a box as its primitive, a string as text, a class as a
+/// `JavaClass`, and anything else as a `JavaObject`. Null stays null.
+Ref<Object> ValueFromJava(const Scope& scope, jobject object);
+/// A new host array: of the primitive for an array of one, of text for strings, and otherwise of
+/// each element's value as `ValueFromJava` gives it. Throws for what is no array.
+Ref<Object> ArrayValuesFromJava(const Scope& scope, jobject array);
+/// The Java box of a primitive host value.
+jobject BoxForJava(const Scope& scope, const Object& primitive);
 
 /// The class of an array's elements. Throws for null and for what is no array.
 jclass ElementClassOf(const Scope& scope, jobject array);

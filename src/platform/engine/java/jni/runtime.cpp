@@ -106,6 +106,13 @@ jclass Runtime::PrimitiveClass(char kind) const {
   return primitiveClasses_[kPrimitiveKinds.find(kind)];
 }
 
+char Runtime::BoxKind(JNIEnv& env, jobject object) const {
+  for (size_t i = 0; object && i < kPrimitiveKinds.size(); ++i) {
+    if (env.IsInstanceOf(object, boxClasses_[i])) return kPrimitiveKinds[i];
+  }
+  return 'L';
+}
+
 void Runtime::LookUpClasses(JNIEnv& env) {
   objectClass = FindForGood(env, "java/lang/Object");
   classClass = FindForGood(env, "java/lang/Class");
@@ -121,6 +128,7 @@ void Runtime::LookUpClasses(JNIEnv& env) {
 
   for (size_t i = 0; i < kPrimitiveKinds.size(); ++i) {
     const jclass box = FindForGood(env, std::string("java/lang/") + kBoxClasses[i]);
+    boxClasses_[i] = box;
     const jfieldID type = env.GetStaticFieldID(box, "TYPE", "Ljava/lang/Class;");
     primitiveClasses_[i] =
         static_cast<jclass>(env.NewGlobalRef(env.GetStaticObjectField(box, type)));
@@ -147,8 +155,11 @@ void Runtime::LookUpMethods(JNIEnv& env) {
   kindOf = helper("kindOf", "(Ljava/lang/Class;)C");
   fit = helper("fit", "(Ljava/lang/Object;Ljava/lang/Class;)Ljava/lang/Object;");
   signature = helper("signature", "(Ljava/lang/String;[Ljava/lang/Object;)Ljava/lang/String;");
+  bitsOf = helper("bitsOf", "(Ljava/lang/Object;)J");
+  box = helper("box", "(CJ)Ljava/lang/Object;");
   createCallback =
       env.GetStaticMethodID(callbackClass, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;");
+  callbackIdOf = env.GetStaticMethodID(callbackClass, "idOf", "(Ljava/lang/Object;)J");
 }
 
 }  // namespace kr::jni

@@ -19,6 +19,8 @@ class Runtime {
 
   /// The class of the primitive type with that letter.
   jclass PrimitiveClass(char kind) const;
+  /// The letter of the primitive that `object` is a box of, or 'L' for any other object.
+  char BoxKind(JNIEnv& env, jobject object) const;
 
   jclass objectClass;
   jclass classClass;
@@ -43,7 +45,10 @@ class Runtime {
   jmethodID kindOf;
   jmethodID fit;
   jmethodID signature;
+  jmethodID bitsOf;
+  jmethodID box;
   jmethodID createCallback;
+  jmethodID callbackIdOf;
 
  private:
   Runtime();
@@ -54,6 +59,7 @@ class Runtime {
   JavaVM* machine_ = nullptr;
   pthread_key_t detachAtThreadExit_{};
   jclass primitiveClasses_[8] = {};
+  jclass boxClasses_[8] = {};
 };
 
 }  // namespace kr::jni
