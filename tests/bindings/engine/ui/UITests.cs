@@ -244,4 +244,34 @@ static class UITests
         Check.Step();
         Check.Equal(error, "The video player cannot decode a film from an address.");
     }
+
+    static void CanvasesAnswerFromScripts()
+    {
+        Check.Step();
+        Canvas canvas = column.GetComponentInParent(typeof(Canvas)) as Canvas;
+        Check.Equal(canvas.renderOrder, 0);
+        Check.That(Canvas.defaultMaterial != null && Canvas.splitAlphaMaterial == Canvas.defaultMaterial);
+        canvas.targetDisplay = 2;
+        Check.Equal(canvas.targetDisplay, 2);
+
+        CanvasRenderer renderer = button.targetGraphic.canvasRenderer;
+        Check.Step(2);
+        Check.That(renderer.absoluteDepth >= 0 && !renderer.hasMoved);
+        renderer.alpha = 0.5f;
+        Check.Equal(renderer.tint.a, 0.5f);
+        renderer.ClipToRect(new Rect(0, 0, 1, 1));
+        Check.That(renderer.isClipped);
+        renderer.StopClipping();
+        Check.That(!renderer.isClipped);
+        renderer.SetMaterial(0, Canvas.defaultMaterial);
+        Check.That(renderer.GetMaterial(0) == Canvas.defaultMaterial);
+        Check.Fails("Range", () => renderer.partCount = -1);
+
+        Check.That(RectUtility.ContainsScreenPoint(button.transform as RectTransform, new Vector2(10, 290)));
+        Ray ray = RectUtility.ScreenPointToRay(null, new Vector2(3, 4));
+        Check.Equal(ray.origin, new Vector3(3, 4, 0));
+        column.anchoredPosition3D = new Vector3(1, 2, 3);
+        Check.Equal(column.anchoredPosition, new Vector2(1, 2));
+        Check.Equal(column.localPosition.z, 3f);
+    }
 }

@@ -66,6 +66,10 @@ TEST_F(UIScripts, SoundAndFilmKeepTimeWithoutADevice) {
   Run("UITests.SoundAndFilmKeepTime");
 }
 
+TEST_F(UIScripts, CanvasesRenderersAndRectanglesAnswerScripts) {
+  Run("UITests.CanvasesAnswerFromScripts");
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

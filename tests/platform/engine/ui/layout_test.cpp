@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_scaler.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
@@ -82,6 +84,27 @@ TEST_F(LayoutTest, ARectangleStandsAtAnEdgeAndFlipsToTheOtherSide) {
   RectUtility::FlipLayoutAxes(rect, /*keepPositioning=*/false, /*recursive=*/false);
   EXPECT_EQ(ScreenRectOf(rect), (Rect{150, 10, 100, 50}));
   EXPECT_EQ(rect->localCorners()[2], Vector3(50, 50, 0));
+}
+
+TEST_F(LayoutTest, PointsSnapToPixelsOnlyOnAPixelPerfectScreenCanvas) {
+  canvas->setScaleFactor(2);
+  const auto rect = AddRect({10, 10, 20.3f, 20.3f});
+  Step();
+  const Vector2 point{0.2f, 0.3f};
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, canvas), point);
+  canvas->setPixelPerfect(true);
+  const Vector2 snapped = RectUtility::PixelAdjustPoint(point, rect, canvas);
+  const Vector2 pixel =
+      RectUtility::WorldToScreenPoint(nullptr, rect->TransformPoint(Vector3::From(snapped)));
+  EXPECT_NEAR(pixel.x, std::round(pixel.x), 1e-3f);
+  EXPECT_NEAR(pixel.y, std::round(pixel.y), 1e-3f);
+  EXPECT_LT(Vector2::Distance(snapped, point), 0.5f);
+  const Rect adjusted = RectUtility::PixelAdjustRect(rect, canvas);
+  EXPECT_NEAR(adjusted.width * 2, std::round(adjusted.width * 2), 1e-3f);
+
+  canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, canvas), point);
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, nullptr), point);
 }
 
 TEST_F(LayoutTest, ARowGivesMinimumThenPreferredThenFlexibleWidths) {

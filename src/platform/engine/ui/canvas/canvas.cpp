@@ -21,6 +21,9 @@ void Canvas::Reflect(MemberTable& members) {
   members.Field<&Canvas::pixelPerfect_>("pixelPerfect");
   members.Field<&Canvas::planeDistance>("planeDistance");
   members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
+  members.Field<&Canvas::targetDisplay>("targetDisplay");
+  members.Field<&Canvas::extraShaderChannels>("extraShaderChannels");
+  members.Field<&Canvas::sortingGridSize>("sortingGridSize");
 }
 
 Canvas::RenderCallback& Canvas::preWillRender() {
@@ -33,6 +36,20 @@ Canvas::RenderCallback& Canvas::willRender() {
 
 void Canvas::UpdateAll() {
   Service<CanvasUpdater>().Update();
+}
+
+Ref<Material> Canvas::defaultMaterial() {
+  return CanvasPainter::defaultMaterial();
+}
+
+int Canvas::renderOrder() {
+  const std::vector<CanvasLayer>& layers = Service<CanvasUpdater>().layers();
+  const auto found = std::ranges::find(layers, this, &CanvasLayer::canvas);
+  return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
+}
+
+int Canvas::sortingLayerValue() const {
+  return SortingLayer::ValueOf(sortingLayerId);
 }
 
 Ref<Canvas> Canvas::rootCanvas() {

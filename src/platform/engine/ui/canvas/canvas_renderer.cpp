@@ -1,5 +1,7 @@
 #include "platform/engine/ui/canvas/canvas_renderer.h"
 
+#include <algorithm>
+
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/ui/graphics/vertex_builder.h"
 
@@ -36,12 +38,57 @@ void CanvasRenderer::SetMaterial(int part, const Ref<Material>& material,
   PartAt(part).texture = texture;
 }
 
+void CanvasRenderer::SetMaterial(int part, const Ref<Material>& material) {
+  PartAt(part).material = material;
+}
+
 Ref<Material> CanvasRenderer::GetMaterial(int part) const {
   return parts_[CheckIndex(part, parts_.size())].material;
 }
 
+void CanvasRenderer::SetTexture(int part, const Ref<Texture>& texture) {
+  PartAt(part).texture = texture;
+}
+
+Ref<Texture> CanvasRenderer::GetTexture(int part) const {
+  return parts_[CheckIndex(part, parts_.size())].texture;
+}
+
+void CanvasRenderer::setPartCount(int count) {
+  CheckRange(0, count, kMostParts);
+  if (count < partCount()) ++version_;
+  parts_.resize(count);
+}
+
+void CanvasRenderer::setPopPartCount(int count) {
+  CheckRange(0, count, kMostParts);
+  popMaterials_.resize(count);
+}
+
+void CanvasRenderer::SetPopMaterial(int index, const Ref<Material>& material) {
+  if (CheckIndex(index, kMostParts) >= popMaterials_.size()) popMaterials_.resize(index + 1);
+  popMaterials_[index] = material;
+}
+
+Ref<Material> CanvasRenderer::GetPopMaterial(int index) const {
+  return popMaterials_[CheckIndex(index, popMaterials_.size())];
+}
+
+void CanvasRenderer::NotePlace(const Matrix4x4& toCanvas, int absoluteDepth, int relativeDepth) {
+  hasMoved_ = lastPlace_ && *lastPlace_ != toCanvas;
+  lastPlace_ = toCanvas;
+  absoluteDepth_ = absoluteDepth;
+  relativeDepth_ = relativeDepth;
+}
+
+bool CanvasRenderer::isFullyTransparent() const {
+  return std::ranges::all_of(vertices_, [](const UIVertex& vertex) { return vertex.color.a == 0; });
+}
+
 void CanvasRenderer::DropReferences() {
   parts_.clear();
+  popMaterials_.clear();
+  alphaTexture = nullptr;
   Super::DropReferences();
 }
 

@@ -36,6 +36,16 @@ Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
   return own ? own : object->AddComponent<RectTransform>();
 }
 
+Vector3 RectTransform::anchoredPosition3D() const {
+  return {anchoredPosition_.x, anchoredPosition_.y, localPosition().z};
+}
+
+void RectTransform::setAnchoredPosition3D(Vector3 position) {
+  const Vector3 local = localPosition();
+  setLocalPosition({local.x, local.y, position.z});
+  anchoredPosition_ = position.xy();
+}
+
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;

@@ -41,6 +41,9 @@ class RectTransform : public Extends<RectTransform, Transform> {
   /// From the matching point between the anchors to the pivot.
   Vector2 anchoredPosition() const { return anchoredPosition_; }
   void setAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+  /// The same with the local depth.
+  Vector3 anchoredPosition3D() const;
+  void setAnchoredPosition3D(Vector3 position);
   /// How much larger it is than the room between its anchors.
   Vector2 sizeOffset() const { return sizeOffset_; }
   void setSizeOffset(Vector2 offset) { sizeOffset_ = offset; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/engine/math/ray.h"
 #include "platform/engine/ui/canvas/rect_transform.h"
 
 namespace kr {
 
 class Camera;
+class Canvas;
 
 /// Between the screen and rectangles. The camera is null for an overlay canvas, on which world
 /// positions are screen pixels.
@@ -19,6 +21,15 @@ struct RectUtility {
   static bool ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
                                   const Ref<Camera>& camera);
   static Vector2 WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint);
+  /// From the screen into the scene: straight ahead from the point itself without a camera.
+  static Ray ScreenPointToRay(const Ref<Camera>& camera, Vector2 screenPoint);
+
+  /// A point in the transform's space, moved to the nearest whole pixel when the canvas is
+  /// pixel perfect on the screen; otherwise as it is.
+  static Vector2 PixelAdjustPoint(Vector2 point, const Ref<Transform>& transform,
+                                  const Ref<Canvas>& canvas);
+  /// The rectangle in its own space, its corners put on whole pixels the same way.
+  static Rect PixelAdjustRect(const Ref<RectTransform>& rect, const Ref<Canvas>& canvas);
 
   /// The upright rectangle around `rect`, as `space` sees it.
   static Rect BoundsIn(const Ref<Transform>& space, const Ref<RectTransform>& rect);
