@@ -274,4 +274,34 @@ static class UITests
         Check.Equal(column.anchoredPosition, new Vector2(1, 2));
         Check.Equal(column.localPosition.z, 3f);
     }
+
+    static void EventsAnswerFromScripts()
+    {
+        EventSystem events = EventSystem.current;
+        Check.Step();
+        var pointer = new PointerEventData(events) { position = new Vector2(10, 290) };
+        var hits = new List_RaycastResult();
+        events.RaycastAll(pointer, hits);
+        Raycaster raycaster = hits[0].raycaster;
+        Check.That(raycaster.rootRaycaster == raycaster);
+        Check.Equal(raycaster.renderOrderPriority, 0);
+        Check.Equal(raycaster.sortOrderPriority, int.MinValue);
+        ((GraphicRaycaster)raycaster).ignoreReversedGraphics = false;
+        Check.That(!((GraphicRaycaster)raycaster).ignoreReversedGraphics);
+
+        Check.That(pointer.currentInputModule == events.inputModule);
+        Check.That(events.inputModule.IsModuleSupported() && events.inputModule.ShouldActivateModule());
+        Check.That(!events.IsPointerOverObject());
+        Check.That(events.ToString().Contains("Input module"));
+        EventSystem.current = events;
+        Check.That(EventSystem.current == events);
+
+        var axis = new AxisEventData(events);
+        axis.moveVector = new Vector2(-0.9f, 0.2f);
+        Check.Equal(axis.direction, MoveDirection.Left);
+        axis.moveVector = new Vector2(0.1f, 0.1f);
+        Check.Equal(axis.direction, MoveDirection.None);
+        Check.That(pointer.ToString().StartsWith("Pointer -1"));
+        Check.That(pointer.enterObject == null && !pointer.eligibleForClick);
+    }
 }

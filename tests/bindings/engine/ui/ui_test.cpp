@@ -70,6 +70,10 @@ TEST_F(UIScripts, CanvasesRenderersAndRectanglesAnswerScripts) {
   Run("UITests.CanvasesAnswerFromScripts");
 }
 
+TEST_F(UIScripts, EventSystemsRaycastersAndEventDataAnswerScripts) {
+  Run("UITests.EventsAnswerFromScripts");
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

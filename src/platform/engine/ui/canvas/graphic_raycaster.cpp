@@ -10,12 +10,19 @@ namespace kr {
 namespace {
 
 /// The world point at which the item is hit.
+/// Seen from behind: its front faces away from the camera, or from the screen on an overlay.
+bool IsReversed(const Graphic& graphic, const Ref<Camera>& camera) {
+  const Vector3 view = camera ? camera->transform()->forward() : Vector3::forward();
+  return Vector3::Dot(graphic.transform()->forward(), view) < 0;
+}
+
 std::optional<Vector3> Hit(const CanvasItem& item, const Canvas& root, Vector2 screenPoint,
-                           const Ref<Camera>& camera) {
+                           const Ref<Camera>& camera, bool ignoreReversed) {
   if (!item.graphic || !item.graphic->IsActive() || !item.graphic->raycastTarget() ||
       item.renderer->culled) {
     return std::nullopt;
   }
+  if (ignoreReversed && IsReversed(*item.graphic, camera)) return std::nullopt;
   const Ref<RectTransform> rect = item.graphic->rectTransform();
   if (!RectUtility::ContainsScreenPoint(rect, screenPoint, camera)) return std::nullopt;
 
@@ -42,7 +49,8 @@ void GraphicRaycaster::Raycast(const Ref<PointerEventData>& pointer,
     for (const CanvasItem& item : layer.items) {
       ++depth;
       if (item.raycaster != this) continue;
-      const std::optional<Vector3> world = Hit(item, *layer.root, screenPoint, camera);
+      const std::optional<Vector3> world =
+          Hit(item, *layer.root, screenPoint, camera, ignoreReversedGraphics);
       if (!world) continue;
       const float distance =
           camera ? Vector3::Distance(camera->transform()->position(), *world) : 0;
@@ -63,6 +71,12 @@ Ref<Camera> GraphicRaycaster::eventCamera() const {
   const Ref<Canvas> canvas = GetComponent<Canvas>();
   if (!canvas || canvas->isOverlay()) return nullptr;
   return canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+}
+
+int GraphicRaycaster::renderOrderPriority() const {
+  const Ref<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isOverlay()) return kNoPriority;
+  return canvas->rootCanvas()->renderOrder();
 }
 
 void GraphicRaycaster::OnAdded() {

@@ -17,6 +17,8 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
   /// The one that works, or null.
   static Ref<EventSystem> current();
+  /// Makes that one work while it is enabled, before the one enabled first.
+  static void setCurrent(const Ref<EventSystem>& system);
 
   /// The first enabled module on its object. The standard one is added if there is none at all.
   Ref<InputModule> inputModule() const;
@@ -30,6 +32,8 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
   void RaycastAll(const Ref<PointerEventData>& pointer, const ListRef<RaycastResult>& results);
   /// For a finger's id, or -1 for the mouse.
   bool IsPointerOverObject(int pointerId) const;
+  /// The selection and the module that works, for a look from a debugger.
+  String ToString() const;
 
   /// The pixels that a pressed pointer travels before it drags.
   /// True while the objects that lose and gain the selection are being told.
@@ -50,6 +54,8 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
  private:
   Ref<GameObject> selected_;
+  /// The module that was last activated; it is deactivated when another takes over.
+  Ref<InputModule> activeModule_;
   bool selecting_ = false;
 };
 

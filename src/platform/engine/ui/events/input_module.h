@@ -19,6 +19,15 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   virtual void CancelGestures() {}
   virtual bool IsPointerOverObject(int /*pointerId*/) const { return false; }
 
+  /// Whether it can work on this device, and wants to work now.
+  virtual bool IsModuleSupported() const { return true; }
+  virtual bool ShouldActivateModule() const { return isActiveAndEnabled(); }
+  /// Called by the event system when the module takes over and when another takes over from it.
+  virtual void ActivateModule() {}
+  virtual void DeactivateModule() { CancelGestures(); }
+  /// Each frame, before the events are sent.
+  virtual void UpdateModule() {}
+
   /// The source on the same object; one is added if there is none.
   Ref<InputSource> source();
 

@@ -19,11 +19,17 @@ class InputSource : public Extends<InputSource, UIBehaviour> {
   virtual bool WasMouseButtonReleased(int button) const {
     return Input::WasMouseButtonReleased(button);
   }
+  virtual bool IsMouseButtonHeld(int button) const { return Input::IsMouseButtonHeld(button); }
 
   virtual int touchCount() const { return Input::touchCount(); }
   virtual Touch GetTouch(int index) const { return Input::GetTouch(index); }
 
+  virtual bool multiTouchEnabled() const { return Input::multiTouchEnabled(); }
+
   virtual bool WasKeyPressed(KeyCode key) const { return Input::WasKeyPressed(key); }
+  virtual bool IsKeyHeld(KeyCode key) const { return Input::IsKeyHeld(key); }
+  /// What was typed this frame.
+  virtual String typedText() const { return Input::typedText(); }
 };
 
 }  // namespace kr

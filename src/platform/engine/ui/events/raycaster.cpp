@@ -1,8 +1,17 @@
 #include "platform/engine/ui/events/raycaster.h"
 
 #include "platform/engine/scene/enabled_list.h"
+#include "platform/engine/ui/canvas/hierarchy.h"
 
 namespace kr {
+
+Ref<Raycaster> Raycaster::rootRaycaster() const {
+  Ref<Raycaster> outermost = const_cast<Raycaster*>(this);
+  for (Ref<GameObject> above = ParentOf(sceneObject()); above; above = ParentOf(*above)) {
+    if (const Ref<Raycaster> found = above->GetComponent<Raycaster>()) outermost = found;
+  }
+  return outermost;
+}
 
 void Raycaster::OnEnable() {
   EnabledList<Raycaster>::Add(this);
