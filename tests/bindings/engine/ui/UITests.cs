@@ -304,4 +304,56 @@ static class UITests
         Check.That(pointer.ToString().StartsWith("Pointer -1"));
         Check.That(pointer.enterObject == null && !pointer.eligibleForClick);
     }
+
+    static void GraphicsAnswerFromScripts()
+    {
+        Check.Step();
+        var pointer = new PointerEventData(EventSystem.current) { position = new Vector2(10, 290) };
+        var hits = new List_RaycastResult();
+        EventSystem.current.RaycastAll(pointer, hits);
+        Check.Equal(hits.Count, 2);
+        label.raycastPadding = new Vector4(20, 0, 0, 0);
+        EventSystem.current.RaycastAll(pointer, hits);
+        Check.Equal(hits.Count, 1);
+        Check.That(label.depth > button.targetGraphic.depth);
+
+        label.FadeTo(new Color(0, 0, 0, 0.25f), 0, false, true);
+        Check.Equal(label.canvasRenderer.tint, new Color(1, 1, 1, 0.25f));
+        Check.Equal(Text.GetTextAnchorPivot(Alignment.BottomRight), new Vector2(1, 0));
+
+        label.text = "A rather long label that cannot fit";
+        label.horizontalOverflow = HorizontalWrapMode.Overflow;
+        Check.That(!label.wrap);
+        float width = label.rectTransform.rect.width;
+        Check.That(label.generator.rectExtents.width > width);
+        label.bestFit = true;
+        label.bestFitMinSize = 2;
+        Check.That(label.generator.rectExtents.width <= width + 1);
+
+        var builder = new VertexBuilder();
+        var vertices = new List_UIVertex();
+        var indices = new List_int();
+        vertices.Add(new UIVertex());
+        vertices.Add(new UIVertex());
+        vertices.Add(new UIVertex());
+        indices.Add(0); indices.Add(2); indices.Add(1);
+        builder.AddStreams(vertices, indices);
+        builder.AddStreams(vertices, indices);
+        builder.GetStreams(vertices, indices);
+        Check.Equal(vertices.Count, 6);
+        Check.Equal(indices[3], 3);
+        indices[0] = 9;
+        Check.Fails("Range", () => builder.AddStreams(vertices, indices));
+        Check.Equal(builder.vertexCount, 6);
+
+        Image image = (Image)button.targetGraphic;
+        image.kind = Image.Kind.Filled;
+        image.fill = Image.Fill.Clockwise;
+        image.fillClockwise = false;
+        Check.Equal(image.fill, Image.Fill.CounterClockwise);
+        image.fillOrigin = 2;
+        Check.Fails("Range", () => image.fillOrigin = 7);
+        Check.Equal(image.fillOrigin, 2);
+        Check.That(!image.hasBorder);
+    }
 }

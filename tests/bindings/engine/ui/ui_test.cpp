@@ -74,6 +74,10 @@ TEST_F(UIScripts, EventSystemsRaycastersAndEventDataAnswerScripts) {
   Run("UITests.EventsAnswerFromScripts");
 }
 
+TEST_F(UIScripts, GraphicsAnswerScripts) {
+  Run("UITests.GraphicsAnswerFromScripts");
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

@@ -290,3 +290,40 @@ TEST_F(UIDrawingTest, PartsCanBeCountedRetexturedAndClippedByHand) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(UIDrawingTest, RoundFillsTurnFromTheirOriginEitherWay) {
+  using enum Image::Fill;
+  const auto image = AddBox({100, 100, 100, 100}, Color::white());
+  image->setKind(Image::Kind::Filled);
+  struct Case {
+    Image::Fill fill;
+    int origin;
+    bool clockwise;
+    float amount;
+    const char* shown;  ///< At the bottom left, top left, top right and bottom right, inside.
+  };
+  const Case cases[] = {
+      {QuarterTurn, 0, true, 0.5f, ".ww."},       {QuarterTurn, 0, false, 0.5f, "w..w"},
+      {QuarterTurn, 2, true, 1, "wwww"},          {HalfTurn, 0, true, 0.5f, "ww.."},
+      {HalfTurn, 0, false, 0.5f, "..ww"},         {HalfTurn, 3, true, 0.5f, "w..w"},
+      {Clockwise, 1, true, 0.25f, "...w"},        {Clockwise, 3, false, 0.25f, "w..."},
+      {CounterClockwise, 0, false, 0.5f, "ww.."}, {Clockwise, 0, true, 0, "...."},
+  };
+  for (const Case& c : cases) {
+    image->setFill(c.fill);
+    image->setFillOrigin(c.origin);
+    image->setFillClockwise(c.clockwise);
+    image->setFillAmount(c.amount);
+    Step();
+    // One probe in each quarter, off both diagonals.
+    const std::string shown = Row(105, {120}) + Row(180, {105}) + Row(195, {180}) + Row(120, {195});
+    EXPECT_EQ(shown, c.shown) << static_cast<int>(c.fill) << " from " << c.origin;
+  }
+  EXPECT_THROW(image->setFillOrigin(4), Exception);
+}
+
+}  // namespace
+}  // namespace kr

@@ -24,10 +24,14 @@ std::optional<Vector3> Hit(const CanvasItem& item, const Canvas& root, Vector2 s
   }
   if (ignoreReversed && IsReversed(*item.graphic, camera)) return std::nullopt;
   const Ref<RectTransform> rect = item.graphic->rectTransform();
-  if (!RectUtility::ContainsScreenPoint(rect, screenPoint, camera)) return std::nullopt;
-
+  // Every point would fall on the pivot of a rectangle that is scaled to nothing.
+  const Vector3 scale = rect->worldScale();
   Vector3 world;
-  RectUtility::ScreenToWorldPoint(rect, screenPoint, camera, world);
+  if (scale.x == 0 || scale.y == 0 ||
+      !RectUtility::ScreenToWorldPoint(rect, screenPoint, camera, world) ||
+      !item.graphic->raycastRect().Contains(rect->InverseTransformPoint(world).xy())) {
+    return std::nullopt;
+  }
   const std::optional<Rect>& clip = item.renderer->clipRect;
   if (clip && !clip->Contains(root.transform()->InverseTransformPoint(world).xy()))
     return std::nullopt;

@@ -64,6 +64,22 @@ void VertexBuilder::AddTriangleStream(const ListRef<UIVertex>& stream) {
   }
 }
 
+void VertexBuilder::GetStreams(const ListRef<UIVertex>& vertices,
+                               const ListRef<int>& indices) const {
+  vertices->Clear();
+  indices->Clear();
+  for (const UIVertex& vertex : vertices_) vertices->Add(vertex);
+  for (const int index : indices_) indices->Add(index);
+}
+
+void VertexBuilder::AddStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices) {
+  if (indices->count() % 3 != 0) throw ArgumentException("A triangle needs three indices.");
+  for (const int index : indices->span()) CheckIndex(index, vertices->count());
+  const int first = vertexCount();
+  for (const UIVertex& vertex : vertices->span()) AddVertex(vertex);
+  for (const int index : indices->span()) indices_.push_back(first + index);
+}
+
 void VertexBuilder::FillMesh(const Ref<Mesh>& mesh) const {
   CheckIndices();
   mesh->Clear();

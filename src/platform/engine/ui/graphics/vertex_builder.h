@@ -37,6 +37,10 @@ class VertexBuilder : public Extends<VertexBuilder> {
   /// Three vertices for each triangle: the first replaces what the list holds.
   void GetTriangleStream(const ListRef<UIVertex>& into) const;
   void AddTriangleStream(const ListRef<UIVertex>& stream);
+  /// All vertices and all indices, replacing what the lists hold.
+  void GetStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices) const;
+  /// Appends vertices and triangles over them: index 0 is the first vertex appended.
+  void AddStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices);
 
   void FillMesh(const Ref<Mesh>& mesh) const;
   /// Throws if an index names no vertex.
