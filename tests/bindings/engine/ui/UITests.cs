@@ -356,4 +356,36 @@ static class UITests
         Check.Equal(image.fillOrigin, 2);
         Check.That(!image.hasBorder);
     }
+
+    static void WidgetsAnswerFromScripts()
+    {
+        RectTransform screen = Fill(Add<GraphicRaycaster>(RectTransform.Create("Other", null)));
+        ToggleGroup group = Add<ToggleGroup>(screen);
+        Toggle toggle = Add<Toggle>(RectTransform.Create("Toggle", screen));
+        group.RegisterToggle(toggle);
+        Check.That(toggle.group == group);
+        group.UnregisterToggle(toggle);
+        Check.That(toggle.group == null);
+
+        Check.Step();
+        Slider slider = column.GetComponentInChildren(typeof(Slider)) as Slider;
+        Check.That(slider.FindOnRight() == null && slider.FindOnUp() != null);
+        Check.Equal(slider.currentState, SelectionState.Normal);
+        var all = new Selectable[10];
+        Check.Equal(Selectable.CopyAllSelectables(all), Selectable.allSelectableCount);
+
+        InputField field = column.GetComponentInChildren(typeof(InputField)) as InputField;
+        field.lineType = InputField.LineType.MultiLineSubmit;
+        Check.That(field.multiline && field.enterEnds);
+        field.caretWidth = 99;
+        Check.Equal(field.caretWidth, 5);
+        field.caretColor = new Color(1, 0, 0, 1);
+        Check.That(field.customCaretColor);
+        Check.That(field.keyboard == null);
+        field.onSubmit.AddListener(text => heard += $"sent {text};");
+
+        ScrollRect scroll = Add<ScrollRect>(screen);
+        scroll.verticalScrollbarVisibility = ScrollRect.ScrollbarVisibility.AutoHide;
+        Check.Equal(scroll.viewRect, screen.rect);
+    }
 }

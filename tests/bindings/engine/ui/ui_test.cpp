@@ -78,6 +78,14 @@ TEST_F(UIScripts, GraphicsAnswerScripts) {
   Run("UITests.GraphicsAnswerFromScripts");
 }
 
+TEST_F(UIScripts, WidgetsAnswerScripts) {
+  Run("UITests.WidgetsAnswerFromScripts");
+  InputInjector::Click({100, 125});
+  InputInjector::TypeText("ab");
+  InputInjector::TapKey(KeyCode::Enter);
+  EXPECT_EQ(Heard(), "sent AB;field AB;");
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

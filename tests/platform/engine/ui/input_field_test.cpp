@@ -123,3 +123,48 @@ TEST_F(InputFieldTest, TheLabelShowsWhatFitsAroundTheCaret) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(InputFieldTest, TheLineTypeSaysWhetherEnterEndsTheEditingOrBreaksTheLine) {
+  std::vector<std::string> sent;
+  field->onSubmit->AddListener([&](const String& text) { sent.push_back(text.text()); });
+  field->setLineType(InputField::LineType::MultiLineNewline);
+  Type("a");
+  Tap({Enter});
+  Type("b");
+  EXPECT_EQ(field->text(), "a\nb");
+  EXPECT_TRUE(field->isFocused());
+
+  field->setLineType(InputField::LineType::MultiLineSubmit);
+  EXPECT_TRUE(field->multiline);
+  Tap({Enter});
+  EXPECT_FALSE(field->isFocused());
+  Click({50, 20});
+  Tap({Escape});
+  EXPECT_THAT(sent, testing::ElementsAre("a\nb"));
+  EXPECT_THAT(submitted, testing::ElementsAre("a\nb", "a\nb"));
+  field->setLineType(InputField::LineType::SingleLine);
+  EXPECT_FALSE(field->multiline);
+}
+
+TEST_F(InputFieldTest, TheCaretTakesItsOwnColourAndAWidthWithinBounds) {
+  EXPECT_EQ(field->caretColor(), field->label->color());
+  field->setCaretColor(Color::red());
+  EXPECT_TRUE(field->customCaretColor);
+  EXPECT_EQ(field->caretColor(), Color::red());
+  field->setCaretWidth(1000);
+  EXPECT_EQ(field->caretWidth(), 5);
+  field->setCaretWidth(-3);
+  EXPECT_EQ(field->caretWidth(), 1);
+  field->setText("abc");
+  field->setSelectionAnchor(1);
+  EXPECT_EQ(field->selectionAnchor(), 1);
+  EXPECT_TRUE(field->keyboard());
+  field->ForceLabelUpdate();
+  EXPECT_EQ(field->label->text(), "abc");
+}
+
+}  // namespace
+}  // namespace kr

@@ -15,7 +15,7 @@ namespace kr {
 namespace {
 
 /// A rectangle on each line for the units from `start` to `end`, or a caret if there are none.
-std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
+std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end, int caretWidth) {
   const std::vector<UICharacterInfo>& characters = layout.characters();
   start = std::clamp(start, 0, layout.characterCount() - 1);
   end = std::clamp(end, start, layout.characterCount() - 1);
@@ -27,7 +27,7 @@ std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
     if (marks.empty() || marks.back().y != top.y - height) {
       marks.push_back({top.x, top.y - height, 0, height});
     }
-    marks.back().width += start == end ? 1 : width;
+    marks.back().width += start == end ? static_cast<float>(caretWidth) : width;
   }
   return marks;
 }
@@ -47,11 +47,43 @@ void InputField::Reflect(MemberTable& members) {
   members.Field<&InputField::asteriskChar>("asteriskChar");
   members.Field<&InputField::onValueChanged>("onValueChanged");
   members.Field<&InputField::onEndEdit>("onEndEdit");
+  members.Field<&InputField::onSubmit>("onSubmit");
+  members.Field<&InputField::enterEnds>("enterEnds");
+  members.Field<&InputField::caretWidth_>("caretWidth");
+  members.Field<&InputField::caretColor_>("caretColor");
+  members.Field<&InputField::customCaretColor>("customCaretColor");
+  members.Field<&InputField::keyboardKind>("keyboardKind");
+  members.Field<&InputField::hideMobileInput>("hideMobileInput");
 }
 
 void InputField::SelectRange(int anchor, int caret) {
   editor_.MoveCaret(anchor);
   editor_.MoveCaret(caret, /*extendSelection=*/true);
+}
+
+InputField::LineType InputField::lineType() const {
+  if (!multiline) return LineType::SingleLine;
+  return enterEnds ? LineType::MultiLineSubmit : LineType::MultiLineNewline;
+}
+
+void InputField::setLineType(LineType type) {
+  multiline = type != LineType::SingleLine;
+  enterEnds = type == LineType::MultiLineSubmit;
+}
+
+Color InputField::caretColor() const {
+  if (customCaretColor || !label) return caretColor_;
+  return label->color();
+}
+
+void InputField::setCaretColor(Color color) {
+  caretColor_ = color;
+  customCaretColor = true;
+}
+
+void InputField::ForceLabelUpdate() {
+  ShowText();
+  ShowCaret();
 }
 
 void InputField::Activate() {
@@ -149,7 +181,9 @@ void InputField::Apply(const Keystroke& keystroke) {
     setText(textBeforeEditing_);
     wasCanceled_ = true;
   }
-  if (key == KeyCode::Escape || (key == KeyCode::Enter && !multiline)) {
+  const bool submits = key == KeyCode::Enter && (!multiline || enterEnds);
+  if (submits) RaiseEvent(onSubmit, text_);
+  if (key == KeyCode::Escape || submits) {
     Deactivate();
   } else if (key == KeyCode::Up || key == KeyCode::Down) {
     MoveCaretByLine(key == KeyCode::Up ? -1 : 1, keystroke.shift);
@@ -217,9 +251,9 @@ void InputField::ShowCaret() {
   const bool lit =
       period <= 0 || Math::Repeat(Time::unscaledTime() - blinkStart_, period) < period / 2;
   caret_ = CaretGraphic::Over(label->rectTransform());
-  caret_->setColor(selects ? selectionColor : label->color());
+  caret_->setColor(selects ? selectionColor : caretColor());
   caret_->Show(selects || lit ? MarksOf(*label->generator(), editor_.selectionStart() - firstShown_,
-                                        editor_.selectionEnd() - firstShown_)
+                                        editor_.selectionEnd() - firstShown_, caretWidth_)
                               : std::vector<Rect>());
 }
 
