@@ -91,6 +91,7 @@ void Describe(Wrap<MaskableGraphic>& w) {
 void Describe(Wrap<MeshEffect>& w) {
   w.Method<&MeshEffect::Modify>("Modify").Abstract();
   w.Method<&MeshEffect::ModifyMesh>("ModifyMesh");
+  w.Property<&MeshEffect::graphic>("graphic");
 }
 
 void Describe(Wrap<Image>& w) {

@@ -167,6 +167,38 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsCount) {
   EXPECT_EQ(grid->preferredHeight(), 120);
 }
 
+TEST_F(LayoutTest, AGridStartsAtItsCornerAndFillsAlongItsAxis) {
+  using enum GridLayoutGroup::Corner;
+  const auto grid = Add<GridLayoutGroup>({0, 0, 110, 200});
+  grid->setCellSize({30, 20});
+  grid->setSpacing({10, 5});
+  std::vector<Ref<RectTransform>> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(AddRect({}, grid));
+  for (const auto& [corner, first] :
+       {std::pair{UpperLeft, Vector2(0, 180)}, std::pair{UpperRight, Vector2(80, 180)},
+        std::pair{LowerLeft, Vector2(0, 155)}, std::pair{LowerRight, Vector2(80, 155)}}) {
+    grid->setStartCorner(corner);
+    Step();
+    EXPECT_EQ(ScreenRectOf(cells[0]).min(), first) << static_cast<int>(corner);
+  }
+  grid->setStartCorner(UpperLeft);
+  grid->setStartAxis(GridLayoutGroup::Axis::Vertical);
+  Step();
+  EXPECT_EQ(ScreenRectOf(cells[1]).min(), Vector2(0, 155));
+  EXPECT_EQ(ScreenRectOf(cells[2]).min(), Vector2(40, 180));
+}
+
+TEST_F(LayoutTest, ARowMayRunTheOtherWay) {
+  const auto row = Add<HorizontalLayoutGroup>({0, 0, 100, 50});
+  const auto first = AddElement(row, {20, 20, 0});
+  AddElement(row, {30, 30, 0});
+  row->setReverseArrangement(true);
+  Step();
+  EXPECT_EQ(ScreenRectOf(first).x, 30);
+  EXPECT_EQ(LayoutRebuilder::GetPreferredWidth(row->rectTransform()), 50);
+  EXPECT_EQ(LayoutRebuilder::GetPreferredHeight(first->rectTransform()), 20);
+}
+
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextWithinOneFrame) {
   const auto column = Add<VerticalLayoutGroup>({0, 0, 60, 0});
   column->gameObject()->AddComponent<ContentSizeFitter>()->setVerticalFit(

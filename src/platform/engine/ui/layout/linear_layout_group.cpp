@@ -12,6 +12,7 @@ void LinearLayoutGroup::Reflect(MemberTable& members) {
   members.Field<&LinearLayoutGroup::controlsHeight_>("controlsHeight");
   members.Field<&LinearLayoutGroup::expandsWidth_>("expandsWidth");
   members.Field<&LinearLayoutGroup::expandsHeight_>("expandsHeight");
+  members.Field<&LinearLayoutGroup::reverseArrangement_>("reverseArrangement");
 }
 
 void LinearLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -57,7 +58,9 @@ void LinearLayoutGroup::ArrangeAlong(int axis) {
   const float surplusPerShare = total.flexible > 0 ? surplus / total.flexible : 0;
 
   float start = StartOf(axis, total.flexible > 0 ? room : room - surplus);
-  for (const Ref<RectTransform>& child : children()) {
+  std::vector<Ref<RectTransform>> order = children();
+  if (reverseArrangement_) std::ranges::reverse(order);
+  for (const Ref<RectTransform>& child : order) {
     const SizeRequest request = ChildRequest(*child, axis);
     const float size =
         Math::Lerp(request.min, request.preferred, growth) + request.flexible * surplusPerShare;

@@ -25,6 +25,10 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool expandsHeight() const { return expandsHeight_; }
   void setExpandsHeight(bool expands) { SetLayoutField(expandsHeight_, expands); }
 
+  /// Whether the children go the other way: right to left, or bottom to top.
+  bool reverseArrangement() const { return reverseArrangement_; }
+  void setReverseArrangement(bool reverse) { SetLayoutField(reverseArrangement_, reverse); }
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override { Request(1, TotalRequest(1)); }
   void SetLayoutHorizontal() override { Arrange(0); }
@@ -48,6 +52,7 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool controlsHeight_ = true;
   bool expandsWidth_ = false;
   bool expandsHeight_ = false;
+  bool reverseArrangement_ = false;
 };
 
 /// A row, from left to right.
