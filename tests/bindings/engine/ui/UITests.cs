@@ -388,4 +388,64 @@ static class UITests
         scroll.verticalScrollbarVisibility = ScrollRect.ScrollbarVisibility.AutoHide;
         Check.Equal(scroll.viewRect, screen.rect);
     }
+
+    static void ReadTheKeysAsGuiEvents()
+    {
+        Check.Equal(GuiEvent.GetEventCount(), 2);
+        var into = new GuiEvent();
+        Check.That(GuiEvent.PopEvent(into));
+        Check.Equal(into.kind, GuiEventKind.KeyDown);
+        Check.Equal(into.character, 'q');
+        Check.That(GuiEvent.PopEvent(into));
+        Check.Equal(into.keyCode, KeyCode.Enter);
+        Check.That(!GuiEvent.PopEvent(into));
+        Check.Equal(GuiEvent.GetEventCount(), 0);
+        Check.Fails("Null", () => GuiEvent.PopEvent(null));
+    }
+
+    static void GuiAnswersScripts()
+    {
+        GuiEvent key = GuiEvent.KeyboardEvent("#^f3");
+        Check.That(key.isKey && key.shift && key.control && key.functionKey && !key.alt);
+        Check.Equal(key.keyCode, KeyCode.F3);
+        Check.Equal(GuiEvent.KeyboardEvent("&a").character, 'a');
+        Check.Equal(GuiEvent.KeyboardEvent("page down").keyCode, KeyCode.PageDown);
+        Check.Equal(GuiEvent.KeyboardEvent("nonsense").keyCode, KeyCode.None);
+
+        GuiUtility.keyboardControl = 0;
+        int first = GuiUtility.GetControlId(GuiFocus.Keyboard);
+        int second = GuiUtility.GetControlId(GuiFocus.Keyboard);
+        Check.Equal(second, first + 1);
+        Check.Equal(key.GetTypeForControl(first), GuiEventKind.Ignore);
+        GuiUtility.keyboardControl = first;
+        Check.That(GuiUtility.HasKeyFocus(first) && !GuiUtility.HasKeyFocus(second));
+        Check.Equal(key.GetTypeForControl(first), GuiEventKind.KeyDown);
+        var copy = new GuiEvent(key);
+        key.Use();
+        Check.Equal(key.kind, GuiEventKind.Used);
+        Check.Equal(key.rawKind, GuiEventKind.KeyDown);
+        Check.Equal(copy.kind, GuiEventKind.KeyDown);
+
+        var held = new GuiEvent { kind = GuiEventKind.PointerHeld };
+        GuiUtility.hotControl = second;
+        Check.Equal(held.GetTypeForControl(first), GuiEventKind.Ignore);
+        Check.Equal(held.GetTypeForControl(second), GuiEventKind.PointerHeld);
+        GuiUtility.hotControl = 0;
+        GuiEvent.current = held;
+        Check.That(GuiEvent.current == held);
+        Check.Step();
+        Check.That(GuiEvent.current != held);
+
+        Check.Equal(GuiUtility.ScreenToGuiRect(new Rect(10, 20, 30, 40)), new Rect(10, 240, 30, 40));
+        Check.Equal(GuiUtility.AlignRectToDevice(new Rect(0.5f, 1.25f, 2, 2)), new Rect(0, 1, 3, 3));
+        GuiUtility.systemCopyBuffer = "copied";
+        Check.Equal(GuiUtility.systemCopyBuffer, "copied");
+
+        var content = new GuiContent("text", "tip");
+        var other = new GuiContent(content);
+        other.text = "changed";
+        Check.Equal(content.text, "text");
+        Check.Equal(other.tooltip, "tip");
+        Check.Equal(GuiContent.none.text, "");
+    }
 }

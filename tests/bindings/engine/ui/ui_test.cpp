@@ -1,4 +1,5 @@
 #include "bindings/support/script_test.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/input/input_injector.h"
 #include "platform/engine/services/screen.h"
 
@@ -84,6 +85,17 @@ TEST_F(UIScripts, WidgetsAnswerScripts) {
   InputInjector::TypeText("ab");
   InputInjector::TapKey(KeyCode::Enter);
   EXPECT_EQ(Heard(), "sent AB;field AB;");
+}
+
+TEST_F(UIScripts, GuiEventsUtilitiesAndContentAnswerScripts) {
+  Run("UITests.GuiAnswersScripts");
+  InputInjector::TypeText("q");
+  InputInjector::TapKey(KeyCode::Enter);
+  while (!InputInjector::isIdle()) {
+    Step();
+    if (Input::keystrokes().size() == 2) break;
+  }
+  Run("UITests.ReadTheKeysAsGuiEvents");
 }
 
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
