@@ -45,10 +45,13 @@ void Describe(Wrap<RectTransform>& w) {
 void Describe(Wrap<RectUtility>& w) {
   w.Static<&RectUtility::ScreenToWorldPoint>("ScreenToWorldPoint");
   w.Static<&RectUtility::ScreenToLocalPoint>("ScreenToLocalPoint");
-  w.Static<&RectUtility::ContainsScreenPoint>("ContainsScreenPoint");
+  w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&>(
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
   w.Static("ContainsScreenPoint", [](const Ref<RectTransform>& rect, Vector2 screenPoint) {
     return RectUtility::ContainsScreenPoint(rect, screenPoint, nullptr);
   });
+  w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&, Vector4>(
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
   w.Static<&RectUtility::WorldToScreenPoint>("WorldToScreenPoint");
   w.Static<&RectUtility::ScreenPointToRay>("ScreenPointToRay");
   w.Static<&RectUtility::PixelAdjustPoint>("PixelAdjustPoint");
@@ -88,6 +91,7 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::renderOrder>("renderOrder");
   w.Property<&Canvas::sortingLayerValue>("sortingLayerValue");
   w.AutoProperty<&Canvas::targetDisplay>("targetDisplay");
+  w.AutoProperty<&Canvas::overridePixelPerfect>("overridePixelPerfect");
   w.AutoProperty<&Canvas::extraShaderChannels>("extraShaderChannels");
   w.AutoProperty<&Canvas::sortingGridSize>("sortingGridSize");
   w.Event<&Canvas::preWillRender>("preWillRender");
@@ -119,6 +123,7 @@ void Describe(Wrap<CanvasRenderer>& w) {
   w.Method<&CanvasRenderer::GetPopMaterial>("GetPopMaterial");
   w.Method<&CanvasRenderer::ClipToRect>("ClipToRect");
   w.Method<&CanvasRenderer::StopClipping>("StopClipping");
+  w.Method<&CanvasRenderer::GetInheritedAlpha>("GetInheritedAlpha");
   w.Property<&CanvasRenderer::bounds>("bounds");
   w.AutoProperty<&CanvasRenderer::tint>("tint");
   w.AutoProperty<&CanvasRenderer::culled>("culled");

@@ -72,6 +72,9 @@ void Describe(Wrap<PointerEventData>& w) {
   w.AutoProperty<&PointerEventData::clickTime>("clickTime");
   w.AutoProperty<&PointerEventData::pressure>("pressure");
   w.AutoProperty<&PointerEventData::radius>("radius");
+  w.AutoProperty<&PointerEventData::altitudeAngle>("altitudeAngle");
+  w.AutoProperty<&PointerEventData::azimuthAngle>("azimuthAngle");
+  w.Property<&PointerEventData::tilt>("tilt");
   w.Property("hovered",
              [](const PointerEventData& self) { return Array<Ref<GameObject>>::Of(self.hovered); });
 }
@@ -125,6 +128,7 @@ void Describe(Wrap<InputModule>& w) {
   w.Method<&InputModule::DeactivateModule>("DeactivateModule");
   w.Method<&InputModule::UpdateModule>("UpdateModule");
   w.Property<&InputModule::source>("source");
+  w.AutoProperty<&InputModule::inputOverride>("inputOverride");
 }
 
 void Describe(Wrap<PointerInputModule>& w) {
@@ -137,6 +141,7 @@ void Describe(Wrap<PointerInputModule>& w) {
 void Describe(Wrap<Raycaster>& w) {
   w.Method<&Raycaster::Raycast>("Raycast").Abstract();
   w.Property<&Raycaster::eventCamera>("eventCamera").Abstract();
+  w.Method<&Raycaster::ToString>("ToString");
   w.Property<&Raycaster::sortOrderPriority>("sortOrderPriority");
   w.Property<&Raycaster::renderOrderPriority>("renderOrderPriority");
   w.Property<&Raycaster::rootRaycaster>("rootRaycaster");
@@ -159,6 +164,8 @@ void Describe(Wrap<EventSystem>& w) {
   w.Method("IsPointerOverObject",
            [](const EventSystem& self) { return self.IsPointerOverObject(-1); });
   w.Method<&EventSystem::ToString>("ToString");
+  w.Method<&EventSystem::UpdateModules>("UpdateModules");
+  w.Property<&EventSystem::isFocused>("isFocused");
   w.Property<&EventSystem::current, &EventSystem::setCurrent>("current");
   w.Property<&EventSystem::inputModule>("inputModule");
   w.Property<&EventSystem::selectedObject>("selectedObject");

@@ -24,6 +24,7 @@ void Describe(Wrap<VertexBuilder>& w) {
   w.Constructor<>();
   w.Constructor<const Ref<Mesh>&>();
   w.Method<&VertexBuilder::Clear>("Clear");
+  w.Method<&VertexBuilder::Dispose>("Dispose");
   w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<&VertexBuilder::AddTriangle>("AddTriangle");

@@ -226,6 +226,7 @@ void Describe(Wrap<InputField>& w) {
   w.Property<&InputField::caretColor, &InputField::setCaretColor>("caretColor");
   w.AutoProperty<&InputField::customCaretColor>("customCaretColor");
   w.AutoProperty<&InputField::enterEnds>("enterEnds");
+  w.AutoProperty<&InputField::lineLimit>("lineLimit");
   w.AutoProperty<&InputField::keyboardKind>("keyboardKind");
   w.AutoProperty<&InputField::hideMobileInput>("hideMobileInput");
   w.Property<&InputField::isFocused>("isFocused");

@@ -303,6 +303,11 @@ static class UITests
         Check.Equal(axis.direction, MoveDirection.None);
         Check.That(pointer.ToString().StartsWith("Pointer -1"));
         Check.That(pointer.enterObject == null && !pointer.eligibleForClick);
+        Check.That(pointer.tilt.magnitude < 1e-6f);
+        Check.That(raycaster.ToString().Contains("renderOrderPriority: 0"));
+        events.UpdateModules();
+        Check.That(EventSystem.isFocused);
+        Check.That(events.inputModule.inputOverride == null);
     }
 
     static void GraphicsAnswerFromScripts()

@@ -262,9 +262,11 @@ TEST_F(UIDrawingTest, RenderersKnowTheirDepthAndWhetherTheyMoved) {
   EXPECT_EQ(inner->renderOrder(), 1);
   EXPECT_FALSE(renderer->hasMoved());
 
+  first->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
   first->rectTransform()->setAnchoredPosition({30, 0});
   Step();
   EXPECT_TRUE(renderer->hasMoved());
+  EXPECT_EQ(renderer->GetInheritedAlpha(), 0.5f);
   Step();
   EXPECT_FALSE(renderer->hasMoved());
 }

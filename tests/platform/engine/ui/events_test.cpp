@@ -9,6 +9,7 @@
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/events/event_trigger.h"
+#include "platform/engine/ui/events/input_source.h"
 #include "platform/engine/ui/events/standard_input_module.h"
 #include "platform/engine/ui/graphics/image.h"
 #include "platform/engine/ui/ui_test.h"
@@ -61,6 +62,16 @@ class NotingModule : public Extends<NotingModule, StandardInputModule> {
   std::string noted;
   int updates = 0;
   bool wanted = true;
+};
+
+/// A mouse that rests at one place, whatever the real one does.
+class RestingMouse : public Extends<RestingMouse, InputSource> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.RestingMouse", Module::Game);
+
+  bool mousePresent() const override { return true; }
+  Vector2 mousePosition() const override { return {50, 50}; }
+  int touchCount() const override { return 0; }
 };
 
 class EventsTest : public UITest {
@@ -358,6 +369,18 @@ TEST_F(EventsTest, TheEventSystemHandsTheWorkToOneModuleAtATime) {
   EXPECT_EQ(EventSystem::current(), second);
   second->setEnabled(false);
   EXPECT_EQ(EventSystem::current(), events);
+}
+
+TEST_F(EventsTest, AModuleReadsTheSourceThatOverridesItsOwn) {
+  const auto button = AddButton({0, 0, 100, 100}, "b ");
+  InputInjector::MoveMouse({300, 250});
+  Settle();
+  const Ref<InputModule> module = events->inputModule();
+  EXPECT_FALSE(module->IsPointerOverObject(-1));
+  module->inputOverride = AddRect({})->gameObject()->AddComponent<RestingMouse>();
+  Settle();
+  EXPECT_TRUE(module->IsPointerOverObject(-1));
+  EXPECT_EQ(module->source(), module->inputOverride);
 }
 
 }  // namespace

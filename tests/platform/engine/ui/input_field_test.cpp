@@ -147,6 +147,13 @@ TEST_F(InputFieldTest, TheLineTypeSaysWhetherEnterEndsTheEditingOrBreaksTheLine)
   EXPECT_THAT(submitted, testing::ElementsAre("a\nb", "a\nb"));
   field->setLineType(InputField::LineType::SingleLine);
   EXPECT_FALSE(field->multiline);
+
+  field->setLineType(InputField::LineType::MultiLineNewline);
+  field->lineLimit = 2;
+  Click({50, 20});
+  Tap({Enter});
+  EXPECT_EQ(field->text(), "a\nb") << "two lines already";
+  EXPECT_FALSE(field->isFocused());
 }
 
 TEST_F(InputFieldTest, TheCaretTakesItsOwnColourAndAWidthWithinBounds) {

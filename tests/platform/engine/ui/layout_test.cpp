@@ -102,6 +102,9 @@ TEST_F(LayoutTest, PointsSnapToPixelsOnlyOnAPixelPerfectScreenCanvas) {
   const Rect adjusted = RectUtility::PixelAdjustRect(rect, canvas);
   EXPECT_NEAR(adjusted.width * 2, std::round(adjusted.width * 2), 1e-3f);
 
+  EXPECT_FALSE(RectUtility::ContainsScreenPoint(rect, {18, 30}, nullptr));
+  EXPECT_TRUE(RectUtility::ContainsScreenPoint(rect, {18, 30}, nullptr, {3, 0, 0, 0}));
+
   canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
   EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, canvas), point);
   EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, nullptr), point);

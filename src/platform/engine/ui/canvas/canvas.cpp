@@ -22,6 +22,7 @@ void Canvas::Reflect(MemberTable& members) {
   members.Field<&Canvas::planeDistance>("planeDistance");
   members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
   members.Field<&Canvas::targetDisplay>("targetDisplay");
+  members.Field<&Canvas::overridePixelPerfect>("overridePixelPerfect");
   members.Field<&Canvas::extraShaderChannels>("extraShaderChannels");
   members.Field<&Canvas::sortingGridSize>("sortingGridSize");
 }

@@ -78,9 +78,11 @@ class Canvas : public Extends<Canvas, Behaviour> {
   String sortingLayerName() const;
   void setSortingLayerName(const String& name);
   int sortingLayerId = 0;
+  /// Whether an inner canvas that is sorted by itself snaps to pixels by its own say.
+  bool overridePixelPerfect = false;
   /// Whether a canvas on the screen puts its vertices on whole pixels, so edges stay sharp; an
   /// inner canvas follows the outermost.
-  bool pixelPerfect() { return rootCanvas()->pixelPerfect_; }
+  bool pixelPerfect() { return overridePixelPerfect ? pixelPerfect_ : rootCanvas()->pixelPerfect_; }
   void setPixelPerfect(bool snap) { pixelPerfect_ = snap; }
   /// Where its layer comes among all that the canvases draw, from 0 at the back; -1 while it draws
   /// nothing of its own.

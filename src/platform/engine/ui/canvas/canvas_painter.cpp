@@ -117,7 +117,8 @@ std::vector<CanvasPainter::Piece> CanvasPainter::PiecesOf(const CanvasLayer& lay
 
 std::optional<CanvasPainter::PixelGrid> CanvasPainter::GridOf(const CanvasLayer& layer) {
   Canvas& root = *layer.root;
-  if (!root.pixelPerfect() || root.renderMode() == Canvas::RenderMode::WorldSpace) return {};
+  if (!layer.canvas->pixelPerfect() || root.renderMode() == Canvas::RenderMode::WorldSpace)
+    return {};
   // A screen canvas is fitted to its view with its middle at the view's middle.
   return PixelGrid{root.scaleFactor(), root.pixelSize() / 2};
 }

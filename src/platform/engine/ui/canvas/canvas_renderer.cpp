@@ -74,7 +74,9 @@ Ref<Material> CanvasRenderer::GetPopMaterial(int index) const {
   return popMaterials_[CheckIndex(index, popMaterials_.size())];
 }
 
-void CanvasRenderer::NotePlace(const Matrix4x4& toCanvas, int absoluteDepth, int relativeDepth) {
+void CanvasRenderer::NotePlace(const Matrix4x4& toCanvas, int absoluteDepth, int relativeDepth,
+                               float alpha) {
+  inheritedAlpha_ = alpha;
   hasMoved_ = lastPlace_ && *lastPlace_ != toCanvas;
   lastPlace_ = toCanvas;
   absoluteDepth_ = absoluteDepth;

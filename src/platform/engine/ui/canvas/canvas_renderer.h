@@ -83,7 +83,9 @@ class CanvasRenderer : public Extends<CanvasRenderer, Component> {
   int absoluteDepth() const { return absoluteDepth_; }
   int relativeDepth() const { return relativeDepth_; }
   /// Said by the canvas as it collects its items.
-  void NotePlace(const Matrix4x4& toCanvas, int absoluteDepth, int relativeDepth);
+  void NotePlace(const Matrix4x4& toCanvas, int absoluteDepth, int relativeDepth, float alpha);
+  /// What the canvas groups above it multiply its alpha by, as of the last update.
+  float GetInheritedAlpha() const { return inheritedAlpha_; }
   bool isFullyTransparent() const;
 
  protected:
@@ -101,6 +103,7 @@ class CanvasRenderer : public Extends<CanvasRenderer, Component> {
   bool hasMoved_ = false;
   int absoluteDepth_ = -1;
   int relativeDepth_ = -1;
+  float inheritedAlpha_ = 1;
   int version_ = 0;
 };
 

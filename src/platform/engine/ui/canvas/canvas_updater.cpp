@@ -70,7 +70,8 @@ void CanvasUpdater::NotePlaces() {
   int depth = 0;
   for (const CanvasLayer& layer : layers_) {
     for (size_t i = 0; i < layer.items.size(); ++i) {
-      layer.items[i].renderer->NotePlace(layer.items[i].toCanvas, depth++, static_cast<int>(i));
+      const CanvasItem& item = layer.items[i];
+      item.renderer->NotePlace(item.toCanvas, depth++, static_cast<int>(i), item.alpha);
     }
   }
 }

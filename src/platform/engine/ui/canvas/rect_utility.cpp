@@ -50,6 +50,19 @@ bool RectUtility::ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 sc
          rect->rect().Contains(local);
 }
 
+bool RectUtility::ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                      const Ref<Camera>& camera, Vector4 offset) {
+  const Vector3 scale = rect->worldScale();
+  Vector2 local;
+  if (scale.x == 0 || scale.y == 0 || !ScreenToLocalPoint(rect, screenPoint, camera, local)) {
+    return false;
+  }
+  const Rect own = rect->rect();
+  return Rect::MinMaxRect(own.xMin() - offset.x, own.yMin() - offset.y, own.xMax() + offset.z,
+                          own.yMax() + offset.w)
+      .Contains(local);
+}
+
 Vector2 RectUtility::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
   return (camera ? camera->WorldToScreenPoint(worldPoint) : worldPoint).xy();
 }

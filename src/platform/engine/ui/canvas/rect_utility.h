@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/ray.h"
+#include "platform/engine/math/vector4.h"
 #include "platform/engine/ui/canvas/rect_transform.h"
 
 namespace kr {
@@ -20,6 +21,9 @@ struct RectUtility {
                                  const Ref<Camera>& camera, Out<Vector2> localPoint);
   static bool ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
                                   const Ref<Camera>& camera);
+  /// The same for the rectangle grown by `offset` at the left, bottom, right and top.
+  static bool ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                  const Ref<Camera>& camera, Vector4 offset);
   static Vector2 WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint);
   /// From the screen into the scene: straight ahead from the point itself without a camera.
   static Ray ScreenPointToRay(const Ref<Camera>& camera, Vector2 screenPoint);

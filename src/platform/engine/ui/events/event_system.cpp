@@ -4,6 +4,7 @@
 
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
+#include "platform/engine/services/application.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 #include "platform/engine/ui/events/event_dispatch.h"
 #include "platform/engine/ui/events/raycaster.h"
@@ -114,18 +115,25 @@ void EventSystem::OnDisable() {
   }
 }
 
+void EventSystem::UpdateModules() {
+  Ref<InputModule> module = inputModule();
+  if (module && !(module->IsModuleSupported() && module->ShouldActivateModule())) module = nullptr;
+  if (module == activeModule_) return;
+  if (const Ref<InputModule> old = std::exchange(activeModule_, module)) old->DeactivateModule();
+  if (module) module->ActivateModule();
+}
+
+bool EventSystem::isFocused() {
+  return Application::isFocused();
+}
+
 void EventSystem::Update() {
   if (current() != this) return;
   if (!gameObject()->GetComponent<InputModule>()) gameObject()->AddComponent<StandardInputModule>();
-  Ref<InputModule> module = inputModule();
-  if (module && !(module->IsModuleSupported() && module->ShouldActivateModule())) module = nullptr;
-  if (module != activeModule_) {
-    if (const Ref<InputModule> old = std::exchange(activeModule_, module)) old->DeactivateModule();
-    if (module) module->ActivateModule();
-  }
-  if (module && module == activeModule_) {
+  UpdateModules();
+  if (const Ref<InputModule> module = activeModule_) {
     module->UpdateModule();
-    module->Process();
+    if (module == activeModule_) module->Process();
   }
 }
 

@@ -32,6 +32,11 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
   void RaycastAll(const Ref<PointerEventData>& pointer, const ListRef<RaycastResult>& results);
   /// For a finger's id, or -1 for the mouse.
   bool IsPointerOverObject(int pointerId) const;
+  /// Chooses the module that works now and hands it the work, without waiting for the frame.
+  void UpdateModules();
+  /// Whether the application has the focus.
+  static bool isFocused();
+
   /// The selection and the module that works, for a look from a debugger.
   String ToString() const;
 

@@ -7,6 +7,7 @@
 namespace kr {
 
 Ref<InputSource> InputModule::source() {
+  if (inputOverride) return inputOverride;
   return gameObject()->GetOrAddComponent<InputSource>();
 }
 

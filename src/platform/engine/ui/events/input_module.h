@@ -28,8 +28,11 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   /// Each frame, before the events are sent.
   virtual void UpdateModule() {}
 
-  /// The source on the same object; one is added if there is none.
+  /// The override if there is one, else the source on the same object; one is added if there is
+  /// none.
   Ref<InputSource> source();
+  /// A source to read in place of the object's own, such as one that a test or a replay feeds.
+  Ref<InputSource> inputOverride;
 
  protected:
   Ref<EventSystem> eventSystem() const;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/ui/events/raycaster.h"
 
@@ -22,6 +24,11 @@ String PointerEventData::ToString() const {
       "Pointer {} at ({}, {}), moved ({}, {}), pressed {}, dragging {}, over {}, clicks {}",
       pointerId, position.x, position.y, delta.x, delta.y, name(pressedObject), dragging,
       name(currentRaycast.gameObject), clickCount));
+}
+
+Vector2 PointerEventData::tilt() const {
+  const float lean = std::cos(altitudeAngle);
+  return {lean * std::cos(azimuthAngle), lean * std::sin(azimuthAngle)};
 }
 
 Ref<Camera> PointerEventData::currentCamera() const {

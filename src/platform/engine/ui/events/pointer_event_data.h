@@ -63,6 +63,11 @@ class PointerEventData : public Extends<PointerEventData, EventData> {
   /// Of the finger, as the device measures them; 0 for the mouse.
   float pressure = 0;
   Vector2 radius;
+  /// Of a pen or finger, in radians: from the screen, and around it from the right.
+  float altitudeAngle = 1.5707964f;
+  float azimuthAngle = 0;
+  /// How far it leans towards x and y, from -1 to 1; upright is (0, 0).
+  Vector2 tilt() const;
   /// The object under the pointer and its ancestors, innermost first.
   std::vector<Ref<GameObject>> hovered;
 };

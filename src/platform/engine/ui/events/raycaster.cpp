@@ -1,5 +1,8 @@
 #include "platform/engine/ui/events/raycaster.h"
 
+#include <fmt/core.h>
+
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 
@@ -11,6 +14,15 @@ Ref<Raycaster> Raycaster::rootRaycaster() const {
     if (const Ref<Raycaster> found = above->GetComponent<Raycaster>()) outermost = found;
   }
   return outermost;
+}
+
+String Raycaster::ToString() const {
+  const Ref<Camera> camera = eventCamera();
+  return String(
+      fmt::format("Name: {}\neventCamera: {}\nsortOrderPriority: {}\nrenderOrderPriority: {}",
+                  std::string_view(sceneObject().name()),
+                  camera ? std::string_view(camera->sceneObject().name()) : "none",
+                  sortOrderPriority(), renderOrderPriority()));
 }
 
 void Raycaster::OnEnable() {

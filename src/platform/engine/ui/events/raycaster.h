@@ -28,6 +28,8 @@ class Raycaster : public Extends<Raycaster, UIBehaviour> {
   virtual int renderOrderPriority() const { return kNoPriority; }
   /// The raycaster of the outermost object above it, itself included, that has one.
   Ref<Raycaster> rootRaycaster() const;
+  /// Its object, its camera and its priorities, for a look from a debugger.
+  String ToString() const;
 
  protected:
   void OnEnable() override;

@@ -46,6 +46,8 @@ void StandardInputModule::ProcessTouch(const Touch& touch) {
   const Ref<PointerEventData> pointer = Locate(touch.fingerId, touch.position);
   pointer->pressure = touch.pressure;
   pointer->radius = {touch.radius, touch.radius};
+  pointer->altitudeAngle = touch.altitudeAngle;
+  pointer->azimuthAngle = touch.azimuthAngle;
   SendHover(pointer);
   if (touch.phase == TouchPhase::Began) SendPress(pointer);
   SendDrag(pointer);

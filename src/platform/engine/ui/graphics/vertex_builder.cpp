@@ -31,6 +31,11 @@ std::vector<UIVertex> VertexBuilder::VerticesOf(const Mesh& mesh) {
   return vertices;
 }
 
+void VertexBuilder::Dispose() {
+  std::vector<UIVertex>().swap(vertices_);
+  std::vector<int>().swap(indices_);
+}
+
 void VertexBuilder::Clear() {
   vertices_.clear();
   indices_.clear();

@@ -22,6 +22,8 @@ class VertexBuilder : public Extends<VertexBuilder> {
   const std::vector<int>& indices() const { return indices_; }
 
   void Clear();
+  /// Gives back the memory of its vertices and triangles; it stays usable, and empty.
+  void Dispose();
   void AddVertex(const UIVertex& vertex) { vertices_.push_back(vertex); }
   void AddVertex(Vector3 position, Color32 color, Vector2 uv) {
     AddVertex({position, color, uv, {}});

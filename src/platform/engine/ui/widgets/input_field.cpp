@@ -49,6 +49,7 @@ void InputField::Reflect(MemberTable& members) {
   members.Field<&InputField::onEndEdit>("onEndEdit");
   members.Field<&InputField::onSubmit>("onSubmit");
   members.Field<&InputField::enterEnds>("enterEnds");
+  members.Field<&InputField::lineLimit>("lineLimit");
   members.Field<&InputField::caretWidth_>("caretWidth");
   members.Field<&InputField::caretColor_>("caretColor");
   members.Field<&InputField::customCaretColor>("customCaretColor");
@@ -79,6 +80,11 @@ Color InputField::caretColor() const {
 void InputField::setCaretColor(Color color) {
   caretColor_ = color;
   customCaretColor = true;
+}
+
+bool InputField::isAtLineLimit() const {
+  if (lineLimit <= 0) return false;
+  return std::ranges::count(editor_.text(), u'\n') + 1 >= lineLimit;
 }
 
 void InputField::ForceLabelUpdate() {
@@ -181,7 +187,7 @@ void InputField::Apply(const Keystroke& keystroke) {
     setText(textBeforeEditing_);
     wasCanceled_ = true;
   }
-  const bool submits = key == KeyCode::Enter && (!multiline || enterEnds);
+  const bool submits = key == KeyCode::Enter && (!multiline || enterEnds || isAtLineLimit());
   if (submits) RaiseEvent(onSubmit, text_);
   if (key == KeyCode::Escape || submits) {
     Deactivate();

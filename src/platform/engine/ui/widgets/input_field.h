@@ -91,6 +91,9 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   bool multiline = false;
   /// For many lines: whether Enter ends the editing rather than breaking the line.
   bool enterEnds = false;
+  /// For many lines: the most lines that may be typed; 0 for no limit. A line break beyond it
+  /// ends the editing instead.
+  int lineLimit = 0;
   bool readOnly = false;
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
   /// Blinks a second; 0 or less keeps the caret lit.
@@ -124,6 +127,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
 
  private:
   void Set(const String& text, bool notify);
+  bool isAtLineLimit() const;
   void Commit(bool notify);
   void Apply(const Keystroke& keystroke);
   void Insert(std::u16string typed);
