@@ -124,6 +124,7 @@ void Describe(Wrap<CanvasRenderer>& w) {
   w.Method<&CanvasRenderer::ClipToRect>("ClipToRect");
   w.Method<&CanvasRenderer::StopClipping>("StopClipping");
   w.Method<&CanvasRenderer::GetInheritedAlpha>("GetInheritedAlpha");
+  w.Method<&CanvasRenderer::GetVertices>("GetVertices");
   w.Property<&CanvasRenderer::bounds>("bounds");
   w.AutoProperty<&CanvasRenderer::tint>("tint");
   w.AutoProperty<&CanvasRenderer::culled>("culled");
@@ -142,6 +143,7 @@ void Describe(Wrap<CanvasRenderer>& w) {
 void Describe(Wrap<RectMask>& w) {
   w.Method<&RectMask::IsRaycastLocationValid>("IsRaycastLocationValid");
   w.Property<&RectMask::localClipRect>("localClipRect");
+  w.Property<&RectMask::canvasRect>("canvasRect");
   w.AutoProperty<&RectMask::padding>("padding");
   w.AutoProperty<&RectMask::softness>("softness");
 }

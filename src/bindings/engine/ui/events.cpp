@@ -127,6 +127,7 @@ void Describe(Wrap<InputModule>& w) {
   w.Method<&InputModule::ActivateModule>("ActivateModule");
   w.Method<&InputModule::DeactivateModule>("DeactivateModule");
   w.Method<&InputModule::UpdateModule>("UpdateModule");
+  w.Method<&InputModule::ToString>("ToString");
   w.Property<&InputModule::source>("source");
   w.AutoProperty<&InputModule::inputOverride>("inputOverride");
 }
@@ -136,6 +137,8 @@ void Describe(Wrap<PointerInputModule>& w) {
   w.Method<&PointerInputModule::CancelGestures>("CancelGestures");
   w.Method<&PointerInputModule::IsPointerOverObject>("IsPointerOverObject");
   w.Method<&PointerInputModule::GetPointer>("GetPointer");
+  w.Method<&PointerInputModule::ToString>("ToString");
+  w.Property<&PointerInputModule::pointerCount>("pointerCount");
 }
 
 void Describe(Wrap<Raycaster>& w) {
@@ -169,6 +172,7 @@ void Describe(Wrap<EventSystem>& w) {
   w.Property<&EventSystem::current, &EventSystem::setCurrent>("current");
   w.Property<&EventSystem::inputModule>("inputModule");
   w.Property<&EventSystem::selectedObject>("selectedObject");
+  w.Property<&EventSystem::lastSelectedObject>("lastSelectedObject");
   w.Property<&EventSystem::alreadySelecting>("alreadySelecting");
   w.AutoProperty<&EventSystem::firstSelectedObject>("firstSelectedObject");
   w.AutoProperty<&EventSystem::dragThreshold>("dragThreshold");

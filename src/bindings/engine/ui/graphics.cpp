@@ -27,6 +27,7 @@ void Describe(Wrap<VertexBuilder>& w) {
   w.Method<&VertexBuilder::Dispose>("Dispose");
   w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>("AddVertex");
+  w.Method<Overload<Vector3, Color32, Vector2, Vector4>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<&VertexBuilder::AddTriangle>("AddTriangle");
   w.Method("AddQuad", [](VertexBuilder& self, const Array<UIVertex>& corners) {
     CheckRange(0, 4, corners.length());

@@ -70,6 +70,7 @@ void Describe(Wrap<Selectable>& w) {
   w.Static<&Selectable::CopyAllSelectables>("CopyAllSelectables");
   w.Method<&Selectable::IsHovered>("IsHovered");
   w.Method<&Selectable::IsPressed>("IsPressed");
+  w.Method<&Selectable::IsSelected>("IsSelected");
   w.Method<&Selectable::ClearState>("ClearState");
   RepeatSelectable(w);
   w.Property<&Selectable::allSelectables>("allSelectables");
@@ -227,6 +228,9 @@ void Describe(Wrap<InputField>& w) {
   w.AutoProperty<&InputField::customCaretColor>("customCaretColor");
   w.AutoProperty<&InputField::enterEnds>("enterEnds");
   w.AutoProperty<&InputField::lineLimit>("lineLimit");
+  w.AutoProperty<&InputField::inputKind>("inputKind");
+  w.AutoProperty<&InputField::activatesOnSelect>("activatesOnSelect");
+  w.AutoProperty<&InputField::restoresOnEscape>("restoresOnEscape");
   w.AutoProperty<&InputField::keyboardKind>("keyboardKind");
   w.AutoProperty<&InputField::hideMobileInput>("hideMobileInput");
   w.Property<&InputField::isFocused>("isFocused");

@@ -308,6 +308,8 @@ static class UITests
         events.UpdateModules();
         Check.That(EventSystem.isFocused);
         Check.That(events.inputModule.inputOverride == null);
+        var module = (PointerInputModule)events.inputModule;
+        Check.That(module.ToString().Split('\n').Length == module.pointerCount + 1);
     }
 
     static void GraphicsAnswerFromScripts()
@@ -350,6 +352,12 @@ static class UITests
         indices[0] = 9;
         Check.Fails("Range", () => builder.AddStreams(vertices, indices));
         Check.Equal(builder.vertexCount, 6);
+        builder.AddVertex(new Vector3(1, 2, 3), new Color32(1, 2, 3, 4), new Vector2(), new Vector4(5, 6, 7, 8));
+        Check.Equal(builder.GetVertex(6).extra, new Vector4(5, 6, 7, 8));
+        builder.Dispose();
+        Check.Equal(builder.vertexCount, 0);
+        label.canvasRenderer.GetVertices(vertices);
+        Check.That(vertices.Count > 0 && vertices.Count % 4 == 0);
 
         Image image = (Image)button.targetGraphic;
         image.kind = Image.Kind.Filled;

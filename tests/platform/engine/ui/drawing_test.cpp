@@ -124,6 +124,9 @@ TEST_F(UIDrawingTest, ImagesStretchSliceTileAndFill) {
 TEST_F(UIDrawingTest, MasksClipFadeAndCull) {
   const auto outer = Add<RectMask>({100, 0, 100, 100});
   const auto inner = Add<RectMask>({50, 0, 100, 100}, outer);
+  outer->padding = {10, 0, 0, 20};
+  EXPECT_EQ(outer->canvasRect(), (Rect{-90, -150, 90, 80})) << "the canvas's middle is its origin";
+  outer->padding = {};
   const auto box = AddBox({-150, 0, 400, 100}, Color::white(), inner);
   std::vector<bool> culls;
   box->onCullStateChanged->AddListener([&](bool culled) { culls.push_back(culled); });

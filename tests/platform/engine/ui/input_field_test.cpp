@@ -173,5 +173,25 @@ TEST_F(InputFieldTest, TheCaretTakesItsOwnColourAndAWidthWithinBounds) {
   EXPECT_EQ(field->label->text(), "abc");
 }
 
+TEST_F(InputFieldTest, EscapeMayKeepTheTextAndSelectingNeedNotStartTheEditing) {
+  field->restoresOnEscape = false;
+  Type("ab");
+  Tap({Escape});
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_FALSE(field->wasCanceled() || field->isFocused());
+
+  field->inputKind = InputField::InputKind::Password;
+  field->activatesOnSelect = false;
+  const Ref<EventSystem> system = EventSystem::current();
+  system->Select(nullptr);
+  system->Select(field->gameObject());
+  Settle();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(field->label->text(), "**");
+  EXPECT_EQ(system->lastSelectedObject(), nullptr);
+  field->Activate();
+  EXPECT_TRUE(field->isFocused());
+}
+
 }  // namespace
 }  // namespace kr

@@ -26,6 +26,11 @@ void CanvasRenderer::SetMesh(const Ref<Mesh>& mesh) {
   }
 }
 
+void CanvasRenderer::GetVertices(const ListRef<UIVertex>& into) const {
+  into->Clear();
+  for (const UIVertex& vertex : vertices_) into->Add(vertex);
+}
+
 void CanvasRenderer::Clear() {
   ++version_;
   SetVertices({});

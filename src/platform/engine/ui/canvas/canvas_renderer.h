@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/list.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/scene/component.h"
@@ -59,6 +60,8 @@ class CanvasRenderer : public Extends<CanvasRenderer, Component> {
   void setAlpha(float alpha) { tint.a = alpha; }
 
   const std::vector<UIVertex>& vertices() const { return vertices_; }
+  /// Copies its vertices into the list, replacing what it holds.
+  void GetVertices(const ListRef<UIVertex>& into) const;
   const std::vector<Part>& parts() const { return parts_; }
   /// Around the vertices and the origin.
   Rect bounds() const { return bounds_; }

@@ -15,6 +15,8 @@ class RectMask : public Extends<RectMask, UIBehaviour> {
 
   /// Its rectangle without the padding.
   Rect localClipRect() const;
+  /// The same in the space of its root canvas, as it clips; its own rectangle without a canvas.
+  Rect canvasRect() const;
   /// Pointers reach what it masks only inside its rectangle.
   bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& camera) const;
 

@@ -72,6 +72,7 @@ void EventSystem::Select(const Ref<GameObject>& object, const Ref<EventData>& ca
       if (outer) selecting = false;
     }
   } done{selecting_, outer};
+  lastSelected_ = selected_;
   EventDispatch::Execute(std::exchange(selected_, nullptr), EventKind::Deselect, event);
   if (selected_) return;
   selected_ = next;
@@ -140,6 +141,7 @@ void EventSystem::Update() {
 void EventSystem::DropReferences() {
   firstSelectedObject = nullptr;
   selected_ = nullptr;
+  lastSelected_ = nullptr;
   activeModule_ = nullptr;
   Super::DropReferences();
 }

@@ -25,6 +25,8 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
   /// What receives the keyboard's events.
   Ref<GameObject> selectedObject() const { return selected_; }
+  /// What was selected before the present selection.
+  Ref<GameObject> lastSelectedObject() const { return lastSelected_; }
   /// Sends deselect to the old object, then select to the new one, which may be null.
   void Select(const Ref<GameObject>& object, const Ref<EventData>& cause = nullptr);
 
@@ -59,6 +61,7 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
  private:
   Ref<GameObject> selected_;
+  Ref<GameObject> lastSelected_;
   /// The module that was last activated; it is deactivated when another takes over.
   Ref<InputModule> activeModule_;
   bool selecting_ = false;

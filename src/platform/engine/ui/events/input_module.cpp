@@ -11,6 +11,10 @@ Ref<InputSource> InputModule::source() {
   return gameObject()->GetOrAddComponent<InputSource>();
 }
 
+String InputModule::ToString() const {
+  return String(GetType().name());
+}
+
 Ref<EventSystem> InputModule::eventSystem() const {
   return gameObject()->GetComponent<EventSystem>();
 }

@@ -27,6 +27,8 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   virtual void DeactivateModule() { CancelGestures(); }
   /// Each frame, before the events are sent.
   virtual void UpdateModule() {}
+  /// What it follows, for a look from a debugger.
+  virtual String ToString() const;
 
   /// The override if there is one, else the source on the same object; one is added if there is
   /// none.

@@ -37,6 +37,15 @@ void PointerInputModule::CancelGestures() {
   for (const Ref<PointerEventData>& pointer : std::exchange(pointers_, {})) Remove(pointer);
 }
 
+String PointerInputModule::ToString() const {
+  std::string lines(std::string_view(GetType().name()));
+  for (const Ref<PointerEventData>& pointer : pointers_) {
+    lines += '\n';
+    lines += pointer->ToString().text();
+  }
+  return String(std::move(lines));
+}
+
 bool PointerInputModule::IsPointerOverObject(int pointerId) const {
   const Ref<PointerEventData> pointer = Find(pointerId);
   return pointer && pointer->currentRaycast.gameObject;

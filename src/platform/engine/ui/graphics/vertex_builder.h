@@ -28,6 +28,9 @@ class VertexBuilder : public Extends<VertexBuilder> {
   void AddVertex(Vector3 position, Color32 color, Vector2 uv) {
     AddVertex({position, color, uv, {}});
   }
+  void AddVertex(Vector3 position, Color32 color, Vector2 uv, Vector4 extra) {
+    AddVertex({position, color, uv, extra});
+  }
   void AddTriangle(int first, int second, int third);
   /// The triangles (0, 1, 2) and (2, 3, 0) over four new vertices.
   void AddQuad(std::span<const UIVertex, 4> corners);

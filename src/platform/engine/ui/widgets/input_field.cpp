@@ -50,6 +50,9 @@ void InputField::Reflect(MemberTable& members) {
   members.Field<&InputField::onSubmit>("onSubmit");
   members.Field<&InputField::enterEnds>("enterEnds");
   members.Field<&InputField::lineLimit>("lineLimit");
+  members.Field<&InputField::inputKind>("inputKind");
+  members.Field<&InputField::activatesOnSelect>("activatesOnSelect");
+  members.Field<&InputField::restoresOnEscape>("restoresOnEscape");
   members.Field<&InputField::caretWidth_>("caretWidth");
   members.Field<&InputField::caretColor_>("caretColor");
   members.Field<&InputField::customCaretColor>("customCaretColor");
@@ -126,7 +129,7 @@ void InputField::OnDrag(const Ref<PointerEventData>& event) {
 
 void InputField::OnSelect(const Ref<EventData>& event) {
   Super::OnSelect(event);
-  Activate();
+  if (activatesOnSelect) Activate();
 }
 
 void InputField::OnDeselect(const Ref<EventData>& event) {
@@ -183,7 +186,7 @@ void InputField::Commit(bool notify) {
 void InputField::Apply(const Keystroke& keystroke) {
   blinkStart_ = Time::unscaledTime();
   const KeyCode key = keystroke.key;
-  if (key == KeyCode::Escape) {
+  if (key == KeyCode::Escape && restoresOnEscape) {
     setText(textBeforeEditing_);
     wasCanceled_ = true;
   }
@@ -272,8 +275,8 @@ const TextGenerator& InputField::LayOut() {
 }
 
 std::u16string InputField::ShownText() const {
-  return content == Content::Password ? std::u16string(editor_.length(), asteriskChar)
-                                      : editor_.text();
+  const bool starred = content == Content::Password || inputKind == InputKind::Password;
+  return starred ? std::u16string(editor_.length(), asteriskChar) : editor_.text();
 }
 
 int InputField::ScrollToCaret() {

@@ -98,6 +98,16 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
   /// Blinks a second; 0 or less keeps the caret lit.
   float caretBlinkRate = 1;
+  /// Stars the text whatever the content; the phone's keyboard would also stop suggesting words.
+  enum class InputKind { Standard, AutoCorrect, Password };
+  friend constexpr TypeDecl DeclareType(InputKind) {
+    return DeclareEnum("Engine.UI.InputField+InputKind", Module::EngineUI, 2);
+  }
+  InputKind inputKind = InputKind::Standard;
+  /// Whether being selected, by the arrows or by a call, starts the editing.
+  bool activatesOnSelect = true;
+  /// Whether Escape puts back the text from before the editing.
+  bool restoresOnEscape = true;
   /// What a password shows for each unit.
   char16_t asteriskChar = u'*';
   /// In units of the label; at least 1.

@@ -81,6 +81,7 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   SelectionState currentState() const { return state(); }
   bool IsHovered() const { return hovered_ && IsInteractable(); }
   bool IsPressed() const { return pressed_ && IsInteractable(); }
+  bool IsSelected() const { return selected_; }
   /// Forgets hovering and pressing and shows itself normal at once.
   void ClearState();
 
