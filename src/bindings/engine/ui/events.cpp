@@ -153,6 +153,7 @@ void Describe(Wrap<Raycaster>& w) {
 void Describe(Wrap<GraphicRaycaster>& w) {
   w.Method<&GraphicRaycaster::Raycast>("Raycast");
   w.Property<&GraphicRaycaster::eventCamera>("eventCamera");
+  w.Property<&GraphicRaycaster::sortOrderPriority>("sortOrderPriority");
   w.Property<&GraphicRaycaster::renderOrderPriority>("renderOrderPriority");
   w.AutoProperty<&GraphicRaycaster::ignoreReversedGraphics>("ignoreReversedGraphics");
   w.AutoProperty<&GraphicRaycaster::blockingObjects>("blockingObjects");

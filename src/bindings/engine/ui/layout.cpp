@@ -73,6 +73,10 @@ void Describe(Wrap<LinearLayoutGroup>& w) {
   w.Property<&LinearLayoutGroup::spacing, &LinearLayoutGroup::setSpacing>("spacing");
   w.Property<&LinearLayoutGroup::reverseArrangement, &LinearLayoutGroup::setReverseArrangement>(
       "reverseArrangement");
+  w.Property<&LinearLayoutGroup::childScalesWidth, &LinearLayoutGroup::setChildScalesWidth>(
+      "childScalesWidth");
+  w.Property<&LinearLayoutGroup::childScalesHeight, &LinearLayoutGroup::setChildScalesHeight>(
+      "childScalesHeight");
   w.Property<&LinearLayoutGroup::controlsWidth, &LinearLayoutGroup::setControlsWidth>(
       "controlsWidth");
   w.Property<&LinearLayoutGroup::controlsHeight, &LinearLayoutGroup::setControlsHeight>(

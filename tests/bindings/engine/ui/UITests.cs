@@ -285,7 +285,7 @@ static class UITests
         Raycaster raycaster = hits[0].raycaster;
         Check.That(raycaster.rootRaycaster == raycaster);
         Check.Equal(raycaster.renderOrderPriority, 0);
-        Check.Equal(raycaster.sortOrderPriority, int.MinValue);
+        Check.Equal(raycaster.sortOrderPriority, 0);
         ((GraphicRaycaster)raycaster).ignoreReversedGraphics = false;
         Check.That(!((GraphicRaycaster)raycaster).ignoreReversedGraphics);
 

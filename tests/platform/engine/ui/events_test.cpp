@@ -322,7 +322,7 @@ TEST_F(EventsTest, ARaycasterOfHigherPriorityGoesBeforeDeeperHits) {
   EXPECT_EQ(hits->Get(0).gameObject, button->gameObject());
   EXPECT_EQ(canvas->GetComponent<GraphicRaycaster>()->renderOrderPriority(), 0);
 
-  claim->priority = 0;
+  claim->priority = 1;
   events->RaycastAll(pointer, hits);
   EXPECT_EQ(hits->Get(0).gameObject, claim->gameObject());
 }

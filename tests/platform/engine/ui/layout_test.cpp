@@ -194,12 +194,19 @@ TEST_F(LayoutTest, AGridStartsAtItsCornerAndFillsAlongItsAxis) {
 TEST_F(LayoutTest, ARowMayRunTheOtherWay) {
   const auto row = Add<HorizontalLayoutGroup>({0, 0, 100, 50});
   const auto first = AddElement(row, {20, 20, 0});
-  AddElement(row, {30, 30, 0});
+  const auto second = AddElement(row, {30, 30, 0});
   row->setReverseArrangement(true);
   Step();
   EXPECT_EQ(ScreenRectOf(first).x, 30);
   EXPECT_EQ(LayoutRebuilder::GetPreferredWidth(row->rectTransform()), 50);
   EXPECT_EQ(LayoutRebuilder::GetPreferredHeight(first->rectTransform()), 20);
+
+  row->setReverseArrangement(false);
+  row->setChildScalesWidth(true);
+  first->transform()->setLocalScale({2, 1, 1});
+  Step();
+  EXPECT_EQ(ScreenRectOf(first), (Rect{0, 30, 40, 20}));
+  EXPECT_EQ(ScreenRectOf(second).x, 40);
 }
 
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextWithinOneFrame) {

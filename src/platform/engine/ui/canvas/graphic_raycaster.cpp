@@ -1,5 +1,8 @@
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/service.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
@@ -75,6 +78,17 @@ Ref<Camera> GraphicRaycaster::eventCamera() const {
   const Ref<Canvas> canvas = GetComponent<Canvas>();
   if (!canvas || canvas->isOverlay()) return nullptr;
   return canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+}
+
+int GraphicRaycaster::sortOrderPriority() const {
+  const Ref<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isOverlay()) return kNoPriority;
+  // An inner canvas that is not sorted by itself is drawn as part of its root's layer.
+  const Ref<Canvas> sorted = canvas->overrideSorting ? canvas : canvas->rootCanvas();
+  constexpr int kOrders = 1 << 16;
+  const int order = std::clamp(sorted->sortingOrder, -kOrders / 2, kOrders / 2 - 1);
+  const int64_t key = static_cast<int64_t>(sorted->sortingLayerValue()) * kOrders + order;
+  return static_cast<int>(std::clamp<int64_t>(key, kNoPriority + 1, INT_MAX));
 }
 
 int GraphicRaycaster::renderOrderPriority() const {

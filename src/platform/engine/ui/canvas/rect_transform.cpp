@@ -52,9 +52,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::PlaceOnAxis(int axis, float inset, float size) {
+  PlaceScaledOnAxis(axis, inset, size, 1);
+}
+
+void RectTransform::PlaceScaledOnAxis(int axis, float inset, float size, float scale) {
+  const float extent = size * scale;
   anchorMin_[axis] = anchorMax_[axis] = static_cast<float>(axis);
   sizeOffset_[axis] = size;
-  anchoredPosition_[axis] = (axis == 0 ? inset : -inset - size) + size * pivot_[axis];
+  anchoredPosition_[axis] = (axis == 0 ? inset : -inset - extent) + extent * pivot_[axis];
 }
 
 void RectTransform::PlaceFromEdge(RectEdge edge, float inset, float size) {

@@ -59,6 +59,9 @@ class RectTransform : public Extends<RectTransform, Transform> {
   void SetSizeOnAxis(int axis, float size) { sizeOffset_[axis] = size - anchorSpan()[axis]; }
   /// Anchors it to the parent's left or top edge, `inset` away from it.
   void PlaceOnAxis(int axis, float inset, float size);
+  /// The same for one whose local scale on that axis is `scale`: it covers `size * scale` of
+  /// the parent from `inset` on.
+  void PlaceScaledOnAxis(int axis, float inset, float size, float scale);
   /// Makes it cover its parent, whatever size that takes.
   /// Anchors to one side of the parent, `inset` in from it, and `size` long across it.
   void PlaceFromEdge(RectEdge edge, float inset, float size);

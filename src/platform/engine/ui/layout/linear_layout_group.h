@@ -29,6 +29,12 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool reverseArrangement() const { return reverseArrangement_; }
   void setReverseArrangement(bool reverse) { SetLayoutField(reverseArrangement_, reverse); }
 
+  /// Whether a child's local scale counts: its request and the room it takes are scaled.
+  bool childScalesWidth() const { return childScalesWidth_; }
+  void setChildScalesWidth(bool scales) { SetLayoutField(childScalesWidth_, scales); }
+  bool childScalesHeight() const { return childScalesHeight_; }
+  void setChildScalesHeight(bool scales) { SetLayoutField(childScalesHeight_, scales); }
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override { Request(1, TotalRequest(1)); }
   void SetLayoutHorizontal() override { Arrange(0); }
@@ -39,6 +45,7 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
 
  private:
   bool Controls(int axis) const { return axis == 0 ? controlsWidth_ : controlsHeight_; }
+  float ScaleOf(const RectTransform& child, int axis) const;
   SizeRequest ChildRequest(const RectTransform& child, int axis) const;
   SizeRequest TotalRequest(int axis) const;
   void Arrange(int axis) { axis == mainAxis_ ? ArrangeAlong(axis) : ArrangeAcross(axis); }
@@ -53,6 +60,8 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool expandsWidth_ = false;
   bool expandsHeight_ = false;
   bool reverseArrangement_ = false;
+  bool childScalesWidth_ = false;
+  bool childScalesHeight_ = false;
 };
 
 /// A row, from left to right.
