@@ -79,6 +79,7 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::isOverlay>("isOverlay");
   w.Property<&Canvas::scaleFactor, &Canvas::setScaleFactor>("scaleFactor");
   w.Property<&Canvas::pixelSize>("pixelSize");
+  w.Property<&Canvas::renderingDisplaySize>("renderingDisplaySize");
   w.AutoProperty<&Canvas::sortingOrder>("sortingOrder");
   w.AutoProperty<&Canvas::overrideSorting>("overrideSorting");
   w.Property<&Canvas::sortingLayerName, &Canvas::setSortingLayerName>("sortingLayerName");
@@ -112,6 +113,7 @@ void Describe(Wrap<CanvasRenderer>& w) {
   w.Constructor<>();
   w.Method<&CanvasRenderer::SetGeometry>("SetGeometry");
   w.Method<&CanvasRenderer::SetMesh>("SetMesh");
+  w.Method<&CanvasRenderer::SetQuads>("SetVertices");
   w.Method<&CanvasRenderer::Clear>("Clear");
   w.Method<Overload<int, const Ref<Material>&, const Ref<Texture>&>(&CanvasRenderer::SetMaterial)>(
       "SetMaterial");

@@ -110,8 +110,11 @@ void Describe(Wrap<InputSource>& w) {
   w.Method<&InputSource::WasKeyPressed>("WasKeyPressed");
   w.Method<&InputSource::IsMouseButtonHeld>("IsMouseButtonHeld");
   w.Method<&InputSource::IsKeyHeld>("IsKeyHeld");
+  w.Method<&InputSource::GetAxisRaw>("GetAxisRaw");
+  w.Method<&InputSource::GetButtonDown>("GetButtonDown");
   w.Property<&InputSource::mousePresent>("mousePresent");
   w.Property<&InputSource::multiTouchEnabled>("multiTouchEnabled");
+  w.Property<&InputSource::touchSupported>("touchSupported");
   w.Property<&InputSource::typedText>("typedText");
   w.Property<&InputSource::mousePosition>("mousePosition");
   w.Property<&InputSource::scrollDelta>("scrollDelta");
@@ -130,6 +133,7 @@ void Describe(Wrap<InputModule>& w) {
   w.Method<&InputModule::ToString>("ToString");
   w.Property<&InputModule::source>("source");
   w.AutoProperty<&InputModule::inputOverride>("inputOverride");
+  w.Property<&InputModule::eventSystem>("eventSystem");
 }
 
 void Describe(Wrap<PointerInputModule>& w) {

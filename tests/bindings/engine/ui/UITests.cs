@@ -461,4 +461,23 @@ static class UITests
         Check.Equal(other.tooltip, "tip");
         Check.Equal(GuiContent.none.text, "");
     }
+
+    static void ReadTheHeldArrow()
+    {
+        InputSource source = EventSystem.current.inputModule.source;
+        Check.Equal(source.GetAxisRaw("Horizontal"), 1f);
+        Check.Equal(source.GetAxisRaw("Vertical"), 0f);
+        Check.Equal(source.GetAxisRaw("Nonsense"), 0f);
+        Check.That(!source.GetButtonDown("Cancel") && source.touchSupported);
+        Check.That(EventSystem.current.inputModule.eventSystem == EventSystem.current);
+
+        Canvas canvas = column.GetComponentInParent(typeof(Canvas)) as Canvas;
+        Check.Equal(canvas.renderingDisplaySize, new Vector2(400, 300));
+        var quads = new List_UIVertex();
+        for (int i = 0; i < 6; ++i) quads.Add(new UIVertex());
+        CanvasRenderer renderer = label.canvasRenderer;
+        renderer.SetVertices(quads);
+        renderer.GetVertices(quads);
+        Check.Equal(quads.Count, 4);
+    }
 }

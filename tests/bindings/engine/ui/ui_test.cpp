@@ -98,6 +98,13 @@ TEST_F(UIScripts, GuiEventsUtilitiesAndContentAnswerScripts) {
   Run("UITests.ReadTheKeysAsGuiEvents");
 }
 
+TEST_F(UIScripts, InputSourcesReadAxesAndButtonsFromKeys) {
+  InputInjector::PressKey(KeyCode::Right);
+  Step();
+  Run("UITests.ReadTheHeldArrow");
+  InputInjector::ReleaseKey(KeyCode::Right);
+}
+
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {
   Run("UITests.Misuse");
 }

@@ -5,6 +5,7 @@
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/textures/render_texture.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
@@ -90,6 +91,14 @@ void Canvas::setSortingLayerName(const String& name) {
 
 Vector2 Canvas::pixelSize() {
   if (!isOverlay() && worldCamera()) return worldCamera()->pixelRect().size();
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Vector2 Canvas::renderingDisplaySize() {
+  const Ref<Camera> camera = isOverlay() ? nullptr : worldCamera();
+  if (const Ref<RenderTexture> target = camera ? camera->targetTexture : nullptr) {
+    return {static_cast<float>(target->width()), static_cast<float>(target->height())};
+  }
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 

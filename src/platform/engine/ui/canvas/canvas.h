@@ -62,6 +62,8 @@ class Canvas : public Extends<Canvas, Behaviour> {
   void setScaleFactor(float factor);
   /// The size in pixels of what it covers: the screen or its camera's view.
   Vector2 pixelSize();
+  /// The size in pixels of the display it is drawn on: the screen, or its camera's target.
+  Vector2 renderingDisplaySize();
 
   /// Gives a root canvas that is not in world space the pose and size that its mode asks for.
   void FitToView();

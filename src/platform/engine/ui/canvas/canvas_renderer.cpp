@@ -26,6 +26,15 @@ void CanvasRenderer::SetMesh(const Ref<Mesh>& mesh) {
   }
 }
 
+void CanvasRenderer::SetQuads(const ListRef<UIVertex>& quads) {
+  VertexBuilder geometry;
+  const std::span<const UIVertex> vertices = quads->span();
+  for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+    geometry.AddQuad(vertices.subspan(i).first<4>());
+  }
+  SetGeometry(geometry);
+}
+
 void CanvasRenderer::GetVertices(const ListRef<UIVertex>& into) const {
   into->Clear();
   for (const UIVertex& vertex : vertices_) into->Add(vertex);

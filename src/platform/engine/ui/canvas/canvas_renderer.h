@@ -32,6 +32,8 @@ class CanvasRenderer : public Extends<CanvasRenderer, Component> {
   /// Each takes a copy; a mesh gives a part for each of its sub-meshes. Materials stay as they are.
   void SetGeometry(const VertexBuilder& geometry);
   void SetMesh(const Ref<Mesh>& mesh);
+  /// Every four vertices make a quad, as a graphic makes them; a last incomplete one is dropped.
+  void SetQuads(const ListRef<UIVertex>& quads);
   void Clear();
 
   void SetMaterial(int part, const Ref<Material>& material, const Ref<Texture>& texture);

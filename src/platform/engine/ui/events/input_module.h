@@ -35,9 +35,10 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   Ref<InputSource> source();
   /// A source to read in place of the object's own, such as one that a test or a replay feeds.
   Ref<InputSource> inputOverride;
+  /// The event system on the same object, which it sends the events for.
+  Ref<EventSystem> eventSystem() const;
 
  protected:
-  Ref<EventSystem> eventSystem() const;
   void OnDisable() override { CancelGestures(); }
 };
 
