@@ -8,11 +8,38 @@ namespace {
 
 void Describe(Wrap<GuiEvent>& w) {
   w.Constructor<>();
-  w.Property<&GuiEvent::current>("current");
+  w.Constructor<const Ref<GuiEvent>&>();
+  w.Method<&GuiEvent::Use>("Use");
+  w.Method<&GuiEvent::GetTypeForControl>("GetTypeForControl");
+  w.Method<&GuiEvent::ToString>("ToString");
+  w.Static<&GuiEvent::PopEvent>("PopEvent");
+  w.Static<&GuiEvent::GetEventCount>("GetEventCount");
+  w.Static<&GuiEvent::KeyboardEvent>("KeyboardEvent");
+  w.Property<&GuiEvent::current, &GuiEvent::setCurrent>("current");
   w.Property<&GuiEvent::isPointerDown>("isPointerDown");
+  w.Property<&GuiEvent::isKey>("isKey");
+  w.Property<&GuiEvent::isMouse>("isMouse");
+  w.Property<&GuiEvent::isScrollWheel>("isScrollWheel");
+  w.Property<&GuiEvent::rawKind>("rawKind");
+  w.Property<&GuiEvent::shift, &GuiEvent::setShift>("shift");
+  w.Property<&GuiEvent::control, &GuiEvent::setControl>("control");
+  w.Property<&GuiEvent::alt, &GuiEvent::setAlt>("alt");
+  w.Property<&GuiEvent::command, &GuiEvent::setCommand>("command");
+  w.Property<&GuiEvent::capsLock, &GuiEvent::setCapsLock>("capsLock");
+  w.Property<&GuiEvent::functionKey, &GuiEvent::setFunctionKey>("functionKey");
+  w.Property<&GuiEvent::actionKey>("actionKey");
   w.AutoProperty<&GuiEvent::kind>("kind");
   w.AutoProperty<&GuiEvent::position>("position");
+  w.AutoProperty<&GuiEvent::delta>("delta");
   w.AutoProperty<&GuiEvent::scrollDelta>("scrollDelta");
+  w.AutoProperty<&GuiEvent::button>("button");
+  w.AutoProperty<&GuiEvent::modifiers>("modifiers");
+  w.AutoProperty<&GuiEvent::clickCount>("clickCount");
+  w.AutoProperty<&GuiEvent::character>("character");
+  w.AutoProperty<&GuiEvent::keyCode>("keyCode");
+  w.AutoProperty<&GuiEvent::commandName>("commandName");
+  w.AutoProperty<&GuiEvent::pointerKind>("pointerKind");
+  w.AutoProperty<&GuiEvent::displayIndex>("displayIndex");
 }
 
 void Describe(Wrap<GuiContent>& w) {
@@ -21,6 +48,9 @@ void Describe(Wrap<GuiContent>& w) {
   w.Constructor<const String&>();
   w.Constructor<const Ref<Texture>&>();
   w.Constructor<const String&, const Ref<Texture>&, const String&>();
+  w.Constructor<const String&, const String&>();
+  w.Constructor<const Ref<GuiContent>&>();
+  w.Property<&GuiContent::none>("none");
   w.AutoProperty<&GuiContent::text>("text");
   w.AutoProperty<&GuiContent::image>("image");
   w.AutoProperty<&GuiContent::tooltip>("tooltip");
@@ -29,8 +59,19 @@ void Describe(Wrap<GuiContent>& w) {
 void Describe(Wrap<GuiUtility>& w) {
   w.Static<&GuiUtility::ScreenToGuiPoint>("ScreenToGuiPoint");
   w.Static<&GuiUtility::GuiToScreenPoint>("GuiToScreenPoint");
+  w.Static<&GuiUtility::ScreenToGuiRect>("ScreenToGuiRect");
+  w.Static<&GuiUtility::GuiToScreenRect>("GuiToScreenRect");
+  w.Static<&GuiUtility::AlignRectToDevice>("AlignRectToDevice");
+  w.Static<Overload<GuiFocus>(&GuiUtility::GetControlId)>("GetControlId");
+  w.Static<Overload<int, GuiFocus>(&GuiUtility::GetControlId)>("GetControlId");
+  w.Static<Overload<int, GuiFocus, Rect>(&GuiUtility::GetControlId)>("GetControlId");
+  w.Static<&GuiUtility::HasKeyFocus>("HasKeyFocus");
+  w.Static<&GuiUtility::ExitGui>("ExitGui");
   w.Static<&GuiUtility::GetStateObject>("GetStateObject");
   w.Static<&GuiUtility::FindStateObject>("FindStateObject");
+  w.Property<&GuiUtility::hotControl, &GuiUtility::setHotControl>("hotControl");
+  w.Property<&GuiUtility::keyboardControl, &GuiUtility::setKeyboardControl>("keyboardControl");
+  w.Property<&GuiUtility::systemCopyBuffer, &GuiUtility::setSystemCopyBuffer>("systemCopyBuffer");
 }
 
 }  // namespace

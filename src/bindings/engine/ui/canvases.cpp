@@ -2,6 +2,7 @@
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/rendering/textures/texture.h"
 #include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/canvas/canvas_group.h"
 #include "platform/engine/ui/canvas/canvas_renderer.h"
@@ -30,6 +31,8 @@ void Describe(Wrap<RectTransform>& w) {
   w.Property<&RectTransform::pivot, &RectTransform::setPivot>("pivot");
   w.Property<&RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition>(
       "anchoredPosition");
+  w.Property<&RectTransform::anchoredPosition3D, &RectTransform::setAnchoredPosition3D>(
+      "anchoredPosition3D");
   w.Property<&RectTransform::sizeOffset, &RectTransform::setSizeOffset>("sizeOffset");
   w.Property<&RectTransform::offsetMin, &RectTransform::setOffsetMin>("offsetMin");
   w.Property<&RectTransform::offsetMax, &RectTransform::setOffsetMax>("offsetMax");
@@ -42,8 +45,17 @@ void Describe(Wrap<RectTransform>& w) {
 void Describe(Wrap<RectUtility>& w) {
   w.Static<&RectUtility::ScreenToWorldPoint>("ScreenToWorldPoint");
   w.Static<&RectUtility::ScreenToLocalPoint>("ScreenToLocalPoint");
-  w.Static<&RectUtility::ContainsScreenPoint>("ContainsScreenPoint");
+  w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&>(
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
+  w.Static("ContainsScreenPoint", [](const Ref<RectTransform>& rect, Vector2 screenPoint) {
+    return RectUtility::ContainsScreenPoint(rect, screenPoint, nullptr);
+  });
+  w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&, Vector4>(
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
   w.Static<&RectUtility::WorldToScreenPoint>("WorldToScreenPoint");
+  w.Static<&RectUtility::ScreenPointToRay>("ScreenPointToRay");
+  w.Static<&RectUtility::PixelAdjustPoint>("PixelAdjustPoint");
+  w.Static<&RectUtility::PixelAdjustRect>("PixelAdjustRect");
   w.Static<&RectUtility::BoundsIn>("BoundsIn");
   w.Static<&RectUtility::FlipLayoutOnAxis>("FlipLayoutOnAxis");
   w.Static<&RectUtility::FlipLayoutAxes>("FlipLayoutAxes");
@@ -67,6 +79,7 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::isOverlay>("isOverlay");
   w.Property<&Canvas::scaleFactor, &Canvas::setScaleFactor>("scaleFactor");
   w.Property<&Canvas::pixelSize>("pixelSize");
+  w.Property<&Canvas::renderingDisplaySize>("renderingDisplaySize");
   w.AutoProperty<&Canvas::sortingOrder>("sortingOrder");
   w.AutoProperty<&Canvas::overrideSorting>("overrideSorting");
   w.Property<&Canvas::sortingLayerName, &Canvas::setSortingLayerName>("sortingLayerName");
@@ -74,6 +87,14 @@ void Describe(Wrap<Canvas>& w) {
   w.Property<&Canvas::pixelPerfect, &Canvas::setPixelPerfect>("pixelPerfect");
   w.AutoProperty<&Canvas::planeDistance>("planeDistance");
   w.AutoProperty<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
+  w.Property<&Canvas::defaultMaterial>("defaultMaterial");
+  w.Property<&Canvas::splitAlphaMaterial>("splitAlphaMaterial");
+  w.Property<&Canvas::renderOrder>("renderOrder");
+  w.Property<&Canvas::sortingLayerValue>("sortingLayerValue");
+  w.AutoProperty<&Canvas::targetDisplay>("targetDisplay");
+  w.AutoProperty<&Canvas::overridePixelPerfect>("overridePixelPerfect");
+  w.AutoProperty<&Canvas::extraShaderChannels>("extraShaderChannels");
+  w.AutoProperty<&Canvas::sortingGridSize>("sortingGridSize");
   w.Event<&Canvas::preWillRender>("preWillRender");
   w.Event<&Canvas::willRender>("willRender");
 }
@@ -81,6 +102,7 @@ void Describe(Wrap<Canvas>& w) {
 void Describe(Wrap<CanvasGroup>& w) {
   w.Constructor<>();
   w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction");
+  w.Method<&CanvasGroup::IsRaycastLocationValid>("IsRaycastLocationValid");
   w.Property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>("alpha");
   w.AutoProperty<&CanvasGroup::interactable>("interactable");
   w.AutoProperty<&CanvasGroup::blocksRaycasts>("blocksRaycasts");
@@ -91,18 +113,39 @@ void Describe(Wrap<CanvasRenderer>& w) {
   w.Constructor<>();
   w.Method<&CanvasRenderer::SetGeometry>("SetGeometry");
   w.Method<&CanvasRenderer::SetMesh>("SetMesh");
+  w.Method<&CanvasRenderer::SetQuads>("SetVertices");
   w.Method<&CanvasRenderer::Clear>("Clear");
-  w.Method<&CanvasRenderer::SetMaterial>("SetMaterial");
+  w.Method<Overload<int, const Ref<Material>&, const Ref<Texture>&>(&CanvasRenderer::SetMaterial)>(
+      "SetMaterial");
+  w.Method<Overload<int, const Ref<Material>&>(&CanvasRenderer::SetMaterial)>("SetMaterial");
   w.Method<&CanvasRenderer::GetMaterial>("GetMaterial");
+  w.Method<&CanvasRenderer::SetTexture>("SetTexture");
+  w.Method<&CanvasRenderer::GetTexture>("GetTexture");
+  w.Method<&CanvasRenderer::SetPopMaterial>("SetPopMaterial");
+  w.Method<&CanvasRenderer::GetPopMaterial>("GetPopMaterial");
+  w.Method<&CanvasRenderer::ClipToRect>("ClipToRect");
+  w.Method<&CanvasRenderer::StopClipping>("StopClipping");
+  w.Method<&CanvasRenderer::GetInheritedAlpha>("GetInheritedAlpha");
+  w.Method<&CanvasRenderer::GetVertices>("GetVertices");
   w.Property<&CanvasRenderer::bounds>("bounds");
   w.AutoProperty<&CanvasRenderer::tint>("tint");
   w.AutoProperty<&CanvasRenderer::culled>("culled");
   w.AutoProperty<&CanvasRenderer::clipSoftness>("clipSoftness");
   w.Property("isClipped", [](const CanvasRenderer& self) { return self.clipRect.has_value(); });
+  w.Property<&CanvasRenderer::partCount, &CanvasRenderer::setPartCount>("partCount");
+  w.Property<&CanvasRenderer::popPartCount, &CanvasRenderer::setPopPartCount>("popPartCount");
+  w.Property<&CanvasRenderer::alpha, &CanvasRenderer::setAlpha>("alpha");
+  w.AutoProperty<&CanvasRenderer::alphaTexture>("alphaTexture");
+  w.AutoProperty<&CanvasRenderer::cullTransparentMesh>("cullTransparentMesh");
+  w.Property<&CanvasRenderer::hasMoved>("hasMoved");
+  w.Property<&CanvasRenderer::absoluteDepth>("absoluteDepth");
+  w.Property<&CanvasRenderer::relativeDepth>("relativeDepth");
 }
 
 void Describe(Wrap<RectMask>& w) {
+  w.Method<&RectMask::IsRaycastLocationValid>("IsRaycastLocationValid");
   w.Property<&RectMask::localClipRect>("localClipRect");
+  w.Property<&RectMask::canvasRect>("canvasRect");
   w.AutoProperty<&RectMask::padding>("padding");
   w.AutoProperty<&RectMask::softness>("softness");
 }

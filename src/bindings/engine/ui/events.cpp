@@ -34,11 +34,12 @@ void Describe(Wrap<EventData>& w) {
   w.Constructor<const Ref<EventSystem>&>();
   w.Property<&EventData::eventSystem>("eventSystem");
   w.Property<&EventData::selectedObject>("selectedObject");
+  w.Property<&EventData::currentInputModule>("currentInputModule");
 }
 
 void Describe(Wrap<AxisEventData>& w) {
   w.Constructor<const Ref<EventSystem>&>();
-  w.Property<&AxisEventData::moveVector>("moveVector");
+  w.Property<&AxisEventData::moveVector, &AxisEventData::setMoveVector>("moveVector");
   w.AutoProperty<&AxisEventData::direction>("direction");
 }
 
@@ -46,6 +47,8 @@ void Describe(Wrap<PointerEventData>& w) {
   w.Constructor<const Ref<EventSystem>&>();
   w.Method<&PointerEventData::IsPointerMoving>("IsPointerMoving");
   w.Method<&PointerEventData::IsScrolling>("IsScrolling");
+  w.Method<&PointerEventData::ToString>("ToString");
+  w.Property<&PointerEventData::enterObject>("enterObject");
   w.Property<&PointerEventData::currentCamera>("currentCamera");
   w.Property<&PointerEventData::pressCamera>("pressCamera");
   w.AutoProperty<&PointerEventData::pointerId>("pointerId");
@@ -63,6 +66,15 @@ void Describe(Wrap<PointerEventData>& w) {
   w.AutoProperty<&PointerEventData::pressedObject>("pressedObject");
   w.AutoProperty<&PointerEventData::clickObject>("clickObject");
   w.AutoProperty<&PointerEventData::draggedObject>("draggedObject");
+  w.AutoProperty<&PointerEventData::rawPressedObject>("rawPressedObject");
+  w.AutoProperty<&PointerEventData::lastPressedObject>("lastPressedObject");
+  w.AutoProperty<&PointerEventData::eligibleForClick>("eligibleForClick");
+  w.AutoProperty<&PointerEventData::clickTime>("clickTime");
+  w.AutoProperty<&PointerEventData::pressure>("pressure");
+  w.AutoProperty<&PointerEventData::radius>("radius");
+  w.AutoProperty<&PointerEventData::altitudeAngle>("altitudeAngle");
+  w.AutoProperty<&PointerEventData::azimuthAngle>("azimuthAngle");
+  w.Property<&PointerEventData::tilt>("tilt");
   w.Property("hovered",
              [](const PointerEventData& self) { return Array<Ref<GameObject>>::Of(self.hovered); });
 }
@@ -96,7 +108,14 @@ void Describe(Wrap<InputSource>& w) {
   w.Method<&InputSource::WasMouseButtonReleased>("WasMouseButtonReleased");
   w.Method<&InputSource::GetTouch>("GetTouch");
   w.Method<&InputSource::WasKeyPressed>("WasKeyPressed");
+  w.Method<&InputSource::IsMouseButtonHeld>("IsMouseButtonHeld");
+  w.Method<&InputSource::IsKeyHeld>("IsKeyHeld");
+  w.Method<&InputSource::GetAxisRaw>("GetAxisRaw");
+  w.Method<&InputSource::GetButtonDown>("GetButtonDown");
   w.Property<&InputSource::mousePresent>("mousePresent");
+  w.Property<&InputSource::multiTouchEnabled>("multiTouchEnabled");
+  w.Property<&InputSource::touchSupported>("touchSupported");
+  w.Property<&InputSource::typedText>("typedText");
   w.Property<&InputSource::mousePosition>("mousePosition");
   w.Property<&InputSource::scrollDelta>("scrollDelta");
   w.Property<&InputSource::touchCount>("touchCount");
@@ -106,23 +125,43 @@ void Describe(Wrap<InputModule>& w) {
   w.Method<&InputModule::Process>("Process").Abstract();
   w.Method<&InputModule::CancelGestures>("CancelGestures");
   w.Method<&InputModule::IsPointerOverObject>("IsPointerOverObject");
+  w.Method<&InputModule::IsModuleSupported>("IsModuleSupported");
+  w.Method<&InputModule::ShouldActivateModule>("ShouldActivateModule");
+  w.Method<&InputModule::ActivateModule>("ActivateModule");
+  w.Method<&InputModule::DeactivateModule>("DeactivateModule");
+  w.Method<&InputModule::UpdateModule>("UpdateModule");
+  w.Method<&InputModule::ToString>("ToString");
   w.Property<&InputModule::source>("source");
+  w.AutoProperty<&InputModule::inputOverride>("inputOverride");
+  w.Property<&InputModule::eventSystem>("eventSystem");
 }
 
 void Describe(Wrap<PointerInputModule>& w) {
   w.Method<&PointerInputModule::Process>("Process").Abstract();
   w.Method<&PointerInputModule::CancelGestures>("CancelGestures");
   w.Method<&PointerInputModule::IsPointerOverObject>("IsPointerOverObject");
+  w.Method<&PointerInputModule::GetPointer>("GetPointer");
+  w.Method<&PointerInputModule::ToString>("ToString");
+  w.Property<&PointerInputModule::pointerCount>("pointerCount");
 }
 
 void Describe(Wrap<Raycaster>& w) {
   w.Method<&Raycaster::Raycast>("Raycast").Abstract();
   w.Property<&Raycaster::eventCamera>("eventCamera").Abstract();
+  w.Method<&Raycaster::ToString>("ToString");
+  w.Property<&Raycaster::sortOrderPriority>("sortOrderPriority");
+  w.Property<&Raycaster::renderOrderPriority>("renderOrderPriority");
+  w.Property<&Raycaster::rootRaycaster>("rootRaycaster");
 }
 
 void Describe(Wrap<GraphicRaycaster>& w) {
   w.Method<&GraphicRaycaster::Raycast>("Raycast");
   w.Property<&GraphicRaycaster::eventCamera>("eventCamera");
+  w.Property<&GraphicRaycaster::sortOrderPriority>("sortOrderPriority");
+  w.Property<&GraphicRaycaster::renderOrderPriority>("renderOrderPriority");
+  w.AutoProperty<&GraphicRaycaster::ignoreReversedGraphics>("ignoreReversedGraphics");
+  w.AutoProperty<&GraphicRaycaster::blockingObjects>("blockingObjects");
+  w.AutoProperty<&GraphicRaycaster::blockingMask>("blockingMask");
 }
 
 void Describe(Wrap<EventSystem>& w) {
@@ -130,9 +169,15 @@ void Describe(Wrap<EventSystem>& w) {
   w.Method("Select", [](EventSystem& self, const Ref<GameObject>& object) { self.Select(object); });
   w.Method<&EventSystem::RaycastAll>("RaycastAll");
   w.Method<&EventSystem::IsPointerOverObject>("IsPointerOverObject");
-  w.Property<&EventSystem::current>("current");
+  w.Method("IsPointerOverObject",
+           [](const EventSystem& self) { return self.IsPointerOverObject(-1); });
+  w.Method<&EventSystem::ToString>("ToString");
+  w.Method<&EventSystem::UpdateModules>("UpdateModules");
+  w.Property<&EventSystem::isFocused>("isFocused");
+  w.Property<&EventSystem::current, &EventSystem::setCurrent>("current");
   w.Property<&EventSystem::inputModule>("inputModule");
   w.Property<&EventSystem::selectedObject>("selectedObject");
+  w.Property<&EventSystem::lastSelectedObject>("lastSelectedObject");
   w.Property<&EventSystem::alreadySelecting>("alreadySelecting");
   w.AutoProperty<&EventSystem::firstSelectedObject>("firstSelectedObject");
   w.AutoProperty<&EventSystem::dragThreshold>("dragThreshold");

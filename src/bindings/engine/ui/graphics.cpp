@@ -24,8 +24,10 @@ void Describe(Wrap<VertexBuilder>& w) {
   w.Constructor<>();
   w.Constructor<const Ref<Mesh>&>();
   w.Method<&VertexBuilder::Clear>("Clear");
+  w.Method<&VertexBuilder::Dispose>("Dispose");
   w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>("AddVertex");
+  w.Method<Overload<Vector3, Color32, Vector2, Vector4>(&VertexBuilder::AddVertex)>("AddVertex");
   w.Method<&VertexBuilder::AddTriangle>("AddTriangle");
   w.Method("AddQuad", [](VertexBuilder& self, const Array<UIVertex>& corners) {
     CheckRange(0, 4, corners.length());
@@ -36,6 +38,8 @@ void Describe(Wrap<VertexBuilder>& w) {
   w.Method<&VertexBuilder::SetVertex>("SetVertex");
   w.Method<&VertexBuilder::GetTriangleStream>("GetTriangleStream");
   w.Method<&VertexBuilder::AddTriangleStream>("AddTriangleStream");
+  w.Method<&VertexBuilder::GetStreams>("GetStreams");
+  w.Method<&VertexBuilder::AddStreams>("AddStreams");
   w.Method<&VertexBuilder::FillMesh>("FillMesh");
   w.Property<&VertexBuilder::vertexCount>("vertexCount");
   w.Property<&VertexBuilder::indexCount>("indexCount");
@@ -55,6 +59,10 @@ void Describe(Wrap<Graphic>& w) {
   w.Method<&Graphic::SetMaterialDirty>("SetMaterialDirty");
   w.Method<&Graphic::FadeTint>("FadeTint");
   w.Method<&Graphic::FadeAlpha>("FadeAlpha");
+  w.Method<&Graphic::FadeTo>("FadeTo");
+  w.Method<&Graphic::SetNativeSize>("SetNativeSize");
+  w.Method<&Graphic::PixelAdjustPoint>("PixelAdjustPoint");
+  w.Method<&Graphic::GetPixelAdjustedRect>("GetPixelAdjustedRect");
   w.Method<&Graphic::IsRaycastLocationValid>("IsRaycastLocationValid");
   DescribeDirtyCallback<&Graphic::onLayoutDirty>(w, "AddLayoutDirtyCallback",
                                                  "RemoveLayoutDirtyCallback");
@@ -72,6 +80,8 @@ void Describe(Wrap<Graphic>& w) {
   w.Property<&Graphic::canvas>("canvas");
   w.Property<&Graphic::canvasRenderer>("canvasRenderer");
   w.Property<&Graphic::rect>("rect");
+  w.Property<&Graphic::depth>("depth");
+  w.AutoProperty<&Graphic::raycastPadding>("raycastPadding");
 }
 
 void Describe(Wrap<MaskableGraphic>& w) {
@@ -83,6 +93,7 @@ void Describe(Wrap<MaskableGraphic>& w) {
 void Describe(Wrap<MeshEffect>& w) {
   w.Method<&MeshEffect::Modify>("Modify").Abstract();
   w.Method<&MeshEffect::ModifyMesh>("ModifyMesh");
+  w.Property<&MeshEffect::graphic>("graphic");
 }
 
 void Describe(Wrap<Image>& w) {
@@ -97,6 +108,13 @@ void Describe(Wrap<Image>& w) {
   w.Property<&Image::fillCenter, &Image::setFillCenter>("fillCenter");
   w.Property<&Image::fill, &Image::setFill>("fill");
   w.Property<&Image::fillAmount, &Image::setFillAmount>("fillAmount");
+  w.Property<&Image::fillOrigin, &Image::setFillOrigin>("fillOrigin");
+  w.Property<&Image::fillClockwise, &Image::setFillClockwise>("fillClockwise");
+  w.Property<&Image::pixelsPerUnitMultiplier, &Image::setPixelsPerUnitMultiplier>(
+      "pixelsPerUnitMultiplier");
+  w.AutoProperty<&Image::useSpriteMesh>("useSpriteMesh");
+  w.Property<&Image::hasBorder>("hasBorder");
+  w.Property<&Canvas::splitAlphaMaterial>("splitAlphaMaterial");
   w.AutoProperty<&Image::alphaHitTestMinimumThreshold>("alphaHitTestMinimumThreshold");
   w.Property<&Image::pixelsPerUnit>("pixelsPerUnit");
   w.Property<&Image::mainTexture>("mainTexture");
@@ -112,7 +130,9 @@ void Describe(Wrap<RawImage>& w) {
 }
 
 void Describe(Wrap<Text>& w) {
+  w.Method<&Text::FontTextureChanged>("FontTextureChanged");
   w.Method<&Text::GetGenerationSettings>("GetGenerationSettings");
+  w.Static<&Text::GetTextAnchorPivot>("GetTextAnchorPivot");
   RepeatLayoutInput(w);
   RepeatMaskableGraphic(w);
   w.Property<&Text::text, &Text::setText>("text");
@@ -123,6 +143,12 @@ void Describe(Wrap<Text>& w) {
   w.Property<&Text::lineSpacing, &Text::setLineSpacing>("lineSpacing");
   w.Property<&Text::wrap, &Text::setWrap>("wrap");
   w.Property<&Text::truncate, &Text::setTruncate>("truncate");
+  w.Property<&Text::horizontalOverflow, &Text::setHorizontalOverflow>("horizontalOverflow");
+  w.Property<&Text::verticalOverflow, &Text::setVerticalOverflow>("verticalOverflow");
+  w.Property<&Text::bestFit, &Text::setBestFit>("bestFit");
+  w.Property<&Text::bestFitMinSize, &Text::setBestFitMinSize>("bestFitMinSize");
+  w.Property<&Text::bestFitMaxSize, &Text::setBestFitMaxSize>("bestFitMaxSize");
+  w.Property<&Text::pixelsPerUnit>("pixelsPerUnit");
   w.Property<&Text::generator>("generator");
   w.Property<&Text::mainTexture>("mainTexture");
   RepeatLayoutSizes(w);

@@ -30,6 +30,12 @@ void Describe(Wrap<LayoutRebuilder>& w) {
   w.Static<&LayoutRebuilder::GetMinSize>("GetMinSize");
   w.Static<&LayoutRebuilder::GetPreferredSize>("GetPreferredSize");
   w.Static<&LayoutRebuilder::GetFlexibleSize>("GetFlexibleSize");
+  w.Static<&LayoutRebuilder::GetMinWidth>("GetMinWidth");
+  w.Static<&LayoutRebuilder::GetMinHeight>("GetMinHeight");
+  w.Static<&LayoutRebuilder::GetPreferredWidth>("GetPreferredWidth");
+  w.Static<&LayoutRebuilder::GetPreferredHeight>("GetPreferredHeight");
+  w.Static<&LayoutRebuilder::GetFlexibleWidth>("GetFlexibleWidth");
+  w.Static<&LayoutRebuilder::GetFlexibleHeight>("GetFlexibleHeight");
 }
 
 void Describe(Wrap<LayoutElement>& w) {
@@ -65,6 +71,12 @@ void Describe(Wrap<LinearLayoutGroup>& w) {
   DescribeSteps(w);
   DescribeAbstractSteps(w);
   w.Property<&LinearLayoutGroup::spacing, &LinearLayoutGroup::setSpacing>("spacing");
+  w.Property<&LinearLayoutGroup::reverseArrangement, &LinearLayoutGroup::setReverseArrangement>(
+      "reverseArrangement");
+  w.Property<&LinearLayoutGroup::childScalesWidth, &LinearLayoutGroup::setChildScalesWidth>(
+      "childScalesWidth");
+  w.Property<&LinearLayoutGroup::childScalesHeight, &LinearLayoutGroup::setChildScalesHeight>(
+      "childScalesHeight");
   w.Property<&LinearLayoutGroup::controlsWidth, &LinearLayoutGroup::setControlsWidth>(
       "controlsWidth");
   w.Property<&LinearLayoutGroup::controlsHeight, &LinearLayoutGroup::setControlsHeight>(
@@ -76,6 +88,8 @@ void Describe(Wrap<LinearLayoutGroup>& w) {
 
 void Describe(Wrap<GridLayoutGroup>& w) {
   DescribeSteps(w);
+  w.Property<&GridLayoutGroup::startCorner, &GridLayoutGroup::setStartCorner>("startCorner");
+  w.Property<&GridLayoutGroup::startAxis, &GridLayoutGroup::setStartAxis>("startAxis");
   w.Property<&GridLayoutGroup::cellSize, &GridLayoutGroup::setCellSize>("cellSize");
   w.Property<&GridLayoutGroup::spacing, &GridLayoutGroup::setSpacing>("spacing");
   w.Property<&GridLayoutGroup::constraint, &GridLayoutGroup::setConstraint>("constraint");

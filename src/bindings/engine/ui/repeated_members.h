@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 #include "bindings/wrap/wrap.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/ui/graphics/maskable_graphic.h"
@@ -29,15 +33,19 @@ void RepeatMaskableGraphic(Wrap<T>& w) {
   w.Method("SetClipSoftness", kMember<&MaskableGraphic::SetClipSoftness>);
 }
 
+/// The selectable's handlers, but for those that the class overrides and so declares itself.
 template <class T>
-void RepeatSelectable(Wrap<T>& w) {
-  w.Method("OnPointerEnter", kMember<&Selectable::OnPointerEnter>);
-  w.Method("OnSelect", kMember<&Selectable::OnSelect>);
-  w.Method("OnPointerExit", kMember<&Selectable::OnPointerExit>);
-  w.Method("OnDeselect", kMember<&Selectable::OnDeselect>);
-  w.Method("OnPointerDown", kMember<&Selectable::OnPointerDown>);
-  w.Method("OnPointerUp", kMember<&Selectable::OnPointerUp>);
-  w.Method("OnMove", kMember<&Selectable::OnMove>);
+void RepeatSelectable(Wrap<T>& w, std::initializer_list<std::string_view> declared = {}) {
+  const auto repeat = [&](std::string_view name, auto handler) {
+    if (std::ranges::find(declared, name) == declared.end()) w.Method(name, handler);
+  };
+  repeat("OnPointerEnter", kMember<&Selectable::OnPointerEnter>);
+  repeat("OnSelect", kMember<&Selectable::OnSelect>);
+  repeat("OnPointerExit", kMember<&Selectable::OnPointerExit>);
+  repeat("OnDeselect", kMember<&Selectable::OnDeselect>);
+  repeat("OnPointerDown", kMember<&Selectable::OnPointerDown>);
+  repeat("OnPointerUp", kMember<&Selectable::OnPointerUp>);
+  repeat("OnMove", kMember<&Selectable::OnMove>);
 }
 
 /// A layout element whose sizes are read-only.

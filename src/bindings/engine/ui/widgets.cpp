@@ -1,7 +1,9 @@
 #include "bindings/engine/ui/event_family.h"
 #include "bindings/engine/ui/repeated_members.h"
 #include "bindings/wrap/value_equality.h"
+#include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/rendering/textures/sprite.h"
+#include "platform/engine/ui/graphics/image.h"
 #include "platform/engine/ui/graphics/text.h"
 #include "platform/engine/ui/widgets/button.h"
 #include "platform/engine/ui/widgets/input_field.h"
@@ -60,9 +62,21 @@ void Describe(Wrap<Selectable>& w) {
   w.Method<&Selectable::IsInteractable>("IsInteractable");
   w.Method<&Selectable::Select>("Select");
   w.Method<&Selectable::FindNeighbour>("FindNeighbour");
+  w.Method<&Selectable::FindOnLeft>("FindOnLeft");
+  w.Method<&Selectable::FindOnRight>("FindOnRight");
+  w.Method<&Selectable::FindOnUp>("FindOnUp");
+  w.Method<&Selectable::FindOnDown>("FindOnDown");
+  w.Method<&Selectable::FindNearest>("FindNearest");
+  w.Static<&Selectable::CopyAllSelectables>("CopyAllSelectables");
+  w.Method<&Selectable::IsHovered>("IsHovered");
+  w.Method<&Selectable::IsPressed>("IsPressed");
+  w.Method<&Selectable::IsSelected>("IsSelected");
+  w.Method<&Selectable::ClearState>("ClearState");
   RepeatSelectable(w);
   w.Property<&Selectable::allSelectables>("allSelectables");
   w.Property<&Selectable::allSelectableCount>("allSelectableCount");
+  w.Property<&Selectable::currentState>("currentState");
+  w.Property<&Selectable::image, &Selectable::setImage>("image");
   w.Property<&Selectable::interactable, &Selectable::setInteractable>("interactable");
   w.Property<&Selectable::transition, &Selectable::setTransition>("transition");
   w.Property<&Selectable::targetGraphic, &Selectable::setTargetGraphic>("targetGraphic");
@@ -98,6 +112,8 @@ void Describe(Wrap<ToggleGroup>& w) {
   w.Method<&ToggleGroup::ActiveToggles>("ActiveToggles");
   w.Method<&ToggleGroup::NotifyToggleOn>("NotifyToggleOn");
   w.Method<&ToggleGroup::EnsureValidState>("EnsureValidState");
+  w.Method<&ToggleGroup::RegisterToggle>("RegisterToggle");
+  w.Method<&ToggleGroup::UnregisterToggle>("UnregisterToggle");
   w.Property("toggles",
              [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
   w.Property<&ToggleGroup::activeToggle>("activeToggle");
@@ -107,10 +123,16 @@ void Describe(Wrap<ToggleGroup>& w) {
 void Describe(Wrap<Slider>& w) {
   w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
   w.Method<&Slider::SetDirection>("SetDirection");
+  w.Method<&Slider::OnPointerDown>("OnPointerDown");
   w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Slider::OnDrag>("OnDrag");
+  w.Method<&Slider::OnMove>("OnMove");
+  w.Method<&Slider::FindOnLeft>("FindOnLeft");
+  w.Method<&Slider::FindOnRight>("FindOnRight");
+  w.Method<&Slider::FindOnUp>("FindOnUp");
+  w.Method<&Slider::FindOnDown>("FindOnDown");
   w.Method<&Slider::IsDestroyed>("IsDestroyed");
-  RepeatSelectable(w);
+  RepeatSelectable(w, {"OnPointerDown", "OnMove"});
   w.Property<&Slider::value, &Slider::setValue>("value");
   w.Property<&Slider::normalizedValue, &Slider::setNormalizedValue>("normalizedValue");
   w.Property<&Slider::minValue, &Slider::setMinValue>("minValue");
@@ -125,10 +147,16 @@ void Describe(Wrap<Slider>& w) {
 void Describe(Wrap<Scrollbar>& w) {
   w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify");
   w.Method<&Scrollbar::SetDirection>("SetDirection");
+  w.Method<&Scrollbar::OnPointerDown>("OnPointerDown");
   w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag");
   w.Method<&Scrollbar::OnDrag>("OnDrag");
+  w.Method<&Scrollbar::OnMove>("OnMove");
+  w.Method<&Scrollbar::FindOnLeft>("FindOnLeft");
+  w.Method<&Scrollbar::FindOnRight>("FindOnRight");
+  w.Method<&Scrollbar::FindOnUp>("FindOnUp");
+  w.Method<&Scrollbar::FindOnDown>("FindOnDown");
   w.Method<&Scrollbar::IsDestroyed>("IsDestroyed");
-  RepeatSelectable(w);
+  RepeatSelectable(w, {"OnPointerDown", "OnMove"});
   w.Property<&Scrollbar::value, &Scrollbar::setValue>("value");
   w.Property<&Scrollbar::size, &Scrollbar::setSize>("size");
   w.Property<&Scrollbar::numberOfSteps, &Scrollbar::setNumberOfSteps>("numberOfSteps");
@@ -157,6 +185,9 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Property<&ScrollRect::verticalScrollbar, &ScrollRect::setVerticalScrollbar>(
       "verticalScrollbar");
   w.Property<&ScrollRect::isDragging>("isDragging");
+  w.Property<&ScrollRect::viewRect>("viewRect");
+  w.AutoProperty<&ScrollRect::horizontalScrollbarVisibility>("horizontalScrollbarVisibility");
+  w.AutoProperty<&ScrollRect::verticalScrollbarVisibility>("verticalScrollbarVisibility");
   w.AutoProperty<&ScrollRect::content>("content");
   w.AutoProperty<&ScrollRect::viewport>("viewport");
   w.AutoProperty<&ScrollRect::horizontal>("horizontal");
@@ -177,15 +208,31 @@ void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::MoveTextEnd>("MoveTextEnd");
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
+  w.Method<&InputField::ForceLabelUpdate>("ForceLabelUpdate");
+  w.Method<&InputField::OnPointerDown>("OnPointerDown");
   w.Method<&InputField::OnPointerClick>("OnPointerClick");
   w.Method<&InputField::OnDrag>("OnDrag");
+  w.Method<&InputField::OnSelect>("OnSelect");
+  w.Method<&InputField::OnDeselect>("OnDeselect");
   w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected");
   w.Method<&InputField::OnSubmit>("OnSubmit");
   w.Method<&InputField::IsDestroyed>("IsDestroyed");
-  RepeatSelectable(w);
+  RepeatSelectable(w, {"OnPointerDown", "OnSelect", "OnDeselect"});
   w.Property<&InputField::text, &InputField::setText>("text");
   w.Property<&InputField::caretPosition, &InputField::setCaretPosition>("caretPosition");
-  w.Property<&InputField::selectionAnchor>("selectionAnchor");
+  w.Property<&InputField::selectionAnchor, &InputField::setSelectionAnchor>("selectionAnchor");
+  w.Property<&InputField::keyboard>("keyboard");
+  w.Property<&InputField::lineType, &InputField::setLineType>("lineType");
+  w.Property<&InputField::caretWidth, &InputField::setCaretWidth>("caretWidth");
+  w.Property<&InputField::caretColor, &InputField::setCaretColor>("caretColor");
+  w.AutoProperty<&InputField::customCaretColor>("customCaretColor");
+  w.AutoProperty<&InputField::enterEnds>("enterEnds");
+  w.AutoProperty<&InputField::lineLimit>("lineLimit");
+  w.AutoProperty<&InputField::inputKind>("inputKind");
+  w.AutoProperty<&InputField::activatesOnSelect>("activatesOnSelect");
+  w.AutoProperty<&InputField::restoresOnEscape>("restoresOnEscape");
+  w.AutoProperty<&InputField::keyboardKind>("keyboardKind");
+  w.AutoProperty<&InputField::hideMobileInput>("hideMobileInput");
   w.Property<&InputField::isFocused>("isFocused");
   w.Property<&InputField::wasCanceled>("wasCanceled");
   w.AutoProperty<&InputField::label>("label");
@@ -200,6 +247,7 @@ void Describe(Wrap<InputField>& w) {
   w.AutoProperty<&InputField::validator>("validator");
   w.AutoProperty<&InputField::onValueChanged>("onValueChanged");
   w.AutoProperty<&InputField::onEndEdit>("onEndEdit");
+  w.AutoProperty<&InputField::onSubmit>("onSubmit");
 }
 
 }  // namespace

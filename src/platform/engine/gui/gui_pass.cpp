@@ -65,7 +65,9 @@ void GuiPass::Run() {
   shown_.clear();
   kept_.clear();
   nextPanelY_ = 0;
-  FrameLists::Get().ForEachBehaviour([this](ScriptedBehaviour& each) { Visit(each); });
+  FrameLists::Get().ForEachBehaviour([this](ScriptedBehaviour& each) {
+    if (!GuiUtility::hasExited()) Visit(each);
+  });
   if (!std::exchange(frameBegun_, false)) return;
   ImGui::Render();
   painter_.Paint(*ImGui::GetDrawData());
@@ -92,7 +94,7 @@ void GuiPass::BeginFrame() {
   io.DisplaySize = ImVec2(Screen::width(), Screen::height());
   io.DeltaTime = std::max(Time::unscaledDeltaTime(), kShortestFrame);
   io.MousePos = {event->position.x, event->position.y};
-  io.MouseDown[0] = event->isPointerDown();
+  io.MouseDown[0] = event->isPointerDown() && event->button == 0;
   io.MouseWheel = event->scrollDelta.y;
   ImGui::NewFrame();
   frameBegun_ = true;

@@ -1,4 +1,5 @@
 #include "bindings/support/script_test.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/input/input_injector.h"
 #include "platform/engine/services/screen.h"
 
@@ -64,6 +65,44 @@ TEST_F(UIScripts, GroupsAndBarsKeepThemselvesValid) {
 
 TEST_F(UIScripts, SoundAndFilmKeepTimeWithoutADevice) {
   Run("UITests.SoundAndFilmKeepTime");
+}
+
+TEST_F(UIScripts, CanvasesRenderersAndRectanglesAnswerScripts) {
+  Run("UITests.CanvasesAnswerFromScripts");
+}
+
+TEST_F(UIScripts, EventSystemsRaycastersAndEventDataAnswerScripts) {
+  Run("UITests.EventsAnswerFromScripts");
+}
+
+TEST_F(UIScripts, GraphicsAnswerScripts) {
+  Run("UITests.GraphicsAnswerFromScripts");
+}
+
+TEST_F(UIScripts, WidgetsAnswerScripts) {
+  Run("UITests.WidgetsAnswerFromScripts");
+  InputInjector::Click({100, 125});
+  InputInjector::TypeText("ab");
+  InputInjector::TapKey(KeyCode::Enter);
+  EXPECT_EQ(Heard(), "sent AB;field AB;");
+}
+
+TEST_F(UIScripts, GuiEventsUtilitiesAndContentAnswerScripts) {
+  Run("UITests.GuiAnswersScripts");
+  InputInjector::TypeText("q");
+  InputInjector::TapKey(KeyCode::Enter);
+  while (!InputInjector::isIdle()) {
+    Step();
+    if (Input::keystrokes().size() == 2) break;
+  }
+  Run("UITests.ReadTheKeysAsGuiEvents");
+}
+
+TEST_F(UIScripts, InputSourcesReadAxesAndButtonsFromKeys) {
+  InputInjector::PressKey(KeyCode::Right);
+  Step();
+  Run("UITests.ReadTheHeldArrow");
+  InputInjector::ReleaseKey(KeyCode::Right);
 }
 
 TEST_F(UIScripts, MisuseIsLoggedAndHarmsNothing) {

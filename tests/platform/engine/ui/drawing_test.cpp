@@ -124,6 +124,9 @@ TEST_F(UIDrawingTest, ImagesStretchSliceTileAndFill) {
 TEST_F(UIDrawingTest, MasksClipFadeAndCull) {
   const auto outer = Add<RectMask>({100, 0, 100, 100});
   const auto inner = Add<RectMask>({50, 0, 100, 100}, outer);
+  outer->padding = {10, 0, 0, 20};
+  EXPECT_EQ(outer->canvasRect(), (Rect{-90, -150, 90, 80})) << "the canvas's middle is its origin";
+  outer->padding = {};
   const auto box = AddBox({-150, 0, 400, 100}, Color::white(), inner);
   std::vector<bool> culls;
   box->onCullStateChanged->AddListener([&](bool culled) { culls.push_back(culled); });
@@ -213,6 +216,118 @@ TEST_F(UIDrawingTest, APixelPerfectCanvasPutsItsCornersOnWholePixels) {
     }
     EXPECT_EQ(whole, c.snap) << c.scale;
   }
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(UIDrawingTest, ARendererMayTakeItsAlphaFromATextureOfItsOwnAndSkipWhatIsClear) {
+  const auto red = New<Texture2D>(2, 1);
+  red->setFilterMode(FilterMode::Point);
+  red->SetPixel(0, 0, Color::red());
+  red->SetPixel(1, 0, Color::red());
+  const auto alpha = New<Texture2D>(2, 1);
+  alpha->setFilterMode(FilterMode::Point);
+  alpha->SetPixel(0, 0, Color::black());
+  alpha->SetPixel(1, 0, Color::white());
+  const auto raw = Add<RawImage>({0, 0, 100, 50});
+  raw->setTexture(red);
+  raw->canvasRenderer()->alphaTexture = alpha;
+  Step();
+  EXPECT_EQ(Row(25, {25, 75}), ".r");
+
+  raw->canvasRenderer()->alphaTexture = nullptr;
+  const auto clear = AddBox({0, 0, 100, 50}, Color::green().WithAlpha(0));
+  clear->canvasRenderer()->cullTransparentMesh = true;
+  Step();
+  EXPECT_EQ(Row(25, {25, 75}), "rr");
+  DrawList draws;
+  CanvasPainter().Paint(Service<CanvasUpdater>().layers(), draws);
+  EXPECT_EQ(draws.items().size(), 2u) << "the backdrop and the raw image";
+}
+
+TEST_F(UIDrawingTest, RenderersKnowTheirDepthAndWhetherTheyMoved) {
+  const auto first = AddBox({0, 0, 10, 10}, Color::red());
+  const auto inner = Add<Canvas>({0, 0, 100, 100});
+  inner->overrideSorting = true;
+  inner->sortingOrder = 1;
+  const auto second = AddBox({0, 0, 10, 10}, Color::red(), inner);
+  Step();
+  const Ref<CanvasRenderer> renderer = first->canvasRenderer();
+  EXPECT_EQ(backdrop->canvasRenderer()->absoluteDepth(), 0);
+  EXPECT_EQ(renderer->absoluteDepth(), 1);
+  EXPECT_EQ(second->canvasRenderer()->absoluteDepth(), 2);
+  EXPECT_EQ(second->canvasRenderer()->relativeDepth(), 0);
+  EXPECT_EQ(canvas->renderOrder(), 0);
+  EXPECT_EQ(inner->renderOrder(), 1);
+  EXPECT_FALSE(renderer->hasMoved());
+
+  first->gameObject()->AddComponent<CanvasGroup>()->setAlpha(0.5f);
+  first->rectTransform()->setAnchoredPosition({30, 0});
+  Step();
+  EXPECT_TRUE(renderer->hasMoved());
+  EXPECT_EQ(renderer->GetInheritedAlpha(), 0.5f);
+  Step();
+  EXPECT_FALSE(renderer->hasMoved());
+}
+
+TEST_F(UIDrawingTest, PartsCanBeCountedRetexturedAndClippedByHand) {
+  const auto box = AddBox({0, 0, 100, 50}, Color::white());
+  Step();
+  const Ref<CanvasRenderer> renderer = box->canvasRenderer();
+  renderer->SetTexture(0, FramedSprite()->texture());
+  renderer->ClipToRect({-200, -150, 50, 300});
+  // The graphic keeps its geometry until it is dirtied, so the hand-made changes show. The
+  // clip is in the space of the canvas, whose middle is the origin.
+  EXPECT_EQ((Step(), Row(25, {5, 75})), "r.");
+  renderer->StopClipping();
+  renderer->setPartCount(0);
+  EXPECT_EQ((Step(), Row(25, {5, 75})), "..");
+  EXPECT_THROW(renderer->setPartCount(CanvasRenderer::kMostParts + 1), Exception);
+  renderer->setPopPartCount(2);
+  renderer->SetPopMaterial(1, Canvas::defaultMaterial());
+  EXPECT_EQ(renderer->GetPopMaterial(1), Canvas::defaultMaterial());
+  EXPECT_THROW(renderer->GetPopMaterial(2), Exception);
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(UIDrawingTest, RoundFillsTurnFromTheirOriginEitherWay) {
+  using enum Image::Fill;
+  const auto image = AddBox({100, 100, 100, 100}, Color::white());
+  image->setKind(Image::Kind::Filled);
+  struct Case {
+    Image::Fill fill;
+    int origin;
+    bool clockwise;
+    float amount;
+    const char* shown;  ///< At the bottom left, top left, top right and bottom right, inside.
+  };
+  const Case cases[] = {
+      {QuarterTurn, 0, true, 0.5f, ".ww."},       {QuarterTurn, 0, false, 0.5f, "w..w"},
+      {QuarterTurn, 2, true, 1, "wwww"},          {HalfTurn, 0, true, 0.5f, "ww.."},
+      {HalfTurn, 0, false, 0.5f, "..ww"},         {HalfTurn, 3, true, 0.5f, "w..w"},
+      {Clockwise, 1, true, 0.25f, "...w"},        {Clockwise, 3, false, 0.25f, "w..."},
+      {CounterClockwise, 0, false, 0.5f, "ww.."}, {Clockwise, 0, true, 0, "...."},
+  };
+  for (const Case& c : cases) {
+    image->setFill(c.fill);
+    image->setFillOrigin(c.origin);
+    image->setFillClockwise(c.clockwise);
+    image->setFillAmount(c.amount);
+    Step();
+    // One probe in each quarter, off both diagonals.
+    const std::string shown = Row(105, {120}) + Row(180, {105}) + Row(195, {180}) + Row(120, {195});
+    EXPECT_EQ(shown, c.shown) << static_cast<int>(c.fill) << " from " << c.origin;
+  }
+  EXPECT_THROW(image->setFillOrigin(4), Exception);
 }
 
 }  // namespace

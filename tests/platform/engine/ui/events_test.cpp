@@ -9,6 +9,8 @@
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/events/event_trigger.h"
+#include "platform/engine/ui/events/input_source.h"
+#include "platform/engine/ui/events/standard_input_module.h"
 #include "platform/engine/ui/graphics/image.h"
 #include "platform/engine/ui/ui_test.h"
 #include "platform/engine/ui/widgets/button.h"
@@ -27,6 +29,49 @@ class Counter : public Extends<Counter, Component> {
   void Count() { ++count; }
 
   int count = 0;
+};
+
+/// Claims every pointer for one object, below everything else that is drawn.
+class ClaimAll : public Extends<ClaimAll, Raycaster> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.ClaimAll", Module::Game);
+
+  void Raycast(const Ref<PointerEventData>& pointer,
+               const ListRef<RaycastResult>& results) override {
+    results->Add({.gameObject = gameObject(),
+                  .raycaster = this,
+                  .depth = -1,
+                  .screenPosition = pointer->position});
+  }
+  Ref<Camera> eventCamera() const override { return nullptr; }
+  int sortOrderPriority() const override { return priority; }
+
+  int priority = kNoPriority;
+};
+
+/// Notes when the event system hands it the work and takes it away.
+class NotingModule : public Extends<NotingModule, StandardInputModule> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.NotingModule", Module::Game);
+
+  void ActivateModule() override { noted += "on "; }
+  void DeactivateModule() override { noted += "off "; }
+  void UpdateModule() override { ++updates; }
+  bool ShouldActivateModule() const override { return wanted && Super::ShouldActivateModule(); }
+
+  std::string noted;
+  int updates = 0;
+  bool wanted = true;
+};
+
+/// A mouse that rests at one place, whatever the real one does.
+class RestingMouse : public Extends<RestingMouse, InputSource> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.RestingMouse", Module::Game);
+
+  bool mousePresent() const override { return true; }
+  Vector2 mousePosition() const override { return {50, 50}; }
+  int touchCount() const override { return 0; }
 };
 
 class EventsTest : public UITest {
@@ -245,6 +290,97 @@ TEST_F(EventsTest, ACopyKeepsOnlyPersistentListenersAndPointsThemAtItself) {
   EXPECT_EQ(copy->GetComponent<Counter>()->count, 1);
   EXPECT_EQ(counter->count, 0);
   EXPECT_EQ(clicks, "");
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(EventsTest, AGraphicSeenFromBehindIsMissedUnlessTheRaycasterAllowsIt) {
+  const auto button = AddButton({0, 0, 100, 100}, "back ");
+  button->transform()->setEulerAngles({0, 180, 0});
+  Step();
+  Click({50, 50});
+  EXPECT_EQ(clicks, "");
+  canvas->GetComponent<GraphicRaycaster>()->ignoreReversedGraphics = false;
+  Click({50, 50});
+  EXPECT_EQ(clicks, "back ");
+}
+
+TEST_F(EventsTest, ARaycasterOfHigherPriorityGoesBeforeDeeperHits) {
+  const auto button = AddButton({0, 0, 100, 100}, "button ");
+  const auto claim = AddRect({}, button)->gameObject()->AddComponent<ClaimAll>();
+  EXPECT_EQ(claim->rootRaycaster(), canvas->GetComponent<GraphicRaycaster>());
+  Step();
+  const auto pointer = New<PointerEventData>(events);
+  pointer->position = {50, 50};
+  const auto hits = New<List<RaycastResult>>();
+  events->RaycastAll(pointer, hits);
+  ASSERT_EQ(hits->count(), 2);
+  EXPECT_EQ(hits->Get(0).gameObject, button->gameObject());
+  EXPECT_EQ(canvas->GetComponent<GraphicRaycaster>()->renderOrderPriority(), 0);
+
+  claim->priority = 1;
+  events->RaycastAll(pointer, hits);
+  EXPECT_EQ(hits->Get(0).gameObject, claim->gameObject());
+}
+
+TEST_F(EventsTest, APressNotesWhatWasHitAndWhetherItMayStillClick) {
+  const auto button = AddButton({0, 0, 100, 100}, "b ");
+  Listen(button);
+  const auto plain = Add<Image>({200, 0, 100, 100});
+  Step();
+  PressAndMove({50, 50}, {52, 50});
+  const Ref<PointerEventData> pointer =
+      Cast<PointerInputModule>(events->inputModule())->GetPointer(-1);
+  ASSERT_TRUE(pointer);
+  EXPECT_TRUE(pointer->eligibleForClick);
+  EXPECT_EQ(pointer->rawPressedObject, button->gameObject());
+  EXPECT_EQ(pointer->enterObject(), button->gameObject());
+  PressAndMove({52, 50}, {90, 50});
+  EXPECT_FALSE(pointer->eligibleForClick);
+  Release();
+
+  Click({250, 50});
+  EXPECT_EQ(pointer->lastPressedObject, button->gameObject());
+  EXPECT_EQ(pointer->clickTime, 0) << "nothing there handles a click";
+  Click({50, 50});
+  EXPECT_GT(pointer->clickTime, 0);
+}
+
+TEST_F(EventsTest, TheEventSystemHandsTheWorkToOneModuleAtATime) {
+  const auto noting = events->gameObject()->AddComponent<NotingModule>();
+  for (const Ref<Component>& other : events->gameObject()->components()) {
+    if (Cast<InputModule>(other) && other != noting) EngineObject::Destroy(other);
+  }
+  Step();
+  Step();
+  EXPECT_EQ(noting->noted, "on ");
+  EXPECT_GE(noting->updates, 2);
+  noting->wanted = false;
+  Step();
+  EXPECT_EQ(noting->noted, "on off ");
+
+  const auto second = AddRect({})->gameObject()->AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::current(), events);
+  EventSystem::setCurrent(second);
+  EXPECT_EQ(EventSystem::current(), second);
+  second->setEnabled(false);
+  EXPECT_EQ(EventSystem::current(), events);
+}
+
+TEST_F(EventsTest, AModuleReadsTheSourceThatOverridesItsOwn) {
+  const auto button = AddButton({0, 0, 100, 100}, "b ");
+  InputInjector::MoveMouse({300, 250});
+  Settle();
+  const Ref<InputModule> module = events->inputModule();
+  EXPECT_FALSE(module->IsPointerOverObject(-1));
+  module->inputOverride = AddRect({})->gameObject()->AddComponent<RestingMouse>();
+  Settle();
+  EXPECT_TRUE(module->IsPointerOverObject(-1));
+  EXPECT_EQ(module->source(), module->inputOverride);
 }
 
 }  // namespace

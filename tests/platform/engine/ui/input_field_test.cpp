@@ -123,3 +123,75 @@ TEST_F(InputFieldTest, TheLabelShowsWhatFitsAroundTheCaret) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(InputFieldTest, TheLineTypeSaysWhetherEnterEndsTheEditingOrBreaksTheLine) {
+  std::vector<std::string> sent;
+  field->onSubmit->AddListener([&](const String& text) { sent.push_back(text.text()); });
+  field->setLineType(InputField::LineType::MultiLineNewline);
+  Type("a");
+  Tap({Enter});
+  Type("b");
+  EXPECT_EQ(field->text(), "a\nb");
+  EXPECT_TRUE(field->isFocused());
+
+  field->setLineType(InputField::LineType::MultiLineSubmit);
+  EXPECT_TRUE(field->multiline);
+  Tap({Enter});
+  EXPECT_FALSE(field->isFocused());
+  Click({50, 20});
+  Tap({Escape});
+  EXPECT_THAT(sent, testing::ElementsAre("a\nb"));
+  EXPECT_THAT(submitted, testing::ElementsAre("a\nb", "a\nb"));
+  field->setLineType(InputField::LineType::SingleLine);
+  EXPECT_FALSE(field->multiline);
+
+  field->setLineType(InputField::LineType::MultiLineNewline);
+  field->lineLimit = 2;
+  Click({50, 20});
+  Tap({Enter});
+  EXPECT_EQ(field->text(), "a\nb") << "two lines already";
+  EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTest, TheCaretTakesItsOwnColourAndAWidthWithinBounds) {
+  EXPECT_EQ(field->caretColor(), field->label->color());
+  field->setCaretColor(Color::red());
+  EXPECT_TRUE(field->customCaretColor);
+  EXPECT_EQ(field->caretColor(), Color::red());
+  field->setCaretWidth(1000);
+  EXPECT_EQ(field->caretWidth(), 5);
+  field->setCaretWidth(-3);
+  EXPECT_EQ(field->caretWidth(), 1);
+  field->setText("abc");
+  field->setSelectionAnchor(1);
+  EXPECT_EQ(field->selectionAnchor(), 1);
+  EXPECT_TRUE(field->keyboard());
+  field->ForceLabelUpdate();
+  EXPECT_EQ(field->label->text(), "abc");
+}
+
+TEST_F(InputFieldTest, EscapeMayKeepTheTextAndSelectingNeedNotStartTheEditing) {
+  field->restoresOnEscape = false;
+  Type("ab");
+  Tap({Escape});
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_FALSE(field->wasCanceled() || field->isFocused());
+
+  field->inputKind = InputField::InputKind::Password;
+  field->activatesOnSelect = false;
+  const Ref<EventSystem> system = EventSystem::current();
+  system->Select(nullptr);
+  system->Select(field->gameObject());
+  Settle();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(field->label->text(), "**");
+  EXPECT_EQ(system->lastSelectedObject(), nullptr);
+  field->Activate();
+  EXPECT_TRUE(field->isFocused());
+}
+
+}  // namespace
+}  // namespace kr

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_scaler.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
@@ -84,6 +86,30 @@ TEST_F(LayoutTest, ARectangleStandsAtAnEdgeAndFlipsToTheOtherSide) {
   EXPECT_EQ(rect->localCorners()[2], Vector3(50, 50, 0));
 }
 
+TEST_F(LayoutTest, PointsSnapToPixelsOnlyOnAPixelPerfectScreenCanvas) {
+  canvas->setScaleFactor(2);
+  const auto rect = AddRect({10, 10, 20.3f, 20.3f});
+  Step();
+  const Vector2 point{0.2f, 0.3f};
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, canvas), point);
+  canvas->setPixelPerfect(true);
+  const Vector2 snapped = RectUtility::PixelAdjustPoint(point, rect, canvas);
+  const Vector2 pixel =
+      RectUtility::WorldToScreenPoint(nullptr, rect->TransformPoint(Vector3::From(snapped)));
+  EXPECT_NEAR(pixel.x, std::round(pixel.x), 1e-3f);
+  EXPECT_NEAR(pixel.y, std::round(pixel.y), 1e-3f);
+  EXPECT_LT(Vector2::Distance(snapped, point), 0.5f);
+  const Rect adjusted = RectUtility::PixelAdjustRect(rect, canvas);
+  EXPECT_NEAR(adjusted.width * 2, std::round(adjusted.width * 2), 1e-3f);
+
+  EXPECT_FALSE(RectUtility::ContainsScreenPoint(rect, {18, 30}, nullptr));
+  EXPECT_TRUE(RectUtility::ContainsScreenPoint(rect, {18, 30}, nullptr, {3, 0, 0, 0}));
+
+  canvas->setRenderMode(Canvas::RenderMode::WorldSpace);
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, canvas), point);
+  EXPECT_EQ(RectUtility::PixelAdjustPoint(point, rect, nullptr), point);
+}
+
 TEST_F(LayoutTest, ARowGivesMinimumThenPreferredThenFlexibleWidths) {
   const auto row = Add<HorizontalLayoutGroup>({0, 0, 0, 50});
   row->setSpacing(10);
@@ -142,6 +168,45 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsCount) {
   grid->setConstraintCount(0);
   Step();
   EXPECT_EQ(grid->preferredHeight(), 120);
+}
+
+TEST_F(LayoutTest, AGridStartsAtItsCornerAndFillsAlongItsAxis) {
+  using enum GridLayoutGroup::Corner;
+  const auto grid = Add<GridLayoutGroup>({0, 0, 110, 200});
+  grid->setCellSize({30, 20});
+  grid->setSpacing({10, 5});
+  std::vector<Ref<RectTransform>> cells;
+  for (int i = 0; i < 5; ++i) cells.push_back(AddRect({}, grid));
+  for (const auto& [corner, first] :
+       {std::pair{UpperLeft, Vector2(0, 180)}, std::pair{UpperRight, Vector2(80, 180)},
+        std::pair{LowerLeft, Vector2(0, 155)}, std::pair{LowerRight, Vector2(80, 155)}}) {
+    grid->setStartCorner(corner);
+    Step();
+    EXPECT_EQ(ScreenRectOf(cells[0]).min(), first) << static_cast<int>(corner);
+  }
+  grid->setStartCorner(UpperLeft);
+  grid->setStartAxis(GridLayoutGroup::Axis::Vertical);
+  Step();
+  EXPECT_EQ(ScreenRectOf(cells[1]).min(), Vector2(0, 155));
+  EXPECT_EQ(ScreenRectOf(cells[2]).min(), Vector2(40, 180));
+}
+
+TEST_F(LayoutTest, ARowMayRunTheOtherWay) {
+  const auto row = Add<HorizontalLayoutGroup>({0, 0, 100, 50});
+  const auto first = AddElement(row, {20, 20, 0});
+  const auto second = AddElement(row, {30, 30, 0});
+  row->setReverseArrangement(true);
+  Step();
+  EXPECT_EQ(ScreenRectOf(first).x, 30);
+  EXPECT_EQ(LayoutRebuilder::GetPreferredWidth(row->rectTransform()), 50);
+  EXPECT_EQ(LayoutRebuilder::GetPreferredHeight(first->rectTransform()), 20);
+
+  row->setReverseArrangement(false);
+  row->setChildScalesWidth(true);
+  first->transform()->setLocalScale({2, 1, 1});
+  Step();
+  EXPECT_EQ(ScreenRectOf(first), (Rect{0, 30, 40, 20}));
+  EXPECT_EQ(ScreenRectOf(second).x, 40);
 }
 
 TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedTextWithinOneFrame) {

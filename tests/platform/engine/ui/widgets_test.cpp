@@ -238,3 +238,53 @@ TEST_F(WidgetsTest, ScrollbarWheelAndContentMoveTogether) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(WidgetsTest, ArrowsAlongASliderChangeItAndLeadNowhere) {
+  const auto slider = AddWidget<Slider>({0, 0, 100, 20});
+  const auto right = AddWidget<Button>({150, 0, 50, 20});
+  const auto above = AddWidget<Button>({0, 100, 50, 20});
+  EXPECT_EQ(slider->FindOnRight(), nullptr);
+  EXPECT_EQ(slider->FindOnUp(), above);
+  slider->setDirection(SlideDirection::BottomToTop);
+  EXPECT_EQ(slider->FindOnRight(), right);
+  EXPECT_EQ(slider->FindOnUp(), nullptr);
+  EXPECT_EQ(right->FindNearest(Vector3::left()), slider);
+  slider->setInteractable(false);
+  EXPECT_EQ(slider->FindOnUp(), above);
+}
+
+TEST_F(WidgetsTest, ASelectableTellsAndForgetsWhetherItIsHoveredOrPressed) {
+  const auto button = AddWidget<Button>({0, 0, 100, 100});
+  Step();
+  PressAndMove({50, 50}, {52, 50});
+  EXPECT_TRUE(button->IsHovered() && button->IsPressed());
+  EXPECT_EQ(button->currentState(), SelectionState::Pressed);
+  button->ClearState();
+  EXPECT_FALSE(button->IsHovered() || button->IsPressed());
+  EXPECT_EQ(button->currentState(), SelectionState::Selected) << "the press selected it";
+  Release();
+
+  const auto all = Array<Ref<Selectable>>::OfLength(3);
+  EXPECT_EQ(Selectable::CopyAllSelectables(all), 1);
+  EXPECT_EQ(all[0], button);
+  EXPECT_EQ(button->image(), button->targetGraphic());
+}
+
+TEST_F(WidgetsTest, AScrollbarMayHideWhileTheContentFits) {
+  const auto scroll = AddScrollView();
+  const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});
+  scroll->setVerticalScrollbar(bar);
+  scroll->verticalScrollbarVisibility = ScrollRect::ScrollbarVisibility::AutoHide;
+  Step();
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  scroll->content->setSizeOffset({100, 90});
+  Step();
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+  EXPECT_EQ(scroll->viewRect().size(), Vector2(100, 100));
+}
+
+}  // namespace
+}  // namespace kr

@@ -5,6 +5,7 @@
 #include "base/members.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
+#include "platform/engine/rendering/textures/render_texture.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/screen.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
@@ -21,6 +22,10 @@ void Canvas::Reflect(MemberTable& members) {
   members.Field<&Canvas::pixelPerfect_>("pixelPerfect");
   members.Field<&Canvas::planeDistance>("planeDistance");
   members.Field<&Canvas::referencePixelsPerUnit>("referencePixelsPerUnit");
+  members.Field<&Canvas::targetDisplay>("targetDisplay");
+  members.Field<&Canvas::overridePixelPerfect>("overridePixelPerfect");
+  members.Field<&Canvas::extraShaderChannels>("extraShaderChannels");
+  members.Field<&Canvas::sortingGridSize>("sortingGridSize");
 }
 
 Canvas::RenderCallback& Canvas::preWillRender() {
@@ -33,6 +38,20 @@ Canvas::RenderCallback& Canvas::willRender() {
 
 void Canvas::UpdateAll() {
   Service<CanvasUpdater>().Update();
+}
+
+Ref<Material> Canvas::defaultMaterial() {
+  return CanvasPainter::defaultMaterial();
+}
+
+int Canvas::renderOrder() {
+  const std::vector<CanvasLayer>& layers = Service<CanvasUpdater>().layers();
+  const auto found = std::ranges::find(layers, this, &CanvasLayer::canvas);
+  return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
+}
+
+int Canvas::sortingLayerValue() const {
+  return SortingLayer::ValueOf(sortingLayerId);
 }
 
 Ref<Canvas> Canvas::rootCanvas() {
@@ -72,6 +91,14 @@ void Canvas::setSortingLayerName(const String& name) {
 
 Vector2 Canvas::pixelSize() {
   if (!isOverlay() && worldCamera()) return worldCamera()->pixelRect().size();
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Vector2 Canvas::renderingDisplaySize() {
+  const Ref<Camera> camera = isOverlay() ? nullptr : worldCamera();
+  if (const Ref<RenderTexture> target = camera ? camera->targetTexture : nullptr) {
+    return {static_cast<float>(target->width()), static_cast<float>(target->height())};
+  }
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 

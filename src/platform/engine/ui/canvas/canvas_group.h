@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/engine/math/vector2.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
+
+class Camera;
 
 /// Fades or switches off all the UI on and below its object.
 class CanvasGroup : public Extends<CanvasGroup, Behaviour> {
@@ -12,6 +15,11 @@ class CanvasGroup : public Extends<CanvasGroup, Behaviour> {
 
   /// Whether every group that governs the object is interactable.
   static bool AllowInteraction(const Ref<GameObject>& object);
+
+  /// Whether pointers may hit what it governs at all.
+  bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>& /*camera*/) const {
+    return blocksRaycasts;
+  }
 
   float alpha() const { return alpha_; }
   void setAlpha(float alpha);

@@ -30,14 +30,24 @@ bool IsShownBy(Canvas& root, const Ref<Camera>& camera) {
          (root.renderMode() == Canvas::RenderMode::WorldSpace || root.worldCamera() == camera);
 }
 
+MaterialPropertyBlock& BlockOf(DrawItem& draw) {
+  if (!draw.block) draw.block = New<MaterialPropertyBlock>();
+  return *draw.block;
+}
+
+void ApplyAlphaTexture(const CanvasRenderer& renderer, DrawItem& draw) {
+  if (!renderer.alphaTexture) return;
+  BlockOf(draw).SetTexture("_AlphaTex", renderer.alphaTexture);
+  BlockOf(draw).SetFloat("_UseAlphaTex", 1);
+}
+
 void ApplyMask(const CanvasRenderer& renderer, DrawItem& draw) {
   if (!renderer.clipRect) return;
   const Rect rect = *renderer.clipRect;
   draw.clip = {rect, draw.matrix};
   if (renderer.clipSoftness == Vector2()) return;
-  draw.block = New<MaterialPropertyBlock>();
-  draw.block->SetVector("_ClipRect", {rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax()});
-  draw.block->SetVector("_ClipSoftness", {renderer.clipSoftness.x, renderer.clipSoftness.y});
+  BlockOf(draw).SetVector("_ClipRect", {rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax()});
+  BlockOf(draw).SetVector("_ClipSoftness", {renderer.clipSoftness.x, renderer.clipSoftness.y});
 }
 
 }  // namespace
@@ -67,6 +77,7 @@ void CanvasPainter::Paint(const std::vector<CanvasLayer>& layers, DrawList& draw
       draw.material = part.material ? part.material : defaultMaterial();
       draw.texture = part.texture;
       ApplyMask(*first.renderer, draw);
+      ApplyAlphaTexture(*first.renderer, draw);
       draws.Add(std::move(draw));
     }
   }
@@ -82,7 +93,8 @@ bool CanvasPainter::DrawAlike(const Piece& first, const Piece& second) {
   const auto lookOf = [](const Piece& piece) {
     const CanvasRenderer& renderer = *piece.renderer;
     const CanvasRenderer::Part& part = renderer.parts()[piece.part];
-    return std::tie(part.material, part.texture, renderer.clipRect, renderer.clipSoftness);
+    return std::tie(part.material, part.texture, renderer.alphaTexture, renderer.clipRect,
+                    renderer.clipSoftness);
   };
   return lookOf(first) == lookOf(second);
 }
@@ -94,6 +106,7 @@ std::vector<CanvasPainter::Piece> CanvasPainter::PiecesOf(const CanvasLayer& lay
     const CanvasRenderer& renderer = *item.renderer;
     const Color tint = renderer.tint.WithAlpha(renderer.tint.a * item.alpha);
     if (renderer.culled || tint.a <= 0) continue;
+    if (renderer.cullTransparentMesh && renderer.isFullyTransparent()) continue;
     for (size_t part = 0; part < renderer.parts().size(); ++part) {
       if (renderer.parts()[part].indices.empty()) continue;
       pieces.push_back({item.renderer, part, renderer.version(), item.toCanvas, tint});
@@ -104,7 +117,8 @@ std::vector<CanvasPainter::Piece> CanvasPainter::PiecesOf(const CanvasLayer& lay
 
 std::optional<CanvasPainter::PixelGrid> CanvasPainter::GridOf(const CanvasLayer& layer) {
   Canvas& root = *layer.root;
-  if (!root.pixelPerfect() || root.renderMode() == Canvas::RenderMode::WorldSpace) return {};
+  if (!layer.canvas->pixelPerfect() || root.renderMode() == Canvas::RenderMode::WorldSpace)
+    return {};
   // A screen canvas is fitted to its view with its middle at the view's middle.
   return PixelGrid{root.scaleFactor(), root.pixelSize() / 2};
 }

@@ -47,6 +47,7 @@ void CanvasUpdater::Update() {
     RebuildQueued();
     if (!Font::AnnounceRebuiltTextures() && queue_.empty()) break;
   }
+  NotePlaces();
 }
 
 const std::vector<CanvasLayer>& CanvasUpdater::layers() {
@@ -63,6 +64,16 @@ void CanvasUpdater::GatherLayers() {
   std::ranges::stable_sort(layers, {}, OrderOf);
   layers_ = std::move(layers);
   painter_.ForgetAllBut(layers_);
+}
+
+void CanvasUpdater::NotePlaces() {
+  int depth = 0;
+  for (const CanvasLayer& layer : layers_) {
+    for (size_t i = 0; i < layer.items.size(); ++i) {
+      const CanvasItem& item = layer.items[i];
+      item.renderer->NotePlace(item.toCanvas, depth++, static_cast<int>(i), item.alpha);
+    }
+  }
 }
 
 void CanvasUpdater::RebuildQueued() {

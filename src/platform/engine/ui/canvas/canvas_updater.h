@@ -26,6 +26,8 @@ class CanvasUpdater {
  private:
   void GatherLayers();
   void RebuildQueued();
+  /// Tells each renderer where it ended up, once the update has settled.
+  void NotePlaces();
 
   std::vector<Ref<ICanvasElement>> queue_;
   std::vector<CanvasLayer> layers_;

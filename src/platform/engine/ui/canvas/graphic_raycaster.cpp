@@ -1,5 +1,8 @@
 #include "platform/engine/ui/canvas/graphic_raycaster.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/service.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
@@ -10,17 +13,28 @@ namespace kr {
 namespace {
 
 /// The world point at which the item is hit.
+/// Seen from behind: its front faces away from the camera, or from the screen on an overlay.
+bool IsReversed(const Graphic& graphic, const Ref<Camera>& camera) {
+  const Vector3 view = camera ? camera->transform()->forward() : Vector3::forward();
+  return Vector3::Dot(graphic.transform()->forward(), view) < 0;
+}
+
 std::optional<Vector3> Hit(const CanvasItem& item, const Canvas& root, Vector2 screenPoint,
-                           const Ref<Camera>& camera) {
+                           const Ref<Camera>& camera, bool ignoreReversed) {
   if (!item.graphic || !item.graphic->IsActive() || !item.graphic->raycastTarget() ||
       item.renderer->culled) {
     return std::nullopt;
   }
+  if (ignoreReversed && IsReversed(*item.graphic, camera)) return std::nullopt;
   const Ref<RectTransform> rect = item.graphic->rectTransform();
-  if (!RectUtility::ContainsScreenPoint(rect, screenPoint, camera)) return std::nullopt;
-
+  // Every point would fall on the pivot of a rectangle that is scaled to nothing.
+  const Vector3 scale = rect->worldScale();
   Vector3 world;
-  RectUtility::ScreenToWorldPoint(rect, screenPoint, camera, world);
+  if (scale.x == 0 || scale.y == 0 ||
+      !RectUtility::ScreenToWorldPoint(rect, screenPoint, camera, world) ||
+      !item.graphic->raycastRect().Contains(rect->InverseTransformPoint(world).xy())) {
+    return std::nullopt;
+  }
   const std::optional<Rect>& clip = item.renderer->clipRect;
   if (clip && !clip->Contains(root.transform()->InverseTransformPoint(world).xy()))
     return std::nullopt;
@@ -42,7 +56,8 @@ void GraphicRaycaster::Raycast(const Ref<PointerEventData>& pointer,
     for (const CanvasItem& item : layer.items) {
       ++depth;
       if (item.raycaster != this) continue;
-      const std::optional<Vector3> world = Hit(item, *layer.root, screenPoint, camera);
+      const std::optional<Vector3> world =
+          Hit(item, *layer.root, screenPoint, camera, ignoreReversedGraphics);
       if (!world) continue;
       const float distance =
           camera ? Vector3::Distance(camera->transform()->position(), *world) : 0;
@@ -63,6 +78,23 @@ Ref<Camera> GraphicRaycaster::eventCamera() const {
   const Ref<Canvas> canvas = GetComponent<Canvas>();
   if (!canvas || canvas->isOverlay()) return nullptr;
   return canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+}
+
+int GraphicRaycaster::sortOrderPriority() const {
+  const Ref<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isOverlay()) return kNoPriority;
+  // An inner canvas that is not sorted by itself is drawn as part of its root's layer.
+  const Ref<Canvas> sorted = canvas->overrideSorting ? canvas : canvas->rootCanvas();
+  constexpr int kOrders = 1 << 16;
+  const int order = std::clamp(sorted->sortingOrder, -kOrders / 2, kOrders / 2 - 1);
+  const int64_t key = static_cast<int64_t>(sorted->sortingLayerValue()) * kOrders + order;
+  return static_cast<int>(std::clamp<int64_t>(key, kNoPriority + 1, INT_MAX));
+}
+
+int GraphicRaycaster::renderOrderPriority() const {
+  const Ref<Canvas> canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isOverlay()) return kNoPriority;
+  return canvas->rootCanvas()->renderOrder();
 }
 
 void GraphicRaycaster::OnAdded() {

@@ -5,6 +5,8 @@
 
 namespace kr {
 
+class Camera;
+
 /// Shows, and lets pointers hit, the maskable graphics below it only inside its rectangle.
 class RectMask : public Extends<RectMask, UIBehaviour> {
  public:
@@ -13,6 +15,10 @@ class RectMask : public Extends<RectMask, UIBehaviour> {
 
   /// Its rectangle without the padding.
   Rect localClipRect() const;
+  /// The same in the space of its root canvas, as it clips; its own rectangle without a canvas.
+  Rect canvasRect() const;
+  /// Pointers reach what it masks only inside its rectangle.
+  bool IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& camera) const;
 
   /// Left, bottom, right and top.
   Vector4 padding;

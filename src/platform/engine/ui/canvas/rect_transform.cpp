@@ -36,15 +36,30 @@ Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
   return own ? own : object->AddComponent<RectTransform>();
 }
 
+Vector3 RectTransform::anchoredPosition3D() const {
+  return {anchoredPosition_.x, anchoredPosition_.y, localPosition().z};
+}
+
+void RectTransform::setAnchoredPosition3D(Vector3 position) {
+  const Vector3 local = localPosition();
+  setLocalPosition({local.x, local.y, position.z});
+  anchoredPosition_ = position.xy();
+}
+
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
 }
 
 void RectTransform::PlaceOnAxis(int axis, float inset, float size) {
+  PlaceScaledOnAxis(axis, inset, size, 1);
+}
+
+void RectTransform::PlaceScaledOnAxis(int axis, float inset, float size, float scale) {
+  const float extent = size * scale;
   anchorMin_[axis] = anchorMax_[axis] = static_cast<float>(axis);
   sizeOffset_[axis] = size;
-  anchoredPosition_[axis] = (axis == 0 ? inset : -inset - size) + size * pivot_[axis];
+  anchoredPosition_[axis] = (axis == 0 ? inset : -inset - extent) + extent * pivot_[axis];
 }
 
 void RectTransform::PlaceFromEdge(RectEdge edge, float inset, float size) {

@@ -41,6 +41,9 @@ class RectTransform : public Extends<RectTransform, Transform> {
   /// From the matching point between the anchors to the pivot.
   Vector2 anchoredPosition() const { return anchoredPosition_; }
   void setAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+  /// The same with the local depth.
+  Vector3 anchoredPosition3D() const;
+  void setAnchoredPosition3D(Vector3 position);
   /// How much larger it is than the room between its anchors.
   Vector2 sizeOffset() const { return sizeOffset_; }
   void setSizeOffset(Vector2 offset) { sizeOffset_ = offset; }
@@ -56,6 +59,9 @@ class RectTransform : public Extends<RectTransform, Transform> {
   void SetSizeOnAxis(int axis, float size) { sizeOffset_[axis] = size - anchorSpan()[axis]; }
   /// Anchors it to the parent's left or top edge, `inset` away from it.
   void PlaceOnAxis(int axis, float inset, float size);
+  /// The same for one whose local scale on that axis is `scale`: it covers `size * scale` of
+  /// the parent from `inset` on.
+  void PlaceScaledOnAxis(int axis, float inset, float size, float scale);
   /// Makes it cover its parent, whatever size that takes.
   /// Anchors to one side of the parent, `inset` in from it, and `size` long across it.
   void PlaceFromEdge(RectEdge edge, float inset, float size);

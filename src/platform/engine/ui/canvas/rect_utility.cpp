@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/ui/canvas/canvas.h"
 
 namespace kr {
 namespace {
@@ -23,8 +24,7 @@ Matrix4x4 MatrixUpTo(const Transform& ancestor, const Ref<Transform>& transform)
 bool RectUtility::ScreenToWorldPoint(const Ref<Transform>& rect, Vector2 screenPoint,
                                      const Ref<Camera>& camera, Out<Vector3> worldPoint) {
   worldPoint = Vector3();
-  const Vector3 point = Vector3::From(screenPoint);
-  const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray{point, Vector3::forward()};
+  const Ray ray = ScreenPointToRay(camera, screenPoint);
   const Vector3 normal = rect->forward();
   const float distance =
       Vector3::Dot(rect->position() - ray.origin, normal) / Vector3::Dot(ray.direction, normal);
@@ -50,8 +50,48 @@ bool RectUtility::ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 sc
          rect->rect().Contains(local);
 }
 
+bool RectUtility::ContainsScreenPoint(const Ref<RectTransform>& rect, Vector2 screenPoint,
+                                      const Ref<Camera>& camera, Vector4 offset) {
+  const Vector3 scale = rect->worldScale();
+  Vector2 local;
+  if (scale.x == 0 || scale.y == 0 || !ScreenToLocalPoint(rect, screenPoint, camera, local)) {
+    return false;
+  }
+  const Rect own = rect->rect();
+  return Rect::MinMaxRect(own.xMin() - offset.x, own.yMin() - offset.y, own.xMax() + offset.z,
+                          own.yMax() + offset.w)
+      .Contains(local);
+}
+
 Vector2 RectUtility::WorldToScreenPoint(const Ref<Camera>& camera, Vector3 worldPoint) {
   return (camera ? camera->WorldToScreenPoint(worldPoint) : worldPoint).xy();
+}
+
+Ray RectUtility::ScreenPointToRay(const Ref<Camera>& camera, Vector2 screenPoint) {
+  const Vector3 point = Vector3::From(screenPoint);
+  return camera ? camera->ScreenPointToRay(point) : Ray{point, Vector3::forward()};
+}
+
+Vector2 RectUtility::PixelAdjustPoint(Vector2 point, const Ref<Transform>& transform,
+                                      const Ref<Canvas>& canvas) {
+  if (!transform || !canvas || !canvas->pixelPerfect() ||
+      canvas->renderMode() == Canvas::RenderMode::WorldSpace) {
+    return point;
+  }
+  const Ref<Camera> camera = canvas->isOverlay() ? nullptr : canvas->worldCamera();
+  const Vector2 screen =
+      WorldToScreenPoint(camera, transform->TransformPoint(Vector3::From(point)));
+  Vector3 world;
+  if (!ScreenToWorldPoint(transform, {std::round(screen.x), std::round(screen.y)}, camera, world))
+    return point;
+  return transform->InverseTransformPoint(world).xy();
+}
+
+Rect RectUtility::PixelAdjustRect(const Ref<RectTransform>& rect, const Ref<Canvas>& canvas) {
+  const Rect own = rect->rect();
+  const Vector2 min = PixelAdjustPoint(own.min(), rect, canvas);
+  const Vector2 max = PixelAdjustPoint(own.max(), rect, canvas);
+  return Rect::From(min, max - min);
 }
 
 Rect RectUtility::BoundsIn(const Ref<Transform>& space, const Ref<RectTransform>& rect) {

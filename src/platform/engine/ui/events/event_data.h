@@ -7,6 +7,7 @@ namespace kr {
 
 class EventSystem;
 class GameObject;
+class InputModule;
 
 /// What every event has: a mark by which one handler tells the next that it was dealt with.
 class EventDataBase : public Extends<EventDataBase> {
@@ -31,6 +32,8 @@ class EventData : public Extends<EventData, EventDataBase> {
 
   Ref<EventSystem> eventSystem() const { return eventSystem_.Lock(); }
   Ref<GameObject> selectedObject() const;
+  /// The module of its event system that sends the events.
+  Ref<InputModule> currentInputModule() const;
 
  private:
   WeakRef<EventSystem> eventSystem_;
@@ -52,6 +55,8 @@ class AxisEventData : public Extends<AxisEventData, EventData> {
   using Extends::Extends;
 
   Vector2 moveVector() const { return VectorOf(direction); }
+  /// Takes the nearest of the four directions, or none for a vector too short to mean one.
+  void setMoveVector(Vector2 vector);
 
   MoveDirection direction = MoveDirection::None;
 };

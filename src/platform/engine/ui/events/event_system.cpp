@@ -1,7 +1,10 @@
 #include "platform/engine/ui/events/event_system.h"
 
+#include <fmt/core.h>
+
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
+#include "platform/engine/services/application.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
 #include "platform/engine/ui/events/event_dispatch.h"
 #include "platform/engine/ui/events/raycaster.h"
@@ -10,7 +13,24 @@
 namespace kr {
 namespace {
 
+/// A choice of the scripts, which stands while that system is enabled.
+struct ChosenSystem {
+  WeakRef<EventSystem> system;
+};
+
+std::string NameOf(const Ref<GameObject>& object) {
+  return object ? std::string(std::string_view(object->name())) : std::string("none");
+}
+
 int TopmostFirst(const RaycastResult& left, const RaycastResult& right) {
+  if (left.raycaster != right.raycaster && left.raycaster && right.raycaster) {
+    const Raycaster& first = *left.raycaster;
+    const Raycaster& second = *right.raycaster;
+    if (first.sortOrderPriority() != second.sortOrderPriority())
+      return CompareValues(second.sortOrderPriority(), first.sortOrderPriority());
+    if (first.renderOrderPriority() != second.renderOrderPriority())
+      return CompareValues(second.renderOrderPriority(), first.renderOrderPriority());
+  }
   if (left.depth != right.depth) return CompareValues(right.depth, left.depth);
   return CompareValues(left.distance, right.distance);
 }
@@ -24,8 +44,14 @@ void EventSystem::Reflect(MemberTable& members) {
 }
 
 Ref<EventSystem> EventSystem::current() {
+  const Ref<EventSystem> chosen = Service<ChosenSystem>().system.Lock();
+  if (chosen && chosen->isActiveAndEnabled()) return chosen;
   const std::vector<Ref<EventSystem>> systems = EnabledList<EventSystem>::All();
   return systems.empty() ? nullptr : systems.front();
+}
+
+void EventSystem::setCurrent(const Ref<EventSystem>& system) {
+  Service<ChosenSystem>().system = system;
 }
 
 Ref<InputModule> EventSystem::inputModule() const {
@@ -46,6 +72,7 @@ void EventSystem::Select(const Ref<GameObject>& object, const Ref<EventData>& ca
       if (outer) selecting = false;
     }
   } done{selecting_, outer};
+  lastSelected_ = selected_;
   EventDispatch::Execute(std::exchange(selected_, nullptr), EventKind::Deselect, event);
   if (selected_) return;
   selected_ = next;
@@ -71,6 +98,12 @@ bool EventSystem::IsPointerOverObject(int pointerId) const {
   return module && module->IsPointerOverObject(pointerId);
 }
 
+String EventSystem::ToString() const {
+  const Ref<InputModule> module = inputModule();
+  return String(fmt::format("Selected: {}\nInput module: {}", NameOf(selected_),
+                            module ? std::string_view(module->GetType().name()) : "none"));
+}
+
 void EventSystem::OnEnable() {
   EnabledList<EventSystem>::Add(this);
   if (!selected_ && firstSelectedObject) Select(firstSelectedObject);
@@ -78,18 +111,38 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
   EnabledList<EventSystem>::Remove(this);
-  if (const Ref<InputModule> module = inputModule()) module->CancelGestures();
+  if (const Ref<InputModule> module = std::exchange(activeModule_, nullptr)) {
+    module->DeactivateModule();
+  }
+}
+
+void EventSystem::UpdateModules() {
+  Ref<InputModule> module = inputModule();
+  if (module && !(module->IsModuleSupported() && module->ShouldActivateModule())) module = nullptr;
+  if (module == activeModule_) return;
+  if (const Ref<InputModule> old = std::exchange(activeModule_, module)) old->DeactivateModule();
+  if (module) module->ActivateModule();
+}
+
+bool EventSystem::isFocused() {
+  return Application::isFocused();
 }
 
 void EventSystem::Update() {
   if (current() != this) return;
   if (!gameObject()->GetComponent<InputModule>()) gameObject()->AddComponent<StandardInputModule>();
-  if (const Ref<InputModule> module = inputModule()) module->Process();
+  UpdateModules();
+  if (const Ref<InputModule> module = activeModule_) {
+    module->UpdateModule();
+    if (module == activeModule_) module->Process();
+  }
 }
 
 void EventSystem::DropReferences() {
   firstSelectedObject = nullptr;
   selected_ = nullptr;
+  lastSelected_ = nullptr;
+  activeModule_ = nullptr;
   Super::DropReferences();
 }
 

@@ -17,12 +17,16 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
   /// The one that works, or null.
   static Ref<EventSystem> current();
+  /// Makes that one work while it is enabled, before the one enabled first.
+  static void setCurrent(const Ref<EventSystem>& system);
 
   /// The first enabled module on its object. The standard one is added if there is none at all.
   Ref<InputModule> inputModule() const;
 
   /// What receives the keyboard's events.
   Ref<GameObject> selectedObject() const { return selected_; }
+  /// What was selected before the present selection.
+  Ref<GameObject> lastSelectedObject() const { return lastSelected_; }
   /// Sends deselect to the old object, then select to the new one, which may be null.
   void Select(const Ref<GameObject>& object, const Ref<EventData>& cause = nullptr);
 
@@ -30,6 +34,13 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
   void RaycastAll(const Ref<PointerEventData>& pointer, const ListRef<RaycastResult>& results);
   /// For a finger's id, or -1 for the mouse.
   bool IsPointerOverObject(int pointerId) const;
+  /// Chooses the module that works now and hands it the work, without waiting for the frame.
+  void UpdateModules();
+  /// Whether the application has the focus.
+  static bool isFocused();
+
+  /// The selection and the module that works, for a look from a debugger.
+  String ToString() const;
 
   /// The pixels that a pressed pointer travels before it drags.
   /// True while the objects that lose and gain the selection are being told.
@@ -50,6 +61,9 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
 
  private:
   Ref<GameObject> selected_;
+  Ref<GameObject> lastSelected_;
+  /// The module that was last activated; it is deactivated when another takes over.
+  Ref<InputModule> activeModule_;
   bool selecting_ = false;
 };
 

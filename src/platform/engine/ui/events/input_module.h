@@ -19,11 +19,26 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   virtual void CancelGestures() {}
   virtual bool IsPointerOverObject(int /*pointerId*/) const { return false; }
 
-  /// The source on the same object; one is added if there is none.
+  /// Whether it can work on this device, and wants to work now.
+  virtual bool IsModuleSupported() const { return true; }
+  virtual bool ShouldActivateModule() const { return isActiveAndEnabled(); }
+  /// Called by the event system when the module takes over and when another takes over from it.
+  virtual void ActivateModule() {}
+  virtual void DeactivateModule() { CancelGestures(); }
+  /// Each frame, before the events are sent.
+  virtual void UpdateModule() {}
+  /// What it follows, for a look from a debugger.
+  virtual String ToString() const;
+
+  /// The override if there is one, else the source on the same object; one is added if there is
+  /// none.
   Ref<InputSource> source();
+  /// A source to read in place of the object's own, such as one that a test or a replay feeds.
+  Ref<InputSource> inputOverride;
+  /// The event system on the same object, which it sends the events for.
+  Ref<EventSystem> eventSystem() const;
 
  protected:
-  Ref<EventSystem> eventSystem() const;
   void OnDisable() override { CancelGestures(); }
 };
 

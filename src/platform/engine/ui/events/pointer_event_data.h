@@ -27,6 +27,10 @@ class PointerEventData : public Extends<PointerEventData, EventData> {
 
   bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
   bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0; }
+  /// The innermost object that the pointer is over, or null.
+  Ref<GameObject> enterObject() const { return hovered.empty() ? nullptr : hovered.front(); }
+  /// Its state in one line, for a look from a debugger.
+  String ToString() const;
 
   /// The finger's id, or -1, -2 and -3 for the mouse buttons.
   int pointerId = -1;
@@ -48,6 +52,22 @@ class PointerEventData : public Extends<PointerEventData, EventData> {
   Ref<GameObject> pressedObject;
   Ref<GameObject> clickObject;
   Ref<GameObject> draggedObject;
+  /// What was hit when it was pressed, whether or not that handles anything.
+  Ref<GameObject> rawPressedObject;
+  /// The last object that a press went to, once that press let go of it.
+  Ref<GameObject> lastPressedObject;
+  /// Whether a release now would still click: the press was not dragged away.
+  bool eligibleForClick = false;
+  /// Of the last click, on the unscaled clock.
+  float clickTime = 0;
+  /// Of the finger, as the device measures them; 0 for the mouse.
+  float pressure = 0;
+  Vector2 radius;
+  /// Of a pen or finger, in radians: from the screen, and around it from the right.
+  float altitudeAngle = 1.5707964f;
+  float azimuthAngle = 0;
+  /// How far it leans towards x and y, from -1 to 1; upright is (0, 0).
+  Vector2 tilt() const;
   /// The object under the pointer and its ancestors, innermost first.
   std::vector<Ref<GameObject>> hovered;
 };

@@ -27,6 +27,7 @@ bool Contains(const std::vector<Ref<GameObject>>& objects, const Ref<GameObject>
 
 void SendUp(const Ref<PointerEventData>& pointer) {
   EventDispatch::Execute(pointer->pressedObject, EventKind::PointerUp, pointer);
+  if (pointer->pressedObject) pointer->lastPressedObject = pointer->pressedObject;
   pointer->pressedObject = nullptr;
 }
 
@@ -34,6 +35,15 @@ void SendUp(const Ref<PointerEventData>& pointer) {
 
 void PointerInputModule::CancelGestures() {
   for (const Ref<PointerEventData>& pointer : std::exchange(pointers_, {})) Remove(pointer);
+}
+
+String PointerInputModule::ToString() const {
+  std::string lines(std::string_view(GetType().name()));
+  for (const Ref<PointerEventData>& pointer : pointers_) {
+    lines += '\n';
+    lines += pointer->ToString().text();
+  }
+  return String(std::move(lines));
 }
 
 bool PointerInputModule::IsPointerOverObject(int pointerId) const {
@@ -95,9 +105,11 @@ void PointerInputModule::SendPress(const Ref<PointerEventData>& pointer) {
   pointer->delta = {};
   pointer->dragging = false;
   pointer->useDragThreshold = true;
+  pointer->rawPressedObject = hit;
   pointer->pressedObject = FindFirstHandler(hit, {PointerDown, PointerUp});
   pointer->clickObject = EventDispatch::FindHandler(hit, PointerClick);
   pointer->draggedObject = FindFirstHandler(hit, {Drag, BeginDrag, EndDrag});
+  pointer->eligibleForClick = true;
   CountClicks(*pointer);
 
   const Ref<EventSystem> system = pointer->eventSystem();
@@ -127,6 +139,7 @@ void PointerInputModule::SendDrag(const Ref<PointerEventData>& pointer) {
     if (pointer->useDragThreshold && travelled < system->dragThreshold) return;
     pointer->dragging = true;
     pointer->clickObject = nullptr;
+    pointer->eligibleForClick = false;
     EventDispatch::Execute(pointer->draggedObject, EventKind::BeginDrag, pointer);
     if (pointer->pressedObject != pointer->draggedObject) SendUp(pointer);
   }
@@ -137,6 +150,7 @@ void PointerInputModule::SendRelease(const Ref<PointerEventData>& pointer) {
   const Ref<GameObject> hit = pointer->currentRaycast.gameObject;
   SendUp(pointer);
   if (pointer->clickObject == EventDispatch::FindHandler(hit, EventKind::PointerClick)) {
+    if (pointer->clickObject) pointer->clickTime = Time::unscaledTime();
     EventDispatch::Execute(pointer->clickObject, EventKind::PointerClick, pointer);
   }
   if (std::exchange(pointer->dragging, false)) {
@@ -145,6 +159,8 @@ void PointerInputModule::SendRelease(const Ref<PointerEventData>& pointer) {
   }
   pointer->clickObject = nullptr;
   pointer->draggedObject = nullptr;
+  pointer->eligibleForClick = false;
+  pointer->rawPressedObject = nullptr;
 }
 
 void PointerInputModule::Remove(const Ref<PointerEventData>& pointer) {

@@ -15,6 +15,11 @@ class PointerInputModule : public Extends<PointerInputModule, InputModule> {
   void Process() override = 0;
   void CancelGestures() override;
   bool IsPointerOverObject(int pointerId) const override;
+  /// The state of the pointer of that id, while it is followed; null otherwise.
+  Ref<PointerEventData> GetPointer(int pointerId) const { return Find(pointerId); }
+  int pointerCount() const { return static_cast<int>(pointers_.size()); }
+  /// Each pointer that it follows, a line each.
+  String ToString() const override;
 
  protected:
   /// The pointer of that id, moved to `position` and with a fresh raycast.

@@ -44,6 +44,10 @@ void StandardInputModule::ProcessKeys(const InputSource& input, const Ref<EventS
 
 void StandardInputModule::ProcessTouch(const Touch& touch) {
   const Ref<PointerEventData> pointer = Locate(touch.fingerId, touch.position);
+  pointer->pressure = touch.pressure;
+  pointer->radius = {touch.radius, touch.radius};
+  pointer->altitudeAngle = touch.altitudeAngle;
+  pointer->azimuthAngle = touch.azimuthAngle;
   SendHover(pointer);
   if (touch.phase == TouchPhase::Began) SendPress(pointer);
   SendDrag(pointer);

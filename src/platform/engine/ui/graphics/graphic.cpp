@@ -8,6 +8,7 @@
 #include "platform/engine/ui/canvas/canvas_painter.h"
 #include "platform/engine/ui/canvas/canvas_updater.h"
 #include "platform/engine/ui/canvas/hierarchy.h"
+#include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/engine/ui/graphics/mesh_effect.h"
 
 namespace kr {
@@ -16,6 +17,7 @@ void Graphic::Reflect(MemberTable& members) {
   members.Field<&Graphic::color_>("color");
   members.Field<&Graphic::material_>("material");
   members.Field<&Graphic::raycastTarget_>("raycastTarget");
+  members.Field<&Graphic::raycastPadding>("raycastPadding");
 }
 
 Ref<Material> Graphic::defaultMaterial() {
@@ -90,6 +92,28 @@ void Graphic::FadeTint(Color tint, float duration) {
 
 void Graphic::FadeAlpha(float alpha, float duration) {
   FadeTint((fade_ ? fade_->to : canvasRenderer()->tint).WithAlpha(alpha), duration);
+}
+
+void Graphic::FadeTo(Color tint, float duration, bool useColor, bool useAlpha) {
+  if (!useColor && !useAlpha) return;
+  const Color now = fade_ ? fade_->to : canvasRenderer()->tint;
+  const Color target = useColor ? tint.WithAlpha(useAlpha ? tint.a : now.a) : now.WithAlpha(tint.a);
+  FadeTint(target, duration);
+}
+
+Vector2 Graphic::PixelAdjustPoint(Vector2 point) const {
+  return RectUtility::PixelAdjustPoint(point, transform(), canvas());
+}
+
+Rect Graphic::GetPixelAdjustedRect() const {
+  return RectUtility::PixelAdjustRect(rectTransform(), canvas());
+}
+
+Rect Graphic::raycastRect() const {
+  const Rect own = rect();
+  const Vector2 min = own.min() + raycastPadding.xy();
+  const Vector2 max = own.max() - Vector2{raycastPadding.z, raycastPadding.w};
+  return Rect::From(min, Vector2::Max(max - min, {}));
 }
 
 Rect Graphic::drawnBounds() const {

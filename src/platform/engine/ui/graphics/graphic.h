@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/vector4.h"
 #include "platform/engine/services/ui_callback.h"
 #include "platform/engine/ui/canvas/canvas_element.h"
 #include "platform/engine/ui/canvas/canvas_renderer.h"
@@ -46,6 +47,22 @@ class Graphic : public Extends<Graphic, UIBehaviour, ICanvasElement> {
   /// Moves the renderer's tint, or its alpha alone, to a value over some real seconds.
   void FadeTint(Color tint, float duration);
   void FadeAlpha(float alpha, float duration);
+  /// The same for the colour or the alpha of `tint` alone, or both; neither does nothing.
+  void FadeTo(Color tint, float duration, bool useColor, bool useAlpha);
+
+  /// Gives it the size of what it shows, where that has one; a plain graphic keeps its own.
+  virtual void SetNativeSize() {}
+  /// A point of its own space on the nearest pixel, if its canvas is pixel perfect.
+  Vector2 PixelAdjustPoint(Vector2 point) const;
+  /// Its rectangle with the corners on whole pixels the same way.
+  Rect GetPixelAdjustedRect() const;
+  /// Its place in the drawing order of all canvases, or -1 before it was first drawn.
+  int depth() const { return canvasRenderer()->absoluteDepth(); }
+  /// The rectangle that pointers hit: its own, less this at the left, bottom, right and top.
+  /// Negative values widen it.
+  Vector4 raycastPadding;
+  /// Its rectangle less the padding.
+  Rect raycastRect() const;
 
   /// The last word on a pointer inside its rectangle.
   virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/, const Ref<Camera>& /*eventCamera*/) {

@@ -73,19 +73,70 @@ Rect StraightShare(Image::Fill fill, float amount) {
   }
 }
 
-/// A fan from the middle to the edge, with a triangle for each eighth of a turn.
-void AddSector(VertexBuilder& mesh, Rect rect, Rect uv, Color32 color, float turns) {
-  const auto addPoint = [&](Vector2 offset) {
-    const Vector2 share = (offset + Vector2::one()) / 2;
+/// The direction at an angle clockwise from straight up.
+Vector2 DirectionAt(float angle) {
+  return {std::sin(angle), std::cos(angle)};
+}
+
+/// Where a ray from `centre`, inside the unit square, leaves it.
+Vector2 ExitPoint(Vector2 centre, Vector2 direction) {
+  float reach = Math::kInfinity;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (direction[axis] > 1e-6f) reach = std::min(reach, (1 - centre[axis]) / direction[axis]);
+    if (direction[axis] < -1e-6f) reach = std::min(reach, -centre[axis] / direction[axis]);
+  }
+  return centre + direction * reach;
+}
+
+/// The turn of a round fill, in shares of the image: about `centre`, from `start` over `sweep`,
+/// both in radians and clockwise when positive.
+struct Sector {
+  Vector2 centre;
+  float start;
+  float sweep;
+};
+
+Sector SectorOf(Image::Fill fill, int origin, bool clockwise, float amount) {
+  constexpr float kQuarter = Math::kPi / 2;
+  const float way = clockwise ? 1 : -1;
+  if (fill == Image::Fill::HalfTurn) {
+    // Each edge's inward direction, then the turn starts along the edge.
+    constexpr std::array<Vector2, 4> kEdges = {{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}};
+    const float inward = origin * kQuarter;
+    return {kEdges[origin], inward - way * kQuarter, way * amount * Math::kPi};
+  }
+  if (fill == Image::Fill::QuarterTurn) {
+    constexpr std::array<Vector2, 4> kCorners = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    const float diagonal = kQuarter / 2 + origin * kQuarter;
+    return {kCorners[origin], diagonal - way * kQuarter / 2, way * amount * kQuarter};
+  }
+  return {{0.5f, 0.5f}, origin * kQuarter, way * amount * 2 * Math::kPi};
+}
+
+/// A fan over the share of the image that the sector covers. Its points lie on the edge at both
+/// ends of the turn and at every corner in between, so the fan covers the image exactly.
+void AddSector(VertexBuilder& mesh, Rect rect, Rect uv, Color32 color, const Sector& sector) {
+  if (sector.sweep == 0) return;
+  const float length = std::abs(sector.sweep);
+  const float way = sector.sweep > 0 ? 1 : -1;
+  std::vector<float> turns = {0, length};
+  for (const Vector2 corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
+    const Vector2 to = corner - sector.centre;
+    if (to.sqrMagnitude() < 1e-8f) continue;
+    const float turn = Math::Repeat(way * (std::atan2(to.x, to.y) - sector.start), 2 * Math::kPi);
+    if (turn > 0 && turn < length) turns.push_back(turn);
+  }
+  std::ranges::sort(turns);
+
+  const auto addPoint = [&](Vector2 share) {
     mesh.AddVertex(Vector3::From(PointIn(rect, share)), color, PointIn(uv, share));
   };
-  addPoint({});
-  const int eighths = Math::CeilToInt(std::min(std::abs(turns), 1.f) * 8);
-  for (int i = 0; i <= eighths; ++i) {
-    const float angle = std::copysign(std::min(i / 8.f, std::abs(turns)), turns) * 2 * Math::kPi;
-    const Vector2 direction{std::sin(angle), std::cos(angle)};
-    addPoint(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
-    if (i > 0) mesh.AddTriangle(0, i, i + 1);
+  const int first = mesh.vertexCount();
+  addPoint(sector.centre);
+  for (size_t i = 0; i < turns.size(); ++i) {
+    addPoint(ExitPoint(sector.centre, DirectionAt(sector.start + way * turns[i])));
+    if (i > 0)
+      mesh.AddTriangle(first, first + static_cast<int>(i), first + static_cast<int>(i) + 1);
   }
 }
 
@@ -98,6 +149,36 @@ void Image::Reflect(MemberTable& members) {
   members.Field<&Image::fillCenter_>("fillCenter");
   members.Field<&Image::fill_>("fill");
   members.Field<&Image::fillAmount_>("fillAmount");
+  members.Field<&Image::fillOrigin_>("fillOrigin");
+  members.Field<&Image::fillClockwise_>("fillClockwise");
+  members.Field<&Image::pixelsPerUnitMultiplier_>("pixelsPerUnitMultiplier");
+  members.Field<&Image::useSpriteMesh>("useSpriteMesh");
+}
+
+void Image::setFillOrigin(int origin) {
+  SetMeshField(fillOrigin_, static_cast<int>(CheckIndex(origin, 4)));
+}
+
+bool Image::fillClockwise() const {
+  if (fill_ == Fill::Clockwise || fill_ == Fill::CounterClockwise) return fill_ == Fill::Clockwise;
+  return fillClockwise_;
+}
+
+void Image::setFillClockwise(bool clockwise) {
+  if (fill_ == Fill::Clockwise || fill_ == Fill::CounterClockwise) {
+    setFill(clockwise ? Fill::Clockwise : Fill::CounterClockwise);
+  }
+  SetMeshField(fillClockwise_, clockwise);
+}
+
+void Image::setPixelsPerUnitMultiplier(float multiplier) {
+  constexpr float kSmallest = 0.01f;
+  if (Change(pixelsPerUnitMultiplier_, std::max(multiplier, kSmallest))) SetAllDirty();
+}
+
+bool Image::hasBorder() const {
+  const Ref<Sprite> shown = activeSprite();
+  return shown && shown->border() != Vector4();
 }
 
 void Image::setSprite(const Ref<Sprite>& sprite) {
@@ -130,10 +211,10 @@ void Image::FillMesh(VertexBuilder& mesh) {
   const Color32 tint = Color32::From(color());
   const Rect uv = shown ? shown->uvRect() : Rect{0, 0, 1, 1};
 
-  if (shown && hasBorder()) {
+  if (shown && slices()) {
     const bool tiled = kind_ == Kind::Tiled;
-    const std::vector<Strip> rows = Slice(*shown, rect(), 1, pixelsPerUnit(), tiled);
-    for (const Strip& column : Slice(*shown, rect(), 0, pixelsPerUnit(), tiled)) {
+    const std::vector<Strip> rows = Slice(*shown, rect(), 1, slicedPixelsPerUnit(), tiled);
+    for (const Strip& column : Slice(*shown, rect(), 0, slicedPixelsPerUnit(), tiled)) {
       for (const Strip& row : rows) {
         if (!fillCenter_ && !column.isBorder && !row.isBorder) continue;
         mesh.AddRect(Rect::MinMaxRect(column.from, row.from, column.to, row.to),
@@ -142,8 +223,9 @@ void Image::FillMesh(VertexBuilder& mesh) {
     }
   } else if (kind_ != Kind::Filled) {
     mesh.AddRect(FittedRect(), uv, tint);
-  } else if (fill_ == Fill::Clockwise || fill_ == Fill::CounterClockwise) {
-    AddSector(mesh, FittedRect(), uv, tint, fill_ == Fill::Clockwise ? fillAmount_ : -fillAmount_);
+  } else if (fill_ >= Fill::Clockwise) {
+    AddSector(mesh, FittedRect(), uv, tint,
+              SectorOf(fill_, fillOrigin_, fillClockwise(), fillAmount_));
   } else if (fillAmount_ > 0) {
     const Rect share = StraightShare(fill_, fillAmount_);
     mesh.AddRect(PartOf(FittedRect(), share), PartOf(uv, share), tint);
@@ -187,14 +269,15 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Ref<Camera>& event
 Vector2 Image::TexelAt(Vector2 local) const {
   const Ref<Sprite> shown = activeSprite();
   const Vector2 texels = shown->textureRect().size();
-  if (hasBorder()) {
+  if (slices()) {
     const Rect whole = rect();
     const Vector4 border = shown->border();
     const Vector2 along = local - whole.min();
     const bool tiled = kind_ == Kind::Tiled;
-    return {
-        SlicedTexel(along.x, whole.width, texels.x, border.x, border.z, pixelsPerUnit(), tiled),
-        SlicedTexel(along.y, whole.height, texels.y, border.y, border.w, pixelsPerUnit(), tiled)};
+    return {SlicedTexel(along.x, whole.width, texels.x, border.x, border.z, slicedPixelsPerUnit(),
+                        tiled),
+            SlicedTexel(along.y, whole.height, texels.y, border.y, border.w, slicedPixelsPerUnit(),
+                        tiled)};
   }
   const Rect fitted = FittedRect();
   if (fitted.width <= 0 || fitted.height <= 0) return {};
@@ -207,7 +290,7 @@ Vector2 Image::preferredSize() const {
   if (!shown) return {};
   const Vector4 border = shown->border();
   const Vector2 borders{border.x + border.z, border.y + border.w};
-  return (hasBorder() ? borders : shown->rect().size()) / pixelsPerUnit();
+  return slices() ? borders / slicedPixelsPerUnit() : shown->rect().size() / pixelsPerUnit();
 }
 
 Rect Image::FittedRect() const {

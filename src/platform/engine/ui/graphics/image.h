@@ -23,8 +23,19 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
     return DeclareEnum("Engine.UI.Image+Kind", Module::EngineUI);
   }
 
-  /// How a filled image grows. The round ones start at the top.
-  enum class Fill { Rightwards, Leftwards, Upwards, Downwards, Clockwise, CounterClockwise };
+  /// How a filled image grows. The round ones turn about a point and start at `fillOrigin`: a
+  /// whole turn about the middle, a half turn about the middle of an edge, a quarter turn about a
+  /// corner. A whole turn's way is in its name; the others follow `fillClockwise`.
+  enum class Fill {
+    Rightwards,
+    Leftwards,
+    Upwards,
+    Downwards,
+    Clockwise,
+    CounterClockwise,
+    HalfTurn,
+    QuarterTurn,
+  };
   friend constexpr TypeDecl DeclareType(Fill) {
     return DeclareEnum("Engine.UI.Image+Fill", Module::EngineUI);
   }
@@ -48,11 +59,27 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
   void setFill(Fill fill) { SetMeshField(fill_, fill); }
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount) { SetMeshField(fillAmount_, Math::Clamp01(amount)); }
+  /// Where a round fill starts, from 0 to 3. A whole turn: the top, right, bottom or left edge.
+  /// A half turn turns about the middle of the bottom, left, top or right edge. A quarter turn
+  /// turns about the bottom left, top left, top right or bottom right corner.
+  int fillOrigin() const { return fillOrigin_; }
+  void setFillOrigin(int origin);
+  /// Setting it on a whole turn turns it the other way.
+  bool fillClockwise() const;
+  void setFillClockwise(bool clockwise);
+  /// Scales the texels per unit of the sprite's border, so a sliced image's corners grow or
+  /// shrink.
+  float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+  void setPixelsPerUnitMultiplier(float multiplier);
+  /// Kept: sprites here are drawn as their rectangles, having no meshes of their own.
+  bool useSpriteMesh = false;
+  /// Whether the sprite shown has a border to slice by.
+  bool hasBorder() const;
 
   /// Texels to a unit of the canvas.
   float pixelsPerUnit() const;
   /// Gives its rectangle the sprite's own size.
-  void SetNativeSize();
+  void SetNativeSize() override;
 
   Ref<Texture> mainTexture() const override;
 
@@ -67,7 +94,8 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
   void FillMesh(VertexBuilder& mesh) override;
 
  private:
-  bool hasBorder() const { return kind_ == Kind::Sliced || kind_ == Kind::Tiled; }
+  bool slices() const { return kind_ == Kind::Sliced || kind_ == Kind::Tiled; }
+  float slicedPixelsPerUnit() const { return pixelsPerUnit() * pixelsPerUnitMultiplier_; }
   Vector2 preferredSize() const;
   Rect FittedRect() const;
   /// Where on the sprite's texture a point of the rectangle shows, in texels.
@@ -80,6 +108,9 @@ class Image : public Extends<Image, MaskableGraphic, ILayoutElement> {
   bool fillCenter_ = true;
   Fill fill_ = Fill::Rightwards;
   float fillAmount_ = 1;
+  int fillOrigin_ = 0;
+  bool fillClockwise_ = true;
+  float pixelsPerUnitMultiplier_ = 1;
 };
 
 }  // namespace kr

@@ -10,8 +10,12 @@ void MeshEffect::ModifyMesh(const Ref<Mesh>& mesh) {
   geometry->FillMesh(mesh);
 }
 
+Ref<Graphic> MeshEffect::graphic() const {
+  return GetComponent<Graphic>();
+}
+
 void MeshEffect::SetGraphicDirty() const {
-  if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+  if (const Ref<Graphic> target = graphic()) target->SetVerticesDirty();
 }
 
 }  // namespace kr

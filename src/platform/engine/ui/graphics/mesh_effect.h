@@ -5,6 +5,8 @@
 
 namespace kr {
 
+class Graphic;
+
 /// Changes the triangles of the graphic on its object each time that they are built.
 class MeshEffect : public Extends<MeshEffect, UIBehaviour> {
  public:
@@ -13,6 +15,8 @@ class MeshEffect : public Extends<MeshEffect, UIBehaviour> {
   virtual void Modify(const Ref<VertexBuilder>& geometry) = 0;
   /// The same for a mesh.
   void ModifyMesh(const Ref<Mesh>& mesh);
+  /// The graphic on its object whose triangles it changes, or null.
+  Ref<Graphic> graphic() const;
 
  protected:
   void OnEnable() override { SetGraphicDirty(); }

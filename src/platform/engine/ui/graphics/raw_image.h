@@ -17,7 +17,7 @@ class RawImage : public Extends<RawImage, MaskableGraphic> {
   Ref<Texture> mainTexture() const override { return texture_ ? texture_ : Super::mainTexture(); }
 
   /// Makes its rectangle one unit to the texel.
-  void SetNativeSize();
+  void SetNativeSize() override;
 
  protected:
   void FillMesh(VertexBuilder& mesh) override;

@@ -16,6 +16,9 @@ void Text::Reflect(MemberTable& members) {
   members.Field<&Text::lineSpacing_>("lineSpacing");
   members.Field<&Text::wrap_>("wrap");
   members.Field<&Text::truncate_>("truncate");
+  members.Field<&Text::bestFit_>("bestFit");
+  members.Field<&Text::bestFitMinSize_>("bestFitMinSize");
+  members.Field<&Text::bestFitMaxSize_>("bestFitMaxSize");
 }
 
 Ref<Font> Text::font() const {
@@ -37,7 +40,36 @@ TextSettings Text::GetGenerationSettings(Vector2 size) const {
           .wrap = wrap_,
           .truncate = truncate_,
           .area = Rect::From(-Vector2::Scale(size, rectTransform()->pivot()), size),
-          .pixelsPerUnit = scale()};
+          .pixelsPerUnit = scale(),
+          .resizeTextForBestFit = bestFit_,
+          .resizeTextMinSize = bestFitMinSize_,
+          .resizeTextMaxSize = bestFitMaxSize_};
+}
+
+HorizontalWrapMode Text::horizontalOverflow() const {
+  return wrap_ ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+}
+
+void Text::setHorizontalOverflow(HorizontalWrapMode mode) {
+  setWrap(mode == HorizontalWrapMode::Wrap);
+}
+
+VerticalWrapMode Text::verticalOverflow() const {
+  return truncate_ ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
+}
+
+void Text::setVerticalOverflow(VerticalWrapMode mode) {
+  setTruncate(mode == VerticalWrapMode::Truncate);
+}
+
+void Text::FontTextureChanged() {
+  if (!IsActive()) return;
+  SetVerticesDirty();
+  SetMaterialDirty();
+}
+
+Vector2 Text::GetTextAnchorPivot(Alignment alignment) {
+  return {LeadingShare(alignment, 0), 1 - LeadingShare(alignment, 1)};
 }
 
 Ref<TextGenerator> Text::generator() const {

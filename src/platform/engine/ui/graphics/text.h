@@ -30,6 +30,26 @@ class Text : public Extends<Text, MaskableGraphic, ILayoutElement> {
   void setWrap(bool wrap) { SetTextField(wrap_, wrap); }
   bool truncate() const { return truncate_; }
   void setTruncate(bool truncate) { SetMeshField(truncate_, truncate); }
+  /// The wrapping and truncation seen as modes.
+  HorizontalWrapMode horizontalOverflow() const;
+  void setHorizontalOverflow(HorizontalWrapMode mode);
+  VerticalWrapMode verticalOverflow() const;
+  void setVerticalOverflow(VerticalWrapMode mode);
+  /// Whether it takes the largest size between the two at which it fits its rectangle, in place
+  /// of its font size.
+  bool bestFit() const { return bestFit_; }
+  void setBestFit(bool fit) { SetTextField(bestFit_, fit); }
+  int bestFitMinSize() const { return bestFitMinSize_; }
+  void setBestFitMinSize(int size) { SetTextField(bestFitMinSize_, size); }
+  int bestFitMaxSize() const { return bestFitMaxSize_; }
+  void setBestFitMaxSize(int size) { SetTextField(bestFitMaxSize_, size); }
+  /// Screen pixels to a unit of its canvas, for which its glyphs are rasterised.
+  float pixelsPerUnit() const { return scale(); }
+
+  /// Builds it again after its font's texture changed under it.
+  void FontTextureChanged();
+  /// The point of a rectangle, in shares from the bottom left, that text aligned so clings to.
+  static Vector2 GetTextAnchorPivot(Alignment alignment);
 
   /// Its properties, for a rectangle of that size.
   TextSettings GetGenerationSettings(Vector2 size) const;
@@ -67,6 +87,9 @@ class Text : public Extends<Text, MaskableGraphic, ILayoutElement> {
   float lineSpacing_ = 1;
   bool wrap_ = true;
   bool truncate_ = false;
+  bool bestFit_ = false;
+  int bestFitMinSize_ = 10;
+  int bestFitMaxSize_ = 40;
 
   Ref<TextGenerator> generator_ = New<TextGenerator>();
   mutable std::optional<Measure> width_;

@@ -31,6 +31,11 @@ std::vector<UIVertex> VertexBuilder::VerticesOf(const Mesh& mesh) {
   return vertices;
 }
 
+void VertexBuilder::Dispose() {
+  std::vector<UIVertex>().swap(vertices_);
+  std::vector<int>().swap(indices_);
+}
+
 void VertexBuilder::Clear() {
   vertices_.clear();
   indices_.clear();
@@ -62,6 +67,22 @@ void VertexBuilder::AddTriangleStream(const ListRef<UIVertex>& stream) {
     indices_.push_back(vertexCount());
     AddVertex(vertex);
   }
+}
+
+void VertexBuilder::GetStreams(const ListRef<UIVertex>& vertices,
+                               const ListRef<int>& indices) const {
+  vertices->Clear();
+  indices->Clear();
+  for (const UIVertex& vertex : vertices_) vertices->Add(vertex);
+  for (const int index : indices_) indices->Add(index);
+}
+
+void VertexBuilder::AddStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices) {
+  if (indices->count() % 3 != 0) throw ArgumentException("A triangle needs three indices.");
+  for (const int index : indices->span()) CheckIndex(index, vertices->count());
+  const int first = vertexCount();
+  for (const UIVertex& vertex : vertices->span()) AddVertex(vertex);
+  for (const int index : indices->span()) indices_.push_back(first + index);
 }
 
 void VertexBuilder::FillMesh(const Ref<Mesh>& mesh) const {

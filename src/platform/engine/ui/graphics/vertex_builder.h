@@ -22,9 +22,14 @@ class VertexBuilder : public Extends<VertexBuilder> {
   const std::vector<int>& indices() const { return indices_; }
 
   void Clear();
+  /// Gives back the memory of its vertices and triangles; it stays usable, and empty.
+  void Dispose();
   void AddVertex(const UIVertex& vertex) { vertices_.push_back(vertex); }
   void AddVertex(Vector3 position, Color32 color, Vector2 uv) {
     AddVertex({position, color, uv, {}});
+  }
+  void AddVertex(Vector3 position, Color32 color, Vector2 uv, Vector4 extra) {
+    AddVertex({position, color, uv, extra});
   }
   void AddTriangle(int first, int second, int third);
   /// The triangles (0, 1, 2) and (2, 3, 0) over four new vertices.
@@ -37,6 +42,10 @@ class VertexBuilder : public Extends<VertexBuilder> {
   /// Three vertices for each triangle: the first replaces what the list holds.
   void GetTriangleStream(const ListRef<UIVertex>& into) const;
   void AddTriangleStream(const ListRef<UIVertex>& stream);
+  /// All vertices and all indices, replacing what the lists hold.
+  void GetStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices) const;
+  /// Appends vertices and triangles over them: index 0 is the first vertex appended.
+  void AddStreams(const ListRef<UIVertex>& vertices, const ListRef<int>& indices);
 
   void FillMesh(const Ref<Mesh>& mesh) const;
   /// Throws if an index names no vertex.

@@ -12,6 +12,8 @@ void GridLayoutGroup::Reflect(MemberTable& members) {
   members.Field<&GridLayoutGroup::spacing_>("spacing");
   members.Field<&GridLayoutGroup::constraint_>("constraint");
   members.Field<&GridLayoutGroup::constraintCount_>("constraintCount");
+  members.Field<&GridLayoutGroup::startCorner_>("startCorner");
+  members.Field<&GridLayoutGroup::startAxis_>("startAxis");
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -57,9 +59,18 @@ float GridLayoutGroup::Extent(int axis, int cells) const {
 
 void GridLayoutGroup::Arrange(int axis) {
   const int columns = Columns();
-  const float start = StartOf(axis, Extent(axis, axis == 0 ? columns : LinesAcross(columns)));
+  const int rows = LinesAcross(columns);
+  const int cells = axis == 0 ? columns : rows;
+  const float start = StartOf(axis, Extent(axis, cells));
+  // Places along the axis count from the left or the top; the corner may turn them round.
+  const bool reversed =
+      axis == 0 ? startCorner_ == Corner::UpperRight || startCorner_ == Corner::LowerRight
+                : startCorner_ == Corner::LowerLeft || startCorner_ == Corner::LowerRight;
   for (int index = 0; const Ref<RectTransform>& child : children()) {
-    const int cell = axis == 0 ? index % columns : index / columns;
+    const int column = startAxis_ == Axis::Horizontal ? index % columns : index / rows;
+    const int row = startAxis_ == Axis::Horizontal ? index / columns : index % rows;
+    const int place = axis == 0 ? column : row;
+    const int cell = reversed ? cells - 1 - place : place;
     child->PlaceOnAxis(axis, start + cell * (cellSize_[axis] + spacing_[axis]), cellSize_[axis]);
     ++index;
   }

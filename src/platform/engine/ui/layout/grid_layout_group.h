@@ -16,6 +16,22 @@ class GridLayoutGroup : public Extends<GridLayoutGroup, LayoutGroup> {
     return DeclareEnum("Engine.UI.GridLayoutGroup+Constraint", Module::EngineUI);
   }
 
+  /// The cell that the first child takes.
+  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  friend constexpr TypeDecl DeclareType(Corner) {
+    return DeclareEnum("Engine.UI.GridLayoutGroup+Corner", Module::EngineUI, 3);
+  }
+  /// Whether the children fill a row before the next, or a column.
+  enum class Axis { Horizontal, Vertical };
+  friend constexpr TypeDecl DeclareType(Axis) {
+    return DeclareEnum("Engine.UI.GridLayoutGroup+Axis", Module::EngineUI, 1);
+  }
+
+  Corner startCorner() const { return startCorner_; }
+  void setStartCorner(Corner corner) { SetLayoutField(startCorner_, corner); }
+  Axis startAxis() const { return startAxis_; }
+  void setStartAxis(Axis axis) { SetLayoutField(startAxis_, axis); }
+
   Vector2 cellSize() const { return cellSize_; }
   void setCellSize(Vector2 size) { SetLayoutField(cellSize_, size); }
   Vector2 spacing() const { return spacing_; }
@@ -42,6 +58,8 @@ class GridLayoutGroup : public Extends<GridLayoutGroup, LayoutGroup> {
   Vector2 spacing_;
   Constraint constraint_ = Constraint::Width;
   int constraintCount_ = 2;
+  Corner startCorner_ = Corner::UpperLeft;
+  Axis startAxis_ = Axis::Horizontal;
 };
 
 }  // namespace kr

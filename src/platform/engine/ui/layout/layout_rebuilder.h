@@ -29,6 +29,18 @@ struct LayoutRebuilder {
   static float GetMinSize(const Ref<RectTransform>& rect, int axis);
   static float GetPreferredSize(const Ref<RectTransform>& rect, int axis);
   static float GetFlexibleSize(const Ref<RectTransform>& rect, int axis);
+  static float GetMinWidth(const Ref<RectTransform>& rect) { return GetMinSize(rect, 0); }
+  static float GetMinHeight(const Ref<RectTransform>& rect) { return GetMinSize(rect, 1); }
+  static float GetPreferredWidth(const Ref<RectTransform>& rect) {
+    return GetPreferredSize(rect, 0);
+  }
+  static float GetPreferredHeight(const Ref<RectTransform>& rect) {
+    return GetPreferredSize(rect, 1);
+  }
+  static float GetFlexibleWidth(const Ref<RectTransform>& rect) { return GetFlexibleSize(rect, 0); }
+  static float GetFlexibleHeight(const Ref<RectTransform>& rect) {
+    return GetFlexibleSize(rect, 1);
+  }
 };
 
 }  // namespace kr

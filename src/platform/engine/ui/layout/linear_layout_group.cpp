@@ -12,6 +12,9 @@ void LinearLayoutGroup::Reflect(MemberTable& members) {
   members.Field<&LinearLayoutGroup::controlsHeight_>("controlsHeight");
   members.Field<&LinearLayoutGroup::expandsWidth_>("expandsWidth");
   members.Field<&LinearLayoutGroup::expandsHeight_>("expandsHeight");
+  members.Field<&LinearLayoutGroup::reverseArrangement_>("reverseArrangement");
+  members.Field<&LinearLayoutGroup::childScalesWidth_>("childScalesWidth");
+  members.Field<&LinearLayoutGroup::childScalesHeight_>("childScalesHeight");
 }
 
 void LinearLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -24,10 +27,17 @@ void LinearLayoutGroup::SetLayoutVertical() {
   FinishLayout();
 }
 
+float LinearLayoutGroup::ScaleOf(const RectTransform& child, int axis) const {
+  return (axis == 0 ? childScalesWidth_ : childScalesHeight_) ? child.localScale()[axis] : 1;
+}
+
 SizeRequest LinearLayoutGroup::ChildRequest(const RectTransform& child, int axis) const {
   const float size = child.size()[axis];
   SizeRequest request =
       Controls(axis) ? LayoutRebuilder::RequestOf(child, axis) : SizeRequest{size, size, 0};
+  const float scale = ScaleOf(child, axis);
+  request.min *= scale;
+  request.preferred *= scale;
   if (axis == 0 ? expandsWidth_ : expandsHeight_)
     request.flexible = std::max(request.flexible, 1.f);
   return request;
@@ -57,7 +67,9 @@ void LinearLayoutGroup::ArrangeAlong(int axis) {
   const float surplusPerShare = total.flexible > 0 ? surplus / total.flexible : 0;
 
   float start = StartOf(axis, total.flexible > 0 ? room : room - surplus);
-  for (const Ref<RectTransform>& child : children()) {
+  std::vector<Ref<RectTransform>> order = children();
+  if (reverseArrangement_) std::ranges::reverse(order);
+  for (const Ref<RectTransform>& child : order) {
     const SizeRequest request = ChildRequest(*child, axis);
     const float size =
         Math::Lerp(request.min, request.preferred, growth) + request.flexible * surplusPerShare;
@@ -77,8 +89,12 @@ void LinearLayoutGroup::ArrangeAcross(int axis) {
 }
 
 void LinearLayoutGroup::Place(RectTransform& child, int axis, float start, float room) const {
-  const float size = Controls(axis) ? room : child.size()[axis];
-  child.PlaceOnAxis(axis, start + (room - size) * LeadingShare(childAlignment(), axis), size);
+  const float scale = ScaleOf(child, axis);
+  // A child scaled to nothing keeps its size, since no size would make it take room.
+  const float size = Controls(axis) && scale != 0 ? room / scale : child.size()[axis];
+  const float extent = size * scale;
+  child.PlaceScaledOnAxis(axis, start + (room - extent) * LeadingShare(childAlignment(), axis),
+                          size, scale);
 }
 
 }  // namespace kr

@@ -25,6 +25,16 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool expandsHeight() const { return expandsHeight_; }
   void setExpandsHeight(bool expands) { SetLayoutField(expandsHeight_, expands); }
 
+  /// Whether the children go the other way: right to left, or bottom to top.
+  bool reverseArrangement() const { return reverseArrangement_; }
+  void setReverseArrangement(bool reverse) { SetLayoutField(reverseArrangement_, reverse); }
+
+  /// Whether a child's local scale counts: its request and the room it takes are scaled.
+  bool childScalesWidth() const { return childScalesWidth_; }
+  void setChildScalesWidth(bool scales) { SetLayoutField(childScalesWidth_, scales); }
+  bool childScalesHeight() const { return childScalesHeight_; }
+  void setChildScalesHeight(bool scales) { SetLayoutField(childScalesHeight_, scales); }
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override { Request(1, TotalRequest(1)); }
   void SetLayoutHorizontal() override { Arrange(0); }
@@ -35,6 +45,7 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
 
  private:
   bool Controls(int axis) const { return axis == 0 ? controlsWidth_ : controlsHeight_; }
+  float ScaleOf(const RectTransform& child, int axis) const;
   SizeRequest ChildRequest(const RectTransform& child, int axis) const;
   SizeRequest TotalRequest(int axis) const;
   void Arrange(int axis) { axis == mainAxis_ ? ArrangeAlong(axis) : ArrangeAcross(axis); }
@@ -48,6 +59,9 @@ class LinearLayoutGroup : public Extends<LinearLayoutGroup, LayoutGroup> {
   bool controlsHeight_ = true;
   bool expandsWidth_ = false;
   bool expandsHeight_ = false;
+  bool reverseArrangement_ = false;
+  bool childScalesWidth_ = false;
+  bool childScalesHeight_ = false;
 };
 
 /// A row, from left to right.

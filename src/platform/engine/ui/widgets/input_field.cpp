@@ -15,7 +15,7 @@ namespace kr {
 namespace {
 
 /// A rectangle on each line for the units from `start` to `end`, or a caret if there are none.
-std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
+std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end, int caretWidth) {
   const std::vector<UICharacterInfo>& characters = layout.characters();
   start = std::clamp(start, 0, layout.characterCount() - 1);
   end = std::clamp(end, start, layout.characterCount() - 1);
@@ -27,7 +27,7 @@ std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end) {
     if (marks.empty() || marks.back().y != top.y - height) {
       marks.push_back({top.x, top.y - height, 0, height});
     }
-    marks.back().width += start == end ? 1 : width;
+    marks.back().width += start == end ? static_cast<float>(caretWidth) : width;
   }
   return marks;
 }
@@ -47,11 +47,52 @@ void InputField::Reflect(MemberTable& members) {
   members.Field<&InputField::asteriskChar>("asteriskChar");
   members.Field<&InputField::onValueChanged>("onValueChanged");
   members.Field<&InputField::onEndEdit>("onEndEdit");
+  members.Field<&InputField::onSubmit>("onSubmit");
+  members.Field<&InputField::enterEnds>("enterEnds");
+  members.Field<&InputField::lineLimit>("lineLimit");
+  members.Field<&InputField::inputKind>("inputKind");
+  members.Field<&InputField::activatesOnSelect>("activatesOnSelect");
+  members.Field<&InputField::restoresOnEscape>("restoresOnEscape");
+  members.Field<&InputField::caretWidth_>("caretWidth");
+  members.Field<&InputField::caretColor_>("caretColor");
+  members.Field<&InputField::customCaretColor>("customCaretColor");
+  members.Field<&InputField::keyboardKind>("keyboardKind");
+  members.Field<&InputField::hideMobileInput>("hideMobileInput");
 }
 
 void InputField::SelectRange(int anchor, int caret) {
   editor_.MoveCaret(anchor);
   editor_.MoveCaret(caret, /*extendSelection=*/true);
+}
+
+InputField::LineType InputField::lineType() const {
+  if (!multiline) return LineType::SingleLine;
+  return enterEnds ? LineType::MultiLineSubmit : LineType::MultiLineNewline;
+}
+
+void InputField::setLineType(LineType type) {
+  multiline = type != LineType::SingleLine;
+  enterEnds = type == LineType::MultiLineSubmit;
+}
+
+Color InputField::caretColor() const {
+  if (customCaretColor || !label) return caretColor_;
+  return label->color();
+}
+
+void InputField::setCaretColor(Color color) {
+  caretColor_ = color;
+  customCaretColor = true;
+}
+
+bool InputField::isAtLineLimit() const {
+  if (lineLimit <= 0) return false;
+  return std::ranges::count(editor_.text(), u'\n') + 1 >= lineLimit;
+}
+
+void InputField::ForceLabelUpdate() {
+  ShowText();
+  ShowCaret();
 }
 
 void InputField::Activate() {
@@ -88,7 +129,7 @@ void InputField::OnDrag(const Ref<PointerEventData>& event) {
 
 void InputField::OnSelect(const Ref<EventData>& event) {
   Super::OnSelect(event);
-  Activate();
+  if (activatesOnSelect) Activate();
 }
 
 void InputField::OnDeselect(const Ref<EventData>& event) {
@@ -145,11 +186,13 @@ void InputField::Commit(bool notify) {
 void InputField::Apply(const Keystroke& keystroke) {
   blinkStart_ = Time::unscaledTime();
   const KeyCode key = keystroke.key;
-  if (key == KeyCode::Escape) {
+  if (key == KeyCode::Escape && restoresOnEscape) {
     setText(textBeforeEditing_);
     wasCanceled_ = true;
   }
-  if (key == KeyCode::Escape || (key == KeyCode::Enter && !multiline)) {
+  const bool submits = key == KeyCode::Enter && (!multiline || enterEnds || isAtLineLimit());
+  if (submits) RaiseEvent(onSubmit, text_);
+  if (key == KeyCode::Escape || submits) {
     Deactivate();
   } else if (key == KeyCode::Up || key == KeyCode::Down) {
     MoveCaretByLine(key == KeyCode::Up ? -1 : 1, keystroke.shift);
@@ -217,9 +260,9 @@ void InputField::ShowCaret() {
   const bool lit =
       period <= 0 || Math::Repeat(Time::unscaledTime() - blinkStart_, period) < period / 2;
   caret_ = CaretGraphic::Over(label->rectTransform());
-  caret_->setColor(selects ? selectionColor : label->color());
+  caret_->setColor(selects ? selectionColor : caretColor());
   caret_->Show(selects || lit ? MarksOf(*label->generator(), editor_.selectionStart() - firstShown_,
-                                        editor_.selectionEnd() - firstShown_)
+                                        editor_.selectionEnd() - firstShown_, caretWidth_)
                               : std::vector<Rect>());
 }
 
@@ -232,8 +275,8 @@ const TextGenerator& InputField::LayOut() {
 }
 
 std::u16string InputField::ShownText() const {
-  return content == Content::Password ? std::u16string(editor_.length(), asteriskChar)
-                                      : editor_.text();
+  const bool starred = content == Content::Password || inputKind == InputKind::Password;
+  return starred ? std::u16string(editor_.length(), asteriskChar) : editor_.text();
 }
 
 int InputField::ScrollToCaret() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/engine/ui/events/ui_event.h"
 #include "platform/engine/ui/text/text_editor.h"
 #include "platform/engine/ui/widgets/selectable.h"
@@ -33,6 +35,18 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
     return DeclareEnum("Engine.UI.InputField+Content", Module::EngineUI);
   }
 
+  /// One line, where Enter ends the editing; or many, where Enter ends it or breaks the line.
+  enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+  friend constexpr TypeDecl DeclareType(LineType) {
+    return DeclareEnum("Engine.UI.InputField+LineType", Module::EngineUI, 2);
+  }
+
+  /// The keyboard a phone would offer; kept, since the on-screen keyboard here has one layout.
+  enum class KeyboardKind { Default, Numbers, Email, Url, Phone };
+  friend constexpr TypeDecl DeclareType(KeyboardKind) {
+    return DeclareEnum("Engine.UI.InputField+KeyboardKind", Module::EngineUI, 4);
+  }
+
   /// Setting it is subject to the character limit alone.
   String text() const { return text_; }
   void setText(const String& text) { Set(text, /*notify=*/true); }
@@ -42,6 +56,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   void setCaretPosition(int position) { editor_.MoveCaret(position); }
   /// The other end of the selection.
   int selectionAnchor() const { return editor_.anchor(); }
+  void setSelectionAnchor(int anchor) { SelectRange(anchor, editor_.caret()); }
   void SelectRange(int anchor, int caret);
   /// Puts the caret before the first unit or after the last, selecting on the way if `shift`.
   void MoveTextStart(bool shift) { editor_.MoveCaret(0, shift); }
@@ -50,6 +65,12 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   bool wasCanceled() const { return wasCanceled_; }
 
   bool isFocused() const { return static_cast<bool>(keyboard_); }
+  /// The keyboard of the editing in progress, or null.
+  Ref<OnScreenKeyboard> keyboard() const { return keyboard_; }
+  LineType lineType() const;
+  void setLineType(LineType type);
+  /// Shows the text and the caret as they are now, without waiting for the end of the frame.
+  void ForceLabelUpdate();
   void Activate();
   void Deactivate();
 
@@ -68,18 +89,45 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   /// In UTF-16 units; 0 for no limit.
   int characterLimit = 0;
   bool multiline = false;
+  /// For many lines: whether Enter ends the editing rather than breaking the line.
+  bool enterEnds = false;
+  /// For many lines: the most lines that may be typed; 0 for no limit. A line break beyond it
+  /// ends the editing instead.
+  int lineLimit = 0;
   bool readOnly = false;
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
   /// Blinks a second; 0 or less keeps the caret lit.
   float caretBlinkRate = 1;
+  /// Stars the text whatever the content; the phone's keyboard would also stop suggesting words.
+  enum class InputKind { Standard, AutoCorrect, Password };
+  friend constexpr TypeDecl DeclareType(InputKind) {
+    return DeclareEnum("Engine.UI.InputField+InputKind", Module::EngineUI, 2);
+  }
+  InputKind inputKind = InputKind::Standard;
+  /// Whether being selected, by the arrows or by a call, starts the editing.
+  bool activatesOnSelect = true;
+  /// Whether Escape puts back the text from before the editing.
+  bool restoresOnEscape = true;
   /// What a password shows for each unit.
   char16_t asteriskChar = u'*';
+  /// In units of the label; at least 1.
+  int caretWidth() const { return caretWidth_; }
+  void setCaretWidth(int width) { caretWidth_ = std::clamp(width, 1, kWidestCaret); }
+  /// The caret takes the label's colour unless it has one of its own.
+  Color caretColor() const;
+  void setCaretColor(Color color);
+  bool customCaretColor = false;
+  KeyboardKind keyboardKind = KeyboardKind::Default;
+  /// Kept: a phone would hide the line above its keyboard.
+  bool hideMobileInput = false;
 
   /// While it is set it takes the place of the content's own rule.
   Validator validator;
   Ref<ChangeEvent> onValueChanged = New<ChangeEvent>();
   /// Raised whenever the editing ends.
   Ref<SubmitEvent> onEndEdit = New<SubmitEvent>();
+  /// Raised before the end of the editing only when Enter ended it.
+  Ref<SubmitEvent> onSubmit = New<SubmitEvent>();
 
  protected:
   void OnEnable() override;
@@ -89,6 +137,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
 
  private:
   void Set(const String& text, bool notify);
+  bool isAtLineLimit() const;
   void Commit(bool notify);
   void Apply(const Keystroke& keystroke);
   void Insert(std::u16string typed);
@@ -104,7 +153,11 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   /// Moves the first unit that shows so that the caret does too; gives the end of what fits.
   int ScrollToCaret();
 
+  static constexpr int kWidestCaret = 5;
+
   String text_ = "";
+  int caretWidth_ = 1;
+  Color caretColor_{0.2f, 0.2f, 0.2f, 1};
   String textBeforeEditing_;
   TextEditor editor_;
   Ref<OnScreenKeyboard> keyboard_;

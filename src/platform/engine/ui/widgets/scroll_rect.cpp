@@ -37,6 +37,8 @@ void ScrollRect::Reflect(MemberTable& members) {
   members.Field<&ScrollRect::horizontalScrollbar_>("horizontalScrollbar");
   members.Field<&ScrollRect::verticalScrollbar_>("verticalScrollbar");
   members.Field<&ScrollRect::onValueChanged>("onValueChanged");
+  members.Field<&ScrollRect::horizontalScrollbarVisibility>("horizontalScrollbarVisibility");
+  members.Field<&ScrollRect::verticalScrollbarVisibility>("verticalScrollbarVisibility");
 }
 
 Vector2 ScrollRect::normalizedPosition() {
@@ -202,6 +204,11 @@ void ScrollRect::Glide(int axis, float deltaTime) {
 void ScrollRect::UpdateScrollbar(const Ref<Scrollbar>& scrollbar, int axis) {
   if (!scrollbar) return;
   const Travel travel = TravelOn(axis);
+  const ScrollbarVisibility visibility =
+      axis == 0 ? horizontalScrollbarVisibility : verticalScrollbarVisibility;
+  if (visibility == ScrollbarVisibility::AutoHide) {
+    scrollbar->gameObject()->SetActive(travel.max - travel.min > kSmallestOvershoot);
+  }
   scrollbar->setSize(travel.viewSize / (travel.viewSize + travel.max - travel.min));
   scrollbar->SetValueWithoutNotify(normalizedPosition()[axis]);
 }

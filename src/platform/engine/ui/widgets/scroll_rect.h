@@ -25,6 +25,12 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
     return DeclareEnum("Engine.UI.ScrollRect+Movement", Module::EngineUI);
   }
 
+  /// Whether a scrollbar stays shown while all of the content fits the view.
+  enum class ScrollbarVisibility { Permanent, AutoHide };
+  friend constexpr TypeDecl DeclareType(ScrollbarVisibility) {
+    return DeclareEnum("Engine.UI.ScrollRect+ScrollbarVisibility", Module::EngineUI, 1);
+  }
+
   /// (0, 0) shows the bottom left of the content and (1, 1) its top right.
   Vector2 normalizedPosition();
   void setNormalizedPosition(Vector2 position);
@@ -40,6 +46,8 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
   void setVerticalScrollbar(const Ref<Scrollbar>& scrollbar);
 
   bool isDragging() const { return dragging_; }
+  /// The rectangle through which the content shows, in its own space.
+  Rect viewRect() { return view()->rect(); }
   void StopMovement() { velocity = {}; }
 
   void OnPrepareDrag(const Ref<PointerEventData>& event) override;
@@ -64,6 +72,8 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
   float scrollSensitivity = 20;
   /// Units a second.
   Vector2 velocity;
+  ScrollbarVisibility horizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
+  ScrollbarVisibility verticalScrollbarVisibility = ScrollbarVisibility::Permanent;
   /// Raised with the normalized position, at most once a frame.
   Ref<ValueEvent> onValueChanged = New<ValueEvent>();
 

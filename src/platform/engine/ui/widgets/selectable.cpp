@@ -58,16 +58,18 @@ void Selectable::Select() {
 }
 
 Ref<Selectable> Selectable::FindNeighbour(MoveDirection direction) {
-  if (navigation.mode == Navigation::Mode::Nearest) return FindNearest(VectorOf(direction));
+  if (navigation.mode == Navigation::Mode::Nearest) {
+    return FindNearest(transform()->rotation() * Vector3::From(VectorOf(direction)));
+  }
   if (navigation.mode == Navigation::Mode::None || direction == MoveDirection::None) return nullptr;
   const Ref<Selectable> named[] = {navigation.left, navigation.up, navigation.right,
                                    navigation.down};
   return named[CheckIndex(static_cast<int>(direction), std::size(named))];
 }
 
-Ref<Selectable> Selectable::FindNearest(Vector2 direction) {
+Ref<Selectable> Selectable::FindNearest(Vector3 worldDirection) {
   const Vector3 origin = WorldCenterOf(*this);
-  const Vector3 heading = transform()->rotation() * Vector3::From(direction);
+  const Vector3 heading = worldDirection.normalized();
   Ref<Selectable> nearest;
   float bestScore = 0;
   for (const Ref<Selectable>& other : EnabledList<Selectable>::All()) {
@@ -81,6 +83,26 @@ Ref<Selectable> Selectable::FindNearest(Vector2 direction) {
     }
   }
   return nearest;
+}
+
+void Selectable::ClearState() {
+  hovered_ = pressed_ = false;
+  if (IsActive()) Show(state(), /*atOnce=*/true);
+}
+
+Ref<Image> Selectable::image() const {
+  return Cast<Image>(targetGraphic_);
+}
+
+void Selectable::setImage(const Ref<Image>& image) {
+  setTargetGraphic(image);
+}
+
+int Selectable::CopyAllSelectables(const Array<Ref<Selectable>>& into) {
+  const std::vector<Ref<Selectable>> all = allSelectables();
+  const int count = std::min(into.length(), static_cast<int>(all.size()));
+  for (int i = 0; i < count; ++i) into.Set(i, all[i]);
+  return count;
 }
 
 void Selectable::OnPointerEnter(const Ref<PointerEventData>&) {
@@ -117,7 +139,23 @@ void Selectable::OnDeselect(const Ref<EventData>&) {
 }
 
 void Selectable::OnMove(const Ref<AxisEventData>& event) {
-  const Ref<Selectable> neighbour = FindNeighbour(event->direction);
+  Ref<Selectable> neighbour;
+  switch (event->direction) {
+    case MoveDirection::Left:
+      neighbour = FindOnLeft();
+      break;
+    case MoveDirection::Right:
+      neighbour = FindOnRight();
+      break;
+    case MoveDirection::Up:
+      neighbour = FindOnUp();
+      break;
+    case MoveDirection::Down:
+      neighbour = FindOnDown();
+      break;
+    default:
+      break;
+  }
   if (neighbour && neighbour->IsActive()) neighbour->Select();
 }
 

@@ -7,6 +7,7 @@
 namespace kr {
 
 class Graphic;
+class Image;
 class Selectable;
 
 /// Where the arrow keys lead from a selectable.
@@ -47,6 +48,8 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   /// The enabled ones, in the order they were enabled.
   static std::vector<Ref<Selectable>> allSelectables();
   static int allSelectableCount() { return static_cast<int>(allSelectables().size()); }
+  /// Copies as many as fit into `into`, without making a new array, and says how many.
+  static int CopyAllSelectables(const Array<Ref<Selectable>>& into);
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable);
@@ -66,6 +69,25 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   /// Makes it the current event system's selection.
   void Select();
   Ref<Selectable> FindNeighbour(MoveDirection direction);
+  /// Where each arrow leads; a widget that the arrows along it change leads nowhere that way.
+  virtual Ref<Selectable> FindOnLeft() { return FindNeighbour(MoveDirection::Left); }
+  virtual Ref<Selectable> FindOnRight() { return FindNeighbour(MoveDirection::Right); }
+  virtual Ref<Selectable> FindOnUp() { return FindNeighbour(MoveDirection::Up); }
+  virtual Ref<Selectable> FindOnDown() { return FindNeighbour(MoveDirection::Down); }
+  /// The enabled, interactable selectable that lies nearest ahead in a world direction.
+  Ref<Selectable> FindNearest(Vector3 worldDirection);
+
+  /// What it shows now.
+  SelectionState currentState() const { return state(); }
+  bool IsHovered() const { return hovered_ && IsInteractable(); }
+  bool IsPressed() const { return pressed_ && IsInteractable(); }
+  bool IsSelected() const { return selected_; }
+  /// Forgets hovering and pressing and shows itself normal at once.
+  void ClearState();
+
+  /// The target graphic, if it is an image.
+  Ref<Image> image() const;
+  void setImage(const Ref<Image>& image);
 
   void OnPointerEnter(const Ref<PointerEventData>& event) override;
   void OnPointerExit(const Ref<PointerEventData>& event) override;
@@ -102,7 +124,6 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   void ShowChangedState();
   void Show(SelectionState state, bool atOnce);
   void ClearLook();
-  Ref<Selectable> FindNearest(Vector2 direction);
 
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;

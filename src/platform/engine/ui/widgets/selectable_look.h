@@ -11,6 +11,10 @@ class Sprite;
 
 enum class SelectionState { Normal, Hovered, Pressed, Selected, Disabled };
 
+constexpr TypeDecl DeclareType(SelectionState) {
+  return DeclareEnum("Engine.UI.SelectionState", Module::EngineUI, 4);
+}
+
 /// The tint for each state.
 struct ColorBlock {
   static constexpr TypeDecl kType =

@@ -53,4 +53,12 @@ void ToggleGroup::EnsureValidState() {
   }
 }
 
+void ToggleGroup::RegisterToggle(const Ref<Toggle>& toggle) {
+  toggle->setGroup(this);
+}
+
+void ToggleGroup::UnregisterToggle(const Ref<Toggle>& toggle) {
+  if (toggle->group() == this) toggle->setGroup(nullptr);
+}
+
 }  // namespace kr

@@ -22,6 +22,9 @@ class ToggleGroup : public Extends<ToggleGroup, UIBehaviour> {
   void NotifyToggleOn(const Ref<Toggle>& toggle, bool notify);
   /// Leaves one toggle on at most, and one at least unless switching off is allowed.
   void EnsureValidState();
+  /// Puts the toggle in this group, or takes it out if it is in this one.
+  void RegisterToggle(const Ref<Toggle>& toggle);
+  void UnregisterToggle(const Ref<Toggle>& toggle);
 
   /// Whether the toggle that is on can be turned off other than by turning on another.
   bool allowSwitchOff = false;

@@ -33,7 +33,11 @@ std::optional<float> Track::PlaceOf(const PointerEventData& pointer,
 }
 
 float Track::StepOf(const AxisEventData& move) const {
-  return move.moveVector()[axis_] * (reversed_ ? -1 : 1);
+  return StepOf(move.direction);
+}
+
+float Track::StepOf(MoveDirection direction) const {
+  return VectorOf(direction)[axis_] * (reversed_ ? -1 : 1);
 }
 
 void Track::MirrorLayoutFor(SlideDirection other, const Ref<RectTransform>& rect) const {

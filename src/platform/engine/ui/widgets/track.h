@@ -27,6 +27,7 @@ class Track {
                                const Ref<RectTransform>& part) const;
   /// 1 or -1 for a move along the track, and 0 for one across it.
   float StepOf(const AxisEventData& move) const;
+  float StepOf(MoveDirection direction) const;
   /// Mirrors the parts inside `rect`, and turns them across, so that a layout made for this
   /// direction suits `other`. `rect` keeps its anchors and position, but turning swaps its size.
   void MirrorLayoutFor(SlideDirection other, const Ref<RectTransform>& rect) const;
