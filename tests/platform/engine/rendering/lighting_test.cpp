@@ -4,6 +4,7 @@
 #include "platform/engine/rendering/components/sprite_renderer.h"
 #include "platform/engine/rendering/lighting/draw_lights.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/canvas/rect_transform.h"
@@ -115,6 +116,33 @@ TEST_F(LightingTest, EachDrawTakesTheStrongestOfTheLightsThatReachIt) {
   const float dim = 0.1f * Reach(1, 2);
   EXPECT_THAT(At(0, 2), LooksLike({dim * (DrawLights::kMost - 1), 0.5f * Reach(1.5f, 3), 0}));
   EXPECT_THAT(At(0, -2), LooksLike({0, 0, 0.5f * Reach(1, 2)}));
+}
+
+TEST_F(LightingTest, TheQualityLevelsPixelLightCountCapsTheLightsOfEachDraw) {
+  AddQuad(Material::Shared("Lit"), {}, {8, 8});
+  AddLight(LightType::Point, {0, 0, -1}, 4, Color::red());
+  AddLight(LightType::Point, {0, 0, -1}, 4, {0, 0.5f, 0});
+  const float reach = Reach(1, 4);
+  struct Case {
+    int level;
+    int count;  ///< Set on that level, or -1 for its own.
+    Color expected;
+  };
+  const Case cases[] = {
+      {4, -1, {reach, 0.5f * reach, 0}}, {1, -1, {reach, 0, 0}},
+      {0, -1, Color::black()},           {1, 2, {reach, 0.5f * reach, 0}},
+      {4, -1, {reach, 0.5f * reach, 0}}, {1, -1, {reach, 0.5f * reach, 0}},
+      {3, -5, Color::black()},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.level << " " << test.count);
+    QualitySettings::SetLevel(test.level);
+    if (test.count != -1) QualitySettings::setPixelLightCount(test.count);
+    Step();
+    EXPECT_THAT(At(0, 0), LooksLike(test.expected));
+  }
+  QualitySettings::SetLevel(4);
+  EXPECT_EQ(QualitySettings::pixelLightCount(), 4) << "a change stays with its level";
 }
 
 TEST_F(LightingTest, ASpotLightsItsConeAndFadesAtTheEdge) {

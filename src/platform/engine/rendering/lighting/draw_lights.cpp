@@ -5,6 +5,7 @@
 
 #include "platform/engine/math/math.h"
 #include "platform/engine/rendering/lighting/light.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 
 namespace kr {
 
@@ -41,21 +42,23 @@ DrawLights DrawLights::Pick(std::span<const LocalLight> lights, const Bounds& bo
     float strength = 0;
   };
   std::array<Candidate, kMost> strongest = {};
+  const int most = std::clamp(QualitySettings::pixelLightCount(), 0, kMost);
+  if (most == 0) return {};
   int found = 0;
   for (const LocalLight& light : lights) {
     if (!(light.range > 0) || (light.cullingMask & (1 << layer)) == 0) continue;
     const float reach = 1 - bounds.SqrDistance(light.position) / (light.range * light.range);
     const float strength = Brightness(light.color) * reach * reach;
     if (!(reach > 0) || !(strength > 0)) continue;
-    if (found == kMost && strength <= strongest.back().strength) continue;
+    if (found == most && strength <= strongest[most - 1].strength) continue;
 
     // Kept in order, strongest first, by moving the weaker ones down a place.
-    int place = std::min(found, kMost - 1);
+    int place = std::min(found, most - 1);
     for (; place > 0 && strongest[place - 1].strength < strength; --place) {
       strongest[place] = strongest[place - 1];
     }
     strongest[place] = {&light, strength};
-    found = std::min(found + 1, kMost);
+    found = std::min(found + 1, most);
   }
 
   DrawLights picked;

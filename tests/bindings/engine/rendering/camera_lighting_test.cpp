@@ -1,0 +1,21 @@
+#include "bindings/support/script_test.h"
+
+namespace kr {
+namespace {
+
+using CameraLightingBindingTest = ScriptTest;
+
+TEST_F(CameraLightingBindingTest, QualityLevelsSwitchTheSettingsThatTheRendererUses) {
+  Run("CameraLightingTests.QualityLevelsSwitchTheSettingsThatTheRendererUses");
+}
+
+TEST_F(CameraLightingBindingTest, CamerasConvertForAnEyeAndThroughTheirLens) {
+  Run("CameraLightingTests.CamerasConvertForAnEyeAndThroughTheirLens");
+}
+
+TEST_F(CameraLightingBindingTest, CamerasRunTheirCommandBuffersAndDrawCubeMaps) {
+  Run("CameraLightingTests.CamerasRunTheirCommandBuffersAndDrawCubeMaps");
+}
+
+}  // namespace
+}  // namespace kr
