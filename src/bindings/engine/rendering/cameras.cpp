@@ -194,6 +194,13 @@ void Describe(Wrap<GateFitParameters>& w) {
 
 void Describe(Wrap<PerCameraData>& w) {
   w.Constructor<>();
+  w.Method<&PerCameraData::SetRenderer>("SetRenderer");
+  w.Property("scriptableRenderer",
+             [](PerCameraData& self) -> Ref<DataAsset> { return self.renderer(); });
+  w.Property<&PerCameraData::requiresDepthTexture, &PerCameraData::setRequiresDepthTexture>(
+      "requiresDepthTexture");
+  w.Property<&PerCameraData::requiresColorTexture, &PerCameraData::setRequiresColorTexture>(
+      "requiresColorTexture");
   w.Property<&PerCameraData::cameraStack>("cameraStack");
   w.AutoProperty<&PerCameraData::renderType>("renderType");
   w.AutoProperty<&PerCameraData::rendererIndex>("rendererIndex");
@@ -203,6 +210,8 @@ void Describe(Wrap<PerCameraData>& w) {
   w.AutoProperty<&PerCameraData::renderPostProcessing>("renderPostProcessing");
   w.AutoProperty<&PerCameraData::renderShadows>("renderShadows");
   w.AutoProperty<&PerCameraData::dithering>("dithering");
+  w.AutoProperty<&PerCameraData::antialiasing>("antialiasing");
+  w.AutoProperty<&PerCameraData::stopNaN>("stopNaN");
 }
 
 template <auto Member>

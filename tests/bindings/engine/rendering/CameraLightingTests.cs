@@ -144,4 +144,57 @@ static class CameraLightingTests
         Check.Fails("cube map to draw into", () => camera.RenderToCubemap((CubeMap)null));
         Check.Equal(camera.targetTexture, null);
     }
+
+    static void LightsProbesAndCameraDataKeepTheirSettingsAndAct()
+    {
+        var light = Add<Light>(GameObject.Create("Light"));
+        light.type = LightType.Spot;
+        light.spotAngle = 50;
+        Check.Near(light.innerSpotAngle, 40);
+        light.innerSpotAngle = 10;
+        Check.Near(light.innerSpotAngle, 10);
+        light.cullingMask = 1 << 3;
+        Check.Equal(Light.GetLights(LightType.Spot, 3).Length, 1);
+        Check.Equal(Light.GetLights(LightType.Spot, 4).Length, 0);
+        Check.Equal(Light.GetLights(LightType.Point, 3).Length, 0);
+        light.AddCommandBuffer(LightEvent.AfterShadowMap, new CommandBuffer(), ShadowMapPass.All);
+        Check.Equal(light.commandBufferCount, 1);
+        light.layerShadowCullDistances = new float[] { 5 };
+        Check.Equal(light.layerShadowCullDistances[0], 5f);
+
+        LightBakingOutput baking = light.bakingOutput;
+        baking.isBaked = true;
+        baking.mixedLightingMode = MixedLightingMode.Shadowmask;
+        Check.That(!light.bakingOutput.isBaked);
+        light.bakingOutput = baking;
+        Check.Equal(light.bakingOutput.mixedLightingMode, MixedLightingMode.Shadowmask);
+        Check.That(light.bakingOutput.isBaked);
+
+        var lit = new SphericalHarmonics();
+        lit.AddAmbientLight(Color.green);
+        var probes = new LightProbes();
+        probes.SetProbes(new[] { Vector3.zero }, new[] { new SphericalHarmonics() });
+        probes.TetrahedralizeAsync();
+        probes.bakedProbes = new[] { lit };
+        Check.Near(probes.Interpolate(Vector3.one)[1, 0], 1);
+        Check.Equal(probes.positions.Length, 1);
+        Check.Fails("Each probe", () => probes.bakedProbes = new SphericalHarmonics[2]);
+
+        Camera camera = AddCamera();
+        var data = Add<PerCameraData>(camera.gameObject);
+        Check.That(!data.requiresDepthTexture);
+        data.requiresDepthTexture = true;
+        Check.Equal(data.depthTextureOption, CameraOption.On);
+        Check.That(data.scriptableRenderer != null);
+
+        AddQuad(new Material(Shader.Find("Unlit")) { color = Color.red }, new Vector3(0, 0, 4));
+        var probe = Add<ReflectionProbe>(GameObject.Create("Probe"));
+        probe.resolution = 16;
+        int drawing = probe.RenderProbe();
+        Check.That(probe.IsFinishedRendering(drawing));
+        Check.Equal(probe.texture.GetPixel(CubeFace.PositiveZ, 8, 8), Color.red);
+        probe.Reset();
+        Check.Equal(probe.resolution, 128);
+        Check.Equal(Add<LensFlare>(light.gameObject).fadeSpeed, 3f);
+    }
 }

@@ -17,5 +17,9 @@ TEST_F(CameraLightingBindingTest, CamerasRunTheirCommandBuffersAndDrawCubeMaps) 
   Run("CameraLightingTests.CamerasRunTheirCommandBuffersAndDrawCubeMaps");
 }
 
+TEST_F(CameraLightingBindingTest, LightsProbesAndCameraDataKeepTheirSettingsAndAct) {
+  Run("CameraLightingTests.LightsProbesAndCameraDataKeepTheirSettingsAndAct");
+}
+
 }  // namespace
 }  // namespace kr

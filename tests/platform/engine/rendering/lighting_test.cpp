@@ -3,6 +3,7 @@
 
 #include "platform/engine/rendering/components/sprite_renderer.h"
 #include "platform/engine/rendering/lighting/draw_lights.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
@@ -185,6 +186,72 @@ TEST_F(LightingTest, ASpotLightsItsConeAndFadesAtTheEdge) {
   const float edge = At(1.05f, 0).r;
   EXPECT_GT(edge, 0.05f);
   EXPECT_LT(edge, 0.6f * At(0.75f, 0).r);
+}
+
+TEST_F(LightingTest, ATemperatureTintsALightAndAnInnerAngleWidensTheFullyLitCone) {
+  AddQuad(Material::Shared("Lit"), {}, {8, 8});
+  const auto spot = AddLight(LightType::Spot, {0, 0, -2}, 10, Color::white());
+  spot->spotAngle = 60;
+  const auto sun = AddLight(LightType::Directional, {}, 0, {0.5f, 0.5f, 0.5f});
+  sun->setEnabled(false);
+  const float full = Reach(2, 10);
+  const Color warm = Light::ColorOfTemperature(2000);
+  EXPECT_GT(warm.r, 0.99f);
+  EXPECT_LT(warm.b, 0.2f);
+  EXPECT_THAT(Light::ColorOfTemperature(6600), LooksLike(Color::white(), 0.03f));
+
+  spot->useColorTemperature = true;
+  spot->colorTemperature = 2000;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(warm * full));
+  const float fading = At(1.05f, 0).r;
+  spot->setInnerSpotAngle(60);
+  Step();
+  EXPECT_GT(At(1.05f, 0).r, fading + 0.1f) << "no longer in the soft edge";
+
+  spot->setEnabled(false);
+  sun->setEnabled(true);
+  sun->useColorTemperature = true;
+  sun->colorTemperature = 2000;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(warm * 0.5f));
+}
+
+TEST_F(LightingTest, ReflectionProbesShareByImportanceReachByBlendAndDrawTheirSurroundings) {
+  const auto probeAt = [](Vector3 position) {
+    const auto probe = GameObject::Create("Probe")->AddComponent<ReflectionProbe>();
+    probe->transform()->setPosition(position);
+    probe->size = {2, 2, 2};
+    probe->blendDistance = 0;
+    return probe;
+  };
+  const auto near = probeAt({0, 0, 0});
+  const auto far = probeAt({3, 0, 0});
+  const Bounds between = Bounds::FromCenterAndSize({1.5f, 0, 0}, {0.2f, 0.2f, 0.2f});
+  EXPECT_TRUE(ReflectionProbe::Touching(between).empty());
+  far->blendDistance = 0.5f;
+  ASSERT_EQ(ReflectionProbe::Touching(between).size(), 1u);
+  near->blendDistance = 0.5f;
+  EXPECT_EQ(ReflectionProbe::Touching(between).size(), 2u);
+  EXPECT_EQ(ReflectionProbe::Touching(between)[0].weight, 0.5f);
+  near->importance = 2;
+  const auto shares = ReflectionProbe::Touching(between);
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0].probe, near);
+  EXPECT_EQ(shares[0].weight, 1);
+
+  AddQuad(Solid(Color::red()), {0, 0, 5});
+  near->setResolution(20);
+  EXPECT_EQ(near->resolution(), 32) << "a power of two";
+  near->clearFlags = ReflectionProbeClearFlags::SolidColor;
+  near->backgroundColor = Color::blue();
+  const int drawing = near->RenderProbe();
+  EXPECT_TRUE(near->IsFinishedRendering(drawing));
+  EXPECT_FALSE(near->IsFinishedRendering(drawing + 1));
+  ASSERT_EQ(near->texture->width(), 32);
+  EXPECT_THAT(near->texture->GetPixel(CubeFace::PositiveZ, 16, 16), LooksLike(Color::red()));
+  EXPECT_THAT(near->texture->GetPixel(CubeFace::NegativeZ, 16, 16), LooksLike(Color::blue()));
+  EXPECT_EQ(Camera::allCamerasCount(), 1) << "the probe's camera is gone";
 }
 
 TEST_F(LightingTest, FogBlendsTowardsItsColourByDistanceInEachMode) {

@@ -11,9 +11,6 @@ namespace kr {
 
 namespace {
 
-/// The part of a spot's angle, from its axis, that is fully lit; the rest fades out.
-constexpr float kFullyLitPart = 0.8f;
-
 float Brightness(Color color) {
   return std::max({color.r, color.g, color.b});
 }
@@ -23,13 +20,14 @@ float Brightness(Color color) {
 LocalLight LocalLight::Of(const Light& light, const Matrix4x4& place) {
   LocalLight local = {.position = place.position(),
                       .range = light.range,
-                      .color = light.color * light.intensity,
+                      .color = light.litColor(),
                       .cullingMask = light.cullingMask};
   if (light.type != LightType::Spot) return local;
 
   const float halfAngle = Math::Clamp(light.spotAngle, 0.f, 180.f) / 2 * Math::kDegToRad;
   const float outside = std::cos(halfAngle);
-  const float inside = std::cos(halfAngle * kFullyLitPart);
+  const float innerAngle = std::min(light.innerSpotAngle(), light.spotAngle);
+  const float inside = std::cos(Math::Clamp(innerAngle, 0.f, 180.f) / 2 * Math::kDegToRad);
   const float scale = 1 / std::max(inside - outside, 1e-4f);
   local.spotAxis = place.MultiplyVector(Vector3::forward()).normalized() * scale;
   local.spotOffset = -outside * scale;
