@@ -34,6 +34,11 @@ void DescribeStereo(Wrap<Camera>& w) {
   w.Method<&Camera::SetStereoProjectionMatrix>("SetStereoProjectionMatrix");
   w.Method<&Camera::ResetStereoViewMatrices>("ResetStereoViewMatrices");
   w.Method<&Camera::ResetStereoProjectionMatrices>("ResetStereoProjectionMatrices");
+  w.Method("GetStereoNonJitteredProjectionMatrix",
+           [](Camera& self, StereoscopicEye eye) { return self.GetStereoProjectionMatrix(eye); });
+  w.Method("CopyStereoDeviceProjectionMatrixToNonJittered", [](Camera& self, StereoscopicEye eye) {
+    self.setNonJitteredProjectionMatrix(self.GetStereoProjectionMatrix(eye));
+  });
 }
 
 void DescribeLens(Wrap<Camera>& w) {
@@ -78,6 +83,7 @@ void DescribeRenderingByHand(Wrap<Camera>& w) {
              return true;
            });
   w.Method<&Camera::Reset>("Reset");
+  w.Method<&Camera::ResetTransparencySortSettings>("ResetTransparencySortSettings");
 }
 
 void Describe(Wrap<Camera>& w) {
@@ -179,6 +185,8 @@ void Describe(Wrap<Camera>& w) {
   w.AutoProperty<&Camera::stereoSeparation>("stereoSeparation");
   w.AutoProperty<&Camera::stereoConvergence>("stereoConvergence");
   w.AutoProperty<&Camera::stereoTargetEye>("stereoTargetEye");
+  w.AutoProperty<&Camera::clearStencilAfterLightingPass>("clearStencilAfterLightingPass");
+  w.AutoProperty<&Camera::overrideSceneCullingMask>("overrideSceneCullingMask");
   w.Field(
       "preCull", []() -> auto& { return Camera::hooks().preCull; });
   w.Field(
@@ -222,6 +230,26 @@ auto& Level() {
 /// The asset behind a pipeline's slot, as scripts see it; anything else stands for none.
 Ref<PipelineAsset> AsPipeline(const Ref<DataAsset>& asset) {
   return dynamic_cast<PipelineAsset*>(asset.get());
+}
+
+/// What a level keeps for the scripts and the renderer here makes nothing of.
+void DescribeStoredLevelSettings(Wrap<QualitySettings>& w) {
+  w.AutoProperty<&Level<&QualityLevel::shadowProjection>>("shadowProjection");
+  w.AutoProperty<&Level<&QualityLevel::shadowNearPlaneOffset>>("shadowNearPlaneOffset");
+  w.AutoProperty<&Level<&QualityLevel::shadowCascade2Split>>("shadowCascade2Split");
+  w.AutoProperty<&Level<&QualityLevel::shadowCascade4Split>>("shadowCascade4Split");
+  w.AutoProperty<&Level<&QualityLevel::shadowmaskMode>>("shadowmaskMode");
+  w.AutoProperty<&Level<&QualityLevel::skinWeights>>("skinWeights");
+  w.AutoProperty<&Level<&QualityLevel::softVegetation>>("softVegetation");
+  w.AutoProperty<&Level<&QualityLevel::resolutionScalingFixedDpiFactor>>(
+      "resolutionScalingFixedDPIFactor");
+  w.AutoProperty<&Level<&QualityLevel::streamingMipmapsActive>>("streamingMipmapsActive");
+  w.AutoProperty<&Level<&QualityLevel::streamingMipmapsMemoryBudget>>(
+      "streamingMipmapsMemoryBudget");
+  w.AutoProperty<&Level<&QualityLevel::enableLodCrossFade>>("enableLODCrossFade");
+  w.AutoProperty<&Level<&QualityLevel::maxQueuedFrames>>("maxQueuedFrames");
+  w.Property<&QualitySettings::activeColorSpace>("activeColorSpace");
+  w.Property("desiredColorSpace", [] { return QualitySettings::activeColorSpace(); });
 }
 
 void Describe(Wrap<QualitySettings>& w) {
@@ -287,6 +315,7 @@ void Describe(Wrap<QualitySettings>& w) {
   w.AutoProperty<&Level<&QualityLevel::realtimeReflectionProbes>>("realtimeReflectionProbes");
   w.AutoProperty<&Level<&QualityLevel::billboardsFaceCameraPosition>>(
       "billboardsFaceCameraPosition");
+  DescribeStoredLevelSettings(w);
 }
 
 void Describe(Wrap<PipelineEvents>& w) {

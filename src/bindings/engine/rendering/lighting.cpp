@@ -31,6 +31,8 @@ void DescribeShadows(Wrap<Light>& w) {
   w.AutoProperty<&Light::shadowMatrixOverride>("shadowMatrixOverride");
   w.AutoProperty<&Light::useShadowMatrixOverride>("useShadowMatrixOverride");
   w.AutoProperty<&Light::lightShadowCasterMode>("lightShadowCasterMode");
+  w.AutoProperty<&Light::shadowAngle>("shadowAngle");
+  w.AutoProperty<&Light::shadowRadius>("shadowRadius");
   w.Property(
       "layerShadowCullDistances", [](Light& self) { return self.layerShadowCullDistances(); },
       [](Light& self, const std::vector<float>& distances) {
@@ -114,6 +116,13 @@ void Describe(Wrap<LightProbeProxyVolume>& w) {
   w.AutoProperty<&LightProbeProxyVolume::probeDensity>("probeDensity");
   w.AutoProperty<&LightProbeProxyVolume::refreshMode>("refreshMode");
   w.Property<&LightProbeProxyVolume::boundsGlobal>("boundsGlobal");
+  w.Property<&LightProbeProxyVolume::gridResolutionX, &LightProbeProxyVolume::setGridResolutionX>(
+      "gridResolutionX");
+  w.Property<&LightProbeProxyVolume::gridResolutionY, &LightProbeProxyVolume::setGridResolutionY>(
+      "gridResolutionY");
+  w.Property<&LightProbeProxyVolume::gridResolutionZ, &LightProbeProxyVolume::setGridResolutionZ>(
+      "gridResolutionZ");
+  w.AutoProperty<&LightProbeProxyVolume::boundingBoxMode>("boundingBoxMode");
   w.Property<&LightProbeProxyVolume::isFeatureSupported>("isFeatureSupported");
 }
 
@@ -194,11 +203,12 @@ void Describe(Wrap<RenderSettings>& w) {
   w.AutoProperty<&Setting<&RenderSettings::haloStrength>>("haloStrength");
   w.AutoProperty<&Setting<&RenderSettings::flareStrength>>("flareStrength");
   w.AutoProperty<&Setting<&RenderSettings::flareFadeSpeed>>("flareFadeSpeed");
-  w.Property(
-      "customReflection", [] { return RenderSettings::Get().customReflection(); },
-      [](const Ref<CubeMap>& reflection) {
-        RenderSettings::Get().setCustomReflection(reflection);
-      });
+  const auto reflection = [] { return RenderSettings::Get().customReflection(); };
+  const auto setReflection = [](const Ref<CubeMap>& reflection) {
+    RenderSettings::Get().setCustomReflection(reflection);
+  };
+  w.Property("customReflection", reflection, setReflection);
+  w.Property("customReflectionTexture", reflection, setReflection);
 }
 
 }  // namespace

@@ -462,8 +462,7 @@ void Camera::Reset() {
   sensorSize = {36, 24};
   lensShift = {};
   gateFit = GateFitMode::Horizontal;
-  transparencySortMode = TransparencySortMode::Default;
-  transparencySortAxis = Vector3::forward();
+  ResetTransparencySortSettings();
   opaqueSortMode = OpaqueSortMode::Default;
   aspect_.reset();
   projection_.reset();

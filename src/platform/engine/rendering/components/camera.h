@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -249,6 +250,10 @@ class Camera : public Extends<Camera, Behaviour> {
 
   /// Back to the settings of a new camera.
   void Reset();
+  void ResetTransparencySortSettings() {
+    transparencySortMode = TransparencySortMode::Default;
+    transparencySortAxis = Vector3::forward();
+  }
 
   /// Draws everything with `shader`; with a tag, only what has that tag.
   void SetReplacementShader(const Ref<Shader>& shader, const String& tag);
@@ -297,10 +302,12 @@ class Camera : public Extends<Camera, Behaviour> {
   bool forceIntoRenderTexture = false;
   bool layerCullSpherical = false;  ///< Only kept, as the layers' distances.
   // Only kept: this device neither scales nor multisamples a camera's picture, nor shows a pair of
-  // pictures.
+  // pictures, and it draws every scene with every camera.
   bool allowDynamicResolution = false;
   bool allowMsaa = true;
   bool useJitteredProjectionMatrixForTransparentRendering = true;
+  bool clearStencilAfterLightingPass = false;
+  uint64_t overrideSceneCullingMask = 0;
   float stereoSeparation = 0.022f;
   float stereoConvergence = 10;
   StereoTargetEyeMask stereoTargetEye = StereoTargetEyeMask::Both;

@@ -153,6 +153,8 @@ class Light : public Extends<Light, Behaviour> {
   Matrix4x4 shadowMatrixOverride = Matrix4x4::identity();
   bool useShadowMatrixOverride = false;
   LightShadowCasterMode lightShadowCasterMode = LightShadowCasterMode::Default;
+  float shadowAngle = 0;   ///< Of a directional light's baked soft shadows, in degrees.
+  float shadowRadius = 0;  ///< Of a point or spot light's baked soft shadows.
   // Only kept: nothing here is drawn through a cookie, an area light or a rendering layer of
   // lights, and culling goes by the range.
   int renderingLayerMask = 1;

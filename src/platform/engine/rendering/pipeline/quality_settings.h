@@ -21,6 +21,27 @@ constexpr TypeDecl DeclareType(AnisotropicFiltering) {
   return DeclareEnum("Engine.AnisotropicFiltering", Module::Engine, 3);
 }
 
+enum class ShadowProjection { CloseFit, StableFit };
+constexpr TypeDecl DeclareType(ShadowProjection) {
+  return DeclareEnum("Engine.ShadowProjection", Module::Engine, 3);
+}
+
+enum class ShadowmaskMode { Shadowmask, DistanceShadowmask };
+constexpr TypeDecl DeclareType(ShadowmaskMode) {
+  return DeclareEnum("Engine.ShadowmaskMode", Module::Engine, 3);
+}
+
+/// How many bones may move each vertex.
+enum class SkinWeights { OneBone = 1, TwoBones = 2, FourBones = 4, Unlimited = 255 };
+constexpr TypeDecl DeclareType(SkinWeights) {
+  return DeclareEnum("Engine.SkinWeights", Module::Engine, 255);
+}
+
+enum class ColorSpace { Uninitialized = -1, Gamma, Linear };
+constexpr TypeDecl DeclareType(ColorSpace) {
+  return DeclareEnum("Engine.ColorSpace", Module::Engine, 3);
+}
+
 /// What a game authors about its rendering as a whole: the built-in resource "GraphicsSettings".
 class GraphicsSettings : public Extends<GraphicsSettings, DataAsset> {
  public:
@@ -48,6 +69,18 @@ struct QualityLevel {
   ShadowResolution shadowResolution = ShadowResolution::Medium;
   float shadowDistance = 40;
   int shadowCascades = 1;  ///< 1, 2 or 4.
+  ShadowProjection shadowProjection = ShadowProjection::StableFit;
+  float shadowNearPlaneOffset = 3;
+  float shadowCascade2Split = 1 / 3.f;
+  Vector3 shadowCascade4Split = {1 / 15.f, 3 / 15.f, 7 / 15.f};
+  ShadowmaskMode shadowmaskMode = ShadowmaskMode::Shadowmask;
+  SkinWeights skinWeights = SkinWeights::FourBones;
+  bool softVegetation = false;
+  float resolutionScalingFixedDpiFactor = 1;
+  bool streamingMipmapsActive = false;
+  float streamingMipmapsMemoryBudget = 512;  ///< Megabytes.
+  bool enableLodCrossFade = true;
+  int maxQueuedFrames = 2;
   int globalTextureMipmapLimit = 0;
   AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
   int vSyncCount = 0;  ///< From 0 to 4.
@@ -77,6 +110,8 @@ struct QualitySettings {
   static void DecreaseLevel(bool applyExpensiveChanges = false);
 
   static std::array<String, kLevelCount> names();
+  /// This device writes colours as they come and reads them the same way.
+  static ColorSpace activeColorSpace() { return ColorSpace::Gamma; }
 
   /// The current level's settings, which setters change.
   static QualityLevel& current();
