@@ -464,6 +464,10 @@ void Camera::Reset() {
   gateFit = GateFitMode::Horizontal;
   ResetTransparencySortSettings();
   opaqueSortMode = OpaqueSortMode::Default;
+  forceIntoRenderTexture = false;
+  layerCullSpherical = false;
+  stereoSeparation = 0.022f;
+  stereoConvergence = 10;
   aspect_.reset();
   projection_.reset();
   nonJittered_.reset();
@@ -489,6 +493,7 @@ void Camera::CopySettingsFrom(const Ref<Camera>& other) {
   projection_ = other->projection_;
   view_ = other->view_;
   culling_ = other->culling_;
+  layerCullDistances_ = other->layerCullDistances_;
   sceneObject().setLayer(other->sceneObject().layer());
   transform()->SetPositionAndRotation(other->transform()->position(),
                                       other->transform()->rotation());
