@@ -4,6 +4,7 @@
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/textures/cube_map.h"
+#include "platform/engine/scene/transform.h"
 
 namespace kr {
 namespace {
@@ -187,6 +188,7 @@ void Describe(Wrap<Camera>& w) {
   w.AutoProperty<&Camera::stereoTargetEye>("stereoTargetEye");
   w.AutoProperty<&Camera::clearStencilAfterLightingPass>("clearStencilAfterLightingPass");
   w.AutoProperty<&Camera::overrideSceneCullingMask>("overrideSceneCullingMask");
+  w.AutoProperty<&Camera::scene>("scene");
   w.Field(
       "preCull", []() -> auto& { return Camera::hooks().preCull; });
   w.Field(
@@ -220,6 +222,8 @@ void Describe(Wrap<PerCameraData>& w) {
   w.AutoProperty<&PerCameraData::dithering>("dithering");
   w.AutoProperty<&PerCameraData::antialiasing>("antialiasing");
   w.AutoProperty<&PerCameraData::stopNaN>("stopNaN");
+  w.AutoProperty<&PerCameraData::volumeLayerMask>("volumeLayerMask");
+  w.AutoProperty<&PerCameraData::volumeTrigger>("volumeTrigger");
 }
 
 template <auto Member>
@@ -267,6 +271,7 @@ void Describe(Wrap<QualitySettings>& w) {
            [](int level) -> Ref<DataAsset> { return Q::GetPipelineAt(level); });
   w.Property<&Q::level>("level");
   w.Property("levelCount", [] { return Q::kLevelCount; });
+  w.Property("count", [] { return Q::kLevelCount; });
   w.Property("names", [] {
     const auto names = Q::names();
     return std::vector<String>(names.begin(), names.end());
@@ -290,6 +295,9 @@ void Describe(Wrap<QualitySettings>& w) {
       [](int cascades) { Q::setShadowCascades(cascades); });
   w.Property(
       "globalTextureMipmapLimit", [] { return Level<&QualityLevel::globalTextureMipmapLimit>(); },
+      [](int limit) { Q::setGlobalTextureMipmapLimit(limit); });
+  w.Property(
+      "masterTextureLimit", [] { return Level<&QualityLevel::globalTextureMipmapLimit>(); },
       [](int limit) { Q::setGlobalTextureMipmapLimit(limit); });
   w.AutoProperty<&Level<&QualityLevel::anisotropicFiltering>>("anisotropicFiltering");
   w.Property(
@@ -330,6 +338,7 @@ void Describe(Wrap<PipelineEvents>& w) {
 void Describe(Wrap<CameraCapture>& w) {
   w.Static<&CameraCapture::AddCaptureAction>("AddCaptureAction");
   w.Static<&CameraCapture::RemoveCaptureAction>("RemoveCaptureAction");
+  w.Static<&CameraCapture::GetCaptureActions>("GetCaptureActions");
 }
 
 }  // namespace

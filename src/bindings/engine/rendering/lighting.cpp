@@ -6,6 +6,7 @@
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/textures/render_texture.h"
 
 namespace kr {
 namespace {
@@ -146,8 +147,13 @@ void Describe(Wrap<ReflectionProbe>& w) {
   w.Method<&ReflectionProbe::RenderProbe>("RenderProbe");
   w.Method<&ReflectionProbe::IsFinishedRendering>("IsFinishedRendering");
   w.Method<&ReflectionProbe::Reset>("Reset");
+  // Blending draws into a cube render texture, which cannot be made here.
+  w.Static("BlendCubemap", [](const Ref<Texture>&, const Ref<Texture>&, float,
+                              const Ref<RenderTexture>&) { return false; });
   w.Property<&ReflectionProbe::bounds>("bounds");
   w.Property<&ReflectionProbe::defaultTexture>("defaultTexture");
+  w.Property<&ReflectionProbe::defaultTextureHdrDecodeValues>("defaultTextureHDRDecodeValues");
+  w.Property<&ReflectionProbe::textureHdrDecodeValues>("textureHDRDecodeValues");
   w.Property<&ReflectionProbe::resolution, &ReflectionProbe::setResolution>("resolution");
   w.AutoProperty<&ReflectionProbe::size>("size");
   w.AutoProperty<&ReflectionProbe::texture>("texture");

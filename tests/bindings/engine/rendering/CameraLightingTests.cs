@@ -133,6 +133,8 @@ static class CameraLightingTests
         Check.Equal(Pixel(32, 32), Color.green);
         camera.RemoveAllCommandBuffers();
         Check.Equal(camera.commandBufferCount, 0);
+        CameraCapture.AddCaptureAction(camera, (picture, commands) => { });
+        Check.Equal(CameraCapture.GetCaptureActions(camera).Length, 1);
         Check.Step();
         Check.Equal(Pixel(32, 32), Color.red);
 

@@ -13,6 +13,7 @@
 #include "platform/engine/math/ray.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/scene/behaviour.h"
+#include "platform/engine/scene/scene.h"
 
 namespace kr {
 
@@ -308,6 +309,7 @@ class Camera : public Extends<Camera, Behaviour> {
   bool useJitteredProjectionMatrixForTransparentRendering = true;
   bool clearStencilAfterLightingPass = false;
   uint64_t overrideSceneCullingMask = 0;
+  Scene scene;  ///< None for all of them.
   float stereoSeparation = 0.022f;
   float stereoConvergence = 10;
   StereoTargetEyeMask stereoTargetEye = StereoTargetEyeMask::Both;

@@ -78,6 +78,10 @@ Ref<CubeMap> ReflectionProbe::defaultTexture() {
   return settings.customReflection();
 }
 
+Vector4 ReflectionProbe::defaultTextureHdrDecodeValues() {
+  return {RenderSettings::Get().reflectionIntensity, 1, 0, 0};
+}
+
 Bounds ReflectionProbe::bounds() const {
   return Bounds::FromCenterAndSize(transform()->position() + center, size);
 }

@@ -64,6 +64,10 @@ class ReflectionProbe : public Extends<ReflectionProbe, Behaviour> {
   /// What the render settings give as the reflection where no probe reaches: their custom one in
   /// that mode, else none (there is no sky to take one from).
   static Ref<CubeMap> defaultTexture();
+  /// How a shader would turn stored texels into light: the intensity first. The default reflection
+  /// takes the render settings' reflection intensity.
+  static Vector4 defaultTextureHdrDecodeValues();
+  Vector4 textureHdrDecodeValues() const { return {intensity, 1, 0, 0}; }
 
   /// In the world: the box about the object's place and `center`.
   Bounds bounds() const;

@@ -2,6 +2,7 @@
 
 #include "base/members.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
+#include "platform/engine/scene/transform.h"
 
 namespace kr {
 
@@ -17,6 +18,8 @@ void PerCameraData::Reflect(MemberTable& members) {
   members.Field<&PerCameraData::dithering>("dithering");
   members.Field<&PerCameraData::antialiasing>("antialiasing");
   members.Field<&PerCameraData::stopNaN>("stopNaN");
+  members.Field<&PerCameraData::volumeLayerMask>("volumeLayerMask");
+  members.Field<&PerCameraData::volumeTrigger>("volumeTrigger");
 }
 
 Ref<PipelineRenderer> PerCameraData::renderer() const {

@@ -57,6 +57,10 @@ class PerCameraData : public Extends<PerCameraData, Component> {
   bool dithering = false;
   AntialiasingMode antialiasing = AntialiasingMode::None;
   bool stopNaN = false;
+  /// The layers of the volumes that would blend for the camera, and where from; volumes apply to
+  /// every camera here.
+  int volumeLayerMask = 1;
+  Ref<Transform> volumeTrigger;
 };
 
 }  // namespace kr
