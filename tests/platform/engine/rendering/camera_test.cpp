@@ -1,4 +1,7 @@
+#include "platform/engine/rendering/commands/command_buffer.h"
+#include "platform/engine/rendering/pipeline/render_pass.h"
 #include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/textures/cube_map.h"
 
 namespace kr {
 namespace {
@@ -115,6 +118,139 @@ TEST_F(CameraTest, RenderingWithAShaderKeepsTheReplacementThatWasSet) {
   EXPECT_EQ(Camera::GetAllCameras(one), 1);
   EXPECT_EQ(one[0], camera);
   EXPECT_EQ(Camera::allCamerasCount(), 1);
+}
+
+TEST_F(CameraTest, APhysicalCameraProjectsThroughItsLensAndSensor) {
+  camera->orthographic = false;
+  camera->usePhysicalProperties = true;
+  camera->sensorSize = {36, 24};
+  camera->setFocalLength(24);
+  EXPECT_NEAR(camera->fieldOfView, Camera::FocalLengthToFieldOfView(24, 24), 1e-4f);
+  EXPECT_NEAR(camera->focalLength(), 24, 1e-3f);
+  EXPECT_NEAR(Camera::FieldOfViewToFocalLength(camera->fieldOfView, 24), 24, 1e-3f);
+  EXPECT_NEAR(Camera::VerticalToHorizontalFieldOfView(
+                  Camera::HorizontalToVerticalFieldOfView(90, 1.5f), 1.5f),
+              90, 1e-3f);
+
+  struct Case {
+    GateFitMode fit;
+    float fittedHeight;  ///< Of the sensor, on the square screen.
+  };
+  const Case cases[] = {{GateFitMode::Vertical, 24},
+                        {GateFitMode::Horizontal, 36},
+                        {GateFitMode::Fill, 24},
+                        {GateFitMode::Overscan, 36},
+                        {GateFitMode::None, 24}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.fit));
+    camera->gateFit = test.fit;
+    EXPECT_NEAR(camera->GetGateFittedFieldOfView(),
+                Camera::FocalLengthToFieldOfView(24, test.fittedHeight), 1e-3f);
+    // A point on the top edge of the fitted gate, ten units in front.
+    const float top = 10 * test.fittedHeight / 2 / 24;
+    EXPECT_NEAR(camera->WorldToViewportPoint({0, top, 0}).y, 1, 1e-4f);
+  }
+
+  // A shift of a quarter of the sensor's height moves the picture's middle up by that much.
+  camera->gateFit = GateFitMode::Vertical;
+  camera->lensShift = {0, 0.25f};
+  EXPECT_NEAR(camera->WorldToViewportPoint({0, 10 * 6.f / 24, 0}).y, 0.5f, 1e-4f);
+  EXPECT_EQ(camera->GetGateFittedLensShift(), Vector2(0, 0.25f));
+  AddQuad(Solid(Color::red()), {0, 10 * 6.f / 24}, {0.5f, 0.5f});
+  Step();
+  EXPECT_THAT(Texel(nullptr, 32, 32), LooksLike(Color::red()));
+}
+
+TEST_F(CameraTest, AnEyeWithAViewOfItsOwnConvertsByItAndTheOtherByTheCamera) {
+  const Vector3 point = {1, 1, 0};
+  const Vector3 mono = camera->WorldToViewportPoint(point);
+  const Ref<Camera> moved = AddCamera(1);
+  moved->transform()->setPosition({1, 0, -10});
+  camera->SetStereoViewMatrix(StereoscopicEye::Left, moved->worldToCameraMatrix());
+
+  EXPECT_THAT(camera->WorldToViewportPoint(point, MonoOrStereoscopicEye::Left),
+              IsNear(moved->WorldToViewportPoint(point)));
+  EXPECT_THAT(camera->WorldToViewportPoint(point, MonoOrStereoscopicEye::Right), IsNear(mono));
+  EXPECT_THAT(
+      camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point, MonoOrStereoscopicEye::Left),
+                                 MonoOrStereoscopicEye::Left),
+      IsNear(point));
+  EXPECT_FALSE(camera->areStereoViewMatricesWithinSingleCullTolerance());
+  camera->ResetStereoViewMatrices();
+  EXPECT_THAT(camera->WorldToViewportPoint(point, MonoOrStereoscopicEye::Left), IsNear(mono));
+  EXPECT_TRUE(camera->areStereoViewMatricesWithinSingleCullTolerance());
+}
+
+TEST_F(CameraTest, CommandBuffersRunAtTheirPointOfTheDrawingUntilRemoved) {
+  AddQuad(Solid(Color::red()), {-2, 0});
+  AddQuad(Translucent(Color::white()), {2, 0});
+  const Ref<CommandBuffer> green = New<CommandBuffer>();
+  green->ClearRenderTarget(false, true, Color::green());
+  struct Case {
+    CameraBufferEvent event;
+    Color opaque;
+    Color translucent;
+  };
+  const Case cases[] = {
+      {CameraBufferEvent::BeforeOpaques, Color::red(), Color::white()},
+      {CameraBufferEvent::AfterOpaques, Color::green(), Color::white()},
+      {CameraBufferEvent::BeforeTransparents, Color::green(), Color::white()},
+      {CameraBufferEvent::AfterTransparents, Color::green(), Color::green()},
+      {CameraBufferEvent::AfterRendering, Color::green(), Color::green()},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.event));
+    camera->AddCommandBuffer(test.event, green);
+    Step();
+    EXPECT_THAT(At(-2, 0), LooksLike(test.opaque));
+    EXPECT_THAT(At(2, 0), LooksLike(test.translucent));
+    EXPECT_THAT(At(0, 3), LooksLike(Color::green())) << "on the camera's own target";
+    EXPECT_EQ(camera->commandBufferCount(), 1);
+    camera->RemoveCommandBuffer(test.event, green);
+  }
+  camera->AddCommandBuffer(CameraBufferEvent::AfterRendering, green);
+  camera->AddCommandBuffer(CameraBufferEvent::AfterRendering, green);
+  EXPECT_EQ(camera->GetCommandBuffers(CameraBufferEvent::AfterRendering).size(), 2u);
+  camera->RemoveCommandBuffers(CameraBufferEvent::AfterRendering);
+  Step();
+  EXPECT_THAT(At(0, 3), LooksLike(Color::black()));
+  EXPECT_EQ(camera->commandBufferCount(), 0);
+}
+
+TEST_F(CameraTest, RendersEachFaceOfACubeMapFromItsPlaceAndKeepsItsSettings) {
+  AddQuad(Solid(Color::red()), {5, 0, -10})->transform()->setEulerAngles({0, 90, 0});
+  AddQuad(Solid(Color::green()), {0, 5, -10})->transform()->setEulerAngles({-90, 0, 0});
+  camera->backgroundColor = Color::blue();
+  const Ref<CubeMap> cube = New<CubeMap>(8, PixelFormat::RGBA8);
+  const Matrix4x4 projection = camera->projectionMatrix();
+
+  EXPECT_TRUE(camera->RenderToCubemap(cube, 0b000111));
+  EXPECT_THAT(cube->GetPixel(CubeFace::PositiveX, 4, 4), LooksLike(Color::red()));
+  EXPECT_THAT(cube->GetPixel(CubeFace::NegativeX, 4, 4), LooksLike(Color::blue()));
+  EXPECT_THAT(cube->GetPixel(CubeFace::PositiveY, 4, 4), LooksLike(Color::green()));
+  EXPECT_THAT(cube->GetPixel(CubeFace::PositiveZ, 4, 4), LooksLike(Color::black()))
+      << "left out by the mask";
+  EXPECT_EQ(camera->projectionMatrix(), projection);
+  EXPECT_EQ(camera->targetTexture, nullptr);
+}
+
+TEST_F(CameraTest, SortModesChooseHowDistanceCountsForEachQueue) {
+  const RenderingData data = {{.camera = camera}};
+  const auto sorting = [&](SortingCriteria criteria) {
+    return RenderPass::CreateDrawingSettings({}, data, criteria).sortingSettings;
+  };
+  camera->orthographic = false;
+  EXPECT_EQ(sorting(SortingCriteria::CommonTransparent).axis, Vector3::zero());
+  camera->transparencySortMode = TransparencySortMode::Orthographic;
+  EXPECT_EQ(sorting(SortingCriteria::CommonTransparent).axis, Vector3::forward());
+  camera->transparencySortMode = TransparencySortMode::CustomAxis;
+  camera->transparencySortAxis = {0, 2, 0};
+  EXPECT_EQ(sorting(SortingCriteria::CommonTransparent).axis, Vector3::up());
+  EXPECT_EQ(sorting(SortingCriteria::CommonOpaque).axis, Vector3::zero()) << "only for the back";
+  camera->opaqueSortMode = OpaqueSortMode::NoDistanceSort;
+  EXPECT_EQ(sorting(SortingCriteria::CommonOpaque).criteria,
+            static_cast<SortingCriteria>(static_cast<int>(SortingCriteria::CommonOpaque) &
+                                         ~static_cast<int>(SortingCriteria::FrontToBack)));
 }
 
 }  // namespace

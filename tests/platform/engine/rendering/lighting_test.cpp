@@ -3,7 +3,9 @@
 
 #include "platform/engine/rendering/components/sprite_renderer.h"
 #include "platform/engine/rendering/lighting/draw_lights.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/ui/canvas/canvas.h"
 #include "platform/engine/ui/canvas/rect_transform.h"
@@ -117,6 +119,33 @@ TEST_F(LightingTest, EachDrawTakesTheStrongestOfTheLightsThatReachIt) {
   EXPECT_THAT(At(0, -2), LooksLike({0, 0, 0.5f * Reach(1, 2)}));
 }
 
+TEST_F(LightingTest, TheQualityLevelsPixelLightCountCapsTheLightsOfEachDraw) {
+  AddQuad(Material::Shared("Lit"), {}, {8, 8});
+  AddLight(LightType::Point, {0, 0, -1}, 4, Color::red());
+  AddLight(LightType::Point, {0, 0, -1}, 4, {0, 0.5f, 0});
+  const float reach = Reach(1, 4);
+  struct Case {
+    int level;
+    int count;  ///< Set on that level, or -1 for its own.
+    Color expected;
+  };
+  const Case cases[] = {
+      {4, -1, {reach, 0.5f * reach, 0}}, {1, -1, {reach, 0, 0}},
+      {0, -1, Color::black()},           {1, 2, {reach, 0.5f * reach, 0}},
+      {4, -1, {reach, 0.5f * reach, 0}}, {1, -1, {reach, 0.5f * reach, 0}},
+      {3, -5, Color::black()},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.level << " " << test.count);
+    QualitySettings::SetLevel(test.level);
+    if (test.count != -1) QualitySettings::setPixelLightCount(test.count);
+    Step();
+    EXPECT_THAT(At(0, 0), LooksLike(test.expected));
+  }
+  QualitySettings::SetLevel(4);
+  EXPECT_EQ(QualitySettings::pixelLightCount(), 4) << "a change stays with its level";
+}
+
 TEST_F(LightingTest, ASpotLightsItsConeAndFadesAtTheEdge) {
   struct Case {
     const char* name;
@@ -157,6 +186,72 @@ TEST_F(LightingTest, ASpotLightsItsConeAndFadesAtTheEdge) {
   const float edge = At(1.05f, 0).r;
   EXPECT_GT(edge, 0.05f);
   EXPECT_LT(edge, 0.6f * At(0.75f, 0).r);
+}
+
+TEST_F(LightingTest, ATemperatureTintsALightAndAnInnerAngleWidensTheFullyLitCone) {
+  AddQuad(Material::Shared("Lit"), {}, {8, 8});
+  const auto spot = AddLight(LightType::Spot, {0, 0, -2}, 10, Color::white());
+  spot->spotAngle = 60;
+  const auto sun = AddLight(LightType::Directional, {}, 0, {0.5f, 0.5f, 0.5f});
+  sun->setEnabled(false);
+  const float full = Reach(2, 10);
+  const Color warm = Light::ColorOfTemperature(2000);
+  EXPECT_GT(warm.r, 0.99f);
+  EXPECT_LT(warm.b, 0.2f);
+  EXPECT_THAT(Light::ColorOfTemperature(6600), LooksLike(Color::white(), 0.03f));
+
+  spot->useColorTemperature = true;
+  spot->colorTemperature = 2000;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(warm * full));
+  const float fading = At(1.05f, 0).r;
+  spot->setInnerSpotAngle(60);
+  Step();
+  EXPECT_GT(At(1.05f, 0).r, fading + 0.1f) << "no longer in the soft edge";
+
+  spot->setEnabled(false);
+  sun->setEnabled(true);
+  sun->useColorTemperature = true;
+  sun->colorTemperature = 2000;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(warm * 0.5f));
+}
+
+TEST_F(LightingTest, ReflectionProbesShareByImportanceReachByBlendAndDrawTheirSurroundings) {
+  const auto probeAt = [](Vector3 position) {
+    const auto probe = GameObject::Create("Probe")->AddComponent<ReflectionProbe>();
+    probe->transform()->setPosition(position);
+    probe->size = {2, 2, 2};
+    probe->blendDistance = 0;
+    return probe;
+  };
+  const auto near = probeAt({0, 0, 0});
+  const auto far = probeAt({3, 0, 0});
+  const Bounds between = Bounds::FromCenterAndSize({1.5f, 0, 0}, {0.2f, 0.2f, 0.2f});
+  EXPECT_TRUE(ReflectionProbe::Touching(between).empty());
+  far->blendDistance = 0.5f;
+  ASSERT_EQ(ReflectionProbe::Touching(between).size(), 1u);
+  near->blendDistance = 0.5f;
+  EXPECT_EQ(ReflectionProbe::Touching(between).size(), 2u);
+  EXPECT_EQ(ReflectionProbe::Touching(between)[0].weight, 0.5f);
+  near->importance = 2;
+  const auto shares = ReflectionProbe::Touching(between);
+  ASSERT_EQ(shares.size(), 1u);
+  EXPECT_EQ(shares[0].probe, near);
+  EXPECT_EQ(shares[0].weight, 1);
+
+  AddQuad(Solid(Color::red()), {0, 0, 5});
+  near->setResolution(20);
+  EXPECT_EQ(near->resolution(), 32) << "a power of two";
+  near->clearFlags = ReflectionProbeClearFlags::SolidColor;
+  near->backgroundColor = Color::blue();
+  const int drawing = near->RenderProbe();
+  EXPECT_TRUE(near->IsFinishedRendering(drawing));
+  EXPECT_FALSE(near->IsFinishedRendering(drawing + 1));
+  ASSERT_EQ(near->texture->width(), 32);
+  EXPECT_THAT(near->texture->GetPixel(CubeFace::PositiveZ, 16, 16), LooksLike(Color::red()));
+  EXPECT_THAT(near->texture->GetPixel(CubeFace::NegativeZ, 16, 16), LooksLike(Color::blue()));
+  EXPECT_EQ(Camera::allCamerasCount(), 1) << "the probe's camera is gone";
 }
 
 TEST_F(LightingTest, FogBlendsTowardsItsColourByDistanceInEachMode) {

@@ -26,9 +26,9 @@ struct LocalLight {
   int cullingMask = -1;  ///< The layers it lights.
 };
 
-/// The point and spot lights that reach one draw, the strongest first, in the form of the shaders'
-/// arrays. Of a fixed size, so that picking them for each draw allocates nothing; the unused
-/// places are black.
+/// The point and spot lights that reach one draw, the strongest first and no more than the quality
+/// level's pixel light count, in the form of the shaders' arrays. Of a fixed size, so that picking
+/// them for each draw allocates nothing; the unused places are black.
 struct DrawLights {
   static constexpr int kMost = 4;
 

@@ -14,10 +14,12 @@ class LensFlare : public Extends<LensFlare, Behaviour> {
   static void Reflect(MemberTable& members) {
     members.Field<&LensFlare::color>("color");
     members.Field<&LensFlare::brightness>("brightness");
+    members.Field<&LensFlare::fadeSpeed>("fadeSpeed");
   }
 
   Color color = Color::white();
   float brightness = 1;
+  float fadeSpeed = 3;  ///< How fast it fades in and out when its light is hidden or shown.
 };
 
 }  // namespace kr

@@ -55,6 +55,20 @@ int LightProbes::count() const {
   return positions_ && light_ ? std::min(positions_.length(), light_.length()) : 0;
 }
 
+std::vector<Vector3> LightProbes::positions() const {
+  return positions_ ? positions_.ToVector() : std::vector<Vector3>();
+}
+
+std::vector<SphericalHarmonics> LightProbes::bakedProbes() const {
+  return light_ ? light_.ToVector() : std::vector<SphericalHarmonics>();
+}
+
+void LightProbes::setBakedProbes(std::span<const SphericalHarmonics> light) {
+  if (std::ssize(light) != count())
+    throw ArgumentException("Each probe needs a position and its light.");
+  light_ = Array<SphericalHarmonics>::Of(light);
+}
+
 SphericalHarmonics LightProbes::Interpolate(Vector3 position) const {
   std::vector<std::pair<float, int>> weights;
   for (int i = 0; i < count(); ++i) {

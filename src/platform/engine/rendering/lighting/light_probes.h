@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "base/array.h"
 #include "base/delegate.h"
 #include "platform/engine/rendering/lighting/spherical_harmonics.h"
@@ -22,6 +25,10 @@ class LightProbes : public Extends<LightProbes, EngineObject> {
   void Tetrahedralize();
 
   int count() const;
+  std::vector<Vector3> positions() const;
+  /// The light of each probe, which a setter changes at once; there must be one for each position.
+  std::vector<SphericalHarmonics> bakedProbes() const;
+  void setBakedProbes(std::span<const SphericalHarmonics> light);
   /// A blend of the four nearest probes, by the inverse of their distances.
   SphericalHarmonics Interpolate(Vector3 position) const;
 

@@ -4,6 +4,7 @@
 
 #include "base/service.h"
 #include "platform/engine/math/math.h"
+#include "platform/engine/rendering/lighting/light.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/services/log.h"
@@ -72,7 +73,9 @@ void RenderSettings::Publish(std::span<const VisibleLight> lights) const {
   PropertySheet& globals = Shader::globals();
   const Vector3 towardsLight = main.localToWorld.MultiplyVector(Vector3::back()).normalized();
   globals.SetVector("kr_LightDirection", Vector4::From(towardsLight));
-  globals.SetColor("kr_LightColor", main.color);
+  // The culling knows only colour and intensity; the light itself may also have a temperature.
+  const Ref<Light> mainLight = main.lightId != 0 ? main.light() : nullptr;
+  globals.SetColor("kr_LightColor", mainLight ? mainLight->litColor() : main.color);
   globals.SetColor("kr_FogColor", fogColor);
   globals.SetVector("kr_FogParameters",
                     FogParameters(fog, fogMode, fogStartDistance, fogEndDistance, fogDensity));

@@ -72,6 +72,7 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   data.cameraData.renderer->Render(context, data, targets(), camera == cameras_.back());
   CameraCapture::Run(*camera, targets().color);
   CopyToOutput();
+  camera->NoteDrawn();
   RaiseGuarded(Camera::hooks().postRender, camera);
 }
 
@@ -114,7 +115,8 @@ void CameraStack::ChooseTargets(const CameraData& base) {
   const bool fillsOutput =
       width == area_.width && area_ == PixelRect{0, 0, output_->width(), output_->height()};
   const bool needsOwn = !fillsOutput || base.requiresDepthTexture || base.requiresOpaqueTexture ||
-                        base.postProcessEnabled || base.isHdrEnabled;
+                        base.postProcessEnabled || base.isHdrEnabled ||
+                        base.camera->forceIntoRenderTexture;
   if (!needsOwn || output_->format() == RenderTextureFormat::Depth) return;
   ownColor_ = RenderTexture::GetTemporary(width, height, 0, format);
   ownDepth_ = RenderTexture::GetTemporary(width, height, 24, RenderTextureFormat::Depth);

@@ -48,6 +48,14 @@ void CameraCapture::RemoveCaptureAction(const Ref<Camera>& camera, const Capture
   if (!captures[camera->instanceId()]) captures.erase(camera->instanceId());
 }
 
+std::vector<CameraCapture::CaptureAction> CameraCapture::GetCaptureActions(
+    const Ref<Camera>& camera) {
+  const auto& captures = Service<Listeners>().capturesByCamera;
+  const auto actions = captures.find(camera->instanceId());
+  if (actions == captures.end()) return {};
+  return actions->second.InvocationList();
+}
+
 void CameraCapture::Run(const Camera& camera, RenderTargetId picture) {
   const auto& captures = Service<Listeners>().capturesByCamera;
   const auto actions = captures.find(camera.instanceId());

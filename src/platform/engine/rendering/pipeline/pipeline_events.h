@@ -35,6 +35,8 @@ struct CameraCapture {
 
   static void AddCaptureAction(const Ref<Camera>& camera, const CaptureAction& action);
   static void RemoveCaptureAction(const Ref<Camera>& camera, const CaptureAction& action);
+  /// In the order in which they run.
+  static std::vector<CaptureAction> GetCaptureActions(const Ref<Camera>& camera);
 
   /// For the render loop.
   static void Run(const Camera& camera, RenderTargetId picture);

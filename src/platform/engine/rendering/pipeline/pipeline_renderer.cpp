@@ -17,6 +17,40 @@ Ref<RenderPass> ObjectsPass(RenderPassEvent event, RenderQueueType queue, int la
   return New<RenderObjectsPass>("", event, nullptr, queue, layerMask, nullptr);
 }
 
+/// Runs the command buffers that a camera has for one point of its drawing.
+class CameraBuffersPass : public RenderPass {
+ public:
+  CameraBuffersPass(RenderPassEvent event, std::vector<Ref<CommandBuffer>> buffers)
+      : RenderPass(event), buffers_(std::move(buffers)) {}
+
+  void Execute(RenderContext, RenderingData&) override {
+    for (const Ref<CommandBuffer>& buffer : buffers_) Guarded([&] { buffer->Execute(); });
+  }
+
+ private:
+  std::vector<Ref<CommandBuffer>> buffers_;
+};
+
+/// Where a camera's buffers run. Enqueued before the renderer's own passes, those "before" a step
+/// share its event and so run first, and those "after" it take the next event.
+constexpr std::pair<CameraBufferEvent, RenderPassEvent> kCameraEvents[] = {
+    {CameraBufferEvent::BeforeOpaques, RenderPassEvent::BeforeOpaques},
+    {CameraBufferEvent::AfterOpaques, RenderPassEvent::AfterOpaques},
+    {CameraBufferEvent::BeforeTransparents, RenderPassEvent::BeforeTransparents},
+    {CameraBufferEvent::AfterTransparents, RenderPassEvent::AfterTransparents},
+    {CameraBufferEvent::BeforePostProcessing, RenderPassEvent::BeforePostProcessing},
+    {CameraBufferEvent::AfterPostProcessing, RenderPassEvent::AfterPostProcessing},
+    {CameraBufferEvent::AfterRendering, RenderPassEvent::AfterRendering},
+};
+
+void EnqueueCameraBuffers(PipelineRenderer& renderer, const Camera& camera) {
+  if (camera.commandBufferCount() == 0) return;
+  for (const auto& [cameraEvent, passEvent] : kCameraEvents) {
+    std::vector<Ref<CommandBuffer>> buffers = camera.GetCommandBuffers(cameraEvent);
+    if (!buffers.empty()) renderer.EnqueuePass(New<CameraBuffersPass>(passEvent, buffers));
+  }
+}
+
 void CleanUp(RenderPass& pass, bool endsStack) {
   CommandBuffer commands;
   pass.FrameCleanup(commands);
@@ -54,6 +88,7 @@ void PipelineRenderer::Render(RenderContext context, RenderingData& data,
                               const RenderTargetBinding& targets, bool endsStack) {
   const RenderTargetBinding idleTargets = std::exchange(cameraTargets_, targets);
   EnqueueFeaturePasses(data);
+  if (data.cameraData.camera) EnqueueCameraBuffers(*this, *data.cameraData.camera);
   EnqueueOwnPasses(data.cameraData);
 
   std::vector<Ref<RenderPass>> passes = std::exchange(queue_, {});
