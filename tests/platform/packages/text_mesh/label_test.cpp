@@ -318,6 +318,31 @@ TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
   EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(LabelTest, ExtraPaddingTakesTheAtlasMarginIntoEachQuadAndMovesNothing) {
+  const auto label = AddLabel("HI");
+  Step();
+  const auto plain = label->textInfo()->characters.ToVector();
+  const Vector2 plainUv = label->textInfo()->meshes[0].uvs[plain[0].firstVertex];
+  label->Set(&LabelSettings::extraPadding, true);
+  Step();
+  const Ref<TextInfo> info = label->textInfo();
+  const float padding = static_cast<float>(label->font()->glyphPadding());
+  ASSERT_GT(padding, 0);
+  for (int i = 0; i < 2; ++i) {
+    const PlacedCharacter& padded = info->characters[i];
+    const float by = padding * plain[i].scale;
+    EXPECT_NEAR(padded.bottomLeft.x, plain[i].bottomLeft.x - by, 1e-3f);
+    EXPECT_NEAR(padded.bottomLeft.y, plain[i].bottomLeft.y - by, 1e-3f);
+    EXPECT_NEAR(padded.topRight.x, plain[i].topRight.x + by, 1e-3f);
+    EXPECT_NEAR(padded.topRight.y, plain[i].topRight.y + by, 1e-3f);
+    EXPECT_EQ(padded.penStart, plain[i].penStart);
+  }
+  const Vector2 texel = label->font()->firstAtlas()->texelSize();
+  const Vector2 paddedUv = info->meshes[0].uvs[info->characters[0].firstVertex];
+  EXPECT_NEAR(paddedUv.x, plainUv.x - padding * texel.x, 1e-6f);
+  EXPECT_NEAR(paddedUv.y, plainUv.y - padding * texel.y, 1e-6f);
+}
+
 TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
   const auto mask = Add<RectMask>({100, 0, 200, 300});
   const auto label = Add<UILabel>({-100, 0, 400, 300}, mask);

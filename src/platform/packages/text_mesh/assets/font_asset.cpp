@@ -13,7 +13,6 @@ constexpr int kUsualPointSize = 36;
 constexpr int kSmallestAtlas = 16;
 constexpr int kLargestAtlas = 4096;
 constexpr int kMostAtlases = 32;
-constexpr int kMostPadding = 16;
 /// The pairs grow with the square of this; the font file answers for all further glyphs.
 constexpr int kMostGlyphsWithFeatures = 256;
 
@@ -232,7 +231,7 @@ Ref<Glyph> FontAsset::Pack(uint32_t glyphIndex) {
   }
   const auto glyph = New<Glyph>(glyphIndex, bitmap.metrics, GlyphRect());
   if (!bitmap.coverage.empty()) {
-    const int padding = std::clamp(padding_, 0, kMostPadding);
+    const int padding = glyphPadding();
     const GlyphBitmap padded = Padded(bitmap, padding);
     if (std::max(padded.width, padded.height) > atlasSide_ - kSmallestAtlas / 2) return nullptr;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/dictionary.h"
 #include "platform/engine/ui/text/font.h"
 #include "platform/packages/text_mesh/assets/feature_table.h"
@@ -63,6 +65,9 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   int atlasCount() const { return atlases ? atlases.length() : 0; }
   int atlasSide() const { return atlasSide_; }
   int atlasPadding() const { return padding_; }
+  /// The empty texels that the atlas keeps round each glyph that it packs.
+  int glyphPadding() const { return std::clamp(padding_, 0, kMostPadding); }
+  static constexpr int kMostPadding = 16;
   GlyphRendering rendering() const { return rendering_; }
 
   AtlasPopulation population = AtlasPopulation::Fixed;

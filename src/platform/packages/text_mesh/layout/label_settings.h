@@ -141,8 +141,11 @@ struct LabelSettings {
   TextureMapping verticalMapping = TextureMapping::Character;
   float mappingLineOffset = 0;
 
-  // Only stored.
+  /// Takes the empty texels round each glyph into its quad, for materials that draw past its
+  /// edge.
   bool extraPadding = false;
+
+  // Only stored.
   bool isOverlay = false;
   bool isOrthographic = false;
   bool cullsBackFaces = false;

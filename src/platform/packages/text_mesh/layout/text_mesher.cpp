@@ -34,6 +34,10 @@ Quad QuadOver(Rect bounds, Rect uv, Color32 color) {
   return quad;
 }
 
+Rect Grown(Rect rect, Vector2 by) {
+  return {rect.x - by.x, rect.y - by.y, rect.width + 2 * by.x, rect.height + 2 * by.y};
+}
+
 class Mesher {
  public:
   Mesher(const TextLayout& layout, const Ref<Material>& material, TextInfo& info)
@@ -189,11 +193,18 @@ class Mesher {
     const GlyphMetrics& metrics = glyph.metrics;
     const float scale = placed.scale;
     const float narrowing = layout_.narrowing();
-    const Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
-                      placed.baseline + (metrics.bearingY - metrics.height) * scale,
-                      metrics.width * scale * narrowing, metrics.height * scale};
-    const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
-                  glyph.rect.height * texel.y};
+    Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
+                placed.baseline + (metrics.bearingY - metrics.height) * scale,
+                metrics.width * scale * narrowing, metrics.height * scale};
+    Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
+            glyph.rect.height * texel.y};
+    // A shader that draws beyond a glyph's edge, a glow or a soft shadow, needs the empty texels
+    // that the atlas keeps round it inside the quad.
+    if (settings_.extraPadding && !placed.spriteAsset) {
+      const float padding = static_cast<float>(placed.font->glyphPadding());
+      bounds = Grown(bounds, {padding * scale * narrowing, padding * scale});
+      uv = Grown(uv, padding * texel);
+    }
     Quad quad = QuadOver(bounds, uv, placed.color);
     if (placed.spriteAsset) return quad;
 
