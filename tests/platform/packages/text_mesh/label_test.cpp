@@ -381,6 +381,39 @@ TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
   EXPECT_EQ(Count(Color::red(), {202, 120, 50, 60}), 0);
 }
 
+TEST_F(LabelTest, AWorldLabelCanHideItsBackAndShowThroughTheScene) {
+  const auto camera = GameObject::Create()->AddComponent<Camera>();
+  camera->transform()->setLocalPosition({0, 0, -260});
+  const auto label = GameObject::Create()->AddComponent<WorldLabel>();
+  label->setText("HH");
+  label->setFontSize(60);
+  label->setColor(Color::red());
+  label->setAlignment(Alignment::MiddleCenter);
+  const RectInt middle{150, 120, 100, 60};
+  const auto shown = [&] {
+    Step();
+    return Count(Color::red(), middle) > 50;
+  };
+
+  label->transform()->setLocalRotation(Quaternion::Euler(0, 180, 0));
+  EXPECT_TRUE(shown());
+  label->Set(&LabelSettings::cullsBackFaces, true);
+  EXPECT_FALSE(shown());
+  label->transform()->setLocalRotation(Quaternion::identity());
+  EXPECT_TRUE(shown());
+
+  const auto wall = GameObject::Create("Wall");
+  wall->transform()->setPosition({0, 0, -100});
+  wall->transform()->setLocalScale({400, 400, 1});
+  wall->AddComponent<MeshFilter>()->setSharedMesh(Mesh::CreateQuad());
+  const auto solid = New<Material>(Shader::Find("Unlit"));
+  solid->setColor(Color::blue());
+  wall->AddComponent<MeshRenderer>()->setSharedMaterial(solid);
+  EXPECT_FALSE(shown());
+  label->Set(&LabelSettings::isOverlay, true);
+  EXPECT_TRUE(shown());
+}
+
 }  // namespace
 
 }  // namespace kr::text_mesh

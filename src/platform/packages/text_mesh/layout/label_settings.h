@@ -145,10 +145,14 @@ struct LabelSettings {
   /// edge.
   bool extraPadding = false;
 
-  // Only stored.
+  /// A label in the scene drawn over everything else, whatever lies in front of it.
   bool isOverlay = false;
+  /// Only stored.
   bool isOrthographic = false;
+  /// A label in the scene seen from behind shows nothing.
   bool cullsBackFaces = false;
+
+  // Only stored.
   bool ignoresVisibility = false;
   bool hasStaticScale = false;
   bool shrinksBuffers = true;
