@@ -1,18 +1,29 @@
-@shader TextMesh / WorldLabel @queue 3000 @tag RenderType Transparent @property _MainTex white
-    @property _Color 1 1 1 1 @property _ClipRect 0 0 0 0 @property _ClipSoftness 0 0 0 0
-    @property _CullMode 0 @property _ZTestMode 4
+@shader TextMesh/WorldLabel
+@queue 3000
+@tag RenderType Transparent
+@property _MainTex white
+@property _Color 1 1 1 1
+@property _ClipRect 0 0 0 0
+@property _ClipSoftness 0 0 0 0
+@property _CullMode 0
+@property _ZTestMode 4
 
-    @pass DefaultUnlit @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha @zwrite Off
-    @cull[_CullMode] @ztest[_ZTestMode]
+@pass DefaultUnlit
+@blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
+@zwrite Off
+@cull [_CullMode]
+@ztest [_ZTestMode]
 
-    @vertex out vec2 labelPosition;
+@vertex
+out vec2 labelPosition;
 
 void main() {
   StandardVertex(kr_Position);
   labelPosition = kr_Position.xy;
 }
 
-@fragment in vec2 labelPosition;
+@fragment
+in vec2 labelPosition;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ClipRect;
