@@ -260,6 +260,31 @@ TEST_F(LabelTest, AMadeFontAssetRecordsWhatItWasMadeWith) {
   }
 }
 
+TEST_F(LabelTest, APairThatIgnoresSpacingKeepsTheLabelsCharacterSpacingFromBetweenIt) {
+  const auto font = FontAsset::Create(Font::Default());
+  const uint32_t h = font->Find('H', true)->glyph->index;
+  const uint32_t i = font->Find('I', true)->glyph->index;
+  const auto pair = New<PairAdjustment>(GlyphAdjustment{h, {.advanceX = 2}}, GlyphAdjustment{i});
+  font->features()->pairs->Add(pair);
+  const auto label = AddLabel("HIH");
+  label->setFont(font);
+  label->setFontSize(40);
+  label->Set(&LabelSettings::characterSpacing, 50);
+  const auto gaps = [&](PairFlags flags) {
+    pair->flags = flags;
+    font->ReadDefinition();
+    label->MarkChanged();
+    Step();
+    const Ref<TextInfo> info = label->textInfo();
+    return std::pair(info->characters[1].penStart - info->characters[0].penStart,
+                     info->characters[2].penStart - info->characters[1].penStart);
+  };
+  const auto [spaced, after] = gaps(PairFlags::None);
+  const auto [tight, unchanged] = gaps(PairFlags::IgnoreSpacing);
+  EXPECT_NEAR(spaced - tight, 50 * 40 / 100.f, 1e-3f);
+  EXPECT_EQ(after, unchanged);
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {

@@ -48,6 +48,8 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   Ref<CharacterElement> Find(char32_t codePoint, bool tryAdding);
   /// What to add to the advance between two of its glyphs.
   float Kerning(uint32_t leftIndex, uint32_t rightIndex) const;
+  /// Whether the pair's record keeps a label's character spacing from coming between them.
+  bool IgnoresSpacing(uint32_t leftIndex, uint32_t rightIndex) const;
   /// The asset that stands in at that weight and slant, or null.
   Ref<FontAsset> TypefaceFor(FontWeight weight, bool italic) const;
 
@@ -109,7 +111,13 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
 
   DictionaryRef<uint32_t, Ref<Glyph>> glyphLookup_;
   DictionaryRef<uint32_t, Ref<CharacterElement>> characterLookup_;
-  std::unordered_map<uint64_t, float> kerning_;
+  struct PairKerning {
+    float advance = 0;
+    bool ignoresSpacing = false;
+  };
+  /// From the feature table, as it was when the definition was last read, and what the font file
+  /// gave since.
+  std::unordered_map<uint64_t, PairKerning> kerning_;
   /// The last atlas, while there may be room in it.
   std::optional<GlyphAtlas> openAtlas_;
 };
