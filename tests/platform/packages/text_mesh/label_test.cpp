@@ -368,6 +368,26 @@ TEST_F(LabelTest, ExtraPaddingTakesTheAtlasMarginIntoEachQuadAndMovesNothing) {
   EXPECT_NEAR(paddedUv.y, plainUv.y - padding * texel.y, 1e-6f);
 }
 
+TEST_F(LabelTest, BuffersThatMayNotShrinkKeepTheirRoomWithoutDrawingMore) {
+  const auto label = AddLabel("HHHH");
+  label->setFontSize(60);
+  std::vector<int> drawn;
+  for (const bool shrinks : {true, false}) {
+    label->Set(&LabelSettings::shrinksBuffers, shrinks);
+    label->setText("HHHH");
+    Step();
+    label->setText("H");
+    Step();
+    const MeshInfo& mesh = label->textInfo()->meshes[0];
+    EXPECT_EQ(mesh.vertexCount, 4);
+    EXPECT_EQ(mesh.positions.length(), shrinks ? 4 : 16);
+    EXPECT_EQ(label->mesh()->vertexCount(), shrinks ? 4 : 16);
+    drawn.push_back(Count(Color::white(), {0, 0, 400, 300}));
+  }
+  EXPECT_GT(drawn[0], 0);
+  EXPECT_EQ(drawn[0], drawn[1]);
+}
+
 TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
   const auto mask = Add<RectMask>({100, 0, 200, 300});
   const auto label = Add<UILabel>({-100, 0, 400, 300}, mask);

@@ -147,15 +147,15 @@ struct LabelSettings {
 
   /// A label in the scene drawn over everything else, whatever lies in front of it.
   bool isOverlay = false;
-  /// Only stored.
-  bool isOrthographic = false;
   /// A label in the scene seen from behind shows nothing.
   bool cullsBackFaces = false;
+  /// Whether the mesh buffers shrink to the text, or keep the room that longer text once took.
+  bool shrinksBuffers = true;
 
   // Only stored.
+  bool isOrthographic = false;
   bool ignoresVisibility = false;
   bool hasStaticScale = false;
-  bool shrinksBuffers = true;
   bool alignsToVisibleDescender = false;
   bool usesLegacyAnimation = false;
   bool isVolumetric = false;

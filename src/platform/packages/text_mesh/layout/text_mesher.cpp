@@ -301,7 +301,11 @@ class Mesher {
     std::vector<MeshInfo> meshes(batches_.size());
     for (size_t i = 0; i < meshes.size(); ++i) {
       meshes[i].mesh = i < old.size() && old[i].mesh ? old[i].mesh : New<Mesh>();
-      Fill(meshes[i], batches_[i]);
+      // Buffers that may not shrink keep room for as many quads as they ever held.
+      const int kept = !settings_.shrinksBuffers && i < old.size() && old[i].positions
+                           ? old[i].positions.length() / 4
+                           : 0;
+      Fill(meshes[i], batches_[i], kept);
     }
     MapSecondUvs(meshes);
     return meshes;
@@ -356,11 +360,12 @@ class Mesher {
     return extents;
   }
 
-  void Fill(MeshInfo& mesh, const Batch& batch) const {
+  /// The quads beyond those of the batch, up to `keptQuads`, are left with no area.
+  void Fill(MeshInfo& mesh, const Batch& batch, int keptQuads) const {
     mesh.material = batch.material;
     mesh.texture = batch.texture;
-    mesh.Resize(static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4),
-                /*isVolumetric=*/false);
+    const int quads = static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4);
+    mesh.Resize(std::max(quads, keptQuads), /*isVolumetric=*/false);
     for (const auto* part : {&batch.outlines, &batch.vertices}) {
       for (const TextVertex& vertex : *part) {
         mesh.positions[mesh.vertexCount] = vertex.position;
