@@ -407,9 +407,13 @@ TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
   EXPECT_EQ(label->canvasRenderer()->clipRect,
             Rect::MinMaxRect(unmoved.xMin() + 50, unmoved.yMin(), unmoved.xMax(), unmoved.yMax()));
 
-  // Moved wholly off the label, the mask culls it.
+  // Moved wholly off the label, the mask culls it, unless it ignores its visibility; it is
+  // still clipped then.
   EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
   EXPECT_TRUE(label->canvasRenderer()->culled);
+  label->Set(&LabelSettings::ignoresVisibility, true);
+  EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
+  EXPECT_FALSE(label->canvasRenderer()->culled);
 }
 
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {

@@ -152,9 +152,11 @@ struct LabelSettings {
   /// Whether the mesh buffers shrink to the text, or keep the room that longer text once took.
   bool shrinksBuffers = true;
 
+  /// A label in a canvas that a mask hides wholly is still not culled.
+  bool ignoresVisibility = false;
+
   // Only stored.
   bool isOrthographic = false;
-  bool ignoresVisibility = false;
   bool hasStaticScale = false;
   bool alignsToVisibleDescender = false;
   bool usesLegacyAnimation = false;
