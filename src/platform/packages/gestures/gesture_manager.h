@@ -107,8 +107,10 @@ class GestureManager : public Extends<GestureManager, ScriptedBehaviour> {
   /// Marks where the mouse's second finger is, while it is down, at the texture's own size.
   Ref<Texture> secondFingerTexture;
 
-  // Only stored: they belong to an editor.
+  /// The touches come from a device alone, which the mouse never stands in for.
   bool remoteInput = false;
+
+  // Only stored: they belong to an editor.
   bool showGeneral = false;
   bool showSelection = false;
   bool showGestures = false;

@@ -15,7 +15,8 @@ bool IsHeld(KeyCode GestureManager::*key) {
 
 std::vector<Touch> TouchReader::Read() const {
   const Ref<GestureManager> manager = GestureManager::instance();
-  const bool usesMouse = Input::touchCount() == 0 && (!manager || manager->simulateTouches);
+  const bool simulates = !manager || (manager->simulateTouches && !manager->remoteInput);
+  const bool usesMouse = Input::touchCount() == 0 && simulates;
   return usesMouse ? ReadMouse() : Input::touches().ToVector();
 }
 

@@ -67,10 +67,16 @@ void ParticleGraphic::NoticeChanges(float canvasScale) {
 }
 
 void ParticleGraphic::FillMesh(VertexBuilder& mesh) {
-  for (const Ref<ParticleSystem>& system : systems_->ToArray()) {
-    if (system && system->isActiveAndEnabled()) AddParticles(*system, mesh);
+  const Array<Ref<ParticleSystem>> systems = systems_->ToArray();
+  for (int i = 0; i < systems.length(); ++i) {
+    const Ref<ParticleSystem>& system = systems[i];
+    if (system && system->isActiveAndEnabled() && IsMeshActive(i)) AddParticles(*system, mesh);
   }
   drewParticles_ = mesh.vertexCount() > 0;
+}
+
+bool ParticleGraphic::IsMeshActive(int index) const {
+  return !activeMeshes || index >= activeMeshes->count() || activeMeshes[index];
 }
 
 void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const {

@@ -42,9 +42,12 @@ class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
   /// Keeps the particles at their own size however the canvas is scaled.
   bool ignoresCanvasScaler = false;
 
-  // Only stored.
-  bool shrinksByMaterial = false;
+  /// One for each of `systems()`, in order: false leaves that system's particles out. Systems
+  /// beyond its end, and all of them while it is null, are drawn.
   ListRef<bool> activeMeshes = New<List<bool>>();
+
+  /// Only stored.
+  bool shrinksByMaterial = false;
 
  protected:
   void FillMesh(VertexBuilder& mesh) override;
@@ -52,6 +55,7 @@ class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
  private:
   void ForEachSystem(void (ParticleSystem::*command)(bool withChildren));
   void AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const;
+  bool IsMeshActive(int index) const;
 
   ListRef<Ref<ParticleSystem>> systems_ = New<List<Ref<ParticleSystem>>>();
   /// Whether the last mesh held particles.

@@ -120,5 +120,21 @@ TEST_F(RecognitionTest, TheMousesSecondFingerIsMarkedWhileItIsDown) {
   InputInjector::ReleaseKey(manager->twistKey);
 }
 
+TEST_F(RecognitionTest, WithRemoteInputOnlyTheDevicesTouchesCount) {
+  InputInjector::MoveMouse({40, 30});
+  InputInjector::PressMouse();
+  Step(2);
+  EXPECT_EQ(manager->touchCount(), 1);
+  manager->remoteInput = true;
+  Step(2);
+  EXPECT_EQ(manager->touchCount(), 0);
+  InputInjector::BeginTouch(0, {50, 30});
+  Step(2);
+  EXPECT_EQ(manager->touchCount(), 1);
+  EXPECT_EQ(manager->FindFinger(0)->position, (Vector2{50, 30}));
+  InputInjector::EndTouch(0);
+  InputInjector::ReleaseMouse();
+}
+
 }  // namespace
 }  // namespace kr::gestures

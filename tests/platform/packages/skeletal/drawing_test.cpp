@@ -81,6 +81,42 @@ TEST_F(SkeletonDrawingTest, TheUISkeletonDrawsInItsCanvasUntilItIsCleared) {
   EXPECT_THAT(At(1.8f, 1.8f), LooksLike(Color::black()));
 }
 
+TEST_F(SkeletonDrawingTest, ThePageDecidesHowItsTextureIsSampled) {
+  const auto puppet = AnimatedSkeleton::Create(asset);
+  const Ref<AtlasPage> page = asset->atlasAssets[0]->GetAtlas()->pages()[0];
+  const Ref<Texture> texture = asset->atlasAssets[0]->primaryMaterial()->mainTexture();
+  struct Case {
+    PageFilter minification, magnification;
+    PageWrap horizontal, vertical;
+    FilterMode filter;
+    TextureWrapMode wrapU, wrapV;
+  };
+  const Case cases[] = {
+      {PageFilter::Linear, PageFilter::Linear, PageWrap::ClampToEdge, PageWrap::ClampToEdge,
+       FilterMode::Bilinear, TextureWrapMode::Clamp, TextureWrapMode::Clamp},
+      {PageFilter::MipMapLinearLinear, PageFilter::Linear, PageWrap::MirroredRepeat,
+       PageWrap::Repeat, FilterMode::Trilinear, TextureWrapMode::Mirror, TextureWrapMode::Repeat},
+      {PageFilter::MipMapLinearNearest, PageFilter::Linear, static_cast<PageWrap>(99),
+       PageWrap::ClampToEdge, FilterMode::Bilinear, TextureWrapMode::Mirror,
+       TextureWrapMode::Clamp},
+      {PageFilter::Linear, PageFilter::Nearest, PageWrap::Repeat, PageWrap::MirroredRepeat,
+       FilterMode::Point, TextureWrapMode::Repeat, TextureWrapMode::Mirror},
+  };
+  for (const Case& c : cases) {
+    page->minificationFilter = c.minification;
+    page->magnificationFilter = c.magnification;
+    page->horizontalWrap = c.horizontal;
+    page->verticalWrap = c.vertical;
+    Step();
+    EXPECT_EQ(texture->filterMode(), c.filter);
+    EXPECT_EQ(texture->wrapModeU(), c.wrapU);
+    EXPECT_EQ(texture->wrapModeV(), c.wrapV);
+  }
+  // A nearest texel shows each quarter of the flag sharp up to its edge.
+  EXPECT_THAT(At(-1.95f, -1.5f), LooksLike(Color::green()));
+  ExpectTheFlag();
+}
+
 TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
   const auto destroyer = [](const Ref<Component>& victim) {
     return [object = victim->gameObject()](auto&&...) { EngineObject::DestroyImmediate(object); };

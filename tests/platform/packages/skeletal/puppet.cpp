@@ -6,7 +6,8 @@
 namespace kr::skeletal {
 namespace {
 
-constexpr char kAtlas[] = R"({"pages": [{"name": "page", "width": 2, "height": 2, "regions": [
+constexpr char kAtlas[] = R"({"pages": [{"name": "page", "width": 2, "height": 2,
+  "minificationFilter": "Nearest", "magnificationFilter": "Nearest", "regions": [
   {"name": "flag", "width": 2, "height": 2},
   {"name": "arm", "x": 1, "y": 1, "width": 1, "height": 1}]}]})";
 
@@ -35,7 +36,6 @@ constexpr char kSkeleton[] = R"({
 Ref<SkeletonDataAsset> NewPuppetAsset() {
   const auto texture = New<Texture2D>(2, 2);
   texture->SetPixels(std::array{Color::blue(), Color::white(), Color::red(), Color::green()});
-  texture->setFilterMode(FilterMode::Point);
   const auto material = New<Material>(Shader::Find("TwoColorSprite"));
   material->setMainTexture(texture);
 

@@ -260,6 +260,31 @@ TEST_F(LabelTest, AMadeFontAssetRecordsWhatItWasMadeWith) {
   }
 }
 
+TEST_F(LabelTest, APairThatIgnoresSpacingKeepsTheLabelsCharacterSpacingFromBetweenIt) {
+  const auto font = FontAsset::Create(Font::Default());
+  const uint32_t h = font->Find('H', true)->glyph->index;
+  const uint32_t i = font->Find('I', true)->glyph->index;
+  const auto pair = New<PairAdjustment>(GlyphAdjustment{h, {.advanceX = 2}}, GlyphAdjustment{i});
+  font->features()->pairs->Add(pair);
+  const auto label = AddLabel("HIH");
+  label->setFont(font);
+  label->setFontSize(40);
+  label->Set(&LabelSettings::characterSpacing, 50);
+  const auto gaps = [&](PairFlags flags) {
+    pair->flags = flags;
+    font->ReadDefinition();
+    label->MarkChanged();
+    Step();
+    const Ref<TextInfo> info = label->textInfo();
+    return std::pair(info->characters[1].penStart - info->characters[0].penStart,
+                     info->characters[2].penStart - info->characters[1].penStart);
+  };
+  const auto [spaced, after] = gaps(PairFlags::None);
+  const auto [tight, unchanged] = gaps(PairFlags::IgnoreSpacing);
+  EXPECT_NEAR(spaced - tight, 50 * 40 / 100.f, 1e-3f);
+  EXPECT_EQ(after, unchanged);
+}
+
 TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
   const std::vector<uint32_t> letters = CodePointsOf("ABCDEFGHIJKLM");
   for (const bool many : {false, true}) {
@@ -318,6 +343,51 @@ TEST_F(LabelTest, AnOutlineIsDrawnRoundTheGlyphsAndUnderEveryFace) {
   EXPECT_EQ(mesh.colors[0], (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(LabelTest, ExtraPaddingTakesTheAtlasMarginIntoEachQuadAndMovesNothing) {
+  const auto label = AddLabel("HI");
+  Step();
+  const auto plain = label->textInfo()->characters.ToVector();
+  const Vector2 plainUv = label->textInfo()->meshes[0].uvs[plain[0].firstVertex];
+  label->Set(&LabelSettings::extraPadding, true);
+  Step();
+  const Ref<TextInfo> info = label->textInfo();
+  const float padding = static_cast<float>(label->font()->glyphPadding());
+  ASSERT_GT(padding, 0);
+  for (int i = 0; i < 2; ++i) {
+    const PlacedCharacter& padded = info->characters[i];
+    const float by = padding * plain[i].scale;
+    EXPECT_NEAR(padded.bottomLeft.x, plain[i].bottomLeft.x - by, 1e-3f);
+    EXPECT_NEAR(padded.bottomLeft.y, plain[i].bottomLeft.y - by, 1e-3f);
+    EXPECT_NEAR(padded.topRight.x, plain[i].topRight.x + by, 1e-3f);
+    EXPECT_NEAR(padded.topRight.y, plain[i].topRight.y + by, 1e-3f);
+    EXPECT_EQ(padded.penStart, plain[i].penStart);
+  }
+  const Vector2 texel = label->font()->firstAtlas()->texelSize();
+  const Vector2 paddedUv = info->meshes[0].uvs[info->characters[0].firstVertex];
+  EXPECT_NEAR(paddedUv.x, plainUv.x - padding * texel.x, 1e-6f);
+  EXPECT_NEAR(paddedUv.y, plainUv.y - padding * texel.y, 1e-6f);
+}
+
+TEST_F(LabelTest, BuffersThatMayNotShrinkKeepTheirRoomWithoutDrawingMore) {
+  const auto label = AddLabel("HHHH");
+  label->setFontSize(60);
+  std::vector<int> drawn;
+  for (const bool shrinks : {true, false}) {
+    label->Set(&LabelSettings::shrinksBuffers, shrinks);
+    label->setText("HHHH");
+    Step();
+    label->setText("H");
+    Step();
+    const MeshInfo& mesh = label->textInfo()->meshes[0];
+    EXPECT_EQ(mesh.vertexCount, 4);
+    EXPECT_EQ(mesh.positions.length(), shrinks ? 4 : 16);
+    EXPECT_EQ(label->mesh()->vertexCount(), shrinks ? 4 : 16);
+    drawn.push_back(Count(Color::white(), {0, 0, 400, 300}));
+  }
+  EXPECT_GT(drawn[0], 0);
+  EXPECT_EQ(drawn[0], drawn[1]);
+}
+
 TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
   const auto mask = Add<RectMask>({100, 0, 200, 300});
   const auto label = Add<UILabel>({-100, 0, 400, 300}, mask);
@@ -337,9 +407,13 @@ TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
   EXPECT_EQ(label->canvasRenderer()->clipRect,
             Rect::MinMaxRect(unmoved.xMin() + 50, unmoved.yMin(), unmoved.xMax(), unmoved.yMax()));
 
-  // Moved wholly off the label, the mask culls it.
+  // Moved wholly off the label, the mask culls it, unless it ignores its visibility; it is
+  // still clipped then.
   EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
   EXPECT_TRUE(label->canvasRenderer()->culled);
+  label->Set(&LabelSettings::ignoresVisibility, true);
+  EXPECT_EQ(drawn({0, 0, 0, 400}), std::pair(false, false));
+  EXPECT_FALSE(label->canvasRenderer()->culled);
 }
 
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
@@ -354,6 +428,39 @@ TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
   Step();
   EXPECT_GT(Count(Color::red(), {150, 120, 50, 60}), 50);
   EXPECT_EQ(Count(Color::red(), {202, 120, 50, 60}), 0);
+}
+
+TEST_F(LabelTest, AWorldLabelCanHideItsBackAndShowThroughTheScene) {
+  const auto camera = GameObject::Create()->AddComponent<Camera>();
+  camera->transform()->setLocalPosition({0, 0, -260});
+  const auto label = GameObject::Create()->AddComponent<WorldLabel>();
+  label->setText("HH");
+  label->setFontSize(60);
+  label->setColor(Color::red());
+  label->setAlignment(Alignment::MiddleCenter);
+  const RectInt middle{150, 120, 100, 60};
+  const auto shown = [&] {
+    Step();
+    return Count(Color::red(), middle) > 50;
+  };
+
+  label->transform()->setLocalRotation(Quaternion::Euler(0, 180, 0));
+  EXPECT_TRUE(shown());
+  label->Set(&LabelSettings::cullsBackFaces, true);
+  EXPECT_FALSE(shown());
+  label->transform()->setLocalRotation(Quaternion::identity());
+  EXPECT_TRUE(shown());
+
+  const auto wall = GameObject::Create("Wall");
+  wall->transform()->setPosition({0, 0, -100});
+  wall->transform()->setLocalScale({400, 400, 1});
+  wall->AddComponent<MeshFilter>()->setSharedMesh(Mesh::CreateQuad());
+  const auto solid = New<Material>(Shader::Find("Unlit"));
+  solid->setColor(Color::blue());
+  wall->AddComponent<MeshRenderer>()->setSharedMaterial(solid);
+  EXPECT_FALSE(shown());
+  label->Set(&LabelSettings::isOverlay, true);
+  EXPECT_TRUE(shown());
 }
 
 }  // namespace

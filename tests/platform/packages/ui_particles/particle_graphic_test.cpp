@@ -96,6 +96,19 @@ TEST_F(ParticleGraphicTest, ScalesTurnsTintAndSwitchedOffSystemsShapeTheSquares)
   graphic->SetVerticesDirty();
   Step();
   EXPECT_TRUE(Corners().empty());
+
+  // The graphic's own switch for each system.
+  system->setEnabled(true);
+  EmitAt(*system, {}, 20, {255, 255, 255, 255});
+  graphic->activeMeshes->Add(false);
+  Step();
+  EXPECT_TRUE(Corners().empty());
+  graphic->activeMeshes[0] = true;
+  Step();
+  EXPECT_EQ(Corners().size(), 4u);
+  graphic->activeMeshes = nullptr;
+  Step();
+  EXPECT_EQ(Corners().size(), 4u);
 }
 
 TEST_F(ParticleGraphicTest, TheTextureOfTheSystemsRendererMaterialIsDrawn) {

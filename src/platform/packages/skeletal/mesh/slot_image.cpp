@@ -2,6 +2,7 @@
 
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/packages/skeletal/atlas/atlas_region.h"
+#include "platform/packages/skeletal/atlas/page_sampling.h"
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 
@@ -22,7 +23,13 @@ std::optional<SlotImage> SlotImage::Of(const Attachment* attachment) {
 
 Ref<Material> SlotImage::material() const {
   const auto* region = Cast<AtlasRegion>(image.rendererObject.get());
-  return Cast<Material>(region ? region->page->rendererObject : image.rendererObject);
+  if (!region) return Cast<Material>(image.rendererObject);
+  const AtlasPage& page = *region->page;
+  Ref<Material> material = Cast<Material>(page.rendererObject);
+  // Read at every draw, so that a page changed by a script samples its way from the next frame.
+  if (const Ref<Texture> texture = material ? material->mainTexture() : nullptr)
+    ApplySampling(page, *texture);
+  return material;
 }
 
 void SlotImage::CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const {

@@ -13,7 +13,6 @@ constexpr int kUsualPointSize = 36;
 constexpr int kSmallestAtlas = 16;
 constexpr int kLargestAtlas = 4096;
 constexpr int kMostAtlases = 32;
-constexpr int kMostPadding = 16;
 /// The pairs grow with the square of this; the font file answers for all further glyphs.
 constexpr int kMostGlyphsWithFeatures = 256;
 
@@ -122,7 +121,10 @@ void FontAsset::ReadDefinition() {
   kerning_.clear();
   if (features_ && features_->pairs) {
     for (const Ref<PairAdjustment>& pair : *features_->pairs) {
-      if (pair) kerning_[pair->key()] = pair->first.values.advanceX + pair->second.values.shiftX;
+      if (!pair) continue;
+      kerning_[pair->key()] = {
+          pair->first.values.advanceX + pair->second.values.shiftX,
+          (static_cast<int>(pair->flags) & static_cast<int>(PairFlags::IgnoreSpacing)) != 0};
     }
   }
   UpdateHashes();
@@ -179,8 +181,13 @@ Ref<CharacterElement> FontAsset::Find(char32_t codePoint, bool tryAdding) {
 
 float FontAsset::Kerning(uint32_t leftIndex, uint32_t rightIndex) const {
   const auto pair = kerning_.find(PairAdjustment::KeyOf(leftIndex, rightIndex));
-  if (pair != kerning_.end()) return pair->second;
+  if (pair != kerning_.end()) return pair->second.advance;
   return source_ ? source_->face().Kerning(leftIndex, rightIndex, faceInfo.pointSize) : 0;
+}
+
+bool FontAsset::IgnoresSpacing(uint32_t leftIndex, uint32_t rightIndex) const {
+  const auto pair = kerning_.find(PairAdjustment::KeyOf(leftIndex, rightIndex));
+  return pair != kerning_.end() && pair->second.ignoresSpacing;
 }
 
 Ref<FontAsset> FontAsset::TypefaceFor(FontWeight weight, bool italic) const {
@@ -232,7 +239,7 @@ Ref<Glyph> FontAsset::Pack(uint32_t glyphIndex) {
   }
   const auto glyph = New<Glyph>(glyphIndex, bitmap.metrics, GlyphRect());
   if (!bitmap.coverage.empty()) {
-    const int padding = std::clamp(padding_, 0, kMostPadding);
+    const int padding = glyphPadding();
     const GlyphBitmap padded = Padded(bitmap, padding);
     if (std::max(padded.width, padded.height) > atlasSide_ - kSmallestAtlas / 2) return nullptr;
 
@@ -263,7 +270,7 @@ bool FontAsset::BeginAtlas() {
 void FontAsset::RecordKerning(uint32_t leftIndex, uint32_t rightIndex) {
   const float kerning = Kerning(leftIndex, rightIndex);
   if (kerning == 0 ||
-      !kerning_.emplace(PairAdjustment::KeyOf(leftIndex, rightIndex), kerning).second)
+      !kerning_.emplace(PairAdjustment::KeyOf(leftIndex, rightIndex), PairKerning{kerning}).second)
     return;
   features_->pairs->Add(New<PairAdjustment>(GlyphAdjustment{leftIndex, {.advanceX = kerning}},
                                             GlyphAdjustment{rightIndex, {}}));

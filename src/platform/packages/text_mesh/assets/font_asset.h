@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/dictionary.h"
 #include "platform/engine/ui/text/font.h"
 #include "platform/packages/text_mesh/assets/feature_table.h"
@@ -46,6 +48,8 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   Ref<CharacterElement> Find(char32_t codePoint, bool tryAdding);
   /// What to add to the advance between two of its glyphs.
   float Kerning(uint32_t leftIndex, uint32_t rightIndex) const;
+  /// Whether the pair's record keeps a label's character spacing from coming between them.
+  bool IgnoresSpacing(uint32_t leftIndex, uint32_t rightIndex) const;
   /// The asset that stands in at that weight and slant, or null.
   Ref<FontAsset> TypefaceFor(FontWeight weight, bool italic) const;
 
@@ -63,6 +67,9 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   int atlasCount() const { return atlases ? atlases.length() : 0; }
   int atlasSide() const { return atlasSide_; }
   int atlasPadding() const { return padding_; }
+  /// The empty texels that the atlas keeps round each glyph that it packs.
+  int glyphPadding() const { return std::clamp(padding_, 0, kMostPadding); }
+  static constexpr int kMostPadding = 16;
   GlyphRendering rendering() const { return rendering_; }
 
   AtlasPopulation population = AtlasPopulation::Fixed;
@@ -104,7 +111,13 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
 
   DictionaryRef<uint32_t, Ref<Glyph>> glyphLookup_;
   DictionaryRef<uint32_t, Ref<CharacterElement>> characterLookup_;
-  std::unordered_map<uint64_t, float> kerning_;
+  struct PairKerning {
+    float advance = 0;
+    bool ignoresSpacing = false;
+  };
+  /// From the feature table, as it was when the definition was last read, and what the font file
+  /// gave since.
+  std::unordered_map<uint64_t, PairKerning> kerning_;
   /// The last atlas, while there may be room in it.
   std::optional<GlyphAtlas> openAtlas_;
 };

@@ -24,7 +24,11 @@ class Label : public Extends<Label, MaskableGraphic, ILayoutElement> {
   const LabelSettings& settings() const { return settings_; }
   template <class T>
   void Set(T LabelSettings::*setting, const std::type_identity_t<T>& value) {
-    if (Change(settings_.*setting, value)) MarkChanged();
+    if (!Change(settings_.*setting, value)) return;
+    MarkChanged();
+    if constexpr (std::is_same_v<T, bool>) {
+      if (setting == &LabelSettings::ignoresVisibility) RecalculateClipping();
+    }
   }
 
   Ref<FontAsset> font() const;

@@ -13,7 +13,9 @@ void UILabel::setMaskOffset(Vector4 offset) {
 }
 
 void UILabel::Cull(Rect clipRect, bool validRect) {
-  Super::Cull(Offset(clipRect), validRect);
+  // One that ignores its visibility is never left out, so it stays up to date where a mask hides
+  // it; the mask still clips what it draws.
+  Super::Cull(Offset(clipRect), validRect && !settings().ignoresVisibility);
 }
 
 void UILabel::SetClipRect(Rect clipRect, bool validRect) {

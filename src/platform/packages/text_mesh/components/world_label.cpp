@@ -1,12 +1,34 @@
 #include "platform/packages/text_mesh/components/world_label.h"
 
 #include "base/members.h"
+#include "base/service.h"
+#include "platform/engine/rendering/device/render_state.h"
+
+namespace kr {
+std::span<const EmbeddedFile> TextMeshShaders();
+}  // namespace kr
 
 namespace kr::text_mesh {
 namespace {
 
 /// A hard edge is a fade too short to see.
 constexpr float kHardEdge = 0.001f;
+/// After everything else in the scene, transparent things included.
+constexpr int kOverlayQueue = 4000;
+
+struct ShaderLibrary {
+  ShaderLibrary() { Shader::AddLibrary(TextMeshShaders()); }
+};
+
+/// The UI's shader draws both faces and always tests depth. In its place a label draws with one
+/// that takes both from the material, so that it can hide its back or show through the scene;
+/// any other shader is the material's own choice.
+Ref<Shader> ShaderFor(const Ref<Shader>& chosen) {
+  if (!chosen || chosen != Graphic::defaultMaterial()->shader()) return chosen;
+  Service<ShaderLibrary>();
+  const Ref<Shader> own = Shader::Find("TextMesh/WorldLabel");
+  return own ? own : chosen;
+}
 
 }  // namespace
 
@@ -56,6 +78,14 @@ void WorldLabel::DropReferences() {
   Super::DropReferences();
 }
 
+void WorldLabel::ApplyDepthAndFaces(Material& copy) const {
+  const LabelSettings& look = settings();
+  copy.SetInt("_CullMode", static_cast<int>(look.cullsBackFaces ? CullMode::Back : CullMode::Off));
+  copy.SetInt("_ZTestMode", static_cast<int>(look.isOverlay ? CompareFunction::Always
+                                                            : CompareFunction::LessEqual));
+  if (look.isOverlay) copy.setRenderQueue(kOverlayQueue);
+}
+
 void WorldLabel::UpdateCopies() {
   Vector2 softness;
   if (maskKind != MaskKind::None) {
@@ -66,12 +96,13 @@ void WorldLabel::UpdateCopies() {
     const Ref<Material> source = drawing.source ? drawing.source : defaultMaterial();
     if (!drawing.copy) drawing.copy = New<Material>();
     Material& copy = *drawing.copy;
-    copy.setShader(source->shader());
+    copy.setShader(ShaderFor(source->shader()));
     copy.CopyPropertiesFrom(source);
     copy.setMainTexture(drawing.texture);
     copy.setColor(source->color() * canvasRenderer()->tint);
     copy.SetVector("_ClipRect", maskArea_);
     copy.SetVector("_ClipSoftness", {softness.x, softness.y, 0, 0});
+    ApplyDepthAndFaces(copy);
   }
 }
 

@@ -43,6 +43,8 @@ class WorldLabel : public Extends<WorldLabel, Label> {
   };
 
   void UpdateCopies();
+  /// Overlay draws it over the whole scene; back faces are hidden only if it culls them.
+  void ApplyDepthAndFaces(Material& copy) const;
 
   Vector4 maskArea_;
   Vector2 maskSoftness_;

@@ -141,14 +141,23 @@ struct LabelSettings {
   TextureMapping verticalMapping = TextureMapping::Character;
   float mappingLineOffset = 0;
 
-  // Only stored.
+  /// Takes the empty texels round each glyph into its quad, for materials that draw past its
+  /// edge.
   bool extraPadding = false;
+
+  /// A label in the scene drawn over everything else, whatever lies in front of it.
   bool isOverlay = false;
-  bool isOrthographic = false;
+  /// A label in the scene seen from behind shows nothing.
   bool cullsBackFaces = false;
-  bool ignoresVisibility = false;
-  bool hasStaticScale = false;
+  /// Whether the mesh buffers shrink to the text, or keep the room that longer text once took.
   bool shrinksBuffers = true;
+
+  /// A label in a canvas that a mask hides wholly is still not culled.
+  bool ignoresVisibility = false;
+
+  // Only stored.
+  bool isOrthographic = false;
+  bool hasStaticScale = false;
   bool alignsToVisibleDescender = false;
   bool usesLegacyAnimation = false;
   bool isVolumetric = false;

@@ -126,8 +126,11 @@ void TextLayout::Kern() {
     Item& left = items_[i - 1];
     const Item& right = items_[i];
     if (!isLetter(left) || !isLetter(right) || left.font != right.font) continue;
-    left.advance +=
-        left.scale * left.font->Kerning(left.element->glyph->index, right.element->glyph->index);
+    const uint32_t leftIndex = left.element->glyph->index;
+    const uint32_t rightIndex = right.element->glyph->index;
+    left.advance += left.scale * left.font->Kerning(leftIndex, rightIndex);
+    if (left.font->IgnoresSpacing(leftIndex, rightIndex))
+      left.advance -= settings_.characterSpacing * left.marked.look.size / 100;
   }
 }
 

@@ -34,6 +34,10 @@ Quad QuadOver(Rect bounds, Rect uv, Color32 color) {
   return quad;
 }
 
+Rect Grown(Rect rect, Vector2 by) {
+  return {rect.x - by.x, rect.y - by.y, rect.width + 2 * by.x, rect.height + 2 * by.y};
+}
+
 class Mesher {
  public:
   Mesher(const TextLayout& layout, const Ref<Material>& material, TextInfo& info)
@@ -189,11 +193,18 @@ class Mesher {
     const GlyphMetrics& metrics = glyph.metrics;
     const float scale = placed.scale;
     const float narrowing = layout_.narrowing();
-    const Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
-                      placed.baseline + (metrics.bearingY - metrics.height) * scale,
-                      metrics.width * scale * narrowing, metrics.height * scale};
-    const Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
-                  glyph.rect.height * texel.y};
+    Rect bounds{placed.penStart + metrics.bearingX * scale * narrowing,
+                placed.baseline + (metrics.bearingY - metrics.height) * scale,
+                metrics.width * scale * narrowing, metrics.height * scale};
+    Rect uv{glyph.rect.x * texel.x, glyph.rect.y * texel.y, glyph.rect.width * texel.x,
+            glyph.rect.height * texel.y};
+    // A shader that draws beyond a glyph's edge, a glow or a soft shadow, needs the empty texels
+    // that the atlas keeps round it inside the quad.
+    if (settings_.extraPadding && !placed.spriteAsset) {
+      const float padding = static_cast<float>(placed.font->glyphPadding());
+      bounds = Grown(bounds, {padding * scale * narrowing, padding * scale});
+      uv = Grown(uv, padding * texel);
+    }
     Quad quad = QuadOver(bounds, uv, placed.color);
     if (placed.spriteAsset) return quad;
 
@@ -290,7 +301,11 @@ class Mesher {
     std::vector<MeshInfo> meshes(batches_.size());
     for (size_t i = 0; i < meshes.size(); ++i) {
       meshes[i].mesh = i < old.size() && old[i].mesh ? old[i].mesh : New<Mesh>();
-      Fill(meshes[i], batches_[i]);
+      // Buffers that may not shrink keep room for as many quads as they ever held.
+      const int kept = !settings_.shrinksBuffers && i < old.size() && old[i].positions
+                           ? old[i].positions.length() / 4
+                           : 0;
+      Fill(meshes[i], batches_[i], kept);
     }
     MapSecondUvs(meshes);
     return meshes;
@@ -345,11 +360,12 @@ class Mesher {
     return extents;
   }
 
-  void Fill(MeshInfo& mesh, const Batch& batch) const {
+  /// The quads beyond those of the batch, up to `keptQuads`, are left with no area.
+  void Fill(MeshInfo& mesh, const Batch& batch, int keptQuads) const {
     mesh.material = batch.material;
     mesh.texture = batch.texture;
-    mesh.Resize(static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4),
-                /*isVolumetric=*/false);
+    const int quads = static_cast<int>((batch.outlines.size() + batch.vertices.size()) / 4);
+    mesh.Resize(std::max(quads, keptQuads), /*isVolumetric=*/false);
     for (const auto* part : {&batch.outlines, &batch.vertices}) {
       for (const TextVertex& vertex : *part) {
         mesh.positions[mesh.vertexCount] = vertex.position;
