@@ -60,6 +60,42 @@ static class RenderTargetTests
             new RenderTargetSetup(texture.buffer, new RenderBuffer(), 1)));
     }
 
+    static void BuffersAndDrawingCopyClearAndTargetInEachForm()
+    {
+        RenderTexture texture = Red();
+        var picture = new Texture2D(16, 16);
+        var commands = new CommandBuffer();
+        commands.SetGlobalInt("_Count", 3);
+        commands.GetTemporaryTexture("_Scratch", 16, 16, 0, FilterMode.Point);
+        commands.CopyTexture(texture, 0, 0, 2, 2, 4, 4, "_Scratch", 0, 0, 0, 0);
+        commands.SetRenderTarget(texture, TargetLoadAction.Clear, TargetStoreAction.Keep);
+        commands.Blit("_Scratch", texture, new Vector2(0.25f, 0.25f), Vector2.zero);
+        commands.ReleaseTemporaryTexture("_Scratch");
+        Check.Equal(Shader.GetGlobalInt("_Count"), 0);
+        Drawing.ExecuteCommandBuffer(commands);
+        Check.Equal(Shader.GetGlobalInt("_Count"), 3);
+        Check.Equal(Texel(texture), Color.red);
+
+        commands.Clear();
+        commands.SetRenderTarget(new RenderTargetId[] { texture }, new RenderTargetId(), 0, CubeFace.PositiveX, 0);
+        commands.ClearRenderTarget(TargetClearFlags.Color, Color.blue, 1, 0);
+        Drawing.ExecuteCommandBuffer(commands);
+        Check.Equal(Texel(texture), Color.blue);
+        Check.Equal(Drawing.activeColorBuffer.GetTexture(), texture);
+
+        Check.That(Drawing.ConvertTexture(texture, picture));
+        Check.Equal(picture.GetPixel(5, 5), Color.blue);
+        Drawing.CopyTexture(Red(), 0, 0, 0, 0, 1, 1, picture, 0, 0, 5, 5);
+        Check.Equal(picture.GetPixel(5, 5), Color.red);
+        Check.That(!Drawing.ConvertTexture(texture, new Texture2D(4, 4)));
+        Check.Fails("OutOfRange", () => Drawing.CopyTexture(texture, 0, 1, picture, 0, 0));
+        Check.Fails("OutOfRange", () => Drawing.SetRenderTarget(texture.buffer, new RenderBuffer(), 0, CubeFace.PositiveX, 1));
+
+        var fence = Drawing.CreateGraphicsFence();
+        Drawing.WaitOnGraphicsFence(fence);
+        Check.That(fence.passed);
+    }
+
     static void RecordsKeepWhatTheirMembersSet()
     {
         var split = new ShadowSplitData();

@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/immediate_batch.h"
+#include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/device/device.h"
@@ -34,6 +35,87 @@ TEST_F(CommandsTest, ABufferBlitsThroughANamedTemporaryAndOntoItsOwnSource) {
   EXPECT_THAT(At(2, -2), LooksLike(Color::black()));
   commands.SetRenderTarget(RenderTargetId::Named("_Unknown"));
   EXPECT_THROW(commands.Execute(), InvalidOperationException);
+}
+
+TEST_F(CommandsTest, CopiesMoveExactTexelsBetweenMemoryAndTheDevice) {
+  const auto picture = New<Texture2D>(4, 4);
+  picture->SetPixels(std::vector(16, Color::blue()));
+  picture->SetPixel(1, 2, Color::red());
+  picture->Apply();
+  const auto target = New<RenderTexture>(4, 4, 0);
+  TextureCopy::Copy(picture, {.rect = RectInt{1, 2, 2, 1}}, target, 0, 0, {0, 0});
+  EXPECT_EQ(Texel(target, 0, 0), Color::red());
+  EXPECT_EQ(Texel(target, 1, 0), Color::blue());
+  EXPECT_EQ(Texel(target, 3, 3), Color::clear());
+
+  const auto back = New<Texture2D>(4, 4);
+  TextureCopy::Copy(target, {.rect = RectInt{0, 0, 1, 1}}, back, 0, 0, {3, 3});
+  EXPECT_EQ(back->GetPixel(3, 3), Color::red());
+  TextureCopy::CopyAll(picture, back);
+  EXPECT_EQ(back->GetPixel(1, 2), Color::red());
+  EXPECT_EQ(back->GetPixel(3, 3), Color::blue());
+
+  EXPECT_THROW(TextureCopy::Copy(picture, {.rect = RectInt{3, 3, 2, 1}}, target, 0, 0, {}),
+               ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(picture, {}, target, 0, 0, {1, 0}), ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(picture, {.mip = 1}, target, 0, 0, {}),
+               ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(target, {}, target, 0, 0, {}), InvalidOperationException);
+  EXPECT_THROW(TextureCopy::CopyAll(picture, New<Texture2D>(2, 2)), ArgumentException);
+}
+
+TEST_F(CommandsTest, ABufferBlitsPartOfASourceAndCullsTheOtherSideWhenAsked) {
+  const auto halves = New<Texture2D>(2, 1);
+  halves->setFilterMode(FilterMode::Point);
+  halves->SetPixels(std::vector{Color::red(), Color::green()});
+  halves->Apply();
+  const auto target = New<RenderTexture>(4, 4, 16);
+  CommandBuffer commands;
+  commands.Blit(halves, target, BlitRegion{.scale = {0.5f, 1}, .offset = {0.5f, 0}});
+  commands.Execute();
+  EXPECT_EQ(Texel(target, 0, 0), Color::green());
+  EXPECT_EQ(Texel(target, 3, 3), Color::green());
+
+  // A quad drawn with both matrices at identity faces the viewer; inverted culling hides it.
+  const auto draw = [&](bool invert) {
+    CommandBuffer drawing;
+    drawing.SetRenderTarget(RenderTargetId(target));
+    drawing.ClearRenderTarget(TargetClearFlags::All, Color::black(), 1, 0);
+    drawing.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    drawing.SetInvertCulling(invert);
+    drawing.DrawMesh(Mesh::CreateQuad({-1, -1, 2, 2}), Matrix4x4::identity(),
+                     Solid(Color::white()));
+    drawing.SetInvertCulling(false);
+    drawing.Execute();
+    return Texel(target, 2, 2);
+  };
+  EXPECT_EQ(draw(false), Color::white());
+  EXPECT_EQ(draw(true), Color::black());
+
+  commands.Clear();
+  commands.Blit(halves, target, BlitRegion{.destinationSlice = 1});
+  EXPECT_THROW(commands.Execute(), ArgumentOutOfRangeException);
+}
+
+TEST_F(CommandsTest, ATextureDrawnWithBordersKeepsThemWhileItsMiddleStretches) {
+  const auto framed = New<Texture2D>(3, 3);
+  framed->setFilterMode(FilterMode::Point);
+  framed->SetPixels(std::vector(9, Color::red()));
+  framed->SetPixel(1, 1, Color::green());
+  framed->Apply();
+  const auto target = New<RenderTexture>(16, 16, 0);
+  Drawing::SetRenderTarget(target);
+  Drawing::ClearRenderTarget(true, true, Color::black());
+  Drawing::DrawTexture({2, 2, 12, 12}, framed, {.left = 1, .right = 1, .top = 1, .bottom = 1});
+  EXPECT_EQ(Texel(target, 2, 2), Color::red());
+  EXPECT_EQ(Texel(target, 13, 8), Color::red());
+  EXPECT_EQ(Texel(target, 3, 3), Color::green());
+  EXPECT_EQ(Texel(target, 12, 12), Color::green());
+  EXPECT_EQ(Texel(target, 1, 1), Color::black());
+
+  Drawing::DrawTexture({0, 0, 16, 16}, framed,
+                       {.source = {0, 0, 1.f / 3, 1.f / 3}, .color = {1, 1, 1, 0.5f}});
+  EXPECT_THAT(Texel(target, 1, 1), LooksLike({0.5f, 0, 0}));
 }
 
 TEST_F(CommandsTest, ThePoolHoldsBackWhatACameraReleasedAndEvictsWithoutDangling) {

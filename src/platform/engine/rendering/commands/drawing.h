@@ -1,12 +1,26 @@
 #pragma once
 
+#include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/render_target_id.h"
 #include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/compute/readback_request.h"
 
 namespace kr {
 
-class CommandBuffer;
 class Texture2D;
+
+/// How a texture is laid over a rectangle of the target. Its borders, in texels, keep their size
+/// while the middle stretches.
+struct TextureDrawing {
+  Rect source = {0, 0, 1, 1};  ///< The part of the texture, in texture coordinates.
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  Color color = Color::white();  ///< Multiplies the texels.
+  Ref<Material> material;        ///< Null for a blended one that reads "_MainTex".
+  int pass = -1;
+};
 
 /// The optional part of a draw without a scene object.
 struct DrawOptions {
@@ -29,9 +43,19 @@ struct Drawing {
 
   // The rest happens at once. A null render texture is the screen.
 
+  /// Into the current target, under the current matrices.
+  static void DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix,
+                          const Ref<Material>& material, int pass, int subMesh = 0);
+  /// `rect` is in pixels of the current target, from its bottom left.
+  static void DrawTexture(Rect rect, const Ref<Texture>& texture,
+                          const TextureDrawing& drawing = {});
+
   /// The destination stays the target. A pass of -1 means each pass of the material.
   static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
                    const Ref<Material>& material = nullptr, int pass = -1);
+  static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                   const BlitRegion& region, const Ref<Material>& material = nullptr,
+                   int pass = -1);
   /// A blit whose material also gets "_TapCount", and the offsets in texture coordinates as the
   /// vectors "_TapOffsets". They are given in the source's texels.
   static void BlitMultiTap(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
@@ -44,6 +68,18 @@ struct Drawing {
   /// Inside the viewport of the current target.
   static void ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth = 1);
   static void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer);
+
+  /// Copies texels between textures of any sizes and formats, scaling and converting them. False
+  /// where that cannot be done: into a texture kept in memory, the sizes must agree.
+  static bool ConvertTexture(const Ref<Texture>& source, int sourceElement,
+                             const Ref<Texture>& destination, int destinationElement);
+
+  /// What is being drawn into; the colour buffer of the screen has no texture.
+  static RenderBuffer activeColorBuffer();
+  static RenderBuffer activeDepthBuffer();
+
+  static GraphicsFence CreateGraphicsFence() { return GraphicsFence::Insert(); }
+  static void WaitOnGraphicsFence(GraphicsFence fence);
 
   /// Calls a native plug-in with the graphics context current. Null is ignored.
   static void IssuePluginEvent(void (*callback)(int), int eventId);
