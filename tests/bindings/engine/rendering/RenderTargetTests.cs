@@ -132,6 +132,25 @@ static class RenderTargetTests
         Check.Equal(blend.alphaOperation, BlendOperation.Max);
         Check.That(new DrawingSettings().batches);
 
+        BlendState blending = BlendState.defaultValue;
+        Check.Equal(blending.target3.writeMask, ColorWriteMask.All);
+        blending.target3 = new TargetBlendState { writeMask = ColorWriteMask.Red };
+        Check.Equal(blending.target3.writeMask, ColorWriteMask.Red);
+        Check.Equal(blending.target.writeMask, ColorWriteMask.All);
+        Check.That(new RasterState().depthClip);
+        var lightSeen = new VisibleLight { flags = VisibleLightFlags.IntersectsFarPlane };
+        lightSeen.intersectsNearPlane = true;
+        Check.Equal(lightSeen.flags, VisibleLightFlags.IntersectsNearPlane | VisibleLightFlags.IntersectsFarPlane);
+        var perObject = new DrawingSettings();
+        Check.Equal(perObject.perObjectData, PerObjectData.All);
+        perObject.perObjectData = PerObjectData.Lightmaps;
+        Check.Equal(perObject.perObjectData, PerObjectData.Lightmaps);
+        var culling = new CullingParameters();
+        Check.Fails("OutOfRange", () => culling.cullingPlaneCount = 7);
+        culling.SetLayerCullingDistance(31, 5);
+        Check.Equal(culling.GetLayerCullingDistance(31), 5f);
+        Check.Fails("OutOfRange", () => culling.GetLayerCullingDistance(32));
+
         var depth = new AttachmentDescriptor();
         depth.ConfigureClear(Color.black, 0.25f, 7);
         Check.Equal(depth.clearDepth, 0.25f);

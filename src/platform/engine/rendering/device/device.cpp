@@ -49,6 +49,8 @@ void Apply(const TargetBlendState& blend) {
 }
 
 void Apply(const RasterState& raster) {
+  static const bool canClamp = gl::HasExtension("GL_EXT_depth_clamp");
+  if (canClamp) Switch(GL_DEPTH_CLAMP_EXT, !raster.depthClip());
   Switch(GL_CULL_FACE, raster.cullMode != CullMode::Off);
   glCullFace(raster.cullMode == CullMode::Front ? GL_FRONT : GL_BACK);
   Switch(GL_POLYGON_OFFSET_FILL, raster.offsetFactor != 0 || raster.offsetUnits != 0);
