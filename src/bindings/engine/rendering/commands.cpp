@@ -4,6 +4,7 @@
 #include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/ray_tracing.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/meshes/mesh.h"
@@ -290,6 +291,46 @@ void DescribeDrawCommands(Wrap<CommandBuffer>& w) {
   });
 }
 
+void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Args = const Ref<GraphicsBuffer>&;
+  using Matrix = const Matrix4x4&;
+  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                MeshTopology topology, int vertexCount) {
+    self.DrawProcedural(matrix, material, pass, topology, vertexCount);
+  });
+  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                MeshTopology topology, int vertexCount, int instanceCount) {
+    self.DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount);
+  });
+  w.Method<&CommandBuffer::DrawProcedural>("DrawProcedural");
+  w.Method("DrawProceduralIndirect",
+           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
+              Args args) { self.DrawProceduralIndirect(matrix, material, pass, topology, args); });
+  w.Method("DrawProceduralIndirect", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                        MeshTopology topology, Args args, int argsOffset) {
+    self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
+  });
+  w.Method<&CommandBuffer::DrawProceduralIndirect>("DrawProceduralIndirect");
+  w.Method("SetBufferData",
+           [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data) {
+             if (!data) ThrowArgumentNull("data");
+             self.SetBufferData(buffer, GraphicsBuffer::BytesOf(*data));
+           });
+  w.Method("SetBufferData",
+           [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data,
+              int dataStart, int bufferStart, int count) {
+             if (!data) ThrowArgumentNull("data");
+             const std::span<const std::byte> bytes = GraphicsBuffer::BytesOf(*data);
+             const size_t element = data->length() == 0 ? 0 : bytes.size() / data->length();
+             CheckRange(dataStart, count, static_cast<size_t>(data->length()));
+             CheckRange(bufferStart, 0, static_cast<size_t>(INT32_MAX));
+             self.SetBufferData(buffer, bytes.subspan(dataStart * element, count * element),
+                                bufferStart * element);
+           });
+  w.Method<&CommandBuffer::IncrementUpdateCount>("IncrementUpdateCount");
+}
+
 void DescribeTextureCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Id = RenderTargetId;
@@ -371,6 +412,7 @@ void Describe(Wrap<CommandBuffer>& w) {
   DescribeTargetCommands(w);
   DescribeDrawCommands(w);
   DescribeTextureCommands(w);
+  DescribeProceduralCommands(w);
   w.Method("SetKeyword", [](Self self, String keyword, bool on) { self.SetKeyword(keyword, on); });
   w.Method("SetKeyword", [](Self self, MaterialRef material, String keyword, bool on) {
     self.SetKeyword(material, keyword, on);

@@ -3,6 +3,7 @@
 #include "platform/engine/rendering/commands/immediate_batch.h"
 #include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/device/gpu_timestamp.h"
@@ -95,6 +96,69 @@ TEST_F(CommandsTest, ABufferBlitsPartOfASourceAndCullsTheOtherSideWhenAsked) {
   commands.Clear();
   commands.Blit(halves, target, BlitRegion{.destinationSlice = 1});
   EXPECT_THROW(commands.Execute(), ArgumentOutOfRangeException);
+}
+
+TEST_F(CommandsTest, ProceduralDrawsMakeTheirVerticesAndCheckTheirCounts) {
+  // Each instance is a quad half the target wide, one half further right than the last.
+  const Ref<Material> quads = Custom(R"(@pass DefaultUnlit
+      @cull Off
+      @vertex
+      void main() {
+        vec2 corner = vec2(float(gl_VertexID % 2), float(gl_VertexID / 2)) - 0.5;
+        StandardVertex(vec3(corner + vec2(float(gl_InstanceID), 0.0), 0.0));
+      }
+      @fragment
+      void main() { kr_Output = vec4(0.0, 1.0, 0.0, 1.0); })");
+  const auto target = New<RenderTexture>(8, 8, 0);
+  const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
+    CommandBuffer commands;
+    commands.SetRenderTarget(RenderTargetId(target));
+    commands.ClearRenderTarget(false, true, Color::black());
+    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    record(commands);
+    commands.Execute();
+  };
+  draw([&](CommandBuffer& c) {
+    c.DrawProcedural(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, 4, 2);
+  });
+  EXPECT_EQ(Texel(target, 4, 4), Color::green());
+  EXPECT_EQ(Texel(target, 7, 4), Color::green());
+  EXPECT_EQ(Texel(target, 0, 4), Color::black());
+
+  const auto args = New<GraphicsBuffer>(8, 4);
+  const std::array<uint32_t, 4> both = {4, 2, 0, 0};
+  args->Write(std::as_bytes(std::span(both)));
+  draw([&](CommandBuffer& c) {
+    c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, args);
+  });
+  EXPECT_EQ(Texel(target, 7, 4), Color::green());
+  std::array<uint32_t, 8> counts = {0, 0, 0, 0, 4, 1, 0, 0};
+  args->Write(std::as_bytes(std::span(counts)));
+  draw([&](CommandBuffer& c) {
+    c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, args,
+                             16);
+  });
+  EXPECT_EQ(Texel(target, 4, 4), Color::green());
+  EXPECT_EQ(Texel(target, 7, 4), Color::black());
+
+  for (std::array<uint32_t, 8> hostile :
+       {std::array<uint32_t, 8>{0, 0, 0, 0, 4, 1, 0, 1},
+        std::array<uint32_t, 8>{0, 0, 0, 0, 1u << 31, 2, 0, 0},
+        std::array<uint32_t, 8>{0, 0, 0, 0, 4, 1, INT32_MAX, 0}}) {
+    args->Write(std::as_bytes(std::span(hostile)));
+    EXPECT_THROW(draw([&](CommandBuffer& c) {
+                   c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0,
+                                            MeshTopology::TriangleStrip, args, 16);
+                 }),
+                 Exception);
+  }
+  CommandBuffer commands;
+  EXPECT_THROW(commands.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0,
+                                               MeshTopology::Points, args, 24);
+               commands.Execute(), ArgumentOutOfRangeException);
+  EXPECT_THROW(commands.DrawProcedural(Matrix4x4::identity(), quads, 0, MeshTopology::Points,
+                                       1 << 12, 1 << 12),
+               ArgumentOutOfRangeException);
 }
 
 TEST_F(CommandsTest, ATextureDrawnWithBordersKeepsThemWhileItsMiddleStretches) {

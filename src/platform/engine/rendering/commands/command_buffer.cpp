@@ -7,6 +7,7 @@
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/textures/render_texture_pool.h"
@@ -233,6 +234,56 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int subMesh,
   });
 }
 
+namespace {
+
+void CheckVertexCount(int64_t vertexCount, int64_t instanceCount) {
+  if (vertexCount < 0 || instanceCount < 0 ||
+      vertexCount * instanceCount > CommandBuffer::kMostProceduralVertices) {
+    throw ArgumentOutOfRangeException("Too many vertices for one draw.");
+  }
+}
+
+}  // namespace
+
+void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass,
+                                   MeshTopology topology, int vertexCount, int instanceCount,
+                                   const Ref<MaterialPropertyBlock>& block) {
+  if (!material) ThrowArgumentNull("material");
+  CheckVertexCount(vertexCount, instanceCount);
+  DrawItem item = {.material = material, .matrix = matrix};
+  item.block = MaterialPropertyBlock::CopyOf(block);
+  Record([=] {
+    Service<Painter>().DrawProcedural(item, *item.material, pass, topology, 0, vertexCount,
+                                      instanceCount);
+  });
+}
+
+void CommandBuffer::DrawProceduralIndirect(const Matrix4x4& matrix, const Ref<Material>& material,
+                                           int pass, MeshTopology topology,
+                                           const Ref<GraphicsBuffer>& args, int argsOffset,
+                                           const Ref<MaterialPropertyBlock>& block) {
+  if (!material) ThrowArgumentNull("material");
+  if (!args) ThrowArgumentNull("args");
+  DrawItem item = {.material = material, .matrix = matrix};
+  item.block = MaterialPropertyBlock::CopyOf(block);
+  Record([=] {
+    // Read here rather than by the device, so that the counts can be checked first.
+    std::array<uint32_t, 4> counts;
+    CheckRange(argsOffset, sizeof(counts), args->byteSize());
+    args->Resident().Read(static_cast<size_t>(argsOffset),
+                          std::as_writable_bytes(std::span(counts)));
+    const auto [vertexCount, instanceCount, firstVertex, firstInstance] = counts;
+    if (firstInstance != 0) throw NotSupportedException("Instances are counted from 0 here.");
+    CheckVertexCount(vertexCount, instanceCount);
+    if (firstVertex > static_cast<uint32_t>(INT32_MAX - vertexCount)) {
+      throw ArgumentOutOfRangeException("The first vertex is out of range.");
+    }
+    Service<Painter>().DrawProcedural(item, *item.material, pass, topology,
+                                      static_cast<int>(firstVertex), static_cast<int>(vertexCount),
+                                      static_cast<int>(instanceCount));
+  });
+}
+
 void CommandBuffer::GetTemporaryTexture(PropertyId id, const RenderTextureDescriptor& descriptor,
                                         FilterMode filter) {
   Record([=] {
@@ -291,6 +342,21 @@ void CommandBuffer::DispatchCompute(const Ref<ComputeShader>& shader, int kernel
                                     int groupsY, int groupsZ) {
   if (!shader) ThrowArgumentNull("shader");
   Record([=] { shader->Dispatch(kernel, groupsX, groupsY, groupsZ); });
+}
+
+void CommandBuffer::SetBufferData(const Ref<GraphicsBuffer>& buffer,
+                                  std::span<const std::byte> bytes, size_t offset) {
+  if (!buffer) ThrowArgumentNull("buffer");
+  CheckRange(static_cast<int64_t>(offset), static_cast<int64_t>(bytes.size()), buffer->byteSize());
+  Record([buffer, offset, kept = std::vector(bytes.begin(), bytes.end())] {
+    buffer->Resident().Write(offset, kept);
+  });
+}
+
+void CommandBuffer::IncrementUpdateCount(RenderTargetId texture) {
+  Record([kept = Keep(texture)] {
+    if (const Ref<Texture> found = kept.FindTexture()) found->IncrementUpdateCount();
+  });
 }
 
 void CommandBuffer::WaitOnGraphicsFence(GraphicsFence fence) {

@@ -100,6 +100,20 @@ class CommandBuffer : public Extends<CommandBuffer> {
                          int pass, std::span<const Matrix4x4> matrices, int count = -1,
                          const Ref<MaterialPropertyBlock>& block = nullptr);
 
+  /// Vertices that the pass's vertex stage makes from their and their instance's numbers. Throws
+  /// for more than `kMostProceduralVertices` in all.
+  void DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass,
+                      MeshTopology topology, int vertexCount, int instanceCount = 1,
+                      const Ref<MaterialPropertyBlock>& block = nullptr);
+  /// The same, with the counts read from `args` when the command runs: vertices per instance,
+  /// instances, first vertex and first instance, four 32-bit numbers from the byte `argsOffset`.
+  /// The first instance must be 0.
+  void DrawProceduralIndirect(const Matrix4x4& matrix, const Ref<Material>& material, int pass,
+                              MeshTopology topology, const Ref<GraphicsBuffer>& args,
+                              int argsOffset = 0,
+                              const Ref<MaterialPropertyBlock>& block = nullptr);
+  static constexpr int64_t kMostProceduralVertices = int64_t{1} << 22;
+
   /// A pooled texture that commands and shaders reach by that name until it is released, at the
   /// end of the frame at the latest.
   void GetTemporaryTexture(PropertyId name, const RenderTextureDescriptor& descriptor,
@@ -121,6 +135,12 @@ class CommandBuffer : public Extends<CommandBuffer> {
   void SetProperties(const Ref<EngineObject>& shader, PropertySheet properties);
   void DispatchCompute(const Ref<ComputeShader>& shader, int kernel, int groupsX, int groupsY,
                        int groupsZ);
+
+  /// Writes bytes, taken now, into the buffer from the byte `offset`.
+  void SetBufferData(const Ref<GraphicsBuffer>& buffer, std::span<const std::byte> bytes,
+                     size_t offset = 0);
+  /// Tells scripts that watch the texture's update count that it has changed.
+  void IncrementUpdateCount(RenderTargetId texture);
 
   /// Waits, when the command runs, until the device has passed the fence.
   void WaitOnGraphicsFence(GraphicsFence fence);

@@ -136,15 +136,40 @@ const Ref<Mesh>& Painter::fullScreenQuad(Rect uv) {
   return partialQuad_;
 }
 
+void Painter::DrawProcedural(const DrawItem& item, const Material& material, int pass,
+                             MeshTopology topology, int firstVertex, int vertexCount,
+                             int instanceCount) {
+  static const GpuGeometry kNoVertices;  // Like the device, it lives as long as the process.
+  for (int each = 0; each < material.passCount(); ++each) {
+    if (pass >= 0 && each != pass) continue;
+    DrawWith(
+        item, material, each, {}, nullptr, [] { return &kNoVertices; },
+        [&](const GpuGeometry& geometry) {
+          geometry.DrawVertices(topology, firstVertex, vertexCount, instanceCount);
+        });
+  }
+}
+
 void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
                        const RenderStateBlock& overrides, const DrawLights* lights) {
   const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
   if (run.indexCount == 0) return;
+  DrawWith(
+      item, material, pass, overrides, lights, [&] { return item.mesh->Resident(); },
+      [&](const GpuGeometry& geometry) {
+        geometry.Draw(run.topology, run.indexStart, run.indexCount);
+      });
+}
+
+template <class Geometry, class Issue>
+void Painter::DrawWith(const DrawItem& item, const Material& material, int pass,
+                       const RenderStateBlock& overrides, const DrawLights* lights,
+                       Geometry geometryOf, Issue issue) {
   // Compiling may log, and a listener may then destroy anything: it must come first.
   Shader* shader = material.shader().get();
   CompiledPass* compiled = shader->Compiled(pass, material.keywords());
   if (!compiled) return;
-  const GpuGeometry* geometry = item.mesh->Resident();
+  const GpuGeometry* geometry = geometryOf();
   if (!geometry || !compiled->Bind(InputsOf(item, material, lights))) return;
 
   // After the inputs, since a render texture that is first sampled here clears itself.
@@ -158,7 +183,7 @@ void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
   device.SetScissor(ScissorFor(item, viewport));
   const bool mirrored = Mirrors(item.matrix) != state_.invertCulling;
   device.SetState(state, state.raster.cullMode != CullMode::Off && mirrored);
-  geometry->Draw(run.topology, run.indexStart, run.indexCount);
+  issue(*geometry);
 }
 
 void Painter::Leave(const Ref<RenderTexture>& next) {

@@ -54,6 +54,10 @@ class Painter {
   void Draw(const DrawItem& item, const Material& material, int pass,
             const RenderStateBlock& overrides = {}, const DrawLights* lights = nullptr);
 
+  /// Vertices that the pass's vertex stage makes from their and their instance's numbers.
+  void DrawProcedural(const DrawItem& item, const Material& material, int pass,
+                      MeshTopology topology, int firstVertex, int vertexCount, int instanceCount);
+
   /// Covers the current viewport with the part `uv` of `source`, which the material reads as
   /// "_MainTex". Without a material it is copied.
   void Cover(const Ref<Texture>& source, const Ref<Material>& material = nullptr, int pass = -1,
@@ -72,6 +76,12 @@ class Painter {
   void Leave(const Ref<RenderTexture>& next);
   void DrawPass(const DrawItem& item, const Material& material, int pass,
                 const RenderStateBlock& overrides, const DrawLights* lights);
+  /// Binds the pass and its state, and has `issue` draw from the geometry that `geometryOf` gives
+  /// once the pass is compiled; nothing is drawn without one.
+  template <class Geometry, class Issue>
+  void DrawWith(const DrawItem& item, const Material& material, int pass,
+                const RenderStateBlock& overrides, const DrawLights* lights, Geometry geometryOf,
+                Issue issue);
   /// Returns the viewport.
   PixelRect BindTarget();
   std::optional<PixelRect> ScissorFor(const DrawItem& item, const PixelRect& viewport) const;
