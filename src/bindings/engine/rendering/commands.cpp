@@ -115,6 +115,10 @@ template <class Key>
 void DescribeNamedExtras(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Set = ShaderProperties;
+  w.Method("GetTemporaryTexture",
+           [](Self self, Key key, const RenderTextureDescriptor& descriptor, FilterMode filter) {
+             self.GetTemporaryTexture(key, descriptor, filter);
+           });
   w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height) {
     self.GetTemporaryTexture(key, {width, height});
   });
@@ -217,7 +221,10 @@ void DescribeProgramCommands(Wrap<CommandBuffer>& w) {
   DescribeInput<Rays, std::vector<int>, &Set::SetIntArray>(w, "SetRayTracingInts");
   DescribeInput<Rays, std::vector<Vector4>, &Set::SetVectorArray>(w, "SetRayTracingVectors");
   DescribeInput<Rays, std::vector<Matrix4x4>, &Set::SetMatrixArray>(w, "SetRayTracingMatrices");
-  w.Method<&CommandBuffer::DispatchCompute>("DispatchCompute");
+  w.Method<Overload<const Ref<Compute>&, int, int, int, int>(&CommandBuffer::DispatchCompute)>(
+      "DispatchCompute");
+  w.Method<Overload<const Ref<Compute>&, int, const Ref<GraphicsBuffer>&, uint32_t>(
+      &CommandBuffer::DispatchCompute)>("DispatchCompute");
   DescribeSingleInputs<Compute>(w, "SetCompute");
   DescribeInput<Compute, Array<Vector4>, &SetVectors>(w, "SetComputeVectors");
   DescribeInput<Compute, Array<Matrix4x4>, &SetMatrices>(w, "SetComputeMatrices");
@@ -270,6 +277,10 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
            });
   w.Method<Overload<TargetClearFlags, Color, float, uint32_t>(&CommandBuffer::ClearRenderTarget)>(
       "ClearRenderTarget");
+  w.Method("SetRenderTarget",
+           [](Self self, const RenderTargetBinding& binding, int mip, CubeFace face, int slice) {
+             self.SetRenderTarget(binding, mip, face, slice);
+           });
 }
 
 void DescribeDrawCommands(Wrap<CommandBuffer>& w) {

@@ -50,6 +50,11 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
 
 void Describe(Wrap<RenderContext>& w) {
   w.Method<&RenderContext::SetupCameraProperties>("SetupCameraProperties");
+  w.Method("SetupCameraProperties",
+           [](const RenderContext& self, const Ref<Camera>& camera, bool stereo) {
+             if (stereo) throw NotSupportedException("Nothing here draws for two eyes.");
+             self.SetupCameraProperties(camera);
+           });
   w.Method<&RenderContext::Cull>("Cull");
   w.Method("DrawRenderers", [](RenderContext& self, CullingResults results,
                                const DrawingSettings& drawing, const FilteringSettings& filtering) {

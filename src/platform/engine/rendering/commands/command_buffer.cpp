@@ -359,6 +359,24 @@ void CommandBuffer::IncrementUpdateCount(RenderTargetId texture) {
   });
 }
 
+void CommandBuffer::DispatchCompute(const Ref<ComputeShader>& shader, int kernel,
+                                    const Ref<GraphicsBuffer>& args, uint32_t argsOffset) {
+  if (!shader) ThrowArgumentNull("shader");
+  if (!args) ThrowArgumentNull("args");
+  Record([=] {
+    std::array<uint32_t, 3> groups;
+    CheckRange(argsOffset, sizeof(groups), args->byteSize());
+    args->Resident().Read(argsOffset, std::as_writable_bytes(std::span(groups)));
+    const auto counted = [](uint32_t count) {
+      if (count > static_cast<uint32_t>(INT32_MAX)) {
+        throw ArgumentOutOfRangeException("Too many groups.");
+      }
+      return static_cast<int>(count);
+    };
+    shader->Dispatch(kernel, counted(groups[0]), counted(groups[1]), counted(groups[2]));
+  });
+}
+
 void CommandBuffer::WaitOnGraphicsFence(GraphicsFence fence) {
   Record([fence] {
     if (!fence.passed()) Device::Get().Finish();

@@ -135,6 +135,10 @@ class CommandBuffer : public Extends<CommandBuffer> {
   void SetProperties(const Ref<EngineObject>& shader, PropertySheet properties);
   void DispatchCompute(const Ref<ComputeShader>& shader, int kernel, int groupsX, int groupsY,
                        int groupsZ);
+  /// The group counts are read from `args` when the command runs: three 32-bit numbers from the
+  /// byte `argsOffset`.
+  void DispatchCompute(const Ref<ComputeShader>& shader, int kernel,
+                       const Ref<GraphicsBuffer>& args, uint32_t argsOffset);
 
   /// Writes bytes, taken now, into the buffer from the byte `offset`.
   void SetBufferData(const Ref<GraphicsBuffer>& buffer, std::span<const std::byte> bytes,
