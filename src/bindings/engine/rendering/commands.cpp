@@ -340,6 +340,7 @@ void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
                                 bufferStart * element);
            });
   w.Method<&CommandBuffer::IncrementUpdateCount>("IncrementUpdateCount");
+  w.Method<&CommandBuffer::CopyBuffer>("CopyBuffer");
 }
 
 void DescribeTextureCommands(Wrap<CommandBuffer>& w) {
@@ -633,6 +634,29 @@ void DescribeTextureCopies(Wrap<Drawing>& w) {
   w.Static<&Drawing::ConvertTexture>("ConvertTexture");
 }
 
+void DescribeProceduralDraws(Wrap<Drawing>& w) {
+  using Args = const Ref<GraphicsBuffer>&;
+  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                   int vertexCount) {
+    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount);
+  });
+  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                   int vertexCount, int instanceCount) {
+    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount,
+                               instanceCount);
+  });
+  w.Static("DrawProceduralIndirectNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                           Args args) {
+    Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology, args);
+  });
+  w.Static("DrawProceduralIndirectNow",
+           [](MaterialRef material, int pass, MeshTopology topology, Args args, int argsOffset) {
+             Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology,
+                                                args, argsOffset);
+           });
+  w.Static<&Drawing::CopyBuffer>("CopyBuffer");
+}
+
 void DescribeMoreTargets(Wrap<Drawing>& w) {
   using Buffer = RenderBuffer;
   w.Static("SetRenderTarget", [](Target color, int mip, CubeFace face) {
@@ -669,6 +693,16 @@ void Describe(Wrap<Drawing>& w) {
   DescribeTextureDraws(w);
   DescribeTextureCopies(w);
   DescribeMoreTargets(w);
+  DescribeProceduralDraws(w);
+  // These draw into the active render texture, or the screen.
+  w.Static("Blit", [](Source from, MaterialRef material) {
+    Drawing::Blit(from, RenderTexture::active(), material);
+  });
+  w.Static("Blit", [](Source from, MaterialRef material, int pass) {
+    Drawing::Blit(from, RenderTexture::active(), material, pass);
+  });
+  w.Static<Overload<TargetClearFlags, Color, float, uint32_t>(&Drawing::ClearRenderTarget)>(
+      "ClearRenderTarget");
   w.Static("Blit", [](Source from, Target to) { Drawing::Blit(from, to); });
   w.Static("Blit",
            [](Source from, Target to, MaterialRef material) { Drawing::Blit(from, to, material); });
@@ -687,7 +721,7 @@ void Describe(Wrap<Drawing>& w) {
   w.Static("ClearRenderTarget", [](bool clearDepth, bool clearColor, Color color) {
     Drawing::ClearRenderTarget(clearDepth, clearColor, color);
   });
-  w.Static<&Drawing::ClearRenderTarget>("ClearRenderTarget");
+  w.Static<Overload<bool, bool, Color, float>(&Drawing::ClearRenderTarget)>("ClearRenderTarget");
   w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer");
   w.Static<&Drawing::CaptureScreen>("CaptureScreen");
   w.Static<&Drawing::SaveScreenshot>("SaveScreenshot");

@@ -81,7 +81,6 @@ void Describe(Wrap<StencilState>& w) {
 
 void Describe(Wrap<RenderStateBlock>& w) {
   DescribeDefaultAndEquality(w);
-  w.Method<&RenderStateBlock::Overrides>("Overrides");
   w.AutoProperty<&RenderStateBlock::mask>("mask");
   w.AutoProperty<&RenderStateBlock::blendState>("blendState");
   w.AutoProperty<&RenderStateBlock::rasterState>("rasterState");

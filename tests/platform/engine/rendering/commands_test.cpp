@@ -152,6 +152,14 @@ TEST_F(CommandsTest, ProceduralDrawsMakeTheirVerticesAndCheckTheirCounts) {
                  }),
                  Exception);
   }
+  const auto copy = New<GraphicsBuffer>(8, 4);
+  Drawing::CopyBuffer(args, copy);
+  std::array<uint32_t, 8> copied;
+  copy->Read(std::as_writable_bytes(std::span(copied)));
+  EXPECT_EQ(copied[7], 0u);
+  EXPECT_EQ(copied[4], 4u);
+  EXPECT_THROW(Drawing::CopyBuffer(copy, New<GraphicsBuffer>(4, 4)), ArgumentException);
+
   CommandBuffer commands;
   EXPECT_THROW(commands.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0,
                                                MeshTopology::Points, args, 24);

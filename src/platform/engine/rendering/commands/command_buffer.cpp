@@ -89,15 +89,7 @@ void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, Color co
 
 void CommandBuffer::ClearRenderTarget(TargetClearFlags flags, Color color, float depth,
                                       uint32_t stencil) {
-  const auto clears = [flags](TargetClearFlags part) {
-    return (static_cast<int>(flags) & static_cast<int>(part)) != 0;
-  };
-  const bool clearColor = clears(TargetClearFlags::Color);
-  const bool clearDepth = clears(TargetClearFlags::Depth);
-  const std::optional<int> clearStencil = clears(TargetClearFlags::Stencil)
-                                              ? std::optional(static_cast<int>(stencil & 0xff))
-                                              : std::nullopt;
-  Record([=] { Service<Painter>().Clear(clearDepth, clearColor, color, depth, clearStencil); });
+  Record([=] { Drawing::ClearRenderTarget(flags, color, depth, stencil); });
 }
 
 void CommandBuffer::SetViewport(Rect pixels) {
@@ -234,28 +226,17 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int subMesh,
   });
 }
 
-namespace {
-
-void CheckVertexCount(int64_t vertexCount, int64_t instanceCount) {
-  if (vertexCount < 0 || instanceCount < 0 ||
-      vertexCount * instanceCount > CommandBuffer::kMostProceduralVertices) {
-    throw ArgumentOutOfRangeException("Too many vertices for one draw.");
-  }
-}
-
-}  // namespace
-
 void CommandBuffer::DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass,
                                    MeshTopology topology, int vertexCount, int instanceCount,
                                    const Ref<MaterialPropertyBlock>& block) {
   if (!material) ThrowArgumentNull("material");
-  CheckVertexCount(vertexCount, instanceCount);
+  if (vertexCount < 0 || instanceCount < 0 ||
+      int64_t{vertexCount} * instanceCount > kMostProceduralVertices) {
+    throw ArgumentOutOfRangeException("Too many vertices for one draw.");
+  }
   DrawItem item = {.material = material, .matrix = matrix};
   item.block = MaterialPropertyBlock::CopyOf(block);
-  Record([=] {
-    Service<Painter>().DrawProcedural(item, *item.material, pass, topology, 0, vertexCount,
-                                      instanceCount);
-  });
+  Record([=] { Drawing::DrawProceduralNow(item, pass, topology, vertexCount, instanceCount); });
 }
 
 void CommandBuffer::DrawProceduralIndirect(const Matrix4x4& matrix, const Ref<Material>& material,
@@ -266,22 +247,14 @@ void CommandBuffer::DrawProceduralIndirect(const Matrix4x4& matrix, const Ref<Ma
   if (!args) ThrowArgumentNull("args");
   DrawItem item = {.material = material, .matrix = matrix};
   item.block = MaterialPropertyBlock::CopyOf(block);
-  Record([=] {
-    // Read here rather than by the device, so that the counts can be checked first.
-    std::array<uint32_t, 4> counts;
-    CheckRange(argsOffset, sizeof(counts), args->byteSize());
-    args->Resident().Read(static_cast<size_t>(argsOffset),
-                          std::as_writable_bytes(std::span(counts)));
-    const auto [vertexCount, instanceCount, firstVertex, firstInstance] = counts;
-    if (firstInstance != 0) throw NotSupportedException("Instances are counted from 0 here.");
-    CheckVertexCount(vertexCount, instanceCount);
-    if (firstVertex > static_cast<uint32_t>(INT32_MAX - vertexCount)) {
-      throw ArgumentOutOfRangeException("The first vertex is out of range.");
-    }
-    Service<Painter>().DrawProcedural(item, *item.material, pass, topology,
-                                      static_cast<int>(firstVertex), static_cast<int>(vertexCount),
-                                      static_cast<int>(instanceCount));
-  });
+  Record([=] { Drawing::DrawProceduralIndirectNow(item, pass, topology, args, argsOffset); });
+}
+
+void CommandBuffer::CopyBuffer(const Ref<GraphicsBuffer>& source,
+                               const Ref<GraphicsBuffer>& destination) {
+  if (!source) ThrowArgumentNull("source");
+  if (!destination) ThrowArgumentNull("destination");
+  Record([=] { Drawing::CopyBuffer(source, destination); });
 }
 
 void CommandBuffer::GetTemporaryTexture(PropertyId id, const RenderTextureDescriptor& descriptor,

@@ -140,6 +140,7 @@ class CommandBuffer : public Extends<CommandBuffer> {
   void DispatchCompute(const Ref<ComputeShader>& shader, int kernel,
                        const Ref<GraphicsBuffer>& args, uint32_t argsOffset);
 
+  void CopyBuffer(const Ref<GraphicsBuffer>& source, const Ref<GraphicsBuffer>& destination);
   /// Writes bytes, taken now, into the buffer from the byte `offset`.
   void SetBufferData(const Ref<GraphicsBuffer>& buffer, std::span<const std::byte> bytes,
                      size_t offset = 0);

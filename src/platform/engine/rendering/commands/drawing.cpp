@@ -5,6 +5,7 @@
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/commands/texture_copy.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/meshes/mesh.h"
@@ -89,6 +90,38 @@ void Drawing::DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix,
   Service<Painter>().Draw({.mesh = mesh, .subMesh = subMesh, .matrix = matrix}, *material, pass);
 }
 
+void Drawing::DrawProceduralNow(const DrawItem& item, int pass, MeshTopology topology,
+                                int vertexCount, int instanceCount) {
+  if (!item.material) ThrowArgumentNull("material");
+  if (vertexCount < 0 || instanceCount < 0 ||
+      int64_t{vertexCount} * instanceCount > CommandBuffer::kMostProceduralVertices) {
+    throw ArgumentOutOfRangeException("Too many vertices for one draw.");
+  }
+  Service<Painter>().DrawProcedural(item, *item.material, pass, topology, 0, vertexCount,
+                                    instanceCount);
+}
+
+void Drawing::DrawProceduralIndirectNow(const DrawItem& item, int pass, MeshTopology topology,
+                                        const Ref<GraphicsBuffer>& args, int argsOffset) {
+  if (!item.material) ThrowArgumentNull("material");
+  if (!args) ThrowArgumentNull("args");
+  // Read here rather than by the device, so that the counts can be checked first.
+  std::array<uint32_t, 4> counts;
+  CheckRange(argsOffset, sizeof(counts), args->byteSize());
+  args->Resident().Read(static_cast<size_t>(argsOffset), std::as_writable_bytes(std::span(counts)));
+  const auto [vertexCount, instanceCount, firstVertex, firstInstance] = counts;
+  if (firstInstance != 0) throw NotSupportedException("Instances are counted from 0 here.");
+  if (uint64_t{vertexCount} * instanceCount > CommandBuffer::kMostProceduralVertices) {
+    throw ArgumentOutOfRangeException("Too many vertices for one draw.");
+  }
+  if (firstVertex > static_cast<uint32_t>(INT32_MAX) - vertexCount) {
+    throw ArgumentOutOfRangeException("The first vertex is out of range.");
+  }
+  Service<Painter>().DrawProcedural(item, *item.material, pass, topology,
+                                    static_cast<int>(firstVertex), static_cast<int>(vertexCount),
+                                    static_cast<int>(instanceCount));
+}
+
 void Drawing::DrawTexture(Rect rect, const Ref<Texture>& texture, const TextureDrawing& drawing) {
   if (!texture) ThrowArgumentNull("texture");
   const Rect source = drawing.source;
@@ -147,8 +180,29 @@ void Drawing::ClearRenderTarget(bool clearDepth, bool clearColor, Color color, f
   Service<Painter>().Clear(clearDepth, clearColor, color, depth);
 }
 
+void Drawing::ClearRenderTarget(TargetClearFlags flags, Color color, float depth,
+                                uint32_t stencil) {
+  const auto clears = [flags](TargetClearFlags part) {
+    return (static_cast<int>(flags) & static_cast<int>(part)) != 0;
+  };
+  Service<Painter>().Clear(
+      clears(TargetClearFlags::Depth), clears(TargetClearFlags::Color), color, depth,
+      clears(TargetClearFlags::Stencil) ? std::optional(static_cast<int>(stencil & 0xff))
+                                        : std::nullopt);
+}
+
 void Drawing::ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) {
   buffer->Execute();
+}
+
+void Drawing::CopyBuffer(const Ref<GraphicsBuffer>& source,
+                         const Ref<GraphicsBuffer>& destination) {
+  if (!source) ThrowArgumentNull("source");
+  if (!destination) ThrowArgumentNull("destination");
+  if (destination->byteSize() < source->byteSize()) {
+    throw ArgumentException("The destination is smaller than the source.");
+  }
+  destination->Resident().CopyInto(source->Resident());
 }
 
 bool Drawing::ConvertTexture(const Ref<Texture>& source, int sourceElement,

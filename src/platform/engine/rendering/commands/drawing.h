@@ -46,6 +46,15 @@ struct Drawing {
   /// Into the current target, under the current matrices.
   static void DrawMeshNow(const Ref<Mesh>& mesh, const Matrix4x4& matrix,
                           const Ref<Material>& material, int pass, int subMesh = 0);
+  /// Vertices that the pass's vertex stage makes from their and their instance's numbers, into
+  /// the current target. Throws for more than `CommandBuffer::kMostProceduralVertices` in all.
+  static void DrawProceduralNow(const DrawItem& item, int pass, MeshTopology topology,
+                                int vertexCount, int instanceCount = 1);
+  /// The same, with the counts read from `args`: vertices per instance, instances, first vertex
+  /// and first instance, four 32-bit numbers from the byte `argsOffset`. The first instance must
+  /// be 0. They are read back and checked here, so this waits for the device.
+  static void DrawProceduralIndirectNow(const DrawItem& item, int pass, MeshTopology topology,
+                                        const Ref<GraphicsBuffer>& args, int argsOffset = 0);
   /// `rect` is in pixels of the current target, from its bottom left.
   static void DrawTexture(Rect rect, const Ref<Texture>& texture,
                           const TextureDrawing& drawing = {});
@@ -67,7 +76,10 @@ struct Drawing {
   static void SetRenderTarget(const Ref<RenderTexture>& color, int mipLevel = 0);
   /// Inside the viewport of the current target.
   static void ClearRenderTarget(bool clearDepth, bool clearColor, Color color, float depth = 1);
+  static void ClearRenderTarget(TargetClearFlags flags, Color color, float depth, uint32_t stencil);
   static void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer);
+  /// All of `source` into the start of `destination`, which must be as large.
+  static void CopyBuffer(const Ref<GraphicsBuffer>& source, const Ref<GraphicsBuffer>& destination);
 
   /// Copies texels between textures of any sizes and formats, scaling and converting them. False
   /// where that cannot be done: into a texture kept in memory, the sizes must agree.
