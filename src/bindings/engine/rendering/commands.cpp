@@ -323,6 +323,21 @@ void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
     self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
   });
   w.Method<&CommandBuffer::DrawProceduralIndirect>("DrawProceduralIndirect");
+  w.Method("DrawMeshInstancedProcedural",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, int count) {
+             self.DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count);
+           });
+  w.Method<&CommandBuffer::DrawMeshInstancedProcedural>("DrawMeshInstancedProcedural");
+  w.Method("DrawMeshInstancedIndirect",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args) {
+             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args);
+           });
+  w.Method("DrawMeshInstancedIndirect",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args,
+              int argsOffset) {
+             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset);
+           });
+  w.Method<&CommandBuffer::DrawMeshInstancedIndirect>("DrawMeshInstancedIndirect");
   w.Method("SetBufferData",
            [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data) {
              if (!data) ThrowArgumentNull("data");

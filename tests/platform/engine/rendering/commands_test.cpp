@@ -169,6 +169,45 @@ TEST_F(CommandsTest, ProceduralDrawsMakeTheirVerticesAndCheckTheirCounts) {
                ArgumentOutOfRangeException);
 }
 
+TEST_F(CommandsTest, InstancedMeshesTakeTheirCountsDirectlyOrCheckedFromABuffer) {
+  const Ref<Material> shifted = Custom(R"(@pass DefaultUnlit
+      @cull Off
+      @vertex
+      void main() { StandardVertex(kr_Position + vec3(float(gl_InstanceID), 0.0, 0.0)); }
+      @fragment
+      void main() { kr_Output = vec4(0.0, 1.0, 0.0, 1.0); })");
+  const Ref<Mesh> quad = Mesh::CreateQuad();
+  const auto target = New<RenderTexture>(8, 8, 0);
+  const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
+    CommandBuffer commands;
+    commands.SetRenderTarget(RenderTargetId(target));
+    commands.ClearRenderTarget(false, true, Color::black());
+    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    record(commands);
+    commands.Execute();
+    return std::pair{Texel(target, 4, 4), Texel(target, 7, 4)};
+  };
+  using Seen = std::pair<Color, Color>;
+  EXPECT_EQ(draw([&](CommandBuffer& c) { c.DrawMeshInstancedProcedural(quad, 0, shifted, 0, 2); }),
+            Seen(Color::green(), Color::green()));
+
+  const auto args = New<GraphicsBuffer>(5, 4);
+  const auto indirect = [&](std::array<uint32_t, 5> counts) {
+    args->Write(std::as_bytes(std::span(counts)));
+    return draw([&](CommandBuffer& c) { c.DrawMeshInstancedIndirect(quad, 0, shifted, 0, args); });
+  };
+  EXPECT_EQ(indirect({6, 1, 0, 0, 0}), Seen(Color::green(), Color::black()));
+  // Only the quad's second triangle, below its diagonal.
+  indirect({3, 2, 3, 0, 0});
+  EXPECT_EQ(Texel(target, 7, 2), Color::green());
+  EXPECT_EQ(Texel(target, 5, 6), Color::black());
+  for (std::array<uint32_t, 5> hostile :
+       {std::array<uint32_t, 5>{7, 1, 0, 0, 0}, std::array<uint32_t, 5>{6, 1, UINT32_MAX, 0, 0},
+        std::array<uint32_t, 5>{6, 1, 0, 1, 0}, std::array<uint32_t, 5>{6, 1u << 30, 0, 0, 0}}) {
+    EXPECT_THROW(indirect(hostile), Exception);
+  }
+}
+
 TEST_F(CommandsTest, ATextureDrawnWithBordersKeepsThemWhileItsMiddleStretches) {
   const auto framed = New<Texture2D>(3, 3);
   framed->setFilterMode(FilterMode::Point);

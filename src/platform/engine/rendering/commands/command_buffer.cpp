@@ -10,6 +10,7 @@
 #include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/textures/render_texture_pool.h"
 
 namespace kr {
@@ -223,6 +224,52 @@ void CommandBuffer::DrawMeshInstanced(const Ref<Mesh>& mesh, int subMesh,
       item.matrix = place;
       Service<Painter>().Draw(item, *item.material, pass);
     }
+  });
+}
+
+void CommandBuffer::DrawMeshInstancedProcedural(const Ref<Mesh>& mesh, int subMesh,
+                                                const Ref<Material>& material, int pass,
+                                                int instanceCount,
+                                                const Ref<MaterialPropertyBlock>& block) {
+  if (!mesh) ThrowArgumentNull("mesh");
+  if (!material) ThrowArgumentNull("material");
+  CheckIndex(subMesh, static_cast<size_t>(mesh->subMeshCount()));
+  const int64_t indices = mesh->GetSubMesh(subMesh).indexCount;
+  if (instanceCount < 0 || indices * instanceCount > kMostProceduralVertices) {
+    throw ArgumentOutOfRangeException("Too many instances for one draw.");
+  }
+  DrawItem item = {mesh, subMesh, material};
+  item.block = MaterialPropertyBlock::CopyOf(block);
+  Record([=] { Service<Painter>().DrawInstances(item, *item.material, pass, instanceCount); });
+}
+
+void CommandBuffer::DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int subMesh,
+                                              const Ref<Material>& material, int pass,
+                                              const Ref<GraphicsBuffer>& args, int argsOffset,
+                                              const Ref<MaterialPropertyBlock>& block) {
+  if (!mesh) ThrowArgumentNull("mesh");
+  if (!material) ThrowArgumentNull("material");
+  if (!args) ThrowArgumentNull("args");
+  DrawItem item = {mesh, subMesh, material};
+  item.block = MaterialPropertyBlock::CopyOf(block);
+  Record([=] {
+    // Read here rather than by the device, so that no index can reach outside the mesh.
+    std::array<uint32_t, 5> counts;
+    CheckRange(argsOffset, sizeof(counts), args->byteSize());
+    args->Resident().Read(static_cast<size_t>(argsOffset),
+                          std::as_writable_bytes(std::span(counts)));
+    const auto [indexCount, instanceCount, firstIndex, firstVertex, firstInstance] = counts;
+    if (firstVertex != 0 || firstInstance != 0) {
+      throw NotSupportedException("Vertices and instances are counted from 0 here.");
+    }
+    if (uint64_t{indexCount} * instanceCount > kMostProceduralVertices ||
+        indexCount > static_cast<uint32_t>(INT32_MAX) ||
+        firstIndex > static_cast<uint32_t>(INT32_MAX)) {
+      throw ArgumentOutOfRangeException("Too many instances for one draw.");
+    }
+    Service<Painter>().DrawInstances(
+        item, *item.material, pass, static_cast<int>(instanceCount),
+        std::pair{static_cast<int>(firstIndex), static_cast<int>(indexCount)});
   });
 }
 

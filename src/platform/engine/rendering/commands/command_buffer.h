@@ -100,6 +100,17 @@ class CommandBuffer : public Extends<CommandBuffer> {
                          int pass, std::span<const Matrix4x4> matrices, int count = -1,
                          const Ref<MaterialPropertyBlock>& block = nullptr);
 
+  /// The sub-mesh `instanceCount` times, which the pass tells apart by their numbers. Throws for
+  /// more than `kMostProceduralVertices` indices in all.
+  void DrawMeshInstancedProcedural(const Ref<Mesh>& mesh, int subMesh,
+                                   const Ref<Material>& material, int pass, int instanceCount,
+                                   const Ref<MaterialPropertyBlock>& block = nullptr);
+  /// The same, with the counts read from `args` when the command runs: indices per instance,
+  /// instances, first index, first vertex and first instance, five 32-bit numbers from the byte
+  /// `argsOffset`. The indices must lie inside the sub-mesh's, and the last two must be 0.
+  void DrawMeshInstancedIndirect(const Ref<Mesh>& mesh, int subMesh, const Ref<Material>& material,
+                                 int pass, const Ref<GraphicsBuffer>& args, int argsOffset = 0,
+                                 const Ref<MaterialPropertyBlock>& block = nullptr);
   /// Vertices that the pass's vertex stage makes from their and their instance's numbers. Throws
   /// for more than `kMostProceduralVertices` in all.
   void DrawProcedural(const Matrix4x4& matrix, const Ref<Material>& material, int pass,

@@ -150,6 +150,23 @@ void Painter::DrawProcedural(const DrawItem& item, const Material& material, int
   }
 }
 
+void Painter::DrawInstances(const DrawItem& item, const Material& material, int pass,
+                            int instanceCount, std::optional<std::pair<int, int>> indices) {
+  if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return;
+  const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
+  const auto [first, count] = indices.value_or(std::pair{0, run.indexCount});
+  CheckRange(first, count, static_cast<size_t>(run.indexCount));
+  if (count == 0 || instanceCount <= 0) return;
+  for (int each = 0; each < material.passCount(); ++each) {
+    if (pass >= 0 && each != pass) continue;
+    DrawWith(
+        item, material, each, {}, nullptr, [&] { return item.mesh->Resident(); },
+        [&](const GpuGeometry& geometry) {
+          geometry.Draw(run.topology, run.indexStart + first, count, instanceCount);
+        });
+  }
+}
+
 void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
                        const RenderStateBlock& overrides, const DrawLights* lights) {
   const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);

@@ -54,6 +54,10 @@ class Painter {
   void Draw(const DrawItem& item, const Material& material, int pass,
             const RenderStateBlock& overrides = {}, const DrawLights* lights = nullptr);
 
+  /// The item's sub-mesh `instanceCount` times, which the pass tells apart by their numbers. A
+  /// part of its indices may be given, counted from the sub-mesh's first.
+  void DrawInstances(const DrawItem& item, const Material& material, int pass, int instanceCount,
+                     std::optional<std::pair<int, int>> indices = std::nullopt);
   /// Vertices that the pass's vertex stage makes from their and their instance's numbers.
   void DrawProcedural(const DrawItem& item, const Material& material, int pass,
                       MeshTopology topology, int firstVertex, int vertexCount, int instanceCount);
