@@ -1,9 +1,12 @@
 #include "bindings/engine/rendering/member_groups.h"
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/drawing.h"
+#include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/ray_tracing.h"
+#include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 
@@ -98,6 +101,59 @@ void Describe(Wrap<RenderTargetSetup>& w) {
   w.Field<&RenderTargetSetup::depthStore>("depthStore");
 }
 
+/// A command that sets one global property, whatever kind of value it takes.
+template <class Key, class Value, auto Setter>
+void DescribeGlobal(Wrap<CommandBuffer>& w, std::string_view name) {
+  w.Method(name, [](CommandBuffer& self, Key key, Value value) {
+    PropertySheet values;
+    (values.*Setter)(key, value);
+    self.SetGlobalProperties(std::move(values));
+  });
+}
+
+template <class Key>
+void DescribeNamedExtras(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Set = ShaderProperties;
+  w.Method("GetTemporaryTexture",
+           [](Self self, Key key, const RenderTextureDescriptor& descriptor, FilterMode filter) {
+             self.GetTemporaryTexture(key, descriptor, filter);
+           });
+  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height) {
+    self.GetTemporaryTexture(key, {width, height});
+  });
+  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height, int depthBits) {
+    self.GetTemporaryTexture(key, {width, height, depthBits});
+  });
+  w.Method("GetTemporaryTexture",
+           [](Self self, Key key, int width, int height, int depthBits, FilterMode filter) {
+             self.GetTemporaryTexture(key, {width, height, depthBits}, filter);
+           });
+  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height, int depthBits,
+                                     FilterMode filter, RenderTextureFormat format) {
+    self.GetTemporaryTexture(key, {width, height, depthBits, format}, filter);
+  });
+  DescribeGlobal<Key, int, &Set::SetInt>(w, "SetGlobalInt");
+  w.Method("SetGlobalFloatArray", [](Self self, Key key, const Array<float>& values) {
+    PropertySheet sheet;
+    sheet.SetFloatArray(key, ElementsOf(values));
+    self.SetGlobalProperties(std::move(sheet));
+  });
+  w.Method("SetGlobalVectorArray", [](Self self, Key key, const Array<Vector4>& values) {
+    PropertySheet sheet;
+    sheet.SetVectorArray(key, ElementsOf(values));
+    self.SetGlobalProperties(std::move(sheet));
+  });
+  w.Method("SetGlobalMatrixArray", [](Self self, Key key, const Array<Matrix4x4>& values) {
+    PropertySheet sheet;
+    sheet.SetMatrixArray(key, ElementsOf(values));
+    self.SetGlobalProperties(std::move(sheet));
+  });
+  w.Method("SetGlobalBuffer", [](Self self, Key key, const Ref<GraphicsBuffer>& buffer) {
+    self.SetGlobalBuffer(key, buffer);
+  });
+}
+
 template <class Key>
 void DescribeNamedCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
@@ -114,6 +170,7 @@ void DescribeNamedCommands(Wrap<CommandBuffer>& w) {
            [](Self self, Key key, const Matrix4x4& m) { self.SetGlobalMatrix(key, m); });
   w.Method("SetGlobalTexture",
            [](Self self, Key key, RenderTargetId texture) { self.SetGlobalTexture(key, texture); });
+  DescribeNamedExtras<Key>(w);
 }
 
 /// A command that gives a compute or ray-tracing shader one property, named either way.
@@ -123,12 +180,33 @@ void DescribeInput(Wrap<CommandBuffer>& w, std::string_view name) {
     w.Method(name,
              [](CommandBuffer& self, const Ref<Program>& shader, Key key, const Value& value) {
                PropertySheet properties;
-               (properties.*Setter)(key, value);
+               std::invoke(Setter, properties, key, value);
                self.SetProperties(shader, std::move(properties));
              });
   };
   bind.template operator()<String>();
   bind.template operator()<int>();
+}
+
+// Script arrays here are read when the command is recorded.
+void SetVectors(ShaderProperties& sheet, PropertyId id, const Array<Vector4>& values) {
+  sheet.SetVectorArray(id, ElementsOf(values));
+}
+
+void SetMatrices(ShaderProperties& sheet, PropertyId id, const Array<Matrix4x4>& values) {
+  sheet.SetMatrixArray(id, ElementsOf(values));
+}
+
+template <class Program>
+void DescribeSingleInputs(Wrap<CommandBuffer>& w, std::string_view prefix) {
+  using Set = ShaderProperties;
+  static const std::string names[] = {std::string(prefix) + "Float", std::string(prefix) + "Int",
+                                      std::string(prefix) + "Vector",
+                                      std::string(prefix) + "Matrix"};
+  DescribeInput<Program, float, &Set::SetFloat>(w, names[0]);
+  DescribeInput<Program, int, &Set::SetInt>(w, names[1]);
+  DescribeInput<Program, Vector4, &Set::SetVector>(w, names[2]);
+  DescribeInput<Program, Matrix4x4, &Set::SetMatrix>(w, names[3]);
 }
 
 void DescribeProgramCommands(Wrap<CommandBuffer>& w) {
@@ -143,7 +221,184 @@ void DescribeProgramCommands(Wrap<CommandBuffer>& w) {
   DescribeInput<Rays, std::vector<int>, &Set::SetIntArray>(w, "SetRayTracingInts");
   DescribeInput<Rays, std::vector<Vector4>, &Set::SetVectorArray>(w, "SetRayTracingVectors");
   DescribeInput<Rays, std::vector<Matrix4x4>, &Set::SetMatrixArray>(w, "SetRayTracingMatrices");
-  w.Method<&CommandBuffer::DispatchCompute>("DispatchCompute");
+  w.Method<Overload<const Ref<Compute>&, int, int, int, int>(&CommandBuffer::DispatchCompute)>(
+      "DispatchCompute");
+  w.Method<Overload<const Ref<Compute>&, int, const Ref<GraphicsBuffer>&, uint32_t>(
+      &CommandBuffer::DispatchCompute)>("DispatchCompute");
+  DescribeSingleInputs<Compute>(w, "SetCompute");
+  DescribeInput<Compute, Array<Vector4>, &SetVectors>(w, "SetComputeVectors");
+  DescribeInput<Compute, Array<Matrix4x4>, &SetMatrices>(w, "SetComputeMatrices");
+  DescribeSingleInputs<Rays>(w, "SetRayTracing");
+  DescribeInput<Rays, Ref<Texture>, &Set::SetTexture>(w, "SetRayTracingTexture");
+  DescribeInput<Rays, Ref<GraphicsBuffer>, &Set::SetBuffer>(w, "SetRayTracingBuffer");
+}
+
+void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Id = RenderTargetId;
+  using Load = TargetLoadAction;
+  using Store = TargetStoreAction;
+  using Ids = const Array<RenderTargetId>&;
+  w.Method("SetRenderTarget", [](Self self, Id color, int mip, CubeFace face) {
+    self.SetRenderTarget({color, {}}, mip, face, 0);
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, int mip, CubeFace face, int slice) {
+    self.SetRenderTarget({color, {}}, mip, face, slice);
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip) {
+    self.SetRenderTarget({color, depth}, mip, CubeFace::PositiveX, 0);
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip, CubeFace face) {
+    self.SetRenderTarget({color, depth}, mip, face, 0);
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip, CubeFace face, int slice) {
+    self.SetRenderTarget({color, depth}, mip, face, slice);
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Load load, Store store) {
+    self.SetRenderTarget({color, {}, load, store});
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Load colorLoad, Store colorStore,
+                                 Load depthLoad, Store depthStore) {
+    self.SetRenderTarget({color, {}, colorLoad, colorStore, depthLoad, depthStore});
+  });
+  w.Method("SetRenderTarget", [](Self self, Id color, Load colorLoad, Store colorStore, Id depth,
+                                 Load depthLoad, Store depthStore) {
+    self.SetRenderTarget({color, depth, colorLoad, colorStore, depthLoad, depthStore});
+  });
+  w.Method("SetRenderTarget",
+           [](Self self, Ids colors, Id depth) { self.SetRenderTarget(colors.span(), depth); });
+  w.Method("SetRenderTarget",
+           [](Self self, Ids colors, Id depth, int mip, CubeFace face, int slice) {
+             self.SetRenderTarget(colors.span(), depth, mip, face, slice);
+           });
+  w.Method("ClearRenderTarget",
+           [](Self self, bool clearDepth, bool clearColor, Color color, float depth) {
+             self.ClearRenderTarget(clearDepth, clearColor, color, depth);
+           });
+  w.Method<Overload<TargetClearFlags, Color, float, uint32_t>(&CommandBuffer::ClearRenderTarget)>(
+      "ClearRenderTarget");
+  w.Method("SetRenderTarget",
+           [](Self self, const RenderTargetBinding& binding, int mip, CubeFace face, int slice) {
+             self.SetRenderTarget(binding, mip, face, slice);
+           });
+}
+
+void DescribeDrawCommands(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Matrices = const Array<Matrix4x4>&;
+  w.Method("DrawRenderer", [](Self self, const Ref<Renderer>& renderer, MaterialRef material,
+                              int subMesh) { self.DrawRenderer(renderer, material, subMesh); });
+  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
+                                   int pass, Matrices matrices) {
+    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span());
+  });
+  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
+                                   int pass, Matrices matrices, int count) {
+    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count);
+  });
+  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
+                                   int pass, Matrices matrices, int count, Block block) {
+    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count, block);
+  });
+}
+
+void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Args = const Ref<GraphicsBuffer>&;
+  using Matrix = const Matrix4x4&;
+  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                MeshTopology topology, int vertexCount) {
+    self.DrawProcedural(matrix, material, pass, topology, vertexCount);
+  });
+  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                MeshTopology topology, int vertexCount, int instanceCount) {
+    self.DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount);
+  });
+  w.Method<&CommandBuffer::DrawProcedural>("DrawProcedural");
+  w.Method("DrawProceduralIndirect",
+           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
+              Args args) { self.DrawProceduralIndirect(matrix, material, pass, topology, args); });
+  w.Method("DrawProceduralIndirect", [](Self self, Matrix matrix, MaterialRef material, int pass,
+                                        MeshTopology topology, Args args, int argsOffset) {
+    self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
+  });
+  w.Method<&CommandBuffer::DrawProceduralIndirect>("DrawProceduralIndirect");
+  w.Method("DrawMeshInstancedProcedural",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, int count) {
+             self.DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count);
+           });
+  w.Method<&CommandBuffer::DrawMeshInstancedProcedural>("DrawMeshInstancedProcedural");
+  w.Method("DrawMeshInstancedIndirect",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args) {
+             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args);
+           });
+  w.Method("DrawMeshInstancedIndirect",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args,
+              int argsOffset) {
+             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset);
+           });
+  w.Method<&CommandBuffer::DrawMeshInstancedIndirect>("DrawMeshInstancedIndirect");
+  w.Method("SetBufferData",
+           [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data) {
+             if (!data) ThrowArgumentNull("data");
+             self.SetBufferData(buffer, GraphicsBuffer::BytesOf(*data));
+           });
+  w.Method("SetBufferData",
+           [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data,
+              int dataStart, int bufferStart, int count) {
+             if (!data) ThrowArgumentNull("data");
+             const std::span<const std::byte> bytes = GraphicsBuffer::BytesOf(*data);
+             const size_t element = data->length() == 0 ? 0 : bytes.size() / data->length();
+             CheckRange(dataStart, count, static_cast<size_t>(data->length()));
+             CheckRange(bufferStart, 0, static_cast<size_t>(INT32_MAX));
+             self.SetBufferData(buffer, bytes.subspan(dataStart * element, count * element),
+                                bufferStart * element);
+           });
+  w.Method<&CommandBuffer::IncrementUpdateCount>("IncrementUpdateCount");
+  w.Method<&CommandBuffer::CopyBuffer>("CopyBuffer");
+}
+
+void DescribeTextureCommands(Wrap<CommandBuffer>& w) {
+  using Self = CommandBuffer&;
+  using Id = RenderTargetId;
+  w.Method("Blit",
+           [](Self self, Id from, Id to, MaterialRef material) { self.Blit(from, to, material); });
+  w.Method("Blit", [](Self self, Id from, Id to, Vector2 scale, Vector2 offset) {
+    self.Blit(from, to, {.scale = scale, .offset = offset});
+  });
+  w.Method("Blit", [](Self self, Id from, Id to, int sourceSlice, int destinationSlice) {
+    self.Blit(from, to, {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
+  });
+  w.Method("Blit",
+           [](Self self, Id from, Id to, MaterialRef material, int pass, int destinationSlice) {
+             self.Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
+           });
+  w.Method("Blit", [](Self self, Id from, Id to, Vector2 scale, Vector2 offset, int sourceSlice,
+                      int destinationSlice) {
+    self.Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
+  });
+  w.Method("ConvertTexture",
+           [](Self self, Id from, Id to) { self.ConvertTexture(from, 0, to, 0); });
+  w.Method<&CommandBuffer::ConvertTexture>("ConvertTexture");
+  w.Method("CopyTexture",
+           [](Self self, Id from, Id to) { self.CopyTexture(from, 0, 0, {}, to, 0, 0, {}); });
+  w.Method("CopyTexture", [](Self self, Id from, int fromElement, Id to, int toElement) {
+    self.CopyTexture(from, fromElement, 0, {}, to, toElement, 0, {});
+  });
+  w.Method("CopyTexture",
+           [](Self self, Id from, int fromElement, int fromMip, Id to, int toElement, int toMip) {
+             self.CopyTexture(from, fromElement, fromMip, {}, to, toElement, toMip, {});
+           });
+  w.Method("CopyTexture",
+           [](Self self, Id from, int fromElement, int fromMip, int x, int y, int width, int height,
+              Id to, int toElement, int toMip, int toX, int toY) {
+             self.CopyTexture(from, fromElement, fromMip, RectInt{x, y, width, height}, to,
+                              toElement, toMip, {toX, toY});
+           });
+  w.Method<&CommandBuffer::GenerateMips>("GenerateMips");
+  w.Method("ResolveAntiAliasedSurface",
+           [](Self self, Target source) { self.ResolveAntiAliasedSurface(source, nullptr); });
+  w.Method<&CommandBuffer::ResolveAntiAliasedSurface>("ResolveAntiAliasedSurface");
 }
 
 void Describe(Wrap<CommandBuffer>& w) {
@@ -156,7 +411,9 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Method<Overload<RenderTargetId, RenderTargetId>(&CommandBuffer::SetRenderTarget)>(
       "SetRenderTarget");
   w.Method<Overload<RenderTargetId, int>(&CommandBuffer::SetRenderTarget)>("SetRenderTarget");
-  w.Method<&CommandBuffer::ClearRenderTarget>("ClearRenderTarget");
+  w.Method("ClearRenderTarget", [](Self self, bool clearDepth, bool clearColor, Color color) {
+    self.ClearRenderTarget(clearDepth, clearColor, color);
+  });
   w.Method<&CommandBuffer::SetViewport>("SetViewport");
   w.Method<&CommandBuffer::EnableScissor>("EnableScissor");
   w.Method<&CommandBuffer::DisableScissor>("DisableScissor");
@@ -164,7 +421,8 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Method<&CommandBuffer::SetViewMatrix>("SetViewMatrix");
   w.Method<&CommandBuffer::SetProjectionMatrix>("SetProjectionMatrix");
   w.Method("Blit", [](Self self, RenderTargetId from, RenderTargetId to) { self.Blit(from, to); });
-  w.Method<&CommandBuffer::Blit>("Blit");
+  w.Method<Overload<RenderTargetId, RenderTargetId, MaterialRef, int>(&CommandBuffer::Blit)>(
+      "Blit");
   w.Method("DrawMesh", [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
     self.DrawMesh(mesh, matrix, material);
   });
@@ -178,7 +436,27 @@ void Describe(Wrap<CommandBuffer>& w) {
     self.DrawRenderer(renderer, material);
   });
   w.Method<&CommandBuffer::DrawRenderer>("DrawRenderer");
+  DescribeTargetCommands(w);
+  DescribeDrawCommands(w);
+  DescribeTextureCommands(w);
+  DescribeProceduralCommands(w);
   w.Method("SetKeyword", [](Self self, String keyword, bool on) { self.SetKeyword(keyword, on); });
+  w.Method("SetKeyword", [](Self self, MaterialRef material, String keyword, bool on) {
+    self.SetKeyword(material, keyword, on);
+  });
+  w.Method("EnableKeyword", [](Self self, MaterialRef material, String keyword) {
+    self.SetKeyword(material, keyword, true);
+  });
+  w.Method("DisableKeyword", [](Self self, MaterialRef material, String keyword) {
+    self.SetKeyword(material, keyword, false);
+  });
+  w.Method<&CommandBuffer::SetInvertCulling>("SetInvertCulling");
+  w.Method<&CommandBuffer::SetGlobalDepthBias>("SetGlobalDepthBias");
+  w.Method<&CommandBuffer::WaitOnGraphicsFence>("WaitOnGraphicsFence");
+  w.Method<&CommandBuffer::RequestAsyncReadback>("RequestAsyncReadback");
+  // Samples are for a profiler, which this build leaves out.
+  w.Method("BeginSample", [](Self, String) {});
+  w.Method("EndSample", [](Self, String) {});
   w.Method("EnableShaderKeyword",
            [](Self self, String keyword) { self.SetKeyword(keyword, true); });
   w.Method("DisableShaderKeyword",
@@ -189,6 +467,13 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Property<&CommandBuffer::commandCount>("commandCount");
   w.Property<&CommandBuffer::sizeInBytes>("sizeInBytes");
   w.AutoProperty<&CommandBuffer::name>("name");
+}
+
+/// The first `count` of the matrices; throws unless there are that many.
+std::span<const Matrix4x4> FirstOf(const Array<Matrix4x4>& matrices, int count) {
+  const std::span<const Matrix4x4> all = matrices.span();
+  CheckRange(0, count, all.size());
+  return all.first(static_cast<size_t>(count));
 }
 
 void DescribeMeshDraws(Wrap<Drawing>& w) {
@@ -210,13 +495,233 @@ void DescribeMeshDraws(Wrap<Drawing>& w) {
   });
 }
 
+void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
+  using CameraRef = const Ref<Camera>&;
+  using Matrices = const Array<Matrix4x4>&;
+  using Shadows = ShadowCastingMode;
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer) {
+    Drawing::DrawMesh(mesh, matrix, material, {.layer = layer});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+                          CameraRef camera) {
+    Drawing::DrawMesh(mesh, matrix, material, {layer, camera});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+                          CameraRef camera, int subMesh) {
+    Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+                          CameraRef camera, int subMesh, Block block, bool castShadows) {
+    Drawing::DrawMesh(mesh, matrix, material,
+                      {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
+  });
+  // Nothing here draws shadows, so whether a mesh receives them changes nothing.
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+                          CameraRef camera, int subMesh, Block block, bool castShadows,
+                          bool /*receiveShadows*/) {
+    Drawing::DrawMesh(mesh, matrix, material,
+                      {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+                          CameraRef camera, int subMesh, Block block, Shadows castShadows,
+                          bool /*receiveShadows*/) {
+    Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block, castShadows});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material,
+                          int layer) {
+    Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
+                      {.layer = layer});
+  });
+  w.Static("DrawMesh", [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material,
+                          int layer, CameraRef camera, int subMesh, Block block) {
+    Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
+                      {layer, camera, subMesh, block});
+  });
+  w.Static("DrawMeshInstanced",
+           [](MeshRef mesh, int subMesh, MaterialRef material, Matrices matrices) {
+             Drawing::DrawMeshInstanced(mesh, matrices.span(), material, {.subMesh = subMesh});
+           });
+  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
+                                   Matrices matrices, int count) {
+    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material, {.subMesh = subMesh});
+  });
+  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
+                                   Matrices matrices, int count, Block block) {
+    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
+                               {.subMesh = subMesh, .block = block});
+  });
+  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
+                                   Matrices matrices, int count, Block block, Shadows castShadows,
+                                   bool /*receiveShadows*/, int layer, CameraRef camera) {
+    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
+                               {layer, camera, subMesh, block, castShadows});
+  });
+  w.Static("DrawMeshNow", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material,
+                             int pass) { Drawing::DrawMeshNow(mesh, matrix, material, pass); });
+  w.Static<&Drawing::DrawMeshNow>("DrawMeshNow");
+  w.Static("DrawMeshNow", [](MeshRef mesh, Vector3 position, Quaternion rotation,
+                             MaterialRef material, int pass) {
+    Drawing::DrawMeshNow(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material, pass);
+  });
+}
+
+void DescribeTextureDraws(Wrap<Drawing>& w) {
+  using Draw = TextureDrawing;
+  w.Static("DrawTexture", [](Rect rect, Source texture) { Drawing::DrawTexture(rect, texture); });
+  w.Static("DrawTexture", [](Rect rect, Source texture, MaterialRef material) {
+    Drawing::DrawTexture(rect, texture, {.material = material});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, MaterialRef material, int pass) {
+    Drawing::DrawTexture(rect, texture, {.material = material, .pass = pass});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom) {
+    Drawing::DrawTexture(rect, texture,
+                         Draw{.left = left, .right = right, .top = top, .bottom = bottom});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom,
+                             MaterialRef material) {
+    Drawing::DrawTexture(rect, texture,
+                         {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom,
+                             MaterialRef material, int pass) {
+    Drawing::DrawTexture(rect, texture,
+                         {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material, pass});
+  });
+  w.Static("DrawTexture",
+           [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom) {
+             Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom});
+           });
+  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
+                             int bottom, MaterialRef material) {
+    Drawing::DrawTexture(rect, texture,
+                         {source, left, right, top, bottom, Color::white(), material});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
+                             int bottom, MaterialRef material, int pass) {
+    Drawing::DrawTexture(rect, texture,
+                         {source, left, right, top, bottom, Color::white(), material, pass});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
+                             int bottom, Color color) {
+    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
+                             int bottom, Color color, MaterialRef material) {
+    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color, material});
+  });
+  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
+                             int bottom, Color color, MaterialRef material, int pass) {
+    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color, material, pass});
+  });
+}
+
+void DescribeTextureCopies(Wrap<Drawing>& w) {
+  w.Static("Blit", [](Source from, Target to, Vector2 scale, Vector2 offset) {
+    Drawing::Blit(from, to, {.scale = scale, .offset = offset});
+  });
+  w.Static("Blit", [](Source from, Target to, int sourceSlice, int destinationSlice) {
+    Drawing::Blit(from, to, {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
+  });
+  w.Static("Blit",
+           [](Source from, Target to, MaterialRef material, int pass, int destinationSlice) {
+             Drawing::Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
+           });
+  w.Static("Blit", [](Source from, Target to, Vector2 scale, Vector2 offset, int sourceSlice,
+                      int destinationSlice) {
+    Drawing::Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
+  });
+  w.Static("CopyTexture", [](Source from, Source to) { TextureCopy::CopyAll(from, to); });
+  w.Static("CopyTexture", [](Source from, int fromElement, Source to, int toElement) {
+    TextureCopy::Copy(from, {fromElement}, to, toElement, 0, {});
+  });
+  w.Static("CopyTexture",
+           [](Source from, int fromElement, int fromMip, Source to, int toElement, int toMip) {
+             TextureCopy::Copy(from, {fromElement, fromMip}, to, toElement, toMip, {});
+           });
+  w.Static("CopyTexture", [](Source from, int fromElement, int fromMip, int x, int y, int width,
+                             int height, Source to, int toElement, int toMip, int toX, int toY) {
+    TextureCopy::Copy(from, {fromElement, fromMip, RectInt{x, y, width, height}}, to, toElement,
+                      toMip, {toX, toY});
+  });
+  w.Static("ConvertTexture",
+           [](Source from, Source to) { return Drawing::ConvertTexture(from, 0, to, 0); });
+  w.Static<&Drawing::ConvertTexture>("ConvertTexture");
+}
+
+void DescribeProceduralDraws(Wrap<Drawing>& w) {
+  using Args = const Ref<GraphicsBuffer>&;
+  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                   int vertexCount) {
+    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount);
+  });
+  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                   int vertexCount, int instanceCount) {
+    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount,
+                               instanceCount);
+  });
+  w.Static("DrawProceduralIndirectNow", [](MaterialRef material, int pass, MeshTopology topology,
+                                           Args args) {
+    Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology, args);
+  });
+  w.Static("DrawProceduralIndirectNow",
+           [](MaterialRef material, int pass, MeshTopology topology, Args args, int argsOffset) {
+             Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology,
+                                                args, argsOffset);
+           });
+  w.Static<&Drawing::CopyBuffer>("CopyBuffer");
+}
+
+void DescribeMoreTargets(Wrap<Drawing>& w) {
+  using Buffer = RenderBuffer;
+  w.Static("SetRenderTarget", [](Target color, int mip, CubeFace face) {
+    Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face));
+  });
+  w.Static("SetRenderTarget", [](Target color, int mip, CubeFace face, int slice) {
+    Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face, slice));
+  });
+  w.Static("SetRenderTarget",
+           [](Buffer color, Buffer depth) { Drawing::SetRenderTarget(SetupOf({color}, depth)); });
+  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip) {
+    Drawing::SetRenderTarget(SetupOf({color}, depth, mip));
+  });
+  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip, CubeFace face) {
+    Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face));
+  });
+  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
+    Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
+  });
+  w.Static("SetRenderTarget", [](const Array<Buffer>& colors, Buffer depth) {
+    const std::span<const Buffer> buffers = ElementsOf(colors);
+    Drawing::SetRenderTarget(SetupOf({buffers.begin(), buffers.end()}, depth));
+  });
+  w.Property<&Drawing::activeColorBuffer>("activeColorBuffer");
+  w.Property<&Drawing::activeDepthBuffer>("activeDepthBuffer");
+  w.Static<&Drawing::CreateGraphicsFence>("CreateGraphicsFence");
+  w.Static<&Drawing::WaitOnGraphicsFence>("WaitOnGraphicsFence");
+}
+
 void Describe(Wrap<Drawing>& w) {
   using Offsets = const std::vector<Vector2>&;
   DescribeMeshDraws(w);
+  DescribeMoreMeshDraws(w);
+  DescribeTextureDraws(w);
+  DescribeTextureCopies(w);
+  DescribeMoreTargets(w);
+  DescribeProceduralDraws(w);
+  // These draw into the active render texture, or the screen.
+  w.Static("Blit", [](Source from, MaterialRef material) {
+    Drawing::Blit(from, RenderTexture::active(), material);
+  });
+  w.Static("Blit", [](Source from, MaterialRef material, int pass) {
+    Drawing::Blit(from, RenderTexture::active(), material, pass);
+  });
+  w.Static<Overload<TargetClearFlags, Color, float, uint32_t>(&Drawing::ClearRenderTarget)>(
+      "ClearRenderTarget");
   w.Static("Blit", [](Source from, Target to) { Drawing::Blit(from, to); });
   w.Static("Blit",
            [](Source from, Target to, MaterialRef material) { Drawing::Blit(from, to, material); });
-  w.Static<&Drawing::Blit>("Blit");
+  w.Static<Overload<Source, Target, MaterialRef, int>(&Drawing::Blit)>("Blit");
   w.Static("BlitMultiTap", [](Source from, Target to, MaterialRef material, Offsets offsets) {
     Drawing::BlitMultiTap(from, to, material, offsets);
   });
@@ -231,7 +736,7 @@ void Describe(Wrap<Drawing>& w) {
   w.Static("ClearRenderTarget", [](bool clearDepth, bool clearColor, Color color) {
     Drawing::ClearRenderTarget(clearDepth, clearColor, color);
   });
-  w.Static<&Drawing::ClearRenderTarget>("ClearRenderTarget");
+  w.Static<Overload<bool, bool, Color, float>(&Drawing::ClearRenderTarget)>("ClearRenderTarget");
   w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer");
   w.Static<&Drawing::CaptureScreen>("CaptureScreen");
   w.Static<&Drawing::SaveScreenshot>("SaveScreenshot");

@@ -9,19 +9,66 @@
 namespace kr {
 namespace {
 
+void DescribeMorePasses(Wrap<RenderContext>& w) {
+  using Self = const RenderContext&;
+  using Attachments = const UnmanagedArray<AttachmentDescriptor>&;
+  using Indices = const UnmanagedArray<int>&;
+  using Tags = const UnmanagedArray<ShaderTagId>&;
+  using Blocks = const UnmanagedArray<RenderStateBlock>&;
+  w.Method("DrawRenderers", [](Self self, CullingResults results, const DrawingSettings& drawing,
+                               const FilteringSettings& filtering, ShaderTagId tagName,
+                               bool isPassTagName, Tags values, Blocks blocks) {
+    if (values.length() != blocks.length()) {
+      throw ArgumentException("Each tag value needs a state block.");
+    }
+    self.DrawRenderers(results, drawing, filtering,
+                       TaggedStateBlocks{tagName, isPassTagName, values.span(), blocks.span()});
+  });
+  w.Method<&RenderContext::DrawSkybox>("DrawSkybox");
+  w.Method<&RenderContext::DrawGizmos>("DrawGizmos");
+  w.Method<&RenderContext::DrawWireOverlay>("DrawWireOverlay");
+  w.Method<&RenderContext::ExecuteCommandBufferAsync>("ExecuteCommandBufferAsync");
+  const auto beginPass = [](Self self, int width, int height, int samples, Attachments attachments,
+                            int depthIndex) {
+    return self.BeginRenderPass(width, height, samples, attachments.span(), depthIndex);
+  };
+  w.Method("BeginRenderPass", beginPass);
+  w.Method("BeginScopedRenderPass", beginPass);
+  w.Method("BeginSubPass",
+           [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
+  w.Method("BeginSubPass", [](Self self, Indices colors, bool isDepthReadOnly) {
+    return self.BeginSubPass(colors.span(), isDepthReadOnly);
+  });
+  w.Method("BeginSubPass", [](Self self, Indices colors, Indices /*inputs*/) {
+    return self.BeginSubPass(colors.span());
+  });
+  w.Method("BeginScopedSubPass",
+           [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
+  w.Method<&RenderContext::EndRenderPass>("EndRenderPass");
+  w.Method<&RenderContext::EndSubPass>("EndSubPass");
+}
+
 void Describe(Wrap<RenderContext>& w) {
   w.Method<&RenderContext::SetupCameraProperties>("SetupCameraProperties");
+  w.Method("SetupCameraProperties",
+           [](const RenderContext& self, const Ref<Camera>& camera, bool stereo) {
+             if (stereo) throw NotSupportedException("Nothing here draws for two eyes.");
+             self.SetupCameraProperties(camera);
+           });
   w.Method<&RenderContext::Cull>("Cull");
   w.Method("DrawRenderers", [](RenderContext& self, CullingResults results,
                                const DrawingSettings& drawing, const FilteringSettings& filtering) {
     self.DrawRenderers(results, drawing, filtering);
   });
-  w.Method<&RenderContext::DrawRenderers>("DrawRenderers");
+  w.Method<Overload<CullingResults, const DrawingSettings&, const FilteringSettings&,
+                    const RenderStateBlock&>(&RenderContext::DrawRenderers)>("DrawRenderers");
   w.Method<&RenderContext::DrawShadowCasters>("DrawShadowCasters");
   w.Method<&RenderContext::ExecuteCommandBuffer>("ExecuteCommandBuffer");
   w.Method<&RenderContext::Submit>("Submit");
-  w.Method<&RenderContext::BeginRenderPass>("BeginRenderPass");
-  w.Method<&RenderContext::BeginSubPass>("BeginSubPass");
+  w.Method<Overload<const AttachmentDescriptor&, const AttachmentDescriptor&>(
+      &RenderContext::BeginRenderPass)>("BeginRenderPass");
+  w.Method<Overload<>(&RenderContext::BeginSubPass)>("BeginSubPass");
+  DescribeMorePasses(w);
   DescribeEquality(w);
   w.HiddenFields<&RenderContext::frame>();
 }
@@ -52,6 +99,8 @@ void DescribeScope(Wrap<T>& w) {
 void Describe(Wrap<CameraProperties>& w) {
   w.Method<&CameraProperties::GetCullingPlane>("GetCullingPlane");
   w.Method<&CameraProperties::SetCullingPlane>("SetCullingPlane");
+  w.Method<&CameraProperties::GetShadowCullingPlane>("GetShadowCullingPlane");
+  w.Method<&CameraProperties::SetShadowCullingPlane>("SetShadowCullingPlane");
   DescribeEquality(w);
 }
 
@@ -65,23 +114,83 @@ void Describe(Wrap<LodParameters>& w) {
 }
 
 void Describe(Wrap<CullingParameters>& w) {
-  w.Static<&CullingParameters::For>("For");
+  using Parameters = CullingParameters;
+  w.Static<&Parameters::For>("For");
+  w.Method<&Parameters::GetCullingPlane>("GetCullingPlane");
+  w.Method<&Parameters::SetCullingPlane>("SetCullingPlane");
+  w.Method<&Parameters::GetLayerCullingDistance>("GetLayerCullingDistance");
+  w.Method<&Parameters::SetLayerCullingDistance>("SetLayerCullingDistance");
   DescribeEquality(w);
-  w.AutoProperty<&CullingParameters::cameraProperties>("cameraProperties");
-  w.AutoProperty<&CullingParameters::lodParameters>("lodParameters");
-  w.AutoProperty<&CullingParameters::cullingMask>("cullingMask");
+  w.AutoProperty<&Parameters::cameraProperties>("cameraProperties");
+  w.AutoProperty<&Parameters::lodParameters>("lodParameters");
+  w.AutoProperty<&Parameters::cullingMask>("cullingMask");
+  w.Property<&Parameters::cullingMatrix, &Parameters::setCullingMatrix>("cullingMatrix");
+  w.Property<&Parameters::cullingPlaneCount, &Parameters::setCullingPlaneCount>(
+      "cullingPlaneCount");
+  w.Property<&Parameters::isOrthographic, &Parameters::setIsOrthographic>("isOrthographic");
+  w.AutoProperty<&Parameters::origin>("origin");
+  w.AutoProperty<&Parameters::cullingOptions>("cullingOptions");
+  w.AutoProperty<&Parameters::reflectionProbeSortingCriteria>("reflectionProbeSortingCriteria");
+  w.Property(
+      "maximumVisibleLights", [](Parameters& self) { return self.maximumVisibleLights; },
+      [](Parameters& self, int count) { self.setMaximumVisibleLights(count); });
+  w.AutoProperty<&Parameters::shadowDistance>("shadowDistance");
+  w.Property<&Parameters::conservativeEnclosingSphere, &Parameters::setConservativeEnclosingSphere>(
+      "conservativeEnclosingSphere");
+  w.AutoProperty<&Parameters::numIterationsEnclosingSphere>("numIterationsEnclosingSphere");
+  w.AutoProperty<&Parameters::accurateOcclusionThreshold>("accurateOcclusionThreshold");
+  w.AutoProperty<&Parameters::maximumPortalCullingJobs>("maximumPortalCullingJobs");
+  w.Property("stereoViewMatrix", [](Parameters& self) { return self.stereoViewMatrix; });
+  w.Property("stereoProjectionMatrix",
+             [](Parameters& self) { return self.stereoProjectionMatrix; });
+  w.AutoProperty<&Parameters::stereoSeparationDistance>("stereoSeparationDistance");
 }
 
 void Describe(Wrap<CullingResults>& w) {
-  DescribeEquality(w);
-  w.Property<&CullingResults::drawCount>("drawCount");
-  w.Property("visibleLights", [](CullingResults& self) {
-    return UnmanagedArray<VisibleLight>(self.visibleLights());
+  using Results = CullingResults;
+  w.Method("GetLightIndexMap",
+           [](Results& self) { return UnmanagedArray<int>(self.GetLightIndexMap()); });
+  w.Method("SetLightIndexMap", [](Results& self, const UnmanagedArray<int>& map) {
+    self.SetLightIndexMap(map.span());
   });
-  w.Property("visibleReflectionProbes", [](CullingResults& self) {
+  w.Method("GetReflectionProbeIndexMap",
+           [](Results& self) { return UnmanagedArray<int>(self.GetReflectionProbeIndexMap()); });
+  w.Method("SetReflectionProbeIndexMap", [](Results& self, const UnmanagedArray<int>& map) {
+    self.SetReflectionProbeIndexMap(map.span());
+  });
+  w.Method<&Results::GetLightIndexCount>("GetLightIndexCount");
+  w.Method<&Results::GetReflectionProbeIndexCount>("GetReflectionProbeIndexCount");
+  w.Method("GetShadowCasterBounds", [](Results& self, int light, Out<Bounds> bounds) {
+    return self.GetShadowCasterBounds(light, *bounds);
+  });
+  w.Method("ComputeSpotShadowMatricesAndCullingPrimitives",
+           [](Results& self, int light, Out<Matrix4x4> view, Out<Matrix4x4> projection,
+              Out<ShadowSplitData> split) {
+             return self.ComputeSpotShadowMatrices(light, *view, *projection, *split);
+           });
+  w.Method("ComputePointShadowMatricesAndCullingPrimitives",
+           [](Results& self, int light, CubeFace face, float fieldOfViewBias, Out<Matrix4x4> view,
+              Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
+             return self.ComputePointShadowMatrices(light, face, fieldOfViewBias, *view,
+                                                    *projection, *split);
+           });
+  w.Method("ComputeDirectionalShadowMatricesAndCullingPrimitives",
+           [](Results& self, int light, float nearPlaneOffset, Out<Matrix4x4> view,
+              Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
+             return self.ComputeDirectionalShadowMatrices(light, nearPlaneOffset, *view,
+                                                          *projection, *split);
+           });
+  DescribeEquality(w);
+  w.Property<&Results::drawCount>("drawCount");
+  w.Property("visibleLights",
+             [](Results& self) { return UnmanagedArray<VisibleLight>(self.visibleLights()); });
+  w.Property("visibleReflectionProbes", [](Results& self) {
     return UnmanagedArray<VisibleReflectionProbe>(self.visibleReflectionProbes());
   });
-  w.HiddenFields<&CullingResults::id>();
+  w.Property("visibleOffscreenVertexLights", [](Results& self) {
+    return UnmanagedArray<VisibleLight>(self.visibleOffscreenVertexLights());
+  });
+  w.HiddenFields<&Results::id>();
 }
 
 void Describe(Wrap<VisibleLight>& w) {
@@ -90,12 +199,26 @@ void Describe(Wrap<VisibleLight>& w) {
   w.AutoProperty<&VisibleLight::type>("type");
   w.AutoProperty<&VisibleLight::color>("color");
   w.AutoProperty<&VisibleLight::localToWorld>("localToWorld");
+  w.AutoProperty<&VisibleLight::range>("range");
+  w.AutoProperty<&VisibleLight::spotAngle>("spotAngle");
+  w.AutoProperty<&VisibleLight::screenRect>("screenRect");
+  w.AutoProperty<&VisibleLight::flags>("flags");
+  w.Property<&VisibleLight::intersectsNearPlane, &VisibleLight::setIntersectsNearPlane>(
+      "intersectsNearPlane");
 }
 
 void Describe(Wrap<VisibleReflectionProbe>& w) {
+  using Probe = VisibleReflectionProbe;
   DescribeEquality(w);
-  w.Property<&VisibleReflectionProbe::probe>("probe");
-  w.AutoProperty<&VisibleReflectionProbe::bounds>("bounds");
+  w.Property<&Probe::probe>("probe");
+  w.Property<&Probe::texture>("texture");
+  w.AutoProperty<&Probe::bounds>("bounds");
+  w.AutoProperty<&Probe::localToWorld>("localToWorld");
+  w.AutoProperty<&Probe::center>("center");
+  w.AutoProperty<&Probe::hdr>("hdr");
+  w.AutoProperty<&Probe::blendDistance>("blendDistance");
+  w.AutoProperty<&Probe::importance>("importance");
+  w.Property<&Probe::isBoxProjection, &Probe::setIsBoxProjection>("isBoxProjection");
 }
 
 void Describe(Wrap<ShadowSplitData>& w) {

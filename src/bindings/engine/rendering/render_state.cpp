@@ -19,9 +19,25 @@ void Describe(Wrap<TargetBlendState>& w) {
       "alphaOperation");
 }
 
+/// The state of one of the targets after the first, as a property of its own.
+template <int Index>
+void DescribeOtherTarget(Wrap<BlendState>& w) {
+  static const std::string name = "target" + std::to_string(Index);
+  w.Property(
+      name, [](BlendState& self) { return self.GetTarget(Index); },
+      [](BlendState& self, TargetBlendState state) { self.SetTarget(Index, state); });
+}
+
 void Describe(Wrap<BlendState>& w) {
   DescribeDefaultAndEquality(w);
   w.AutoProperty<&BlendState::target>("target");
+  [&]<int... Index>(std::integer_sequence<int, Index...>) {
+    (DescribeOtherTarget<Index + 1>(w), ...);
+  }
+  (std::make_integer_sequence<int, BlendState::kTargets - 1>());
+  w.Property<&BlendState::alphaToMask, &BlendState::setAlphaToMask>("alphaToMask");
+  w.Property<&BlendState::separateTargetBlendStates, &BlendState::setSeparateTargetBlendStates>(
+      "separateTargetBlendStates");
 }
 
 void Describe(Wrap<RasterState>& w) {
@@ -29,6 +45,8 @@ void Describe(Wrap<RasterState>& w) {
   w.AutoProperty<&RasterState::cullMode>("cullMode");
   w.AutoProperty<&RasterState::offsetFactor>("offsetFactor");
   w.AutoProperty<&RasterState::offsetUnits>("offsetUnits");
+  w.Property<&RasterState::depthClip, &RasterState::setDepthClip>("depthClip");
+  w.HiddenFields<&RasterState::depthClamps>();
 }
 
 void Describe(Wrap<DepthState>& w) {
@@ -63,7 +81,6 @@ void Describe(Wrap<StencilState>& w) {
 
 void Describe(Wrap<RenderStateBlock>& w) {
   DescribeDefaultAndEquality(w);
-  w.Method<&RenderStateBlock::Overrides>("Overrides");
   w.AutoProperty<&RenderStateBlock::mask>("mask");
   w.AutoProperty<&RenderStateBlock::blendState>("blendState");
   w.AutoProperty<&RenderStateBlock::rasterState>("rasterState");
@@ -104,6 +121,8 @@ void Describe(Wrap<FilteringSettings>& w) {
   w.AutoProperty<&FilteringSettings::layerMask>("layerMask");
   w.AutoProperty<&FilteringSettings::renderingLayerMask>("renderingLayerMask");
   w.AutoProperty<&FilteringSettings::sortingLayerRange>("sortingLayerRange");
+  w.Property<&FilteringSettings::excludeMotionVectorObjects,
+             &FilteringSettings::setExcludeMotionVectorObjects>("excludeMotionVectorObjects");
 }
 
 void Describe(Wrap<SortingSettings>& w) {
@@ -112,6 +131,8 @@ void Describe(Wrap<SortingSettings>& w) {
   w.AutoProperty<&SortingSettings::criteria>("criteria");
   w.AutoProperty<&SortingSettings::cameraPosition>("cameraPosition");
   w.AutoProperty<&SortingSettings::axis>("axis");
+  w.AutoProperty<&SortingSettings::worldToCameraMatrix>("worldToCameraMatrix");
+  w.AutoProperty<&SortingSettings::distanceMetric>("distanceMetric");
 }
 
 void Describe(Wrap<DrawingSettings>& w) {
@@ -126,6 +147,7 @@ void Describe(Wrap<DrawingSettings>& w) {
       "fallbackMaterial");
   w.Property<&DrawingSettings::batches, &DrawingSettings::setBatches>("batches");
   w.AutoProperty<&DrawingSettings::mainLightIndex>("mainLightIndex");
+  w.Property<&DrawingSettings::perObjectData, &DrawingSettings::setPerObjectData>("perObjectData");
 }
 
 }  // namespace

@@ -60,6 +60,42 @@ static class RenderTargetTests
             new RenderTargetSetup(texture.buffer, new RenderBuffer(), 1)));
     }
 
+    static void BuffersAndDrawingCopyClearAndTargetInEachForm()
+    {
+        RenderTexture texture = Red();
+        var picture = new Texture2D(16, 16);
+        var commands = new CommandBuffer();
+        commands.SetGlobalInt("_Count", 3);
+        commands.GetTemporaryTexture("_Scratch", 16, 16, 0, FilterMode.Point);
+        commands.CopyTexture(texture, 0, 0, 2, 2, 4, 4, "_Scratch", 0, 0, 0, 0);
+        commands.SetRenderTarget(texture, TargetLoadAction.Clear, TargetStoreAction.Keep);
+        commands.Blit("_Scratch", texture, new Vector2(0.25f, 0.25f), Vector2.zero);
+        commands.ReleaseTemporaryTexture("_Scratch");
+        Check.Equal(Shader.GetGlobalInt("_Count"), 0);
+        Drawing.ExecuteCommandBuffer(commands);
+        Check.Equal(Shader.GetGlobalInt("_Count"), 3);
+        Check.Equal(Texel(texture), Color.red);
+
+        commands.Clear();
+        commands.SetRenderTarget(new RenderTargetId[] { texture }, new RenderTargetId(), 0, CubeFace.PositiveX, 0);
+        commands.ClearRenderTarget(TargetClearFlags.Color, Color.blue, 1, 0);
+        Drawing.ExecuteCommandBuffer(commands);
+        Check.Equal(Texel(texture), Color.blue);
+        Check.Equal(Drawing.activeColorBuffer.GetTexture(), texture);
+
+        Check.That(Drawing.ConvertTexture(texture, picture));
+        Check.Equal(picture.GetPixel(5, 5), Color.blue);
+        Drawing.CopyTexture(Red(), 0, 0, 0, 0, 1, 1, picture, 0, 0, 5, 5);
+        Check.Equal(picture.GetPixel(5, 5), Color.red);
+        Check.That(!Drawing.ConvertTexture(texture, new Texture2D(4, 4)));
+        Check.Fails("OutOfRange", () => Drawing.CopyTexture(texture, 0, 1, picture, 0, 0));
+        Check.Fails("OutOfRange", () => Drawing.SetRenderTarget(texture.buffer, new RenderBuffer(), 0, CubeFace.PositiveX, 1));
+
+        var fence = Drawing.CreateGraphicsFence();
+        Drawing.WaitOnGraphicsFence(fence);
+        Check.That(fence.passed);
+    }
+
     static void RecordsKeepWhatTheirMembersSet()
     {
         var split = new ShadowSplitData();
@@ -95,6 +131,25 @@ static class RenderTargetTests
         var blend = new TargetBlendState { operation = BlendOperation.Max };
         Check.Equal(blend.alphaOperation, BlendOperation.Max);
         Check.That(new DrawingSettings().batches);
+
+        BlendState blending = BlendState.defaultValue;
+        Check.Equal(blending.target3.writeMask, ColorWriteMask.All);
+        blending.target3 = new TargetBlendState { writeMask = ColorWriteMask.Red };
+        Check.Equal(blending.target3.writeMask, ColorWriteMask.Red);
+        Check.Equal(blending.target.writeMask, ColorWriteMask.All);
+        Check.That(new RasterState().depthClip);
+        var lightSeen = new VisibleLight { flags = VisibleLightFlags.IntersectsFarPlane };
+        lightSeen.intersectsNearPlane = true;
+        Check.Equal(lightSeen.flags, VisibleLightFlags.IntersectsNearPlane | VisibleLightFlags.IntersectsFarPlane);
+        var perObject = new DrawingSettings();
+        Check.Equal(perObject.perObjectData, PerObjectData.All);
+        perObject.perObjectData = PerObjectData.Lightmaps;
+        Check.Equal(perObject.perObjectData, PerObjectData.Lightmaps);
+        var culling = new CullingParameters();
+        Check.Fails("OutOfRange", () => culling.cullingPlaneCount = 7);
+        culling.SetLayerCullingDistance(31, 5);
+        Check.Equal(culling.GetLayerCullingDistance(31), 5f);
+        Check.Fails("OutOfRange", () => culling.GetLayerCullingDistance(32));
 
         var depth = new AttachmentDescriptor();
         depth.ConfigureClear(Color.black, 0.25f, 7);

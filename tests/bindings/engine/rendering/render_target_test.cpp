@@ -9,6 +9,10 @@ TEST_F(RenderTargetBindingTest, SetupsAndBindingsClearAsTheirLoadActionsSay) {
   Run("RenderTargetTests.SetupsAndBindingsClearAsTheirLoadActionsSay");
 }
 
+TEST_F(RenderTargetBindingTest, BuffersAndDrawingCopyClearAndTargetInEachForm) {
+  Run("RenderTargetTests.BuffersAndDrawingCopyClearAndTargetInEachForm");
+}
+
 TEST_F(RenderTargetBindingTest, RecordsKeepWhatTheirMembersSet) {
   Run("RenderTargetTests.RecordsKeepWhatTheirMembersSet");
 }

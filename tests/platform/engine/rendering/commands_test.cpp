@@ -1,7 +1,9 @@
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/immediate_batch.h"
+#include "platform/engine/rendering/commands/texture_copy.h"
 #include "platform/engine/rendering/compute/compute_shader.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/compute/readback_request.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/device/gpu_timestamp.h"
@@ -34,6 +36,197 @@ TEST_F(CommandsTest, ABufferBlitsThroughANamedTemporaryAndOntoItsOwnSource) {
   EXPECT_THAT(At(2, -2), LooksLike(Color::black()));
   commands.SetRenderTarget(RenderTargetId::Named("_Unknown"));
   EXPECT_THROW(commands.Execute(), InvalidOperationException);
+}
+
+TEST_F(CommandsTest, CopiesMoveExactTexelsBetweenMemoryAndTheDevice) {
+  const auto picture = New<Texture2D>(4, 4);
+  picture->SetPixels(std::vector(16, Color::blue()));
+  picture->SetPixel(1, 2, Color::red());
+  picture->Apply();
+  const auto target = New<RenderTexture>(4, 4, 0);
+  TextureCopy::Copy(picture, {.rect = RectInt{1, 2, 2, 1}}, target, 0, 0, {0, 0});
+  EXPECT_EQ(Texel(target, 0, 0), Color::red());
+  EXPECT_EQ(Texel(target, 1, 0), Color::blue());
+  EXPECT_EQ(Texel(target, 3, 3), Color::clear());
+
+  const auto back = New<Texture2D>(4, 4);
+  TextureCopy::Copy(target, {.rect = RectInt{0, 0, 1, 1}}, back, 0, 0, {3, 3});
+  EXPECT_EQ(back->GetPixel(3, 3), Color::red());
+  TextureCopy::CopyAll(picture, back);
+  EXPECT_EQ(back->GetPixel(1, 2), Color::red());
+  EXPECT_EQ(back->GetPixel(3, 3), Color::blue());
+
+  EXPECT_THROW(TextureCopy::Copy(picture, {.rect = RectInt{3, 3, 2, 1}}, target, 0, 0, {}),
+               ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(picture, {}, target, 0, 0, {1, 0}), ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(picture, {.mip = 1}, target, 0, 0, {}),
+               ArgumentOutOfRangeException);
+  EXPECT_THROW(TextureCopy::Copy(target, {}, target, 0, 0, {}), InvalidOperationException);
+  EXPECT_THROW(TextureCopy::CopyAll(picture, New<Texture2D>(2, 2)), ArgumentException);
+}
+
+TEST_F(CommandsTest, ABufferBlitsPartOfASourceAndCullsTheOtherSideWhenAsked) {
+  const auto halves = New<Texture2D>(2, 1);
+  halves->setFilterMode(FilterMode::Point);
+  halves->SetPixels(std::vector{Color::red(), Color::green()});
+  halves->Apply();
+  const auto target = New<RenderTexture>(4, 4, 16);
+  CommandBuffer commands;
+  commands.Blit(halves, target, BlitRegion{.scale = {0.5f, 1}, .offset = {0.5f, 0}});
+  commands.Execute();
+  EXPECT_EQ(Texel(target, 0, 0), Color::green());
+  EXPECT_EQ(Texel(target, 3, 3), Color::green());
+
+  // A quad drawn with both matrices at identity faces the viewer; inverted culling hides it.
+  const auto draw = [&](bool invert) {
+    CommandBuffer drawing;
+    drawing.SetRenderTarget(RenderTargetId(target));
+    drawing.ClearRenderTarget(TargetClearFlags::All, Color::black(), 1, 0);
+    drawing.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    drawing.SetInvertCulling(invert);
+    drawing.DrawMesh(Mesh::CreateQuad({-1, -1, 2, 2}), Matrix4x4::identity(),
+                     Solid(Color::white()));
+    drawing.SetInvertCulling(false);
+    drawing.Execute();
+    return Texel(target, 2, 2);
+  };
+  EXPECT_EQ(draw(false), Color::white());
+  EXPECT_EQ(draw(true), Color::black());
+
+  commands.Clear();
+  commands.Blit(halves, target, BlitRegion{.destinationSlice = 1});
+  EXPECT_THROW(commands.Execute(), ArgumentOutOfRangeException);
+}
+
+TEST_F(CommandsTest, ProceduralDrawsMakeTheirVerticesAndCheckTheirCounts) {
+  // Each instance is a quad half the target wide, one half further right than the last.
+  const Ref<Material> quads = Custom(R"(@pass DefaultUnlit
+      @cull Off
+      @vertex
+      void main() {
+        vec2 corner = vec2(float(gl_VertexID % 2), float(gl_VertexID / 2)) - 0.5;
+        StandardVertex(vec3(corner + vec2(float(gl_InstanceID), 0.0), 0.0));
+      }
+      @fragment
+      void main() { kr_Output = vec4(0.0, 1.0, 0.0, 1.0); })");
+  const auto target = New<RenderTexture>(8, 8, 0);
+  const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
+    CommandBuffer commands;
+    commands.SetRenderTarget(RenderTargetId(target));
+    commands.ClearRenderTarget(false, true, Color::black());
+    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    record(commands);
+    commands.Execute();
+  };
+  draw([&](CommandBuffer& c) {
+    c.DrawProcedural(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, 4, 2);
+  });
+  EXPECT_EQ(Texel(target, 4, 4), Color::green());
+  EXPECT_EQ(Texel(target, 7, 4), Color::green());
+  EXPECT_EQ(Texel(target, 0, 4), Color::black());
+
+  const auto args = New<GraphicsBuffer>(8, 4);
+  const std::array<uint32_t, 4> both = {4, 2, 0, 0};
+  args->Write(std::as_bytes(std::span(both)));
+  draw([&](CommandBuffer& c) {
+    c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, args);
+  });
+  EXPECT_EQ(Texel(target, 7, 4), Color::green());
+  std::array<uint32_t, 8> counts = {0, 0, 0, 0, 4, 1, 0, 0};
+  args->Write(std::as_bytes(std::span(counts)));
+  draw([&](CommandBuffer& c) {
+    c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, args,
+                             16);
+  });
+  EXPECT_EQ(Texel(target, 4, 4), Color::green());
+  EXPECT_EQ(Texel(target, 7, 4), Color::black());
+
+  for (std::array<uint32_t, 8> hostile :
+       {std::array<uint32_t, 8>{0, 0, 0, 0, 4, 1, 0, 1},
+        std::array<uint32_t, 8>{0, 0, 0, 0, 1u << 31, 2, 0, 0},
+        std::array<uint32_t, 8>{0, 0, 0, 0, 4, 1, INT32_MAX, 0}}) {
+    args->Write(std::as_bytes(std::span(hostile)));
+    EXPECT_THROW(draw([&](CommandBuffer& c) {
+                   c.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0,
+                                            MeshTopology::TriangleStrip, args, 16);
+                 }),
+                 Exception);
+  }
+  const auto copy = New<GraphicsBuffer>(8, 4);
+  Drawing::CopyBuffer(args, copy);
+  std::array<uint32_t, 8> copied;
+  copy->Read(std::as_writable_bytes(std::span(copied)));
+  EXPECT_EQ(copied[7], 0u);
+  EXPECT_EQ(copied[4], 4u);
+  EXPECT_THROW(Drawing::CopyBuffer(copy, New<GraphicsBuffer>(4, 4)), ArgumentException);
+
+  CommandBuffer commands;
+  EXPECT_THROW(commands.DrawProceduralIndirect(Matrix4x4::identity(), quads, 0,
+                                               MeshTopology::Points, args, 24);
+               commands.Execute(), ArgumentOutOfRangeException);
+  EXPECT_THROW(commands.DrawProcedural(Matrix4x4::identity(), quads, 0, MeshTopology::Points,
+                                       1 << 12, 1 << 12),
+               ArgumentOutOfRangeException);
+}
+
+TEST_F(CommandsTest, InstancedMeshesTakeTheirCountsDirectlyOrCheckedFromABuffer) {
+  const Ref<Material> shifted = Custom(R"(@pass DefaultUnlit
+      @cull Off
+      @vertex
+      void main() { StandardVertex(kr_Position + vec3(float(gl_InstanceID), 0.0, 0.0)); }
+      @fragment
+      void main() { kr_Output = vec4(0.0, 1.0, 0.0, 1.0); })");
+  const Ref<Mesh> quad = Mesh::CreateQuad();
+  const auto target = New<RenderTexture>(8, 8, 0);
+  const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
+    CommandBuffer commands;
+    commands.SetRenderTarget(RenderTargetId(target));
+    commands.ClearRenderTarget(false, true, Color::black());
+    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+    record(commands);
+    commands.Execute();
+    return std::pair{Texel(target, 4, 4), Texel(target, 7, 4)};
+  };
+  using Seen = std::pair<Color, Color>;
+  EXPECT_EQ(draw([&](CommandBuffer& c) { c.DrawMeshInstancedProcedural(quad, 0, shifted, 0, 2); }),
+            Seen(Color::green(), Color::green()));
+
+  const auto args = New<GraphicsBuffer>(5, 4);
+  const auto indirect = [&](std::array<uint32_t, 5> counts) {
+    args->Write(std::as_bytes(std::span(counts)));
+    return draw([&](CommandBuffer& c) { c.DrawMeshInstancedIndirect(quad, 0, shifted, 0, args); });
+  };
+  EXPECT_EQ(indirect({6, 1, 0, 0, 0}), Seen(Color::green(), Color::black()));
+  // Only the quad's second triangle, below its diagonal.
+  indirect({3, 2, 3, 0, 0});
+  EXPECT_EQ(Texel(target, 7, 2), Color::green());
+  EXPECT_EQ(Texel(target, 5, 6), Color::black());
+  for (std::array<uint32_t, 5> hostile :
+       {std::array<uint32_t, 5>{7, 1, 0, 0, 0}, std::array<uint32_t, 5>{6, 1, UINT32_MAX, 0, 0},
+        std::array<uint32_t, 5>{6, 1, 0, 1, 0}, std::array<uint32_t, 5>{6, 1u << 30, 0, 0, 0}}) {
+    EXPECT_THROW(indirect(hostile), Exception);
+  }
+}
+
+TEST_F(CommandsTest, ATextureDrawnWithBordersKeepsThemWhileItsMiddleStretches) {
+  const auto framed = New<Texture2D>(3, 3);
+  framed->setFilterMode(FilterMode::Point);
+  framed->SetPixels(std::vector(9, Color::red()));
+  framed->SetPixel(1, 1, Color::green());
+  framed->Apply();
+  const auto target = New<RenderTexture>(16, 16, 0);
+  Drawing::SetRenderTarget(target);
+  Drawing::ClearRenderTarget(true, true, Color::black());
+  Drawing::DrawTexture({2, 2, 12, 12}, framed, {.left = 1, .right = 1, .top = 1, .bottom = 1});
+  EXPECT_EQ(Texel(target, 2, 2), Color::red());
+  EXPECT_EQ(Texel(target, 13, 8), Color::red());
+  EXPECT_EQ(Texel(target, 3, 3), Color::green());
+  EXPECT_EQ(Texel(target, 12, 12), Color::green());
+  EXPECT_EQ(Texel(target, 1, 1), Color::black());
+
+  Drawing::DrawTexture({0, 0, 16, 16}, framed,
+                       {.source = {0, 0, 1.f / 3, 1.f / 3}, .color = {1, 1, 1, 0.5f}});
+  EXPECT_THAT(Texel(target, 1, 1), LooksLike({0.5f, 0, 0}));
 }
 
 TEST_F(CommandsTest, ThePoolHoldsBackWhatACameraReleasedAndEvictsWithoutDangling) {

@@ -1,4 +1,6 @@
 #include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/rendering/lighting/render_settings.h"
+#include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
 #include "platform/engine/rendering/render_test.h"
 
@@ -35,6 +37,35 @@ TEST_F(DrawSettingsTest, AnItemWithoutTheTagsIsDrawnWithTheFallbackIfThereIsOne)
     PipelineEvents::endCameraRendering() = nullptr;
     EXPECT_THAT(At(0, 0), LooksLike(c.expected));
   }
+}
+
+TEST_F(DrawSettingsTest, TagValuesPickStateBlocksAndTheSkyFillsWhatIsLeft) {
+  camera->cullingMask = 0;
+  AddQuad(Solid(Color::red()), {-2, 0});
+  const Ref<Material> other = Solid(Color::green());
+  other->SetOverrideTag("RenderType", "Other");
+  AddQuad(other, {2, 0});
+  RenderSettings::Get().skybox = Solid(Color::blue());
+
+  const std::array values = {ShaderTagId::Named("Opaque")};
+  const std::array blocks = {
+      RenderStateBlock{.mask = RenderStateMask::Blend,
+                       .blendState = {.target = {.writeMask = ColorWriteMask::Green}}}};
+  PipelineEvents::endCameraRendering() = [&](RenderContext context, const Ref<Camera>& eye) {
+    CullingParameters parameters = CullingParameters::For(eye);
+    parameters.cullingMask = -1;
+    DrawingSettings drawing;
+    drawing.SetTag(0, ShaderTagId::Named("DefaultUnlit"));
+    context.DrawRenderers(context.Cull(parameters), drawing, FilteringSettings::all(),
+                          {ShaderTagId::Named("RenderType"), false, values, blocks});
+    context.DrawSkybox(eye);
+  };
+  Step();
+  PipelineEvents::endCameraRendering() = nullptr;
+  RenderSettings::Get().skybox = nullptr;
+  EXPECT_THAT(At(-2, 0), LooksLike(Color::black()));  // Its block writes only green.
+  EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
+  EXPECT_THAT(At(0, 3), LooksLike(Color::blue()));
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ struct VisibleSet : Object {
   /// The point and spot ones among them, for the draws to pick from.
   std::vector<LocalLight> localLights;
   std::vector<VisibleReflectionProbe> probes;
+  /// Where each light and probe goes in the per-object lists; -1 for nowhere.
+  std::vector<int> lightIndexMap;
+  std::vector<int> probeIndexMap;
 };
 
 /// Finds what cameras see, and keeps that until the frame's drawing ends. A service.
@@ -28,6 +31,8 @@ class Culling {
 
   CullingResults Cull(const CullingParameters& parameters);
   Ref<const VisibleSet> Find(CullingResults results) const;
+  /// The same, to change what was found.
+  VisibleSet& Edit(CullingResults results) const;
 
   /// Tells the renderers that came into view or left it, and forgets the frame's results.
   void EndFrame();

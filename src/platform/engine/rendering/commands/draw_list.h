@@ -77,6 +77,12 @@ class DrawList {
   /// Gives every item that material. With a tag, drops the items whose own material lacks it.
   void ReplaceMaterials(const Ref<Material>& replacement, const std::string& tag);
 
+  /// Drops the items that `drops` picks.
+  template <class Predicate>
+  void RemoveIf(Predicate drops) {
+    std::erase_if(items_, drops);
+  }
+
   /// Their queues, sort points and bounds are filled in.
   const std::vector<DrawItem>& items() const { return items_; }
   void Reserve(size_t count) { items_.reserve(count); }

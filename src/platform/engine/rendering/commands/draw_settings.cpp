@@ -27,7 +27,22 @@ bool FilteringSettings::Accepts(const DrawItem& item) const {
 
 SortingSettings SortingSettings::For(const Ref<Camera>& camera, SortingCriteria criteria) {
   const Ref<Transform> eye = camera->transform();
-  return {criteria, eye->position(), camera->orthographic ? eye->forward() : Vector3::zero()};
+  return {criteria, eye->position(), camera->orthographic ? eye->forward() : Vector3::zero(),
+          camera->worldToCameraMatrix(),
+          camera->orthographic ? DistanceMetric::Orthographic : DistanceMetric::Perspective};
+}
+
+float SortingSettings::DistanceTo(Vector3 point) const {
+  const Vector3 offset = point - cameraPosition;
+  switch (distanceMetric) {
+    case DistanceMetric::Orthographic:
+      // A camera looks down its view space's negative z.
+      return -worldToCameraMatrix.MultiplyVector(offset).z;
+    case DistanceMetric::CustomAxis:
+      return Vector3::Dot(offset, axis);
+    default:
+      return Vector3::Dot(offset, axis == Vector3::zero() ? offset : axis);
+  }
 }
 
 Ref<Material> DrawingSettings::overrideMaterial() const {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/ref.h"
+#include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/vector3.h"
 #include "platform/engine/rendering/materials/property_id.h"
 
@@ -64,12 +65,16 @@ struct FilteringSettings {
   static constexpr FilteringSettings all() { return {}; }
 
   bool Accepts(const DrawItem& item) const;
+  /// Nothing here draws motion vectors, so every item is one without them.
+  bool excludeMotionVectorObjects() const { return excludesMoving != 0; }
+  void setExcludeMotionVectorObjects(bool value) { excludesMoving = value; }
   bool operator==(const FilteringSettings&) const = default;
 
   RenderQueueRange renderQueueRange;
   int layerMask = -1;
   uint32_t renderingLayerMask = UINT32_MAX;
   SortingLayerRange sortingLayerRange;
+  uint8_t excludesMoving = 0;
 };
 
 /// Flags, the weightiest first. What they leave undecided is drawn in the order of culling.
@@ -87,18 +92,38 @@ constexpr TypeDecl DeclareType(SortingCriteria) {
   return DeclareEnum("Engine.Rendering.SortingCriteria", Module::Engine, 31);
 }
 
+/// How the distance of an item from the camera is measured.
+enum class DistanceMetric {
+  Perspective,   ///< Straight from the camera's position; along the axis if one is given.
+  Orthographic,  ///< Along the view direction of the world-to-camera matrix.
+  CustomAxis,    ///< Along the axis.
+};
+constexpr TypeDecl DeclareType(DistanceMetric) {
+  return DeclareEnum("Engine.Rendering.DistanceMetric", Module::Engine, 3);
+}
+
 struct SortingSettings {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Rendering.SortingSettings", Module::Engine);
 
   static SortingSettings For(const Ref<Camera>& camera, SortingCriteria criteria);
 
+  /// How far in front of the camera a point lies, by the metric.
+  float DistanceTo(Vector3 point) const;
   bool operator==(const SortingSettings&) const = default;
 
   SortingCriteria criteria = SortingCriteria::None;
   Vector3 cameraPosition;
   Vector3 axis;  ///< Distance is measured along it, or straight from the camera if it is zero.
+  Matrix4x4 worldToCameraMatrix;
+  DistanceMetric distanceMetric = DistanceMetric::Perspective;
 };
+
+/// What each drawn item is given besides its material. Flags; the ones left out are not set up.
+enum class PerObjectData { None = 0, Lightmaps = 1, LightData = 2, All = 3 };
+constexpr TypeDecl DeclareType(PerObjectData) {
+  return DeclareEnum("Engine.Rendering.PerObjectData", Module::Engine, 3);
+}
 
 /// An item is drawn with each pass of its shader that has one of the tags.
 struct DrawingSettings {
@@ -118,6 +143,16 @@ struct DrawingSettings {
   /// Whether items that agree in their material may be drawn together, in fewer calls.
   bool batches() const { return unbatched == 0; }
   void setBatches(bool value) { unbatched = !value; }
+  /// Lightmaps and the point and spot lights that reach an item.
+  PerObjectData perObjectData() const {
+    return PerObjectData(static_cast<int>(PerObjectData::All) & ~omitted);
+  }
+  void setPerObjectData(PerObjectData data) {
+    omitted = static_cast<uint8_t>(static_cast<int>(PerObjectData::All) & ~static_cast<int>(data));
+  }
+  bool Gives(PerObjectData data) const {
+    return (static_cast<int>(perObjectData()) & static_cast<int>(data)) != 0;
+  }
 
   bool operator==(const DrawingSettings&) const = default;
 
@@ -128,6 +163,7 @@ struct DrawingSettings {
   int fallbackMaterialId = 0;
   uint8_t unbatched = 0;    ///< So that a script's all-zero settings batch.
   int mainLightIndex = -1;  ///< Of the culling's visible lights; kept for the record.
+  uint8_t omitted = 0;      ///< The per-object data left out, so that all-zero settings give all.
 };
 
 }  // namespace kr

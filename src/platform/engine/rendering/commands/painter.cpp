@@ -64,7 +64,10 @@ void Painter::SetTarget(const Ref<RenderTexture>& color, const Ref<RenderTexture
             .depth = depth,
             .mipLevel = mipLevel,
             .view = state_.view,
-            .projection = state_.projection};
+            .projection = state_.projection,
+            .invertCulling = state_.invertCulling,
+            .depthBias = state_.depthBias,
+            .slopeDepthBias = state_.slopeDepthBias};
 }
 
 void Painter::SetMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
@@ -78,14 +81,15 @@ void Painter::SetMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
   globals.SetMatrix("kr_Projection", projection);
 }
 
-void Painter::Clear(bool clearDepth, bool clearColor, Color color, float depth) {
-  if (!clearDepth && !clearColor) return;
+void Painter::Clear(bool clearDepth, bool clearColor, Color color, float depth,
+                    std::optional<int> stencil) {
+  if (!clearDepth && !clearColor && !stencil) return;
   const PixelRect viewport = BindTarget();
   Device& device = Device::Get();
   device.SetScissor(state_.viewport ? std::optional(viewport) : std::nullopt);
   const std::array channels = {color.r, color.g, color.b, color.a};
   device.Clear(clearColor ? std::optional(channels) : std::nullopt,
-               clearDepth ? std::optional(depth) : std::nullopt);
+               clearDepth ? std::optional(depth) : std::nullopt, stencil);
 }
 
 void Painter::Draw(const DrawItem& item, const Material& material, int pass,
@@ -96,53 +100,107 @@ void Painter::Draw(const DrawItem& item, const Material& material, int pass,
   }
 }
 
-void Painter::Cover(const Ref<Texture>& source, const Ref<Material>& material, int pass) {
+void Painter::Cover(const Ref<Texture>& source, const Ref<Material>& material, int pass, Rect uv) {
   const PainterScope scope;
   SetMatrices(Matrix4x4::identity(), Matrix4x4::identity());
-  Draw({.mesh = fullScreenQuad(), .texture = source},
+  state_.invertCulling = false;
+  Draw({.mesh = fullScreenQuad(uv), .texture = source},
        material ? *material : *Material::Shared("Hidden/Blit"), pass, kIgnoreDepth);
 }
 
 void Painter::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
-                   const Ref<Material>& material, int pass) {
+                   const Ref<Material>& material, int pass, Rect uv) {
   const Ref<RenderTexture> target = RenderTexture::OrScreen(destination);
   if (source != target) {
     SetTarget(destination);
-    Cover(source, material, pass);
+    Cover(source, material, pass, uv);
     return;
   }
   // A texture cannot be read while it is drawn into.
   const Ref<RenderTexture> copy = RenderTexture::GetTemporary(target->descriptor());
   Blit(source, copy);
-  Blit(copy, destination, material, pass);
+  Blit(copy, destination, material, pass, uv);
   RenderTexture::ReleaseTemporary(copy);
 }
 
-const Ref<Mesh>& Painter::fullScreenQuad() {
-  if (!fullScreenQuad_) fullScreenQuad_ = Mesh::CreateQuad({-1, -1, 2, 2});
-  return fullScreenQuad_;
+const Ref<Mesh>& Painter::fullScreenQuad(Rect uv) {
+  constexpr Rect kWholeScreen = {-1, -1, 2, 2};
+  if (uv == kWholeTexture) {
+    if (!fullScreenQuad_) fullScreenQuad_ = Mesh::CreateQuad(kWholeScreen);
+    return fullScreenQuad_;
+  }
+  if (!partialQuad_ || partialUv_ != uv) {
+    partialQuad_ = Mesh::CreateQuad(kWholeScreen, uv);
+    partialUv_ = uv;
+  }
+  return partialQuad_;
+}
+
+void Painter::DrawProcedural(const DrawItem& item, const Material& material, int pass,
+                             MeshTopology topology, int firstVertex, int vertexCount,
+                             int instanceCount) {
+  static const GpuGeometry kNoVertices;  // Like the device, it lives as long as the process.
+  for (int each = 0; each < material.passCount(); ++each) {
+    if (pass >= 0 && each != pass) continue;
+    DrawWith(
+        item, material, each, {}, nullptr, [] { return &kNoVertices; },
+        [&](const GpuGeometry& geometry) {
+          geometry.DrawVertices(topology, firstVertex, vertexCount, instanceCount);
+        });
+  }
+}
+
+void Painter::DrawInstances(const DrawItem& item, const Material& material, int pass,
+                            int instanceCount, std::optional<std::pair<int, int>> indices) {
+  if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return;
+  const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
+  const auto [first, count] = indices.value_or(std::pair{0, run.indexCount});
+  CheckRange(first, count, static_cast<size_t>(run.indexCount));
+  if (count == 0 || instanceCount <= 0) return;
+  for (int each = 0; each < material.passCount(); ++each) {
+    if (pass >= 0 && each != pass) continue;
+    DrawWith(
+        item, material, each, {}, nullptr, [&] { return item.mesh->Resident(); },
+        [&](const GpuGeometry& geometry) {
+          geometry.Draw(run.topology, run.indexStart + first, count, instanceCount);
+        });
+  }
 }
 
 void Painter::DrawPass(const DrawItem& item, const Material& material, int pass,
                        const RenderStateBlock& overrides, const DrawLights* lights) {
   const SubMeshDescriptor run = item.mesh->GetSubMesh(item.subMesh);
   if (run.indexCount == 0) return;
+  DrawWith(
+      item, material, pass, overrides, lights, [&] { return item.mesh->Resident(); },
+      [&](const GpuGeometry& geometry) {
+        geometry.Draw(run.topology, run.indexStart, run.indexCount);
+      });
+}
+
+template <class Geometry, class Issue>
+void Painter::DrawWith(const DrawItem& item, const Material& material, int pass,
+                       const RenderStateBlock& overrides, const DrawLights* lights,
+                       Geometry geometryOf, Issue issue) {
   // Compiling may log, and a listener may then destroy anything: it must come first.
   Shader* shader = material.shader().get();
   CompiledPass* compiled = shader->Compiled(pass, material.keywords());
   if (!compiled) return;
-  const GpuGeometry* geometry = item.mesh->Resident();
+  const GpuGeometry* geometry = geometryOf();
   if (!geometry || !compiled->Bind(InputsOf(item, material, lights))) return;
 
   // After the inputs, since a render texture that is first sampled here clears itself.
   const PixelRect viewport = BindTarget();
   RenderState state = shader->definition().passes[pass].StateFor(material);
   overrides.ApplyTo(state);
+  state.raster.offsetUnits += state_.depthBias;
+  state.raster.offsetFactor += state_.slopeDepthBias;
 
   Device& device = Device::Get();
   device.SetScissor(ScissorFor(item, viewport));
-  device.SetState(state, state.raster.cullMode != CullMode::Off && Mirrors(item.matrix));
-  geometry->Draw(run.topology, run.indexStart, run.indexCount);
+  const bool mirrored = Mirrors(item.matrix) != state_.invertCulling;
+  device.SetState(state, state.raster.cullMode != CullMode::Off && mirrored);
+  issue(*geometry);
 }
 
 void Painter::Leave(const Ref<RenderTexture>& next) {

@@ -10,6 +10,7 @@
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/rendering/device/device.h"
+#include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/scene/transform.h"
 
@@ -27,24 +28,25 @@ struct SortKey {
   auto operator<=>(const SortKey&) const = default;
 };
 
-/// The painter's state from before each scope that is still open, by the scope's id.
+/// The painter's state from before each scope that is still open, by the scope's id, and the
+/// attachments of the last pass that named several.
 struct OpenScopes {
   std::map<int, Painter::State> saved;
   int lastId = 0;
+  std::vector<AttachmentDescriptor> attachments;
+  int depthIndex = -1;
 };
 
 int OpenScope() {
   constexpr size_t kMostKept = 64;  // Against a script that never disposes of its scopes.
-  auto& [saved, lastId] = Service<OpenScopes>();
+  auto& [saved, lastId, attachments, depthIndex] = Service<OpenScopes>();
   if (saved.size() == kMostKept) saved.erase(saved.begin());
   saved[++lastId] = Service<Painter>().state();
   return lastId;
 }
 
 float DistanceOf(const DrawItem& item, const SortingSettings& sorting) {
-  const Vector3 offset = *item.sortPoint - sorting.cameraPosition;
-  const float distance =
-      Vector3::Dot(offset, sorting.axis == Vector3::zero() ? offset : sorting.axis);
+  const float distance = sorting.DistanceTo(*item.sortPoint);
   return std::isnan(distance) ? 0 : distance;
 }
 
@@ -64,63 +66,74 @@ SortKey KeyOf(const DrawItem& item, const SortingSettings& sorting) {
 }
 
 /// Draws items with those of their passes that the settings ask for, each with the point and spot
-/// lights that reach it.
+/// lights that reach it, and with the state block that its tag picks, if any.
 class ItemDrawer {
  public:
-  ItemDrawer(const DrawingSettings& drawing, const RenderStateBlock& overrides,
+  ItemDrawer(const DrawingSettings& drawing, const TaggedStateBlocks& blocks,
              std::span<const LocalLight> lights)
       : drawing_(drawing),
-        overrides_(overrides),
+        blocks_(blocks),
         overrideMaterial_(drawing.overrideMaterial()),
         fallbackMaterial_(drawing.fallbackMaterial()),
-        lights_(lights) {}
+        lights_(drawing.Gives(PerObjectData::LightData) ? lights : std::span<const LocalLight>()) {}
 
-  void Draw(const DrawItem& item) {
+  void Draw(const DrawItem& given) {
+    const DrawItem& item = WithoutOmitted(given);
     const Material& material = *item.material;
     itemLights_.reset();
     bool tagged = false;
     for (int pass = 0; pass < material.passCount(); ++pass) {
       const ShaderTagId tag = {material.shader()->definition().passes[pass].tag.value};
       if (std::ranges::find(drawing_.tags, tag) == drawing_.tags.end()) continue;
+      const RenderStateBlock& overrides = blocks_.For(material, tag);
       if (overrideMaterial_)
-        return DrawAlone(item, *overrideMaterial_, drawing_.overrideMaterialPass);
+        return DrawAlone(item, *overrideMaterial_, drawing_.overrideMaterialPass, overrides);
 
       tagged = true;
-      if (drawing_.batches() && overrides_.mask == RenderStateMask::Nothing &&
+      if (drawing_.batches() && overrides.mask == RenderStateMask::Nothing &&
           DrawBatcher::Accepts(item)) {
         batcher_.Add(item);
       } else {
-        DrawAlone(item, material, pass);
+        DrawAlone(item, material, pass, overrides);
       }
     }
-    if (!tagged && fallbackMaterial_) DrawAlone(item, *fallbackMaterial_, 0);
+    if (!tagged && fallbackMaterial_) DrawAlone(item, *fallbackMaterial_, 0, blocks_.fallback);
   }
 
   void Finish() { batcher_.Flush(); }
 
  private:
-  void DrawAlone(const DrawItem& item, const Material& material, int pass) {
+  /// The item, or a copy of it without what the settings leave out.
+  const DrawItem& WithoutOmitted(const DrawItem& item) {
+    if (item.lightmapIndex < 0 || drawing_.Gives(PerObjectData::Lightmaps)) return item;
+    unlit_ = item;
+    unlit_.lightmapIndex = -1;
+    return unlit_;
+  }
+
+  void DrawAlone(const DrawItem& item, const Material& material, int pass,
+                 const RenderStateBlock& overrides) {
     batcher_.Flush();
     if (!itemLights_ && !lights_.empty()) {
       itemLights_ = DrawLights::Pick(lights_, item.worldBounds, item.layer);
     }
-    Service<Painter>().Draw(item, material, pass, overrides_,
-                            itemLights_ ? &*itemLights_ : nullptr);
+    Service<Painter>().Draw(item, material, pass, overrides, itemLights_ ? &*itemLights_ : nullptr);
   }
 
   const DrawingSettings& drawing_;
-  const RenderStateBlock& overrides_;
+  const TaggedStateBlocks& blocks_;
   Ref<Material> overrideMaterial_;
   Ref<Material> fallbackMaterial_;
   std::span<const LocalLight> lights_;
   std::optional<DrawLights> itemLights_;  ///< Picked once an item is drawn on its own.
+  DrawItem unlit_;
   DrawBatcher batcher_;
 };
 
 template <class Filter>
 void DrawSorted(const DrawList& draws, std::span<const LocalLight> lights,
                 const DrawingSettings& drawing, const Filter& accepts,
-                const RenderStateBlock& overrides) {
+                const TaggedStateBlocks& overrides) {
   std::vector<SortKey> order;
   order.reserve(draws.items().size());
   for (const DrawItem& item : draws.items()) {
@@ -134,6 +147,17 @@ void DrawSorted(const DrawList& draws, std::span<const LocalLight> lights,
 }
 
 }  // namespace
+
+const RenderStateBlock& TaggedStateBlocks::For(const Material& material,
+                                               ShaderTagId passTag) const {
+  if (values.empty()) return fallback;
+  const ShaderTagId value =
+      isPassTag ? passTag : ShaderTagId::Named(material.GetTag(std::string(name.name().text())));
+  const auto found = std::ranges::find(values, value);
+  return found == values.end() || found - values.begin() >= std::ssize(blocks)
+             ? fallback
+             : blocks[found - values.begin()];
+}
 
 void ScopedRenderPass::Dispose() {
   auto& saved = Service<OpenScopes>().saved;
@@ -156,9 +180,15 @@ CullingResults RenderContext::Cull(const CullingParameters& parameters) const {
 void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings& drawing,
                                   const FilteringSettings& filtering,
                                   const RenderStateBlock& overrides) const {
+  DrawRenderers(results, drawing, filtering, TaggedStateBlocks{.fallback = overrides});
+}
+
+void RenderContext::DrawRenderers(CullingResults results, const DrawingSettings& drawing,
+                                  const FilteringSettings& filtering,
+                                  const TaggedStateBlocks& blocks) const {
   const auto accepts = [&](const DrawItem& item) { return filtering.Accepts(item); };
   const Ref<const VisibleSet> visible = Service<Culling>().Find(results);
-  DrawSorted(visible->draws, visible->localLights, drawing, accepts, overrides);
+  DrawSorted(visible->draws, visible->localLights, drawing, accepts, blocks);
 }
 
 void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) const {
@@ -168,10 +198,15 @@ void RenderContext::DrawShadowCasters(const ShadowDrawingSettings& settings) con
            settings.splitData.Contains(*item.sortPoint);
   };
   DrawSorted(Service<Culling>().Find(settings.cullingResults)->draws, {},
-             {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, {});
+             {.tags = {ShaderTagId::Named("DepthOnly")}}, accepts, TaggedStateBlocks());
 }
 
 void RenderContext::ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) const {
+  buffer->Execute();
+}
+
+void RenderContext::ExecuteCommandBufferAsync(const Ref<CommandBuffer>& buffer,
+                                              ComputeQueueType /*queue*/) const {
   buffer->Execute();
 }
 
@@ -189,8 +224,58 @@ ScopedRenderPass RenderContext::BeginRenderPass(const AttachmentDescriptor& colo
   return scope;
 }
 
+ScopedRenderPass RenderContext::BeginRenderPass(int width, int height, int samples,
+                                                std::span<const AttachmentDescriptor> attachments,
+                                                int depthIndex) const {
+  if (width <= 0 || height <= 0 || samples <= 0) {
+    throw ArgumentOutOfRangeException("A pass needs a size and at least one sample.");
+  }
+  if (depthIndex != -1) CheckIndex(depthIndex, attachments.size());
+  const auto color = std::ranges::find_if(attachments, [&](const AttachmentDescriptor& each) {
+    return &each - attachments.data() != depthIndex;
+  });
+  if (color == attachments.end()) throw ArgumentException("A pass needs a colour attachment.");
+
+  auto& scopes = Service<OpenScopes>();
+  scopes.attachments.assign(attachments.begin(), attachments.end());
+  scopes.depthIndex = depthIndex;
+  return BeginRenderPass(*color, depthIndex < 0 ? AttachmentDescriptor() : attachments[depthIndex]);
+}
+
 ScopedSubPass RenderContext::BeginSubPass() const {
   return {OpenScope()};
+}
+
+ScopedSubPass RenderContext::BeginSubPass(std::span<const int> colors,
+                                          bool /*isDepthReadOnly*/) const {
+  const auto& scopes = Service<OpenScopes>();
+  if (colors.empty()) throw ArgumentException("A sub-pass needs a colour attachment.");
+  const AttachmentDescriptor& color =
+      scopes.attachments[CheckIndex(colors[0], scopes.attachments.size())];
+  const RenderTargetId depth =
+      scopes.depthIndex < 0 ? RenderTargetId() : scopes.attachments[scopes.depthIndex].target;
+  const ScopedSubPass scope = {OpenScope()};
+  RenderTargetBinding{color.target, depth}.Bind();
+  return scope;
+}
+
+void RenderContext::EndRenderPass() const {
+  const auto& saved = Service<OpenScopes>().saved;
+  if (!saved.empty()) ScopedRenderPass{saved.rbegin()->first}.Dispose();
+}
+
+void RenderContext::DrawSkybox(const Ref<Camera>& camera) const {
+  if (!camera) ThrowArgumentNull("camera");
+  const Ref<Material> sky = RenderSettings::Get().skybox;
+  if (!sky) return;
+  // A quad on the far plane, where only what nothing was drawn over passes the depth test.
+  constexpr RenderStateBlock kBehindEverything = {
+      .mask = RenderStateMask::Depth,
+      .depthState = {.writes = 0, .compareFunction = CompareFunction::LessEqual}};
+  const PainterScope painter;
+  painter->SetMatrices(Matrix4x4::identity(), Matrix4x4::identity());
+  painter->Draw({.mesh = painter->fullScreenQuad(), .matrix = Matrix4x4::Translate({0, 0, 1})},
+                *sky, -1, kBehindEverything);
 }
 
 }  // namespace kr

@@ -8,6 +8,7 @@
 namespace kr {
 
 class CommandBuffer;
+class Material;
 
 /// One half of the target of a scoped render pass.
 struct AttachmentDescriptor {
@@ -62,6 +63,30 @@ struct ScopedSubPass {
   int scopeId = 0;
 };
 
+/// State blocks picked by a tag: the material's value of the tag `name`, or each pass's own tag.
+/// An item whose value is not among `values` gets `fallback`.
+struct TaggedStateBlocks {
+  const RenderStateBlock& For(const Material& material, ShaderTagId passTag) const;
+
+  ShaderTagId name;
+  bool isPassTag = false;
+  std::span<const ShaderTagId> values;
+  std::span<const RenderStateBlock> blocks;  ///< One for each value.
+  RenderStateBlock fallback;
+};
+
+/// Which of the device's queues a command buffer is meant for. This device has one.
+enum class ComputeQueueType { Default, Background, Urgent };
+constexpr TypeDecl DeclareType(ComputeQueueType) {
+  return DeclareEnum("Engine.Rendering.ComputeQueueType", Module::Engine, 3);
+}
+
+/// Which of the editor's gizmos are drawn, before or after the effects.
+enum class GizmoSubset { PreImageEffects, PostImageEffects };
+constexpr TypeDecl DeclareType(GizmoSubset) {
+  return DeclareEnum("Engine.Rendering.GizmoSubset", Module::Engine, 3);
+}
+
 /// What passes and the pipeline's listeners draw through. Everything is issued at once, in the
 /// order of the calls.
 struct RenderContext {
@@ -75,17 +100,38 @@ struct RenderContext {
   void DrawRenderers(CullingResults results, const DrawingSettings& drawing,
                      const FilteringSettings& filtering,
                      const RenderStateBlock& overrides = {}) const;
+  void DrawRenderers(CullingResults results, const DrawingSettings& drawing,
+                     const FilteringSettings& filtering, const TaggedStateBlocks& blocks) const;
   /// Draws the opaque items' passes with the tag "DepthOnly" into the current target.
   void DrawShadowCasters(const ShadowDrawingSettings& settings) const;
+  /// The render settings' sky material, behind everything that was drawn; nothing without one.
+  void DrawSkybox(const Ref<Camera>& camera) const;
+  // Gizmos and wireframes belong to the editor, which a player lacks: these draw nothing.
+  void DrawGizmos(const Ref<Camera>& /*camera*/, GizmoSubset /*subset*/) const {}
+  void DrawWireOverlay(const Ref<Camera>& /*camera*/) const {}
 
   /// The buffer keeps its commands.
   void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) const;
+  /// On the one queue there is, so at once.
+  void ExecuteCommandBufferAsync(const Ref<CommandBuffer>& buffer, ComputeQueueType queue) const;
   /// Lets the device start on what has been issued.
   void Submit() const;
 
   ScopedRenderPass BeginRenderPass(const AttachmentDescriptor& color,
                                    const AttachmentDescriptor& depth) const;
+  /// A pass over several attachments, of which `depthIndex` is the depth one (-1 for none). Its
+  /// sub-passes pick their colour attachment; it starts with the first. The size and the sample
+  /// count are those of the textures.
+  ScopedRenderPass BeginRenderPass(int width, int height, int samples,
+                                   std::span<const AttachmentDescriptor> attachments,
+                                   int depthIndex) const;
   ScopedSubPass BeginSubPass() const;
+  /// Draws into the first of these attachments of the pass: this device has one colour target.
+  /// Reading attachments as inputs needs nothing, since each is a texture that can be sampled.
+  ScopedSubPass BeginSubPass(std::span<const int> colors, bool isDepthReadOnly = false) const;
+  /// Ends the innermost pass or sub-pass that is still open.
+  void EndRenderPass() const;
+  void EndSubPass() const { EndRenderPass(); }
 
   bool operator==(const RenderContext&) const = default;
 

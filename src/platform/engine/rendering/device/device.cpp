@@ -49,6 +49,8 @@ void Apply(const TargetBlendState& blend) {
 }
 
 void Apply(const RasterState& raster) {
+  static const bool canClamp = gl::HasExtension("GL_EXT_depth_clamp");
+  if (canClamp) Switch(GL_DEPTH_CLAMP_EXT, !raster.depthClip());
   Switch(GL_CULL_FACE, raster.cullMode != CullMode::Off);
   glCullFace(raster.cullMode == CullMode::Front ? GL_FRONT : GL_BACK);
   Switch(GL_POLYGON_OFFSET_FILL, raster.offsetFactor != 0 || raster.offsetUnits != 0);
@@ -74,6 +76,20 @@ void Apply(const StencilState& stencil, int reference) {
 
 void Attach(GLenum framebuffer, GLenum attachment, GLuint texture, int level = 0) {
   glFramebufferTexture2D(framebuffer, attachment, GL_TEXTURE_2D, texture, level);
+}
+
+void AttachLayer(GLenum framebuffer, const GpuTexture& texture, int layer, int level) {
+  switch (texture.shape().dimension) {
+    case TextureDimension::Cube:
+      glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0,
+                             GL_TEXTURE_CUBE_MAP_POSITIVE_X + layer, texture.name(), level);
+      break;
+    case TextureDimension::Volume:
+      glFramebufferTextureLayer(framebuffer, GL_COLOR_ATTACHMENT0, texture.name(), level, layer);
+      break;
+    default:
+      Attach(framebuffer, GL_COLOR_ATTACHMENT0, texture.name(), level);
+  }
 }
 
 }  // namespace
@@ -147,10 +163,16 @@ void Device::SetState(const RenderState& state, bool mirrored) {
   mirrored_ = mirrored;
 }
 
-void Device::Clear(const std::optional<std::array<float, 4>>& color, std::optional<float> depth) {
+void Device::Clear(const std::optional<std::array<float, 4>>& color, std::optional<float> depth,
+                   std::optional<int> stencil) {
   SetState({}, mirrored_);  // The write masks hold for clearing too.
   if (color && color_) glClearBufferfv(GL_COLOR, 0, color->data());
-  if (depth && depth_) glClearBufferfi(GL_DEPTH_STENCIL, 0, *depth, 0);
+  if (!depth_) return;
+  if (depth) {
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, *depth, stencil.value_or(0));
+  } else if (stencil) {
+    glClearBufferiv(GL_STENCIL, 0, &*stencil);
+  }
 }
 
 void Device::CopyDepth(const GpuTexture& from, const GpuTexture& to) {
@@ -165,6 +187,23 @@ void Device::CopyDepth(const GpuTexture& from, const GpuTexture& to) {
   const int height = to.shape().height;
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glDeleteFramebuffers(1, &source);
+}
+
+void Device::CopyColor(const GpuTexture& from, int fromLayer, int fromLevel, const PixelRect& area,
+                       const GpuTexture& to, int toLayer, int toLevel, int toX, int toY) {
+  // The draw framebuffer is ours: drop its colour attachment so that it can take `to`.
+  SetTarget(nullptr, nullptr);
+  SetScissor(std::nullopt);
+  AttachLayer(GL_DRAW_FRAMEBUFFER, to, toLayer, toLevel);
+
+  GLuint source = 0;
+  glGenFramebuffers(1, &source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  AttachLayer(GL_READ_FRAMEBUFFER, from, fromLayer, fromLevel);
+  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, toX, toY,
+                    toX + area.width, toY + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glDeleteFramebuffers(1, &source);
+  Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, 0);
 }
 
 void Device::Flush() {

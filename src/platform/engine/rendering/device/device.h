@@ -33,10 +33,16 @@ class Device {
   /// `mirrored` says that the draw's matrices turn clockwise triangles the other way.
   void SetState(const RenderState& state, bool mirrored);
 
-  /// Clears inside the scissor. Clearing depth also zeroes the stencil.
-  void Clear(const std::optional<std::array<float, 4>>& color, std::optional<float> depth);
+  /// Clears inside the scissor. Clearing depth also sets the stencil, to 0 unless one is given.
+  void Clear(const std::optional<std::array<float, 4>>& color, std::optional<float> depth,
+             std::optional<int> stencil = std::nullopt);
   /// Copies between depth textures of one size. Leaves `to` as the only target.
   void CopyDepth(const GpuTexture& from, const GpuTexture& to);
+  /// Copies texels between colour textures, converting their formats. A layer is a slice of a
+  /// volume or a face of a cube. The caller checks that both areas lie inside their levels.
+  /// Leaves the colour target unset.
+  void CopyColor(const GpuTexture& from, int fromLayer, int fromLevel, const PixelRect& area,
+                 const GpuTexture& to, int toLayer, int toLevel, int toX, int toY);
 
   void Flush();
   /// Waits until everything issued has been drawn.

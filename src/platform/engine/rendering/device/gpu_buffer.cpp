@@ -43,6 +43,13 @@ void GpuBuffer::CopyFrom(const GpuBuffer& source) {
   glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0, size_);
 }
 
+void GpuBuffer::CopyInto(const GpuBuffer& source) {
+  if (source.size_ == 0) return;
+  glBindBuffer(GL_COPY_READ_BUFFER, source.name_);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
+  glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0, source.size_);
+}
+
 void GpuBuffer::BindAsStorage(int binding) const {
   glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, name_);
 }

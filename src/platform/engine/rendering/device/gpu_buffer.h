@@ -23,6 +23,8 @@ class GpuBuffer {
   void Read(size_t offset, std::span<std::byte> bytes) const;
   /// Takes the size and contents of `source` without waiting for the device.
   void CopyFrom(const GpuBuffer& source);
+  /// Copies all of `source` to the start of this one, which keeps its size.
+  void CopyInto(const GpuBuffer& source);
 
   void BindAsStorage(int binding) const;
 

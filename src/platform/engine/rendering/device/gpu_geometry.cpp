@@ -11,6 +11,11 @@ size_t Aligned(size_t size) {
   return (size + 3) / 4 * 4;
 }
 
+GLenum ModeOf(MeshTopology topology) {
+  return gl::Translate(topology,
+                       {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_LINES, GL_LINE_STRIP, GL_POINTS});
+}
+
 }  // namespace
 
 GpuGeometry::GpuGeometry() {
@@ -49,12 +54,18 @@ void GpuGeometry::Upload(std::span<const Channel, kVertexAttributeCount> channel
   }
 }
 
-void GpuGeometry::Draw(MeshTopology topology, int firstIndex, int indexCount) const {
+void GpuGeometry::Draw(MeshTopology topology, int firstIndex, int indexCount,
+                       int instanceCount) const {
   Device::Get().BindLayout(layout_);
-  const GLenum mode = gl::Translate(
-      topology, {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_LINES, GL_LINE_STRIP, GL_POINTS});
-  glDrawElements(mode, indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  glDrawElementsInstanced(ModeOf(topology), indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
+                          instanceCount);
+}
+
+void GpuGeometry::DrawVertices(MeshTopology topology, int firstVertex, int vertexCount,
+                               int instanceCount) const {
+  Device::Get().BindLayout(layout_);
+  glDrawArraysInstanced(ModeOf(topology), firstVertex, vertexCount, instanceCount);
 }
 
 }  // namespace kr

@@ -25,7 +25,10 @@ class GpuGeometry {
 
   void Upload(std::span<const Channel, kVertexAttributeCount> channels,
               std::span<const uint32_t> indices);
-  void Draw(MeshTopology topology, int firstIndex, int indexCount) const;
+  void Draw(MeshTopology topology, int firstIndex, int indexCount, int instanceCount = 1) const;
+  /// Vertices without indices; a geometry with nothing uploaded lets the vertex stage make them.
+  void DrawVertices(MeshTopology topology, int firstVertex, int vertexCount,
+                    int instanceCount) const;
 
  private:
   GpuBuffer vertices_;

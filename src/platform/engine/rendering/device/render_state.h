@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/checks.h"
 #include "base/type_decl.h"
 
 // The fixed-function state of a draw. Materials store the enumerators' numbers as floats, so the
@@ -85,12 +86,32 @@ struct TargetBlendState {
   bool operator==(const TargetBlendState&) const = default;
 };
 
-/// Blending for a whole draw, which has one colour target.
+/// Blending for a whole draw. This device draws into one colour target, so only the first
+/// target's state and the write mask act; the others are kept for the record.
 struct BlendState {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Rendering.BlendState", Module::Engine);
+  static constexpr int kTargets = 8;
+
+  /// Throws outside 0 to `kTargets` - 1.
+  TargetBlendState GetTarget(int index) const {
+    const size_t at = CheckIndex(index, kTargets);
+    return at == 0 ? target : others[at - 1];
+  }
+  void SetTarget(int index, const TargetBlendState& state) {
+    const size_t at = CheckIndex(index, kTargets);
+    (at == 0 ? target : others[at - 1]) = state;
+  }
+  /// Alpha becomes coverage only when drawing multi-sampled, which this device never does.
+  bool alphaToMask() const { return alphaToCoverage != 0; }
+  void setAlphaToMask(bool value) { alphaToCoverage = value; }
+  bool separateTargetBlendStates() const { return separateTargets != 0; }
+  void setSeparateTargetBlendStates(bool value) { separateTargets = value; }
 
   TargetBlendState target;
+  TargetBlendState others[kTargets - 1];
+  uint8_t alphaToCoverage = 0;
+  uint8_t separateTargets = 0;
 
   bool operator==(const BlendState&) const = default;
 };
@@ -99,9 +120,15 @@ struct RasterState {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Rendering.RasterState", Module::Engine);
 
+  /// Whether depths beyond the near and far planes are cut off rather than held at them. Where
+  /// the driver cannot hold them, they are always cut off.
+  bool depthClip() const { return depthClamps == 0; }
+  void setDepthClip(bool clips) { depthClamps = !clips; }
+
   CullMode cullMode = CullMode::Back;
   float offsetFactor = 0;
   float offsetUnits = 0;
+  uint8_t depthClamps = 0;  ///< So that a script's all-zero state clips.
 
   bool operator==(const RasterState&) const = default;
 };
