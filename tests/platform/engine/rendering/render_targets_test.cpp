@@ -236,5 +236,37 @@ TEST_F(RenderTargetsTest, SettingOneMatrixKeepsTheOtherAsItIsWhenTheBufferRuns) 
   }
 }
 
+TEST_F(RenderTargetsTest, AResolveCopiesIntoItsTargetAndLeavesWhatIsDrawnInto) {
+  const Ref<RenderTexture> source = Filled(kRed);
+  const Ref<RenderTexture> target = Filled(Color::blue());
+  const Ref<RenderTexture> drawnInto = Filled(Color::green());
+  source->ResolveAntiAliasedSurface(target);
+  EXPECT_EQ(RenderTexture::active(), drawnInto);
+  EXPECT_EQ(Texel(target, 5, 5), kRed);
+  source->ResolveAntiAliasedSurface();
+  EXPECT_EQ(Texel(source, 5, 5), kRed);
+}
+
+TEST_F(RenderTargetsTest, SettingsThatTheDeviceCannotHonourAreRefusedAndLeaveAllAsItWas) {
+  const auto texture = New<RenderTexture>(8, 8, 24);
+  EXPECT_TRUE(texture->Create());
+  EXPECT_TRUE(RenderTexture::SupportsStencil(texture));
+  EXPECT_FALSE(RenderTexture::SupportsStencil(New<RenderTexture>(8, 8, 0)));
+  texture->setAntiAliasing(4);
+  EXPECT_EQ(texture->antiAliasing(), 4);
+  EXPECT_FALSE(texture->IsCreated()) << "a new descriptor drops the storage";
+
+  texture->setGraphicsFormat(PixelFormat::RFloat);
+  EXPECT_EQ(texture->format(), RenderTextureFormat::RFloat);
+  EXPECT_EQ(texture->pixelFormat(), PixelFormat::RFloat);
+  const RenderTextureDescriptor before = texture->descriptor();
+  EXPECT_THROW(texture->setGraphicsFormat(PixelFormat::RGB8), ArgumentException);
+  EXPECT_THROW(texture->setAntiAliasing(3), ArgumentException);
+  EXPECT_THROW(texture->setDimension(TextureDimension::Volume), NotSupportedException);
+  EXPECT_THROW(texture->setVolumeDepth(4), NotSupportedException);
+  EXPECT_EQ(texture->descriptor(), before);
+  EXPECT_TRUE(texture->isPowerOfTwo());
+}
+
 }  // namespace
 }  // namespace kr

@@ -16,14 +16,12 @@ class StoredTexture : public Texture {
   PixelImage& image() { return image_; }
   const PixelImage& image() const { return image_; }
 
-  /// Makes later draws show the texels' changes.
-  void Apply() {
-    changed_ = true;
-    IncrementUpdateCount();
-  }
+  /// Makes later draws show the texels' changes. The device always makes the smaller levels from
+  /// the full size, so `updateMipmaps` cannot leave them as they were. Once a texture is made
+  /// unreadable, scripts can no longer reach its texels.
+  void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
 
-  /// Levels of detail on the device, the full size included.
-  int mipmapCount() const;
+  bool isReadable() const override { return readable_; }
   /// A copy of the texels as they are kept, in the texture's format.
   std::vector<uint8_t> GetRawTextureData() const;
 
@@ -34,6 +32,13 @@ class StoredTexture : public Texture {
   static void ReflectTexels(MemberTable& members);
 
   void setMipmaps(bool mipmaps) { mipmaps_ = mipmaps; }
+
+  /// The texels, for members that scripts call: throws once the texture is unreadable.
+  PixelImage& texels();
+  const PixelImage& texels() const;
+  /// Throws unless `level` is one of the texture's levels. Only the full size is kept in memory;
+  /// the smaller levels are made on the device, so they are not `writable`.
+  void CheckLevel(int level, bool writable = false) const;
 
   std::vector<Color> ReadColors(int first, int count) const;
   /// Throws unless there are exactly `count` colours.
@@ -46,6 +51,7 @@ class StoredTexture : public Texture {
   TextureDimension dimension_;
   bool mipmaps_;
   bool changed_ = true;
+  bool readable_ = true;
 };
 
 }  // namespace kr
