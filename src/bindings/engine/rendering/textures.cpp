@@ -186,17 +186,33 @@ void Describe(Wrap<Texture2D>& w) {
                               bool makeNoLongerReadable) {
     return self.PackTextures(Listed(textures), padding, largestSize, makeNoLongerReadable);
   });
+  w.Static("GenerateAtlas",
+           [](const Array<Vector2>& sizes, int padding, int side, const ListRef<Rect>& results) {
+             if (!results) ThrowArgumentNull("results");
+             const std::optional<std::vector<Rect>> places =
+                 T::GenerateAtlas(ElementsOf(sizes), padding, side);
+             results->Clear();
+             for (const Rect& place : places.value_or(std::vector<Rect>())) results->Add(place);
+             return places.has_value();
+           });
   w.Method<&T::Compress>("Compress");
+  w.Method<&T::ClearMinimumMipmapLevel>("ClearMinimumMipmapLevel");
   w.Method<&T::ClearRequestedMipmapLevel>("ClearRequestedMipmapLevel");
   w.Method<&T::IsRequestedMipmapLevelLoaded>("IsRequestedMipmapLevelLoaded");
   w.Property<&T::whiteTexture>("whiteTexture");
   w.Property<&T::blackTexture>("blackTexture");
   w.Property<&T::grayTexture>("grayTexture");
   w.Property<&T::normalTexture>("normalTexture");
+  w.Property<&T::redTexture>("redTexture");
+  w.Property("linearGrayTexture", [] { return T::grayTexture(); });
   w.Property<&T::isLinear>("isDataLinear");
   w.Property<&T::alphaIsTransparency, &T::setAlphaIsTransparency>("alphaIsTransparency");
   w.Property<&T::requestedMipmapLevel, &T::setRequestedMipmapLevel>("requestedMipmapLevel");
   w.Property<&T::loadedMipmapLevel>("loadedMipmapLevel");
+  w.Property<&T::minimumMipmapLevel, &T::setMinimumMipmapLevel>("minimumMipmapLevel");
+  w.Property("loadingMipmapLevel", [](T&) { return 0; });
+  w.Property("calculatedMipmapLevel", [](T&) { return 0; });
+  w.Property("streamingMipmapsPriority", [](T&) { return 0; });
   w.Property("streamingMipmaps", [](T&) { return false; });
   w.Property("desiredMipmapLevel", [](T&) { return -1; });
 }
@@ -214,6 +230,12 @@ void Describe(Wrap<Texture3D>& w) {
     return self.GetPixelBilinear(u, v, depth);
   });
   w.Method<&T::GetPixelBilinear>("GetPixelBilinear");
+  w.Method("SetPixelData", [](T& self, const Array<uint8_t>& bytes, int level) {
+    self.SetPixelData(ElementsOf(bytes), level, 0);
+  });
+  w.Method("SetPixelData", [](T& self, const Array<uint8_t>& bytes, int level, int start) {
+    self.SetPixelData(ElementsOf(bytes), level, start);
+  });
   DescribeVolumeTexels(w);
   DescribeApply(w);
   w.Property<&T::depth>("depth");
@@ -241,6 +263,13 @@ void Describe(Wrap<CubeMap>& w) {
   w.Method("SetPixels", [](T& self, const Array<Color>& colors, CubeFace face, int level) {
     self.SetPixels(ElementsOf(colors), face, level);
   });
+  w.Method("SetPixelData", [](T& self, const Array<uint8_t>& bytes, int level, CubeFace face) {
+    self.SetPixelData(ElementsOf(bytes), level, face, 0);
+  });
+  w.Method("SetPixelData",
+           [](T& self, const Array<uint8_t>& bytes, int level, CubeFace face, int start) {
+             self.SetPixelData(ElementsOf(bytes), level, face, start);
+           });
   w.Method("SmoothEdges", [](T& self) { self.SmoothEdges(); });
   w.Method<&T::SmoothEdges>("SmoothEdges");
   DescribeApply(w);
@@ -287,6 +316,12 @@ void DescribeTemporaries(Wrap<RenderTexture>& w) {
   w.Static("GetTemporary", [](int width, int height, int depthBits, PixelFormat format) {
     return RenderTexture::GetTemporary(width, height, depthBits, RenderTextureFormatOf(format));
   });
+  w.Static<Overload<int, int, int, RenderTextureFormat, RenderTextureReadWrite, int>(
+      &RenderTexture::GetTemporary)>("GetTemporary");
+  w.Static("GetTemporary", [](int width, int height, int depthBits, RenderTextureFormat format,
+                              RenderTextureReadWrite colors) {
+    return RenderTexture::GetTemporary(width, height, depthBits, format, colors, 1);
+  });
   w.Static<&RenderTexture::ReleaseTemporary>("ReleaseTemporary");
 }
 
@@ -318,6 +353,12 @@ void Describe(Wrap<RenderTexture>& w) {
   w.Constructor([](int width, int height, int depthBits, PixelFormat format) {
     return New<T>(width, height, depthBits, RenderTextureFormatOf(format));
   });
+  w.Constructor([](int width, int height, int depthBits, RenderTextureFormat format,
+                   RenderTextureReadWrite colors) {
+    RenderTextureDescriptor descriptor{width, height, depthBits, format};
+    descriptor.setSrgb(colors == RenderTextureReadWrite::sRGB);
+    return New<T>(descriptor);
+  });
   w.Constructor([](const Ref<T>& other) {
     if (!other) ThrowArgumentNull("textureToCopy");
     return New<T>(other->descriptor());
@@ -330,6 +371,8 @@ void Describe(Wrap<RenderTexture>& w) {
   w.Method<&T::ReleaseStorage>("ReleaseStorage");
   w.Method<&T::ReleaseStorage>("Release");
   w.Method<&T::GenerateMipmaps>("GenerateMipmaps");
+  w.Method<&T::SetGlobalShaderProperty>("SetGlobalShaderProperty");
+  w.Method<&T::MarkRestoreExpected>("MarkRestoreExpected");
   w.Method("DiscardContents", [](T& self) { self.DiscardContents(); });
   w.Method<&T::DiscardContents>("DiscardContents");
   w.Method("ResolveAntiAliasedSurface", [](T& self) { self.ResolveAntiAliasedSurface(); });

@@ -12,7 +12,7 @@ namespace {
 void Describe(Wrap<Font>& w) {
   w.Constructor<>();
   w.Constructor([](const String& name) {
-    return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), Font().fontSize);
+    return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), Font::kDefaultSize);
   });
   w.Static<&Font::Default>("Default");
   w.Static<&Font::FromBytes>("FromBytes");

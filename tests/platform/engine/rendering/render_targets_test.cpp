@@ -2,6 +2,7 @@
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/render_test.h"
 
 namespace kr {
@@ -266,6 +267,17 @@ TEST_F(RenderTargetsTest, SettingsThatTheDeviceCannotHonourAreRefusedAndLeaveAll
   EXPECT_THROW(texture->setVolumeDepth(4), NotSupportedException);
   EXPECT_EQ(texture->descriptor(), before);
   EXPECT_TRUE(texture->isPowerOfTwo());
+  EXPECT_THROW(RenderTexture::GetTemporary(8, 8, 0, RenderTextureFormat::Default,
+                                           RenderTextureReadWrite::sRGB, 3),
+               ArgumentException);
+  const Ref<RenderTexture> temporary = RenderTexture::GetTemporary(
+      8, 8, 0, RenderTextureFormat::Default, RenderTextureReadWrite::sRGB, 2);
+  EXPECT_TRUE(temporary->sRGB());
+  EXPECT_EQ(temporary->antiAliasing(), 2);
+  RenderTexture::ReleaseTemporary(temporary);
+
+  texture->SetGlobalShaderProperty("_Shared");
+  EXPECT_EQ(Shader::globals().GetTexture("_Shared"), texture);
 }
 
 }  // namespace

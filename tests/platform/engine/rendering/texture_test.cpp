@@ -141,6 +141,14 @@ TEST_F(TextureTest, PackedTexturesLieApartAtTheirPlaces) {
   EXPECT_LE(std::max(atlas->width(), atlas->height()), 4);
   EXPECT_EQ(shrunk[0].width * atlas->width(), 2) << "halved to fit";
   EXPECT_THAT(atlas->GetPixel(0, 0), LooksLike(Color::red()));
+
+  const Vector2 sizes[] = {{3, 3}, {2, 2.5f}, {4, 1}};
+  const std::optional<std::vector<Rect>> fitted = Texture2D::GenerateAtlas(sizes, 1, 8);
+  ASSERT_TRUE(fitted);
+  EXPECT_THAT(*fitted, ElementsAre(Rect(0, 0, 3, 3), Rect(4, 0, 2, 3), Rect(0, 4, 4, 1)));
+  EXPECT_FALSE(Texture2D::GenerateAtlas(sizes, 1, 4));
+  const Vector2 negative[] = {{-1, 2}};
+  EXPECT_THROW(Texture2D::GenerateAtlas(negative, 0, 8), ArgumentException);
 }
 
 TEST_F(TextureTest, SmoothedCubeEdgesMeetAtTheMeanOfBothFaces) {
@@ -159,6 +167,12 @@ TEST_F(TextureTest, SmoothedCubeEdgesMeetAtTheMeanOfBothFaces) {
               LooksLike(Color::Lerp(Color::red(), Color::black(), 0.25f)));
   EXPECT_THAT(cube->GetPixel(CubeFace::PositiveX, 2, 3), LooksLike(Color::red())) << "inside";
   EXPECT_THROW(cube->GetPixels(static_cast<CubeFace>(6)), IndexOutOfRangeException);
+
+  const auto small = New<CubeMap>(1, PixelFormat::R8);
+  const uint8_t bytes[] = {7, 200};
+  small->SetPixelData(bytes, 0, CubeFace::NegativeY, 1);
+  EXPECT_THAT(small->GetPixels(CubeFace::NegativeY), ElementsAre(Color(200 / 255.f, 0, 0, 1)));
+  EXPECT_EQ(small->GetPixel(CubeFace::PositiveY, 0, 0), Color(0, 0, 0, 1)) << "one face only";
 }
 
 TEST_F(TextureTest, AVolumeFiltersBetweenItsSlices) {

@@ -76,43 +76,54 @@ void CubeMap::SetPixels(std::span<const Color> colors, CubeFace face, int level)
   WriteColors(FaceOf(face) * count, count, colors);
 }
 
+void CubeMap::SetPixelData(std::span<const uint8_t> bytes, int level, CubeFace face, int start) {
+  CheckLevel(level, true);
+  const size_t faceBytes = texels().bytes().size() / 6;
+  WriteBytes(bytes, start, FaceOf(face) * faceBytes, faceBytes);
+}
+
 void CubeMap::SmoothEdges(int width) {
   PixelImage& image = texels();
   const int size = image.width();
   width = std::clamp(width, 0, size / 2);
-  const PixelImage before = image;
+  if (width == 0) return;
+  const float scale = 2.f / size;
   const auto across = [&](int face, float x, float y) {
-    const float scale = 2.f / size;
     const FacePoint point =
         PointOf(DirectionOf(face, (x + 0.5f) * scale - 1, (y + 0.5f) * scale - 1));
     const auto texel = [&](float along) {
       return std::clamp(static_cast<int>(std::floor((along + 1) / scale)), 0, size - 1);
     };
-    return before.Get(texel(point.s), texel(point.t), point.face);
+    return image.Get(texel(point.s), texel(point.t), point.face);
   };
   // A texel `d` in from an edge meets its mirror image across it, at a weight that falls from a
-  // half at the edge to nothing at `width`.
+  // half at the edge to nothing at `width`. All are worked out before any changes, so only the
+  // bands along the edges are kept twice.
   const auto weightAt = [&](int d) { return 0.5f * (1 - static_cast<float>(d) / width); };
+  std::vector<std::pair<int, Color>> smoothed;
   for (int face = 0; face < 6; ++face) {
     for (int y = 0; y < size; ++y) {
+      const int fromRow = std::min(y, size - 1 - y);
       for (int x = 0; x < size; ++x) {
-        Color color = before.Get(x, y, face);
-        const int left = x;
-        const int right = size - 1 - x;
-        const int bottom = y;
-        const int top = size - 1 - y;
-        if (std::min(left, right) < width) {
-          const float mirrored = left < right ? -1.f - x : 2.f * size - 1 - x;
-          color = Color::Lerp(color, across(face, mirrored, y), weightAt(std::min(left, right)));
+        const int fromColumn = std::min(x, size - 1 - x);
+        if (fromColumn >= width && fromRow >= width) {
+          x = size - 1 - width;  // Over the middle of the row to the band on its right.
+          continue;
         }
-        if (std::min(bottom, top) < width) {
-          const float mirrored = bottom < top ? -1.f - y : 2.f * size - 1 - y;
-          color = Color::Lerp(color, across(face, x, mirrored), weightAt(std::min(bottom, top)));
+        Color color = image.Get(x, y, face);
+        if (fromColumn < width) {
+          const float mirrored = x < size - 1 - x ? -1.f - x : 2.f * size - 1 - x;
+          color = Color::Lerp(color, across(face, mirrored, y), weightAt(fromColumn));
         }
-        image.Set(image.IndexOf(x, y, face), color);
+        if (fromRow < width) {
+          const float mirrored = y < size - 1 - y ? -1.f - y : 2.f * size - 1 - y;
+          color = Color::Lerp(color, across(face, x, mirrored), weightAt(fromRow));
+        }
+        smoothed.emplace_back(image.IndexOf(x, y, face), color);
       }
     }
   }
+  for (const auto& [index, color] : smoothed) image.Set(index, color);
 }
 
 }  // namespace kr

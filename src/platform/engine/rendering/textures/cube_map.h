@@ -25,6 +25,9 @@ class CubeMap : public Extends<CubeMap, StoredTexture> {
   std::vector<Color> GetPixels(CubeFace face, int level = 0) const;
   void SetPixels(std::span<const Color> colors, CubeFace face, int level = 0);
 
+  /// Takes as many bytes as the face holds, from `start` on; more are ignored, fewer refused.
+  void SetPixelData(std::span<const uint8_t> bytes, int level, CubeFace face, int start);
+
   /// Blends the texels within `width` of each edge with those across it on the next face, so
   /// that the seams do not show: at the edge itself both sides take their mean.
   void SmoothEdges(int width = 1);

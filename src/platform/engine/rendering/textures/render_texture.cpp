@@ -10,6 +10,7 @@
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/textures/render_texture_pool.h"
 #include "platform/engine/services/screen.h"
 
@@ -144,10 +145,28 @@ void RenderTexture::setAutoGenerateMips(bool generates) {
   Change([&](RenderTextureDescriptor& changed) { changed.setGeneratesMipmaps(generates); });
 }
 
-void RenderTexture::setAntiAliasing(int samples) {
+void RenderTexture::CheckSampleCount(int samples) {
   if (samples != 1 && samples != 2 && samples != 4 && samples != 8) {
     throw ArgumentException("A render texture takes 1, 2, 4 or 8 samples a pixel.");
   }
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                               RenderTextureFormat format,
+                                               RenderTextureReadWrite colors, int samples) {
+  CheckSampleCount(samples);
+  RenderTextureDescriptor descriptor{width, height, depthBits, format};
+  descriptor.setSrgb(colors == RenderTextureReadWrite::sRGB);
+  descriptor.sampleCount = samples;
+  return GetTemporary(descriptor);
+}
+
+void RenderTexture::SetGlobalShaderProperty(const String& name) {
+  Shader::globals().SetTexture(PropertyId(name), Ref<Texture>(this));
+}
+
+void RenderTexture::setAntiAliasing(int samples) {
+  CheckSampleCount(samples);
   Change([&](RenderTextureDescriptor& changed) { changed.sampleCount = samples; });
 }
 

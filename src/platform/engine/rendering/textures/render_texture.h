@@ -35,6 +35,13 @@ constexpr TypeDecl DeclareType(VRTextureUsage) {
   return DeclareEnum("Engine.VRTextureUsage", Module::Engine);
 }
 
+/// How colours are written: as they come, or turned to sRGB. Kept for the record (see the
+/// descriptor's `srgbWrites`).
+enum class RenderTextureReadWrite { Default, Linear, sRGB };
+constexpr TypeDecl DeclareType(RenderTextureReadWrite) {
+  return DeclareEnum("Engine.RenderTextureReadWrite", Module::Engine);
+}
+
 /// The render texture format that stores texels as `format` does; throws an argument exception
 /// for a format that no render texture has.
 RenderTextureFormat RenderTextureFormatOf(PixelFormat format);
@@ -115,6 +122,8 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
       : RenderTexture(RenderTextureDescriptor{width, height, depthBits, format}) {}
 
   static bool SupportsFormat(RenderTextureFormat format);
+  /// Throws an argument exception unless `samples` is 1, 2, 4 or 8.
+  static void CheckSampleCount(int samples);
   /// Whether its depth has stencil bits too: any depth here has 8.
   static bool SupportsStencil(const Ref<RenderTexture>& texture);
 
@@ -125,6 +134,10 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
       RenderTextureFormat format = RenderTextureFormat::Default) {
     return GetTemporary({width, height, depthBits, format});
   }
+  /// `samples` must be 1, 2, 4 or 8.
+  static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits,
+                                         RenderTextureFormat format, RenderTextureReadWrite colors,
+                                         int samples);
   /// A texture handed back while a camera renders stays untouched until that camera is done.
   /// Null, and what is not the pool's, are ignored.
   static void ReleaseTemporary(const Ref<RenderTexture>& texture);
@@ -188,6 +201,11 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
   void ResolveAntiAliasedSurface(const Ref<RenderTexture>& target = nullptr);
 
   int64_t storageBytes() const override;
+
+  /// Makes it the texture that shaders see under that name wherever a material does not set one.
+  void SetGlobalShaderProperty(const String& name);
+  /// Kept for the record: drawing here never depends on what a target held before.
+  void MarkRestoreExpected() {}
 
   /// Waits for the device.
   PixelImage Read(const PixelRect& area);

@@ -55,6 +55,16 @@ void StoredTexture::ReflectTexels(MemberTable& members) {
   members.Field<&StoredTexture::mipmaps_>("mipmaps");
 }
 
+void StoredTexture::WriteBytes(std::span<const uint8_t> bytes, int start, size_t offset,
+                               size_t count) {
+  const std::span<std::byte> texels = this->texels().bytes();
+  if (start < 0 || bytes.size() < static_cast<size_t>(start) || bytes.size() - start < count) {
+    throw ArgumentException("The bytes from the start do not fill the level.");
+  }
+  CheckRange(static_cast<int64_t>(offset), static_cast<int64_t>(count), texels.size());
+  std::memcpy(texels.data() + offset, bytes.data() + start, count);
+}
+
 std::vector<Color> StoredTexture::ReadColors(int first, int count) const {
   std::vector<Color> colors(count);
   for (int i = 0; i < count; ++i) colors[i] = texels().Get(first + i);

@@ -31,6 +31,7 @@ class StoredTexture : public Texture {
   /// Lets instantiation copy the texels.
   static void ReflectTexels(MemberTable& members);
 
+  bool hasMipmaps() const { return mipmaps_; }
   void setMipmaps(bool mipmaps) { mipmaps_ = mipmaps; }
 
   /// The texels, for members that scripts call: throws once the texture is unreadable.
@@ -39,6 +40,10 @@ class StoredTexture : public Texture {
   /// Throws unless `level` is one of the texture's levels. Only the full size is kept in memory;
   /// the smaller levels are made on the device, so they are not `writable`.
   void CheckLevel(int level, bool writable = false) const;
+
+  /// Copies `count` bytes of `bytes` from `start` on over the texel bytes from `offset` on; more
+  /// bytes are ignored, fewer refused.
+  void WriteBytes(std::span<const uint8_t> bytes, int start, size_t offset, size_t count);
 
   std::vector<Color> ReadColors(int first, int count) const;
   /// Throws unless there are exactly `count` colours.

@@ -26,6 +26,7 @@ struct PlainTextures {
   Ref<Texture2D> black;
   Ref<Texture2D> gray;
   Ref<Texture2D> normal;
+  Ref<Texture2D> red;
 };
 
 /// Makes the texture again if a script has destroyed it.
@@ -72,6 +73,10 @@ Ref<Texture2D> Texture2D::blackTexture() {
 
 Ref<Texture2D> Texture2D::grayTexture() {
   return Plain(Service<PlainTextures>().gray, "Gray", Color::gray());
+}
+
+Ref<Texture2D> Texture2D::redTexture() {
+  return Plain(Service<PlainTextures>().red, "Red", Color::red());
 }
 
 Ref<Texture2D> Texture2D::normalTexture() {
@@ -193,16 +198,11 @@ void Texture2D::SetRawData(std::span<const uint8_t> bytes) {
 
 void Texture2D::SetPixelData(std::span<const uint8_t> bytes, int level, int start) {
   CheckLevel(level, true);
-  const std::span<std::byte> texels = this->texels().bytes();
-  if (start < 0 || bytes.size() < static_cast<size_t>(start) ||
-      bytes.size() - start < texels.size()) {
-    throw ArgumentException("The bytes from the start do not fill the level.");
-  }
-  std::memcpy(texels.data(), bytes.data() + start, texels.size());
+  WriteBytes(bytes, start, 0, texels().bytes().size());
 }
 
 void Texture2D::Resize(int width, int height) {
-  Resize(width, height, format(), mipmapCount() > 1);
+  Resize(width, height, format(), hasMipmaps());
 }
 
 void Texture2D::Resize(int width, int height, PixelFormat format, bool mipmaps) {
@@ -255,6 +255,27 @@ std::vector<Rect> Texture2D::PackTextures(std::span<const Ref<Texture2D>> textur
   }
   Apply(true, makeNoLongerReadable);
   return places;
+}
+
+std::optional<std::vector<Rect>> Texture2D::GenerateAtlas(std::span<const Vector2> sizes,
+                                                          int padding, int side) {
+  std::vector<PixelRect> areas;
+  for (Vector2 size : sizes) {
+    if (!(size.x >= 0 && size.y >= 0 && size.x <= kMaxTextureSize && size.y <= kMaxTextureSize)) {
+      throw ArgumentException("A size is negative or larger than any texture.");
+    }
+    areas.push_back({0, 0, ToInt(std::ceil(size.x)), ToInt(std::ceil(size.y))});
+  }
+  side = std::clamp(side, 1, kMaxTextureSize);
+  const std::optional<std::vector<PixelRect>> places = PlaceSideBySide(
+      areas, std::vector(areas.size(), true), std::clamp(padding, 0, side), side, side);
+  if (!places) return std::nullopt;
+  std::vector<Rect> rects;
+  for (const PixelRect& place : *places) {
+    rects.push_back({static_cast<float>(place.x), static_cast<float>(place.y),
+                     static_cast<float>(place.width), static_cast<float>(place.height)});
+  }
+  return rects;
 }
 
 void Texture2D::CheckBlock(const PixelImage& image, int x, int y, int blockWidth, int blockHeight) {

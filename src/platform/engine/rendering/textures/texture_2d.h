@@ -23,6 +23,7 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   static Ref<Texture2D> whiteTexture();
   static Ref<Texture2D> blackTexture();
   static Ref<Texture2D> grayTexture();
+  static Ref<Texture2D> redTexture();
   /// A normal map that bends nothing.
   static Ref<Texture2D> normalTexture();
 
@@ -65,6 +66,11 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   std::vector<Rect> PackTextures(std::span<const Ref<Texture2D>> textures, int padding,
                                  int largestSize = 2048, bool makeNoLongerReadable = false);
 
+  /// Places rectangles of these sizes side by side, `padding` texels apart, in a square of `side`
+  /// texels, and says where in texels; nothing if they do not fit.
+  static std::optional<std::vector<Rect>> GenerateAtlas(std::span<const Vector2> sizes, int padding,
+                                                        int side);
+
   /// Takes the size and texels of a PNG or JPEG file. Changes nothing, and returns false, if the
   /// bytes are neither.
   bool LoadImage(std::span<const uint8_t> file, bool makeNoLongerReadable = false);
@@ -86,6 +92,10 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   void ClearRequestedMipmapLevel() { requestedLevel_ = 0; }
   bool IsRequestedMipmapLevelLoaded() const { return true; }
   int loadedMipmapLevel() const { return 0; }
+  /// Kept for the record, like the level asked for.
+  int minimumMipmapLevel() const { return minimumLevel_; }
+  void setMinimumMipmapLevel(int level) { minimumLevel_ = std::clamp(level, 0, 15); }
+  void ClearMinimumMipmapLevel() { minimumLevel_ = 0; }
 
  private:
   /// `level` of the texels: themselves for the full size, else a copy made from them.
@@ -96,6 +106,7 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   bool linear_ = false;
   bool alphaIsTransparency_ = false;
   int requestedLevel_ = 0;
+  int minimumLevel_ = 0;
 };
 
 }  // namespace kr

@@ -24,6 +24,11 @@ class Texture3D : public Extends<Texture3D, StoredTexture> {
   Color GetPixelBilinear(float u, float v, float w, int level = 0) const;
   std::vector<Color> GetPixels(int level = 0) const;
   void SetPixels(std::span<const Color> colors, int level = 0);
+  /// Takes as many bytes as the level holds, from `start` on; more are ignored, fewer refused.
+  void SetPixelData(std::span<const uint8_t> bytes, int level, int start) {
+    CheckLevel(level, true);
+    WriteBytes(bytes, start, 0, texels().bytes().size());
+  }
   std::vector<Color32> GetPixels32(int level = 0) const;
   void SetPixels32(std::span<const Color32> colors, int level = 0);
 };

@@ -11,43 +11,22 @@ namespace kr {
 
 namespace {
 
-/// Rows of pictures, tallest first, each row as high as its first picture.
-std::optional<std::vector<PixelRect>> Shelve(const std::vector<PixelImage>& pictures,
-                                             const std::vector<bool>& present, int padding,
-                                             int width, int height) {
-  std::vector<size_t> order(pictures.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return pictures[i].height(); });
-
-  std::vector<PixelRect> places(pictures.size());
-  int x = 0;
-  int y = 0;
-  int shelfHeight = 0;
-  for (size_t i : order) {
-    if (!present[i]) continue;
-    const int w = pictures[i].width();
-    const int h = pictures[i].height();
-    if (x > 0 && x + w > width) {
-      x = 0;
-      y += shelfHeight + padding;
-      shelfHeight = 0;
-    }
-    if (x + w > width || y + h > height) return std::nullopt;
-    places[i] = {x, y, w, h};
-    x += w + padding;
-    shelfHeight = std::max(shelfHeight, h);
-  }
-  return places;
+std::vector<PixelRect> SizesOf(const std::vector<PixelImage>& pictures) {
+  std::vector<PixelRect> sizes;
+  for (const PixelImage& picture : pictures)
+    sizes.push_back({0, 0, picture.width(), picture.height()});
+  return sizes;
 }
 
 std::optional<PackedLayout> PackAtThisSize(const std::vector<PixelImage>& pictures,
                                            const std::vector<bool>& present, int padding,
                                            int largestSide) {
+  const std::vector<PixelRect> sizes = SizesOf(pictures);
   std::optional<PackedLayout> best;
   for (int width = 1; width <= largestSide; width *= 2) {
     for (int height = 1; height <= largestSide; height *= 2) {
       if (best && int64_t{width} * height >= int64_t{best->width} * best->height) break;
-      if (auto places = Shelve(pictures, present, padding, width, height)) {
+      if (auto places = PlaceSideBySide(sizes, present, padding, width, height)) {
         best = PackedLayout{width, height, std::move(*places), {}};
         break;
       }
@@ -57,6 +36,34 @@ std::optional<PackedLayout> PackAtThisSize(const std::vector<PixelImage>& pictur
 }
 
 }  // namespace
+
+std::optional<std::vector<PixelRect>> PlaceSideBySide(std::span<const PixelRect> areas,
+                                                      const std::vector<bool>& present, int padding,
+                                                      int width, int height) {
+  std::vector<size_t> order(areas.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return areas[i].height; });
+
+  std::vector<PixelRect> places(areas.size());
+  int64_t x = 0;
+  int64_t y = 0;
+  int64_t shelfHeight = 0;
+  for (size_t i : order) {
+    if (!present[i]) continue;
+    const int w = areas[i].width;
+    const int h = areas[i].height;
+    if (x > 0 && x + w > width) {
+      x = 0;
+      y += shelfHeight + padding;
+      shelfHeight = 0;
+    }
+    if (x + w > width || y + h > height) return std::nullopt;
+    places[i] = {static_cast<int>(x), static_cast<int>(y), w, h};
+    x += w + padding;
+    shelfHeight = std::max<int64_t>(shelfHeight, h);
+  }
+  return places;
+}
 
 PackedLayout PackImages(std::vector<PixelImage> pictures, const std::vector<bool>& present,
                         int padding, int largestSide) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct PackedLayout {
   /// The pictures as placed: halved as often as it took to make them fit.
   std::vector<PixelImage> images;
 };
+
+/// Places the present areas (by their sizes) in rows, tallest first, `padding` apart, within
+/// `width` by `height`; nothing if they do not fit.
+std::optional<std::vector<PixelRect>> PlaceSideBySide(std::span<const PixelRect> areas,
+                                                      const std::vector<bool>& present, int padding,
+                                                      int width, int height);
 
 /// Shelf-packs the present pictures, `padding` texels apart, into the smallest area whose sides
 /// are powers of two up to `largestSide`, halving all of them until they fit. Throws an argument

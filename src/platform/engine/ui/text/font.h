@@ -119,7 +119,8 @@ class Font : public Extends<Font, EngineObject> {
   bool GetCharacterInfo(char16_t character, Out<CharacterInfo> info, int size = 0,
                         FontStyle style = FontStyle::Normal);
 
-  int fontSize = 14;
+  static constexpr int kDefaultSize = 14;
+  int fontSize = kDefaultSize;
 
  protected:
   void CopyFrom(const EngineObject& original) override;

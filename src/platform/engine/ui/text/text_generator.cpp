@@ -118,7 +118,7 @@ void Replace(List<T>& list, const std::vector<T>& items) {
 }  // namespace
 
 TextGenerator::TextGenerator(int characters) {
-  const size_t reserved = std::clamp(characters, 0, 1 << 16);
+  const size_t reserved = std::clamp(characters, 0, 1 << 14);
   vertices_.reserve(4 * reserved);
   characters_.reserve(reserved + 1);
 }
