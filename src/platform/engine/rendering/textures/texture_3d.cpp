@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/math/vector3.h"
+
 namespace kr {
 
 namespace {
@@ -21,7 +23,8 @@ AxisStep StepAlong(float position, int size, TextureWrapMode mode) {
     if (mode == TextureWrapMode::Clamp)
       return static_cast<int>(std::clamp<double>(texel, 0, size - 1));
     const double period = mode == TextureWrapMode::Mirror ? 2.0 * size : size;
-    const double inPeriod = texel - std::floor(texel / period) * period;
+    double inPeriod = std::fmod(texel, period);
+    if (inPeriod < 0) inPeriod += period;
     return static_cast<int>(inPeriod < size ? inPeriod : period - 1 - inPeriod);
   };
   return {place(below), place(below + 1), share};
@@ -43,10 +46,14 @@ void Texture3D::SetPixel(int x, int y, int z, Color color, int level) {
 Color Texture3D::GetPixelBilinear(float u, float v, float w, int level) const {
   CheckLevel(level, true);
   const PixelImage& image = texels();
-  if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(w)) return Color::clear();
-  const AxisStep xs = StepAlong(u * image.width() - 0.5f, image.width(), wrapModeU());
-  const AxisStep ys = StepAlong(v * image.height() - 0.5f, image.height(), wrapModeV());
-  const AxisStep zs = StepAlong(w * image.layers() - 0.5f, image.layers(), TextureWrapMode::Clamp);
+  const Vector3 position = {u * image.width() - 0.5f, v * image.height() - 0.5f,
+                            w * image.layers() - 0.5f};
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+    return Color::clear();
+  }
+  const AxisStep xs = StepAlong(position.x, image.width(), wrapModeU());
+  const AxisStep ys = StepAlong(position.y, image.height(), wrapModeV());
+  const AxisStep zs = StepAlong(position.z, image.layers(), TextureWrapMode::Clamp);
   const auto slice = [&](int z) {
     const auto row = [&](int y) {
       return Color::Lerp(image.Get(xs.first, y, z), image.Get(xs.second, y, z), xs.share);
