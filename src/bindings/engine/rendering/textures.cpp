@@ -55,7 +55,6 @@ void DescribeApply(Wrap<T>& w) {
   w.Method("Apply", [](T& self, bool updateMipmaps, bool makeNoLongerReadable) {
     self.Apply(updateMipmaps, makeNoLongerReadable);
   });
-  w.Property("format", kMember<&T::format>);
 }
 
 template <class T>
@@ -161,6 +160,7 @@ void Describe(Wrap<Texture2D>& w) {
   DescribePixels(w);
   DescribeBytes(w);
   DescribeApply(w);
+  w.Property("format", kMember<&T::format>);
   w.Method("Resize", [](T& self, int width, int height) { self.Resize(width, height); });
   w.Method("Resize", [](T& self, int width, int height, PixelFormat format, bool mipmaps) {
     self.Resize(width, height, format, mipmaps);
@@ -238,6 +238,7 @@ void Describe(Wrap<Texture3D>& w) {
   });
   DescribeVolumeTexels(w);
   DescribeApply(w);
+  w.Property("format", kMember<&T::format>);
   w.Property<&T::depth>("depth");
 }
 
@@ -273,6 +274,7 @@ void Describe(Wrap<CubeMap>& w) {
   w.Method("SmoothEdges", [](T& self) { self.SmoothEdges(); });
   w.Method<&T::SmoothEdges>("SmoothEdges");
   DescribeApply(w);
+  w.Property("format", kMember<&T::format>);
 }
 
 void Describe(Wrap<RenderTextureDescriptor>& w) {
