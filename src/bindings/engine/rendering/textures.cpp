@@ -171,6 +171,9 @@ void Describe(Wrap<Texture2D>& w) {
     return true;
   });
   w.Method<&T::Reinitialize>("Reinitialize");
+  w.Method<Overload<const Ref<Texture>&>(&T::CopyPixels)>("CopyPixels");
+  w.Method<Overload<const Ref<Texture>&, int, int, int, int, int, int>(&T::CopyPixels)>(
+      "CopyPixels");
   w.Method("ReadPixels", [](T& self, Rect area, int x, int y) { self.ReadPixels(area, x, y); });
   w.Method("ReadPixels", [](T& self, Rect area, int x, int y, bool /*recalculateMipmaps*/) {
     self.ReadPixels(area, x, y);
@@ -221,6 +224,9 @@ void Describe(Wrap<Texture3D>& w) {
   using T = Texture3D;
   w.Constructor<int, int, int, PixelFormat>();
   w.Constructor<int, int, int, PixelFormat, bool>();
+  w.Constructor([](int width, int height, int depth, PixelFormat format, int mipCount) {
+    return New<T>(width, height, depth, format, mipCount > 1);
+  });
   w.Method("GetPixel", [](T& self, int x, int y, int z) { return self.GetPixel(x, y, z); });
   w.Method("SetPixel",
            [](T& self, int x, int y, int z, Color color) { self.SetPixel(x, y, z, color); });
@@ -246,6 +252,9 @@ void Describe(Wrap<CubeMap>& w) {
   using T = CubeMap;
   w.Constructor<int, PixelFormat>();
   w.Constructor<int, PixelFormat, bool>();
+  w.Constructor([](int size, PixelFormat format, int mipCount) {
+    return New<T>(size, format, mipCount > 1);
+  });
   w.Method("GetPixel",
            [](T& self, CubeFace face, int x, int y) { return self.GetPixel(face, x, y); });
   w.Method("SetPixel", [](T& self, CubeFace face, int x, int y, Color color) {
@@ -324,6 +333,14 @@ void DescribeTemporaries(Wrap<RenderTexture>& w) {
                               RenderTextureReadWrite colors) {
     return RenderTexture::GetTemporary(width, height, depthBits, format, colors, 1);
   });
+  w.Static("GetTemporary",
+           [](int width, int height, int depthBits, RenderTextureFormat format,
+              RenderTextureReadWrite colors, int samples, RenderTextureMemoryless memoryless) {
+             Ref<RenderTexture> texture =
+                 RenderTexture::GetTemporary(width, height, depthBits, format, colors, samples);
+             texture->setMemorylessMode(memoryless);
+             return texture;
+           });
   w.Static<&RenderTexture::ReleaseTemporary>("ReleaseTemporary");
 }
 
@@ -359,6 +376,11 @@ void Describe(Wrap<RenderTexture>& w) {
                    RenderTextureReadWrite colors) {
     RenderTextureDescriptor descriptor{width, height, depthBits, format};
     descriptor.setSrgb(colors == RenderTextureReadWrite::sRGB);
+    return New<T>(descriptor);
+  });
+  w.Constructor([](int width, int height, int depthBits, PixelFormat format, int mipCount) {
+    RenderTextureDescriptor descriptor{width, height, depthBits, RenderTextureFormatOf(format)};
+    descriptor.setMipCount(mipCount);
     return New<T>(descriptor);
   });
   w.Constructor([](const Ref<T>& other) {

@@ -90,6 +90,20 @@ TEST_F(TextureTest, SmallerLevelsAreMadeFromTheFullSizeAndCanOnlyBeRead) {
   EXPECT_THROW(picture->SetPixelData(bytes, 0, -1), ArgumentException);
 }
 
+TEST_F(TextureTest, PixelsCopyBetweenTexturesThatKeepThem) {
+  const Ref<Texture2D> red = SolidPicture(4, 4, Color::red());
+  const auto target = New<Texture2D>(4, 4, PixelFormat::RGBAHalf);
+  target->CopyPixels(red, 1, 1, 2, 3, 2, 0);
+  EXPECT_THAT(target->GetPixels(2, 0, 2, 3), testing::Each(Color::red()));
+  EXPECT_EQ(target->GetPixel(1, 0), Color::clear());
+  EXPECT_THROW(target->CopyPixels(red, 3, 0, 2, 1, 0, 0), ArgumentException);
+  EXPECT_THROW(target->CopyPixels(New<Texture2D>(2, 2)), ArgumentException);
+  EXPECT_THROW(target->CopyPixels(New<RenderTexture>(4, 4, 0)), ArgumentException);
+  target->CopyPixels(target);
+  red->Apply(true, true);
+  EXPECT_THROW(target->CopyPixels(red), InvalidOperationException);
+}
+
 TEST_F(TextureTest, AnUnreadableTextureStillDrawsButHidesItsTexels) {
   const Ref<Texture2D> picture = SolidPicture(2, 2, Color::green());
   picture->Apply(true, true);

@@ -215,6 +215,43 @@ void Texture2D::Reinitialize(int width, int height, PixelFormat format, bool mip
   Resize(width, height, format, mipmaps);
 }
 
+namespace {
+
+const PixelImage& TexelsOf(const Ref<Texture>& source) {
+  const Ref<Texture2D> picture = Cast<Texture2D>(source);
+  if (!source) ThrowArgumentNull("source");
+  if (!picture) throw ArgumentException("Only a 2D texture keeps texels to copy from.");
+  if (!picture->isReadable()) throw InvalidOperationException("The source is not readable.");
+  return picture->image();
+}
+
+}  // namespace
+
+void Texture2D::CopyPixels(const Ref<Texture>& source) {
+  const PixelImage& from = TexelsOf(source);
+  PixelImage& to = texels();
+  if (from.width() != to.width() || from.height() != to.height()) {
+    throw ArgumentException("The textures differ in size.");
+  }
+  if (&from != &to) to.Paste(from, 0, 0);
+}
+
+void Texture2D::CopyPixels(const Ref<Texture>& source, int sourceX, int sourceY, int blockWidth,
+                           int blockHeight, int x, int y) {
+  const PixelImage& from = TexelsOf(source);
+  CheckBlock(from, sourceX, sourceY, blockWidth, blockHeight);
+  PixelImage& to = texels();
+  CheckBlock(to, x, y, blockWidth, blockHeight);
+  if (blockWidth == 0 || blockHeight == 0) return;
+  PixelImage block(from.format(), blockWidth, blockHeight);
+  for (int row = 0; row < blockHeight; ++row) {
+    for (int column = 0; column < blockWidth; ++column) {
+      block.Set(block.IndexOf(column, row), from.Get(sourceX + column, sourceY + row, 0));
+    }
+  }
+  to.Paste(block, x, y);
+}
+
 void Texture2D::ReadPixels(Rect area, int x, int y) {
   const Ref<RenderTexture> source = RenderTexture::OrScreen(RenderTexture::active());
   const PixelRect whole = {ToInt(area.x), ToInt(area.y), ToInt(area.width), ToInt(area.height)};

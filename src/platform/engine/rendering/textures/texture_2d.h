@@ -56,6 +56,12 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   void Resize(int width, int height, PixelFormat format, bool mipmaps);
   void Reinitialize(int width, int height, PixelFormat format, bool mipmaps);
 
+  /// Copies the texels of a texture that keeps them, converting their format: all of one of the
+  /// same size, or a block of it to (x, y). Throws unless the block lies inside both.
+  void CopyPixels(const Ref<Texture>& source);
+  void CopyPixels(const Ref<Texture>& source, int sourceX, int sourceY, int blockWidth,
+                  int blockHeight, int x, int y);
+
   /// Copies an area of the active render texture, or of the screen if there is none, to (x, y).
   void ReadPixels(Rect area, int x, int y);
 
