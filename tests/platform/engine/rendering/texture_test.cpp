@@ -118,6 +118,10 @@ TEST_F(TextureTest, AnUnreadableTextureStillDrawsButHidesItsTexels) {
   AddQuad(material, {}, {8, 8});
   Step();
   EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+
+  picture->Resize(1, 1);
+  EXPECT_TRUE(picture->isReadable()) << "new texels can be read";
+  EXPECT_EQ(picture->GetPixel(0, 0), Color::clear());
 }
 
 TEST_F(TextureTest, PackedTexturesLieApartAtTheirPlaces) {

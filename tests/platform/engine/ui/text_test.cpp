@@ -221,6 +221,7 @@ TEST_F(TextTest, CharacterRecordsCanBeReadAndReplaced) {
 TEST_F(TextTest, AFontStartsAfreshWhenItsAtlasIsSealedAndDrawsWithIt) {
   const auto font = New<Font>();
   font->RequestCharacters("x", 16, FontStyle::Normal);
+  const Ref<Material> material = font->material();
   const Ref<Texture2D> sealed = font->texture();
   sealed->Apply(true, true);
   EXPECT_NE(font->texture(), sealed);
@@ -228,7 +229,8 @@ TEST_F(TextTest, AFontStartsAfreshWhenItsAtlasIsSealedAndDrawsWithIt) {
   EXPECT_TRUE(font->characterInfo().empty());
   font->RequestCharacters("x", 16, FontStyle::Normal);
   EXPECT_EQ(font->characterInfo().size(), 1u);
-  EXPECT_EQ(font->material()->mainTexture(), font->texture());
+  EXPECT_EQ(font->material(), material);
+  EXPECT_EQ(material->mainTexture(), font->texture()) << "the font's own material follows it";
 
   const auto generator = New<TextGenerator>(4);
   TextSettings settings;

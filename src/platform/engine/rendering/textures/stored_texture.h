@@ -31,6 +31,11 @@ class StoredTexture : public Texture {
   /// Lets instantiation copy the texels.
   static void ReflectTexels(MemberTable& members);
 
+  /// Takes new texels in place of all of them, which makes an unreadable texture readable again.
+  void Replace(PixelImage image) {
+    image_ = std::move(image);
+    readable_ = true;
+  }
   bool hasMipmaps() const { return mipmaps_; }
   void setMipmaps(bool mipmaps) { mipmaps_ = mipmaps; }
 

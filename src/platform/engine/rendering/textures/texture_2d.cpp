@@ -206,7 +206,7 @@ void Texture2D::Resize(int width, int height) {
 }
 
 void Texture2D::Resize(int width, int height, PixelFormat format, bool mipmaps) {
-  texels() = PixelImage(format, width, height);
+  Replace(PixelImage(format, width, height));
   setMipmaps(mipmaps);
   Apply();
 }
@@ -260,7 +260,7 @@ void Texture2D::ReadPixels(Rect area, int x, int y) {
 
 bool Texture2D::LoadImage(std::span<const uint8_t> file, bool makeNoLongerReadable) {
   try {
-    texels() = PixelImage::Decode(file);
+    Replace(PixelImage::Decode(file));
   } catch (const InvalidDataException&) {
     return false;
   }
@@ -278,8 +278,8 @@ std::vector<Rect> Texture2D::PackTextures(std::span<const Ref<Texture2D>> textur
   for (const Ref<Texture2D>& texture : textures) present.push_back(texture != nullptr);
   PackedLayout layout = PackImages(pictures, present, padding, largestSize);
 
+  Replace(PixelImage(format(), layout.width, layout.height));
   PixelImage& atlas = texels();
-  atlas = PixelImage(format(), layout.width, layout.height);
   std::vector<Rect> places(pictures.size());
   for (size_t i = 0; i < pictures.size(); ++i) {
     if (!present[i]) continue;

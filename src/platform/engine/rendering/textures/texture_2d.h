@@ -51,6 +51,8 @@ class Texture2D : public Extends<Texture2D, StoredTexture> {
   /// Takes as many bytes as the level holds, from `start` on; more are ignored, fewer refused.
   void SetPixelData(std::span<const uint8_t> bytes, int level, int start);
 
+  // These three replace all the texels, and so make an unreadable texture readable again.
+
   /// The texels become zeros.
   void Resize(int width, int height);
   void Resize(int width, int height, PixelFormat format, bool mipmaps);

@@ -71,9 +71,15 @@ Ref<Material> Font::material() {
   if (!material_) {
     material_ = New<Material>(Graphic::defaultMaterial());
     material_->setName(name());
+    ownMaterial_ = true;
   }
-  if (!material_->mainTexture()) material_->setMainTexture(texture());
+  if (ownMaterial_) material_->setMainTexture(texture());
   return material_;
+}
+
+void Font::setMaterial(const Ref<Material>& material) {
+  material_ = material;
+  ownMaterial_ = false;
 }
 
 std::vector<CharacterInfo> Font::characterInfo() {
@@ -152,7 +158,8 @@ void Font::CopyFrom(const EngineObject& original) {
   const auto& source = static_cast<const Font&>(original);
   face_ = source.face_;
   names_ = source.names_;
-  material_ = source.material_;
+  material_ = source.ownMaterial_ ? nullptr : source.material_;
+  ownMaterial_ = false;
   fontSize = source.fontSize;
 }
 

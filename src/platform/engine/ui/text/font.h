@@ -102,7 +102,7 @@ class Font : public Extends<Font, EngineObject> {
   void setFontNames(std::vector<String> names);
   /// What draws the glyphs: unless one was given, a copy of the UI's own that samples the atlas.
   Ref<Material> material();
-  void setMaterial(const Ref<Material>& material) { material_ = material; }
+  void setMaterial(const Ref<Material>& material);
   /// What the atlas holds, character by character, in no particular order.
   std::vector<CharacterInfo> characterInfo();
   /// Replaces what text is laid out with for these characters, at their sizes and styles: their
@@ -137,6 +137,8 @@ class Font : public Extends<Font, EngineObject> {
   Ref<FontFace> face_;
   std::vector<String> names_;
   Ref<Material> material_;
+  /// Whether `material_` is the font's own, which follows the atlas as it is replaced.
+  bool ownMaterial_ = false;
   GlyphAtlas atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   int atlasVersion_ = 0;
