@@ -1,6 +1,8 @@
 #include "bindings/wrap/rows.h"
 #include "bindings/wrap/value_equality.h"
+#include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/ui/text/font.h"
 #include "platform/engine/ui/text/text_generator.h"
 
@@ -9,10 +11,25 @@ namespace {
 
 void Describe(Wrap<Font>& w) {
   w.Constructor<>();
+  w.Constructor([](const String& name) {
+    return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), Font::kDefaultSize);
+  });
   w.Static<&Font::Default>("Default");
   w.Static<&Font::FromBytes>("FromBytes");
+  w.Static("CreateDynamicFontFromOSFont", [](const String& name, int size) {
+    return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), size);
+  });
+  w.Static("CreateDynamicFontFromOSFont", [](const std::vector<String>& names, int size) {
+    return Font::CreateDynamicFontFromOSFont(names, size);
+  });
+  w.Static<&Font::GetOSInstalledFontNames>("GetOSInstalledFontNames");
   w.Method<&Font::GetFaceInfo>("GetFaceInfo");
   w.Method<&Font::HasCharacter>("HasCharacter");
+  w.Method("RequestCharacters",
+           [](Font& self, const String& characters) { self.RequestCharacters(characters, 0, {}); });
+  w.Method("RequestCharacters", [](Font& self, const String& characters, int size) {
+    self.RequestCharacters(characters, size, {});
+  });
   w.Method<&Font::RequestCharacters>("RequestCharacters");
   w.Method<&Font::GetCharacterInfo>("GetCharacterInfo");
   w.Method("GetCharacterInfo",
@@ -27,12 +44,23 @@ void Describe(Wrap<Font>& w) {
   w.Property<&Font::lineHeight>("lineHeight");
   w.Property<&Font::ascent>("ascent");
   w.AutoProperty<&Font::fontSize>("fontSize");
+  w.Property<&Font::dynamic>("dynamic");
+  w.Property<&Font::fontNames, &Font::setFontNames>("fontNames");
+  w.Property<&Font::material, &Font::setMaterial>("material");
+  w.Property(
+      "characterInfo", kMember<&Font::characterInfo>,
+      [](Font& self, const std::vector<CharacterInfo>& infos) { self.setCharacterInfo(infos); });
   w.Event<&Font::textureRebuilt>("textureRebuilt");
 }
 
 void Describe(Wrap<TextGenerator>& w) {
   w.Constructor<>();
+  w.Constructor<int>();
   w.Method<&TextGenerator::Generate>("Generate");
+  w.Method<&TextGenerator::Populate>("Populate");
+  w.Method("PopulateWithErrors",
+           [](TextGenerator& self, const String& text, const TextSettings& settings,
+              const Ref<GameObject>& /*context*/) { return self.Populate(text, settings); });
   w.Method<&TextGenerator::IsCurrent>("IsCurrent");
   w.Method<&TextGenerator::Invalidate>("Invalidate");
   w.Method<&TextGenerator::GetPreferredWidth>("GetPreferredWidth");
@@ -50,11 +78,24 @@ void Describe(Wrap<TextGenerator>& w) {
   w.Property<&TextGenerator::lineCount>("lineCount");
   w.Property<&TextGenerator::characterCountVisible>("characterCountVisible");
   w.Property<&TextGenerator::rectExtents>("rectExtents");
+  w.Property<&TextGenerator::fontSizeUsedForBestFit>("fontSizeUsedForBestFit");
+  w.Property<&TextGenerator::vertices>("verts");
+  w.Property<&TextGenerator::characters>("characters");
+  w.Property<&TextGenerator::lines>("lines");
 }
 
 void Describe(Wrap<Glyph>& w) {
   w.Constructor<>();
-  w.Constructor<uint32_t, GlyphMetrics, GlyphRect>();
+  w.Constructor([](uint32_t index, GlyphMetrics metrics, GlyphRect rect) {
+    return New<Glyph>(index, metrics, rect);
+  });
+  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>();
+  w.Constructor([](const Ref<Glyph>& other) {
+    if (!other) ThrowArgumentNull("glyph");
+    return New<Glyph>(*other);
+  });
+  w.Method("Compare",
+           [](Glyph& self, const Ref<Glyph>& other) { return other && self.Compare(*other); });
   w.AutoProperty<&Glyph::index>("index");
   w.AutoProperty<&Glyph::metrics>("metrics");
   w.AutoProperty<&Glyph::rect>("rect");

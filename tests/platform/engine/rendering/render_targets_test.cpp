@@ -2,6 +2,7 @@
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/render_test.h"
 
 namespace kr {
@@ -234,6 +235,49 @@ TEST_F(RenderTargetsTest, SettingOneMatrixKeepsTheOtherAsItIsWhenTheBufferRuns) 
     commands.Clear();
     EXPECT_EQ(commands.sizeInBytes(), CommandBuffer().sizeInBytes());
   }
+}
+
+TEST_F(RenderTargetsTest, AResolveCopiesIntoItsTargetAndLeavesWhatIsDrawnInto) {
+  const Ref<RenderTexture> source = Filled(kRed);
+  const Ref<RenderTexture> target = Filled(Color::blue());
+  const Ref<RenderTexture> drawnInto = Filled(Color::green());
+  source->ResolveAntiAliasedSurface(target);
+  EXPECT_EQ(RenderTexture::active(), drawnInto);
+  EXPECT_EQ(Texel(target, 5, 5), kRed);
+  source->ResolveAntiAliasedSurface();
+  EXPECT_EQ(Texel(source, 5, 5), kRed);
+}
+
+TEST_F(RenderTargetsTest, SettingsThatTheDeviceCannotHonourAreRefusedAndLeaveAllAsItWas) {
+  const auto texture = New<RenderTexture>(8, 8, 24);
+  EXPECT_TRUE(texture->Create());
+  EXPECT_TRUE(RenderTexture::SupportsStencil(texture));
+  EXPECT_FALSE(RenderTexture::SupportsStencil(New<RenderTexture>(8, 8, 0)));
+  texture->setAntiAliasing(4);
+  EXPECT_EQ(texture->antiAliasing(), 4);
+  EXPECT_FALSE(texture->IsCreated()) << "a new descriptor drops the storage";
+
+  texture->setGraphicsFormat(PixelFormat::RFloat);
+  EXPECT_EQ(texture->format(), RenderTextureFormat::RFloat);
+  EXPECT_EQ(texture->pixelFormat(), PixelFormat::RFloat);
+  const RenderTextureDescriptor before = texture->descriptor();
+  EXPECT_THROW(texture->setGraphicsFormat(PixelFormat::RGB8), ArgumentException);
+  EXPECT_THROW(texture->setAntiAliasing(3), ArgumentException);
+  EXPECT_THROW(texture->setDimension(TextureDimension::Volume), NotSupportedException);
+  EXPECT_THROW(texture->setVolumeDepth(4), NotSupportedException);
+  EXPECT_EQ(texture->descriptor(), before);
+  EXPECT_TRUE(texture->isPowerOfTwo());
+  EXPECT_THROW(RenderTexture::GetTemporary(8, 8, 0, RenderTextureFormat::Default,
+                                           RenderTextureReadWrite::sRGB, 3),
+               ArgumentException);
+  const Ref<RenderTexture> temporary = RenderTexture::GetTemporary(
+      8, 8, 0, RenderTextureFormat::Default, RenderTextureReadWrite::sRGB, 2);
+  EXPECT_TRUE(temporary->sRGB());
+  EXPECT_EQ(temporary->antiAliasing(), 2);
+  RenderTexture::ReleaseTemporary(temporary);
+
+  texture->SetGlobalShaderProperty("_Shared");
+  EXPECT_EQ(Shader::globals().GetTexture("_Shared"), texture);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/ui/text/font.h"
 #include "platform/engine/ui/ui_test.h"
@@ -88,6 +89,7 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFitsWithinItsBounds) {
     TextSettings plain;
     plain.fontSize = c.size;
     EXPECT_EQ(heightAt(c.minSize, c.maxSize, c.text), generator->GetPreferredHeight("0", plain));
+    EXPECT_EQ(generator->fontSizeUsedForBestFit(), c.size);
   }
 }
 
@@ -170,6 +172,82 @@ TEST(CharacterInfoTest, EdgesAndCornersMoveAloneAndKeepTheOppositeOne) {
   info.setUvTopLeft({0.5f, 0.75f});
   EXPECT_EQ(info.uvBottomRight(), (Vector2{1, 0}));
   EXPECT_EQ(info.uv, (Rect{0.5f, 0, 0.5f, 0.75f}));
+}
+
+TEST_F(TextTest, FontsAreFoundByNameOnlyAmongThoseBesideTheProgram) {
+  const std::vector<String> installed = Font::GetOSInstalledFontNames();
+  ASSERT_THAT(installed, testing::Contains(String("DejaVu Sans")));
+  const String family = Font::Default()->GetFaceInfo(12).familyName;
+
+  const String byStem[] = {"nothing", "dejavusans"};
+  const Ref<Font> found = Font::CreateDynamicFontFromOSFont(byStem, 30);
+  EXPECT_EQ(found->fontSize, 30);
+  EXPECT_THAT(found->fontNames(), testing::ElementsAreArray(byStem));
+  EXPECT_EQ(&found->face(), &Font::Default()->face());
+
+  // A name is never a path, so nothing outside the folder is opened.
+  const String elsewhere[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "../DejaVuSans"};
+  const Ref<Font> fallback = Font::CreateDynamicFontFromOSFont(elsewhere, 12);
+  EXPECT_EQ(fallback->GetFaceInfo(12).familyName, family) << "the default typeface";
+  fallback->setFontNames({"DEJAVU SANS"});
+  EXPECT_EQ(&fallback->face(), &Font::Default()->face());
+  EXPECT_TRUE(fallback->dynamic());
+}
+
+TEST_F(TextTest, CharacterRecordsCanBeReadAndReplaced) {
+  const auto font = New<Font>();
+  font->RequestCharacters("ab", 20, FontStyle::Normal);
+  std::vector<CharacterInfo> infos = font->characterInfo();
+  ASSERT_EQ(infos.size(), 2u);
+  std::ranges::sort(infos, {}, &CharacterInfo::character);
+  EXPECT_EQ(infos[1].character, 'b');
+  EXPECT_EQ(infos[1].size, 20);
+
+  CharacterInfo wide = infos[0];
+  wide.metrics.advance = 50;
+  font->setCharacterInfo(std::span(&wide, 1));
+  CharacterInfo read;
+  ASSERT_TRUE(font->GetCharacterInfo('a', Out(read), 20));
+  EXPECT_EQ(read.advance(), 50);
+  EXPECT_EQ(read.uv, infos[0].uv);
+
+  const auto generator = New<TextGenerator>();
+  TextSettings settings;
+  settings.font = font;
+  settings.fontSize = 20;
+  EXPECT_FLOAT_EQ(generator->GetPreferredWidth("aa", settings), 100) << "laid out as replaced";
+}
+
+TEST_F(TextTest, AFontStartsAfreshWhenItsAtlasIsSealedAndDrawsWithIt) {
+  const auto font = New<Font>();
+  font->RequestCharacters("x", 16, FontStyle::Normal);
+  const Ref<Material> material = font->material();
+  const Ref<Texture2D> sealed = font->texture();
+  sealed->Apply(true, true);
+  EXPECT_NE(font->texture(), sealed);
+  EXPECT_TRUE(font->texture()->isReadable());
+  EXPECT_TRUE(font->characterInfo().empty());
+  font->RequestCharacters("x", 16, FontStyle::Normal);
+  EXPECT_EQ(font->characterInfo().size(), 1u);
+  EXPECT_EQ(font->material(), material);
+  EXPECT_EQ(material->mainTexture(), font->texture()) << "the font's own material follows it";
+
+  const auto generator = New<TextGenerator>(4);
+  TextSettings settings;
+  settings.font = font;
+  EXPECT_TRUE(generator->Populate("x", settings));
+  EXPECT_EQ(generator->vertexCount(), 4);
+  EngineObject::DestroyImmediate(font);
+  EXPECT_FALSE(generator->Populate("xx", settings));
+  EXPECT_EQ(generator->vertexCount(), 4) << "the last result stays";
+}
+
+TEST_F(TextTest, GlyphsCompareEveryPart) {
+  const Glyph glyph(3, {1, 2, 3, 4, 5}, {1, 1, 2, 2}, 1, 0);
+  Glyph other = glyph;
+  EXPECT_TRUE(glyph.Compare(other));
+  other.atlasIndex = 1;
+  EXPECT_FALSE(glyph.Compare(other));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <glm/packing.hpp>
 #include <memory>
@@ -76,7 +77,8 @@ PixelImage PixelImage::Decode(std::span<const uint8_t> file) {
   return image;
 }
 
-std::vector<uint8_t> PixelImage::EncodePng() const {
+template <class Write>
+std::vector<uint8_t> PixelImage::Encode(Write write) const {
   PixelImage converted(PixelFormat::RGBA8, width_, height_);
   converted.Paste(*this, 0, 0);
   std::vector<std::byte> rows(converted.bytes_.size());
@@ -87,8 +89,46 @@ std::vector<uint8_t> PixelImage::EncodePng() const {
     auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
     bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
   };
-  stbi_write_png_to_func(append, &file, width_, height_, 4, rows.data(), 0);
+  write(append, &file, rows.data());
   return file;
+}
+
+std::vector<uint8_t> PixelImage::EncodePng() const {
+  return Encode([&](stbi_write_func* append, void* file, const void* rows) {
+    stbi_write_png_to_func(append, file, width_, height_, 4, rows, 0);
+  });
+}
+
+std::vector<uint8_t> PixelImage::EncodeJpg(int quality) const {
+  return Encode([&](stbi_write_func* append, void* file, const void* rows) {
+    stbi_write_jpg_to_func(append, file, width_, height_, 4, rows, std::clamp(quality, 1, 100));
+  });
+}
+
+std::vector<uint8_t> PixelImage::EncodeTga() const {
+  return Encode([&](stbi_write_func* append, void* file, const void* rows) {
+    stbi_write_tga_to_func(append, file, width_, height_, 4, rows);
+  });
+}
+
+PixelImage PixelImage::Halved() const {
+  PixelImage half(format_, std::max(width_ / 2, 1), std::max(height_ / 2, 1), layers_);
+  const int stepX = width_ / half.width_;
+  const int stepY = height_ / half.height_;
+  for (int layer = 0; layer < layers_; ++layer) {
+    for (int y = 0; y < half.height_; ++y) {
+      for (int x = 0; x < half.width_; ++x) {
+        Vector4 sum;
+        for (int dy = 0; dy < stepY; ++dy) {
+          for (int dx = 0; dx < stepX; ++dx) {
+            sum += Get(x * stepX + dx, y * stepY + dy, layer).ToVector4();
+          }
+        }
+        half.Set(half.IndexOf(x, y, layer), Color::From(sum / static_cast<float>(stepX * stepY)));
+      }
+    }
+  }
+  return half;
 }
 
 int PixelImage::IndexOf(int x, int y, int layer) const {

@@ -19,6 +19,13 @@ class PixelImage {
   /// Reads PNG or JPEG. Throws an invalid-data exception for anything else.
   static PixelImage Decode(std::span<const uint8_t> file);
   std::vector<uint8_t> EncodePng() const;
+  /// `quality` runs from 1 to 100. JPEG keeps no alpha.
+  std::vector<uint8_t> EncodeJpg(int quality) const;
+  std::vector<uint8_t> EncodeTga() const;
+
+  /// The next smaller level of detail: each side halved, down to 1, each texel the mean of the
+  /// texels that it covers.
+  PixelImage Halved() const;
 
   PixelFormat format() const { return format_; }
   int width() const { return width_; }
@@ -32,12 +39,17 @@ class PixelImage {
   int IndexOf(int x, int y, int layer = 0) const;
   /// Channels that the format lacks read as a shader would see them.
   Color Get(int index) const;
+  Color Get(int x, int y, int layer) const { return Get(IndexOf(x, y, layer)); }
   void Set(int index, Color color);
 
   /// Copies all of `source`, converting it, with its bottom left at (x, y).
   void Paste(const PixelImage& source, int x, int y);
 
  private:
+  /// Turns the texels into rows of bytes from the top down and hands them to `write`.
+  template <class Write>
+  std::vector<uint8_t> Encode(Write write) const;
+
   PixelFormat format_;
   PixelLayout layout_;
   int width_;

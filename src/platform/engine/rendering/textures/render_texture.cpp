@@ -6,9 +6,11 @@
 #include "base/exception.h"
 #include "base/members.h"
 #include "base/service.h"
+#include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/painter.h"
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/instance_ids.h"
+#include "platform/engine/rendering/materials/shader.h"
 #include "platform/engine/rendering/textures/render_texture_pool.h"
 #include "platform/engine/services/screen.h"
 
@@ -40,6 +42,19 @@ void Check(const RenderTextureDescriptor& descriptor) {
 
 }  // namespace
 
+RenderTextureFormat RenderTextureFormatOf(PixelFormat format) {
+  const auto* found = std::ranges::find(kPixelFormats, format);
+  if (found == std::end(kPixelFormats)) {
+    throw ArgumentException("No render texture stores texels in that format.");
+  }
+  return static_cast<RenderTextureFormat>(found - std::begin(kPixelFormats));
+}
+
+PixelFormat RenderTextureDescriptor::graphicsFormat() const {
+  const size_t index = static_cast<size_t>(format);
+  return index < std::size(kPixelFormats) ? kPixelFormats[index] : PixelFormat::RGBA8;
+}
+
 void RenderTextureDescriptor::Reflect(MemberTable& members) {
   members.Field<&RenderTextureDescriptor::width>("width");
   members.Field<&RenderTextureDescriptor::height>("height");
@@ -67,6 +82,10 @@ RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : descri
 
 bool RenderTexture::SupportsFormat(RenderTextureFormat format) {
   return static_cast<size_t>(format) < std::size(kPixelFormats);
+}
+
+bool RenderTexture::SupportsStencil(const Ref<RenderTexture>& texture) {
+  return texture && (texture->depthBits() > 0 || texture->format() == RenderTextureFormat::Depth);
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor) {
@@ -120,6 +139,91 @@ void RenderTexture::setFormat(RenderTextureFormat format) {
 
 void RenderTexture::setUseMipMap(bool use) {
   Change([&](RenderTextureDescriptor& changed) { changed.setHasMipmaps(use); });
+}
+
+void RenderTexture::setAutoGenerateMips(bool generates) {
+  Change([&](RenderTextureDescriptor& changed) { changed.setGeneratesMipmaps(generates); });
+}
+
+void RenderTexture::CheckSampleCount(int samples) {
+  if (samples != 1 && samples != 2 && samples != 4 && samples != 8) {
+    throw ArgumentException("A render texture takes 1, 2, 4 or 8 samples a pixel.");
+  }
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                               RenderTextureFormat format,
+                                               RenderTextureReadWrite colors, int samples) {
+  CheckSampleCount(samples);
+  RenderTextureDescriptor descriptor{width, height, depthBits, format};
+  descriptor.setSrgb(colors == RenderTextureReadWrite::sRGB);
+  descriptor.sampleCount = samples;
+  return GetTemporary(descriptor);
+}
+
+void RenderTexture::SetGlobalShaderProperty(const String& name) {
+  Shader::globals().SetTexture(PropertyId(name), Ref<Texture>(this));
+}
+
+void RenderTexture::setAntiAliasing(int samples) {
+  CheckSampleCount(samples);
+  Change([&](RenderTextureDescriptor& changed) { changed.sampleCount = samples; });
+}
+
+void RenderTexture::setEnableRandomWrite(bool writable) {
+  Change([&](RenderTextureDescriptor& changed) { changed.setShaderWritable(writable); });
+}
+
+void RenderTexture::setVolumeDepth(int depth) {
+  Change([&](RenderTextureDescriptor& changed) { changed.volumeDepth = depth; });
+}
+
+void RenderTexture::setDimension(TextureDimension dimension) {
+  Change([&](RenderTextureDescriptor& changed) { changed.dimension = dimension; });
+}
+
+void RenderTexture::setGraphicsFormat(PixelFormat format) {
+  Change([&](RenderTextureDescriptor& changed) { changed.setGraphicsFormat(format); });
+}
+
+void RenderTexture::setMemorylessMode(RenderTextureMemoryless mode) {
+  Change([&](RenderTextureDescriptor& changed) { changed.memoryless = mode; });
+}
+
+void RenderTexture::setVrUsage(VRTextureUsage usage) {
+  Change([&](RenderTextureDescriptor& changed) { changed.vrUsage = usage; });
+}
+
+void RenderTexture::setUseDynamicScale(bool value) {
+  Change([&](RenderTextureDescriptor& changed) { changed.setUseDynamicScale(value); });
+}
+
+void RenderTexture::setBindTextureMS(bool value) {
+  Change([&](RenderTextureDescriptor& changed) { changed.setBindMS(value); });
+}
+
+bool RenderTexture::isPowerOfTwo() const {
+  return std::has_single_bit(static_cast<unsigned>(width())) &&
+         std::has_single_bit(static_cast<unsigned>(height()));
+}
+
+bool RenderTexture::Create() {
+  Resident();
+  return IsCreated();
+}
+
+void RenderTexture::ResolveAntiAliasedSurface(const Ref<RenderTexture>& target) {
+  if (!target || target.object() == this) return;
+  const Ref<RenderTexture> drawnInto = active();
+  Drawing::Blit(Ref<RenderTexture>(this), target);
+  setActive(drawnInto);
+}
+
+int64_t RenderTexture::storageBytes() const {
+  const bool separateDepth = depthBits() > 0 && format() != RenderTextureFormat::Depth;
+  const int64_t depthBytes =
+      separateDepth ? int64_t{width()} * height() * LayoutOf(PixelFormat::Depth).bytes() : 0;
+  return Texture::storageBytes() + depthBytes;
 }
 
 void RenderTexture::setDescriptor(const RenderTextureDescriptor& descriptor) {

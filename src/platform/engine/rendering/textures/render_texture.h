@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/engine/rendering/textures/pixel_image.h"
 #include "platform/engine/rendering/textures/texture.h"
 
@@ -21,6 +23,29 @@ constexpr TypeDecl DeclareType(RenderTextureFormat) {
   return DeclareEnum("Engine.RenderTextureFormat", Module::Engine, 15);
 }
 
+/// Which parts of a render texture would live only in a tiled device's own memory.
+enum class RenderTextureMemoryless { None = 0, Color = 1, Depth = 2, MSAA = 4 };
+constexpr TypeDecl DeclareType(RenderTextureMemoryless) {
+  return DeclareEnum("Engine.RenderTextureMemoryless", Module::Engine);
+}
+
+/// Which eyes of a headset a render texture serves.
+enum class VRTextureUsage { None, OneEye, TwoEyes };
+constexpr TypeDecl DeclareType(VRTextureUsage) {
+  return DeclareEnum("Engine.VRTextureUsage", Module::Engine);
+}
+
+/// How colours are written: as they come, or turned to sRGB. Kept for the record (see the
+/// descriptor's `srgbWrites`).
+enum class RenderTextureReadWrite { Default, Linear, sRGB };
+constexpr TypeDecl DeclareType(RenderTextureReadWrite) {
+  return DeclareEnum("Engine.RenderTextureReadWrite", Module::Engine);
+}
+
+/// The render texture format that stores texels as `format` does; throws an argument exception
+/// for a format that no render texture has.
+RenderTextureFormat RenderTextureFormatOf(PixelFormat format);
+
 /// Everything about a render texture that is fixed while it has storage.
 struct RenderTextureDescriptor {
   static constexpr TypeDecl kType =
@@ -29,8 +54,16 @@ struct RenderTextureDescriptor {
 
   bool hasMipmaps() const { return mipmaps != 0; }
   void setHasMipmaps(bool has) { mipmaps = has; }
-  /// Levels down to one texel when it has mipmaps, else 1.
+  /// Levels down to one texel when it has mipmaps, else 1. Setting more than 1 gives it all of
+  /// them: the device makes every level or none.
   int mipCount() const;
+  void setMipCount(int count) { mipmaps = count > 1; }
+  PixelFormat graphicsFormat() const;
+  void setGraphicsFormat(PixelFormat format) { this->format = RenderTextureFormatOf(format); }
+  bool bindMS() const { return bindMultisampled != 0; }
+  void setBindMS(bool value) { bindMultisampled = value; }
+  bool useDynamicScale() const { return dynamicScale != 0; }
+  void setUseDynamicScale(bool value) { dynamicScale = value; }
   bool generatesMipmaps() const { return generateMipmaps != 0; }
   void setGeneratesMipmaps(bool generates) { generateMipmaps = generates; }
   bool srgb() const { return srgbWrites != 0; }
@@ -55,6 +88,14 @@ struct RenderTextureDescriptor {
   int volumeDepth = 1;  ///< Slices of a volume; 1 (or 0) for anything else.
   /// Kept for the record: this device draws with one sample a pixel.
   int sampleCount = 1;
+  /// Kept for the record: this device keeps every part of a target in memory that it can read.
+  RenderTextureMemoryless memoryless = RenderTextureMemoryless::None;
+  /// Kept for the record: nothing here draws for a headset.
+  VRTextureUsage vrUsage = VRTextureUsage::None;
+  /// Kept for the record: with one sample a pixel there is nothing to sample apart.
+  uint8_t bindMultisampled = 0;
+  /// Kept for the record: targets here are always drawn at their full size.
+  uint8_t dynamicScale = 0;
 };
 
 class RenderTexture;
@@ -81,6 +122,10 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
       : RenderTexture(RenderTextureDescriptor{width, height, depthBits, format}) {}
 
   static bool SupportsFormat(RenderTextureFormat format);
+  /// Throws an argument exception unless `samples` is 1, 2, 4 or 8.
+  static void CheckSampleCount(int samples);
+  /// Whether its depth has stencil bits too: any depth here has 8.
+  static bool SupportsStencil(const Ref<RenderTexture>& texture);
 
   /// A clamped, bilinear texture from the pool, with whatever was last drawn into it.
   static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
@@ -89,6 +134,10 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
       RenderTextureFormat format = RenderTextureFormat::Default) {
     return GetTemporary({width, height, depthBits, format});
   }
+  /// `samples` must be 1, 2, 4 or 8.
+  static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits,
+                                         RenderTextureFormat format, RenderTextureReadWrite colors,
+                                         int samples);
   /// A texture handed back while a camera renders stays untouched until that camera is done.
   /// Null, and what is not the pool's, are ignored.
   static void ReleaseTemporary(const Ref<RenderTexture>& texture);
@@ -112,12 +161,51 @@ class RenderTexture : public Extends<RenderTexture, Texture> {
   void setFormat(RenderTextureFormat format);
   bool useMipMap() const { return descriptor_.hasMipmaps(); }
   void setUseMipMap(bool use);
+  bool autoGenerateMips() const { return descriptor_.generatesMipmaps(); }
+  void setAutoGenerateMips(bool generates);
+  /// A script's own descriptor starts as zeros, which count as one sample.
+  int antiAliasing() const { return std::max(descriptor_.sampleCount, 1); }
+  /// 1, 2, 4 or 8.
+  void setAntiAliasing(int samples);
+  bool enableRandomWrite() const { return descriptor_.shaderWritable(); }
+  void setEnableRandomWrite(bool writable);
+  bool sRGB() const { return descriptor_.srgb(); }
+  int volumeDepth() const { return descriptor_.volumeDepth; }
+  void setVolumeDepth(int depth);
+  /// Anything but flat is refused.
+  void setDimension(TextureDimension dimension);
+  PixelFormat graphicsFormat() const { return descriptor_.graphicsFormat(); }
+  void setGraphicsFormat(PixelFormat format);
+  RenderTextureMemoryless memorylessMode() const { return descriptor_.memoryless; }
+  void setMemorylessMode(RenderTextureMemoryless mode);
+  VRTextureUsage vrUsage() const { return descriptor_.vrUsage; }
+  void setVrUsage(VRTextureUsage usage);
+  bool useDynamicScale() const { return descriptor_.useDynamicScale(); }
+  void setUseDynamicScale(bool value);
+  bool bindTextureMS() const { return descriptor_.bindMS(); }
+  void setBindTextureMS(bool value);
+  bool isPowerOfTwo() const;
   RenderBuffer buffer();
+  RenderBuffer colorBuffer() { return buffer(); }
+  RenderBuffer depthBuffer() { return buffer(); }
 
   bool IsCreated() const { return resident_ != nullptr; }
-  void Create() { Resident(); }
+  /// Gives it its storage, cleared, unless it has some; says whether it has.
+  bool Create();
   void ReleaseStorage();
   void GenerateMipmaps() { Resident().GenerateMipmaps(); }
+  /// Kept for the record: storage here always keeps what was drawn, so there is nothing to drop.
+  void DiscardContents(bool /*color*/ = true, bool /*depth*/ = true) {}
+  /// Copies the colours into `target`, or, for null, leaves them where they are: with one sample
+  /// a pixel they are resolved already. What is being drawn into stays so.
+  void ResolveAntiAliasedSurface(const Ref<RenderTexture>& target = nullptr);
+
+  int64_t storageBytes() const override;
+
+  /// Makes it the texture that shaders see under that name wherever a material does not set one.
+  void SetGlobalShaderProperty(const String& name);
+  /// Kept for the record: drawing here never depends on what a target held before.
+  void MarkRestoreExpected() {}
 
   /// Waits for the device.
   PixelImage Read(const PixelRect& area);

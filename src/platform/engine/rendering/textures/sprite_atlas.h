@@ -16,6 +16,16 @@ class SpriteAtlas : public Extends<SpriteAtlas, EngineObject> {
   /// Null if no sprite has that name.
   Ref<Sprite> GetSprite(const String& name) const;
   Array<Ref<Sprite>> GetSprites() const { return sprites_->ToArray(); }
+  /// Fills `into` from its start with the sprites, or with those of that name, as far as it
+  /// reaches; says how many it holds.
+  int GetSprites(const Array<Ref<Sprite>>& into) const;
+  int GetSprites(const Array<Ref<Sprite>>& into, const String& name) const;
+  /// Whether it lists the sprite.
+  bool CanBindTo(const Ref<Sprite>& sprite) const;
+  /// Atlases here are never a scaled copy of another.
+  bool isVariant() const { return false; }
+  /// What content names the atlas by: its name.
+  String tag() const { return name(); }
 
  private:
   ListRef<Ref<Sprite>> sprites_ = New<List<Ref<Sprite>>>();

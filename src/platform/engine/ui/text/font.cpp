@@ -1,10 +1,15 @@
 #include "platform/engine/ui/text/font.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/arithmetic.h"
 #include "base/service.h"
+#include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/ui/graphics/graphic.h"
+#include "platform/engine/ui/text/bundled_fonts.h"
 
 namespace kr {
 namespace {
@@ -39,6 +44,65 @@ Ref<Font> Font::Default() {
 
 Ref<Font> Font::FromBytes(const Array<uint8_t>& file) {
   return New<Font>(New<FontFace>(std::string(file.span().begin(), file.span().end())));
+}
+
+Ref<Font> Font::CreateDynamicFontFromOSFont(std::span<const String> names, int size) {
+  const Ref<FontFace> face = BundledFonts::Find(names);
+  Ref<Font> font = New<Font>(face ? face : FontFace::Default());
+  font->names_.assign(names.begin(), names.end());
+  font->fontSize = size;
+  return font;
+}
+
+std::vector<String> Font::GetOSInstalledFontNames() {
+  return BundledFonts::Names();
+}
+
+void Font::setFontNames(std::vector<String> names) {
+  names_ = std::move(names);
+  const Ref<FontFace> face = BundledFonts::Find(names_);
+  if (!face || face == face_) return;
+  face_ = face;
+  setName(face_->InfoAt(fontSize).familyName);
+  ClearAtlas();
+}
+
+Ref<Material> Font::material() {
+  if (!material_) {
+    material_ = New<Material>(Graphic::defaultMaterial());
+    material_->setName(name());
+    ownMaterial_ = true;
+  }
+  if (ownMaterial_) material_->setMainTexture(texture());
+  return material_;
+}
+
+void Font::setMaterial(const Ref<Material>& material) {
+  material_ = material;
+  ownMaterial_ = false;
+}
+
+std::vector<CharacterInfo> Font::characterInfo() {
+  CheckTexture();
+  std::vector<CharacterInfo> infos;
+  for (const auto& [key, glyph] : glyphs_) {
+    infos.push_back({static_cast<int>(key & 0xFFFFFFFF), static_cast<int>(key >> 32 & 0xFFFF),
+                     static_cast<FontStyle>(key >> 48), glyph.metrics, UvOf(glyph)});
+  }
+  return infos;
+}
+
+void Font::setCharacterInfo(std::span<const CharacterInfo> infos) {
+  CheckTexture();
+  const float side = static_cast<float>(atlas_.side());
+  for (const CharacterInfo& info : infos) {
+    const auto character = static_cast<char32_t>(info.character);
+    const GlyphRect rect = {
+        ToInt(std::round(info.uv.x * side)), ToInt(std::round(info.uv.y * side)),
+        ToInt(std::round(info.uv.width * side)), ToInt(std::round(info.uv.height * side))};
+    glyphs_.insert_or_assign(KeyOf(character, info.size, info.style),
+                             Glyph(face_->GlyphIndexOf(character), info.metrics, rect));
+  }
 }
 
 Action<Ref<Font>>& Font::textureRebuilt() {
@@ -93,7 +157,15 @@ bool Font::GetCharacterInfo(char16_t character, Out<CharacterInfo> info, int siz
 void Font::CopyFrom(const EngineObject& original) {
   const auto& source = static_cast<const Font&>(original);
   face_ = source.face_;
+  names_ = source.names_;
+  material_ = source.ownMaterial_ ? nullptr : source.material_;
+  ownMaterial_ = false;
   fontSize = source.fontSize;
+}
+
+void Font::DropReferences() {
+  material_ = nullptr;
+  Super::DropReferences();
 }
 
 uint64_t Font::KeyOf(char32_t character, int size, FontStyle style) const {
@@ -114,7 +186,8 @@ GlyphRect Font::MakeRoomFor(const GlyphBitmap& bitmap) {
 
 void Font::CheckTexture() {
   const Ref<Texture2D>& texture = atlas_.texture();
-  if (!texture || texture->width() != atlas_.side() || texture->height() != atlas_.side()) {
+  if (!texture || texture->width() != atlas_.side() || texture->height() != atlas_.side() ||
+      !texture->isReadable()) {
     ClearAtlas();
   }
 }

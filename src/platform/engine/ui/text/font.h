@@ -58,6 +58,8 @@ struct CharacterInfo {
 
 /// A typeface with an atlas, which takes in each glyph when it is first needed. A full atlas grows,
 /// and at its largest starts afresh; both move the glyphs that it had.
+class Material;
+
 class Font : public Extends<Font, EngineObject> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Font", Module::Engine);
@@ -69,6 +71,11 @@ class Font : public Extends<Font, EngineObject> {
   static Ref<Font> Default();
   /// Throws an invalid-data exception unless the bytes are a font file.
   static Ref<Font> FromBytes(const Array<uint8_t>& file);
+  /// With the first of the named typefaces that is installed beside the program, or the default
+  /// one if none is; it keeps the names, and `fontSize` becomes `size`.
+  static Ref<Font> CreateDynamicFontFromOSFont(std::span<const String> names, int size);
+  /// The family names of the typefaces installed beside the program.
+  static std::vector<String> GetOSInstalledFontNames();
 
   /// Raised before the next frame is drawn for a font whose glyphs have moved.
   static Action<Ref<Font>>& textureRebuilt();
@@ -87,6 +94,20 @@ class Font : public Extends<Font, EngineObject> {
   }
 
   Ref<Texture2D> texture();
+  /// Every font here makes its glyphs as they are needed.
+  bool dynamic() const { return true; }
+  /// The typefaces asked for by name. Setting names that one installed typeface has switches to
+  /// it, and empties the atlas.
+  const std::vector<String>& fontNames() const { return names_; }
+  void setFontNames(std::vector<String> names);
+  /// What draws the glyphs: unless one was given, a copy of the UI's own that samples the atlas.
+  Ref<Material> material();
+  void setMaterial(const Ref<Material>& material);
+  /// What the atlas holds, character by character, in no particular order.
+  std::vector<CharacterInfo> characterInfo();
+  /// Replaces what text is laid out with for these characters, at their sizes and styles: their
+  /// measures, and where in the atlas their pixels are.
+  void setCharacterInfo(std::span<const CharacterInfo> infos);
   /// Changes whenever glyphs move.
   int atlasVersion();
 
@@ -98,20 +119,26 @@ class Font : public Extends<Font, EngineObject> {
   bool GetCharacterInfo(char16_t character, Out<CharacterInfo> info, int size = 0,
                         FontStyle style = FontStyle::Normal);
 
-  int fontSize = 14;
+  static constexpr int kDefaultSize = 14;
+  int fontSize = kDefaultSize;
 
  protected:
   void CopyFrom(const EngineObject& original) override;
+  void DropReferences() override;
 
  private:
   uint64_t KeyOf(char32_t character, int size, FontStyle style) const;
   GlyphRect MakeRoomFor(const GlyphBitmap& bitmap);
-  /// Starts afresh if a script has destroyed or resized the texture.
+  /// Starts afresh if a script has destroyed, resized or sealed the texture.
   void CheckTexture();
   void ClearAtlas();
   void NoteGlyphsMoved();
 
   Ref<FontFace> face_;
+  std::vector<String> names_;
+  Ref<Material> material_;
+  /// Whether `material_` is the font's own, which follows the atlas as it is replaced.
+  bool ownMaterial_ = false;
   GlyphAtlas atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   int atlasVersion_ = 0;

@@ -54,11 +54,7 @@ class Rasteriser {
 };
 
 struct DefaultFace {
-  static std::string Path() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(KR_DEFAULT_FONT);
-  }
-
-  Ref<FontFace> face = New<FontFace>(Files::Read(Path()));
+  Ref<FontFace> face = New<FontFace>(Files::Read(FontFace::DefaultFile()));
 };
 
 /// How far a letter reaches above the baseline, in pixels; 0 for a font without it.
@@ -97,6 +93,10 @@ FontFace::FontFace(std::string file) : file_(std::move(file)) {
 
 FontFace::~FontFace() {
   if (Rasteriser* rasteriser = ExistingService<Rasteriser>()) rasteriser->Close(file_);
+}
+
+std::filesystem::path FontFace::DefaultFile() {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(KR_DEFAULT_FONT);
 }
 
 Ref<FontFace> FontFace::Default() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/engine/ui/text/face_info.h"
@@ -28,6 +29,7 @@ class FontFace : public Object {
 
   /// The typeface that is installed beside the program.
   static Ref<FontFace> Default();
+  static std::filesystem::path DefaultFile();
 
   FaceInfo InfoAt(int size) const;
   /// 0, the face's mark for a missing glyph, if it does not have the character.

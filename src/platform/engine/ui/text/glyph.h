@@ -39,8 +39,14 @@ class Glyph : public Extends<Glyph> {
   static void Reflect(MemberTable& members);
 
   Glyph() = default;
-  Glyph(uint32_t index, GlyphMetrics metrics, GlyphRect rect)
-      : index(index), metrics(metrics), rect(rect) {}
+  Glyph(uint32_t index, GlyphMetrics metrics, GlyphRect rect, float scale = 1, int atlasIndex = 0)
+      : index(index), metrics(metrics), rect(rect), scale(scale), atlasIndex(atlasIndex) {}
+
+  /// Whether the two have the same index, measures, place, scale and atlas.
+  bool Compare(const Glyph& other) const {
+    return index == other.index && metrics == other.metrics && rect == other.rect &&
+           scale == other.scale && atlasIndex == other.atlasIndex;
+  }
 
   /// Its number in the font file.
   uint32_t index = 0;

@@ -47,7 +47,7 @@ void GlyphAtlas::Grow() {
 
 void GlyphAtlas::Clear() {
   shelves_.clear();
-  if (!texture_) texture_ = New<Texture2D>(1, 1, PixelFormat::Alpha8);
+  if (!texture_ || !texture_->isReadable()) texture_ = New<Texture2D>(1, 1, PixelFormat::Alpha8);
   texture_->setWrapMode(TextureWrapMode::Clamp);
   texture_->Resize(side_, side_);
   texture_->Apply();

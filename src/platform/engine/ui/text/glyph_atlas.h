@@ -10,7 +10,7 @@ namespace kr {
 class Texture2D;
 
 /// A square alpha texture that is filled with glyphs, shelf by shelf. The texture stays the same
-/// object for as long as nobody destroys it.
+/// object for as long as nobody destroys it or makes it unreadable.
 class GlyphAtlas {
  public:
   explicit GlyphAtlas(int side);

@@ -117,6 +117,18 @@ void Replace(List<T>& list, const std::vector<T>& items) {
 
 }  // namespace
 
+TextGenerator::TextGenerator(int characters) {
+  const size_t reserved = std::clamp(characters, 0, 1 << 14);
+  vertices_.reserve(4 * reserved);
+  characters_.reserve(reserved + 1);
+}
+
+bool TextGenerator::Populate(const String& text, const TextSettings& settings) {
+  if (settings.font.object() && !settings.font) return false;
+  Generate(text, settings);
+  return true;
+}
+
 bool TextGenerator::IsCurrent(const String& text, const TextSettings& settings) const {
   return text == text_ && settings == settings_ &&
          atlasVersion_ == FontOf(settings)->atlasVersion();
@@ -143,6 +155,7 @@ void TextGenerator::Generate(const String& text, const TextSettings& asked) {
 
   text_ = text;
   settings_ = asked;
+  fontSizeUsed_ = settings.fontSize;
   atlasVersion_ = paragraphs.font->atlasVersion();
   vertices_.clear();
   characters_.clear();

@@ -31,8 +31,15 @@ class TextGenerator : public Extends<TextGenerator> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.TextGenerator", Module::Engine);
 
+  TextGenerator() = default;
+  /// Makes room for that many characters of text before it needs more.
+  explicit TextGenerator(int characters);
+
   /// Does nothing if the result of the last call is still good.
   void Generate(const String& text, const TextSettings& settings);
+  /// Generates, and says whether the text could be laid out: not with a font that was destroyed,
+  /// which leaves the last result as it was.
+  bool Populate(const String& text, const TextSettings& settings);
   bool IsCurrent(const String& text, const TextSettings& settings) const;
   /// Makes the next `Generate` lay the text out again.
   void Invalidate() { atlasVersion_ = -1; }
@@ -55,6 +62,8 @@ class TextGenerator : public Extends<TextGenerator> {
   int characterCountVisible() const { return std::max(0, characterCount() - 1); }
   /// What the quads cover; empty without any.
   Rect rectExtents() const;
+  /// The size that the last text was laid out at: the settings' own, or the one that best fit.
+  int fontSizeUsedForBestFit() const { return fontSizeUsed_; }
 
   /// Each replaces what the list holds.
   void GetVertices(const ListRef<UIVertex>& into) const;
@@ -74,6 +83,7 @@ class TextGenerator : public Extends<TextGenerator> {
   String text_;
   TextSettings settings_;
   int atlasVersion_ = -1;
+  int fontSizeUsed_ = 0;
   std::vector<UIVertex> vertices_;
   std::vector<UICharacterInfo> characters_;
   std::vector<UILineInfo> lines_;
