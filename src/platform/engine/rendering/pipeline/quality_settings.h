@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/engine/rendering/pipeline/pipeline_asset.h"
+#include "platform/engine/rendering/textures/texture.h"
 
 namespace kr {
 
@@ -14,11 +15,6 @@ constexpr TypeDecl DeclareType(ShadowQuality) {
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 constexpr TypeDecl DeclareType(ShadowResolution) {
   return DeclareEnum("Engine.ShadowResolution", Module::Engine, 4);
-}
-
-enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
-constexpr TypeDecl DeclareType(AnisotropicFiltering) {
-  return DeclareEnum("Engine.AnisotropicFiltering", Module::Engine, 3);
 }
 
 enum class ShadowProjection { CloseFit, StableFit };

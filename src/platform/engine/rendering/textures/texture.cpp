@@ -5,15 +5,11 @@
 
 #include "base/members.h"
 #include "base/service.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 
 namespace kr {
 
 namespace {
-
-struct TextureSettings {
-  AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
-  int masterTextureLimit = 0;
-};
 
 /// Adds each live texture's answer.
 template <class Measure>
@@ -63,20 +59,22 @@ int64_t Texture::storageBytes() const {
   return bytes;
 }
 
+// The texture-wide settings are those of the current quality level.
+
 AnisotropicFiltering Texture::anisotropicFiltering() {
-  return Service<TextureSettings>().anisotropicFiltering;
+  return QualitySettings::current().anisotropicFiltering;
 }
 
 void Texture::setAnisotropicFiltering(AnisotropicFiltering filtering) {
-  Service<TextureSettings>().anisotropicFiltering = filtering;
+  QualitySettings::current().anisotropicFiltering = filtering;
 }
 
 int Texture::masterTextureLimit() {
-  return Service<TextureSettings>().masterTextureLimit;
+  return QualitySettings::current().globalTextureMipmapLimit;
 }
 
 void Texture::setMasterTextureLimit(int limit) {
-  Service<TextureSettings>().masterTextureLimit = std::max(limit, 0);
+  QualitySettings::setGlobalTextureMipmapLimit(limit);
 }
 
 int64_t Texture::currentTextureMemory() {
