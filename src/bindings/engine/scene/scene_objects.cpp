@@ -233,6 +233,7 @@ void Describe(Wrap<Awaitable>& w) {
 void Describe(Wrap<AsyncOperation>& w) {
   w.Property<&AsyncOperation::progress>("progress");
   w.AutoProperty<&AsyncOperation::priority>("priority");
+  w.AutoProperty<&AsyncOperation::allowSceneActivation>("allowSceneActivation");
   w.Event<&AsyncOperation::AddCompleted, &AsyncOperation::RemoveCompleted>("completed");
 }
 
