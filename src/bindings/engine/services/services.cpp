@@ -276,6 +276,17 @@ void Describe(Wrap<Random::State>& w) {
 
 void Describe(Wrap<Random>& w) {
   w.Static<&Random::Seed>("Seed");
+  w.Static<&Random::Seed>("InitState");
+  w.Static("ColorHSV", [] { return Random::ColorHsv(); });
+  w.Static("ColorHSV", [](float hueMin, float hueMax) { return Random::ColorHsv(hueMin, hueMax); });
+  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax) {
+    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax);
+  });
+  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin, float valueMax) {
+    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax);
+  });
+  w.Static<&Random::ColorHsv>("ColorHSV");
   w.Static<Overload<float, float>(&Random::Range)>("Range");
   w.Static<Overload<int, int>(&Random::Range)>("Range");
   w.Property<&Random::state, &Random::setState>("state");
@@ -284,6 +295,7 @@ void Describe(Wrap<Random>& w) {
   w.Property<&Random::insideUnitSphere>("insideUnitSphere");
   w.Property<&Random::onUnitSphere>("onUnitSphere");
   w.Property<&Random::rotationUniform>("rotationUniform");
+  w.Property<&Random::rotationUniform>("rotation");
 }
 
 /// Stands for a member that does nothing in a release build, which is the only kind there is.
@@ -299,6 +311,24 @@ void Describe(Wrap<Profiler>& w) {
   w.Static<&Ignore<>>("EndSample");
   w.Property<&Profiler::allocatedBytes>("allocatedBytes");
   w.Property<&Profiler::reservedBytes>("reservedBytes");
+  w.Static<&Profiler::allocatedBytes>("GetTotalAllocatedMemoryLong");
+  w.Static<&Profiler::reservedBytes>("GetTotalReservedMemoryLong");
+  w.Static("GetTotalUnusedReservedMemoryLong", [] {
+    return std::max<int64_t>(Profiler::reservedBytes() - Profiler::allocatedBytes(), 0);
+  });
+  w.Property("supported", [] { return false; });
+  w.Property(
+      "enabled", [] { return Profiler::settings().enabled; },
+      [](bool enabled) { Profiler::settings().enabled = enabled; });
+  w.Property(
+      "enableBinaryLog", [] { return Profiler::settings().enableBinaryLog; },
+      [](bool enabled) { Profiler::settings().enableBinaryLog = enabled; });
+  w.Property(
+      "logFile", [] { return String(Profiler::settings().logFile); },
+      [](std::string_view file) { Profiler::settings().logFile = file; });
+  w.Property(
+      "maxUsedMemory", [] { return Profiler::settings().maxUsedMemory; },
+      [](int bytes) { Profiler::settings().maxUsedMemory = bytes; });
 }
 
 using Message = const Ref<Object>&;
@@ -323,6 +353,13 @@ void DescribeLevel(Wrap<Log>& w, std::string_view plain, std::string_view format
   });
 }
 
+void DescribeDebugLines(Wrap<Log>& w, std::string_view name) {
+  w.Static<&Ignore<Vector3, Vector3>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color, float>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color, float, bool>>(name);
+}
+
 void Describe(Wrap<Log>& w) {
   DescribeLevel<LogType::Log>(w, "Info", "InfoFormat");
   DescribeLevel<LogType::Warning>(w, "Warning", "WarningFormat");
@@ -332,6 +369,18 @@ void Describe(Wrap<Log>& w) {
              WriteLine(type, CompositeFormat(format, arguments), context);
            });
   w.Static("Exception", [](const Exception& exception) { Log::Exception(exception); });
+  w.Static("Exception", [](const Exception& exception, Context context) {
+    if (!context) return Log::Exception(exception);
+    Log::Write(LogType::Exception, exception.ToString() + "\n  in " + context->ToString().text(),
+               exception.stackTrace());
+  });
+  w.Static<&Log::Break>("Break");
+  w.Static<&Ignore<>>("ClearDeveloperConsole");
+  w.AutoProperty<&Log::consoleVisible>("developerConsoleVisible");
+  w.Property("isDebugBuild", [] { return false; });
+  // Lines and rays are drawn only in an editor's scene view, which a player has none of.
+  DescribeDebugLines(w, "DrawLine");
+  DescribeDebugLines(w, "DrawRay");
 
   w.Static<&Ignore<bool>>("Assert");
   w.Static<&Ignore<bool, Context>>("Assert");

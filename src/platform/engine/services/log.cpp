@@ -1,10 +1,12 @@
 #include "platform/engine/services/log.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 
 #include "base/exception.h"
+#include "base/service.h"
 #include "platform/engine/services/main_thread.h"
 
 namespace kr {
@@ -121,6 +123,25 @@ void Log::setStackTraceType(LogType type, StackTraceLogType stack) {
   }
   const std::lock_guard lock(State().mutex);
   State().stackTypes[KindIndex(type)] = stack;
+}
+
+void Log::Break() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return;
+  char line[256];
+  int tracer = 0;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "TracerPid: %d", &tracer) == 1) break;
+  }
+  std::fclose(status);
+  if (tracer != 0) std::raise(SIGTRAP);
+}
+
+bool& Log::consoleVisible() {
+  struct Console {
+    bool visible = false;
+  };
+  return Service<Console>().visible;
 }
 
 void Log::SetSink(Sink sink) {

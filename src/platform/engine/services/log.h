@@ -60,6 +60,11 @@ struct Log {
 
   static void RemoveAllListeners();
 
+  /// Stops in the debugger when one is attached; does nothing otherwise.
+  static void Break();
+  /// Kept for the scripts: the log has no console of its own to show.
+  static bool& consoleVisible();
+
   /// Lines of a kind set to `None` reach the sink and the listeners without their stack text.
   static StackTraceLogType stackTraceType(LogType type);
   static void setStackTraceType(LogType type, StackTraceLogType stack);

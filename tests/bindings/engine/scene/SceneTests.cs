@@ -87,6 +87,40 @@ static class SceneTests
         Time.captureFramerate = 0;
     }
 
+    static void AskTheServices()
+    {
+        Check.Equal(Application.productName, "Korvalith");
+        Check.Equal(Application.buildGUID.Length, 32);
+        Application.SetStackTraceLogType(LogType.Warning, StackTraceLogType.None);
+        Check.Equal(Application.GetStackTraceLogType(LogType.Warning), StackTraceLogType.None);
+        Check.That(!Application.CanStreamedLevelBeLoaded("Nowhere"));
+
+        Screen.SetResolution(1280, 720, FullScreenMode.Windowed, 30);
+        Screen.orientation = ScreenOrientation.Portrait;
+        Check.Equal(Screen.width, 720);
+        Check.That(!Screen.fullScreen);
+        Check.Equal(Screen.resolutions[0].width, 360);
+
+        Check.Equal(Input.GetAxisRaw("Vertical"), 0f);
+        Check.Fails("No axis", () => Input.GetAxis("Nothing"));
+        Check.Fails("No key", () => Input.IsKeyHeld("hyper"));
+        Check.Equal(SystemInfo.SupportsRenderTextureFormat(RenderTextureFormat.Depth),
+                    SystemInfo.supportsComputeShaders);
+        Check.That(!SystemInfo.SupportsRenderTextureFormat((RenderTextureFormat)40));
+        Check.Equal(Random.ColorHSV(0, 0, 1, 1, 1, 1, 1, 1).g, 0f);
+
+        var keyboard = OnScreenKeyboard.Open("12", OnScreenKeyboard.Kind.NumberPad);
+        Check.Equal(keyboard.selection.start, 2);
+        Check.Equal(keyboard.type, OnScreenKeyboard.Kind.NumberPad);
+
+        var body = GameObject.Create("Body");
+        body.SetActive(false);
+        Check.Equal(EngineObject.FindObjectsOfType(typeof(GameObject), true).Length, 1);
+        Check.Equal(body.GetComponentCount(), 1);
+        Check.Equal(body.GetComponent("Engine.Transform"), body.transform);
+        Check.Equal(body.GetComponent("Nothing"), null);
+    }
+
     static void Listen()
     {
         Application.loggedOnAnyThread += null;

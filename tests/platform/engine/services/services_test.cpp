@@ -199,5 +199,19 @@ TEST_F(Services, ALineKindWithoutStackTracesLosesItsStack) {
                ArgumentOutOfRangeException);
 }
 
+TEST_F(Services, RandomColoursKeepWithinTheirBounds) {
+  const Color red = Random::ColorHsv(0, 0, 1, 1, 1, 1);
+  EXPECT_EQ(red, (Color{1, 0, 0, 1}));
+  const Color green = Random::ColorHsv(1.0f / 3, 1.0f / 3, 1, 1, 0.5f, 0.5f, 0.25f, 0.25f);
+  EXPECT_NEAR(green.g, 0.5f, 1e-5);
+  EXPECT_NEAR(green.r + green.b, 0, 1e-5);
+  EXPECT_EQ(green.a, 0.25f);
+  for (int i = 0; i < 200; ++i) {
+    const Color drawn = Random::ColorHsv(0, 1, 0, 2, -1, 0.5f);
+    ASSERT_LE(std::max({drawn.r, drawn.g, drawn.b}), 0.5f + 1e-6f);
+    ASSERT_GE(std::min({drawn.r, drawn.g, drawn.b}), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kr
