@@ -232,6 +232,10 @@ void Describe(Wrap<Transform>& w) {
     self.Rotate({x, y, z}, space);
   });
   w.Method<&Transform::RotateAround>("RotateAround");
+  w.Method("Translate", [](Transform& self, Vector3 offset) { self.Translate(offset); });
+  w.Method("Rotate", [](Transform& self, Vector3 eulerAngles) { self.Rotate(eulerAngles); });
+  w.Method("Rotate",
+           [](Transform& self, Vector3 axis, float degrees) { self.Rotate(axis, degrees); });
   w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
   w.Method<&Transform::LookAt>("LookAt");
   w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAtTransform(target); });

@@ -70,6 +70,9 @@ void Describe(Wrap<SceneManager>& w) {
   w.Static<Overload<int>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
   w.Static<Overload<std::string_view>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
   w.Static<&SceneManager::MergeScenes>("MergeScenes");
+  w.Static("MoveToScene", [](const Array<Ref<GameObject>>& objects, Scene scene) {
+    for (const Ref<GameObject>& object : objects) SceneManager::MoveToScene(object, scene);
+  });
   w.Static<&SceneManager::GetSceneByPath>("GetSceneByPath");
   w.Static<&SceneManager::GetSceneByBuildIndex>("GetSceneByBuildIndex");
   w.Property<&SceneManager::sceneCount>("sceneCount");

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/main_thread.h"
 #include "platform/engine/services/preferences.h"
 #include "platform/engine/services/profiler.h"
 #include "platform/engine/services/random.h"
@@ -39,6 +40,13 @@ void Describe(Wrap<Application>& w) {
   w.Static<&CanLoadScene>("CanStreamedLevelBeLoaded");
   w.Static<&UnloadLevel<int>>("UnloadLevel");
   w.Static<&UnloadLevel<std::string_view>>("UnloadLevel");
+  // Nobody is there to grant a camera or a microphone, so the answer is always no.
+  w.Static("HasUserAuthorization", [](UserAuthorization) { return false; });
+  w.Static("RequestUserAuthorization", [](UserAuthorization) {
+    const Ref<AsyncOperation> operation = New<AsyncOperation>();
+    MainThread::Post([operation] { operation->Complete(); });
+    return operation;
+  });
   w.Static<&Log::stackTraceType>("GetStackTraceLogType");
   w.Static<&Log::setStackTraceType>("SetStackTraceLogType");
   w.Property<&Application::packagePath>("packagePath");
@@ -50,6 +58,7 @@ void Describe(Wrap<Application>& w) {
   w.Property("isPlaying", [] { return true; });
   w.Property("isBatchMode", [] { return true; });
   w.Property("isMobilePlatform", [] { return Application::platform() == Platform::Android; });
+  w.Property("isConsolePlatform", [] { return false; });
   w.Property<&Application::isFocused>("isFocused");
   w.Property<&Application::version>("version");
   w.Property<&Application::identifier>("identifier");
@@ -230,6 +239,13 @@ void DescribeGraphics(Wrap<SystemInfo>& w) {
   w.Property<&RendererHas<false>>("supportsGeometryShaders");
   w.Property<&RendererHas<false>>("supportsTessellationShaders");
   w.Property<&RendererHas<false>>("supportsSparseTextures");
+  w.Property<&RendererHas<false>>("supportsRayTracing");
+  w.Property<&RendererHas<false>>("supportsMultiview");
+  w.Property<&RendererHas<false>>("supportsConservativeRaster");
+  w.Property<&RendererHas<false>>("supportsMipStreaming");
+  w.Property<&RendererHas<false>>("usesLoadStoreActions");
+  w.Property<&RendererHas<true>>("hasMipMaxLevel");
+  w.Property<&RendererLimit<0>>("maxTextureArraySlices");
 }
 
 void Describe(Wrap<SystemInfo>& w) {

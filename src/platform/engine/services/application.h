@@ -16,6 +16,13 @@ struct ApplicationSettings {
   std::string companyName = "Korvalith";
 };
 
+/// What the application may ask the user to allow.
+enum class UserAuthorization { Camera = 1, Microphone = 2 };
+
+constexpr TypeDecl DeclareType(UserAuthorization) {
+  return DeclareEnum("Engine.UserAuthorization", Module::Engine);
+}
+
 /// What the application runs on.
 enum class Platform { Linux, Android };
 

@@ -1,5 +1,7 @@
 #include "platform/engine/services/log.h"
 
+#include <signal.h>
+
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -134,7 +136,15 @@ void Log::Break() {
     if (std::sscanf(line, "TracerPid: %d", &tracer) == 1) break;
   }
   std::fclose(status);
-  if (tracer != 0) std::raise(SIGTRAP);
+  if (tracer == 0) return;
+  // A debugger sees the signal even while it is ignored; a tracer that passes signals on, as a
+  // system-call logger does, must not end the process with it.
+  struct sigaction ignore = {};
+  struct sigaction previous = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGTRAP, &ignore, &previous);
+  std::raise(SIGTRAP);
+  sigaction(SIGTRAP, &previous, nullptr);
 }
 
 bool& Log::consoleVisible() {
