@@ -1,6 +1,7 @@
 #include "bindings/library/list_family.h"
 #include "platform/engine/scene/data_asset.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/scene/tracked_reference.h"
 #include "platform/engine/services/log.h"
@@ -64,6 +65,18 @@ void Describe(Wrap<EngineObject>& w) {
   w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType");
   w.Static("FindObjectOfType", [](const Type& type, bool includeInactive) {
     return EngineObject::FindObjectOfType(type, includeInactive);
+  });
+  w.Static("FindAnyObjectByType",
+           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("FindFirstObjectByType",
+           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("Instantiate", [](ObjectRef original, Scene scene) {
+    if (!scene.isLoaded()) throw ArgumentException("A copy can only go to a loaded scene.");
+    const Ref<EngineObject> copy = EngineObject::Instantiate(original);
+    const Ref<Component> part = Cast<Component>(copy);
+    const Ref<GameObject> object = part ? part->gameObject() : Cast<GameObject>(copy);
+    if (object) SceneManager::MoveToScene(object, scene);
+    return copy;
   });
   w.Method<&EngineObject::ToString>("ToString");
   w.Method<&EngineObject::instanceId>("GetInstanceID");

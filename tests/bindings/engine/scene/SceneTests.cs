@@ -119,6 +119,13 @@ static class SceneTests
         Check.Equal(body.GetComponentCount(), 1);
         Check.Equal(body.GetComponent("Engine.Transform"), body.transform);
         Check.Equal(body.GetComponent("Nothing"), null);
+
+        Scene side = SceneManager.CreateScene("Side");
+        body.SetActive(true);
+        var copy = (GameObject)EngineObject.Instantiate(body, side);
+        Check.Equal(copy.scene, side);
+        Check.Equal(side.rootCount, 1);
+        Check.Fails("loaded scene", () => EngineObject.Instantiate(body, new Scene()));
     }
 
     static void Listen()
