@@ -50,8 +50,13 @@ Color FromHsv(float hue, float saturation, float value, float alpha) {
   }
 }
 
+/// Not a number counts as 0.
+float Unit(float bound) {
+  return bound >= 0 ? std::min(bound, 1.0f) : 0;
+}
+
 float Between(float low, float high) {
-  return Random::Range(std::clamp(low, 0.0f, 1.0f), std::clamp(high, 0.0f, 1.0f));
+  return Random::Range(Unit(low), Unit(high));
 }
 
 }  // namespace

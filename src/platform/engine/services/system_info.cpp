@@ -88,12 +88,15 @@ BatteryStatus SystemInfo::batteryStatus() {
 int SystemInfo::processorFrequency() {
   std::ifstream highest("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
   int64_t kilohertz = 0;
-  if (highest >> kilohertz && kilohertz > 0) return static_cast<int>(kilohertz / 1000);
+  if (highest >> kilohertz && kilohertz > 0 && kilohertz / 1000 < INT32_MAX) {
+    return static_cast<int>(kilohertz / 1000);
+  }
   std::ifstream info("/proc/cpuinfo");
   for (std::string line; std::getline(info, line);) {
     const size_t colon = line.find(':');
     if (line.starts_with("cpu MHz") && colon != std::string::npos) {
-      return static_cast<int>(std::strtod(line.c_str() + colon + 1, nullptr));
+      const double megahertz = std::strtod(line.c_str() + colon + 1, nullptr);
+      return megahertz > 0 && megahertz < INT32_MAX ? static_cast<int>(megahertz) : 0;
     }
   }
   return 0;

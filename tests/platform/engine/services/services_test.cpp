@@ -207,7 +207,7 @@ TEST_F(Services, RandomColoursKeepWithinTheirBounds) {
   EXPECT_NEAR(green.r + green.b, 0, 1e-5);
   EXPECT_EQ(green.a, 0.25f);
   for (int i = 0; i < 200; ++i) {
-    const Color drawn = Random::ColorHsv(0, 1, 0, 2, -1, 0.5f);
+    const Color drawn = Random::ColorHsv(0, NAN, 0, 2, -1, 0.5f);
     ASSERT_LE(std::max({drawn.r, drawn.g, drawn.b}), 0.5f + 1e-6f);
     ASSERT_GE(std::min({drawn.r, drawn.g, drawn.b}), 0);
   }
