@@ -103,6 +103,14 @@ void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view al
     w.Method(all, [](Owner& self, const Type& type, bool includeInactive) {
       return Components::Of(FindComponents(self.sceneObject(), type, Scope, includeInactive));
     });
+    // Fills the caller's list, so that a search every frame makes no garbage.
+    w.Method(all, [](Owner& self, const Type& type, bool includeInactive,
+                     List<Ref<Component>>& results) {
+      results.Clear();
+      for (const auto& found : FindComponents(self.sceneObject(), type, Scope, includeInactive)) {
+        results.Add(found);
+      }
+    });
   }
   w.Method(message, [](Owner& self, std::string_view method) {
     return self.sceneObject().SendMessage(method, nullptr, Scope);
@@ -207,11 +215,15 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
   w.AutoProperty<&ScriptedBehaviour::useGuiLayout>("useGUILayout");
 }
 
-/// A mapping between the local and the world space, of a vector or of its three numbers.
+/// A mapping between the local and the world space, of a vector or of its three numbers, and in
+/// place over an array of them.
 template <auto Map>
-void DescribeMapping(Wrap<Transform>& w, std::string_view name) {
+void DescribeMapping(Wrap<Transform>& w, std::string_view name, std::string_view many) {
   w.Method<Map>(name);
   w.Method(name, [](Transform& self, float x, float y, float z) { return (self.*Map)({x, y, z}); });
+  w.Method(many, [](Transform& self, const Array<Vector3>& vectors) {
+    for (Vector3& each : vectors.span()) each = (self.*Map)(each);
+  });
 }
 
 void Describe(Wrap<Transform>& w) {
@@ -221,12 +233,15 @@ void Describe(Wrap<Transform>& w) {
            [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
              self.GetPositionAndRotation(*position, *rotation);
            });
-  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint");
-  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint");
-  DescribeMapping<&Transform::TransformVector>(w, "TransformVector");
-  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector");
-  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection");
-  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection");
+  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint", "TransformPoints");
+  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint",
+                                                     "InverseTransformPoints");
+  DescribeMapping<&Transform::TransformVector>(w, "TransformVector", "TransformVectors");
+  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector",
+                                                      "InverseTransformVectors");
+  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection", "TransformDirections");
+  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection",
+                                                         "InverseTransformDirections");
   w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate");
   w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>("Translate");
   w.Method("Translate", [](Transform& self, float x, float y, float z) {

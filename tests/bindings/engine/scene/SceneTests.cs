@@ -40,6 +40,15 @@ static class SceneTests
         Check.That(hand.hasChanged);
         Check.Equal(hand.hierarchyCount, 2);
         Check.Near(body.InverseTransformPoint(1, 0, 2).z, 2);
+        var points = new KR_Mono.HostArray<Vector3>(2);
+        points[0] = new Vector3(1, 0, 2);
+        points[1] = new Vector3(1, 0, 0);
+        body.InverseTransformPoints(points);
+        Check.Near(points[0].z, 2);
+        Check.Near(points[1].x, 0);
+        var found = new Host_System.Collections.Generic.List_Component();
+        body.GetComponentsInChildren(typeof(Transform), true, found);
+        Check.Equal(found.Count, 2);
         body.up = new Vector3(1, 0, 0);
         Check.Near(body.up.x, 1);
 
