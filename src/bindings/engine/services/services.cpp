@@ -55,6 +55,7 @@ void Describe(Wrap<Application>& w) {
   w.Property<&Application::persistentDataPath>("persistentDataPath");
   w.Property<&Application::temporaryCachePath>("temporaryCachePath");
   w.Property<&Application::isEditor>("isEditor");
+  // A player, not an editor, and always without a window.
   w.Property("isPlaying", [] { return true; });
   w.Property("isBatchMode", [] { return true; });
   w.Property("isMobilePlatform", [] { return Application::platform() == Platform::Android; });

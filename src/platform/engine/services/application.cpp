@@ -82,8 +82,8 @@ constexpr LanguageName kLanguages[] = {
     {"vi", SystemLanguage::Vietnamese},
 };
 
-/// A locale such as "pt_BR.UTF-8@euro" matches the longest code that it starts with, as a whole
-/// part: "zh_TW" before "zh", and "en" never matches "eo".
+/// A locale such as "pt_BR.UTF-8@euro" matches a code as a whole part, so "ar" is not "arn".
+/// Regions come before their language in the table, so that "zh_TW" wins over "zh".
 SystemLanguage LanguageOf(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));
   for (const LanguageName& entry : kLanguages) {
