@@ -12,6 +12,10 @@ void Describe(Wrap<TextAsset>& w) {
   w.Method<&TextAsset::ToString>("ToString");
   w.Property<&TextAsset::text>("text");
   w.Property<&TextAsset::bytes>("bytes");
+  w.Property("dataSize", [](const TextAsset& self) {
+    self.RequireAlive();
+    return static_cast<int64_t>(self.contents().size());
+  });
 }
 
 void Describe(Wrap<ResourceRequest>& w) {
@@ -32,6 +36,12 @@ void Describe(Wrap<BuiltInResources>& w) {
   w.Static<&Loader::GetBuiltIn>("GetBuiltIn");
   w.Static<&Loader::UnloadAsset>("UnloadAsset");
   w.Static<&Loader::UnloadUnusedAssets>("UnloadUnusedAssets");
+  w.Static("InstanceIDToObject", [](int instanceId) -> Ref<EngineObject> {
+    for (const Ref<EngineObject>& each : EngineObject::AllOfType(TypeOf<EngineObject>())) {
+      if (each->instanceId() == instanceId) return each;
+    }
+    return nullptr;
+  });
 }
 
 }  // namespace

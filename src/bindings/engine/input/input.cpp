@@ -4,6 +4,7 @@
 #include "platform/engine/input/compass.h"
 #include "platform/engine/input/gyroscope.h"
 #include "platform/engine/input/on_screen_keyboard.h"
+#include "platform/engine/services/system_info.h"
 
 namespace kr {
 namespace {
@@ -33,6 +34,32 @@ void Describe(Wrap<Input>& w) {
   w.Property<&Input::accelerationEvents>("accelerationEvents");
   w.Property<&Input::gyroscope>("gyroscope");
   w.Property<&Input::compass>("compass");
+  w.Static("IsKeyHeld", [](std::string_view name) { return Input::IsKeyHeld(KeyFromName(name)); });
+  w.Static("WasKeyPressed",
+           [](std::string_view name) { return Input::WasKeyPressed(KeyFromName(name)); });
+  w.Static("WasKeyReleased",
+           [](std::string_view name) { return Input::WasKeyReleased(KeyFromName(name)); });
+  w.Static<&Input::IsButtonHeld>("IsButtonHeld");
+  w.Static<&Input::WasButtonPressed>("WasButtonPressed");
+  w.Static<&Input::WasButtonReleased>("WasButtonReleased");
+  w.Static<&Input::GetAxis>("GetAxis");
+  w.Static<&Input::GetAxisRaw>("GetAxisRaw");
+  w.Static<&Input::ResetAxes>("ResetInputAxes");
+  w.Static("GetJoystickNames", [] { return Array<String>::OfLength(0); });
+  w.Property<&Input::simulateMouseWithTouches, &Input::setSimulateMouseWithTouches>(
+      "simulateMouseWithTouches");
+  w.Property<&Input::backButtonLeavesApp, &Input::setBackButtonLeavesApp>("backButtonLeavesApp");
+  w.Property<&Input::deviceOrientation>("deviceOrientation");
+  // Touches arrive with their pressure; a stylus is never told apart from a finger.
+  w.Property("touchSupported", [] { return true; });
+  w.Property("touchPressureSupported", [] { return true; });
+  w.Property("stylusTouchSupported", [] { return false; });
+  w.Property<&SystemInfo::supportsGyroscope>("isGyroAvailable");
+  w.Property<&Input::imeCompositionMode, &Input::setImeCompositionMode>("imeCompositionMode");
+  w.Property("compositionString", [] { return String(""); });
+  w.Property("imeIsSelected", [] { return false; });
+  w.Property<&Input::compositionCursorPosition, &Input::setCompositionCursorPosition>(
+      "compositionCursorPos");
 }
 
 void Describe(Wrap<Touch>& w) {
@@ -65,16 +92,23 @@ void Describe(Wrap<Gyroscope>& w) {
   w.Property<&Gyroscope::gravity>("gravity");
   w.Property<&Gyroscope::userAcceleration>("userAcceleration");
   w.AutoProperty<&Gyroscope::updateInterval>("updateInterval");
+  // The readings are injected, so they carry no drift to take out.
+  w.Property<&Gyroscope::rotationRate>("rotationRateUnbiased");
 }
 
 void Describe(Wrap<Compass>& w) {
   w.AutoProperty<&Compass::enabled>("enabled");
   w.Property<&Compass::heading>("heading");
   w.Property<&Compass::timestamp>("timestamp");
+  w.Property<&Compass::heading>("magneticHeading");
+  // Without a location there is no declination to correct for.
+  w.Property<&Compass::heading>("trueHeading");
+  w.Property<&Compass::headingAccuracy>("headingAccuracy");
+  w.Property<&Compass::rawVector>("rawVector");
 }
 
 void Describe(Wrap<OnScreenKeyboard>& w) {
-  w.Static<&OnScreenKeyboard::Open>("Open");
+  w.Static<Overload<String, bool>(&OnScreenKeyboard::Open)>("Open");
   w.Static("Open", [](const String& text) { return OnScreenKeyboard::Open(text, false); });
   w.Method<&OnScreenKeyboard::Close>("Close");
   w.Property<&OnScreenKeyboard::isAnyVisible>("isAnyVisible");
@@ -85,6 +119,27 @@ void Describe(Wrap<OnScreenKeyboard>& w) {
   w.Property<&OnScreenKeyboard::multiline>("multiline");
   w.AutoProperty<&OnScreenKeyboard::text>("text");
   w.AutoProperty<&OnScreenKeyboard::characterLimit>("characterLimit");
+  using Kind = OnScreenKeyboard::Kind;
+  w.Static("Open", [](const String& text, Kind kind) {
+    return OnScreenKeyboard::Open(text, {.kind = kind});
+  });
+  w.Static("Open", [](const String& text, Kind kind, bool multiline) {
+    return OnScreenKeyboard::Open(text, {.kind = kind, .multiline = multiline});
+  });
+  w.Static("Open", [](const String& text, Kind kind, bool multiline, bool secure) {
+    return OnScreenKeyboard::Open(text, {.kind = kind, .multiline = multiline, .secure = secure});
+  });
+  w.Static("Open", [](const String& text, Kind kind, bool multiline, bool secure,
+                      const String& placeholder, int characterLimit) {
+    return OnScreenKeyboard::Open(text, {kind, multiline, secure, placeholder, characterLimit});
+  });
+  w.Property<&OnScreenKeyboard::kind>("type");
+  w.Property<&OnScreenKeyboard::secure>("secure");
+  w.Property<&OnScreenKeyboard::placeholder>("placeholder");
+  w.Property<&OnScreenKeyboard::selection, &OnScreenKeyboard::setSelection>("selection");
+  w.Property<&OnScreenKeyboard::area>("area");
+  w.AutoProperty<&OnScreenKeyboard::hideInput>("hideInput");
+  w.Property("isSupported", [] { return true; });
 }
 
 }  // namespace

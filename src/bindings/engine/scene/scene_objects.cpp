@@ -1,6 +1,7 @@
 #include "bindings/library/list_family.h"
 #include "platform/engine/scene/data_asset.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/scene/tracked_reference.h"
 #include "platform/engine/services/log.h"
@@ -24,10 +25,23 @@ void DescribeExistence(Wrap<T>& w) {
              [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
 }
 
+/// Identity is equality, as the comparison operators have it.
+template <class T>
+void DescribeEquality(Wrap<T>& w) {
+  w.Method("Equals", [](const T& self, const Ref<Object>& other) { return other.get() == &self; });
+  w.Method("GetHashCode", [](const T& self) { return self.GetHashCode(); });
+}
+
+/// The tracked reference's own members beside its comparison.
+void Describe(Wrap<TrackedReference>& w) {
+  DescribeEquality(w);
+  DescribeExistence(w);
+}
+
 void Describe(Wrap<EngineObject>& w) {
   w.Static("Destroy", [](ObjectRef object) { EngineObject::Destroy(object); });
   w.Static<&EngineObject::Destroy>("Destroy");
-  w.Static<&EngineObject::DestroyImmediate>("DestroyImmediate");
+  w.Static<Overload<const Ref<EngineObject>&>(&EngineObject::DestroyImmediate)>("DestroyImmediate");
   w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes");
   w.Static("Instantiate", [](ObjectRef original) { return EngineObject::Instantiate(original); });
   w.Static("Instantiate", [](ObjectRef original, TransformRef parent) {
@@ -43,13 +57,34 @@ void Describe(Wrap<EngineObject>& w) {
            [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
              return EngineObject::Instantiate(original, position, rotation, parent);
            });
-  w.Static<&EngineObject::FindObjectsOfType>("FindObjectsOfType");
+  w.Static<Overload<const Type&>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType");
   w.Static("FindObjectOfType",
            [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static<Overload<const Ref<EngineObject>&, bool>(&EngineObject::DestroyImmediate)>(
+      "DestroyImmediate");
+  w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType");
+  w.Static("FindObjectOfType", [](const Type& type, bool includeInactive) {
+    return EngineObject::FindObjectOfType(type, includeInactive);
+  });
+  w.Static("FindAnyObjectByType",
+           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("FindFirstObjectByType",
+           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("Instantiate", [](ObjectRef original, Scene scene) {
+    if (!scene.isLoaded()) throw ArgumentException("A copy can only go to a loaded scene.");
+    const Ref<EngineObject> copy = EngineObject::Instantiate(original);
+    const Ref<Component> part = Cast<Component>(copy);
+    const Ref<GameObject> object = part ? part->gameObject() : Cast<GameObject>(copy);
+    if (object) SceneManager::MoveToScene(object, scene);
+    return copy;
+  });
   w.Method<&EngineObject::ToString>("ToString");
+  w.Method<&EngineObject::instanceId>("GetInstanceID");
+  DescribeEquality(w);
   DescribeExistence(w);
   w.Property<&EngineObject::name, &EngineObject::setName>("name");
   w.Property<&EngineObject::instanceId>("instanceId");
+  w.Property<&EngineObject::hideFlags, &EngineObject::setHideFlags>("hideFlags");
 }
 
 template <class Owner, SearchScope Scope>
@@ -67,6 +102,14 @@ void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view al
     });
     w.Method(all, [](Owner& self, const Type& type, bool includeInactive) {
       return Components::Of(FindComponents(self.sceneObject(), type, Scope, includeInactive));
+    });
+    // Fills the caller's list, so that a search every frame makes no garbage.
+    w.Method(all, [](Owner& self, const Type& type, bool includeInactive,
+                     List<Ref<Component>>& results) {
+      results.Clear();
+      for (const auto& found : FindComponents(self.sceneObject(), type, Scope, includeInactive)) {
+        results.Add(found);
+      }
     });
   }
   w.Method(message, [](Owner& self, std::string_view method) {
@@ -110,10 +153,18 @@ void Describe(Wrap<GameObject>& w) {
   w.Static<&GameObject::Create>("Create");
   w.Static<&GameObject::Find>("Find");
   w.Static<&GameObject::FindWithTag>("FindWithTag");
+  w.Static<&GameObject::FindAllWithTag>("FindGameObjectsWithTag");
   w.Method("AddComponent",
            [](GameObject& self, const Type& type) { return self.AddComponent(type); });
   DescribeLookups(w);
   w.Method<&GameObject::SetActive>("SetActive");
+  w.Method("GetComponent", [](GameObject& self, std::string_view typeName) -> Ref<Component> {
+    const Type* type = Type::Find(typeName);
+    return type ? FindComponent(self, *type, SearchScope::Self, true) : nullptr;
+  });
+  w.Method<&GameObject::GetComponentAtIndex>("GetComponentAtIndex");
+  w.Method<&GameObject::GetComponentIndex>("GetComponentIndex");
+  w.Method<&GameObject::componentCount>("GetComponentCount");
   w.Property<&GameObject::transform>("transform");
   w.Property<&GameObject::activeSelf>("activeSelf");
   w.Property<&GameObject::activeInHierarchy>("activeInHierarchy");
@@ -121,11 +172,23 @@ void Describe(Wrap<GameObject>& w) {
   w.Property<&GameObject::tag, &GameObject::setTag>("tag");
   w.Property<&GameObject::isStatic, &GameObject::setStatic>("isStatic");
   w.Property<&GameObject::scene>("scene");
+  w.Property("gameObject", [](GameObject& self) {
+    self.RequireAlive();
+    return Ref<GameObject>(&self);
+  });
+  // Every object is seen by every camera: scenes carry no masks of their own here.
+  w.Property("sceneCullingMask", [](const GameObject& self) {
+    self.RequireAlive();
+    return ~uint64_t{0};
+  });
 }
 
 void Describe(Wrap<Component>& w) {
   w.Constructor<>();
   DescribeLookups(w);
+  w.Method("GetComponentIndex", [](const Component& self) {
+    return self.sceneObject().GetComponentIndex(Ref<Component>(const_cast<Component*>(&self)));
+  });
   w.Property<&Component::gameObject>("gameObject");
   w.Property<&Component::transform>("transform");
   w.Property<&Component::tag, &Component::setTag>("tag");
@@ -143,18 +206,24 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Method<&ScriptedBehaviour::StopAllRoutines>("StopAllRoutines");
   w.Method<&ScriptedBehaviour::CallLater>("CallLater");
   w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly");
-  w.Method<&ScriptedBehaviour::HasPendingCall>("HasPendingCall");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::HasPendingCall)>("HasPendingCall");
+  w.Method<Overload<>(&ScriptedBehaviour::HasPendingCall)>("HasPendingCall");
   w.Method<&ScriptedBehaviour::CancelCall>("CancelCall");
   w.Method<&ScriptedBehaviour::CancelAllCalls>("CancelAllCalls");
   w.Static("print",
            [](const Ref<Object>& message) { Log::Write(LogType::Log, ValueText(message)); });
+  w.AutoProperty<&ScriptedBehaviour::useGuiLayout>("useGUILayout");
 }
 
-/// A mapping between the local and the world space, of a vector or of its three numbers.
+/// A mapping between the local and the world space, of a vector or of its three numbers, and in
+/// place over an array of them.
 template <auto Map>
-void DescribeMapping(Wrap<Transform>& w, std::string_view name) {
+void DescribeMapping(Wrap<Transform>& w, std::string_view name, std::string_view many) {
   w.Method<Map>(name);
   w.Method(name, [](Transform& self, float x, float y, float z) { return (self.*Map)({x, y, z}); });
+  w.Method(many, [](Transform& self, const Array<Vector3>& vectors) {
+    for (Vector3& each : vectors.span()) each = (self.*Map)(each);
+  });
 }
 
 void Describe(Wrap<Transform>& w) {
@@ -164,12 +233,15 @@ void Describe(Wrap<Transform>& w) {
            [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
              self.GetPositionAndRotation(*position, *rotation);
            });
-  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint");
-  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint");
-  DescribeMapping<&Transform::TransformVector>(w, "TransformVector");
-  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector");
-  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection");
-  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection");
+  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint", "TransformPoints");
+  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint",
+                                                     "InverseTransformPoints");
+  DescribeMapping<&Transform::TransformVector>(w, "TransformVector", "TransformVectors");
+  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector",
+                                                      "InverseTransformVectors");
+  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection", "TransformDirections");
+  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection",
+                                                         "InverseTransformDirections");
   w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate");
   w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>("Translate");
   w.Method("Translate", [](Transform& self, float x, float y, float z) {
@@ -188,6 +260,10 @@ void Describe(Wrap<Transform>& w) {
     self.Rotate({x, y, z}, space);
   });
   w.Method<&Transform::RotateAround>("RotateAround");
+  w.Method("Translate", [](Transform& self, Vector3 offset) { self.Translate(offset); });
+  w.Method("Rotate", [](Transform& self, Vector3 eulerAngles) { self.Rotate(eulerAngles); });
+  w.Method("Rotate",
+           [](Transform& self, Vector3 axis, float degrees) { self.Rotate(axis, degrees); });
   w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
   w.Method<&Transform::LookAt>("LookAt");
   w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAtTransform(target); });
@@ -200,6 +276,12 @@ void Describe(Wrap<Transform>& w) {
   w.Method<&Transform::DetachChildren>("DetachChildren");
   w.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling");
   w.Method<&Transform::SetAsLastSibling>("SetAsLastSibling");
+  w.Method<&Transform::siblingIndex>("GetSiblingIndex");
+  w.Method<&Transform::setSiblingIndex>("SetSiblingIndex");
+  w.Method("GetLocalPositionAndRotation",
+           [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
+             self.GetLocalPositionAndRotation(*position, *rotation);
+           });
   w.Property<&Transform::localPosition, &Transform::setLocalPosition>("localPosition");
   w.Property<&Transform::localRotation, &Transform::setLocalRotation>("localRotation");
   w.Property<&Transform::localEulerAngles, &Transform::setLocalEulerAngles>("localEulerAngles");
@@ -208,6 +290,7 @@ void Describe(Wrap<Transform>& w) {
   w.Property<&Transform::rotation, &Transform::setRotation>("rotation");
   w.Property<&Transform::eulerAngles, &Transform::setEulerAngles>("eulerAngles");
   w.Property<&Transform::worldScale>("worldScale");
+  w.Property<&Transform::worldScale>("lossyScale");
   w.Property<&Transform::right, &Transform::setRight>("right");
   w.Property<&Transform::up, &Transform::setUp>("up");
   w.Property<&Transform::forward, &Transform::setForward>("forward");
@@ -218,12 +301,17 @@ void Describe(Wrap<Transform>& w) {
   w.Property<&Transform::childCount>("childCount");
   w.Property<&Transform::siblingIndex, &Transform::setSiblingIndex>("siblingIndex");
   w.Property<&Transform::hierarchyCount>("hierarchyCount");
+  w.Property<&Transform::hierarchyCapacity, &Transform::setHierarchyCapacity>("hierarchyCapacity");
   w.Property<&Transform::hasChanged, &Transform::setHasChanged>("hasChanged");
 }
 
 void Describe(Wrap<DataAsset>& w) {
   w.Constructor<>();
   w.Static<&DataAsset::CreateInstance>("CreateInstance");
+  w.Static("CreateInstance", [](std::string_view typeName) -> Ref<DataAsset> {
+    const Type* type = Type::Find(typeName);
+    return type ? DataAsset::CreateInstance(*type) : nullptr;
+  });
 }
 
 void Describe(Wrap<Awaitable>& w) {
@@ -233,6 +321,7 @@ void Describe(Wrap<Awaitable>& w) {
 void Describe(Wrap<AsyncOperation>& w) {
   w.Property<&AsyncOperation::progress>("progress");
   w.AutoProperty<&AsyncOperation::priority>("priority");
+  w.AutoProperty<&AsyncOperation::allowSceneActivation>("allowSceneActivation");
   w.Event<&AsyncOperation::AddCompleted, &AsyncOperation::RemoveCompleted>("completed");
 }
 
@@ -240,7 +329,7 @@ void Describe(Wrap<AsyncOperation>& w) {
 
 void AddSceneRows(Rows& rows) {
   rows.Add<EngineObject>(Describe);
-  rows.Add<TrackedReference>(DescribeExistence);
+  rows.Add<TrackedReference>(Describe);
   rows.Add<GameObject>(Describe);
   rows.Add<Component>(Describe);
   rows.Add<Behaviour>(Describe);

@@ -45,14 +45,39 @@ void Describe(Wrap<SceneManager>& w) {
   w.Static("LoadSceneAsync", [](std::string_view name, SceneLoadOptions options) {
     return SceneManager::LoadSceneAsync(name, options.mode);
   });
-  w.Static<&SceneManager::UnloadSceneAsync>("UnloadSceneAsync");
+  w.Static<Overload<Scene>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
   w.Static("CreateScene", [](std::string_view name) { return SceneManager::CreateScene(name); });
   w.Static<&SceneManager::CreateScene>("CreateScene");
   w.Static<&SceneManager::GetSceneAt>("GetSceneAt");
   w.Static<&SceneManager::GetSceneByName>("GetSceneByName");
   w.Static<&SceneManager::SetActiveScene>("SetActiveScene");
   w.Static<&SceneManager::MoveToScene>("MoveToScene");
+  w.Static("LoadSceneAsync", [](int buildIndex, SceneLoadOptions options) {
+    return SceneManager::LoadSceneAsync(buildIndex, options.mode);
+  });
+  w.Static("LoadScene", [](std::string_view name) { SceneManager::LoadScene(name); });
+  w.Static("LoadScene", [](int buildIndex) { SceneManager::LoadScene(buildIndex); });
+  w.Static("LoadScene",
+           [](std::string_view name, SceneLoadMode mode) { SceneManager::LoadScene(name, mode); });
+  w.Static("LoadScene",
+           [](int buildIndex, SceneLoadMode mode) { SceneManager::LoadScene(buildIndex, mode); });
+  w.Static("LoadScene", [](std::string_view name, SceneLoadOptions options) {
+    return SceneManager::LoadScene(name, options.mode);
+  });
+  w.Static("LoadScene", [](int buildIndex, SceneLoadOptions options) {
+    return SceneManager::LoadScene(buildIndex, options.mode);
+  });
+  w.Static<Overload<int>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
+  w.Static<Overload<std::string_view>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
+  w.Static<&SceneManager::MergeScenes>("MergeScenes");
+  w.Static("MoveToScene", [](const Array<Ref<GameObject>>& objects, Scene scene) {
+    for (const Ref<GameObject>& object : objects) SceneManager::MoveToScene(object, scene);
+  });
+  w.Static<&SceneManager::GetSceneByPath>("GetSceneByPath");
+  w.Static<&SceneManager::GetSceneByBuildIndex>("GetSceneByBuildIndex");
   w.Property<&SceneManager::sceneCount>("sceneCount");
+  w.Property<&SceneManager::loadedSceneCount>("loadedSceneCount");
+  w.Property<&SceneManager::sceneCountInBuildSettings>("sceneCountInBuildSettings");
   w.Property<&SceneManager::persistentScene>("persistentScene");
   w.Property<&SceneManager::activeScene>("activeScene");
   w.Event(

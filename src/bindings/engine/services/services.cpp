@@ -1,8 +1,14 @@
+#include <algorithm>
+
 #include "base/composite_format.h"
+#include "bindings/engine/services/graphics_facts.h"
 #include "bindings/invokers/typed_invoker.h"
+#include "platform/engine/rendering/textures/render_texture.h"
 #include "platform/engine/scene/engine_object.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/main_thread.h"
 #include "platform/engine/services/preferences.h"
 #include "platform/engine/services/profiler.h"
 #include "platform/engine/services/random.h"
@@ -13,14 +19,63 @@
 namespace kr {
 namespace {
 
+/// A level can stream when its scene is registered.
+bool CanLoadScene(int buildIndex) {
+  return buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings();
+}
+
+/// The old way to unload: true if an unload was started.
+template <class Key>
+bool UnloadLevel(Key key) {
+  return SceneManager::UnloadSceneAsync(key) != nullptr;
+}
+
 void Describe(Wrap<Application>& w) {
+  w.Static("Quit", [] { Application::Quit(); });
   w.Static<&Application::Quit>("Quit");
   w.Static<&Application::RequestAdvertisingId>("RequestAdvertisingId");
+  w.Static("CanStreamedLevelBeLoaded", [](std::string_view name) {
+    return CanLoadScene(SceneManager::GetBuildIndexByName(name));
+  });
+  w.Static<&CanLoadScene>("CanStreamedLevelBeLoaded");
+  w.Static<&UnloadLevel<int>>("UnloadLevel");
+  w.Static<&UnloadLevel<std::string_view>>("UnloadLevel");
+  // Nobody is there to grant a camera or a microphone, so the answer is always no.
+  w.Static("HasUserAuthorization", [](UserAuthorization) { return false; });
+  w.Static("RequestUserAuthorization", [](UserAuthorization) {
+    const Ref<AsyncOperation> operation = New<AsyncOperation>();
+    MainThread::Post([operation] { operation->Complete(); });
+    return operation;
+  });
+  w.Static<&Log::stackTraceType>("GetStackTraceLogType");
+  w.Static<&Log::setStackTraceType>("SetStackTraceLogType");
   w.Property<&Application::packagePath>("packagePath");
+  w.Property<&Application::packagePath>("dataPath");
+  w.Property<&Application::packagePath>("streamingAssetsPath");
   w.Property<&Application::persistentDataPath>("persistentDataPath");
   w.Property<&Application::temporaryCachePath>("temporaryCachePath");
   w.Property<&Application::isEditor>("isEditor");
+  // A player, not an editor, and always without a window.
+  w.Property("isPlaying", [] { return true; });
+  w.Property("isBatchMode", [] { return true; });
+  w.Property("isMobilePlatform", [] { return Application::platform() == Platform::Android; });
+  w.Property("isConsolePlatform", [] { return false; });
   w.Property<&Application::isFocused>("isFocused");
+  w.Property<&Application::version>("version");
+  w.Property<&Application::identifier>("identifier");
+  w.Property<&Application::productName>("productName");
+  w.Property<&Application::companyName>("companyName");
+  w.Property<&Application::platform>("platform");
+  w.Property<&Application::buildId>("buildGUID");
+  w.Property("cloudProjectId", [] { return String(""); });
+  // Nothing here can vouch for the package, so nothing says that it was tampered with.
+  w.Property("genuine", [] { return true; });
+  w.Property("genuineCheckAvailable", [] { return false; });
+  w.Property<&Application::absoluteUrl>("absoluteURL");
+  w.Property<&Application::internetReachability>("internetReachability");
+  w.Property<&Application::systemLanguage>("systemLanguage");
+  w.Property<&Application::backgroundLoadingPriority, &Application::setBackgroundLoadingPriority>(
+      "backgroundLoadingPriority");
   w.Property<&Application::targetFrameRate, &Application::setTargetFrameRate>("targetFrameRate");
   w.Property<&Application::runInBackground, &Application::setRunInBackground>("runInBackground");
   w.Event(
@@ -58,7 +113,10 @@ void Describe(Wrap<Time>& w) {
   w.Property<&Time::unscaledTimeAsDouble>("unscaledTimeAsDouble");
   w.Property<&Time::fixedTimeAsDouble>("fixedTimeAsDouble");
   w.Property<&Time::timeSinceLevelLoadAsDouble>("timeSinceLevelLoadAsDouble");
+  w.Property<&Time::fixedUnscaledTimeAsDouble>("fixedUnscaledTimeAsDouble");
   w.Property("realtimeSinceStartup", [] { return static_cast<float>(Time::realtime()); });
+  w.Property<&Time::realtime>("realtimeSinceStartupAsDouble");
+  w.Property<&Time::frameCount>("renderedFrameCount");
   w.Property<&Time::inFixedTimeStep>("inFixedTimeStep");
   w.Property<&Time::captureDeltaTime, &Time::setCaptureDeltaTime>("captureDeltaTime");
   w.Property<&Time::captureFramerate, &Time::setCaptureFramerate>("captureFramerate");
@@ -75,8 +133,20 @@ void Describe(Wrap<Resolution>& w) {
   w.AutoProperty<&Resolution::refreshRate>("refreshRate");
 }
 
+/// The allowance of one orientation under auto-rotation.
+template <ScreenOrientation Orientation>
+void DescribeAutorotation(Wrap<Screen>& w, std::string_view name) {
+  w.Property(
+      name, [] { return Screen::autorotates(Orientation); },
+      [](bool allowed) { Screen::setAutorotates(Orientation, allowed); });
+}
+
+FullScreenMode ModeOf(bool fullScreen) {
+  return fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
+}
+
 void Describe(Wrap<Screen>& w) {
-  w.Static<&Screen::SetResolution>("SetResolution");
+  w.Static<Overload<int, int>(&Screen::SetResolution)>("SetResolution");
   w.Property<&Screen::width>("width");
   w.Property<&Screen::height>("height");
   w.Property<&Screen::currentResolution>("currentResolution");
@@ -84,16 +154,99 @@ void Describe(Wrap<Screen>& w) {
   w.Property<&Screen::safeArea>("safeArea");
   w.AutoProperty<&Screen::sleepTimeout>("sleepTimeout");
   w.Static("SetResolution", [](int width, int height, bool fullScreen) {
-    Screen::SetResolution(width, height);
-    Screen::fullScreen() = fullScreen;
+    Screen::SetResolution(width, height, ModeOf(fullScreen));
   });
-  w.AutoProperty<&Screen::fullScreen>("fullScreen");
+  w.Property<&Screen::fullScreen, &Screen::setFullScreen>("fullScreen");
   w.Property<&Screen::brightness, &Screen::setBrightness>("brightness");
+  w.Static("SetResolution", [](int width, int height, FullScreenMode mode) {
+    Screen::SetResolution(width, height, mode);
+  });
+  w.Static<Overload<int, int, FullScreenMode, int>(&Screen::SetResolution)>("SetResolution");
+  w.Static("SetResolution", [](int width, int height, bool fullScreen, int refreshRate) {
+    Screen::SetResolution(width, height, ModeOf(fullScreen), refreshRate);
+  });
+  w.Property("resolutions", [] { return Array<Resolution>::Of(Screen::resolutions()); });
+  w.Property("cutouts", [] { return Array<Rect>::OfLength(0); });
+  w.Property("mainWindowPosition", [] { return Vector2Int(); });
+  w.Property<&Screen::fullScreenMode, &Screen::setFullScreenMode>("fullScreenMode");
+  w.Property<&Screen::orientation, &Screen::setOrientation>("orientation");
+  DescribeAutorotation<ScreenOrientation::Portrait>(w, "autorotateToPortrait");
+  DescribeAutorotation<ScreenOrientation::PortraitUpsideDown>(w, "autorotateToPortraitUpsideDown");
+  DescribeAutorotation<ScreenOrientation::LandscapeLeft>(w, "autorotateToLandscapeLeft");
+  DescribeAutorotation<ScreenOrientation::LandscapeRight>(w, "autorotateToLandscapeRight");
 }
 
 void Describe(Wrap<SleepTimeout>& w) {
   w.Field<&SleepTimeout::kNever>("Never");
   w.Field<&SleepTimeout::kSystemSetting>("SystemSetting");
+}
+
+/// A feature of the renderer: there with any device, and never with the null one.
+template <bool Supported>
+bool RendererHas() {
+  return Supported && GraphicsFacts::hasDevice();
+}
+
+/// A limit of the renderer, 0 without a device.
+template <int Limit>
+int RendererLimit() {
+  return GraphicsFacts::hasDevice() ? Limit : 0;
+}
+
+template <class Format>
+bool IsFormat(Format format, std::initializer_list<Format> known) {
+  return GraphicsFacts::hasDevice() && std::ranges::find(known, format) != known.end();
+}
+
+void DescribeGraphics(Wrap<SystemInfo>& w) {
+  using enum RenderTextureFormat;
+  w.Static("SupportsRenderTextureFormat", [](RenderTextureFormat format) {
+    return IsFormat(format, {RGBA8, Depth, RGBAHalf, R8, RHalf, RGHalf, RFloat, Default, RGBAFloat,
+                             DefaultHdr});
+  });
+  w.Static("SupportsTextureFormat", [](PixelFormat format) {
+    using enum PixelFormat;
+    return IsFormat(format, {Alpha8, R8, RGB8, RGBA8, RHalf, RGHalf, RGBAHalf, RFloat, RGBAFloat});
+  });
+  w.Property<&GraphicsFacts::deviceName>("graphicsDeviceName");
+  w.Property<&GraphicsFacts::deviceVendor>("graphicsDeviceVendor");
+  w.Property<&GraphicsFacts::deviceVersion>("graphicsDeviceVersion");
+  w.Property<&GraphicsFacts::deviceType>("graphicsDeviceType");
+  w.Property<&GraphicsFacts::deviceId>("graphicsDeviceID");
+  w.Property<&GraphicsFacts::vendorId>("graphicsDeviceVendorID");
+  w.Property<&GraphicsFacts::memoryMegabytes>("graphicsMemorySize");
+  // OpenGL ES 3.1 with compute is the level below geometry and tessellation shaders.
+  w.Property<&RendererLimit<45>>("graphicsShaderLevel");
+  w.Property<&RendererHas<false>>("graphicsMultiThreaded");
+  w.Property<&RendererHas<false>>("graphicsUVStartsAtTop");
+  w.Property<&RendererHas<false>>("usesReversedZBuffer");
+  w.Property<&RendererLimit<kMaxTextureSize>>("maxTextureSize");
+  w.Property<&RendererLimit<kMaxTextureSize>>("maxCubemapSize");
+  w.Property<&RendererLimit<1>>("supportedRenderTargetCount");
+  // The minimum that every OpenGL ES 3.1 driver has to allow.
+  w.Property<&RendererLimit<128>>("maxComputeWorkGroupSize");
+  w.Property("npotSupport",
+             [] { return GraphicsFacts::hasDevice() ? NpotSupport::Full : NpotSupport::None; });
+  w.Property<&RendererHas<true>>("supportsComputeShaders");
+  w.Property<&RendererHas<true>>("supportsInstancing");
+  w.Property<&RendererHas<true>>("supports3DTextures");
+  w.Property<&RendererHas<true>>("supportsShadows");
+  w.Property<&RendererHas<true>>("supportsAsyncGPUReadback");
+  w.Property<&RendererHas<true>>("supportsGraphicsFence");
+  w.Property<&RendererHas<false>>("supports2DArrayTextures");
+  w.Property<&RendererHas<false>>("supportsCubemapArrayTextures");
+  w.Property<&RendererHas<false>>("supportsMultisampledTextures");
+  w.Property<&RendererHas<false>>("supportsMotionVectors");
+  w.Property<&RendererHas<false>>("supportsGeometryShaders");
+  w.Property<&RendererHas<false>>("supportsTessellationShaders");
+  w.Property<&RendererHas<false>>("supportsSparseTextures");
+  w.Property<&RendererHas<false>>("supportsRayTracing");
+  w.Property<&RendererHas<false>>("supportsMultiview");
+  w.Property<&RendererHas<false>>("supportsConservativeRaster");
+  w.Property<&RendererHas<false>>("supportsMipStreaming");
+  w.Property<&RendererHas<false>>("usesLoadStoreActions");
+  w.Property<&RendererHas<true>>("hasMipMaxLevel");
+  w.Property<&RendererLimit<0>>("maxTextureArraySlices");
 }
 
 void Describe(Wrap<SystemInfo>& w) {
@@ -106,6 +259,16 @@ void Describe(Wrap<SystemInfo>& w) {
   w.Property<&SystemInfo::deviceModel>("deviceModel");
   w.Property<&SystemInfo::processorType>("processorType");
   w.Property<&SystemInfo::batteryLevel>("batteryLevel");
+  w.Property<&SystemInfo::batteryStatus>("batteryStatus");
+  w.Property<&SystemInfo::deviceType>("deviceType");
+  w.Property<&SystemInfo::operatingSystemFamily>("operatingSystemFamily");
+  w.Property<&SystemInfo::processorFrequency>("processorFrequency");
+  w.Property<&SystemInfo::supportsAudio>("supportsAudio");
+  w.Property<&SystemInfo::supportsAccelerometer>("supportsAccelerometer");
+  w.Property<&SystemInfo::supportsGyroscope>("supportsGyroscope");
+  w.Property<&SystemInfo::supportsLocationService>("supportsLocationService");
+  w.Property<&SystemInfo::supportsVibration>("supportsVibration");
+  DescribeGraphics(w);
 }
 
 void Describe(Wrap<Preferences>& w) {
@@ -130,6 +293,17 @@ void Describe(Wrap<Random::State>& w) {
 
 void Describe(Wrap<Random>& w) {
   w.Static<&Random::Seed>("Seed");
+  w.Static<&Random::Seed>("InitState");
+  w.Static("ColorHSV", [] { return Random::ColorHsv(); });
+  w.Static("ColorHSV", [](float hueMin, float hueMax) { return Random::ColorHsv(hueMin, hueMax); });
+  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax) {
+    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax);
+  });
+  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin, float valueMax) {
+    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax);
+  });
+  w.Static<&Random::ColorHsv>("ColorHSV");
   w.Static<Overload<float, float>(&Random::Range)>("Range");
   w.Static<Overload<int, int>(&Random::Range)>("Range");
   w.Property<&Random::state, &Random::setState>("state");
@@ -138,6 +312,7 @@ void Describe(Wrap<Random>& w) {
   w.Property<&Random::insideUnitSphere>("insideUnitSphere");
   w.Property<&Random::onUnitSphere>("onUnitSphere");
   w.Property<&Random::rotationUniform>("rotationUniform");
+  w.Property<&Random::rotationUniform>("rotation");
 }
 
 /// Stands for a member that does nothing in a release build, which is the only kind there is.
@@ -153,6 +328,24 @@ void Describe(Wrap<Profiler>& w) {
   w.Static<&Ignore<>>("EndSample");
   w.Property<&Profiler::allocatedBytes>("allocatedBytes");
   w.Property<&Profiler::reservedBytes>("reservedBytes");
+  w.Static<&Profiler::allocatedBytes>("GetTotalAllocatedMemoryLong");
+  w.Static<&Profiler::reservedBytes>("GetTotalReservedMemoryLong");
+  w.Static("GetTotalUnusedReservedMemoryLong", [] {
+    return std::max<int64_t>(Profiler::reservedBytes() - Profiler::allocatedBytes(), 0);
+  });
+  w.Property("supported", [] { return false; });
+  w.Property(
+      "enabled", [] { return Profiler::settings().enabled; },
+      [](bool enabled) { Profiler::settings().enabled = enabled; });
+  w.Property(
+      "enableBinaryLog", [] { return Profiler::settings().enableBinaryLog; },
+      [](bool enabled) { Profiler::settings().enableBinaryLog = enabled; });
+  w.Property(
+      "logFile", [] { return String(Profiler::settings().logFile); },
+      [](std::string_view file) { Profiler::settings().logFile = file; });
+  w.Property(
+      "maxUsedMemory", [] { return Profiler::settings().maxUsedMemory; },
+      [](int bytes) { Profiler::settings().maxUsedMemory = bytes; });
 }
 
 using Message = const Ref<Object>&;
@@ -177,6 +370,13 @@ void DescribeLevel(Wrap<Log>& w, std::string_view plain, std::string_view format
   });
 }
 
+void DescribeDebugLines(Wrap<Log>& w, std::string_view name) {
+  w.Static<&Ignore<Vector3, Vector3>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color, float>>(name);
+  w.Static<&Ignore<Vector3, Vector3, Color, float, bool>>(name);
+}
+
 void Describe(Wrap<Log>& w) {
   DescribeLevel<LogType::Log>(w, "Info", "InfoFormat");
   DescribeLevel<LogType::Warning>(w, "Warning", "WarningFormat");
@@ -186,6 +386,18 @@ void Describe(Wrap<Log>& w) {
              WriteLine(type, CompositeFormat(format, arguments), context);
            });
   w.Static("Exception", [](const Exception& exception) { Log::Exception(exception); });
+  w.Static("Exception", [](const Exception& exception, Context context) {
+    if (!context) return Log::Exception(exception);
+    Log::Write(LogType::Exception, exception.ToString() + "\n  in " + context->ToString().text(),
+               exception.stackTrace());
+  });
+  w.Static<&Log::Break>("Break");
+  w.Static<&Ignore<>>("ClearDeveloperConsole");
+  w.AutoProperty<&Log::consoleVisible>("developerConsoleVisible");
+  w.Property("isDebugBuild", [] { return false; });
+  // Lines and rays are drawn only in an editor's scene view, which a player has none of.
+  DescribeDebugLines(w, "DrawLine");
+  DescribeDebugLines(w, "DrawRay");
 
   w.Static<&Ignore<bool>>("Assert");
   w.Static<&Ignore<bool, Context>>("Assert");

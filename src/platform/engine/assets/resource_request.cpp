@@ -6,13 +6,12 @@
 #include "base/service.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/scene/engine_object.h"
+#include "platform/engine/services/application.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/time.h"
 
 namespace kr {
 namespace {
-
-constexpr double kFrameBudgetSeconds = 0.008;
 
 class RequestQueue {
  public:
@@ -27,7 +26,7 @@ class RequestQueue {
     std::stable_sort(waiting_.begin(), waiting_.end(), [](const auto& left, const auto& right) {
       return left->priority > right->priority;
     });
-    const double deadline = Time::realtime() + kFrameBudgetSeconds;
+    const double deadline = Time::realtime() + Application::backgroundLoadingBudget();
     for (size_t left = waiting_.size(); left > 0; --left) {
       const Ref<ResourceRequest> request = std::move(waiting_.front());
       waiting_.pop_front();

@@ -1,6 +1,7 @@
 #include "platform/engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/service.h"
 #include "platform/engine/input/input_state.h"
@@ -77,6 +78,77 @@ bool Input::WasKeyPressed(KeyCode key) {
 
 bool Input::WasKeyReleased(KeyCode key) {
   return Key(key).wasReleased();
+}
+
+bool Input::IsButtonHeld(std::string_view name) {
+  return State().axes.IsHeld(State(), name);
+}
+
+bool Input::WasButtonPressed(std::string_view name) {
+  return State().axes.WasPressed(State(), name);
+}
+
+bool Input::WasButtonReleased(std::string_view name) {
+  return State().axes.WasReleased(State(), name);
+}
+
+float Input::GetAxis(std::string_view name) {
+  return State().axes.Value(State(), name);
+}
+
+float Input::GetAxisRaw(std::string_view name) {
+  return State().axes.RawValue(State(), name);
+}
+
+void Input::ResetAxes() {
+  ReleaseAll();
+  State().axes.Reset();
+}
+
+bool Input::simulateMouseWithTouches() {
+  return State().simulateMouseWithTouches;
+}
+
+void Input::setSimulateMouseWithTouches(bool simulate) {
+  State().simulateMouseWithTouches = simulate;
+}
+
+bool Input::backButtonLeavesApp() {
+  return State().backButtonLeavesApp;
+}
+
+void Input::setBackButtonLeavesApp(bool leaves) {
+  State().backButtonLeavesApp = leaves;
+}
+
+DeviceOrientation Input::deviceOrientation() {
+  // Below this length the reading is too weak to tell which way is down.
+  constexpr float kLeastGravity = 0.5f;
+  const Vector3 pull = State().acceleration;
+  if (pull.magnitude() < kLeastGravity) return DeviceOrientation::Unknown;
+  const float x = std::abs(pull.x);
+  const float y = std::abs(pull.y);
+  const float z = std::abs(pull.z);
+  using enum DeviceOrientation;
+  if (z >= x && z >= y) return pull.z < 0 ? FaceUp : FaceDown;
+  if (y >= x) return pull.y < 0 ? Portrait : PortraitUpsideDown;
+  return pull.x < 0 ? LandscapeLeft : LandscapeRight;
+}
+
+IMECompositionMode Input::imeCompositionMode() {
+  return State().imeCompositionMode;
+}
+
+void Input::setImeCompositionMode(IMECompositionMode mode) {
+  State().imeCompositionMode = mode;
+}
+
+Vector2 Input::compositionCursorPosition() {
+  return State().compositionCursorPosition;
+}
+
+void Input::setCompositionCursorPosition(Vector2 position) {
+  State().compositionCursorPosition = position;
 }
 
 bool Input::anyKeyHeld() {

@@ -1,6 +1,7 @@
 #include "platform/engine/input/input_state.h"
 
 #include "platform/engine/scene/engine.h"
+#include "platform/engine/services/application.h"
 #include "platform/engine/services/time.h"
 
 namespace kr {
@@ -29,7 +30,26 @@ InputState::InputState() {
 
 void InputState::BeginFrame() {
   ForgetLastFrame(*this);
+  const Vector2 lastPosition = mousePosition;
   while (!pending.empty() && pending.front()(*this)) pending.pop_front();
+  SimulateMouse();
+  mouseDelta = mousePosition - lastPosition;
+  axes.Advance(*this, Time::unscaledDeltaTime());
+  const auto back = keys.find(KeyCode::Escape);
+  if (backButtonLeavesApp && back != keys.end() && back->second.wasPressed()) Application::Quit();
+}
+
+void InputState::SimulateMouse() {
+  Switch& left = mouseButtons[0];
+  const bool touching = simulateMouseWithTouches && !touches.empty() && !touches[0].isOver();
+  if (touching) {
+    mousePresent = true;
+    mousePosition = touches[0].position;
+  }
+  // A real button that changed this frame wins over the finger.
+  if (touching == left.held || left.changed || (!touching && !mouseFromTouch)) return;
+  left = {.held = touching, .changed = true};
+  mouseFromTouch = touching;
 }
 
 void InputState::AddKeystroke(KeyCode key, std::u16string text) {

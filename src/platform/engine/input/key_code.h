@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/type_decl.h"
 
 namespace kr {
@@ -21,5 +23,9 @@ enum class KeyCode {
 constexpr TypeDecl DeclareType(KeyCode) {
   return DeclareEnum("Engine.KeyCode", Module::Engine, static_cast<int>(KeyCode::F12));
 }
+
+/// The key of a name such as "a", "7", "space", "left shift" or "page up", in any case. Throws an
+/// argument exception for a name that no key has.
+KeyCode KeyFromName(std::string_view name);
 
 }  // namespace kr

@@ -1,19 +1,72 @@
 #include "platform/engine/input/on_screen_keyboard.h"
 
+#include <algorithm>
+
 #include "base/service.h"
 #include "platform/engine/input/input_state.h"
+#include "platform/engine/services/screen.h"
 
 namespace kr {
 namespace {
 
-void RemoveLastCharacter(String& text) {
-  std::string bytes = text.text();
-  while (!bytes.empty() && (bytes.back() & 0xC0) == 0x80) bytes.pop_back();
-  if (!bytes.empty()) bytes.pop_back();
-  text = std::move(bytes);
+bool IsDigit(char16_t unit) {
+  return unit >= u'0' && unit <= u'9';
+}
+
+bool IsLowSurrogate(char16_t unit) {
+  return (unit & 0xFC00) == 0xDC00;
 }
 
 }  // namespace
+
+Ref<OnScreenKeyboard> OnScreenKeyboard::Open(String text, const Options& options) {
+  const Ref<OnScreenKeyboard> keyboard = Open(std::move(text), options.multiline);
+  keyboard->options_ = options;
+  keyboard->characterLimit = options.characterLimit;
+  return keyboard;
+}
+
+Rect OnScreenKeyboard::area() {
+  if (!isAnyVisible()) return {};
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()) / 3};
+}
+
+bool& OnScreenKeyboard::hideInput() {
+  return Service<InputState>().hideKeyboardInput;
+}
+
+IntRange OnScreenKeyboard::selection() const {
+  const std::u16string units = text.ToUtf16();
+  if (units != selectedIn_) return {static_cast<int>(units.size()), 0};
+  return selection_;
+}
+
+void OnScreenKeyboard::setSelection(IntRange selection) {
+  std::u16string units = text.ToUtf16();
+  const int length = static_cast<int>(units.size());
+  const int start = std::clamp(selection.start, 0, length);
+  selection_ = {start, std::clamp(selection.length, 0, length - start)};
+  selectedIn_ = std::move(units);
+}
+
+bool OnScreenKeyboard::Accepts(char16_t unit) const {
+  using enum Kind;
+  switch (options_.kind) {
+    case NumberPad:
+      return IsDigit(unit);
+    case DecimalPad:
+      return IsDigit(unit) || unit == u'.' || unit == u',';
+    case PhonePad:
+      return IsDigit(unit) ||
+             std::u16string_view(u"+*#()-. ").find(unit) != std::u16string_view::npos;
+    case Ascii:
+    case Url:
+    case EmailAddress:
+      return unit < 0x80;
+    default:
+      return true;
+  }
+}
 
 Ref<OnScreenKeyboard> OnScreenKeyboard::Open(String text, bool multiline) {
   Ref<OnScreenKeyboard>& current = Service<InputState>().keyboard;
@@ -49,15 +102,33 @@ void OnScreenKeyboard::Receive(const Keystroke& keystroke) {
   } else if (keystroke.key == KeyCode::Enter && !multiline_) {
     status_ = Status::Done;
   } else if (keystroke.key == KeyCode::Backspace) {
-    RemoveLastCharacter(text);
+    IntRange removed = selection();
+    std::u16string units = text.ToUtf16();
+    if (removed.length == 0 && removed.start > 0) {
+      removed = {removed.start - 1, 1};
+      if (removed.start > 0 && IsLowSurrogate(units[removed.start]))
+        removed = {removed.start - 1, 2};
+    }
+    units.erase(removed.start, removed.length);
+    text = String::FromUtf16(units);
+    setSelection({removed.start, 0});
   } else {
     Append(keystroke.key == KeyCode::Enter ? u"\n" : keystroke.text);
   }
 }
 
 void OnScreenKeyboard::Append(std::u16string_view typed) {
-  const std::u16string longer = text.ToUtf16().append(typed);
-  if (characterLimit <= 0 || std::ssize(longer) <= characterLimit) text = String::FromUtf16(longer);
+  if (typed.empty() || !std::ranges::all_of(typed, [&](char16_t unit) {
+        return unit == u'\n' || (unit >= 0xD800 && unit < 0xE000) || Accepts(unit);
+      })) {
+    return;
+  }
+  const IntRange replaced = selection();
+  std::u16string units = text.ToUtf16();
+  units.replace(replaced.start, replaced.length, typed);
+  if (characterLimit > 0 && std::ssize(units) > characterLimit) return;
+  text = String::FromUtf16(units);
+  setSelection({replaced.start + static_cast<int>(typed.size()), 0});
 }
 
 }  // namespace kr

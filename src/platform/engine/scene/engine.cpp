@@ -24,6 +24,7 @@ using Hooks = std::deque<std::function<void()>>;
 struct EngineState {
   std::array<Hooks, static_cast<size_t>(FramePhase::EndOfFrame) + 1> frameHooks;
   Hooks startHooks;
+  double nextMemoryCheck = 0;
   bool inFrame = false;
   bool hasQuit = false;
 };
@@ -86,6 +87,14 @@ void DestroyEveryObject() {
   }
 }
 
+// Reading the system's memory figures costs a file read, so it happens about once a second.
+void WatchMemory() {
+  constexpr double kMemoryCheckSeconds = 1;
+  if (Time::realtime() < State().nextMemoryCheck) return;
+  State().nextMemoryCheck = Time::realtime() + kMemoryCheckSeconds;
+  Application::CheckMemory();
+}
+
 }  // namespace
 
 Engine::Engine(ApplicationSettings settings, bool steppedClock) {
@@ -100,6 +109,10 @@ Engine::~Engine() {
     DestroyEveryObject();
     MainThread::DropPosted();
     Log::RemoveAllListeners();
+    for (const LogType type :
+         {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception}) {
+      Log::setStackTraceType(type, StackTraceLogType::ScriptOnly);
+    }
     ResetServices();
   }
 }
@@ -126,6 +139,7 @@ void Engine::RunFrame() {
 
   Time::BeginFrame();
   MainThread::RunPosted();
+  WatchMemory();
   Run(FramePhase::BeginFrame);
   SceneManager::RunPendingChanges();
   Simulate();

@@ -57,6 +57,16 @@ void EngineObject::DestroyImmediate(const Ref<EngineObject>& object) {
   keepAlive->DestroyNow();
 }
 
+void EngineObject::DestroyImmediate(const Ref<EngineObject>& object, bool allowDestroyingAssets) {
+  const bool isAsset = object && !Cast<GameObject>(object) && !Cast<Component>(object);
+  if (isAsset && !allowDestroyingAssets) {
+    Log::Error("The asset '{}' was not destroyed, since that would lose it for good.",
+               object->name_);
+    return;
+  }
+  DestroyImmediate(object);
+}
+
 void EngineObject::KeepAcrossScenes(const Ref<EngineObject>& object) {
   if (const Ref<GameObject> sceneObject = SceneObjectOf(object)) {
     SceneManager::MoveToScene(sceneObject->transform()->root()->gameObject(),
@@ -101,6 +111,21 @@ Array<Ref<EngineObject>> EngineObject::FindObjectsOfType(const Type& type) {
 
 Ref<EngineObject> EngineObject::FindObjectOfType(const Type& type) {
   const Array<Ref<EngineObject>> found = FindObjectsOfType(type);
+  return found.length() > 0 ? found[0] : nullptr;
+}
+
+Array<Ref<EngineObject>> EngineObject::FindObjectsOfType(const Type& type, bool includeInactive) {
+  if (!includeInactive) return FindObjectsOfType(type);
+  std::vector<Ref<EngineObject>> found = AllOfType(type);
+  std::erase_if(found, [](const Ref<EngineObject>& object) {
+    const Ref<GameObject> sceneObject = SceneObjectOf(object);
+    return sceneObject ? !sceneObject->scene().isLoaded() : Cast<Component>(object) != nullptr;
+  });
+  return Array<Ref<EngineObject>>::Of(found);
+}
+
+Ref<EngineObject> EngineObject::FindObjectOfType(const Type& type, bool includeInactive) {
+  const Array<Ref<EngineObject>> found = FindObjectsOfType(type, includeInactive);
   return found.length() > 0 ? found[0] : nullptr;
 }
 

@@ -13,6 +13,24 @@ struct Vector3;
 /// The base of scene objects, components and assets: things with a name that can be destroyed
 /// while references to them remain. A destroyed object stays addressable, tests as null, and
 /// throws from the members that need what it has dropped. Main thread only.
+/// Marks that say how tools treat an object. The engine keeps them for the scripts; only
+/// `DontUnloadUnusedAsset` changes what it does.
+enum class HideFlags {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+};
+
+constexpr TypeDecl DeclareType(HideFlags) {
+  return DeclareEnum("Engine.HideFlags", Module::Engine);
+}
+
 class EngineObject : public Extends<EngineObject> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.EngineObject", Module::Engine);
@@ -26,6 +44,8 @@ class EngineObject : public Extends<EngineObject> {
   /// Both ignore null and what is destroyed already.
   static void Destroy(const Ref<EngineObject>& object, float delay = 0);
   static void DestroyImmediate(const Ref<EngineObject>& object);
+  /// The same, but an asset is destroyed only when that is allowed: otherwise it logs an error.
+  static void DestroyImmediate(const Ref<EngineObject>& object, bool allowDestroyingAssets);
 
   /// Lets the object's hierarchy survive scene loads.
   static void KeepAcrossScenes(const Ref<EngineObject>& object);
@@ -50,6 +70,9 @@ class EngineObject : public Extends<EngineObject> {
   /// The same without the scene objects and components that are not active.
   static Array<Ref<EngineObject>> FindObjectsOfType(const Type& type);
   static Ref<EngineObject> FindObjectOfType(const Type& type);
+  /// With `includeInactive`, also the inactive ones that are in a scene, but still no templates.
+  static Array<Ref<EngineObject>> FindObjectsOfType(const Type& type, bool includeInactive);
+  static Ref<EngineObject> FindObjectOfType(const Type& type, bool includeInactive);
 
   template <class T>
   static Ref<T> FindObjectOfType() {
@@ -61,6 +84,9 @@ class EngineObject : public Extends<EngineObject> {
 
   /// Positive, and never given to another object.
   int instanceId() const { return instanceId_; }
+
+  HideFlags hideFlags() const { return hideFlags_; }
+  void setHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
   /// True from the moment its destruction begins, while callbacks can still use it.
   bool isBeingDestroyed() const { return beingDestroyed_; }
@@ -90,6 +116,7 @@ class EngineObject : public Extends<EngineObject> {
 
   std::string name_;
   int instanceId_;
+  HideFlags hideFlags_ = HideFlags::None;
   bool beingDestroyed_ = false;
   EngineObject* older_ = nullptr;
   EngineObject* younger_ = nullptr;

@@ -65,6 +65,31 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
       [&](const Ref<GameObject>& object) { return object->tag_ == tag ? object : nullptr; });
 }
 
+Array<Ref<GameObject>> GameObject::FindAllWithTag(std::string_view tag) {
+  std::vector<Ref<GameObject>> found;
+  for (const Ref<EngineObject>& each : EngineObject::AllOfType(TypeOf<GameObject>())) {
+    const Ref<GameObject> candidate = Cast<GameObject>(each);
+    if (candidate->activeInHierarchy() && candidate->tag_ == tag) found.push_back(candidate);
+  }
+  return Array<Ref<GameObject>>::Of(found);
+}
+
+int GameObject::componentCount() const {
+  RequireAlive();
+  return static_cast<int>(components_.size());
+}
+
+Ref<Component> GameObject::GetComponentAtIndex(int index) const {
+  RequireAlive();
+  return components_[CheckIndex(index, components_.size())];
+}
+
+int GameObject::GetComponentIndex(const Ref<Component>& component) const {
+  RequireAlive();
+  const auto found = std::find(components_.begin(), components_.end(), component);
+  return found == components_.end() ? -1 : static_cast<int>(found - components_.begin());
+}
+
 Ref<Transform> GameObject::transform() const {
   RequireAlive();
   return transform_;

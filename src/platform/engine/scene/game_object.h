@@ -32,11 +32,18 @@ class GameObject final : public Extends<GameObject, EngineObject>,
   /// An active object by name, or by a path such as "Arm/Hand"; a leading slash starts at a root.
   static Ref<GameObject> Find(std::string_view path);
   static Ref<GameObject> FindWithTag(std::string_view tag);
+  /// Every active object with the tag, oldest first.
+  static Array<Ref<GameObject>> FindAllWithTag(std::string_view tag);
 
   Ref<Transform> transform() const;
   /// The transform first. Copy the list before a loop that runs callbacks.
   const std::vector<Ref<Component>>& components() const { return components_; }
   const GameObject& sceneObject() const { return *this; }
+
+  int componentCount() const;
+  Ref<Component> GetComponentAtIndex(int index) const;
+  /// -1 for a component of another object.
+  int GetComponentIndex(const Ref<Component>& component) const;
 
   /// A kind of transform replaces the object's own, and takes over its pose and hierarchy.
   Ref<Component> AddComponent(const Type& type);

@@ -33,9 +33,9 @@ struct PendingChange {
 };
 
 struct Scenes {
-  Scene Add(std::string_view name, int buildIndex) {
-    return loaded.emplace_back(LoadedScene{{++lastHandle}, std::string(name), {}, buildIndex})
-        .scene;
+  Scene Add(std::string_view name, int buildIndex, Scene reserved = {}) {
+    const Scene scene = reserved.IsValid() ? reserved : Scene{++lastHandle};
+    return loaded.emplace_back(LoadedScene{scene, std::string(name), {}, buildIndex}).scene;
   }
 
   int lastHandle = 1;
@@ -90,7 +90,7 @@ void Unload(Scene scene) {
   RaiseGuarded(State().events.sceneUnloaded, scene);
 }
 
-void Load(int buildIndex, SceneLoadMode mode) {
+void Load(int buildIndex, SceneLoadMode mode, Scene reserved) {
   const Blueprint blueprint = State().blueprints[buildIndex];
   std::vector<Scene> replaced;
   if (mode != SceneLoadMode::Additive) {
@@ -98,7 +98,7 @@ void Load(int buildIndex, SceneLoadMode mode) {
     for (const LoadedScene& each : State().loaded) replaced.push_back(each.scene);
   }
   std::for_each(replaced.begin(), replaced.end(), DestroyRoots);
-  const Scene scene = State().Add(blueprint.name, buildIndex);
+  const Scene scene = State().Add(blueprint.name, buildIndex, reserved);
   Find(scene)->path = blueprint.name;
   std::for_each(replaced.begin(), replaced.end(), Unload);
   {
@@ -116,6 +116,25 @@ Ref<AsyncOperation> Defer(std::function<void()> change) {
   return State()
       .pending.emplace_back(PendingChange{std::move(change), New<AsyncOperation>()})
       .operation;
+}
+
+/// The handle is given out now, so that a load can name its scene before the scene exists.
+std::pair<Ref<AsyncOperation>, Scene> DeferLoad(int buildIndex, SceneLoadMode mode) {
+  if (buildIndex < 0 || buildIndex >= std::ssize(State().blueprints)) {
+    Log::Error("There is no scene with the build index {} to load.", buildIndex);
+    return {};
+  }
+  if (mode < SceneLoadMode::Single || mode > SceneLoadMode::Additive) {
+    throw ArgumentOutOfRangeException("There is no such way to load a scene.");
+  }
+  const Scene reserved{++State().lastHandle};
+  return {Defer([=] { Load(buildIndex, mode, reserved); }), reserved};
+}
+
+int IndexOfName(std::string_view name) {
+  const int index = BuildIndexOf(name);
+  if (index < 0) Log::Error("There is no scene named '{}' to load.", name);
+  return index;
 }
 
 }  // namespace
@@ -177,17 +196,70 @@ int SceneManager::Register(std::string_view name, std::function<void()> build) {
 }
 
 Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, SceneLoadMode mode) {
-  if (BuildIndexOf(name) >= 0) return LoadSceneAsync(BuildIndexOf(name), mode);
-  Log::Error("There is no scene named '{}' to load.", name);
-  return nullptr;
+  const int index = IndexOfName(name);
+  return index < 0 ? nullptr : LoadSceneAsync(index, mode);
 }
 
 Ref<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, SceneLoadMode mode) {
-  if (buildIndex >= 0 && buildIndex < std::ssize(State().blueprints)) {
-    return Defer([=] { Load(buildIndex, mode); });
+  return DeferLoad(buildIndex, mode).first;
+}
+
+Scene SceneManager::LoadScene(std::string_view name, SceneLoadMode mode) {
+  const int index = IndexOfName(name);
+  return index < 0 ? Scene() : LoadScene(index, mode);
+}
+
+Scene SceneManager::LoadScene(int buildIndex, SceneLoadMode mode) {
+  return DeferLoad(buildIndex, mode).second;
+}
+
+Ref<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+  for (const LoadedScene& each : State().loaded) {
+    if (each.buildIndex == buildIndex && buildIndex >= 0) return UnloadSceneAsync(each.scene);
   }
-  Log::Error("There is no scene with the build index {} to load.", buildIndex);
   return nullptr;
+}
+
+Ref<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view nameOrPath) {
+  const Scene byName = GetSceneByName(nameOrPath);
+  return UnloadSceneAsync(byName.IsValid() ? byName : GetSceneByPath(nameOrPath));
+}
+
+void SceneManager::MergeScenes(Scene source, Scene destination) {
+  if (!source.isLoaded() || !destination.isLoaded() || source == destination ||
+      source == persistentScene() || destination == persistentScene()) {
+    throw ArgumentException("Two different loaded scenes are needed to merge.");
+  }
+  for (const Ref<GameObject>& root : source.GetRootObjects()) MoveToScene(root, destination);
+  if (State().active == source) SetActiveScene(destination);
+  Unload(source);
+}
+
+int SceneManager::loadedSceneCount() {
+  return static_cast<int>(
+      std::ranges::count(State().loaded, SceneLoadingState::Loaded, &LoadedScene::state));
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(State().blueprints.size());
+}
+
+int SceneManager::GetBuildIndexByName(std::string_view name) {
+  return BuildIndexOf(name);
+}
+
+Scene SceneManager::GetSceneByPath(std::string_view path) {
+  for (const LoadedScene& each : State().loaded) {
+    if (!each.path.empty() && each.path == path) return each.scene;
+  }
+  return {};
+}
+
+Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+  for (const LoadedScene& each : State().loaded) {
+    if (buildIndex >= 0 && each.buildIndex == buildIndex) return each.scene;
+  }
+  return {};
 }
 
 Ref<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
@@ -254,7 +326,15 @@ std::vector<Ref<Transform>>* SceneManager::RootsOf(Scene scene) {
 }
 
 void SceneManager::RunPendingChanges() {
-  for (const PendingChange& change : std::exchange(State().pending, {})) {
+  std::vector<PendingChange> due = std::exchange(State().pending, {});
+  // Changes keep their order: one held back holds back those behind it.
+  const auto held = std::ranges::find_if(
+      due, [](const PendingChange& change) { return !change.operation->allowSceneActivation; });
+  if (held != due.end()) held->operation->Hold();
+  State().pending.insert(State().pending.begin(), std::make_move_iterator(held),
+                         std::make_move_iterator(due.end()));
+  due.erase(held, due.end());
+  for (const PendingChange& change : due) {
     Guarded(change.apply);
     change.operation->Complete();
   }

@@ -54,13 +54,29 @@ class SceneManager {
                                             SceneLoadMode mode = SceneLoadMode::Single);
   static Ref<AsyncOperation> LoadSceneAsync(int buildIndex,
                                             SceneLoadMode mode = SceneLoadMode::Single);
+  /// The same, without an operation to follow; the scene is named before it is built.
+  static Scene LoadScene(std::string_view name, SceneLoadMode mode = SceneLoadMode::Single);
+  static Scene LoadScene(int buildIndex, SceneLoadMode mode = SceneLoadMode::Single);
   /// Gives null for a scene that is not loaded and for the last one.
   static Ref<AsyncOperation> UnloadSceneAsync(Scene scene);
+  /// The first loaded scene from that blueprint, or with that name.
+  static Ref<AsyncOperation> UnloadSceneAsync(int buildIndex);
+  static Ref<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath);
+  /// Moves every root of `source` into `destination` at once, then unloads `source`.
+  static void MergeScenes(Scene source, Scene destination);
   static Scene CreateScene(std::string_view name, SceneCreationOptions options = {});
 
   static int sceneCount();
+  /// The scenes that are fully loaded, unlike those being built or taken down.
+  static int loadedSceneCount();
+  /// The scenes that can be loaded by build index.
+  static int sceneCountInBuildSettings();
+  /// -1 if no registered scene has that name.
+  static int GetBuildIndexByName(std::string_view name);
   static Scene GetSceneAt(int index);
   static Scene GetSceneByName(std::string_view name);
+  static Scene GetSceneByPath(std::string_view path);
+  static Scene GetSceneByBuildIndex(int buildIndex);
   static Scene persistentScene();
   static Scene activeScene();
   static bool SetActiveScene(Scene scene);

@@ -47,6 +47,11 @@ bool ScriptedBehaviour::HasPendingCall(std::string_view method) const {
   });
 }
 
+bool ScriptedBehaviour::HasPendingCall() const {
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [](const PendingCall& call) { return !call.routine->isDone(); });
+}
+
 void ScriptedBehaviour::CancelCall(std::string_view method) {
   for (const PendingCall& call : calls_) {
     if (call.method == method) call.routine->Stop();

@@ -37,8 +37,13 @@ class ScriptedBehaviour : public Extends<ScriptedBehaviour, Behaviour> {
   /// The same, and then again every `interval` seconds if that is positive.
   void CallRepeatedly(std::string_view method, float delay, float interval);
   bool HasPendingCall(std::string_view method) const;
+  /// Whether any call is pending.
+  bool HasPendingCall() const;
   void CancelCall(std::string_view method);
   void CancelAllCalls();
+
+  /// Kept for the scripts: the GUI lays out every panel the same way.
+  bool useGuiLayout = true;
 
  protected:
   void DropReferences() override;

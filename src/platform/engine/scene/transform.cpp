@@ -323,4 +323,20 @@ void Transform::AnnounceChildrenChanged() {
   if (isAttached()) Announce(GetComponents<Component>(), &Component::OnTransformChildrenChanged);
 }
 
+void Transform::GetLocalPositionAndRotation(Vector3& position, Quaternion& rotation) const {
+  position = localPosition();
+  rotation = localRotation();
+}
+
+int Transform::hierarchyCapacity() const {
+  return std::max(root()->capacity_, hierarchyCount());
+}
+
+void Transform::setHierarchyCapacity(int capacity) {
+  if (capacity < hierarchyCount()) {
+    throw ArgumentOutOfRangeException("The capacity cannot be less than the hierarchy's count.");
+  }
+  root()->capacity_ = capacity;
+}
+
 }  // namespace kr

@@ -52,6 +52,7 @@ class Transform : public Extends<Transform, Component> {
   void setForward(const Vector3& direction);
   void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
+  void GetLocalPositionAndRotation(Vector3& position, Quaternion& rotation) const;
 
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -94,6 +95,10 @@ class Transform : public Extends<Transform, Component> {
   void DetachChildren();
   /// The transforms of the whole hierarchy that this one belongs to, its root's included.
   int hierarchyCount() const;
+  /// Room that the hierarchy keeps for its transforms; never less than their count. Only kept,
+  /// since children are held one by one.
+  int hierarchyCapacity() const;
+  void setHierarchyCapacity(int capacity);
 
   int siblingIndex() const;
   /// An index outside the siblings means the last place.
@@ -119,6 +124,7 @@ class Transform : public Extends<Transform, Component> {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  int capacity_ = 0;
   std::vector<Ref<Transform>> children_;
   bool changed_ = true;
 };

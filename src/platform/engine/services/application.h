@@ -10,7 +10,75 @@ struct ApplicationSettings {
   std::string packagePath;         ///< The application package: a folder that is only read.
   std::string persistentDataPath;  ///< The folder that outlives the process.
   bool isEditor = false;
+  std::string version = "1.0";
+  std::string identifier = "com.korvalith.game";
+  std::string productName = "Korvalith";
+  std::string companyName = "Korvalith";
 };
+
+/// What the application may ask the user to allow.
+enum class UserAuthorization { Camera = 1, Microphone = 2 };
+
+constexpr TypeDecl DeclareType(UserAuthorization) {
+  return DeclareEnum("Engine.UserAuthorization", Module::Engine);
+}
+
+/// What the application runs on.
+enum class Platform { Linux, Android };
+
+constexpr TypeDecl DeclareType(Platform) {
+  return DeclareEnum("Engine.Platform", Module::Engine);
+}
+
+/// How much of each frame may go to finishing background loads.
+enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
+constexpr TypeDecl DeclareType(LoadingPriority) {
+  return DeclareEnum("Engine.LoadingPriority", Module::Engine);
+}
+
+/// How the machine reaches the internet, as far as it can tell.
+enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalArea };
+
+constexpr TypeDecl DeclareType(NetworkReachability) {
+  return DeclareEnum("Engine.NetworkReachability", Module::Engine);
+}
+
+/// The user's language, from the locale of the process.
+enum class SystemLanguage {
+  Unknown,
+  Arabic,
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  Czech,
+  Danish,
+  Dutch,
+  English,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hungarian,
+  Indonesian,
+  Italian,
+  Japanese,
+  Korean,
+  Norwegian,
+  Polish,
+  Portuguese,
+  Russian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+};
+
+constexpr TypeDecl DeclareType(SystemLanguage) {
+  return DeclareEnum("Engine.SystemLanguage", Module::Engine);
+}
 
 /// The running application: its folders, its state and the events about it.
 struct Application {
@@ -48,6 +116,34 @@ struct Application {
   static bool isFocused();
   static void setFocused(bool focused);
 
+  static const std::string& version();
+  static const std::string& identifier();
+  static const std::string& productName();
+  static const std::string& companyName();
+  static Platform platform() { return Platform::Linux; }
+  /// A digest of the package's catalogue: it changes whenever the content does.
+  static String buildId();
+
+  static LoadingPriority backgroundLoadingPriority();
+  static void setBackgroundLoadingPriority(LoadingPriority priority);
+  /// The seconds of a frame that finishing background loads may take at this priority.
+  static double backgroundLoadingBudget();
+
+  /// Through a network interface that is up and has an address other than the loopback's.
+  static NetworkReachability internetReachability();
+  /// From LC_ALL, LC_MESSAGES or LANG, in that order.
+  static SystemLanguage systemLanguage();
+
+  /// The address that last opened the application, empty if none did.
+  static String absoluteUrl();
+  /// Hands a link to the application: it raises `deepLinkActivated` in the next frame.
+  static void ActivateDeepLink(std::string_view url);
+
+  /// Raises `lowMemory` when the memory left to the system has just run short. The engine calls it
+  /// now and then; the answer for each reading is whether memory is short.
+  static bool CheckMemory();
+  static bool CheckMemory(int64_t availableBytes, int64_t totalBytes);
+
   /// Frames a second; 0 or less leaves them unpaced.
   /// Whether the frames go on while the application is in the background.
   static bool runInBackground();
@@ -57,8 +153,10 @@ struct Application {
   static void setTargetFrameRate(int rate);
 
   /// Asks the main loop to end after this frame, unless a `wantsToQuit` listener objects.
-  static void Quit();
+  static void Quit(int exitCode = 0);
   static bool quitRequested();
+  /// What the process should end with, as the last agreed request to quit said.
+  static int exitCode();
 
   /// Answers in the next frame, always that this machine has no such identifier.
   static void RequestAdvertisingId(const AdvertisingIdCallback& callback);

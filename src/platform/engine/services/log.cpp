@@ -1,8 +1,14 @@
 #include "platform/engine/services/log.h"
 
+#include <signal.h>
+
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 
+#include "base/exception.h"
+#include "base/service.h"
 #include "platform/engine/services/main_thread.h"
 
 namespace kr {
@@ -13,7 +19,16 @@ struct LogState {
   Log::Sink sink;
   LogCallback listeners;
   LogCallback threadedListeners;
+  std::array<StackTraceLogType, 5> stackTypes;
+
+  LogState() { stackTypes.fill(StackTraceLogType::ScriptOnly); }
 };
+
+size_t KindIndex(LogType type) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= 5) throw ArgumentOutOfRangeException("There is no such kind of log line.");
+  return index;
+}
 
 // Never destroyed: other threads may still log while the process ends.
 LogState& State() {
@@ -59,6 +74,10 @@ void Log::Write(LogType type, std::string_view message, std::string_view stack) 
   {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
+    const auto kind = static_cast<size_t>(type);
+    if (kind < state.stackTypes.size() && state.stackTypes[kind] == StackTraceLogType::None) {
+      stack = {};
+    }
     state.sink ? state.sink(type, message, stack) : WriteToTerminal(type, message, stack);
     if (insideListener) return;
     if (MainThread::IsCurrent()) listeners = state.listeners;
@@ -93,6 +112,46 @@ void Log::RemoveAllListeners() {
   const std::lock_guard lock(State().mutex);
   State().listeners = nullptr;
   State().threadedListeners = nullptr;
+}
+
+StackTraceLogType Log::stackTraceType(LogType type) {
+  const std::lock_guard lock(State().mutex);
+  return State().stackTypes[KindIndex(type)];
+}
+
+void Log::setStackTraceType(LogType type, StackTraceLogType stack) {
+  if (stack < StackTraceLogType::None || stack > StackTraceLogType::Full) {
+    throw ArgumentOutOfRangeException("There is no such kind of stack trace.");
+  }
+  const std::lock_guard lock(State().mutex);
+  State().stackTypes[KindIndex(type)] = stack;
+}
+
+void Log::Break() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return;
+  char line[256];
+  int tracer = 0;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "TracerPid: %d", &tracer) == 1) break;
+  }
+  std::fclose(status);
+  if (tracer == 0) return;
+  // A debugger sees the signal even while it is ignored; a tracer that passes signals on, as a
+  // system-call logger does, must not end the process with it.
+  struct sigaction ignore = {};
+  struct sigaction previous = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGTRAP, &ignore, &previous);
+  std::raise(SIGTRAP);
+  sigaction(SIGTRAP, &previous, nullptr);
+}
+
+bool& Log::consoleVisible() {
+  struct Console {
+    bool visible = false;
+  };
+  return Service<Console>().visible;
 }
 
 void Log::SetSink(Sink sink) {

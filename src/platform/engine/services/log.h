@@ -14,6 +14,13 @@ constexpr TypeDecl DeclareType(LogType) {
   return DeclareEnum("Engine.LogType", Module::Engine);
 }
 
+/// How much of the stack a line of a kind carries: none, what the scripts gave, or all of it.
+enum class StackTraceLogType { None, ScriptOnly, Full };
+
+constexpr TypeDecl DeclareType(StackTraceLogType) {
+  return DeclareEnum("Engine.StackTraceLogType", Module::Engine);
+}
+
 /// Receives the message, its stack text and its kind.
 using LogCallback =
     NamedDelegate<"Engine.Application+LogCallback", Module::Engine, void(String, String, LogType)>;
@@ -52,6 +59,15 @@ struct Log {
   static void RemoveThreadedListener(const LogCallback& listener);
 
   static void RemoveAllListeners();
+
+  /// Stops in the debugger when one is attached; does nothing otherwise.
+  static void Break();
+  /// Kept for the scripts: the log has no console of its own to show.
+  static bool& consoleVisible();
+
+  /// Lines of a kind set to `None` reach the sink and the listeners without their stack text.
+  static StackTraceLogType stackTraceType(LogType type);
+  static void setStackTraceType(LogType type, StackTraceLogType stack);
 
   /// Where the lines go, one at a time: the terminal, unless another sink is set.
   using Sink = std::function<void(LogType, std::string_view message, std::string_view stack)>;

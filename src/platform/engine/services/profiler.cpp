@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "base/service.h"
+
 namespace kr {
 
 int64_t Profiler::allocatedBytes() {
@@ -12,6 +14,10 @@ int64_t Profiler::allocatedBytes() {
 int64_t Profiler::reservedBytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<int64_t>(heap.arena + heap.hblkhd);
+}
+
+Profiler::Settings& Profiler::settings() {
+  return Service<Settings>();
 }
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/type_decl.h"
 
@@ -13,6 +14,15 @@ struct Profiler {
   /// Handed out by the C allocator, and taken by it from the system.
   static int64_t allocatedBytes();
   static int64_t reservedBytes();
+
+  /// Kept for the scripts: with nothing sampled, there is nothing to switch, log or limit.
+  struct Settings {
+    bool enabled = false;
+    bool enableBinaryLog = false;
+    std::string logFile;
+    int maxUsedMemory = 0;
+  };
+  static Settings& settings();
 };
 
 }  // namespace kr

@@ -1,5 +1,6 @@
 #include "platform/engine/services/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -26,7 +27,47 @@ Vector2 OnCircle(float radius) {
   return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
+/// Hue, saturation and value from 0 to 1.
+Color FromHsv(float hue, float saturation, float value, float alpha) {
+  const float sector = hue * 6 >= 6 ? 0 : hue * 6;
+  const float fraction = sector - std::floor(sector);
+  const float low = value * (1 - saturation);
+  const float falling = value * (1 - saturation * fraction);
+  const float rising = value * (1 - saturation * (1 - fraction));
+  switch (static_cast<int>(sector)) {
+    case 0:
+      return {value, rising, low, alpha};
+    case 1:
+      return {falling, value, low, alpha};
+    case 2:
+      return {low, value, rising, alpha};
+    case 3:
+      return {low, falling, value, alpha};
+    case 4:
+      return {rising, low, value, alpha};
+    default:
+      return {value, low, falling, alpha};
+  }
+}
+
+/// Not a number counts as 0.
+float Unit(float bound) {
+  return bound >= 0 ? std::min(bound, 1.0f) : 0;
+}
+
+float Between(float low, float high) {
+  return Random::Range(Unit(low), Unit(high));
+}
+
 }  // namespace
+
+Color Random::ColorHsv(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                       float valueMin, float valueMax, float alphaMin, float alphaMax) {
+  const float hue = Between(hueMin, hueMax);
+  const float saturation = Between(saturationMin, saturationMax);
+  const float value = Between(valueMin, valueMax);
+  return FromHsv(hue, saturation, value, Between(alphaMin, alphaMax));
+}
 
 void Random::Seed(int seed) {
   setState({static_cast<uint64_t>(seed)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/type_decl.h"
+#include "platform/engine/math/color.h"
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/math/vector2.h"
 #include "platform/engine/math/vector3.h"
@@ -33,6 +34,11 @@ struct Random {
   static Vector3 onUnitSphere();
   /// A rotation drawn evenly from all rotations.
   static Quaternion rotationUniform();
+  /// A colour whose hue, saturation, value and alpha are each drawn between their bounds, which
+  /// are clamped to 0 and 1.
+  static Color ColorHsv(float hueMin = 0, float hueMax = 1, float saturationMin = 0,
+                        float saturationMax = 1, float valueMin = 0, float valueMax = 1,
+                        float alphaMin = 1, float alphaMax = 1);
 };
 
 }  // namespace kr

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/engine/services/files.h"
@@ -68,6 +69,44 @@ float SystemInfo::batteryLevel() {
   std::ifstream capacity("/sys/class/power_supply/BAT0/capacity");
   int percent = 0;
   return capacity >> percent ? static_cast<float>(std::clamp(percent, 0, 100)) / 100 : -1;
+}
+
+BatteryStatus SystemInfo::batteryStatus() {
+  const std::string file = "/sys/class/power_supply/BAT0/status";
+  const std::string status = Files::Exists(file) ? Trimmed(Files::Read(file)) : "";
+  constexpr std::pair<std::string_view, BatteryStatus> kStatuses[] = {
+      {"Charging", BatteryStatus::Charging},
+      {"Discharging", BatteryStatus::Discharging},
+      {"Not charging", BatteryStatus::NotCharging},
+      {"Full", BatteryStatus::Full}};
+  for (const auto& [name, value] : kStatuses) {
+    if (status == name) return value;
+  }
+  return BatteryStatus::Unknown;
+}
+
+int SystemInfo::processorFrequency() {
+  std::ifstream highest("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+  int64_t kilohertz = 0;
+  if (highest >> kilohertz && kilohertz > 0 && kilohertz / 1000 < INT32_MAX) {
+    return static_cast<int>(kilohertz / 1000);
+  }
+  std::ifstream info("/proc/cpuinfo");
+  for (std::string line; std::getline(info, line);) {
+    const size_t colon = line.find(':');
+    if (line.starts_with("cpu MHz") && colon != std::string::npos) {
+      const double megahertz = std::strtod(line.c_str() + colon + 1, nullptr);
+      return megahertz > 0 && megahertz < INT32_MAX ? static_cast<int>(megahertz) : 0;
+    }
+  }
+  return 0;
+}
+
+bool SystemInfo::supportsAudio() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return std::getline(cards, first) && first.find("no soundcards") == std::string::npos &&
+         !Trimmed(first).empty();
 }
 
 int SystemInfo::memoryMegabytes() {

@@ -94,6 +94,10 @@ void Time::setFixedDeltaTime(float seconds) {
   State().fixedDeltaTime = Within(seconds, 0.001f, 10);
 }
 
+double Time::fixedUnscaledTimeAsDouble() {
+  return State().fixedUnscaledTime;
+}
+
 float Time::fixedUnscaledTime() {
   return static_cast<float>(State().fixedUnscaledTime);
 }

@@ -39,6 +39,7 @@ struct Time {
   static double unscaledTimeAsDouble();
   static double fixedTimeAsDouble();
   static double timeSinceLevelLoadAsDouble();
+  static double fixedUnscaledTimeAsDouble();
   /// True while the fixed updates run.
   static bool inFixedTimeStep();
 

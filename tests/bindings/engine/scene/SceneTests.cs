@@ -40,6 +40,15 @@ static class SceneTests
         Check.That(hand.hasChanged);
         Check.Equal(hand.hierarchyCount, 2);
         Check.Near(body.InverseTransformPoint(1, 0, 2).z, 2);
+        var points = new KR_Mono.HostArray<Vector3>(2);
+        points[0] = new Vector3(1, 0, 2);
+        points[1] = new Vector3(1, 0, 0);
+        body.InverseTransformPoints(points);
+        Check.Near(points[0].z, 2);
+        Check.Near(points[1].x, 0);
+        var found = new Host_System.Collections.Generic.List_Component();
+        body.GetComponentsInChildren(typeof(Transform), true, found);
+        Check.Equal(found.Count, 2);
         body.up = new Vector3(1, 0, 0);
         Check.Near(body.up.x, 1);
 
@@ -85,6 +94,47 @@ static class SceneTests
         Check.Step();
         Check.Near(Time.deltaTime, 0.02f);
         Time.captureFramerate = 0;
+    }
+
+    static void AskTheServices()
+    {
+        Check.Equal(Application.productName, "Korvalith");
+        Check.Equal(Application.buildGUID.Length, 32);
+        Application.SetStackTraceLogType(LogType.Warning, StackTraceLogType.None);
+        Check.Equal(Application.GetStackTraceLogType(LogType.Warning), StackTraceLogType.None);
+        Check.That(!Application.CanStreamedLevelBeLoaded("Nowhere"));
+
+        Screen.SetResolution(1280, 720, FullScreenMode.Windowed, 30);
+        Screen.orientation = ScreenOrientation.Portrait;
+        Check.Equal(Screen.width, 720);
+        Check.That(!Screen.fullScreen);
+        Check.Equal(Screen.resolutions[0].width, 360);
+
+        Check.Equal(Input.GetAxisRaw("Vertical"), 0f);
+        Check.Fails("No axis", () => Input.GetAxis("Nothing"));
+        Check.Fails("No key", () => Input.IsKeyHeld("hyper"));
+        Check.Equal(SystemInfo.SupportsRenderTextureFormat(RenderTextureFormat.Depth),
+                    SystemInfo.supportsComputeShaders);
+        Check.That(!SystemInfo.SupportsRenderTextureFormat((RenderTextureFormat)40));
+        Check.Equal(Random.ColorHSV(0, 0, 1, 1, 1, 1, 1, 1).g, 0f);
+
+        var keyboard = OnScreenKeyboard.Open("12", OnScreenKeyboard.Kind.NumberPad);
+        Check.Equal(keyboard.selection.start, 2);
+        Check.Equal(keyboard.type, OnScreenKeyboard.Kind.NumberPad);
+
+        var body = GameObject.Create("Body");
+        body.SetActive(false);
+        Check.Equal(EngineObject.FindObjectsOfType(typeof(GameObject), true).Length, 1);
+        Check.Equal(body.GetComponentCount(), 1);
+        Check.Equal(body.GetComponent("Engine.Transform"), body.transform);
+        Check.Equal(body.GetComponent("Nothing"), null);
+
+        Scene side = SceneManager.CreateScene("Side");
+        body.SetActive(true);
+        var copy = (GameObject)EngineObject.Instantiate(body, side);
+        Check.Equal(copy.scene, side);
+        Check.Equal(side.rootCount, 1);
+        Check.Fails("loaded scene", () => EngineObject.Instantiate(body, new Scene()));
     }
 
     static void Listen()

@@ -18,6 +18,10 @@ TEST_F(SceneScripts, DriveAnAnimator) {
   Run("SceneTests.DriveAnAnimator");
 }
 
+TEST_F(SceneScripts, AskTheServices) {
+  Run("SceneTests.AskTheServices");
+}
+
 TEST_F(SceneScripts, AWorkersLogLineReachesTheScriptInTheNextFrame) {
   Run("SceneTests.Listen");
   ThreadPool::Run([] { Log::Info("worker"); });

@@ -5,6 +5,7 @@
 #include "platform/engine/input/gyroscope.h"
 #include "platform/engine/input/input_injector.h"
 #include "platform/engine/input/on_screen_keyboard.h"
+#include "platform/engine/services/application.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -124,6 +125,118 @@ TEST_F(InputTest, TheUsersAccelerationLeavesOutGravity) {
   EXPECT_EQ(Input::accelerationEventCount(), 1);
   EXPECT_EQ(Input::GetAccelerationEvent(0).acceleration.x, 0.5f);
   EXPECT_THROW(Input::GetAccelerationEvent(1), IndexOutOfRangeException);
+}
+
+TEST_F(InputTest, KeysGoByNameInAnyCase) {
+  struct Case {
+    const char* name;
+    KeyCode key;
+  };
+  for (const Case& each : {Case{"a", KeyCode::A},
+                           {"Z", KeyCode::Z},
+                           {"7", KeyCode::Digit7},
+                           {"left shift", KeyCode::Shift},
+                           {"Page Up", KeyCode::PageUp},
+                           {"return", KeyCode::Enter},
+                           {"f12", KeyCode::F12}}) {
+    EXPECT_EQ(KeyFromName(each.name), each.key) << each.name;
+  }
+  for (const char* unknown : {"", "f13", "f0", "f1x", "shift ", "aa"}) {
+    EXPECT_THROW(KeyFromName(unknown), ArgumentException) << unknown;
+  }
+}
+
+TEST_F(InputTest, AKeyAxisGlidesAndSnapsBackWhenItReverses) {
+  InputInjector::PressKey(KeyCode::D);
+  Step(1, 0.1);
+  EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.3f);
+  Step(5, 0.1);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+  InputInjector::ReleaseKey(KeyCode::D);
+  InputInjector::PressKey(KeyCode::Left);
+  Step(1, 0.1);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.3f);
+  Input::ResetAxes();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+  EXPECT_FALSE(Input::IsKeyHeld(KeyCode::Left));
+  EXPECT_THROW(Input::GetAxis("horizontal"), ArgumentException);
+
+  InputInjector::MoveMouse({10, 0});
+  InputInjector::PressMouse(0);
+  Step();
+  EXPECT_TRUE(Input::WasButtonPressed("Fire1") && Input::IsButtonHeld("Fire1"));
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1);
+  InputInjector::PressKey(KeyCode::Control);
+  InputInjector::ReleaseMouse(0);
+  Step();
+  EXPECT_FALSE(Input::WasButtonReleased("Fire1"));
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
+}
+
+TEST_F(InputTest, AFingerCanStandInForTheMouse) {
+  Input::setSimulateMouseWithTouches(true);
+  InputInjector::BeginTouch(3, {40, 50});
+  Step();
+  EXPECT_TRUE(Input::WasMouseButtonPressed(0));
+  EXPECT_EQ(Input::mousePosition(), (Vector2{40, 50}));
+  InputInjector::EndTouch(3);
+  Step();
+  EXPECT_TRUE(Input::WasMouseButtonReleased(0));
+  Step();
+  EXPECT_FALSE(Input::IsMouseButtonHeld(0) || Input::WasMouseButtonReleased(0));
+}
+
+TEST_F(InputTest, TheBackButtonLeavesOnlyWhenAllowed) {
+  InputInjector::TapKey(KeyCode::Escape);
+  Step(2);
+  EXPECT_FALSE(Application::quitRequested());
+  Input::setBackButtonLeavesApp(true);
+  InputInjector::TapKey(KeyCode::Escape);
+  Step(2);
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(InputTest, GravityTellsHowTheDeviceIsHeld) {
+  struct Case {
+    Vector3 pull;
+    DeviceOrientation orientation;
+  };
+  using enum DeviceOrientation;
+  for (const Case& each : {Case{{0, 0, 0}, Unknown},
+                           {{0, -1, 0}, Portrait},
+                           {{0.2f, 0.9f, 0}, PortraitUpsideDown},
+                           {{-1, 0.3f, 0}, LandscapeLeft},
+                           {{1, 0, 0.5f}, LandscapeRight},
+                           {{0, 0, -1}, FaceUp},
+                           {{0, 0.4f, 0.8f}, FaceDown}}) {
+    InputInjector::Accelerate(each.pull, 0.02f);
+    Step();
+    EXPECT_EQ(Input::deviceOrientation(), each.orientation) << each.pull.x << each.pull.y;
+  }
+}
+
+TEST_F(InputTest, AKeyboardTakesOnlyItsCharactersAndReplacesItsSelection) {
+  const auto pad = OnScreenKeyboard::Open("12", {.kind = OnScreenKeyboard::Kind::NumberPad});
+  InputInjector::TypeText("3a4");
+  Step();
+  EXPECT_EQ(pad->text, "1234");
+  pad->setSelection({1, 2});
+  InputInjector::TypeText("9");
+  Step();
+  EXPECT_EQ(pad->text, "194");
+  EXPECT_EQ(pad->selection().start, 2);
+  pad->setSelection({0, 1});
+  InputInjector::TapKey(KeyCode::Backspace);
+  Step(2);
+  EXPECT_EQ(pad->text, "94");
+  pad->text = "5";
+  EXPECT_EQ(pad->selection().start, 1);
+  pad->setSelection({-3, 99});
+  EXPECT_EQ(pad->selection().length, 1);
+  EXPECT_GT(OnScreenKeyboard::area().height, 0);
+  pad->Close();
+  EXPECT_EQ(OnScreenKeyboard::area().height, 0);
 }
 
 }  // namespace

@@ -153,5 +153,39 @@ TEST_F(Frame, AScenesStateFollowsItsLoadAndUnloadAndItsNameCanChange) {
   EXPECT_TRUE(staged.IsValid());
 }
 
+TEST_F(Frame, AHeldLoadWaitsWithWhatFollowsAndItsSceneIsNamedBeforehand) {
+  const int held = SceneManager::Register("Held", [] { GameObject::Create("Built"); });
+  const int other = SceneManager::Register("Other", [] {});
+  const Scene named = SceneManager::LoadScene("Held", SceneLoadMode::Additive);
+  EXPECT_FALSE(named.isLoaded());
+  const auto load = SceneManager::LoadSceneAsync(held, SceneLoadMode::Additive);
+  load->allowSceneActivation = false;
+  const auto after = SceneManager::LoadSceneAsync(other, SceneLoadMode::Additive);
+  Step(2);
+  EXPECT_TRUE(named.isLoaded());
+  EXPECT_EQ(SceneManager::GetSceneByBuildIndex(held), named);
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(after->isDone());
+
+  load->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(load->isDone() && after->isDone());
+  EXPECT_EQ(SceneManager::sceneCount(), 4);
+  EXPECT_EQ(SceneManager::GetBuildIndexByName("Other"), other);
+}
+
+TEST_F(Frame, MergingMovesEveryRootAndUnloadsTheSource) {
+  const Scene source = SceneManager::CreateScene("Source", {.activate = 1});
+  const Ref<Probe> probe = Spawn();
+  const Scene destination = SceneManager::CreateScene("Destination");
+  SceneManager::MergeScenes(source, destination);
+  EXPECT_EQ(probe->gameObject()->scene(), destination);
+  EXPECT_FALSE(source.isLoaded());
+  EXPECT_EQ(SceneManager::activeScene(), destination);
+  EXPECT_THROW(SceneManager::MergeScenes(destination, destination), ArgumentException);
+  EXPECT_EQ(SceneManager::UnloadSceneAsync("Destination")->isDone(), false);
+}
+
 }  // namespace
 }  // namespace kr

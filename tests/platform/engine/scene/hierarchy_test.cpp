@@ -207,5 +207,44 @@ TEST_F(Hierarchy, ARequiredMessageWithoutAReceiverIsAnError) {
   EXPECT_EQ(log.Count("has a method 'Pong'"), 1);
 }
 
+TEST_F(Hierarchy, SearchesReachInactiveObjectsOnRequestButNeverTemplates) {
+  const Ref<Probe> hidden = Spawn();
+  hidden->setTag("Enemy");
+  hidden->gameObject()->SetActive(false);
+  const Ref<Probe> shown = Spawn();
+  shown->setTag("Enemy");
+  GameObject::CreateTemplate("Template", TypeOf<Transform>())->AddComponent<Probe>();
+  EXPECT_EQ(EngineObject::FindObjectsOfType(TypeOf<Probe>()).length(), 1);
+  EXPECT_EQ(EngineObject::FindObjectsOfType(TypeOf<Probe>(), true).length(), 2);
+  EXPECT_EQ(EngineObject::FindObjectOfType(TypeOf<Probe>(), true), hidden);
+  EXPECT_EQ(GameObject::FindAllWithTag("Enemy").length(), 1);
+
+  const Ref<GameObject> object = shown->gameObject();
+  EXPECT_EQ(object->GetComponentIndex(shown), 1);
+  EXPECT_EQ(object->GetComponentAtIndex(0), object->transform());
+  EXPECT_EQ(object->GetComponentIndex(hidden), -1);
+  EXPECT_THROW(object->GetComponentAtIndex(2), Exception);
+}
+
+TEST_F(Hierarchy, AnAssetIsDestroyedImmediatelyOnlyWhenThatIsAllowed) {
+  const Ref<EngineObject> asset = New<EngineObject>();
+  EngineObject::DestroyImmediate(asset, false);
+  EXPECT_TRUE(asset);
+  EXPECT_EQ(log.Count("was not destroyed"), 1);
+  const Ref<Probe> probe = Spawn();
+  EngineObject::DestroyImmediate(probe, false);
+  EngineObject::DestroyImmediate(asset, true);
+  EXPECT_FALSE(probe || asset);
+}
+
+TEST_F(Hierarchy, TheCapacityBelongsToTheRootAndCoversTheCount) {
+  const Ref<Probe> root = Spawn();
+  const Ref<Probe> hand = Spawn("", root);
+  EXPECT_EQ(hand->transform()->hierarchyCapacity(), 2);
+  root->transform()->setHierarchyCapacity(10);
+  EXPECT_EQ(hand->transform()->hierarchyCapacity(), 10);
+  EXPECT_THROW(hand->transform()->setHierarchyCapacity(1), ArgumentOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace kr

@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/main_thread.h"
 #include "platform/engine/services/preferences.h"
 #include "platform/engine/services/random.h"
+#include "platform/engine/services/screen.h"
 #include "platform/engine/services/system_info.h"
 #include "platform/engine/services/thread_pool.h"
 #include "platform/engine/services/time.h"
@@ -113,6 +115,102 @@ TEST_F(Services, TheMachinesNamesComeTrimmedAndTheBatteryWithinItsRange) {
   }
   const float battery = SystemInfo::batteryLevel();
   EXPECT_TRUE(battery == -1 || (battery >= 0 && battery <= 1)) << battery;
+}
+
+TEST_F(Services, AFixedOrientationTurnsTheSurfaceAndAutoRotationKeepsOneAllowed) {
+  Screen::SetResolution(1280, 720);
+  Screen::setOrientation(ScreenOrientation::Portrait);
+  EXPECT_EQ(Screen::width(), 720);
+  EXPECT_EQ(Screen::height(), 1280);
+  Screen::SetResolution(1920, 1080, FullScreenMode::Windowed, 30);
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::currentResolution().refreshRate, 30);
+  EXPECT_FALSE(Screen::fullScreen());
+  EXPECT_EQ(Screen::resolutions().back().width, 2160);
+
+  Screen::setOrientation(ScreenOrientation::AutoRotation);
+  Screen::setAutorotates(ScreenOrientation::Portrait, false);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::PortraitUpsideDown);
+  for (const auto each : {ScreenOrientation::PortraitUpsideDown, ScreenOrientation::LandscapeLeft,
+                          ScreenOrientation::LandscapeRight}) {
+    Screen::setAutorotates(each, false);
+  }
+  EXPECT_TRUE(Screen::autorotates(ScreenOrientation::LandscapeRight));
+  EXPECT_THROW(Screen::setAutorotates(ScreenOrientation::AutoRotation, true),
+               ArgumentOutOfRangeException);
+}
+
+TEST_F(Services, LowMemoryIsReportedOnceEachTimeItRunsShort) {
+  int reports = 0;
+  Application::events().lowMemory += [&] { ++reports; };
+  struct Reading {
+    int64_t available;
+    int64_t total;
+    int reportsAfter;
+  };
+  for (const Reading& reading : std::initializer_list<Reading>{{500, 1000, 0},
+                                                               {40, 1000, 1},
+                                                               {10, 1000, 1},
+                                                               {-1, 1000, 1},
+                                                               {10, 1000, 2},
+                                                               {10, 0, 2}}) {
+    Application::CheckMemory(reading.available, reading.total);
+    EXPECT_EQ(reports, reading.reportsAfter) << reading.available << " of " << reading.total;
+  }
+}
+
+TEST_F(Services, ADeepLinkArrivesInTheNextFrame) {
+  std::vector<std::string> heard;
+  Application::events().deepLinkActivated += [&](String url) { heard.push_back(url.text()); };
+  Application::ActivateDeepLink("korvalith://open?level=3");
+  EXPECT_TRUE(heard.empty());
+  Step();
+  EXPECT_THAT(heard, testing::ElementsAre("korvalith://open?level=3"));
+  EXPECT_EQ(Application::absoluteUrl(), "korvalith://open?level=3");
+}
+
+TEST_F(Services, TheLanguageComesFromTheMostSpecificLocaleVariable) {
+  struct Case {
+    const char* locale;
+    SystemLanguage language;
+  };
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  for (const Case& each : {Case{"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+                           {"zh", SystemLanguage::Chinese},
+                           {"pt_BR.UTF-8@euro", SystemLanguage::Portuguese},
+                           {"C", SystemLanguage::English},
+                           {"eo", SystemLanguage::Unknown},
+                           {"english", SystemLanguage::Unknown}}) {
+    setenv("LC_ALL", each.locale, 1);
+    EXPECT_EQ(Application::systemLanguage(), each.language) << each.locale;
+  }
+  before ? setenv("LC_ALL", saved.c_str(), 1) : unsetenv("LC_ALL");
+}
+
+TEST_F(Services, ALineKindWithoutStackTracesLosesItsStack) {
+  std::vector<std::string> stacks;
+  Log::AddListener([&](String, String stack, LogType) { stacks.push_back(stack.text()); });
+  Log::setStackTraceType(LogType::Warning, StackTraceLogType::None);
+  Log::Write(LogType::Warning, "a", "at here");
+  Log::Write(LogType::Error, "b", "at there");
+  EXPECT_THAT(stacks, testing::ElementsAre("", "at there"));
+  EXPECT_THROW(Log::setStackTraceType(LogType(9), StackTraceLogType::Full),
+               ArgumentOutOfRangeException);
+}
+
+TEST_F(Services, RandomColoursKeepWithinTheirBounds) {
+  const Color red = Random::ColorHsv(0, 0, 1, 1, 1, 1);
+  EXPECT_EQ(red, (Color{1, 0, 0, 1}));
+  const Color green = Random::ColorHsv(1.0f / 3, 1.0f / 3, 1, 1, 0.5f, 0.5f, 0.25f, 0.25f);
+  EXPECT_NEAR(green.g, 0.5f, 1e-5);
+  EXPECT_NEAR(green.r + green.b, 0, 1e-5);
+  EXPECT_EQ(green.a, 0.25f);
+  for (int i = 0; i < 200; ++i) {
+    const Color drawn = Random::ColorHsv(0, NAN, 0, 2, -1, 0.5f);
+    ASSERT_LE(std::max({drawn.r, drawn.g, drawn.b}), 0.5f + 1e-6f);
+    ASSERT_GE(std::min({drawn.r, drawn.g, drawn.b}), 0);
+  }
 }
 
 }  // namespace
