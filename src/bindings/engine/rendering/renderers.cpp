@@ -14,8 +14,10 @@ namespace {
 
 void Describe(Wrap<Renderer>& w) {
   w.Constructor<>();
-  w.Method<&Renderer::SetPropertyBlock>("SetPropertyBlock");
-  w.Method<&Renderer::GetPropertyBlock>("GetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::SetPropertyBlock)>(
+      "SetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::GetPropertyBlock)>(
+      "GetPropertyBlock");
   w.Method<&Renderer::HasPropertyBlock>("HasPropertyBlock");
   w.Method("GetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     list->Clear();
@@ -32,16 +34,28 @@ void Describe(Wrap<Renderer>& w) {
     self.setMaterials(list->ToArray());
   });
   w.Method("GetReflectionProbes", [](Renderer& self) {
-    return List<ReflectionProbeBlendInfo>::Of(ReflectionProbe::Touching(self.bounds()));
+    return List<ReflectionProbeBlendInfo>::Of(self.GetClosestReflectionProbes());
   });
+  w.Method("GetClosestReflectionProbes",
+           [](Renderer& self, const ListRef<ReflectionProbeBlendInfo>& list) {
+             list->Clear();
+             for (const ReflectionProbeBlendInfo& probe : self.GetClosestReflectionProbes())
+               list->Add(probe);
+           });
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::SetPropertyBlock)>(
+      "SetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::GetPropertyBlock)>(
+      "GetPropertyBlock");
+  w.Method<&Renderer::ResetBounds>("ResetBounds");
+  w.Method<&Renderer::ResetLocalBounds>("ResetLocalBounds");
   w.Property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>("sharedMaterial");
   w.Property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>("sharedMaterials");
   w.Property<&Renderer::material, &Renderer::setMaterial>("material");
   w.Property<&Renderer::materials, &Renderer::setMaterials>("materials");
   w.Property<&Renderer::sortingLayerName, &Renderer::setSortingLayerName>("sortingLayerName");
   w.Property<&Renderer::materialCount>("materialCount");
-  w.Property<&Renderer::localBounds>("localBounds");
-  w.Property<&Renderer::bounds>("bounds");
+  w.Property<&Renderer::localBounds, &Renderer::setLocalBounds>("localBounds");
+  w.Property<&Renderer::bounds, &Renderer::setBounds>("bounds");
   w.Property<&Renderer::isVisible>("isVisible");
   w.Property<&Renderer::localToWorldMatrix>("localToWorldMatrix");
   w.Property<&Renderer::worldToLocalMatrix>("worldToLocalMatrix");
@@ -54,19 +68,39 @@ void Describe(Wrap<Renderer>& w) {
   w.AutoProperty<&Renderer::receiveShadows>("receiveShadows");
   w.AutoProperty<&Renderer::lightProbeUsage>("lightProbeUsage");
   w.AutoProperty<&Renderer::reflectionProbeUsage>("reflectionProbeUsage");
+  w.AutoProperty<&Renderer::forceRenderingOff>("forceRenderingOff");
+  w.AutoProperty<&Renderer::probeAnchor>("probeAnchor");
+  w.AutoProperty<&Renderer::realtimeLightmapIndex>("realtimeLightmapIndex");
+  w.AutoProperty<&Renderer::realtimeLightmapScaleOffset>("realtimeLightmapScaleOffset");
+  w.AutoProperty<&Renderer::lightProbeProxyVolumeOverride>("lightProbeProxyVolumeOverride");
+  w.AutoProperty<&Renderer::motionVectorGenerationMode>("motionVectorGenerationMode");
+  w.AutoProperty<&Renderer::allowOcclusionWhenDynamic>("allowOcclusionWhenDynamic");
+  w.AutoProperty<&Renderer::rendererPriority>("rendererPriority");
+  w.AutoProperty<&Renderer::staticShadowCaster>("staticShadowCaster");
 }
 
 void Describe(Wrap<MeshRenderer>& w) {
   w.Constructor<>();
   w.Static<&MeshRenderer::CombineStatic>("CombineStatic");
   w.Property<&MeshRenderer::isPartOfStaticBatch>("isPartOfStaticBatch");
+  w.Property<&MeshRenderer::subMeshStartIndex>("subMeshStartIndex");
+  w.AutoProperty<&MeshRenderer::additionalVertexStreams>("additionalVertexStreams");
 }
 
 void Describe(Wrap<SkinnedMeshRenderer>& w) {
+  using Self = SkinnedMeshRenderer;
   w.Constructor<>();
-  w.Method<&SkinnedMeshRenderer::BakeMesh>("BakeMesh");
-  w.AutoProperty<&SkinnedMeshRenderer::sharedMesh>("sharedMesh");
-  w.AutoProperty<&SkinnedMeshRenderer::bones>("bones");
+  w.Method("BakeMesh", [](Self& self, const Ref<Mesh>& mesh) { self.BakeMesh(mesh); });
+  w.Method<&Self::BakeMesh>("BakeMesh");
+  w.Method<&Self::GetBlendShapeWeight>("GetBlendShapeWeight");
+  w.Method<&Self::SetBlendShapeWeight>("SetBlendShapeWeight");
+  w.AutoProperty<&Self::sharedMesh>("sharedMesh");
+  w.AutoProperty<&Self::bones>("bones");
+  w.AutoProperty<&Self::rootBone>("rootBone");
+  w.AutoProperty<&Self::quality>("quality");
+  w.AutoProperty<&Self::updateWhenOffscreen>("updateWhenOffscreen");
+  w.AutoProperty<&Self::skinnedMotionVectors>("skinnedMotionVectors");
+  w.AutoProperty<&Self::forceMatrixRecalculationPerRender>("forceMatrixRecalculationPerRender");
 }
 
 void Describe(Wrap<SpriteRenderer>& w) {

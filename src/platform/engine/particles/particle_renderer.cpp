@@ -40,11 +40,11 @@ void ParticleRenderer::SetVertexStreams(List<ParticleVertexStream>& streams) {
   streams_ = streams.ToArray();
 }
 
-Bounds ParticleRenderer::localBounds() const {
+Bounds ParticleRenderer::ownLocalBounds() const {
   return TransformBounds(transform()->worldToLocalMatrix(), bounds());
 }
 
-Bounds ParticleRenderer::bounds() const {
+Bounds ParticleRenderer::ownBounds() const {
   if (!Look()) return {transform()->position()};
   Bounds bounds = {looks_.front().position};
   float largest = 0;
@@ -57,7 +57,7 @@ Bounds ParticleRenderer::bounds() const {
   return bounds;
 }
 
-void ParticleRenderer::CollectDraws(DrawList& draws) {
+void ParticleRenderer::AddDraws(DrawList& draws) {
   if (!Look()) return;
   if (!mesh_) mesh_ = New<Mesh>();
   BuildMesh(draws.camera(), *mesh_);

@@ -47,9 +47,9 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void GetVertexStreams(List<ParticleVertexStream>& streams) const;
   void SetVertexStreams(List<ParticleVertexStream>& streams);
 
-  Bounds localBounds() const override;
-  Bounds bounds() const override;
-  void CollectDraws(DrawList& draws) override;
+  Bounds ownLocalBounds() const override;
+  Bounds ownBounds() const override;
+  void AddDraws(DrawList& draws) override;
   /// Puts the squares that the camera would see now into `into`.
   void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
   int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }

@@ -192,6 +192,105 @@ TEST_F(RenderersTest, AStaticBatchMovesWithItsRootAndItsMembersCanBeHidden) {
   EXPECT_THAT(At(-2, 2), LooksLike(Color::black()));
 }
 
+TEST_F(RenderersTest, ABlockForOneMaterialTintsOnlyItsSubMesh) {
+  const auto renderer = AddQuad(nullptr);
+  renderer->setSharedMaterials(
+      Array<Ref<Material>>::Of({Solid(Color::red()), Solid(Color::red())}));
+  const Ref<Mesh> mesh = renderer->GetComponent<MeshFilter>()->mesh();
+  mesh->setSubMeshCount(2);
+  mesh->SetTriangles(std::array{0, 1, 2}, 0);
+  mesh->SetTriangles(std::array{2, 3, 0}, 1);
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetColor("_Color", Color::blue());
+  renderer->SetPropertyBlock(block, 1);
+  block->SetColor("_Color", Color::green());
+  Step();
+  EXPECT_THAT(At(-0.5f, 0.5f), LooksLike(Color::red()));
+  EXPECT_THAT(At(0.5f, -0.5f), LooksLike(Color::blue())) << "the block was copied";
+
+  const auto read = New<MaterialPropertyBlock>();
+  renderer->GetPropertyBlock(read, 1);
+  EXPECT_EQ(read->GetColor("_Color"), Color::blue());
+  renderer->GetPropertyBlock(read, 0);
+  EXPECT_TRUE(read->isEmpty());
+  EXPECT_THROW(renderer->SetPropertyBlock(block, 2), IndexOutOfRangeException);
+  renderer->SetPropertyBlock(nullptr, 1);
+  Step();
+  EXPECT_THAT(At(0.5f, -0.5f), LooksLike(Color::red()));
+}
+
+TEST_F(RenderersTest, SetBoundsOutOfSightOrForcingRenderingOffHidesARenderer) {
+  const auto renderer = AddQuad(Solid(Color::red()));
+  renderer->setBounds({{100, 0, 0}, Vector3::one()});
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_EQ(renderer->bounds().center, Vector3(100, 0, 0));
+
+  renderer->ResetBounds();
+  renderer->setLocalBounds({{5, 0, 0}, Vector3::one()});
+  EXPECT_EQ(renderer->bounds().center, Vector3(10, 0, 0)) << "the set local bounds are placed";
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
+  renderer->forceRenderingOff = true;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+}
+
+TEST_F(RenderersTest, AdditionalStreamsStandInForTheFiltersAttributes) {
+  const auto renderer = AddQuad(Solid(Color::white()));
+  const auto extra = New<Mesh>();
+  extra->SetVertices(std::vector<Vector3>(4));
+  extra->SetColors(std::vector(4, Color::green()));
+  renderer->additionalVertexStreams = extra;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+  EXPECT_FALSE(renderer->GetComponent<MeshFilter>()->sharedMesh()->HasVertexAttribute(
+      VertexAttribute::Color));
+  extra->SetVertices(std::vector<Vector3>(3));
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white())) << "counts that differ are not used";
+}
+
+TEST_F(RenderersTest, SkinQualityBlendShapesAndTheRootBoneShapeTheSkin) {
+  const auto renderer = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
+  const Ref<Transform> bone = GameObject::Create()->transform();
+  renderer->sharedMesh = Mesh::CreateQuad();
+  const Ref<Mesh>& mesh = renderer->sharedMesh;
+  mesh->SetBindPoses(std::vector(2, Matrix4x4::identity()));
+  mesh->SetBoneWeights(std::vector(
+      4, BoneWeight{.weight0 = 0.25f, .weight1 = 0.75f, .boneIndex0 = 0, .boneIndex1 = 1}));
+  renderer->bones = Array<Ref<Transform>>::Of({nullptr, bone});
+  bone->setPosition({0, 4, 0});
+  const Ref<Mesh> baked = New<Mesh>();
+  const auto lowest = [&] {
+    renderer->BakeMesh(baked);
+    return baked->bounds().min().y;
+  };
+  EXPECT_FLOAT_EQ(lowest(), 2.5f);
+  renderer->quality = SkinQuality::Bone1;
+  EXPECT_FLOAT_EQ(lowest(), 3.5f) << "only the heavier bone, with the whole weight";
+
+  mesh->AddBlendShapeFrame("drop", 100, std::vector(4, Vector3::down()), {}, {});
+  EXPECT_THROW(renderer->SetBlendShapeWeight(1, 50), IndexOutOfRangeException);
+  renderer->SetBlendShapeWeight(0, 50);
+  EXPECT_EQ(renderer->GetBlendShapeWeight(0), 50);
+  EXPECT_FLOAT_EQ(lowest(), 3);
+
+  // Skinned vertices lie where the bones put them in the world; the object's scale shrinks them
+  // in its space, unless the bake puts it back.
+  renderer->transform()->setLocalScale({1, 2, 1});
+  EXPECT_FLOAT_EQ(lowest(), 1.5f);
+  renderer->BakeMesh(baked, true);
+  EXPECT_FLOAT_EQ(baked->bounds().min().y, 3);
+
+  renderer->updateWhenOffscreen = false;
+  const Ref<Transform> root = GameObject::Create()->transform();
+  root->setPosition({0, -3, 0});
+  renderer->rootBone = root;
+  EXPECT_EQ(renderer->bounds().center, Vector3(0, -3, 0)) << "the mesh's own bounds, on the root";
+}
+
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.VisibilityWatcher", Module::Game);

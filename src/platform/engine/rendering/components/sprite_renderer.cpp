@@ -22,11 +22,11 @@ Vector2 SpriteRenderer::size() const {
   return {size.x, size.y};
 }
 
-Bounds SpriteRenderer::localBounds() const {
+Bounds SpriteRenderer::ownLocalBounds() const {
   return sprite ? TransformBounds(flip(), sprite->bounds()) : Bounds();
 }
 
-void SpriteRenderer::CollectDraws(DrawList& draws) {
+void SpriteRenderer::AddDraws(DrawList& draws) {
   if (!sprite) return;
   DrawItem item = MakeDraw(sprite->mesh(), transform()->localToWorldMatrix());
   if (flipX || flipY) item.matrix = item.matrix * flip();

@@ -31,8 +31,8 @@ class SpriteRenderer : public Extends<SpriteRenderer, Renderer> {
 
   SpriteRenderer() { setSharedMaterial(Material::Shared("Sprite")); }
 
-  Bounds localBounds() const override;
-  void CollectDraws(DrawList& draws) override;
+  Bounds ownLocalBounds() const override;
+  void AddDraws(DrawList& draws) override;
 
   /// In units. Drawn simply, it is the sprite's own; otherwise what was set, which starts as the
   /// sprite's own.

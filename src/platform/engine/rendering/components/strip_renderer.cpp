@@ -39,7 +39,7 @@ void StripRenderer::ReflectStrip(MemberTable& members) {
   members.Field<&StripRenderer::endColor>("endColor");
 }
 
-Bounds StripRenderer::bounds() const {
+Bounds StripRenderer::ownBounds() const {
   const std::vector<Vector3> points = WorldPoints();
   if (points.empty()) return {transform()->position()};
   Bounds bounds = {points.front()};
@@ -48,7 +48,7 @@ Bounds StripRenderer::bounds() const {
   return bounds;
 }
 
-void StripRenderer::CollectDraws(DrawList& draws) {
+void StripRenderer::AddDraws(DrawList& draws) {
   const std::vector<Vector3> points = WorldPoints();
   if (points.size() < 2) return;
   BuildMesh(points, draws.camera());

@@ -10,8 +10,8 @@ class StripRenderer : public Renderer {
  public:
   StripRenderer() { setSharedMaterial(Material::Shared("Sprite")); }
 
-  Bounds bounds() const override;
-  void CollectDraws(DrawList& draws) override;
+  Bounds ownBounds() const override;
+  void AddDraws(DrawList& draws) override;
 
   float startWidth = 1;
   float endWidth = 1;
