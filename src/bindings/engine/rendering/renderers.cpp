@@ -1,4 +1,5 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/grid.h"
 #include "platform/engine/rendering/components/line_renderer.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
@@ -118,11 +119,27 @@ void Describe(Wrap<SpriteRenderer>& w) {
 template <class T>
 void DescribeStrip(Wrap<T>& w) {
   w.template Constructor<>();
+  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, bool useTransform) {
+    self.BakeMesh(mesh, nullptr, useTransform);
+  });
+  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, const Ref<Camera>& camera,
+                          bool useTransform) { self.BakeMesh(mesh, camera, useTransform); });
   w.AutoProperty("startWidth", kMember<&T::startWidth>);
   w.AutoProperty("endWidth", kMember<&T::endWidth>);
   w.AutoProperty("widthMultiplier", kMember<&T::widthMultiplier>);
   w.AutoProperty("startColor", kMember<&T::startColor>);
   w.AutoProperty("endColor", kMember<&T::endColor>);
+  w.Property("widthCurve", kMember<&T::widthCurve>, kMember<&T::setWidthCurve>);
+  w.Property("colorGradient", kMember<&T::colorGradient>, kMember<&T::setColorGradient>);
+  w.Property("numCapVertices", kMember<&T::numCapVertices>, kMember<&T::setNumCapVertices>);
+  w.Property("numCornerVertices", kMember<&T::numCornerVertices>,
+             kMember<&T::setNumCornerVertices>);
+  w.AutoProperty("alignment", kMember<&T::alignment>);
+  w.AutoProperty("textureMode", kMember<&T::textureMode>);
+  w.AutoProperty("textureScale", kMember<&T::textureScale>);
+  w.AutoProperty("generateLightingData", kMember<&T::generateLightingData>);
+  w.AutoProperty("shadowBias", kMember<&T::shadowBias>);
+  w.AutoProperty("maskInteraction", kMember<&T::maskInteraction>);
 }
 
 void Describe(Wrap<LineRenderer>& w) {
@@ -136,6 +153,7 @@ void Describe(Wrap<LineRenderer>& w) {
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
+  w.Method<&LineRenderer::Simplify>("Simplify");
   w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
   w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
   w.AutoProperty<&LineRenderer::loop>("loop");
@@ -152,7 +170,15 @@ void Describe(Wrap<TrailRenderer>& w) {
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
+  w.Method("AddPositions",
+           [](TrailRenderer& self, const Array<Vector3>& all) { self.AddPositions(all.span()); });
+  w.Method("SetPositions",
+           [](TrailRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
+  w.Method("GetVisiblePositions", [](TrailRenderer& self, const Array<Vector3>& into) {
+    return self.GetVisiblePositions(into.span());
+  });
   w.Property<&TrailRenderer::positionCount>("positionCount");
+  w.AutoProperty<&TrailRenderer::autodestruct>("autodestruct");
   w.AutoProperty<&TrailRenderer::time>("time");
   w.AutoProperty<&TrailRenderer::minVertexDistance>("minVertexDistance");
   w.AutoProperty<&TrailRenderer::emitting>("emitting");

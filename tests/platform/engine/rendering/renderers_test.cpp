@@ -291,6 +291,94 @@ TEST_F(RenderersTest, SkinQualityBlendShapesAndTheRootBoneShapeTheSkin) {
   EXPECT_EQ(renderer->bounds().center, Vector3(0, -3, 0)) << "the mesh's own bounds, on the root";
 }
 
+TEST_F(RenderersTest, ABandTakesItsWidthColourCapsAndUvsFromItsSettings) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 3>{{{-3, 0}, {0, 0}, {1, 0}}});
+  const auto curve = AnimationCurve::Linear(0, 2, 1, 0);
+  line->setWidthCurve(curve);
+  curve->setKeys(Array<Keyframe>::Of({{0, 5}}));
+  EXPECT_EQ(line->widthCurve()->Evaluate(0), 2) << "the curve was copied";
+  line->setColorGradient(New<Gradient>(Color::red(), Color::blue()));
+  const Ref<Mesh> baked = New<Mesh>();
+  line->BakeMesh(baked, camera, false);
+  EXPECT_EQ(baked->bounds().extents.y, 1) << "two wide at the start";
+  EXPECT_EQ(baked->colors().front(), Color::red());
+  EXPECT_EQ(baked->colors().back(), Color::blue());
+
+  struct Case {
+    LineTextureMode mode;
+    float middleU;
+  };
+  const Case cases[] = {{LineTextureMode::Stretch, 0.75f},
+                        {LineTextureMode::Tile, 1.5f},
+                        {LineTextureMode::DistributePerSegment, 0.5f},
+                        {LineTextureMode::RepeatPerSegment, 0.5f}};
+  line->textureScale = {0.5f, 1};
+  for (const Case& test : cases) {
+    line->textureMode = test.mode;
+    line->BakeMesh(baked, camera, false);
+    EXPECT_FLOAT_EQ(baked->uv()[2].x, test.middleU) << static_cast<int>(test.mode);
+  }
+
+  line->setNumCapVertices(500);
+  EXPECT_EQ(line->numCapVertices(), 90);
+  line->setNumCapVertices(4);
+  line->BakeMesh(baked, camera, false);
+  EXPECT_LT(baked->bounds().min().x, -3.9f) << "a round cap of radius 1 closes the start";
+  line->setWidthCurve(nullptr);
+  line->setColorGradient(nullptr);
+  Step();
+  EXPECT_THAT(At(-3.3f, 0), LooksLike(Color::white())) << "the cap faces the camera";
+
+  line->generateLightingData = true;
+  line->BakeMesh(baked, camera, false);
+  EXPECT_EQ(baked->normals().front(), Vector3::back()) << "towards the camera";
+  EXPECT_EQ(baked->tangents().front(), Vector4(1, 0, 0, 1));
+}
+
+TEST_F(RenderersTest, ABandAlongItsTransformIgnoresTheCamera) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->SetPositions(std::array<Vector3, 2>{{{0, 0}, {0, 2}}});
+  line->alignment = LineAlignment::TransformZ;
+  line->transform()->setRotation(Quaternion::Euler({0, 90, 0}));
+  const Ref<Mesh> baked = New<Mesh>();
+  line->BakeMesh(baked, camera, false);
+  EXPECT_NEAR(baked->bounds().extents.z, 0.5f, 1e-5f) << "it spreads across the object's z";
+  EXPECT_NEAR(baked->bounds().extents.x, 0, 1e-5f);
+  line->BakeMesh(baked, camera, true);
+  EXPECT_NEAR(baked->bounds().extents.x, 0.5f, 1e-5f) << "in the object's own space";
+}
+
+TEST_F(RenderersTest, SimplifyingALineDropsOnlyPointsWithinTheTolerance) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->SetPositions(std::array<Vector3, 5>{{{0, 0}, {1, 0.05f}, {2, 0}, {2, 1}, {2, 2}}});
+  line->Simplify(0.1f);
+  ASSERT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(1), Vector3(2, 0, 0));
+  EXPECT_EQ(line->GetPosition(2), Vector3(2, 2, 0));
+  line->Simplify(-1);
+  EXPECT_EQ(line->positionCount(), 3);
+}
+
+TEST_F(RenderersTest, ATrailTakesPointsInOrderAndCanDestroyItsObjectOnceFaded) {
+  const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
+  trail->emitting = false;
+  trail->SetPositions(std::array<Vector3, 2>{{{2, 0}, {1, 0}}});
+  trail->AddPositions(std::array<Vector3, 2>{{{3, 0}, {4, 0}}});
+  EXPECT_EQ(trail->GetPosition(0), Vector3(4, 0, 0));
+  EXPECT_EQ(trail->GetPosition(3), Vector3(1, 0, 0));
+  std::array<Vector3, 2> visible;
+  EXPECT_EQ(trail->GetVisiblePositions(visible), 2);
+  EXPECT_EQ(visible[1], Vector3(3, 0, 0));
+
+  trail->time = 1.5f * kFrameSeconds;
+  trail->autodestruct = true;
+  const Ref<GameObject> owner = trail->gameObject();
+  Step(3);
+  EXPECT_FALSE(owner);
+}
+
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.VisibilityWatcher", Module::Game);
