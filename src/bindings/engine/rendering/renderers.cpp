@@ -111,6 +111,8 @@ void Describe(Wrap<SpriteRenderer>& w) {
   w.AutoProperty<&SpriteRenderer::flipX>("flipX");
   w.AutoProperty<&SpriteRenderer::flipY>("flipY");
   w.AutoProperty<&SpriteRenderer::drawMode>("drawMode");
+  w.AutoProperty<&SpriteRenderer::tileMode>("tileMode");
+  w.AutoProperty<&SpriteRenderer::adaptiveModeThreshold>("adaptiveModeThreshold");
   w.AutoProperty<&SpriteRenderer::maskInteraction>("maskInteraction");
   w.AutoProperty<&SpriteRenderer::spriteSortPoint>("spriteSortPoint");
   w.Property<&SpriteRenderer::size, &SpriteRenderer::setSize>("size");
@@ -197,16 +199,34 @@ void Describe(Wrap<SortingLayer>& w) {
 }
 
 void Describe(Wrap<GridLayout>& w) {
+  using Bounded = Bounds (GridLayout::*)(Vector3, Vector3) const;
   w.Method<&GridLayout::CellToLocal>("CellToLocal");
   w.Method<&GridLayout::LocalToCell>("LocalToCell");
   w.Method<&GridLayout::CellToWorld>("CellToWorld");
   w.Method<&GridLayout::WorldToCell>("WorldToCell");
+  w.Method<&GridLayout::CellToLocalInterpolated>("CellToLocalInterpolated");
+  w.Method<&GridLayout::LocalToCellInterpolated>("LocalToCellInterpolated");
+  w.Method<&GridLayout::LocalToWorld>("LocalToWorld");
+  w.Method<&GridLayout::WorldToLocal>("WorldToLocal");
+  w.Method<Overload<Vector3Int>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
+  w.Method<static_cast<Bounded>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
+  w.Method<&GridLayout::GetLayoutCellCenter>("GetLayoutCellCenter");
+  w.Property<&GridLayout::cellSize>("cellSize");
+  w.Property<&GridLayout::cellGap>("cellGap");
+  w.Property<&GridLayout::cellLayout>("cellLayout");
+  w.Property<&GridLayout::cellSwizzle>("cellSwizzle");
 }
 
 void Describe(Wrap<Grid>& w) {
   w.Constructor<>();
-  w.AutoProperty<&Grid::cellSize>("cellSize");
-  w.AutoProperty<&Grid::cellGap>("cellGap");
+  w.Method<&Grid::GetCellCenterLocal>("GetCellCenterLocal");
+  w.Method<&Grid::GetCellCenterWorld>("GetCellCenterWorld");
+  w.Static<&GridLayout::Swizzle>("Swizzle");
+  w.Static<&GridLayout::InverseSwizzle>("InverseSwizzle");
+  w.Property<&Grid::cellSize, &Grid::setCellSize>("cellSize");
+  w.Property<&Grid::cellGap, &Grid::setCellGap>("cellGap");
+  w.Property<&Grid::cellLayout, &Grid::setCellLayout>("cellLayout");
+  w.Property<&Grid::cellSwizzle, &Grid::setCellSwizzle>("cellSwizzle");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/engine/rendering/components/grid.h"
 #include "platform/engine/rendering/components/line_renderer.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/skinned_mesh_renderer.h"
@@ -377,6 +378,84 @@ TEST_F(RenderersTest, ATrailTakesPointsInOrderAndCanDestroyItsObjectOnceFaded) {
   const Ref<GameObject> owner = trail->gameObject();
   Step(3);
   EXPECT_FALSE(owner);
+}
+
+TEST_F(RenderersTest, ASlicedSpriteKeepsItsBorderAndATiledOneRepeatsItsMiddle) {
+  const auto texture = New<Texture2D>(4, 1);
+  texture->SetPixels(std::array{Color::red(), Color::green(), Color::blue(), Color::red()});
+  texture->setFilterMode(FilterMode::Point);
+  const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create(texture, {0, 0, 4, 1}, {0.5f, 0.5f}, 1, {1, 0, 1, 0});
+  renderer->setSize({7, 2});
+  EXPECT_EQ(renderer->size(), Vector2(4, 1)) << "drawn simply, it keeps the sprite's size";
+
+  struct Case {
+    SpriteDrawMode mode;
+    SpriteTileMode tiles;
+    Color atMinus1, at1, at2;
+  };
+  const Color green = Color::green(), blue = Color::blue();
+  const Case cases[] = {
+      {SpriteDrawMode::Sliced, SpriteTileMode::Continuous, green, blue, blue},
+      {SpriteDrawMode::Tiled, SpriteTileMode::Continuous, blue, blue, green},  // the last cut
+      {SpriteDrawMode::Tiled, SpriteTileMode::Adaptive, blue, green, blue},    // two stretched
+  };
+  for (const Case& test : cases) {
+    renderer->drawMode = test.mode;
+    renderer->tileMode = test.tiles;
+    Step();
+    const int index = static_cast<int>(&test - cases);
+    EXPECT_THAT(At(-3.2f, 0.3f), LooksLike(Color::red())) << index;
+    EXPECT_THAT(At(3.7f, 0.3f), LooksLike(Color::black())) << index;
+    EXPECT_THAT(At(-1, 0.3f), LooksLike(test.atMinus1)) << index;
+    EXPECT_THAT(At(1, 0.3f), LooksLike(test.at1)) << index;
+    EXPECT_THAT(At(2, 0.3f), LooksLike(test.at2)) << index;
+  }
+  EXPECT_EQ(renderer->localBounds().size(), Vector3(7, 2, 0));
+}
+
+TEST_F(RenderersTest, GridCellsFollowTheirLayoutAndSwizzle) {
+  const auto grid = GameObject::Create()->AddComponent<Grid>();
+  struct Case {
+    GridCellLayout layout;
+    GridCellSwizzle swizzle;
+    Vector3 size;
+    Vector3Int cell;
+    Vector3 local;
+  };
+  const Case cases[] = {
+      {GridCellLayout::Rectangle, GridCellSwizzle::XYZ, {1, 2, 1}, {1, 1, 0}, {2, 2, 0}},
+      {GridCellLayout::Rectangle, GridCellSwizzle::XZY, {1, 1, 1}, {1, 2, 3}, {2, 3, 2}},
+      {GridCellLayout::Isometric, GridCellSwizzle::XYZ, {2, 1, 1}, {1, 0, 0}, {1.5f, 0.5f, 0}},
+      {GridCellLayout::Isometric, GridCellSwizzle::XYZ, {2, 1, 1}, {0, 1, 0}, {-1.5f, 0.5f, 0}},
+      {GridCellLayout::Hexagon, GridCellSwizzle::XYZ, {1, 1, 1}, {0, 1, 0}, {1, 0.75f, 0}},
+  };
+  grid->setCellGap({1, 0, 0});
+  for (const Case& test : cases) {
+    grid->setCellLayout(test.layout);
+    grid->setCellSwizzle(test.swizzle);
+    grid->setCellSize(test.size);
+    EXPECT_EQ(grid->CellToLocal(test.cell), test.local) << static_cast<int>(test.layout);
+    const Vector3 inside = grid->GetCellCenterLocal(test.cell);
+    EXPECT_EQ(grid->LocalToCell(inside), test.cell) << static_cast<int>(test.layout);
+    EXPECT_TRUE(grid->GetBoundsLocal(test.cell).Contains(inside));
+  }
+
+  grid->setCellLayout(GridCellLayout::Rectangle);
+  grid->setCellSwizzle(GridCellSwizzle::XYZ);
+  grid->setCellSize(Vector3::one());
+  const Bounds box = grid->GetBoundsLocal(Vector3Int{1, 0, 0});
+  EXPECT_EQ(box.center, Vector3(2.5f, 0.5f, 0)) << "the gap is not part of the cell";
+  EXPECT_EQ(box.extents, Vector3(0.5f, 0.5f, 0.5f));
+  grid->transform()->setPosition({10, 0, 0});
+  EXPECT_EQ(grid->GetCellCenterWorld({0, 0, 0}), Vector3(10.5f, 0.5f, 0));
+  EXPECT_EQ(grid->LocalToCellInterpolated({3, 1, 0}), Vector3(1.5f, 1, 0));
+  for (int order = 0; order < 6; ++order) {
+    const Vector3 point = {1, 2, 3};
+    const auto swizzle = GridCellSwizzle(order);
+    EXPECT_EQ(GridLayout::InverseSwizzle(swizzle, GridLayout::Swizzle(swizzle, point)), point);
+  }
+  EXPECT_THROW(grid->setCellLayout(GridCellLayout(9)), ArgumentException);
 }
 
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {
