@@ -25,7 +25,8 @@ void ParticleRenderer::Reflect(MemberTable& members) {
   members.Field<&ParticleRenderer::allowRoll>("allowRoll");
   members.Field<&ParticleRenderer::shadowBias>("shadowBias");
   members.Field<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
-  members.Field<&ParticleRenderer::mesh>("mesh");
+  members.Copied<&ParticleRenderer::meshes_>();
+  members.Field<&ParticleRenderer::maskInteraction>("maskInteraction");
   members.Field<&ParticleRenderer::trailMaterial>("trailMaterial");
   members.Field<&ParticleRenderer::pivot>("pivot");
   members.Field<&ParticleRenderer::flip>("flip");
@@ -77,6 +78,27 @@ bool ParticleRenderer::Look() const {
   const Ref<ParticleSystem> system = GetComponent<ParticleSystem>();
   if (system) system->GetLooks(looks_);
   return !looks_.empty();
+}
+
+int ParticleRenderer::GetMeshes(std::span<Ref<Mesh>> into) const {
+  const size_t count = std::min(into.size(), meshes_.size());
+  std::copy_n(meshes_.begin(), count, into.begin());
+  return static_cast<int>(count);
+}
+
+void ParticleRenderer::SetMeshes(std::span<const Ref<Mesh>> meshes, int count) {
+  if (count >= 0) meshes = meshes.first(std::min<size_t>(count, meshes.size()));
+  meshes_.assign(meshes.begin(), meshes.end());
+}
+
+void ParticleRenderer::DropReferences() {
+  meshes_.clear();
+  Super::DropReferences();
+}
+
+void ParticleRenderer::setMesh(const Ref<Mesh>& mesh) {
+  if (meshes_.empty()) meshes_.resize(1);
+  meshes_.front() = mesh;
 }
 
 void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {

@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
 
 namespace kr {
 
@@ -54,6 +55,15 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
   int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }
 
+  /// The meshes that particles would be drawn as; the first is `mesh`.
+  int meshCount() const { return static_cast<int>(meshes_.size()); }
+  /// Copies as many as fit into `into`, and returns their number.
+  int GetMeshes(std::span<Ref<Mesh>> into) const;
+  /// The first `count`; all of them with a negative count.
+  void SetMeshes(std::span<const Ref<Mesh>> meshes, int count = -1);
+  Ref<Mesh> mesh() const { return meshes_.empty() ? nullptr : meshes_.front(); }
+  void setMesh(const Ref<Mesh>& mesh);
+
   /// Moves each square off its particle, by shares of its size across and up.
   Vector3 pivot;
 
@@ -72,16 +82,20 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   bool allowRoll = true;
   float shadowBias = 0;
   bool enableGPUInstancing = true;
-  Ref<Mesh> mesh;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   Ref<Material> trailMaterial;
   /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
   Vector3 flip;
+
+ protected:
+  void DropReferences() override;
 
  private:
   /// Fills `looks_`, and says whether there is anything to draw.
   bool Look() const;
   void BuildMesh(const Ref<Camera>& camera, Mesh& mesh);
 
+  std::vector<Ref<Mesh>> meshes_;
   Array<ParticleVertexStream> streams_ = Array<ParticleVertexStream>::Of(
       {ParticleVertexStream::Position, ParticleVertexStream::Color, ParticleVertexStream::UV});
 
