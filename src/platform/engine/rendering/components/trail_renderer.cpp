@@ -66,8 +66,8 @@ int TrailRenderer::GetVisiblePositions(std::span<Vector3> into) const {
 }
 
 void TrailRenderer::Advance() {
-  while (!marks_.empty() && Time::time() - marks_.back().time > time) marks_.pop_back();
   if (!marks_.empty()) hadMarks_ = true;
+  while (!marks_.empty() && Time::time() - marks_.back().time > time) marks_.pop_back();
   if (autodestruct && hadMarks_ && marks_.empty()) {
     Destroy(gameObject());
     return;
