@@ -119,15 +119,28 @@ void DescribeLayout(Wrap<Mesh>& w) {
   w.Method("SetVertexBufferData", [](Mesh& self, const Ref<ArrayObject>& array, int dataStart,
                                      int meshStart, int count, int stream) {
     const std::span<const std::byte> bytes = GraphicsBuffer::BytesOf(*array);
-    const size_t size = array->length() > 0 ? bytes.size() / array->length() : 1;
     CheckRange(dataStart, count, array->length());
-    CheckIndex(meshStart, static_cast<size_t>(std::max(self.vertexCount(), 1)) *
-                              std::max(self.GetVertexBufferStride(stream), 1));
-    const size_t offset = static_cast<size_t>(meshStart) * size;
-    const auto stride = static_cast<size_t>(std::max(self.GetVertexBufferStride(stream), 1));
-    if (offset % stride != 0) throw ArgumentException("The data does not start at a vertex.");
+    const size_t size = array->length() > 0 ? bytes.size() / array->length() : 0;
+    const auto stride = static_cast<size_t>(self.GetVertexBufferStride(stream));
+    const size_t offset = static_cast<size_t>(std::max(meshStart, 0)) * size;
+    const bool atVertex = meshStart >= 0 && stride > 0 && offset % stride == 0 &&
+                          offset / stride <= static_cast<size_t>(self.vertexCount());
+    if (!atVertex) throw ArgumentException("The data does not start at a vertex of the stream.");
     Readable(self).SetVertexData(bytes.subspan(dataStart * size, count * size),
                                  static_cast<int>(offset / stride), stream);
+  });
+  // Copies made now, on the device, for shaders to read.
+  w.Method("GetVertexBuffer", [](Mesh& self, int stream) {
+    const std::vector<std::byte> bytes = Readable(self).GetVertexData(stream);
+    const auto buffer = New<GraphicsBuffer>(self.vertexCount(), self.GetVertexBufferStride(stream));
+    buffer->Write(bytes);
+    return buffer;
+  });
+  w.Method("GetIndexBuffer", [](Mesh& self) {
+    const std::vector<uint32_t> indices = Readable(self).DrawnIndices();
+    const auto buffer = New<GraphicsBuffer>(static_cast<int>(indices.size()), sizeof(uint32_t));
+    buffer->Write(std::as_bytes(std::span(indices)));
+    return buffer;
   });
   w.Method<&Mesh::HasVertexAttribute>("HasVertexAttribute");
   w.Method<&Mesh::GetVertexAttributeDimension>("GetVertexAttributeDimension");

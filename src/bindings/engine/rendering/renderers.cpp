@@ -58,6 +58,8 @@ void Describe(Wrap<Renderer>& w) {
   w.Property<&Renderer::localBounds, &Renderer::setLocalBounds>("localBounds");
   w.Property<&Renderer::bounds, &Renderer::setBounds>("bounds");
   w.Property<&Renderer::isVisible>("isVisible");
+  w.Property<&Renderer::isPartOfStaticBatch>("isPartOfStaticBatch");
+  w.Property<&Renderer::staticBatchRootTransform>("staticBatchRootTransform");
   w.Property<&Renderer::localToWorldMatrix>("localToWorldMatrix");
   w.Property<&Renderer::worldToLocalMatrix>("worldToLocalMatrix");
   w.AutoProperty<&Renderer::sortingLayerId>("sortingLayerId");
@@ -83,7 +85,6 @@ void Describe(Wrap<Renderer>& w) {
 void Describe(Wrap<MeshRenderer>& w) {
   w.Constructor<>();
   w.Static<&MeshRenderer::CombineStatic>("CombineStatic");
-  w.Property<&MeshRenderer::isPartOfStaticBatch>("isPartOfStaticBatch");
   w.Property<&MeshRenderer::subMeshStartIndex>("subMeshStartIndex");
   w.AutoProperty<&MeshRenderer::additionalVertexStreams>("additionalVertexStreams");
 }

@@ -47,6 +47,8 @@ static class MeshTests
                                   new SubMeshDescriptor { indexStart = 3, indexCount = 3 } });
         Check.Equal(mesh.subMeshCount, 2);
         Check.Equal(mesh.GetIndices(1)[2], 4);
+        GraphicsBuffer indices = mesh.GetIndexBuffer();
+        Check.Equal(indices.count, 6);
         Check.Equal(mesh.indexFormat, IndexFormat.UInt16);
 
         mesh.SetVertexBufferParams(2,
@@ -96,6 +98,8 @@ static class MeshTests
         renderer.probeAnchor = owner.transform;
         Check.Equal(renderer.probeAnchor, owner.transform);
         Check.Equal(renderer.subMeshStartIndex, 0);
+        Check.That(!renderer.isPartOfStaticBatch);
+        Check.That(renderer.staticBatchRootTransform == null);
 
         var skin = Add<SkinnedMeshRenderer>(GameObject.Create("Skin"));
         skin.sharedMesh = Quad();

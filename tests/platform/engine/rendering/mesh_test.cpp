@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/rendering/render_test.h"
@@ -208,6 +210,9 @@ TEST_F(MeshTest, StreamsHoldTheirOwnInterleavedAttributes) {
   EXPECT_EQ(mesh->colors32()[1], Color32(255, 0, 0, 255));
   EXPECT_EQ(mesh->uv()[1], Vector2(0.5f, 1));
   EXPECT_EQ(mesh->vertices()[1], Vector3()) << "the other stream is left alone";
+  const std::vector<std::byte> read = mesh->GetVertexData(1);
+  ASSERT_EQ(read.size(), 24u);
+  EXPECT_EQ(std::memcmp(&read[12], second, 12), 0);
   EXPECT_THROW(mesh->SetVertexData(std::vector<std::byte>(18), 0, 1), ArgumentException);
   const VertexAttributeDescriptor far[] = {
       {VertexAttribute::Position, VertexFormat::Float32, 3, 4}};

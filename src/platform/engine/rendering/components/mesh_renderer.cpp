@@ -51,6 +51,10 @@ bool MeshRenderer::isPartOfStaticBatch() const {
   return mesh && mesh == batch_.source.Lock();
 }
 
+Ref<Transform> MeshRenderer::staticBatchRootTransform() const {
+  return isPartOfStaticBatch() ? batch_.root.Lock() : nullptr;
+}
+
 Bounds MeshRenderer::ownLocalBounds() const {
   const Ref<Mesh> mesh = filteredMesh();
   return mesh ? mesh->bounds() : Bounds();

@@ -14,7 +14,8 @@ class MeshRenderer : public Extends<MeshRenderer, Renderer> {
   /// between their draws. From then on they move with the root only. Each keeps its own materials
   /// and can still be disabled; one whose filter gets another mesh leaves the batch.
   static void CombineStatic(const Ref<GameObject>& root);
-  bool isPartOfStaticBatch() const;
+  bool isPartOfStaticBatch() const override;
+  Ref<Transform> staticBatchRootTransform() const override;
   /// Where the renderer's sub-meshes begin in its static batch; 0 outside one.
   int subMeshStartIndex() const { return isPartOfStaticBatch() ? batch_.firstSubMesh : 0; }
 

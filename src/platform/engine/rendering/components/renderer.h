@@ -80,6 +80,10 @@ class Renderer : public Extends<Renderer, Behaviour> {
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
 
+  /// Whether it is drawn as part of a mesh that was combined for a hierarchy, and whose root.
+  virtual bool isPartOfStaticBatch() const { return false; }
+  virtual Ref<Transform> staticBatchRootTransform() const { return nullptr; }
+
   /// Whether a camera saw it in the last frame that was drawn.
   bool isVisible() const { return visible_; }
 

@@ -138,6 +138,7 @@ void SpriteRenderer::AddDraws(DrawList& draws) {
   const Ref<Mesh> fitted = FittedMesh();
   DrawItem item = MakeDraw(fitted ? fitted : sprite->mesh(), transform()->localToWorldMatrix());
   if (flipX || flipY) item.matrix = item.matrix * flip();
+  if (spriteSortPoint == SpriteSortPoint::Pivot) item.sortPoint = transform()->position();
   item.texture = sprite->texture();
   item.tint = color;
   draws.Add(std::move(item));

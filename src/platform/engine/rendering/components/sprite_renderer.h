@@ -54,7 +54,8 @@ class SpriteRenderer : public Extends<SpriteRenderer, Renderer> {
   /// How much of a further tile must fit before it is added, from 0 to 1.
   float adaptiveModeThreshold = 0.5f;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;  ///< Only kept.
-  SpriteSortPoint spriteSortPoint = SpriteSortPoint::Center;            ///< Only kept.
+  /// Transparent sprites are sorted by their distance from here to the camera.
+  SpriteSortPoint spriteSortPoint = SpriteSortPoint::Center;
 
  protected:
   Bounds ownLocalBounds() const override;

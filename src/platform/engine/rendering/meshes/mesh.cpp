@@ -201,6 +201,21 @@ void Mesh::SetVertexData(std::span<const std::byte> bytes, int firstVertex, int 
   }
 }
 
+std::vector<std::byte> Mesh::GetVertexData(int stream) const {
+  const auto stride = static_cast<size_t>(GetVertexBufferStride(stream));
+  std::vector<std::byte> bytes(stride * vertexCount());
+  size_t offset = 0;
+  for (const VertexChannel& channel : data_.channels) {
+    if (channel.empty() || channel.stream() != stream) continue;
+    for (int vertex = 0; vertex < vertexCount(); ++vertex) {
+      std::memcpy(&bytes[vertex * stride + offset], &channel.bytes()[vertex * channel.stride()],
+                  channel.stride());
+    }
+    offset += channel.stride();
+  }
+  return bytes;
+}
+
 void Mesh::setSubMeshCount(int count) {
   CheckRange(0, count, kMaxSubMeshes);
   data_.subMeshes.resize(count);

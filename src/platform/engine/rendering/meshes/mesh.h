@@ -84,6 +84,10 @@ class Mesh : public Extends<Mesh, EngineObject> {
   /// Fills whole vertices of one stream from bytes that are interleaved as `GetVertexLayout`
   /// says.
   void SetVertexData(std::span<const std::byte> bytes, int firstVertex = 0, int stream = 0);
+  /// The vertices of one stream, interleaved the same way.
+  std::vector<std::byte> GetVertexData(int stream = 0) const;
+  /// The indices as they are drawn, with each sub-mesh's base vertex added.
+  std::vector<uint32_t> DrawnIndices() const;
 
   int subMeshCount() const { return static_cast<int>(data_.subMeshes.size()); }
   void setSubMeshCount(int count);
@@ -237,8 +241,6 @@ class Mesh : public Extends<Mesh, EngineObject> {
   void CheckIndices(const Indices& indices, int baseVertex = 0) const;
   /// Fills in the range of vertices that the run uses, and their bounds.
   void Measure(SubMeshDescriptor& run) const;
-  /// The indices as the device draws them, with each run's base vertex added.
-  std::vector<uint32_t> DrawnIndices() const;
   const BlendShape& BlendShapeAt(int shape) const;
   /// Puts old vertex `order[i]` at `i` in every attribute, weight and shape.
   void Reorder(std::span<const int> order);
