@@ -67,12 +67,15 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   /// Moves each square off its particle, by shares of its size across and up.
   Vector3 pivot;
 
-  // Only stored: particles are drawn as squares facing the camera, never stretched along their
-  // velocity, sorted, or drawn as meshes.
+  /// Squares that face the camera, lie flat, or stand upright towards it; the renderer's meshes,
+  /// one for each particle in turn, sized and turned as it is; or nothing. Stretched particles
+  /// are drawn as squares facing the camera.
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+
+  // Only stored: particles are never stretched along their velocity or sorted.
   float lengthScale = 2;
   float velocityScale = 0;
   float cameraVelocityScale = 0;
-  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
   ParticleSortMode sortMode = ParticleSortMode::None;
   float sortingFudge = 0;
   float minParticleSize = 0;
@@ -94,6 +97,10 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   /// Fills `looks_`, and says whether there is anything to draw.
   bool Look() const;
   void BuildMesh(const Ref<Camera>& camera, Mesh& mesh);
+  /// Adds a square for each particle, across and up the camera's or the world's axes.
+  void AddSquares(const Ref<Camera>& camera);
+  /// Adds a copy of one of the meshes for each particle; false if there is none to copy.
+  bool AddMeshes();
 
   std::vector<Ref<Mesh>> meshes_;
   Array<ParticleVertexStream> streams_ = Array<ParticleVertexStream>::Of(
