@@ -458,6 +458,27 @@ TEST_F(RenderersTest, GridCellsFollowTheirLayoutAndSwizzle) {
   EXPECT_THROW(grid->setCellLayout(GridCellLayout(9)), ArgumentException);
 }
 
+TEST_F(RenderersTest, ASpriteSortedByItsPivotMeasuresItsDistanceFromThere) {
+  const auto texture = New<Texture2D>(1, 1);
+  texture->SetPixels(std::array{Color::white()});
+  const auto add = [&](Vector3 position, Vector2 pivot, Color color) {
+    const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(texture, {0, 0, 1, 1}, pivot, 0.5f);
+    renderer->color = color;
+    renderer->transform()->setPosition(position);
+    return renderer;
+  };
+  // Turned about its left edge, the first sprite's centre comes nearer than its pivot.
+  const auto turned = add({0, 0, 0}, {0, 0.5f}, Color::red());
+  turned->transform()->setRotation(Quaternion::Euler({0, 60, 0}));
+  add({1, 0, 0}, {0.5f, 0.5f}, Color::green());
+  Step();
+  EXPECT_THAT(At(0.5f, 0), LooksLike(Color::red())) << "nearer by its centre, so drawn last";
+  turned->spriteSortPoint = SpriteSortPoint::Pivot;
+  Step();
+  EXPECT_THAT(At(0.5f, 0), LooksLike(Color::green())) << "equally far: the later one is on top";
+}
+
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.VisibilityWatcher", Module::Game);
