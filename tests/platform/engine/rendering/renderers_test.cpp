@@ -479,6 +479,20 @@ TEST_F(RenderersTest, ASpriteSortedByItsPivotMeasuresItsDistanceFromThere) {
   EXPECT_THAT(At(0.5f, 0), LooksLike(Color::green())) << "equally far: the later one is on top";
 }
 
+TEST_F(RenderersTest, RoundedCornersFillTheOuterSideOfABend) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 3>{{{-3, 0}, {0, 0}, {0, 3}}});
+  line->startWidth = line->endWidth = 2;
+  Step();
+  EXPECT_THAT(At(0.85f, -0.3f), LooksLike(Color::black())) << "the sharp corner is cut off";
+  line->setNumCornerVertices(4);
+  Step();
+  EXPECT_THAT(At(0.85f, -0.3f), LooksLike(Color::white()));
+  EXPECT_THAT(At(0.9f, -0.9f), LooksLike(Color::black())) << "round, not square";
+  EXPECT_THAT(At(-0.5f, 0.5f), LooksLike(Color::white())) << "the inner side is still filled";
+}
+
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Tests.VisibilityWatcher", Module::Game);

@@ -32,20 +32,26 @@ std::vector<float> Progress(std::span<const Vector3> points) {
 
 }  // namespace
 
-/// The band's vertices as they are built.
+/// The band's vertices as they are built, with what lit materials need of each.
 struct StripRenderer::Shape {
+  struct Look {
+    Color color;
+    Vector2 uv;
+    Vector3 normal;
+    Vector4 tangent;
+  };
+
   /// A half disc from `rim` through `outwards` to `rimEnd`, round `centre`. Reversed, it keeps
   /// the winding of the band at the start.
   void AddCap(Vector3 centre, Vector3 across, Vector3 outwards, float radius, int rim, int rimEnd,
-              Color color, Vector2 uv, int steps, bool reversed) {
-    const int middle = Add(centre, color, uv);
+              const Look& look, int steps, bool reversed) {
+    const int middle = Add(centre, look);
     int previous = rim;
     for (int k = 1; k <= steps + 1; ++k) {
       const float angle = std::numbers::pi_v<float> * k / (steps + 1);
-      const int next =
-          k > steps ? rimEnd
-                    : Add(centre + (across * std::cos(angle) + outwards * std::sin(angle)) * radius,
-                          color, uv);
+      const Vector3 rimPoint =
+          centre + (across * std::cos(angle) + outwards * std::sin(angle)) * radius;
+      const int next = k > steps ? rimEnd : Add(rimPoint, look);
       for (int corner :
            reversed ? std::array{middle, next, previous} : std::array{middle, previous, next})
         indices.push_back(corner);
@@ -53,16 +59,39 @@ struct StripRenderer::Shape {
     }
   }
 
-  int Add(Vector3 position, Color color, Vector2 uv) {
+  /// A fan round `centre` from `rim`, which lies along `from`, to `rimEnd`, along `to`, wound to
+  /// face the same way as `facing`.
+  void AddCorner(Vector3 centre, Vector3 from, Vector3 to, float radius, int rim, int rimEnd,
+                 const Look& look, int steps, Vector3 facing) {
+    const int middle = Add(centre, look);
+    int previous = rim;
+    for (int k = 1; k <= steps + 1; ++k) {
+      const float share = static_cast<float>(k) / static_cast<float>(steps + 1);
+      const Vector3 direction = Vector3::Lerp(from, to, share).normalized();
+      const int next = k > steps ? rimEnd : Add(centre + direction * radius, look);
+      const Vector3 normal = Vector3::Cross(positions[previous] - centre, positions[next] - centre);
+      const bool turned = Vector3::Dot(normal, facing) < 0;
+      for (int corner :
+           turned ? std::array{middle, next, previous} : std::array{middle, previous, next})
+        indices.push_back(corner);
+      previous = next;
+    }
+  }
+
+  int Add(Vector3 position, const Look& look) {
     positions.push_back(position);
-    colors.push_back(color);
-    uvs.push_back(uv);
+    colors.push_back(look.color);
+    uvs.push_back(look.uv);
+    normals.push_back(look.normal);
+    tangents.push_back(look.tangent);
     return static_cast<int>(positions.size()) - 1;
   }
 
   std::vector<Vector3> positions;
   std::vector<Color> colors;
   std::vector<Vector2> uvs;
+  std::vector<Vector3> normals;
+  std::vector<Vector4> tangents;
   std::vector<int> indices;
 };
 
@@ -206,32 +235,60 @@ void StripRenderer::BuildMesh(std::span<const Vector3> points, const Ref<Camera>
   const std::vector<float> u = TextureU(points, progress);
   const int last = static_cast<int>(points.size()) - 1;
   Shape shape;
-  std::vector<Vector3> normals;
-  std::vector<Vector4> tangents;
+  // Each point has a pair of vertices across the band, or two pairs where a corner is rounded:
+  // one that ends the segment before it and one that starts the segment after it.
+  std::vector<int> entering(points.size()), leaving(points.size());
   std::vector<Vector3> acrossAt(points.size());
+  std::vector<Shape::Look> looks(points.size());
   for (int i = 0; i <= last; ++i) {
-    const Vector3 along = points[std::min(i + 1, last)] - points[std::max(i - 1, 0)];
     const Vector3 facing = Facing(camera, points[i]);
-    acrossAt[i] = Vector3::Cross(facing, along).normalized();
     const float width = WidthAt(progress[i]);
-    for (float side : {0.f, 1.f}) {
-      shape.Add(points[i] + acrossAt[i] * (side - 0.5f) * width, ColorAt(progress[i]),
-                {u[i], side});
-      normals.push_back(-facing.normalized());
-      tangents.push_back(Vector4::From(along.normalized(), 1));
+    const Vector3 along = points[std::min(i + 1, last)] - points[std::max(i - 1, 0)];
+    looks[i] = {ColorAt(progress[i]),
+                {u[i], 0.5f},
+                -facing.normalized(),
+                Vector4::From(along.normalized(), 1)};
+    const auto addPair = [&](Vector3 across, Vector3 direction) {
+      const auto first = static_cast<int>(shape.positions.size());
+      for (float side : {0.f, 1.f}) {
+        shape.Add(points[i] + across * (side - 0.5f) * width,
+                  {looks[i].color,
+                   {u[i], side},
+                   looks[i].normal,
+                   Vector4::From(direction.normalized(), 1)});
+      }
+      return first;
+    };
+    acrossAt[i] = Vector3::Cross(facing, along).normalized();
+    if (cornerVertices_ == 0 || i == 0 || i == last) {
+      entering[i] = leaving[i] = addPair(acrossAt[i], along);
+      continue;
     }
-    if (i == last) continue;
+    const Vector3 in = points[i] - points[i - 1], out = points[i + 1] - points[i];
+    const Vector3 acrossIn = Vector3::Cross(facing, in).normalized();
+    const Vector3 acrossOut = Vector3::Cross(facing, out).normalized();
+    entering[i] = addPair(acrossIn, in);
+    leaving[i] = addPair(acrossOut, out);
+    // The outer side of the bend is rounded; the inner one overlaps itself.
+    const int outer = Vector3::Dot(acrossIn, out) > 0 ? 0 : 1;
+    const float sign = (outer == 1 ? 1.f : -1.f) * (width < 0 ? -1.f : 1.f);
+    shape.AddCorner(points[i], acrossIn * sign, acrossOut * sign, std::abs(width) / 2,
+                    entering[i] + outer, leaving[i] + outer, looks[i], cornerVertices_,
+                    Vector3::Cross(acrossIn * (width < 0 ? -1.f : 1.f), in));
+  }
+  for (int i = 0; i < last; ++i) {
     // The same winding as a strip: each second triangle turned.
-    for (int corner : {0, 1, 2, 2, 1, 3}) shape.indices.push_back(2 * i + corner);
+    const int a = leaving[i], b = entering[i + 1];
+    for (int corner : {a, a + 1, b, b, a + 1, b + 1}) shape.indices.push_back(corner);
   }
   if (capVertices_ > 0) {
     const auto outwards = [&](int from, int to) {
       return (points[to] - points[from]).normalized();
     };
-    shape.AddCap(points[0], acrossAt[0], outwards(1, 0), std::abs(WidthAt(0)) / 2, 1, 0, ColorAt(0),
-                 {u[0], 0.5f}, capVertices_, true);
+    shape.AddCap(points[0], acrossAt[0], outwards(1, 0), std::abs(WidthAt(0)) / 2, leaving[0] + 1,
+                 leaving[0], looks[0], capVertices_, true);
     shape.AddCap(points[last], acrossAt[last], outwards(last - 1, last), std::abs(WidthAt(1)) / 2,
-                 2 * last + 1, 2 * last, ColorAt(1), {u[last], 0.5f}, capVertices_, false);
+                 entering[last] + 1, entering[last], looks[last], capVertices_, false);
   }
 
   mesh.Clear(false);
@@ -239,10 +296,8 @@ void StripRenderer::BuildMesh(std::span<const Vector3> points, const Ref<Camera>
   mesh.SetColors(shape.colors);
   mesh.SetUvs(0, shape.uvs);
   if (generateLightingData) {
-    normals.resize(shape.positions.size(), normals.empty() ? Vector3::back() : normals.front());
-    tangents.resize(shape.positions.size(), tangents.front());
-    mesh.SetNormals(normals);
-    mesh.SetTangents(tangents);
+    mesh.SetNormals(shape.normals);
+    mesh.SetTangents(shape.tangents);
   }
   mesh.SetIndices(shape.indices, MeshTopology::Triangles, 0);
 }

@@ -22,7 +22,8 @@ constexpr TypeDecl DeclareType(LineTextureMode) {
 
 /// Draws a band through some points, turned to face each camera, or across its object's z axis.
 /// Width and colour run along its length, from start to end or by a curve and a gradient; round
-/// caps may close its ends. It starts with the shared material of the "Sprite" shader.
+/// caps may close its ends, and its corners may be rounded on their outer sides. It starts with the
+/// shared material of the "Sprite" shader.
 class StripRenderer : public Renderer {
  public:
   StripRenderer() { setSharedMaterial(Material::Shared("Sprite")); }
@@ -82,7 +83,6 @@ class StripRenderer : public Renderer {
   Ref<AnimationCurve> widthCurve_;
   Ref<Gradient> colorGradient_;
   int capVertices_ = 0;
-  /// Only stored: corners are drawn sharp.
   int cornerVertices_ = 0;
   Ref<Mesh> mesh_;
 };
