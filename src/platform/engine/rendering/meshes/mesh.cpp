@@ -503,11 +503,12 @@ void Mesh::OptimizeReorderVertexBuffer() {
 
 void Mesh::OptimizeIndexBuffers() {
   for (const SubMeshDescriptor& run : data_.subMeshes) {
-    if (run.topology != MeshTopology::Triangles) continue;
+    if (run.topology != MeshTopology::Triangles || run.indexCount < 3) continue;
+    uint32_t* const first = data_.indices.data() + run.indexStart;
     std::vector<std::array<uint32_t, 3>> faces(run.indexCount / 3);
-    std::memcpy(faces.data(), &data_.indices[run.indexStart], faces.size() * sizeof(faces[0]));
+    std::memcpy(faces.data(), first, faces.size() * sizeof(faces[0]));
     std::ranges::stable_sort(faces, {}, [](const auto& face) { return std::ranges::min(face); });
-    std::memcpy(&data_.indices[run.indexStart], faces.data(), faces.size() * sizeof(faces[0]));
+    std::memcpy(first, faces.data(), faces.size() * sizeof(faces[0]));
   }
   changed_ = true;
 }
