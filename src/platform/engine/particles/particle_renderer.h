@@ -48,14 +48,11 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void GetVertexStreams(List<ParticleVertexStream>& streams) const;
   void SetVertexStreams(List<ParticleVertexStream>& streams);
 
-  Bounds ownLocalBounds() const override;
-  Bounds ownBounds() const override;
-  void AddDraws(DrawList& draws) override;
-  /// Puts the squares that the camera would see now into `into`.
+  /// Puts what the camera would see of the particles now into `into`.
   void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
   int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }
 
-  /// The meshes that particles would be drawn as; the first is `mesh`.
+  /// The meshes that particles are drawn as in the mesh mode; the first is `mesh`.
   int meshCount() const { return static_cast<int>(meshes_.size()); }
   /// Copies as many as fit into `into`, and returns their number.
   int GetMeshes(std::span<Ref<Mesh>> into) const;
@@ -91,6 +88,9 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   Vector3 flip;
 
  protected:
+  Bounds ownLocalBounds() const override;
+  Bounds ownBounds() const override;
+  void AddDraws(DrawList& draws) override;
   void DropReferences() override;
 
  private:

@@ -24,6 +24,7 @@ class MeshRenderer : public Extends<MeshRenderer, Renderer> {
   /// vertices.
   Ref<Mesh> additionalVertexStreams;
 
+ protected:
   Bounds ownLocalBounds() const override;
   void AddDraws(DrawList& draws) override;
 

@@ -34,6 +34,8 @@ void Renderer::Reflect(MemberTable& members) {
   members.Field<&Renderer::allowOcclusionWhenDynamic>("allowOcclusionWhenDynamic");
   members.Field<&Renderer::rendererPriority>("rendererPriority");
   members.Field<&Renderer::staticShadowCaster>("staticShadowCaster");
+  members.Copied<&Renderer::localBounds_>();
+  members.Copied<&Renderer::bounds_>();
 }
 
 void Renderer::setSharedMaterial(const Ref<Material>& material) {

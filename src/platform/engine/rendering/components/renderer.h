@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include "base/array.h"
 
+#include "base/array.h"
 #include "platform/engine/rendering/commands/draw_list.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/materials/material.h"
