@@ -306,7 +306,22 @@ void Describe(Wrap<ParticleSystem>& w) {
   });
   w.Method<&ParticleSystem::GetCustomParticleData>("GetCustomParticleData");
   w.Method<&ParticleSystem::SetCustomParticleData>("SetCustomParticleData");
-  w.Method<&ParticleSystem::TriggerSubEmitter>("TriggerSubEmitter");
+  w.Method<Overload<int>(&ParticleSystem::TriggerSubEmitter)>("TriggerSubEmitter");
+  w.Method("TriggerSubEmitter", [](ParticleSystem& self, int index, const Particle& particle) {
+    self.TriggerSubEmitter(index, std::span(&particle, 1));
+  });
+  w.Method("TriggerSubEmitter",
+           [](ParticleSystem& self, int index, const ListRef<Particle>& particles) {
+             self.TriggerSubEmitter(index, particles->span());
+           });
+  w.Method("GetPlaybackState", [](ParticleSystem& self) { return self.playbackState; });
+  w.Method("SetPlaybackState", [](ParticleSystem& self, ParticleSystem::PlaybackState state) {
+    self.playbackState = state;
+  });
+  w.Method("GetTrails", [](ParticleSystem& self) { return self.trails; });
+  w.Method("SetTrails", [](ParticleSystem& self, const ParticleSystem::Trails& trails) {
+    self.trails = trails;
+  });
   DescribeTransfers<Array<Particle>>(w);
   DescribeTransfers<UnmanagedArray<Particle>>(w);
   w.Property<&ParticleSystem::isPlaying>("isPlaying");
@@ -314,6 +329,7 @@ void Describe(Wrap<ParticleSystem>& w) {
   w.Property<&ParticleSystem::isStopped>("isStopped");
   w.Property<&ParticleSystem::isEmitting>("isEmitting");
   w.Property<&ParticleSystem::time, &ParticleSystem::setTime>("time");
+  w.Property<&ParticleSystem::totalTime>("totalTime");
   w.AutoProperty<&ParticleSystem::randomSeed>("randomSeed");
   w.AutoProperty<&ParticleSystem::useAutoRandomSeed>("useAutoRandomSeed");
   w.Property("hasSubEmitters", [](ParticleSystem& self) {

@@ -222,6 +222,7 @@ void Describe(Wrap<ParticleForceField>& w) {
       "multiplyDragByParticleVelocity");
   w.AutoProperty<&ParticleForceField::vectorFieldSpeed>("vectorFieldSpeed");
   w.AutoProperty<&ParticleForceField::vectorFieldAttraction>("vectorFieldAttraction");
+  w.AutoProperty<&ParticleForceField::vectorField>("vectorField");
 }
 
 void Describe(Wrap<ParticleRenderer>& w) {
@@ -243,7 +244,21 @@ void Describe(Wrap<ParticleRenderer>& w) {
   w.AutoProperty<&ParticleRenderer::allowRoll>("allowRoll");
   w.AutoProperty<&ParticleRenderer::shadowBias>("shadowBias");
   w.AutoProperty<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
-  w.AutoProperty<&ParticleRenderer::mesh>("mesh");
+  w.Property<&ParticleRenderer::mesh, &ParticleRenderer::setMesh>("mesh");
+  w.Property<&ParticleRenderer::meshCount>("meshCount");
+  w.Method("GetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& into) {
+    std::vector<Ref<Mesh>> copied(into.length());
+    const int count = self.GetMeshes(copied);
+    for (int i = 0; i < count; ++i) into.Set(i, copied[i]);
+    return count;
+  });
+  w.Method("SetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes) {
+    self.SetMeshes(meshes.ToVector());
+  });
+  w.Method("SetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes, int count) {
+    self.SetMeshes(meshes.ToVector(), count);
+  });
+  w.AutoProperty<&ParticleRenderer::maskInteraction>("maskInteraction");
   w.AutoProperty<&ParticleRenderer::trailMaterial>("trailMaterial");
   w.AutoProperty<&ParticleRenderer::pivot>("pivot");
   w.AutoProperty<&ParticleRenderer::flip>("flip");

@@ -1,4 +1,5 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/grid.h"
 #include "platform/engine/rendering/components/line_renderer.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
@@ -14,8 +15,10 @@ namespace {
 
 void Describe(Wrap<Renderer>& w) {
   w.Constructor<>();
-  w.Method<&Renderer::SetPropertyBlock>("SetPropertyBlock");
-  w.Method<&Renderer::GetPropertyBlock>("GetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::SetPropertyBlock)>(
+      "SetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::GetPropertyBlock)>(
+      "GetPropertyBlock");
   w.Method<&Renderer::HasPropertyBlock>("HasPropertyBlock");
   w.Method("GetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     list->Clear();
@@ -32,17 +35,31 @@ void Describe(Wrap<Renderer>& w) {
     self.setMaterials(list->ToArray());
   });
   w.Method("GetReflectionProbes", [](Renderer& self) {
-    return List<ReflectionProbeBlendInfo>::Of(ReflectionProbe::Touching(self.bounds()));
+    return List<ReflectionProbeBlendInfo>::Of(self.GetClosestReflectionProbes());
   });
+  w.Method("GetClosestReflectionProbes",
+           [](Renderer& self, const ListRef<ReflectionProbeBlendInfo>& list) {
+             list->Clear();
+             for (const ReflectionProbeBlendInfo& probe : self.GetClosestReflectionProbes())
+               list->Add(probe);
+           });
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::SetPropertyBlock)>(
+      "SetPropertyBlock");
+  w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::GetPropertyBlock)>(
+      "GetPropertyBlock");
+  w.Method<&Renderer::ResetBounds>("ResetBounds");
+  w.Method<&Renderer::ResetLocalBounds>("ResetLocalBounds");
   w.Property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>("sharedMaterial");
   w.Property<&Renderer::sharedMaterials, &Renderer::setSharedMaterials>("sharedMaterials");
   w.Property<&Renderer::material, &Renderer::setMaterial>("material");
   w.Property<&Renderer::materials, &Renderer::setMaterials>("materials");
   w.Property<&Renderer::sortingLayerName, &Renderer::setSortingLayerName>("sortingLayerName");
   w.Property<&Renderer::materialCount>("materialCount");
-  w.Property<&Renderer::localBounds>("localBounds");
-  w.Property<&Renderer::bounds>("bounds");
+  w.Property<&Renderer::localBounds, &Renderer::setLocalBounds>("localBounds");
+  w.Property<&Renderer::bounds, &Renderer::setBounds>("bounds");
   w.Property<&Renderer::isVisible>("isVisible");
+  w.Property<&Renderer::isPartOfStaticBatch>("isPartOfStaticBatch");
+  w.Property<&Renderer::staticBatchRootTransform>("staticBatchRootTransform");
   w.Property<&Renderer::localToWorldMatrix>("localToWorldMatrix");
   w.Property<&Renderer::worldToLocalMatrix>("worldToLocalMatrix");
   w.AutoProperty<&Renderer::sortingLayerId>("sortingLayerId");
@@ -54,19 +71,38 @@ void Describe(Wrap<Renderer>& w) {
   w.AutoProperty<&Renderer::receiveShadows>("receiveShadows");
   w.AutoProperty<&Renderer::lightProbeUsage>("lightProbeUsage");
   w.AutoProperty<&Renderer::reflectionProbeUsage>("reflectionProbeUsage");
+  w.AutoProperty<&Renderer::forceRenderingOff>("forceRenderingOff");
+  w.AutoProperty<&Renderer::probeAnchor>("probeAnchor");
+  w.AutoProperty<&Renderer::realtimeLightmapIndex>("realtimeLightmapIndex");
+  w.AutoProperty<&Renderer::realtimeLightmapScaleOffset>("realtimeLightmapScaleOffset");
+  w.AutoProperty<&Renderer::lightProbeProxyVolumeOverride>("lightProbeProxyVolumeOverride");
+  w.AutoProperty<&Renderer::motionVectorGenerationMode>("motionVectorGenerationMode");
+  w.AutoProperty<&Renderer::allowOcclusionWhenDynamic>("allowOcclusionWhenDynamic");
+  w.AutoProperty<&Renderer::rendererPriority>("rendererPriority");
+  w.AutoProperty<&Renderer::staticShadowCaster>("staticShadowCaster");
 }
 
 void Describe(Wrap<MeshRenderer>& w) {
   w.Constructor<>();
   w.Static<&MeshRenderer::CombineStatic>("CombineStatic");
-  w.Property<&MeshRenderer::isPartOfStaticBatch>("isPartOfStaticBatch");
+  w.Property<&MeshRenderer::subMeshStartIndex>("subMeshStartIndex");
+  w.AutoProperty<&MeshRenderer::additionalVertexStreams>("additionalVertexStreams");
 }
 
 void Describe(Wrap<SkinnedMeshRenderer>& w) {
+  using Self = SkinnedMeshRenderer;
   w.Constructor<>();
-  w.Method<&SkinnedMeshRenderer::BakeMesh>("BakeMesh");
-  w.AutoProperty<&SkinnedMeshRenderer::sharedMesh>("sharedMesh");
-  w.AutoProperty<&SkinnedMeshRenderer::bones>("bones");
+  w.Method("BakeMesh", [](Self& self, const Ref<Mesh>& mesh) { self.BakeMesh(mesh); });
+  w.Method<&Self::BakeMesh>("BakeMesh");
+  w.Method<&Self::GetBlendShapeWeight>("GetBlendShapeWeight");
+  w.Method<&Self::SetBlendShapeWeight>("SetBlendShapeWeight");
+  w.AutoProperty<&Self::sharedMesh>("sharedMesh");
+  w.AutoProperty<&Self::bones>("bones");
+  w.AutoProperty<&Self::rootBone>("rootBone");
+  w.AutoProperty<&Self::quality>("quality");
+  w.AutoProperty<&Self::updateWhenOffscreen>("updateWhenOffscreen");
+  w.AutoProperty<&Self::skinnedMotionVectors>("skinnedMotionVectors");
+  w.AutoProperty<&Self::forceMatrixRecalculationPerRender>("forceMatrixRecalculationPerRender");
 }
 
 void Describe(Wrap<SpriteRenderer>& w) {
@@ -76,6 +112,8 @@ void Describe(Wrap<SpriteRenderer>& w) {
   w.AutoProperty<&SpriteRenderer::flipX>("flipX");
   w.AutoProperty<&SpriteRenderer::flipY>("flipY");
   w.AutoProperty<&SpriteRenderer::drawMode>("drawMode");
+  w.AutoProperty<&SpriteRenderer::tileMode>("tileMode");
+  w.AutoProperty<&SpriteRenderer::adaptiveModeThreshold>("adaptiveModeThreshold");
   w.AutoProperty<&SpriteRenderer::maskInteraction>("maskInteraction");
   w.AutoProperty<&SpriteRenderer::spriteSortPoint>("spriteSortPoint");
   w.Property<&SpriteRenderer::size, &SpriteRenderer::setSize>("size");
@@ -84,11 +122,27 @@ void Describe(Wrap<SpriteRenderer>& w) {
 template <class T>
 void DescribeStrip(Wrap<T>& w) {
   w.template Constructor<>();
+  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, bool useTransform) {
+    self.BakeMesh(mesh, nullptr, useTransform);
+  });
+  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, const Ref<Camera>& camera,
+                          bool useTransform) { self.BakeMesh(mesh, camera, useTransform); });
   w.AutoProperty("startWidth", kMember<&T::startWidth>);
   w.AutoProperty("endWidth", kMember<&T::endWidth>);
   w.AutoProperty("widthMultiplier", kMember<&T::widthMultiplier>);
   w.AutoProperty("startColor", kMember<&T::startColor>);
   w.AutoProperty("endColor", kMember<&T::endColor>);
+  w.Property("widthCurve", kMember<&T::widthCurve>, kMember<&T::setWidthCurve>);
+  w.Property("colorGradient", kMember<&T::colorGradient>, kMember<&T::setColorGradient>);
+  w.Property("numCapVertices", kMember<&T::numCapVertices>, kMember<&T::setNumCapVertices>);
+  w.Property("numCornerVertices", kMember<&T::numCornerVertices>,
+             kMember<&T::setNumCornerVertices>);
+  w.AutoProperty("alignment", kMember<&T::alignment>);
+  w.AutoProperty("textureMode", kMember<&T::textureMode>);
+  w.AutoProperty("textureScale", kMember<&T::textureScale>);
+  w.AutoProperty("generateLightingData", kMember<&T::generateLightingData>);
+  w.AutoProperty("shadowBias", kMember<&T::shadowBias>);
+  w.AutoProperty("maskInteraction", kMember<&T::maskInteraction>);
 }
 
 void Describe(Wrap<LineRenderer>& w) {
@@ -102,6 +156,7 @@ void Describe(Wrap<LineRenderer>& w) {
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
+  w.Method<&LineRenderer::Simplify>("Simplify");
   w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
   w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
   w.AutoProperty<&LineRenderer::loop>("loop");
@@ -118,7 +173,15 @@ void Describe(Wrap<TrailRenderer>& w) {
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
+  w.Method("AddPositions",
+           [](TrailRenderer& self, const Array<Vector3>& all) { self.AddPositions(all.span()); });
+  w.Method("SetPositions",
+           [](TrailRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
+  w.Method("GetVisiblePositions", [](TrailRenderer& self, const Array<Vector3>& into) {
+    return self.GetVisiblePositions(into.span());
+  });
   w.Property<&TrailRenderer::positionCount>("positionCount");
+  w.AutoProperty<&TrailRenderer::autodestruct>("autodestruct");
   w.AutoProperty<&TrailRenderer::time>("time");
   w.AutoProperty<&TrailRenderer::minVertexDistance>("minVertexDistance");
   w.AutoProperty<&TrailRenderer::emitting>("emitting");
@@ -137,16 +200,34 @@ void Describe(Wrap<SortingLayer>& w) {
 }
 
 void Describe(Wrap<GridLayout>& w) {
+  using Bounded = Bounds (GridLayout::*)(Vector3, Vector3) const;
   w.Method<&GridLayout::CellToLocal>("CellToLocal");
   w.Method<&GridLayout::LocalToCell>("LocalToCell");
   w.Method<&GridLayout::CellToWorld>("CellToWorld");
   w.Method<&GridLayout::WorldToCell>("WorldToCell");
+  w.Method<&GridLayout::CellToLocalInterpolated>("CellToLocalInterpolated");
+  w.Method<&GridLayout::LocalToCellInterpolated>("LocalToCellInterpolated");
+  w.Method<&GridLayout::LocalToWorld>("LocalToWorld");
+  w.Method<&GridLayout::WorldToLocal>("WorldToLocal");
+  w.Method<Overload<Vector3Int>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
+  w.Method<static_cast<Bounded>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
+  w.Method<&GridLayout::GetLayoutCellCenter>("GetLayoutCellCenter");
+  w.Property<&GridLayout::cellSize>("cellSize");
+  w.Property<&GridLayout::cellGap>("cellGap");
+  w.Property<&GridLayout::cellLayout>("cellLayout");
+  w.Property<&GridLayout::cellSwizzle>("cellSwizzle");
 }
 
 void Describe(Wrap<Grid>& w) {
   w.Constructor<>();
-  w.AutoProperty<&Grid::cellSize>("cellSize");
-  w.AutoProperty<&Grid::cellGap>("cellGap");
+  w.Method<&Grid::GetCellCenterLocal>("GetCellCenterLocal");
+  w.Method<&Grid::GetCellCenterWorld>("GetCellCenterWorld");
+  w.Static<&GridLayout::Swizzle>("Swizzle");
+  w.Static<&GridLayout::InverseSwizzle>("InverseSwizzle");
+  w.Property<&Grid::cellSize, &Grid::setCellSize>("cellSize");
+  w.Property<&Grid::cellGap, &Grid::setCellGap>("cellGap");
+  w.Property<&Grid::cellLayout, &Grid::setCellLayout>("cellLayout");
+  w.Property<&Grid::cellSwizzle, &Grid::setCellSwizzle>("cellSwizzle");
 }
 
 }  // namespace

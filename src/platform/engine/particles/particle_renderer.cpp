@@ -25,7 +25,8 @@ void ParticleRenderer::Reflect(MemberTable& members) {
   members.Field<&ParticleRenderer::allowRoll>("allowRoll");
   members.Field<&ParticleRenderer::shadowBias>("shadowBias");
   members.Field<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
-  members.Field<&ParticleRenderer::mesh>("mesh");
+  members.Copied<&ParticleRenderer::meshes_>();
+  members.Field<&ParticleRenderer::maskInteraction>("maskInteraction");
   members.Field<&ParticleRenderer::trailMaterial>("trailMaterial");
   members.Field<&ParticleRenderer::pivot>("pivot");
   members.Field<&ParticleRenderer::flip>("flip");
@@ -40,11 +41,11 @@ void ParticleRenderer::SetVertexStreams(List<ParticleVertexStream>& streams) {
   streams_ = streams.ToArray();
 }
 
-Bounds ParticleRenderer::localBounds() const {
+Bounds ParticleRenderer::ownLocalBounds() const {
   return TransformBounds(transform()->worldToLocalMatrix(), bounds());
 }
 
-Bounds ParticleRenderer::bounds() const {
+Bounds ParticleRenderer::ownBounds() const {
   if (!Look()) return {transform()->position()};
   Bounds bounds = {looks_.front().position};
   float largest = 0;
@@ -52,12 +53,20 @@ Bounds ParticleRenderer::bounds() const {
     bounds.Encapsulate(look.position);
     largest = std::max({largest, std::abs(look.size), std::abs(look.height)});
   }
-  // Half the diagonal of the largest square, however it is turned.
-  bounds.extents += Vector3::one() * (largest * 0.7072f);
+  // Half the diagonal of the largest square, however it is turned; a mesh may reach further.
+  float reach = 0.7072f;
+  if (renderMode == ParticleRenderMode::Mesh) {
+    for (const Ref<Mesh>& each : meshes_) {
+      if (!each) continue;
+      const Bounds around = each->bounds();
+      reach = std::max(reach, (around.center + pivot).magnitude() + around.extents.magnitude());
+    }
+  }
+  bounds.extents += Vector3::one() * (largest * reach);
   return bounds;
 }
 
-void ParticleRenderer::CollectDraws(DrawList& draws) {
+void ParticleRenderer::AddDraws(DrawList& draws) {
   if (!Look()) return;
   if (!mesh_) mesh_ = New<Mesh>();
   BuildMesh(draws.camera(), *mesh_);
@@ -79,14 +88,54 @@ bool ParticleRenderer::Look() const {
   return !looks_.empty();
 }
 
+int ParticleRenderer::GetMeshes(std::span<Ref<Mesh>> into) const {
+  const size_t count = std::min(into.size(), meshes_.size());
+  std::copy_n(meshes_.begin(), count, into.begin());
+  return static_cast<int>(count);
+}
+
+void ParticleRenderer::SetMeshes(std::span<const Ref<Mesh>> meshes, int count) {
+  if (count >= 0) meshes = meshes.first(std::min<size_t>(count, meshes.size()));
+  meshes_.assign(meshes.begin(), meshes.end());
+}
+
+void ParticleRenderer::DropReferences() {
+  meshes_.clear();
+  Super::DropReferences();
+}
+
+void ParticleRenderer::setMesh(const Ref<Mesh>& mesh) {
+  if (meshes_.empty()) meshes_.resize(1);
+  meshes_.front() = mesh;
+}
+
 void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {
-  const Ref<Transform> eye = camera ? camera->transform() : nullptr;
-  const Vector3 right = eye ? eye->right() : Vector3::right();
-  const Vector3 up = eye ? eye->up() : Vector3::up();
   positions_.clear();
   colors_.clear();
   uvs_.clear();
   indices_.clear();
+  const bool drawn = renderMode == ParticleRenderMode::None ||
+                     (renderMode == ParticleRenderMode::Mesh && AddMeshes());
+  if (!drawn) AddSquares(camera);
+  mesh.Clear(false);
+  mesh.SetVertices(positions_);
+  mesh.SetColors(colors_);
+  mesh.SetUvs(0, uvs_);
+  mesh.SetIndices(indices_, MeshTopology::Triangles, 0);
+}
+
+void ParticleRenderer::AddSquares(const Ref<Camera>& camera) {
+  const Ref<Transform> eye = camera ? camera->transform() : nullptr;
+  Vector3 right = eye ? eye->right() : Vector3::right();
+  Vector3 up = eye ? eye->up() : Vector3::up();
+  if (renderMode == ParticleRenderMode::HorizontalBillboard) {
+    right = Vector3::right();
+    up = Vector3::forward();
+  } else if (renderMode == ParticleRenderMode::VerticalBillboard) {
+    up = Vector3::up();
+    const Vector3 level = {right.x, 0, right.z};
+    right = level.sqrMagnitude() > 0 ? level.normalized() : Vector3::right();
+  }
   for (const ParticleLook& look : looks_) {
     const float turn = look.rotation * Math::kDegToRad;
     // Turning counter-clockwise as the camera sees it.
@@ -104,11 +153,31 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {
                              {uv.x, uv.y + uv.height}});
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
+}
 
-  mesh.SetVertices(positions_);
-  mesh.SetColors(colors_);
-  mesh.SetUvs(0, uvs_);
-  mesh.SetIndices(indices_, MeshTopology::Triangles, 0);
+bool ParticleRenderer::AddMeshes() {
+  std::vector<Ref<Mesh>> shapes;
+  for (const Ref<Mesh>& each : meshes_) {
+    if (each && each->vertexCount() > 0) shapes.push_back(each);
+  }
+  if (shapes.empty()) return false;
+  for (size_t i = 0; i < looks_.size(); ++i) {
+    const ParticleLook& look = looks_[i];
+    const Mesh& shape = *shapes[i % shapes.size()];
+    const Matrix4x4 place = Matrix4x4::TRS(look.position, Quaternion::Euler({0, 0, look.rotation}),
+                                           {look.size, look.height, look.depth});
+    const auto first = static_cast<int>(positions_.size());
+    const std::vector<Color> tints = shape.colors();
+    const std::vector<Vector2> uvs = shape.uv(0);
+    for (int v = 0; v < shape.vertexCount(); ++v) {
+      const Vector3 corner = shape.channel(VertexAttribute::Position).Get(v).xyz();
+      positions_.push_back(place.MultiplyPoint3x4(corner + pivot));
+      colors_.push_back(tints.empty() ? look.color : look.color * tints[v]);
+      uvs_.push_back(uvs.empty() ? Vector2() : uvs[v]);
+    }
+    for (int corner : shape.triangles()) indices_.push_back(first + corner);
+  }
+  return true;
 }
 
 }  // namespace kr

@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/rendering/components/renderer.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
 
 namespace kr {
 
@@ -47,22 +48,31 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void GetVertexStreams(List<ParticleVertexStream>& streams) const;
   void SetVertexStreams(List<ParticleVertexStream>& streams);
 
-  Bounds localBounds() const override;
-  Bounds bounds() const override;
-  void CollectDraws(DrawList& draws) override;
-  /// Puts the squares that the camera would see now into `into`.
+  /// Puts what the camera would see of the particles now into `into`.
   void BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera);
   int activeVertexStreamsCount() const { return static_cast<int>(streams_.length()); }
+
+  /// The meshes that particles are drawn as in the mesh mode; the first is `mesh`.
+  int meshCount() const { return static_cast<int>(meshes_.size()); }
+  /// Copies as many as fit into `into`, and returns their number.
+  int GetMeshes(std::span<Ref<Mesh>> into) const;
+  /// The first `count`; all of them with a negative count.
+  void SetMeshes(std::span<const Ref<Mesh>> meshes, int count = -1);
+  Ref<Mesh> mesh() const { return meshes_.empty() ? nullptr : meshes_.front(); }
+  void setMesh(const Ref<Mesh>& mesh);
 
   /// Moves each square off its particle, by shares of its size across and up.
   Vector3 pivot;
 
-  // Only stored: particles are drawn as squares facing the camera, never stretched along their
-  // velocity, sorted, or drawn as meshes.
+  /// Squares that face the camera, lie flat, or stand upright towards it; the renderer's meshes,
+  /// one for each particle in turn, sized and turned as it is; or nothing. Stretched particles
+  /// are drawn as squares facing the camera.
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+
+  // Only stored: particles are never stretched along their velocity or sorted.
   float lengthScale = 2;
   float velocityScale = 0;
   float cameraVelocityScale = 0;
-  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
   ParticleSortMode sortMode = ParticleSortMode::None;
   float sortingFudge = 0;
   float minParticleSize = 0;
@@ -72,16 +82,27 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   bool allowRoll = true;
   float shadowBias = 0;
   bool enableGPUInstancing = true;
-  Ref<Mesh> mesh;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   Ref<Material> trailMaterial;
   /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
   Vector3 flip;
+
+ protected:
+  Bounds ownLocalBounds() const override;
+  Bounds ownBounds() const override;
+  void AddDraws(DrawList& draws) override;
+  void DropReferences() override;
 
  private:
   /// Fills `looks_`, and says whether there is anything to draw.
   bool Look() const;
   void BuildMesh(const Ref<Camera>& camera, Mesh& mesh);
+  /// Adds a square for each particle, across and up the camera's or the world's axes.
+  void AddSquares(const Ref<Camera>& camera);
+  /// Adds a copy of one of the meshes for each particle; false if there is none to copy.
+  bool AddMeshes();
 
+  std::vector<Ref<Mesh>> meshes_;
   Array<ParticleVertexStream> streams_ = Array<ParticleVertexStream>::Of(
       {ParticleVertexStream::Position, ParticleVertexStream::Color, ParticleVertexStream::UV});
 

@@ -7,6 +7,7 @@
 #include "base/members.h"
 #include "platform/engine/animation/animation_step.h"
 #include "platform/engine/math/quaternion.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/random.h"
 #include "platform/engine/services/time.h"
@@ -369,15 +370,20 @@ void ParticleSystem::SetCustomParticleData(const List<Vector4>& from, int stream
 }
 
 void ParticleSystem::TriggerSubEmitter(int index) {
+  // Copied first, for a system may be its own sub-emitter.
+  const std::vector<Particle> at = particles_;
+  TriggerSubEmitter(index, at);
+}
+
+void ParticleSystem::TriggerSubEmitter(int index, std::span<const Particle> at) {
   RequireAlive();
   subEmitters.Align();
   const Ref<ParticleSystem> target = subEmitters.systems->Get(index);
   if (!target) return;
-  // Copied first, for a system may be its own sub-emitter.
   std::vector<Vector3> places;
-  places.reserve(particles_.size());
+  places.reserve(at.size());
   const Ref<Transform> from = space();
-  for (const Particle& particle : particles_) {
+  for (const Particle& particle : at) {
     places.push_back(from ? from->TransformPoint(particle.position) : particle.position);
   }
   const Ref<Transform> into = target->space();
@@ -596,6 +602,8 @@ void ParticleSystem::Move(float seconds) {
                          inheritVelocity.mode == particles::ParticleInheritMode::Current &&
                          isAttached() && frame != transform();
 
+  const std::vector<Ref<ParticleForceField>> fields = ForceFields();
+
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& particle = particles_[i];
     const float between = BetweenOf(particle);
@@ -606,6 +614,7 @@ void ParticleSystem::Move(float seconds) {
       const float pick = forceOverLifetime.randomized ? Random::value() : between;
       velocity += Force(age, pick) * seconds;
     }
+    if (!fields.empty()) velocity = Fielded(particle, velocity, fields, age, between, seconds);
     if (limit.enabled) velocity = Limit(velocity, particle, age, between, seconds);
     particle.velocity = velocity;
 
@@ -617,6 +626,44 @@ void ParticleSystem::Move(float seconds) {
     }
     Turn(particle, velocity.magnitude(), between, seconds);
   }
+}
+
+namespace {
+
+// What the external forces' filter means by its values; any other takes both.
+constexpr int kInfluenceLayerMask = 0;
+constexpr int kInfluenceList = 1;
+
+}  // namespace
+
+std::vector<Ref<ParticleForceField>> ParticleSystem::ForceFields() const {
+  const particles::ExternalForces& forces = externalForces;
+  if (!forces.enabled) return {};
+  std::vector<Ref<ParticleForceField>> fields;
+  const bool byLayer = forces.influenceFilter != kInfluenceList;
+  const bool byList = forces.influenceFilter != kInfluenceLayerMask;
+  for (const Ref<ParticleForceField>& field : EnabledList<ParticleForceField>::All()) {
+    const auto mask = static_cast<uint32_t>(forces.influenceMask);
+    const bool inLayer = byLayer && (mask >> (field->sceneObject().layer() & 31) & 1);
+    const bool listed = byList && forces.influences && forces.influences->Contains(field);
+    if (inLayer || listed) fields.push_back(field);
+  }
+  return fields;
+}
+
+Vector3 ParticleSystem::Fielded(const Particle& particle, Vector3 velocity,
+                                std::span<const Ref<ParticleForceField>> fields, float age,
+                                float between, float seconds) const {
+  const Ref<Transform> frame = space();
+  const Vector3 place = frame ? frame->TransformPoint(particle.position) : particle.position;
+  const Vector3 before = frame ? frame->TransformVector(velocity) : velocity;
+  const float strength =
+      externalForces.multiplier * externalForces.multiplierCurve.Evaluate(age, between);
+  Vector3 after = before;
+  for (const Ref<ParticleForceField>& field : fields) {
+    after = field->Apply(place, after, particle.startSize, seconds * strength);
+  }
+  return IntoSpace(after);
 }
 
 Vector3 ParticleSystem::Force(float age, float between) const {

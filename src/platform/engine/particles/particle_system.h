@@ -73,6 +73,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   bool isEmitting() const { return isPlaying() && emitting_; }
   /// Within the current cycle.
   float time() const;
+  /// Since the start delay ended, over all cycles.
+  float totalTime() const { return std::max(0.0f, playbackState.elapsed); }
   /// Moves the playback to that time since the start delay ended.
   void setTime(float seconds);
 
@@ -94,8 +96,10 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   int GetCustomParticleData(List<Vector4>& into, int stream) const;
   /// Sets one stream's values of as many particles as there are values.
   void SetCustomParticleData(const List<Vector4>& from, int stream);
-  /// Emits one particle of that sub-emitter's system where each particle of this one is.
+  /// Emits one particle of that sub-emitter's system where each particle of this one is, or
+  /// each of those given.
   void TriggerSubEmitter(int index);
+  void TriggerSubEmitter(int index, std::span<const Particle> at);
 
   void Advance();
   void OnEnable() override;
@@ -149,6 +153,12 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void EmitDuring(float from, float to, float moved);
   void Move(float seconds);
   Vector3 Force(float age, float between) const;
+  /// The force fields that the external forces take, if they are enabled.
+  std::vector<Ref<ParticleForceField>> ForceFields() const;
+  /// The velocity after the fields have acted on the particle, in the particles' space.
+  Vector3 Fielded(const Particle& particle, Vector3 velocity,
+                  std::span<const Ref<ParticleForceField>> fields, float age, float between,
+                  float seconds) const;
   Vector3 Limit(Vector3 velocity, const Particle& particle, float age, float between,
                 float seconds) const;
   /// The velocity that moves a particle while the velocity module applies.

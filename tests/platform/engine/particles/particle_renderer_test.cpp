@@ -140,5 +140,27 @@ TEST_F(ParticleRendererTest, SquaresTakeTheirSizeForEachAxisAndSitOffTheirPivot)
   EXPECT_EQ(baked->vertexCount(), 0);
 }
 
+TEST_F(ParticleRendererTest, TheRenderModeDrawsMeshesFlatSquaresOrNothing) {
+  EmitAt({0, 0, 0}, 2, Color::white());
+  const Ref<Mesh> wide = Mesh::CreateQuad({-1.5f, -0.25f, 3, 0.5f});
+  renderer->SetMeshes(std::array{wide});
+  const auto at = [&](ParticleRenderMode mode, float x, float y) {
+    renderer->renderMode = mode;
+    Step();
+    return At(x, y);
+  };
+  EXPECT_THAT(at(ParticleRenderMode::Mesh, 2.8f, 0), LooksLike(Color::white()))
+      << "the mesh, twice its size";
+  EXPECT_THAT(at(ParticleRenderMode::Mesh, 0, 0.8f), LooksLike(Color::black()));
+  EXPECT_GE(renderer->bounds().max().x, 3);
+  EXPECT_THAT(at(ParticleRenderMode::Billboard, 0, 0.8f), LooksLike(Color::white()));
+  EXPECT_THAT(at(ParticleRenderMode::HorizontalBillboard, 0, 0.8f), LooksLike(Color::black()))
+      << "flat, seen edge on";
+  EXPECT_THAT(at(ParticleRenderMode::None, 0, 0), LooksLike(Color::black()));
+  renderer->SetMeshes({});
+  EXPECT_THAT(at(ParticleRenderMode::Mesh, 0, 0.8f), LooksLike(Color::white()))
+      << "without a mesh, squares";
+}
+
 }  // namespace
 }  // namespace kr

@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+#include "platform/engine/math/quaternion.h"
+#include "platform/engine/particles/particle_force_field.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/random.h"
 #include "platform/engine/services/time.h"
@@ -959,6 +961,84 @@ TEST_F(ParticleSystemTest, AParticleLooksAsTheSystemWouldDrawIt) {
   EXPECT_EQ(system->time(), 0);
   system->setTime(6);
   EXPECT_EQ(system->time(), 2);
+}
+
+TEST_F(ParticleSystemTest, ForceFieldsPushPullAndSlowTheParticlesThatTakeThem) {
+  struct Case {
+    const char* what;
+    std::function<void(ParticleSystem&, ParticleForceField&)> set;
+    Vector3 velocity;
+  };
+  const Case cases[] = {
+      {"unfelt while the external forces are off",
+       [](ParticleSystem& s, ParticleForceField& f) {
+         s.externalForces.enabled = false;
+         f.pushX = 2.0f;
+       },
+       {0, 0, 1}},
+      {"a push along the field's axes",
+       [](ParticleSystem&, ParticleForceField& f) {
+         f.pushX = 2.0f;
+         f.transform()->setRotation(Quaternion::Euler({0, 0, 90}));
+       },
+       {0, 0.5f, 1}},
+      {"scaled by the module's multiplier",
+       [](ParticleSystem& s, ParticleForceField& f) {
+         s.externalForces.multiplier = 2;
+         f.pushX = 2.0f;
+       },
+       {1, 0, 1}},
+      {"nothing outside the range",
+       [](ParticleSystem&, ParticleForceField& f) {
+         f.pushX = 2.0f;
+         f.transform()->setPosition({5, 0, 0});
+       },
+       {0, 0, 1}},
+      {"a pull towards the centre",
+       [](ParticleSystem&, ParticleForceField& f) {
+         f.gravity = 4.0f;
+         f.transform()->setPosition({1, 0, 0});
+       },
+       {1, 0, 1}},
+      {"drag",
+       [](ParticleSystem&, ParticleForceField& f) {
+         f.drag = 1.0f;
+         f.multiplyDragByParticleSize = false;
+         f.multiplyDragByParticleVelocity = false;
+       },
+       {0, 0, 0.75f}},
+      {"only listed fields, by the list filter",
+       [](ParticleSystem& s, ParticleForceField& f) {
+         s.externalForces.influenceFilter = 1;
+         f.pushX = 2.0f;
+       },
+       {0, 0, 1}},
+      {"a listed field",
+       [](ParticleSystem& s, ParticleForceField& f) {
+         s.externalForces.influenceFilter = 1;
+         s.externalForces.influences = New<List<Ref<ParticleForceField>>>();
+         s.externalForces.influences->Add(Ref<ParticleForceField>(&f));
+         f.pushX = 2.0f;
+       },
+       {0.5f, 0, 1}},
+  };
+  Time::setMaximumParticleDeltaTime(10);
+  for (const Case& test : cases) {
+    system = GameObject::Create()->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->shape.enabled = false;
+    system->main.startSpeed = 1.0f;
+    system->main.simulationSpace = ParticleSimulationSpace::World;
+    system->externalForces.enabled = true;
+    const auto field = GameObject::Create()->AddComponent<ParticleForceField>();
+    field->range = 2;
+    test.set(*system, *field);
+    system->Emit(1);
+    Step(1, 0.25);
+    EXPECT_THAT(Particles()[0].velocity, Near(test.velocity)) << test.what;
+    EngineObject::DestroyImmediate(field->gameObject());
+    EngineObject::DestroyImmediate(system->gameObject());
+  }
 }
 
 }  // namespace

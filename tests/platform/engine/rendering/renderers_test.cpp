@@ -1,3 +1,4 @@
+#include "platform/engine/rendering/components/grid.h"
 #include "platform/engine/rendering/components/line_renderer.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/skinned_mesh_renderer.h"
@@ -190,6 +191,306 @@ TEST_F(RenderersTest, AStaticBatchMovesWithItsRootAndItsMembersCanBeHidden) {
   EXPECT_TRUE(right->isPartOfStaticBatch());
   EXPECT_THAT(At(2, 2), LooksLike(Color::blue()));
   EXPECT_THAT(At(-2, 2), LooksLike(Color::black()));
+}
+
+TEST_F(RenderersTest, ABlockForOneMaterialTintsOnlyItsSubMesh) {
+  const auto renderer = AddQuad(nullptr);
+  renderer->setSharedMaterials(
+      Array<Ref<Material>>::Of({Solid(Color::red()), Solid(Color::red())}));
+  const Ref<Mesh> mesh = renderer->GetComponent<MeshFilter>()->mesh();
+  mesh->setSubMeshCount(2);
+  mesh->SetTriangles(std::array{0, 1, 2}, 0);
+  mesh->SetTriangles(std::array{2, 3, 0}, 1);
+  const auto block = New<MaterialPropertyBlock>();
+  block->SetColor("_Color", Color::blue());
+  renderer->SetPropertyBlock(block, 1);
+  block->SetColor("_Color", Color::green());
+  Step();
+  EXPECT_THAT(At(-0.5f, 0.5f), LooksLike(Color::red()));
+  EXPECT_THAT(At(0.5f, -0.5f), LooksLike(Color::blue())) << "the block was copied";
+
+  const auto read = New<MaterialPropertyBlock>();
+  renderer->GetPropertyBlock(read, 1);
+  EXPECT_EQ(read->GetColor("_Color"), Color::blue());
+  renderer->GetPropertyBlock(read, 0);
+  EXPECT_TRUE(read->isEmpty());
+  EXPECT_THROW(renderer->SetPropertyBlock(block, 2), IndexOutOfRangeException);
+  renderer->SetPropertyBlock(nullptr, 1);
+  Step();
+  EXPECT_THAT(At(0.5f, -0.5f), LooksLike(Color::red()));
+}
+
+TEST_F(RenderersTest, SetBoundsOutOfSightOrForcingRenderingOffHidesARenderer) {
+  const auto renderer = AddQuad(Solid(Color::red()));
+  renderer->setBounds({{100, 0, 0}, Vector3::one()});
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_EQ(renderer->bounds().center, Vector3(100, 0, 0));
+
+  renderer->ResetBounds();
+  renderer->setLocalBounds({{5, 0, 0}, Vector3::one()});
+  EXPECT_EQ(renderer->bounds().center, Vector3(10, 0, 0)) << "the set local bounds are placed";
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
+  renderer->forceRenderingOff = true;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
+}
+
+TEST_F(RenderersTest, AdditionalStreamsStandInForTheFiltersAttributes) {
+  const auto renderer = AddQuad(Solid(Color::white()));
+  const auto extra = New<Mesh>();
+  extra->SetVertices(std::vector<Vector3>(4));
+  extra->SetColors(std::vector(4, Color::green()));
+  renderer->additionalVertexStreams = extra;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+  EXPECT_FALSE(renderer->GetComponent<MeshFilter>()->sharedMesh()->HasVertexAttribute(
+      VertexAttribute::Color));
+  extra->SetVertices(std::vector<Vector3>(3));
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white())) << "counts that differ are not used";
+}
+
+TEST_F(RenderersTest, SkinQualityBlendShapesAndTheRootBoneShapeTheSkin) {
+  const auto renderer = GameObject::Create()->AddComponent<SkinnedMeshRenderer>();
+  const Ref<Transform> bone = GameObject::Create()->transform();
+  renderer->sharedMesh = Mesh::CreateQuad();
+  const Ref<Mesh>& mesh = renderer->sharedMesh;
+  mesh->SetBindPoses(std::vector(2, Matrix4x4::identity()));
+  mesh->SetBoneWeights(std::vector(
+      4, BoneWeight{.weight0 = 0.25f, .weight1 = 0.75f, .boneIndex0 = 0, .boneIndex1 = 1}));
+  renderer->bones = Array<Ref<Transform>>::Of({nullptr, bone});
+  bone->setPosition({0, 4, 0});
+  const Ref<Mesh> baked = New<Mesh>();
+  const auto lowest = [&] {
+    renderer->BakeMesh(baked);
+    return baked->bounds().min().y;
+  };
+  EXPECT_FLOAT_EQ(lowest(), 2.5f);
+  renderer->quality = SkinQuality::Bone1;
+  EXPECT_FLOAT_EQ(lowest(), 3.5f) << "only the heavier bone, with the whole weight";
+
+  mesh->AddBlendShapeFrame("drop", 100, std::vector(4, Vector3::down()), {}, {});
+  EXPECT_THROW(renderer->SetBlendShapeWeight(1, 50), IndexOutOfRangeException);
+  renderer->SetBlendShapeWeight(0, 50);
+  EXPECT_EQ(renderer->GetBlendShapeWeight(0), 50);
+  EXPECT_FLOAT_EQ(lowest(), 3);
+
+  // Skinned vertices lie where the bones put them in the world; the object's scale shrinks them
+  // in its space, unless the bake puts it back.
+  renderer->transform()->setLocalScale({1, 2, 1});
+  EXPECT_FLOAT_EQ(lowest(), 1.5f);
+  renderer->BakeMesh(baked, true);
+  EXPECT_FLOAT_EQ(baked->bounds().min().y, 3);
+
+  renderer->updateWhenOffscreen = false;
+  const Ref<Transform> root = GameObject::Create()->transform();
+  root->setPosition({0, -3, 0});
+  renderer->rootBone = root;
+  EXPECT_EQ(renderer->bounds().center, Vector3(0, -3, 0)) << "the mesh's own bounds, on the root";
+}
+
+TEST_F(RenderersTest, ABandTakesItsWidthColourCapsAndUvsFromItsSettings) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 3>{{{-3, 0}, {0, 0}, {1, 0}}});
+  const auto curve = AnimationCurve::Linear(0, 2, 1, 0);
+  line->setWidthCurve(curve);
+  curve->setKeys(Array<Keyframe>::Of({{0, 5}}));
+  EXPECT_EQ(line->widthCurve()->Evaluate(0), 2) << "the curve was copied";
+  line->setColorGradient(New<Gradient>(Color::red(), Color::blue()));
+  const Ref<Mesh> baked = New<Mesh>();
+  line->BakeMesh(baked, camera, false);
+  EXPECT_EQ(baked->bounds().extents.y, 1) << "two wide at the start";
+  EXPECT_EQ(baked->colors().front(), Color::red());
+  EXPECT_EQ(baked->colors().back(), Color::blue());
+
+  struct Case {
+    LineTextureMode mode;
+    float middleU;
+  };
+  const Case cases[] = {{LineTextureMode::Stretch, 0.75f},
+                        {LineTextureMode::Tile, 1.5f},
+                        {LineTextureMode::DistributePerSegment, 0.5f},
+                        {LineTextureMode::RepeatPerSegment, 0.5f}};
+  line->textureScale = {0.5f, 1};
+  for (const Case& test : cases) {
+    line->textureMode = test.mode;
+    line->BakeMesh(baked, camera, false);
+    EXPECT_FLOAT_EQ(baked->uv()[2].x, test.middleU) << static_cast<int>(test.mode);
+  }
+
+  line->setNumCapVertices(500);
+  EXPECT_EQ(line->numCapVertices(), 90);
+  line->setNumCapVertices(4);
+  line->BakeMesh(baked, camera, false);
+  EXPECT_LT(baked->bounds().min().x, -3.9f) << "a round cap of radius 1 closes the start";
+  line->setWidthCurve(nullptr);
+  line->setColorGradient(nullptr);
+  Step();
+  EXPECT_THAT(At(-3.3f, 0), LooksLike(Color::white())) << "the cap faces the camera";
+
+  line->generateLightingData = true;
+  line->BakeMesh(baked, camera, false);
+  EXPECT_EQ(baked->normals().front(), Vector3::back()) << "towards the camera";
+  EXPECT_EQ(baked->tangents().front(), Vector4(1, 0, 0, 1));
+}
+
+TEST_F(RenderersTest, ABandAlongItsTransformIgnoresTheCamera) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->SetPositions(std::array<Vector3, 2>{{{0, 0}, {0, 2}}});
+  line->alignment = LineAlignment::TransformZ;
+  line->transform()->setRotation(Quaternion::Euler({0, 90, 0}));
+  const Ref<Mesh> baked = New<Mesh>();
+  line->BakeMesh(baked, camera, false);
+  EXPECT_NEAR(baked->bounds().extents.z, 0.5f, 1e-5f) << "it spreads across the object's z";
+  EXPECT_NEAR(baked->bounds().extents.x, 0, 1e-5f);
+  line->BakeMesh(baked, camera, true);
+  EXPECT_NEAR(baked->bounds().extents.x, 0.5f, 1e-5f) << "in the object's own space";
+}
+
+TEST_F(RenderersTest, SimplifyingALineDropsOnlyPointsWithinTheTolerance) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->SetPositions(std::array<Vector3, 5>{{{0, 0}, {1, 0.05f}, {2, 0}, {2, 1}, {2, 2}}});
+  line->Simplify(0.1f);
+  ASSERT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(1), Vector3(2, 0, 0));
+  EXPECT_EQ(line->GetPosition(2), Vector3(2, 2, 0));
+  line->Simplify(-1);
+  EXPECT_EQ(line->positionCount(), 3);
+}
+
+TEST_F(RenderersTest, ATrailTakesPointsInOrderAndCanDestroyItsObjectOnceFaded) {
+  const auto trail = GameObject::Create()->AddComponent<TrailRenderer>();
+  trail->emitting = false;
+  trail->SetPositions(std::array<Vector3, 2>{{{2, 0}, {1, 0}}});
+  trail->AddPositions(std::array<Vector3, 2>{{{3, 0}, {4, 0}}});
+  EXPECT_EQ(trail->GetPosition(0), Vector3(4, 0, 0));
+  EXPECT_EQ(trail->GetPosition(3), Vector3(1, 0, 0));
+  std::array<Vector3, 2> visible;
+  EXPECT_EQ(trail->GetVisiblePositions(visible), 2);
+  EXPECT_EQ(visible[1], Vector3(3, 0, 0));
+
+  trail->time = 1.5f * kFrameSeconds;
+  trail->autodestruct = true;
+  const Ref<GameObject> owner = trail->gameObject();
+  Step(3);
+  EXPECT_FALSE(owner);
+}
+
+TEST_F(RenderersTest, ASlicedSpriteKeepsItsBorderAndATiledOneRepeatsItsMiddle) {
+  const auto texture = New<Texture2D>(4, 1);
+  texture->SetPixels(std::array{Color::red(), Color::green(), Color::blue(), Color::red()});
+  texture->setFilterMode(FilterMode::Point);
+  const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create(texture, {0, 0, 4, 1}, {0.5f, 0.5f}, 1, {1, 0, 1, 0});
+  renderer->setSize({7, 2});
+  EXPECT_EQ(renderer->size(), Vector2(4, 1)) << "drawn simply, it keeps the sprite's size";
+
+  struct Case {
+    SpriteDrawMode mode;
+    SpriteTileMode tiles;
+    Color atMinus1, at1, at2;
+  };
+  const Color green = Color::green(), blue = Color::blue();
+  const Case cases[] = {
+      {SpriteDrawMode::Sliced, SpriteTileMode::Continuous, green, blue, blue},
+      {SpriteDrawMode::Tiled, SpriteTileMode::Continuous, blue, blue, green},  // the last cut
+      {SpriteDrawMode::Tiled, SpriteTileMode::Adaptive, blue, green, blue},    // two stretched
+  };
+  for (const Case& test : cases) {
+    renderer->drawMode = test.mode;
+    renderer->tileMode = test.tiles;
+    Step();
+    const int index = static_cast<int>(&test - cases);
+    EXPECT_THAT(At(-3.2f, 0.3f), LooksLike(Color::red())) << index;
+    EXPECT_THAT(At(3.7f, 0.3f), LooksLike(Color::black())) << index;
+    EXPECT_THAT(At(-1, 0.3f), LooksLike(test.atMinus1)) << index;
+    EXPECT_THAT(At(1, 0.3f), LooksLike(test.at1)) << index;
+    EXPECT_THAT(At(2, 0.3f), LooksLike(test.at2)) << index;
+  }
+  EXPECT_EQ(renderer->localBounds().size(), Vector3(7, 2, 0));
+}
+
+TEST_F(RenderersTest, GridCellsFollowTheirLayoutAndSwizzle) {
+  const auto grid = GameObject::Create()->AddComponent<Grid>();
+  struct Case {
+    GridCellLayout layout;
+    GridCellSwizzle swizzle;
+    Vector3 size;
+    Vector3Int cell;
+    Vector3 local;
+  };
+  const Case cases[] = {
+      {GridCellLayout::Rectangle, GridCellSwizzle::XYZ, {1, 2, 1}, {1, 1, 0}, {2, 2, 0}},
+      {GridCellLayout::Rectangle, GridCellSwizzle::XZY, {1, 1, 1}, {1, 2, 3}, {2, 3, 2}},
+      {GridCellLayout::Isometric, GridCellSwizzle::XYZ, {2, 1, 1}, {1, 0, 0}, {1.5f, 0.5f, 0}},
+      {GridCellLayout::Isometric, GridCellSwizzle::XYZ, {2, 1, 1}, {0, 1, 0}, {-1.5f, 0.5f, 0}},
+      {GridCellLayout::Hexagon, GridCellSwizzle::XYZ, {1, 1, 1}, {0, 1, 0}, {1, 0.75f, 0}},
+  };
+  grid->setCellGap({1, 0, 0});
+  for (const Case& test : cases) {
+    grid->setCellLayout(test.layout);
+    grid->setCellSwizzle(test.swizzle);
+    grid->setCellSize(test.size);
+    EXPECT_EQ(grid->CellToLocal(test.cell), test.local) << static_cast<int>(test.layout);
+    const Vector3 inside = grid->GetCellCenterLocal(test.cell);
+    EXPECT_EQ(grid->LocalToCell(inside), test.cell) << static_cast<int>(test.layout);
+    EXPECT_TRUE(grid->GetBoundsLocal(test.cell).Contains(inside));
+  }
+
+  grid->setCellLayout(GridCellLayout::Rectangle);
+  grid->setCellSwizzle(GridCellSwizzle::XYZ);
+  grid->setCellSize(Vector3::one());
+  const Bounds box = grid->GetBoundsLocal(Vector3Int{1, 0, 0});
+  EXPECT_EQ(box.center, Vector3(2.5f, 0.5f, 0)) << "the gap is not part of the cell";
+  EXPECT_EQ(box.extents, Vector3(0.5f, 0.5f, 0.5f));
+  grid->transform()->setPosition({10, 0, 0});
+  EXPECT_EQ(grid->GetCellCenterWorld({0, 0, 0}), Vector3(10.5f, 0.5f, 0));
+  EXPECT_EQ(grid->LocalToCellInterpolated({3, 1, 0}), Vector3(1.5f, 1, 0));
+  for (int order = 0; order < 6; ++order) {
+    const Vector3 point = {1, 2, 3};
+    const auto swizzle = GridCellSwizzle(order);
+    EXPECT_EQ(GridLayout::InverseSwizzle(swizzle, GridLayout::Swizzle(swizzle, point)), point);
+  }
+  EXPECT_THROW(grid->setCellLayout(GridCellLayout(9)), ArgumentException);
+}
+
+TEST_F(RenderersTest, ASpriteSortedByItsPivotMeasuresItsDistanceFromThere) {
+  const auto texture = New<Texture2D>(1, 1);
+  texture->SetPixels(std::array{Color::white()});
+  const auto add = [&](Vector3 position, Vector2 pivot, Color color) {
+    const auto renderer = GameObject::Create()->AddComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::Create(texture, {0, 0, 1, 1}, pivot, 0.5f);
+    renderer->color = color;
+    renderer->transform()->setPosition(position);
+    return renderer;
+  };
+  // Turned about its left edge, the first sprite's centre comes nearer than its pivot.
+  const auto turned = add({0, 0, 0}, {0, 0.5f}, Color::red());
+  turned->transform()->setRotation(Quaternion::Euler({0, 60, 0}));
+  add({1, 0, 0}, {0.5f, 0.5f}, Color::green());
+  Step();
+  EXPECT_THAT(At(0.5f, 0), LooksLike(Color::red())) << "nearer by its centre, so drawn last";
+  turned->spriteSortPoint = SpriteSortPoint::Pivot;
+  Step();
+  EXPECT_THAT(At(0.5f, 0), LooksLike(Color::green())) << "equally far: the later one is on top";
+}
+
+TEST_F(RenderersTest, RoundedCornersFillTheOuterSideOfABend) {
+  const auto line = GameObject::Create()->AddComponent<LineRenderer>();
+  line->setSharedMaterial(Solid(Color::white()));
+  line->SetPositions(std::array<Vector3, 3>{{{-3, 0}, {0, 0}, {0, 3}}});
+  line->startWidth = line->endWidth = 2;
+  Step();
+  EXPECT_THAT(At(0.85f, -0.3f), LooksLike(Color::black())) << "the sharp corner is cut off";
+  line->setNumCornerVertices(4);
+  Step();
+  EXPECT_THAT(At(0.85f, -0.3f), LooksLike(Color::white()));
+  EXPECT_THAT(At(0.9f, -0.9f), LooksLike(Color::black())) << "round, not square";
+  EXPECT_THAT(At(-0.5f, 0.5f), LooksLike(Color::white())) << "the inner side is still filled";
 }
 
 class Watcher : public Extends<Watcher, ScriptedBehaviour> {

@@ -17,6 +17,9 @@ class LineRenderer : public Extends<LineRenderer, StripRenderer> {
   void SetPosition(int index, Vector3 position) { positions_[index] = position; }
   /// Also sets their count.
   void SetPositions(std::span<const Vector3> positions);
+  /// Drops the points that lie closer than `tolerance` to the line through those kept around
+  /// them. The first and the last stay.
+  void Simplify(float tolerance);
 
   bool useWorldSpace = true;
   bool loop = false;

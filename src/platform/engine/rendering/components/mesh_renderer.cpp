@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/members.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/scene/game_object.h"
@@ -18,6 +19,10 @@ bool IsAllTriangles(const Mesh& mesh) {
 }
 
 }  // namespace
+
+void MeshRenderer::Reflect(MemberTable& members) {
+  members.Field<&MeshRenderer::additionalVertexStreams>("additionalVertexStreams");
+}
 
 void MeshRenderer::CombineStatic(const Ref<GameObject>& root) {
   const Ref<Mesh> combined = New<Mesh>();
@@ -46,14 +51,32 @@ bool MeshRenderer::isPartOfStaticBatch() const {
   return mesh && mesh == batch_.source.Lock();
 }
 
-Bounds MeshRenderer::localBounds() const {
+Ref<Transform> MeshRenderer::staticBatchRootTransform() const {
+  return isPartOfStaticBatch() ? batch_.root.Lock() : nullptr;
+}
+
+Bounds MeshRenderer::ownLocalBounds() const {
   const Ref<Mesh> mesh = filteredMesh();
   return mesh ? mesh->bounds() : Bounds();
 }
 
-void MeshRenderer::CollectDraws(DrawList& draws) {
+void MeshRenderer::AddDraws(DrawList& draws) {
   if (isPartOfStaticBatch()) return CollectBatchedDraws(draws);
-  AddMeshDraws(draws, filteredMesh(), transform()->localToWorldMatrix());
+  AddMeshDraws(draws, drawnMesh(), transform()->localToWorldMatrix());
+}
+
+Ref<Mesh> MeshRenderer::drawnMesh() {
+  const Ref<Mesh> mesh = filteredMesh();
+  const Ref<Mesh>& extra = additionalVertexStreams;
+  if (!mesh || !extra || extra->vertexCount() != mesh->vertexCount()) return mesh;
+  if (!streamed_) streamed_ = New<Mesh>();
+  streamed_->Assign(*mesh);
+  for (int i = 1; i < kVertexAttributeCount; ++i) {
+    const VertexChannel& channel = extra->channel(VertexAttribute(i));
+    if (!channel.empty())
+      streamed_->SetAttribute<Vector4>(VertexAttribute(i), channel.As<Vector4>());
+  }
+  return streamed_;
 }
 
 Ref<Mesh> MeshRenderer::filteredMesh() const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/checks.h"
 #include "base/members.h"
+#include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/scene/enabled_list.h"
@@ -23,6 +25,17 @@ void Renderer::Reflect(MemberTable& members) {
   members.Field<&Renderer::receiveShadows>("receiveShadows");
   members.Field<&Renderer::lightProbeUsage>("lightProbeUsage");
   members.Field<&Renderer::reflectionProbeUsage>("reflectionProbeUsage");
+  members.Field<&Renderer::forceRenderingOff>("forceRenderingOff");
+  members.Field<&Renderer::probeAnchor>("probeAnchor");
+  members.Field<&Renderer::realtimeLightmapIndex>("realtimeLightmapIndex");
+  members.Field<&Renderer::realtimeLightmapScaleOffset>("realtimeLightmapScaleOffset");
+  members.Field<&Renderer::lightProbeProxyVolumeOverride>("lightProbeProxyVolumeOverride");
+  members.Field<&Renderer::motionVectorGenerationMode>("motionVectorGenerationMode");
+  members.Field<&Renderer::allowOcclusionWhenDynamic>("allowOcclusionWhenDynamic");
+  members.Field<&Renderer::rendererPriority>("rendererPriority");
+  members.Field<&Renderer::staticShadowCaster>("staticShadowCaster");
+  members.Copied<&Renderer::localBounds_>();
+  members.Copied<&Renderer::bounds_>();
 }
 
 void Renderer::setSharedMaterial(const Ref<Material>& material) {
@@ -80,6 +93,26 @@ void Renderer::GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const {
   }
 }
 
+void Renderer::SetPropertyBlock(const Ref<MaterialPropertyBlock>& block, int materialIndex) {
+  RequireAlive();
+  CheckIndex(materialIndex, std::max(materialCount(), 1));
+  if (materialBlocks_.size() <= static_cast<size_t>(materialIndex))
+    materialBlocks_.resize(materialIndex + 1);
+  materialBlocks_[materialIndex] =
+      block && !block->isEmpty() ? MaterialPropertyBlock::CopyOf(block) : nullptr;
+}
+
+void Renderer::GetPropertyBlock(const Ref<MaterialPropertyBlock>& block, int materialIndex) const {
+  CheckIndex(materialIndex, std::max(materialCount(), 1));
+  const bool has =
+      static_cast<size_t>(materialIndex) < materialBlocks_.size() && materialBlocks_[materialIndex];
+  if (has) {
+    *block = *materialBlocks_[materialIndex];
+  } else {
+    block->Clear();
+  }
+}
+
 String Renderer::sortingLayerName() const {
   return SortingLayer::IdToName(sortingLayerId);
 }
@@ -88,8 +121,21 @@ void Renderer::setSortingLayerName(const String& name) {
   sortingLayerId = std::max(SortingLayer::NameToId(name), 0);
 }
 
-Bounds Renderer::bounds() const {
+Bounds Renderer::ownBounds() const {
   return TransformBounds(transform()->localToWorldMatrix(), localBounds());
+}
+
+void Renderer::CollectDraws(DrawList& draws) {
+  if (forceRenderingOff) return;
+  if (bounds_ && draws.camera() && !Frustum::Of(draws.camera()->cullingMatrix()).Overlaps(*bounds_))
+    return;
+  AddDraws(draws);
+}
+
+std::vector<ReflectionProbeBlendInfo> Renderer::GetClosestReflectionProbes() const {
+  Bounds around = bounds();
+  if (probeAnchor) around.center = probeAnchor->position();
+  return ReflectionProbe::Touching(around);
 }
 
 void Renderer::OnEnable() {
@@ -120,13 +166,23 @@ void Renderer::AddMeshDraws(DrawList& draws, const Ref<Mesh>& mesh, const Matrix
   for (int i = 0; i < materialCount(); ++i) {
     DrawItem item = MakeDraw(mesh, matrix);
     item.material = materials_[i];
+    item.block = BlockFor(i);
     item.subMesh = std::min(i, mesh->subMeshCount() - 1);
     draws.Add(std::move(item));
   }
 }
 
+const Ref<MaterialPropertyBlock>& Renderer::BlockFor(int materialIndex) const {
+  const bool has =
+      static_cast<size_t>(materialIndex) < materialBlocks_.size() && materialBlocks_[materialIndex];
+  return has ? materialBlocks_[materialIndex] : block_;
+}
+
 void Renderer::DropReferences() {
   block_ = nullptr;
+  materialBlocks_.clear();
+  probeAnchor = nullptr;
+  lightProbeProxyVolumeOverride = nullptr;
   Super::DropReferences();
 }
 

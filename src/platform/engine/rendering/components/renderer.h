@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "base/array.h"
 #include "platform/engine/rendering/commands/draw_list.h"
+#include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -22,8 +25,15 @@ constexpr TypeDecl DeclareType(ReflectionProbeUsage) {
   return DeclareEnum("Engine.Rendering.ReflectionProbeUsage", Module::Engine, 3);
 }
 
-/// A component that cameras draw while it is enabled. A kind of renderer overrides `localBounds`
-/// and `CollectDraws`. Its object's scripted behaviours hear when it comes into view and leaves it.
+/// Where the motion of a renderer's pixels comes from.
+enum class MotionVectorGenerationMode { Camera, Object, ForceNoMotion };
+constexpr TypeDecl DeclareType(MotionVectorGenerationMode) {
+  return DeclareEnum("Engine.MotionVectorGenerationMode", Module::Engine, 3);
+}
+
+/// A component that cameras draw while it is enabled. A kind of renderer overrides
+/// `ownLocalBounds` and `AddDraws`. Its object's scripted behaviours hear when it comes into view
+/// and leaves it.
 class Renderer : public Extends<Renderer, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Renderer", Module::Engine);
@@ -50,22 +60,36 @@ class Renderer : public Extends<Renderer, Behaviour> {
   void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block);
   void GetPropertyBlock(const Ref<MaterialPropertyBlock>& block) const;
   bool HasPropertyBlock() const { return block_ != nullptr; }
+  /// A block for the draws with one material, which they take instead of the renderer's own.
+  void SetPropertyBlock(const Ref<MaterialPropertyBlock>& block, int materialIndex);
+  void GetPropertyBlock(const Ref<MaterialPropertyBlock>& block, int materialIndex) const;
 
   String sortingLayerName() const;
   void setSortingLayerName(const String& name);
 
-  virtual Bounds localBounds() const { return {}; }
-  /// In the world.
-  virtual Bounds bounds() const;
+  /// What was set, or else the kind of renderer's own.
+  Bounds localBounds() const { return localBounds_ ? *localBounds_ : ownLocalBounds(); }
+  void setLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
+  void ResetLocalBounds() { localBounds_.reset(); }
+  /// In the world. Once set, it stands for what is drawn: a camera that cannot see the set
+  /// bounds does not draw the renderer.
+  Bounds bounds() const { return bounds_ ? *bounds_ : ownBounds(); }
+  void setBounds(const Bounds& bounds) { bounds_ = bounds; }
+  void ResetBounds() { bounds_.reset(); }
   /// The object's, as the renderer draws with them.
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
 
+  /// Whether it is drawn as part of a mesh that was combined for a hierarchy, and whose root.
+  virtual bool isPartOfStaticBatch() const { return false; }
+  virtual Ref<Transform> staticBatchRootTransform() const { return nullptr; }
+
   /// Whether a camera saw it in the last frame that was drawn.
   bool isVisible() const { return visible_; }
 
-  /// Adds what it would draw for the list's camera.
-  virtual void CollectDraws(DrawList& /*draws*/) {}
+  /// Adds what it would draw for the list's camera, unless rendering is forced off or the set
+  /// bounds lie out of the camera's sight.
+  void CollectDraws(DrawList& draws);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -81,12 +105,34 @@ class Renderer : public Extends<Renderer, Behaviour> {
   bool receiveShadows = true;
   LightProbeUsage lightProbeUsage = LightProbeUsage::Blend;
   ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::Blend;
+  /// Draws nothing while it is set, though enabled.
+  bool forceRenderingOff = false;
+  /// Reflection probes are chosen around this one's place rather than the bounds' centre.
+  Ref<Transform> probeAnchor;
+  // Only stored: there is no realtime global illumination, no light probe proxy volume, no
+  // motion vector pass, no occlusion culling, and draws are not ordered by priority.
+  int realtimeLightmapIndex = -1;
+  Vector4 realtimeLightmapScaleOffset = {1, 1, 0, 0};
+  Ref<GameObject> lightProbeProxyVolumeOverride;
+  MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
+  bool allowOcclusionWhenDynamic = true;
+  int rendererPriority = 0;
+  bool staticShadowCaster = false;
+
+  /// The reflection probes that touch the renderer, as its anchor places it.
+  std::vector<ReflectionProbeBlendInfo> GetClosestReflectionProbes() const;
 
  protected:
+  virtual Bounds ownLocalBounds() const { return {}; }
+  virtual Bounds ownBounds() const;
+  virtual void AddDraws(DrawList& /*draws*/) {}
+
   /// A draw of the mesh's first sub-mesh with the first material and this renderer's settings.
   DrawItem MakeDraw(const Ref<Mesh>& mesh, const Matrix4x4& matrix) const;
   /// Adds a draw for each material.
   void AddMeshDraws(DrawList& draws, const Ref<Mesh>& mesh, const Matrix4x4& matrix) const;
+  /// The block that the draws with that material take.
+  const Ref<MaterialPropertyBlock>& BlockFor(int materialIndex) const;
 
   void DropReferences() override;
 
@@ -99,6 +145,10 @@ class Renderer : public Extends<Renderer, Behaviour> {
   Array<Ref<Material>> materials_;
   std::vector<int> ownMaterialIds_;
   Ref<MaterialPropertyBlock> block_;
+  /// By material; null where the renderer's own block serves.
+  std::vector<Ref<MaterialPropertyBlock>> materialBlocks_;
+  std::optional<Bounds> localBounds_;
+  std::optional<Bounds> bounds_;
   bool visible_ = false;
   bool seenThisFrame_ = false;
 };

@@ -4,6 +4,7 @@
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/engine.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/transform.h"
 #include "platform/engine/services/time.h"
 
@@ -22,6 +23,7 @@ void TrailRenderer::Reflect(MemberTable& members) {
   members.Field<&TrailRenderer::time>("time");
   members.Field<&TrailRenderer::minVertexDistance>("minVertexDistance");
   members.Field<&TrailRenderer::emitting>("emitting");
+  members.Field<&TrailRenderer::autodestruct>("autodestruct");
 }
 
 void TrailRenderer::OnEnable() {
@@ -47,8 +49,29 @@ void TrailRenderer::AddPosition(Vector3 position) {
   marks_.push_front({position, Time::time()});
 }
 
+void TrailRenderer::AddPositions(std::span<const Vector3> positions) {
+  for (Vector3 position : positions) AddPosition(position);
+}
+
+void TrailRenderer::SetPositions(std::span<const Vector3> positions) {
+  marks_.clear();
+  for (Vector3 position : positions) marks_.push_back({position, Time::time()});
+}
+
+int TrailRenderer::GetVisiblePositions(std::span<Vector3> into) const {
+  const std::vector<Vector3> points = WorldPoints();
+  const size_t count = std::min(points.size(), into.size());
+  std::copy_n(points.begin(), count, into.begin());
+  return static_cast<int>(count);
+}
+
 void TrailRenderer::Advance() {
+  if (!marks_.empty()) hadMarks_ = true;
   while (!marks_.empty() && Time::time() - marks_.back().time > time) marks_.pop_back();
+  if (autodestruct && hadMarks_ && marks_.empty()) {
+    Destroy(gameObject());
+    return;
+  }
   const Vector3 position = transform()->position();
   const bool moved =
       marks_.empty() || Vector3::Distance(marks_.front().position, position) > minVertexDistance;

@@ -19,6 +19,12 @@ class TrailRenderer : public Extends<TrailRenderer, StripRenderer> {
   void SetPosition(int index, Vector3 position);
   /// Adds a newest point, made now, as a move of the object would.
   void AddPosition(Vector3 position);
+  /// Adds them in order, so that the last is the newest.
+  void AddPositions(std::span<const Vector3> positions);
+  /// Replaces the points by these, the newest first, all made now.
+  void SetPositions(std::span<const Vector3> positions);
+  /// The points that are drawn now, from the object back, as many as fit; returns their number.
+  int GetVisiblePositions(std::span<Vector3> into) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -26,6 +32,8 @@ class TrailRenderer : public Extends<TrailRenderer, StripRenderer> {
   float time = 5;
   float minVertexDistance = 0.1f;
   bool emitting = true;
+  /// Destroys the object once its trail, which had points, has faded away.
+  bool autodestruct = false;
 
  private:
   struct Updater;
@@ -39,6 +47,7 @@ class TrailRenderer : public Extends<TrailRenderer, StripRenderer> {
   std::vector<Vector3> WorldPoints() const override;
 
   std::deque<Mark> marks_;  ///< The newest first.
+  bool hadMarks_ = false;
 };
 
 }  // namespace kr

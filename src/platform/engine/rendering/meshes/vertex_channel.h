@@ -37,6 +37,9 @@ class VertexChannel {
   int stride() const { return dimension_ * (format_ == VertexFormat::Float32 ? 4 : 1); }
   VertexFormat format() const { return format_; }
   int dimension() const { return dimension_; }
+  /// Which interleaved buffer of an explicit layout it belongs to.
+  int stream() const { return stream_; }
+  void setStream(int stream) { stream_ = stream; }
   std::span<std::byte> bytes() { return bytes_; }
   std::span<const std::byte> bytes() const { return bytes_; }
 
@@ -49,6 +52,7 @@ class VertexChannel {
 
   VertexFormat format_ = VertexFormat::Float32;
   int dimension_ = 3;
+  int stream_ = 0;
   std::vector<std::byte> bytes_;
 };
 
