@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     options.data = std::filesystem::absolute(options.data);
     kr::CheckPackage(options.package);
     kr::PrepareDataFolder(options.data);
-    kr::RunHost(options);
-    return EXIT_SUCCESS;
+    return kr::RunHost(options);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "korvalith-host: %s\n", failure.what());
     return EXIT_FAILURE;

@@ -48,7 +48,7 @@ void RunFrames(std::optional<int> limit) {
 
 }  // namespace
 
-void RunHost(const HostOptions& options) {
+int RunHost(const HostOptions& options) {
   QuitOnSignals();
   InstallBindings();
   const Engine engine({.packagePath = options.package, .persistentDataPath = options.data});
@@ -60,6 +60,7 @@ void RunHost(const HostOptions& options) {
   CheckScriptsStarted();
   RunFrames(options.frames);
   if (!options.screenshot.empty()) Drawing::SaveScreenshot(options.screenshot);
+  return Application::exitCode();
 }
 
 }  // namespace kr

@@ -12,8 +12,9 @@ struct HostOptions {
   std::string screenshot;
 };
 
-/// Starts the engine with the first scene and runs frames until it is time to quit. Throws if the
-/// scripts cannot be started, at first or after a reset, or if the screenshot cannot be saved.
-void RunHost(const HostOptions& options);
+/// Starts the engine with the first scene and runs frames until it is time to quit, and gives the
+/// exit code that the scripts quit with. Throws if the scripts cannot be started, at first or after
+/// a reset, or if the screenshot cannot be saved.
+int RunHost(const HostOptions& options);
 
 }  // namespace kr

@@ -31,6 +31,8 @@ public static class GameLaunch
     {
         Note("start");
         Console.WriteLine("started");
+        var exitCode = Environment.GetEnvironmentVariable("WITNESS_EXIT_CODE");
+        if (exitCode != null) Application.Quit(int.Parse(exitCode));
     }
 
     // The tests call the rest.

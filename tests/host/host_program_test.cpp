@@ -21,9 +21,9 @@ class HostProgramTest : public testing::Test {
 
   /// Runs the host to its end, sending it `signal` once the scripts have started. Leaves all that
   /// it printed in `output` and returns its exit status.
-  int Run(const std::string& arguments, int signal = 0) {
-    const std::string command = fmt::format("echo $$; exec '{}/bin/korvalith-host' {} 2>&1",
-                                            Application::installPath(), arguments);
+  int Run(const std::string& arguments, int signal = 0, const std::string& environment = "") {
+    const std::string command = fmt::format("echo $$; {} exec '{}/bin/korvalith-host' {} 2>&1",
+                                            environment, Application::installPath(), arguments);
     std::FILE* pipe = popen(command.c_str(), "r");
     char line[4096];
     const pid_t process = std::stoi(std::fgets(line, sizeof(line), pipe));
@@ -53,6 +53,11 @@ TEST_F(HostProgramTest, QuitsThroughTheHookAfterItsFramesOrOnASignal) {
     EXPECT_EQ(Run(folders, signal), 0);
     EXPECT_THAT(output, EndsWith(kCleanRun));
   }
+}
+
+TEST_F(HostProgramTest, EndsWithTheCodeThatTheScriptsQuitWith) {
+  EXPECT_EQ(Run(folders, 0, "WITNESS_EXIT_CODE=3"), 3);
+  EXPECT_THAT(output, EndsWith("started\nQuit\nCleanup Over\n"));
 }
 
 TEST_F(HostProgramTest, SaysInOneLineWhatCannotBeUsed) {
