@@ -1,6 +1,7 @@
 #include "bindings/engine/ui/event_family.h"
 #include "bindings/engine/ui/repeated_members.h"
 #include "bindings/wrap/value_equality.h"
+#include "platform/engine/gui/gui_event.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/graphics/image.h"
@@ -209,6 +210,7 @@ void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::ForceLabelUpdate>("ForceLabelUpdate");
+  w.Method<&InputField::ProcessEvent>("ProcessEvent");
   w.Method<&InputField::OnPointerDown>("OnPointerDown");
   w.Method<&InputField::OnPointerClick>("OnPointerClick");
   w.Method<&InputField::OnDrag>("OnDrag");
