@@ -174,7 +174,9 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::OnDrag>("OnDrag");
   w.Method<&ScrollRect::OnEndDrag>("OnEndDrag");
   w.Method<&ScrollRect::OnScroll>("OnScroll");
-  w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
+  w.Method<&ScrollRect::SetLayoutHorizontal>("SetLayoutHorizontal");
+  w.Method<&ScrollRect::SetLayoutVertical>("SetLayoutVertical");
+  RepeatCanvasElement(w);
   w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>(
       "normalizedPosition");
   w.Property<&ScrollRect::horizontalNormalizedPosition,
