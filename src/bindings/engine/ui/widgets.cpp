@@ -1,6 +1,7 @@
 #include "bindings/engine/ui/event_family.h"
 #include "bindings/engine/ui/repeated_members.h"
 #include "bindings/wrap/value_equality.h"
+#include "platform/engine/gui/gui_event.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/graphics/image.h"
@@ -173,7 +174,9 @@ void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::OnDrag>("OnDrag");
   w.Method<&ScrollRect::OnEndDrag>("OnEndDrag");
   w.Method<&ScrollRect::OnScroll>("OnScroll");
-  w.Method<&ScrollRect::IsDestroyed>("IsDestroyed");
+  w.Method<&ScrollRect::SetLayoutHorizontal>("SetLayoutHorizontal");
+  w.Method<&ScrollRect::SetLayoutVertical>("SetLayoutVertical");
+  RepeatCanvasElement(w);
   w.Property<&ScrollRect::normalizedPosition, &ScrollRect::setNormalizedPosition>(
       "normalizedPosition");
   w.Property<&ScrollRect::horizontalNormalizedPosition,
@@ -209,6 +212,7 @@ void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::ForceLabelUpdate>("ForceLabelUpdate");
+  w.Method<&InputField::ProcessEvent>("ProcessEvent");
   w.Method<&InputField::OnPointerDown>("OnPointerDown");
   w.Method<&InputField::OnPointerClick>("OnPointerClick");
   w.Method<&InputField::OnDrag>("OnDrag");

@@ -396,6 +396,13 @@ static class UITests
         Check.That(field.customCaretColor);
         Check.That(field.keyboard == null);
         field.onSubmit.AddListener(text => heard += $"sent {text};");
+        field.Activate();
+        field.ProcessEvent(GuiEvent.KeyboardEvent("z"));
+        field.ProcessEvent(GuiEvent.KeyboardEvent("7"));
+        Check.Equal(field.text, "Z");
+        field.ProcessEvent(GuiEvent.KeyboardEvent("backspace"));
+        field.Deactivate();
+        Check.Equal(TakeHeard(), "field ;");
 
         ScrollRect scroll = Add<ScrollRect>(screen);
         scroll.verticalScrollbarVisibility = ScrollRect.ScrollbarVisibility.AutoHide;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/gui/gui_event.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/ui/graphics/image.h"
 #include "platform/engine/ui/graphics/text.h"
@@ -55,6 +56,27 @@ TEST_F(InputFieldTest, KeysEditAndEndTheEditing) {
   EXPECT_EQ(field->text(), "older");
   Tap({Escape});
   EXPECT_THAT(submitted, testing::ElementsAre("old", "old"));
+}
+
+TEST_F(InputFieldTest, KeyEventsOfTheImmediateGuiEditLikeStruckKeys) {
+  const auto send = [this](const char* key, GuiEventKind kind = GuiEventKind::KeyDown) {
+    const Ref<GuiEvent> event = GuiEvent::KeyboardEvent(key);
+    event->kind = kind;
+    field->ProcessEvent(event);
+    return event->kind;
+  };
+  EXPECT_EQ(send("a"), GuiEventKind::Used);
+  for (const char* key : {"b", "c", "left", "backspace", "#home"}) send(key);
+  EXPECT_EQ(send("x", GuiEventKind::KeyUp), GuiEventKind::KeyUp);
+  EXPECT_EQ(field->text(), "ac");
+  EXPECT_EQ(field->selectionAnchor(), 1);
+  EXPECT_EQ(field->caretPosition(), 0);
+
+  send("return");
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_THAT(submitted, testing::ElementsAre("ac"));
+  EXPECT_EQ(send("z"), GuiEventKind::KeyDown);
+  EXPECT_EQ(field->text(), "ac");
 }
 
 TEST_F(InputFieldTest, AnEscapeIsToldApartAndTheEndsAreReachedByCall) {

@@ -4,6 +4,8 @@
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/graphics/image.h"
+#include "platform/engine/ui/layout/content_size_fitter.h"
+#include "platform/engine/ui/layout/layout_element.h"
 #include "platform/engine/ui/ui_test.h"
 #include "platform/engine/ui/widgets/button.h"
 #include "platform/engine/ui/widgets/scroll_rect.h"
@@ -284,6 +286,28 @@ TEST_F(WidgetsTest, AScrollbarMayHideWhileTheContentFits) {
   Step();
   EXPECT_FALSE(bar->gameObject()->activeSelf());
   EXPECT_EQ(scroll->viewRect().size(), Vector2(100, 100));
+}
+
+TEST_F(WidgetsTest, ScrollbarsFollowContentThatTheLayoutResizesInTheSameFrame) {
+  const auto scroll = AddScrollView();
+  const auto bar = AddWidget<Scrollbar>({100, 100, 10, 100});
+  scroll->setVerticalScrollbar(bar);
+  scroll->verticalScrollbarVisibility = ScrollRect::ScrollbarVisibility::AutoHide;
+  const auto wanted = scroll->content->gameObject()->AddComponent<LayoutElement>();
+  wanted->setPreferredHeight(90);
+  scroll->content->gameObject()->AddComponent<ContentSizeFitter>()->setVerticalFit(
+      ContentSizeFitter::Fit::PreferredSize);
+  Step();
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+
+  wanted->setPreferredHeight(400);
+  Step();
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_NEAR(bar->size(), 0.25, 0.001);
+
+  scroll->content->setSizeOffset({100, 200});
+  scroll->Rebuild(CanvasUpdateStage::AfterLayout);
+  EXPECT_NEAR(bar->size(), 0.5, 0.001);
 }
 
 }  // namespace

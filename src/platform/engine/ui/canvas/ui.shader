@@ -7,11 +7,14 @@
 @property _ClipSoftness 0 0 0 0
 @property _AlphaTex white
 @property _UseAlphaTex 0
+@property _CullMode 0
+@property _ZTestMode 4
 
 @pass DefaultUnlit
 @blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 @zwrite Off
-@cull Off
+@cull [_CullMode]
+@ztest [_ZTestMode]
 
 @vertex
 out vec2 canvasPosition;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/members.h"
+#include "platform/engine/gui/gui_event.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/input/keystroke.h"
 #include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/services/time.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
@@ -110,6 +112,15 @@ void InputField::Deactivate() {
   std::exchange(keyboard_, nullptr)->Close();
   ShowCaret();
   RaiseEvent(onEndEdit, text_);
+}
+
+void InputField::ProcessEvent(const Ref<GuiEvent>& event) {
+  if (!isFocused() || event->kind != GuiEventKind::KeyDown) return;
+  Keystroke keystroke{
+      .key = event->keyCode, .shift = event->shift(), .control = event->actionKey()};
+  if (event->character != 0) keystroke.text.push_back(event->character);
+  event->Use();
+  Apply(keystroke);
 }
 
 void InputField::OnPointerDown(const Ref<PointerEventData>& event) {

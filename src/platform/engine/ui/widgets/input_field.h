@@ -9,6 +9,7 @@
 namespace kr {
 
 class CaretGraphic;
+class GuiEvent;
 class OnScreenKeyboard;
 class Text;
 class TextGenerator;
@@ -73,6 +74,9 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   void ForceLabelUpdate();
   void Activate();
   void Deactivate();
+  /// Applies a key event from the immediate-mode GUI as if the key had been struck, while the
+  /// field is being edited, and marks the event used. Other events are left alone.
+  void ProcessEvent(const Ref<GuiEvent>& event);
 
   void OnPointerDown(const Ref<PointerEventData>& event) override;
   void OnPointerClick(const Ref<PointerEventData>& event) override;

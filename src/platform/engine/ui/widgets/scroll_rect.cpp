@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/members.h"
+#include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/services/time.h"
 #include "platform/engine/ui/canvas/rect_utility.h"
 #include "platform/engine/ui/layout/layout_rebuilder.h"
@@ -122,11 +123,28 @@ void ScrollRect::OnScroll(const Ref<PointerEventData>& event) {
   }
 }
 
+void ScrollRect::Rebuild(CanvasUpdateStage stage) {
+  if (stage != CanvasUpdateStage::AfterLayout || !content) return;
+  UpdateScrollbar(horizontalScrollbar_, 0);
+  UpdateScrollbar(verticalScrollbar_, 1);
+}
+
+bool ScrollRect::IsLayoutStale() {
+  for (const int axis : {0, 1}) {
+    const Ref<Scrollbar> scrollbar = HidingScrollbar(axis);
+    if (scrollbar && scrollbar->gameObject()->activeSelf() != NeedsScrollbar(axis)) return true;
+  }
+  return false;
+}
+
 void ScrollRect::OnEnable() {
+  EnabledList<ILayoutController>::Add(this);
   ListenToScrollbars(true);
+  RequestRebuild();
 }
 
 void ScrollRect::OnDisable() {
+  EnabledList<ILayoutController>::Remove(this);
   ListenToScrollbars(false);
   dragging_ = false;
   StopMovement();
@@ -142,8 +160,7 @@ void ScrollRect::LateUpdate() {
     velocity = Vector2::Lerp(velocity, dragged / deltaTime, deltaTime * kVelocityResponse);
   }
 
-  UpdateScrollbar(horizontalScrollbar_, 0);
-  UpdateScrollbar(verticalScrollbar_, 1);
+  RequestRebuild();
   if (Change(reportedPosition_, content->anchoredPosition())) {
     RaiseEvent(onValueChanged, normalizedPosition());
   }
@@ -204,13 +221,26 @@ void ScrollRect::Glide(int axis, float deltaTime) {
 void ScrollRect::UpdateScrollbar(const Ref<Scrollbar>& scrollbar, int axis) {
   if (!scrollbar) return;
   const Travel travel = TravelOn(axis);
-  const ScrollbarVisibility visibility =
-      axis == 0 ? horizontalScrollbarVisibility : verticalScrollbarVisibility;
-  if (visibility == ScrollbarVisibility::AutoHide) {
-    scrollbar->gameObject()->SetActive(travel.max - travel.min > kSmallestOvershoot);
-  }
   scrollbar->setSize(travel.viewSize / (travel.viewSize + travel.max - travel.min));
   scrollbar->SetValueWithoutNotify(normalizedPosition()[axis]);
+}
+
+Ref<Scrollbar> ScrollRect::HidingScrollbar(int axis) const {
+  const ScrollbarVisibility visibility =
+      axis == 0 ? horizontalScrollbarVisibility : verticalScrollbarVisibility;
+  if (!content || visibility != ScrollbarVisibility::AutoHide) return nullptr;
+  return axis == 0 ? horizontalScrollbar_ : verticalScrollbar_;
+}
+
+bool ScrollRect::NeedsScrollbar(int axis) {
+  const Travel travel = TravelOn(axis);
+  return travel.max - travel.min > kSmallestOvershoot;
+}
+
+void ScrollRect::ShowScrollbarAsNeeded(int axis) {
+  if (const Ref<Scrollbar> scrollbar = HidingScrollbar(axis)) {
+    scrollbar->gameObject()->SetActive(NeedsScrollbar(axis));
+  }
 }
 
 void ScrollRect::ListenToScrollbars(bool listen) {

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/engine/ui/canvas/canvas_element.h"
 #include "platform/engine/ui/canvas/ui_behaviour.h"
 #include "platform/engine/ui/events/event_handlers.h"
 #include "platform/engine/ui/events/ui_event.h"
+#include "platform/engine/ui/layout/layout_roles.h"
 
 namespace kr {
 
 class Scrollbar;
 
 /// Moves a content rectangle behind a viewport by drag, wheel and scrollbars, and lets it glide on
-/// after a drag. It does not clip: put a `RectMask` on the viewport.
-class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, IBeginDragHandler,
-                                  IDragHandler, IEndDragHandler, IScrollHandler> {
+/// after a drag. It does not clip: put a `RectMask` on the viewport. Its scrollbars follow the
+/// content once the frame's layout has run: the layout shows or hides those that hide while the
+/// content fits, and the canvas update then sets their size and value.
+class ScrollRect : public Extends<ScrollRect, UIBehaviour, ICanvasElement, ILayoutController,
+                                  IPrepareDragHandler, IBeginDragHandler, IDragHandler,
+                                  IEndDragHandler, IScrollHandler> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.UI.ScrollRect", Module::EngineUI);
   static void Reflect(MemberTable& members);
@@ -49,6 +54,13 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
   /// The rectangle through which the content shows, in its own space.
   Rect viewRect() { return view()->rect(); }
   void StopMovement() { velocity = {}; }
+
+  /// After the layout, sets the scrollbars' size and value from where the content lies now.
+  void Rebuild(CanvasUpdateStage stage) override;
+  /// Shows or hides the scrollbar along that axis if it hides while the content fits.
+  void SetLayoutHorizontal() override { ShowScrollbarAsNeeded(0); }
+  void SetLayoutVertical() override { ShowScrollbarAsNeeded(1); }
+  bool IsLayoutStale() override;
 
   void OnPrepareDrag(const Ref<PointerEventData>& event) override;
   /// Calling this again during a drag makes it go on from where the content is now.
@@ -99,6 +111,10 @@ class ScrollRect : public Extends<ScrollRect, UIBehaviour, IPrepareDragHandler, 
   void MoveContent(int axis, float position);
   void Glide(int axis, float deltaTime);
   void UpdateScrollbar(const Ref<Scrollbar>& scrollbar, int axis);
+  /// The scrollbar along `axis` if it hides while the content fits, else null.
+  Ref<Scrollbar> HidingScrollbar(int axis) const;
+  bool NeedsScrollbar(int axis);
+  void ShowScrollbarAsNeeded(int axis);
   void ListenToScrollbars(bool listen);
   void OnHorizontalScrollbar(float value) { SetNormalizedPositionOnAxis(0, value); }
   void OnVerticalScrollbar(float value) { SetNormalizedPositionOnAxis(1, value); }

@@ -1,12 +1,7 @@
 #include "platform/packages/text_mesh/components/world_label.h"
 
 #include "base/members.h"
-#include "base/service.h"
 #include "platform/engine/rendering/device/render_state.h"
-
-namespace kr {
-std::span<const EmbeddedFile> TextMeshShaders();
-}  // namespace kr
 
 namespace kr::text_mesh {
 namespace {
@@ -15,20 +10,6 @@ namespace {
 constexpr float kHardEdge = 0.001f;
 /// After everything else in the scene, transparent things included.
 constexpr int kOverlayQueue = 4000;
-
-struct ShaderLibrary {
-  ShaderLibrary() { Shader::AddLibrary(TextMeshShaders()); }
-};
-
-/// The UI's shader draws both faces and always tests depth. In its place a label draws with one
-/// that takes both from the material, so that it can hide its back or show through the scene;
-/// any other shader is the material's own choice.
-Ref<Shader> ShaderFor(const Ref<Shader>& chosen) {
-  if (!chosen || chosen != Graphic::defaultMaterial()->shader()) return chosen;
-  Service<ShaderLibrary>();
-  const Ref<Shader> own = Shader::Find("TextMesh/WorldLabel");
-  return own ? own : chosen;
-}
 
 }  // namespace
 
@@ -96,7 +77,7 @@ void WorldLabel::UpdateCopies() {
     const Ref<Material> source = drawing.source ? drawing.source : defaultMaterial();
     if (!drawing.copy) drawing.copy = New<Material>();
     Material& copy = *drawing.copy;
-    copy.setShader(ShaderFor(source->shader()));
+    copy.setShader(source->shader());
     copy.CopyPropertiesFrom(source);
     copy.setMainTexture(drawing.texture);
     copy.setColor(source->color() * canvasRenderer()->tint);
