@@ -88,6 +88,7 @@ void Describe(Wrap<Particle>& w) {
   w.HiddenFields<&Particle::angularVelocityXY>();
   w.AutoProperty<&Particle::axisOfRotation>("axisOfRotation");
   w.AutoProperty<&Particle::randomSeed>("randomSeed");
+  w.HiddenFields<&Particle::meshChoice>();
   // The per-axis forms join the plain values, which are their x or z.
   w.Property(
       "startSize3D",
@@ -126,6 +127,12 @@ void Describe(Wrap<Particle>& w) {
   });
   w.Method("GetCurrentColor", [](const Particle& self, System system) {
     return Color32::From(system->LookOf(self).color);
+  });
+  w.Method<&Particle::SetMeshIndex>("SetMeshIndex");
+  w.Method("GetMeshIndex", [](const Particle& self, System system) {
+    if (!system) ThrowArgumentNull("system");
+    const Ref<ParticleRenderer> renderer = system->GetComponent<ParticleRenderer>();
+    return self.MeshIndexAmong(renderer ? renderer->meshCount() : 0);
   });
   w.Property("age",
              [](const Particle& self) { return self.startLifetime - self.remainingLifetime; });

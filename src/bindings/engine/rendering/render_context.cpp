@@ -4,6 +4,7 @@
 #include "bindings/engine/rendering/member_groups.h"
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 
 namespace kr {
@@ -24,9 +25,22 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
     self.DrawRenderers(results, drawing, filtering,
                        TaggedStateBlocks{tagName, isPassTagName, values.span(), blocks.span()});
   });
+  // Picks the blocks by the material's "RenderType" tag.
+  w.Method("DrawRenderers",
+           [](Self self, CullingResults results, const DrawingSettings& drawing,
+              const FilteringSettings& filtering, Tags renderTypes, Blocks blocks) {
+             if (renderTypes.length() != blocks.length()) {
+               throw ArgumentException("Each render type needs a state block.");
+             }
+             self.DrawRenderers(results, drawing, filtering,
+                                TaggedStateBlocks{ShaderTagId::Named("RenderType"), false,
+                                                  renderTypes.span(), blocks.span()});
+           });
   w.Method<&RenderContext::DrawSkybox>("DrawSkybox");
   w.Method<&RenderContext::DrawGizmos>("DrawGizmos");
   w.Method<&RenderContext::DrawWireOverlay>("DrawWireOverlay");
+  w.Method<&RenderContext::DrawUIOverlay>("DrawUIOverlay");
+  w.Method<&RenderContext::InvokeOnRenderObjectCallback>("InvokeOnRenderObjectCallback");
   w.Method<&RenderContext::ExecuteCommandBufferAsync>("ExecuteCommandBufferAsync");
   const auto beginPass = [](Self self, int width, int height, int samples, Attachments attachments,
                             int depthIndex) {
@@ -44,6 +58,9 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
   });
   w.Method("BeginScopedSubPass",
            [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
+  w.Method("BeginScopedSubPass", [](Self self, Indices colors, bool isDepthReadOnly) {
+    return self.BeginSubPass(colors.span(), isDepthReadOnly);
+  });
   w.Method<&RenderContext::EndRenderPass>("EndRenderPass");
   w.Method<&RenderContext::EndSubPass>("EndSubPass");
 }
@@ -88,6 +105,7 @@ void Describe(Wrap<AttachmentDescriptor>& w) {
   w.AutoProperty<&Attachment::storeAction>("storeAction");
   w.AutoProperty<&Attachment::resolveTarget>("resolveTarget");
   w.AutoProperty<&Attachment::format>("format");
+  w.Property<&Attachment::graphicsFormat, &Attachment::setGraphicsFormat>("graphicsFormat");
 }
 
 template <class T>
@@ -160,6 +178,7 @@ void Describe(Wrap<CullingResults>& w) {
   });
   w.Method<&Results::GetLightIndexCount>("GetLightIndexCount");
   w.Method<&Results::GetReflectionProbeIndexCount>("GetReflectionProbeIndexCount");
+  w.Method<&Results::FillLightAndReflectionProbeIndices>("FillLightAndReflectionProbeIndices");
   w.Method("GetShadowCasterBounds", [](Results& self, int light, Out<Bounds> bounds) {
     return self.GetShadowCasterBounds(light, *bounds);
   });

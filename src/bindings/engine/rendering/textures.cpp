@@ -305,6 +305,10 @@ void Describe(Wrap<RenderTextureDescriptor>& w) {
   w.AutoProperty<&Descriptor::vrUsage>("vrUsage");
   w.Property<&Descriptor::bindMS, &Descriptor::setBindMS>("bindMS");
   w.Property<&Descriptor::useDynamicScale, &Descriptor::setUseDynamicScale>("useDynamicScale");
+  w.Property<&Descriptor::depthStencilFormat, &Descriptor::setDepthStencilFormat>(
+      "depthStencilFormat");
+  w.Property<&Descriptor::stencilFormat, &Descriptor::setStencilFormat>("stencilFormat");
+  w.Property<&Descriptor::flags>("flags");
   w.HiddenFields<&Descriptor::mipmaps, &Descriptor::generateMipmaps, &Descriptor::srgbWrites,
                  &Descriptor::randomWrites, &Descriptor::bindMultisampled,
                  &Descriptor::dynamicScale>();

@@ -156,14 +156,13 @@ void ParticleRenderer::AddSquares(const Ref<Camera>& camera) {
 }
 
 bool ParticleRenderer::AddMeshes() {
-  std::vector<Ref<Mesh>> shapes;
-  for (const Ref<Mesh>& each : meshes_) {
-    if (each && each->vertexCount() > 0) shapes.push_back(each);
-  }
-  if (shapes.empty()) return false;
-  for (size_t i = 0; i < looks_.size(); ++i) {
-    const ParticleLook& look = looks_[i];
-    const Mesh& shape = *shapes[i % shapes.size()];
+  const auto usable = [](const Ref<Mesh>& each) { return each && each->vertexCount() > 0; };
+  const auto firstUsable = std::ranges::find_if(meshes_, usable);
+  if (firstUsable == meshes_.end()) return false;
+  for (const ParticleLook& look : looks_) {
+    // Each particle keeps the mesh that its key picks; one that cannot be drawn gives way.
+    const Ref<Mesh>& picked = meshes_[look.meshKey % meshes_.size()];
+    const Mesh& shape = usable(picked) ? *picked : **firstUsable;
     const Matrix4x4 place = Matrix4x4::TRS(look.position, Quaternion::Euler({0, 0, look.rotation}),
                                            {look.size, look.height, look.depth});
     const auto first = static_cast<int>(positions_.size());

@@ -427,6 +427,7 @@ ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toW
                        particle.rotation, particle.startColor.ToColor()};
   look.height = main.startSize3D ? particle.startSizeYZ.x : particle.startSize;
   look.depth = main.startSize3D ? particle.startSizeYZ.y : particle.startSize;
+  look.meshKey = particle.meshKey();
   if (sizeOverLifetime.enabled) {
     const auto& sizing = sizeOverLifetime;
     look.size *= sizing.size.Evaluate(age, between);

@@ -19,8 +19,9 @@ struct ParticleLook {
   float rotation = 0;
   Color color;
   Rect uvs = {0, 0, 1, 1};
-  float height = 0;  ///< Up, before the turn.
-  float depth = 0;   ///< Which square particles do not show.
+  float height = 0;      ///< Up, before the turn.
+  float depth = 0;       ///< Which square particles do not show.
+  uint32_t meshKey = 0;  ///< The particle's own.
 };
 
 enum class ParticleStopBehavior { StopEmittingAndClear, StopEmitting };

@@ -1,5 +1,6 @@
 #include "platform/engine/particles/particle_values.h"
 
+#include "base/exception.h"
 #include "base/members.h"
 
 namespace kr {
@@ -77,6 +78,11 @@ void Burst::Reflect(MemberTable& members) {
   members.Field<&Burst::repeatCount>("repeatCount");
   members.Field<&Burst::repeatInterval>("repeatInterval");
   members.Field<&Burst::probability>("probability");
+}
+
+void Particle::SetMeshIndex(int index) {
+  if (index < 0) throw ArgumentOutOfRangeException("A mesh index is not negative.");
+  meshChoice = static_cast<uint32_t>(index) + 1;
 }
 
 void EmitParameters::SetParticle(const Particle& particle) {

@@ -98,6 +98,18 @@ struct Particle {
   Vector2 angularVelocityXY;
   Vector3 axisOfRotation;
   uint32_t randomSeed = 0;
+  /// One more than the index of the renderer's mesh that it is drawn as; 0 lets its seed pick.
+  uint32_t meshChoice = 0;
+
+  /// Throws an out-of-range exception for a negative index.
+  void SetMeshIndex(int index);
+  /// Picks its mesh: the remainder of this by the number of meshes. A particle keeps its mesh
+  /// while others come and go.
+  uint32_t meshKey() const { return meshChoice > 0 ? meshChoice - 1 : randomSeed; }
+  /// Which of that many meshes it is drawn as; 0 when there are none.
+  int MeshIndexAmong(int meshCount) const {
+    return meshCount > 0 ? static_cast<int>(meshKey() % static_cast<uint32_t>(meshCount)) : 0;
+  }
 };
 
 /// The values that one emission sets itself. The others come from the system's settings.

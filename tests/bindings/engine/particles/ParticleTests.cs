@@ -72,6 +72,12 @@ static class ParticleTests
         particle.startLifetime = particle.remainingLifetime = 1;
         Check.Equal(particle.GetCurrentSize(system), 2f);
         Check.Fails("NullReference", () => particle.GetCurrentSize(null));
+        var renderer = (ParticleRenderer)system.gameObject.AddComponent(typeof(ParticleRenderer));
+        renderer.SetMeshes(new[] { new Mesh(), new Mesh(), new Mesh() });
+        particle.SetMeshIndex(4);
+        Check.Equal(particle.GetMeshIndex(system), 1);
+        Check.Fails("not negative", () => particle.SetMeshIndex(-1));
+        Check.Equal(particle.GetMeshIndex(system), 1);
 
         ParticleSystem.EmissionModule emission = system.emission;
         emission.burstCount = int.MaxValue;

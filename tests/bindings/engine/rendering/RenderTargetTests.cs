@@ -118,6 +118,15 @@ static class RenderTargetTests
         descriptor.generatesMipmaps = true;
         Check.Equal(descriptor.mipCount, 5);
         Check.Equal(new RenderTexture(descriptor).descriptor.generatesMipmaps, true);
+        Check.Equal(descriptor.flags, RenderTextureCreationFlags.MipMap | RenderTextureCreationFlags.AutoGenerateMips);
+        Check.Equal(descriptor.depthStencilFormat, DepthStencilFormat.None);
+        descriptor.stencilFormat = StencilFormat.Stencil8;
+        Check.Equal(descriptor.depthStencilFormat, DepthStencilFormat.Depth24Stencil8);
+        Check.That(RenderTexture.SupportsStencil(new RenderTexture(descriptor)));
+        descriptor.depthStencilFormat = DepthStencilFormat.None;
+        Check.Equal(new RenderTexture(descriptor).depthBits, 0);
+        Check.Equal(descriptor.stencilFormat, StencilFormat.None);
+        Check.Fails("depth format", () => descriptor.depthStencilFormat = (DepthStencilFormat)7);
         descriptor.dimension = TextureDimension.Cube;
         Check.Fails("flat", () => new RenderTexture(descriptor));
 
@@ -159,5 +168,10 @@ static class RenderTargetTests
         depth.ConfigureTarget(new RenderTargetId(), true, false);
         Check.Equal(depth.loadAction, TargetLoadAction.Keep);
         Check.Equal(depth.storeAction, TargetStoreAction.Discard);
+        depth.graphicsFormat = PixelFormat.RHalf;
+        Check.Equal(depth.format, RenderTextureFormat.RHalf);
+        depth.format = RenderTextureFormat.Depth;
+        Check.Equal(depth.graphicsFormat, PixelFormat.Depth);
+        Check.Fails("texels", () => depth.graphicsFormat = PixelFormat.Alpha8);
     }
 }

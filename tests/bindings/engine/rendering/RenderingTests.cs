@@ -1,4 +1,5 @@
 using Host_Engine;
+using Host_Engine.Collections;
 using Host_Engine.Rendering;
 using KR_Mono;
 
@@ -144,6 +145,36 @@ static class RenderingTests
         Check.Step();
         Check.Equal(Pixel(40, 40), Color.green);
         Check.Fails("not of this frame", () => Check.Equal(results.drawCount, 0));
+    }
+
+    static void RenderTypesPickTheStateBlocksThatTheContextDrawsWith()
+    {
+        AddCamera().cullingMask = 0;
+        AddTriangle(new Color(1, 1, 0, 1));
+        BlendState greenOnly = BlendState.defaultValue;
+        TargetBlendState target = greenOnly.target;
+        target.writeMask = ColorWriteMask.Green;
+        greenOnly.target = target;
+        var blocks = new UnmanagedArray_RenderStateBlock(
+            new[] { new RenderStateBlock { mask = RenderStateMask.Blend, blendState = greenOnly } },
+            AllocatorKind.Persistent);
+        var types = new UnmanagedArray_ShaderTagId(new[] { (ShaderTagId)"Opaque" }, AllocatorKind.Persistent);
+        var none = new UnmanagedArray_RenderStateBlock(0, AllocatorKind.Persistent, ArrayOptions.Cleared);
+        PipelineManager.endCameraRendering += (context, camera) =>
+        {
+            CullingParameters parameters = CullingParameters.For(camera);
+            parameters.cullingMask = -1;
+            var drawing = new DrawingSettings();
+            drawing.SetTag(0, (ShaderTagId)"DefaultUnlit");
+            CullingResults results = context.Cull(parameters);
+            context.DrawRenderers(results, drawing, FilteringSettings.all, types, blocks);
+            Check.Fails("state block", () => context.DrawRenderers(results, drawing, FilteringSettings.all, types, none));
+        };
+        Check.Step();
+        Check.Equal(Pixel(40, 40), new Color(0, 1, 0, 1));  // The block lets only green through.
+        blocks.Dispose();
+        types.Dispose();
+        none.Dispose();
     }
 
     static void ACaptureActionCopiesTheCamerasPicture()

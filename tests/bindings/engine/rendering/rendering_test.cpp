@@ -17,6 +17,10 @@ TEST_F(RenderingBindingTest, AListenerCullsAndDrawsThroughTheContext) {
   Run("RenderingTests.AListenerCullsAndDrawsThroughTheContext");
 }
 
+TEST_F(RenderingBindingTest, RenderTypesPickTheStateBlocksThatTheContextDrawsWith) {
+  Run("RenderingTests.RenderTypesPickTheStateBlocksThatTheContextDrawsWith");
+}
+
 TEST_F(RenderingBindingTest, ACaptureActionCopiesTheCamerasPicture) {
   Run("RenderingTests.ACaptureActionCopiesTheCamerasPicture");
 }

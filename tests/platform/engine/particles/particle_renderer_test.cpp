@@ -162,5 +162,40 @@ TEST_F(ParticleRendererTest, TheRenderModeDrawsMeshesFlatSquaresOrNothing) {
       << "without a mesh, squares";
 }
 
+TEST_F(ParticleRendererTest, EachParticleKeepsTheMeshItsSeedOrItsOwnChoicePicks) {
+  // Wide across, or tall; each particle is 2 units, so a mesh spans 3 of them.
+  renderer->SetMeshes(std::array{Mesh::CreateQuad({-1.5f, -0.25f, 3, 0.5f}),
+                                 Mesh::CreateQuad({-0.25f, -1.5f, 0.5f, 3})});
+  renderer->renderMode = ParticleRenderMode::Mesh;
+  for (const auto& [x, seed] : {std::pair{-2.f, 2u}, std::pair{2.f, 3u}}) {
+    EmitParameters parameters;
+    parameters.position = Vector3(x, 0, 0);
+    parameters.startSize = 2;
+    parameters.randomSeed = seed;
+    system->Emit(parameters, 1);
+  }
+  const auto wide = [&](float x) { return At(x + 1.2f, 0) != Color::black(); };
+  Step();
+  EXPECT_TRUE(wide(-2));
+  EXPECT_FALSE(wide(2));
+
+  std::array<Particle, 2> particles;
+  ASSERT_EQ(system->GetParticles(particles), 2);
+  particles[0].remainingLifetime = 0;
+  system->SetParticles(particles);
+  Step();
+  ASSERT_EQ(system->particleCount(), 1);
+  EXPECT_FALSE(wide(2)) << "it keeps its mesh when the one before it goes";
+
+  Particle& last = particles[1];
+  EXPECT_THROW(last.SetMeshIndex(-1), ArgumentOutOfRangeException);
+  last.SetMeshIndex(4);  // Taken round: the wide one.
+  EXPECT_EQ(last.MeshIndexAmong(renderer->meshCount()), 0);
+  EXPECT_EQ(last.MeshIndexAmong(0), 0);
+  system->SetParticles(std::span(&last, 1));
+  Step();
+  EXPECT_TRUE(wide(2));
+}
+
 }  // namespace
 }  // namespace kr

@@ -1,5 +1,6 @@
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/commands/render_context.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/lighting/light.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/scene/transform.h"
@@ -96,6 +97,16 @@ TEST_F(CullingTest, VisibleLightsTellWhatTheyReachAndFrameTheirCasters) {
   results.SetLightIndexMap(std::vector{2, -1, 0});
   EXPECT_EQ(results.GetLightIndexCount(), 2);
   EXPECT_THROW(results.SetLightIndexMap(std::vector{0}), ArgumentException);
+
+  // The lists that the maps describe land in a buffer, lights first: no probe is in view here.
+  const auto buffer = New<GraphicsBuffer>(4, 4);
+  results.FillLightAndReflectionProbeIndices(buffer);
+  std::array<int32_t, 4> written = {};
+  buffer->Read(std::as_writable_bytes(std::span(written)));
+  EXPECT_THAT(written, testing::ElementsAre(2, -1, 0, 0));
+  results.SetLightIndexMap(std::vector{0, 1, 1 << 30});
+  EXPECT_THROW(results.FillLightAndReflectionProbeIndices(buffer), ArgumentException);
+  EXPECT_THROW(results.FillLightAndReflectionProbeIndices(nullptr), ArgumentNullException);
 }
 
 }  // namespace

@@ -1,13 +1,31 @@
 #include "platform/engine/rendering/commands/render_context.h"
+
+#include "base/members.h"
+#include "platform/engine/rendering/commands/draw_sources.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
 #include "platform/engine/rendering/render_test.h"
+#include "platform/engine/scene/scripted_behaviour.h"
 
 namespace kr {
 namespace {
 
 using DrawSettingsTest = RenderTest;
+
+/// Counts the calls that ask it to draw its objects.
+class ObjectDrawer : public Extends<ObjectDrawer, ScriptedBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.ObjectDrawer", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&ObjectDrawer::OnRenderObject>("OnRenderObject");
+  }
+
+  void OnRenderObject() { ++calls; }
+
+  int calls = 0;
+};
 
 TEST_F(DrawSettingsTest, AnItemWithoutTheTagsIsDrawnWithTheFallbackIfThereIsOne) {
   camera->cullingMask = 0;  // Only the listener draws.
@@ -66,6 +84,35 @@ TEST_F(DrawSettingsTest, TagValuesPickStateBlocksAndTheSkyFillsWhatIsLeft) {
   EXPECT_THAT(At(-2, 0), LooksLike(Color::black()));  // Its block writes only green.
   EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
   EXPECT_THAT(At(0, 3), LooksLike(Color::blue()));
+}
+
+TEST_F(DrawSettingsTest, TheContextDrawsTheOverlayIntoItsTargetAndCallsObjectDrawers) {
+  // The overlay covers the left half of the screen, which the camera's small target stands for.
+  DrawSources::AddForOverlay([](DrawList& draws) {
+    DrawItem item = {Mesh::CreateQuad({0, 0, kScreenSize / 2.f, kScreenSize}), 0,
+                     Material::Shared("Sprite")};
+    item.sortPoint = Vector3();
+    item.tint = Color::red();
+    draws.Add(item);
+  });
+  const Ref<RenderTexture> target = New<RenderTexture>(8, 8, 16);
+  camera->targetTexture = target;
+  const Ref<ObjectDrawer> running = GameObject::Create("On")->AddComponent<ObjectDrawer>();
+  const Ref<ObjectDrawer> stopped = GameObject::Create("Off")->AddComponent<ObjectDrawer>();
+  stopped->setEnabled(false);
+  PipelineEvents::endCameraRendering() = [&](RenderContext context, const Ref<Camera>& eye) {
+    context.DrawUIOverlay(eye);
+    context.InvokeOnRenderObjectCallback();
+    EXPECT_THROW(context.DrawUIOverlay(nullptr), ArgumentNullException);
+  };
+  Step();
+  PipelineEvents::endCameraRendering() = nullptr;
+
+  EXPECT_THAT(Texel(target, 2, 4), LooksLike(Color::red()));
+  EXPECT_THAT(Texel(target, 6, 4), LooksLike(Color::black()));
+  EXPECT_THAT(Texel(nullptr, 8, 32), LooksLike(Color::red())) << "and over the screen as ever";
+  EXPECT_EQ(running->calls, 1);
+  EXPECT_EQ(stopped->calls, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/service.h"
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/compute/graphics_buffer.h"
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/materials/shader_definition.h"
@@ -99,6 +100,22 @@ int KeptIn(const std::vector<int>& map) {
   return static_cast<int>(std::ranges::count_if(map, [](int index) { return index >= 0; }));
 }
 
+/// The length of the list that `map` sends into: up to its highest slot.
+size_t SlotsOf(const std::vector<int>& map) {
+  const auto highest = std::ranges::max_element(map);
+  return highest == map.end() || *highest < 0 ? 0 : static_cast<size_t>(*highest) + 1;
+}
+
+/// What `map` sends where, turned around: the index of the one that lands in each slot, -1 for a
+/// slot that none lands in.
+void AppendInverse(const std::vector<int>& map, std::vector<int32_t>& list) {
+  const size_t start = list.size();
+  list.resize(start + SlotsOf(map), -1);
+  for (size_t from = 0; from < map.size(); ++from) {
+    if (map[from] >= 0) list[start + map[from]] = static_cast<int32_t>(from);
+  }
+}
+
 /// As a camera there would see it: looking along the light's forward axis.
 Matrix4x4 ViewFrom(Vector3 position, Quaternion rotation) {
   return Matrix4x4::TRS(position, rotation, {1, 1, -1}).inverse();
@@ -128,6 +145,20 @@ int CullingResults::GetLightIndexCount() const {
 
 int CullingResults::GetReflectionProbeIndexCount() const {
   return KeptIn(Service<Culling>().Find(*this)->probeIndexMap);
+}
+
+void CullingResults::FillLightAndReflectionProbeIndices(const Ref<GraphicsBuffer>& buffer) const {
+  if (!buffer) ThrowArgumentNull("buffer");
+  const Ref<const VisibleSet> visible = Service<Culling>().Find(*this);
+  // Checked before anything is made, since a script sets the maps.
+  const size_t slots = SlotsOf(visible->lightIndexMap) + SlotsOf(visible->probeIndexMap);
+  if (slots * sizeof(int32_t) > buffer->byteSize()) {
+    throw ArgumentException("The buffer is too small for the light and probe indices.");
+  }
+  std::vector<int32_t> lists;
+  AppendInverse(visible->lightIndexMap, lists);
+  AppendInverse(visible->probeIndexMap, lists);
+  buffer->Write(std::as_bytes(std::span(lists)));
 }
 
 bool CullingResults::GetShadowCasterBounds(int lightIndex, Bounds& bounds) const {

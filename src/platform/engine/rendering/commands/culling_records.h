@@ -8,6 +8,7 @@
 
 namespace kr {
 
+class GraphicsBuffer;
 class ReflectionProbe;
 
 /// What culling needs to know of a camera.
@@ -231,6 +232,10 @@ struct CullingResults {
   /// How many lights the map keeps.
   int GetLightIndexCount() const;
   int GetReflectionProbeIndexCount() const;
+  /// Writes the lists that the maps describe as 32-bit indices of visible lights, and then of
+  /// visible probes: slot i of each list holds the one that its map sends to i, or -1. Each list
+  /// runs to the highest slot of its map. Throws unless the buffer holds both.
+  void FillLightAndReflectionProbeIndices(const Ref<GraphicsBuffer>& buffer) const;
 
   /// Around the opaque items that the light reaches; false if there are none.
   bool GetShadowCasterBounds(int lightIndex, Bounds& bounds) const;

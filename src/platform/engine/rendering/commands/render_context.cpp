@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/members.h"
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/culling.h"
 #include "platform/engine/rendering/commands/draw_batcher.h"
@@ -12,6 +13,9 @@
 #include "platform/engine/rendering/device/device.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/pipeline/render_loop.h"
+#include "platform/engine/scene/frame_lists.h"
+#include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/scene/transform.h"
 
 namespace kr {
@@ -159,6 +163,12 @@ const RenderStateBlock& TaggedStateBlocks::For(const Material& material,
              : blocks[found - values.begin()];
 }
 
+PixelFormat AttachmentDescriptor::graphicsFormat() const {
+  RenderTextureDescriptor texels;
+  texels.format = format;
+  return texels.graphicsFormat();
+}
+
 void ScopedRenderPass::Dispose() {
   auto& saved = Service<OpenScopes>().saved;
   const auto scope = saved.find(scopeId);
@@ -262,6 +272,18 @@ ScopedSubPass RenderContext::BeginSubPass(std::span<const int> colors,
 void RenderContext::EndRenderPass() const {
   const auto& saved = Service<OpenScopes>().saved;
   if (!saved.empty()) ScopedRenderPass{saved.rbegin()->first}.Dispose();
+}
+
+void RenderContext::DrawUIOverlay(const Ref<Camera>& camera) const {
+  if (!camera) ThrowArgumentNull("camera");
+  Service<RenderLoop>().DrawOverlayOverTarget();
+}
+
+void RenderContext::InvokeOnRenderObjectCallback() const {
+  FrameLists::Get().ForEachBehaviour([](ScriptedBehaviour& behaviour) {
+    const MethodInfo* callback = behaviour.GetType().members().FindMethodFor("OnRenderObject", {});
+    if (callback) callback->Invoke(&behaviour, {});
+  });
 }
 
 void RenderContext::DrawSkybox(const Ref<Camera>& camera) const {

@@ -31,6 +31,9 @@ struct AttachmentDescriptor {
   }
   /// Kept for the record: this device draws single-sampled, so there is nothing to resolve.
   void ConfigureResolveTarget(RenderTargetId target) { resolveTarget = target; }
+  /// `format` as the texels that it stores; setting one that no render texture stores throws.
+  PixelFormat graphicsFormat() const;
+  void setGraphicsFormat(PixelFormat texels) { format = RenderTextureFormatOf(texels); }
   bool operator==(const AttachmentDescriptor&) const = default;
 
   RenderTargetId target;
@@ -109,6 +112,12 @@ struct RenderContext {
   // Gizmos and wireframes belong to the editor, which a player lacks: these draw nothing.
   void DrawGizmos(const Ref<Camera>& /*camera*/, GizmoSubset /*subset*/) const {}
   void DrawWireOverlay(const Ref<Camera>& /*camera*/) const {}
+  /// The canvases and whatever else is drawn over the screen, over the current target, whose
+  /// whole area stands for the screen. Its depth is kept. They are drawn over the screen at the
+  /// end of the frame as well.
+  void DrawUIOverlay(const Ref<Camera>& camera) const;
+  /// Calls `OnRenderObject` on every running behaviour that has one, in their execution order.
+  void InvokeOnRenderObjectCallback() const;
 
   /// The buffer keeps its commands.
   void ExecuteCommandBuffer(const Ref<CommandBuffer>& buffer) const;

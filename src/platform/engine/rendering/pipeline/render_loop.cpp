@@ -44,6 +44,14 @@ void DrawOverlayItem(Painter& painter, const DrawItem& item) {
   }
 }
 
+/// Its world is the screen's pixels, whatever the size of the target.
+void PaintOverlay(Painter& painter, const DrawList& draws) {
+  painter.SetMatrices(
+      Matrix4x4::identity(),
+      Matrix4x4::Ortho(0, Screen::width(), 0, Screen::height(), -kOverlayDepth, kOverlayDepth));
+  for (const DrawItem& item : draws.items()) DrawOverlayItem(painter, item);
+}
+
 }  // namespace
 
 RenderLoop::RenderLoop() {
@@ -113,22 +121,32 @@ void RenderLoop::RenderStack(const Ref<Camera>& base) {
   }
 }
 
+void RenderLoop::DrawOverlayOverTarget() {
+  const DrawList draws = CollectOverlay();
+  if (draws.items().empty() || !CanDraw()) return;
+  const PainterScope painter;
+  painter->Clear(false, false, {}, 1, 0);  // The stencil alone, for masks.
+  PaintOverlay(Service<Painter>(), draws);
+}
+
 void RenderLoop::RenderOverlay() {
   // What is drawn over the screen, by the overlay or by anything else after the cameras, is not in
   // the world.
   RenderSettings::PublishNoFog();
-  DrawList draws;
-  for (const auto& source : std::vector(overlaySources_)) Guarded([&] { source(draws); });
+  const DrawList draws = CollectOverlay();
   if (draws.items().empty() || !CanDraw()) return;
 
   screenInUse_ = true;
   const PainterScope painter;
   painter->SetTarget(nullptr);
   painter->Clear(true, false, {});  // For the stencil, which masks use.
-  painter->SetMatrices(
-      Matrix4x4::identity(),
-      Matrix4x4::Ortho(0, Screen::width(), 0, Screen::height(), -kOverlayDepth, kOverlayDepth));
-  for (const DrawItem& item : draws.items()) DrawOverlayItem(Service<Painter>(), item);
+  PaintOverlay(Service<Painter>(), draws);
+}
+
+DrawList RenderLoop::CollectOverlay() {
+  DrawList draws;
+  for (const auto& source : std::vector(overlaySources_)) Guarded([&] { source(draws); });
+  return draws;
 }
 
 bool RenderLoop::CanDraw() {

@@ -16,6 +16,10 @@ class RenderLoop {
 
   void AddOverlaySource(DrawSources::Source source);
 
+  /// Draws what the overlay sources give over the current target, which stands for the whole
+  /// screen. Its depth is kept.
+  void DrawOverlayOverTarget();
+
   /// Throws while another camera is being drawn.
   void RenderByHand(const Ref<Camera>& camera);
 
@@ -28,6 +32,7 @@ class RenderLoop {
   void ClearScreenUnlessCovered(const std::vector<Ref<Camera>>& cameras);
   void RenderStack(const Ref<Camera>& base);
   void RenderOverlay();
+  DrawList CollectOverlay();
   /// Says so once if there is no device.
   bool CanDraw();
 

@@ -63,6 +63,54 @@ void RenderTextureDescriptor::Reflect(MemberTable& members) {
   members.Field<&RenderTextureDescriptor::mipmaps>("mipmaps");
 }
 
+DepthStencilFormat RenderTextureDescriptor::depthStencilFormat() const {
+  return depthBits > 0 || format == RenderTextureFormat::Depth ? DepthStencilFormat::Depth24Stencil8
+                                                               : DepthStencilFormat::None;
+}
+
+void RenderTextureDescriptor::setDepthStencilFormat(DepthStencilFormat depth) {
+  switch (depth) {
+    case DepthStencilFormat::None:
+      depthBits = 0;
+      return;
+    case DepthStencilFormat::Depth24Stencil8:
+      depthBits = 24;
+      return;
+  }
+  throw ArgumentException("No render texture has that depth format.");
+}
+
+StencilFormat RenderTextureDescriptor::stencilFormat() const {
+  return depthStencilFormat() == DepthStencilFormat::None ? StencilFormat::None
+                                                          : StencilFormat::Stencil8;
+}
+
+void RenderTextureDescriptor::setStencilFormat(StencilFormat stencil) {
+  switch (stencil) {
+    case StencilFormat::None:
+      return;
+    case StencilFormat::Stencil8:
+      if (depthStencilFormat() == DepthStencilFormat::None) depthBits = 24;
+      return;
+  }
+  throw ArgumentException("No render texture has that stencil format.");
+}
+
+RenderTextureCreationFlags RenderTextureDescriptor::flags() const {
+  using Flags = RenderTextureCreationFlags;
+  const std::pair<bool, Flags> switches[] = {
+      {hasMipmaps(), Flags::MipMap},
+      {generatesMipmaps(), Flags::AutoGenerateMips},
+      {srgb(), Flags::SRGB},
+      {shaderWritable(), Flags::EnableRandomWrite},
+      {useDynamicScale(), Flags::DynamicallyScalable},
+      {bindMS(), Flags::BindMS},
+  };
+  int bits = 0;
+  for (const auto& [on, flag] : switches) bits |= on ? static_cast<int>(flag) : 0;
+  return static_cast<Flags>(bits);
+}
+
 int RenderTextureDescriptor::mipCount() const {
   return hasMipmaps() ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
 }

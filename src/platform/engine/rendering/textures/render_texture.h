@@ -42,6 +42,32 @@ constexpr TypeDecl DeclareType(RenderTextureReadWrite) {
   return DeclareEnum("Engine.RenderTextureReadWrite", Module::Engine);
 }
 
+/// The depth buffer that a render texture gets. Any depth here is 24 bits with 8 of stencil.
+enum class DepthStencilFormat { None = 0, Depth24Stencil8 = 1 };
+constexpr TypeDecl DeclareType(DepthStencilFormat) {
+  return DeclareEnum("Engine.Rendering.DepthStencilFormat", Module::Engine, 1);
+}
+
+/// The stencil that a render texture can be drawn with: it comes with the depth or not at all.
+enum class StencilFormat { None = 0, Stencil8 = 1 };
+constexpr TypeDecl DeclareType(StencilFormat) {
+  return DeclareEnum("Engine.Rendering.StencilFormat", Module::Engine, 1);
+}
+
+/// The switches of a render texture descriptor as one set of bits.
+enum class RenderTextureCreationFlags {
+  None = 0,
+  MipMap = 1,
+  AutoGenerateMips = 2,
+  SRGB = 4,
+  EnableRandomWrite = 8,
+  DynamicallyScalable = 16,
+  BindMS = 32,
+};
+constexpr TypeDecl DeclareType(RenderTextureCreationFlags) {
+  return DeclareEnum("Engine.RenderTextureCreationFlags", Module::Engine, 0);
+}
+
 /// The render texture format that stores texels as `format` does; throws an argument exception
 /// for a format that no render texture has.
 RenderTextureFormat RenderTextureFormatOf(PixelFormat format);
@@ -70,6 +96,15 @@ struct RenderTextureDescriptor {
   void setSrgb(bool value) { srgbWrites = value; }
   bool shaderWritable() const { return randomWrites != 0; }
   void setShaderWritable(bool value) { randomWrites = value; }
+  /// What `depthBits` gives: a depth texture is its own depth buffer.
+  DepthStencilFormat depthStencilFormat() const;
+  /// Sets `depthBits` to 0 or 24; throws an argument exception for an unknown format.
+  void setDepthStencilFormat(DepthStencilFormat format);
+  StencilFormat stencilFormat() const;
+  /// Asking for a stencil gives a descriptor without depth the 24-bit depth that carries it.
+  /// Asking for none leaves the depth, and so its stencil, alone.
+  void setStencilFormat(StencilFormat format);
+  RenderTextureCreationFlags flags() const;
   bool operator==(const RenderTextureDescriptor&) const = default;
 
   int width = 256;
