@@ -202,7 +202,11 @@ void Describe(Wrap<Behaviour>& w) {
 
 void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Constructor<>();
-  w.Method<&ScriptedBehaviour::StopRoutine>("StopRoutine");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StartRoutine)>("StartRoutine");
+  w.Method<Overload<std::string_view, const Ref<Object>&>(&ScriptedBehaviour::StartRoutine)>(
+      "StartRoutine");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
+  w.Method<Overload<const Ref<RoutineHandle>&>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
   w.Method<&ScriptedBehaviour::StopAllRoutines>("StopAllRoutines");
   w.Method<&ScriptedBehaviour::CallLater>("CallLater");
   w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly");

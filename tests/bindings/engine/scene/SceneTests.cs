@@ -6,6 +6,17 @@ static class SceneTests
 {
     static readonly List<string> heard = new List<string>();
 
+    static void StartRoutinesByName(ScriptedBehaviour ticker)
+    {
+        Check.That(ticker.StartRoutine("Tick", "a") != null);
+        ticker.StartRoutine("Tick", 7);
+        Check.Step(2);
+        ticker.StopRoutine("Tick");
+        Check.Step();
+        Check.Fails("no routine method 'Missing'", () => Check.Equal(ticker.StartRoutine("Missing"), null));
+        Check.Fails("no routine method 'Tick'", () => ticker.StartRoutine("Tick"));
+    }
+
     static void BuildAndMoveAHierarchy()
     {
         Transform body = GameObject.Create("Body").transform;
