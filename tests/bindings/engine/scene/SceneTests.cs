@@ -17,6 +17,20 @@ static class SceneTests
         Check.Fails("no routine method 'Tick'", () => ticker.StartRoutine("Tick"));
     }
 
+    static void MakeStockShapes()
+    {
+        GameObject ball = GameObject.CreatePrimitive(PrimitiveShape.Sphere);
+        Check.Equal(ball.name, "Sphere");
+        Mesh mesh = ((MeshFilter)ball.GetComponent(typeof(MeshFilter))).sharedMesh;
+        Check.Near(mesh.bounds.size.y, 1);
+        Check.Equal(mesh.normals.Length, mesh.vertexCount);
+        var renderer = (MeshRenderer)ball.GetComponent(typeof(MeshRenderer));
+        Check.Equal(renderer.sharedMaterial.shader.name, "Lit");
+        Check.Equal(((MeshFilter)GameObject.CreatePrimitive(PrimitiveShape.Quad)
+                         .GetComponent(typeof(MeshFilter))).sharedMesh.vertexCount, 4);
+        Check.Fails("no primitive shape", () => GameObject.CreatePrimitive((PrimitiveShape)9));
+    }
+
     static void BuildAndMoveAHierarchy()
     {
         Transform body = GameObject.Create("Body").transform;

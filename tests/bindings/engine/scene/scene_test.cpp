@@ -32,6 +32,10 @@ TEST_F(SceneScripts, StartAndStopRoutinesByName) {
   EXPECT_EQ(ticker->ticks, "a7a7a7");
 }
 
+TEST_F(SceneScripts, MakeStockShapes) {
+  Run("SceneTests.MakeStockShapes");
+}
+
 TEST_F(SceneScripts, BuildAndMoveAHierarchy) {
   Run("SceneTests.BuildAndMoveAHierarchy");
 }
