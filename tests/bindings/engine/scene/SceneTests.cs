@@ -31,6 +31,16 @@ static class SceneTests
         Check.Fails("no primitive shape", () => GameObject.CreatePrimitive((PrimitiveShape)9));
     }
 
+    static void KeepLoadOptionsApart()
+    {
+        var options = new SceneLoadOptions();
+        options.localPhysicsMode = LocalPhysicsMode.Physics3D;
+        options.mode = SceneLoadMode.Additive;
+        Check.Equal(options.localPhysicsMode, LocalPhysicsMode.Physics3D);
+        Check.Equal(options.mode, SceneLoadMode.Additive);
+        Check.Equal(new SceneLoadOptions().localPhysicsMode, LocalPhysicsMode.None);
+    }
+
     static void BuildAndMoveAHierarchy()
     {
         Transform body = GameObject.Create("Body").transform;

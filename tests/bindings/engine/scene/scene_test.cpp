@@ -36,6 +36,10 @@ TEST_F(SceneScripts, MakeStockShapes) {
   Run("SceneTests.MakeStockShapes");
 }
 
+TEST_F(SceneScripts, KeepLoadOptionsApart) {
+  Run("SceneTests.KeepLoadOptionsApart");
+}
+
 TEST_F(SceneScripts, BuildAndMoveAHierarchy) {
   Run("SceneTests.BuildAndMoveAHierarchy");
 }
