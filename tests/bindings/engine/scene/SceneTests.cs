@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using Host_Engine;
+using Host_Engine.Rendering;
 using Host_Engine.Scenes;
 
 static class SceneTests
@@ -29,6 +30,20 @@ static class SceneTests
         Check.Equal(((MeshFilter)GameObject.CreatePrimitive(PrimitiveShape.Quad)
                          .GetComponent(typeof(MeshFilter))).sharedMesh.vertexCount, 4);
         Check.Fails("no primitive shape", () => GameObject.CreatePrimitive((PrimitiveShape)9));
+
+        // The shape is drawn where it stands, and nowhere else.
+        EngineObject.Destroy(ball);
+        Screen.SetResolution(64, 64);
+        var camera = (Camera)GameObject.Create("Camera").AddComponent(typeof(Camera));
+        camera.transform.position = new Vector3(0, 0, -10);
+        camera.orthographic = true;
+        camera.orthographicSize = 4;
+        camera.backgroundColor = Color.blue;
+        GameObject.CreatePrimitive(PrimitiveShape.Cube).transform.localScale = new Vector3(2, 2, 2);
+        Check.Step();
+        Texture2D picture = Drawing.CaptureScreen();
+        Check.That(picture.GetPixel(26, 38) != Color.blue);
+        Check.Equal(picture.GetPixel(4, 4), Color.blue);
     }
 
     static void KeepLoadOptionsApart()
