@@ -161,9 +161,13 @@ class MemberTable {
   static Ref<Object> Call(Callable callable, [[maybe_unused]] MethodInfo::Arguments arguments,
                           std::index_sequence<Indexes...>) {
     return [&](Argument<Parameters>&&... unboxed) -> Ref<Object> {
-      if constexpr (std::is_void_v<decltype(callable(unboxed.value...))>) {
+      using Result = decltype(callable(unboxed.value...));
+      if constexpr (std::is_void_v<Result>) {
         callable(unboxed.value...);
         return nullptr;
+      } else if constexpr (requires(Result result) { MoveToObject(std::move(result)); }) {
+        // A result that cannot be copied into a box (a routine) says itself how it becomes one.
+        return MoveToObject(callable(unboxed.value...));
       } else {
         return BoxValue(callable(unboxed.value...));
       }

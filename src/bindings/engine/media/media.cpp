@@ -188,6 +188,7 @@ void Describe(Wrap<VideoPlayer>& w) {
       "targetCameraAlpha");
   w.AutoProperty<&VideoPlayer::audioOutputMode>("audioOutputMode");
   w.AutoProperty<&VideoPlayer::timeReference>("timeReference");
+  w.AutoProperty<&VideoPlayer::timeSource>("timeSource");
   w.AutoProperty<&VideoPlayer::externalReferenceTime>("externalReferenceTime");
   w.AutoProperty<&VideoPlayer::sendFrameReadyEvents>("sendFrameReadyEvents");
   w.AutoProperty<&VideoPlayer::targetCamera>("targetCamera");

@@ -1,4 +1,9 @@
 #include "bindings/library/list_family.h"
+#include "platform/engine/assets/primitive_shapes.h"
+#include "platform/engine/rendering/components/mesh_filter.h"
+#include "platform/engine/rendering/components/mesh_renderer.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/scene/data_asset.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -148,7 +153,28 @@ void DescribeLookups(Wrap<Owner>& w) {
            [](Owner& self, std::string_view tag) { return self.sceneObject().CompareTag(tag); });
 }
 
+/// A scene object of a stock shape, named after it and drawn with the default lit material.
+Ref<GameObject> CreatePrimitive(PrimitiveShape shape) {
+  static constexpr const char* kNames[] = {"Sphere", "Capsule", "Cylinder",
+                                           "Cube",   "Plane",   "Quad"};
+  const ShapeGeometry geometry = BuildShape(shape);
+  const String name = kNames[static_cast<int>(shape)];
+  const Ref<Mesh> mesh = New<Mesh>();
+  mesh->setName(name);
+  mesh->SetVertices(geometry.positions);
+  mesh->SetNormals(geometry.normals);
+  mesh->SetUvs(0, geometry.uvs);
+  mesh->SetTriangles(geometry.triangles);
+  mesh->RecalculateTangents();
+
+  const Ref<GameObject> object = GameObject::Create(name);
+  object->AddComponent<MeshFilter>()->setSharedMesh(mesh);
+  object->AddComponent<MeshRenderer>()->setSharedMaterial(Material::Shared("Lit"));
+  return object;
+}
+
 void Describe(Wrap<GameObject>& w) {
+  w.Static<&CreatePrimitive>("CreatePrimitive");
   w.Static("Create", [](const String& name) { return GameObject::Create(name); });
   w.Static<&GameObject::Create>("Create");
   w.Static<&GameObject::Find>("Find");
@@ -202,7 +228,11 @@ void Describe(Wrap<Behaviour>& w) {
 
 void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Constructor<>();
-  w.Method<&ScriptedBehaviour::StopRoutine>("StopRoutine");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StartRoutine)>("StartRoutine");
+  w.Method<Overload<std::string_view, const Ref<Object>&>(&ScriptedBehaviour::StartRoutine)>(
+      "StartRoutine");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
+  w.Method<Overload<const Ref<RoutineHandle>&>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
   w.Method<&ScriptedBehaviour::StopAllRoutines>("StopAllRoutines");
   w.Method<&ScriptedBehaviour::CallLater>("CallLater");
   w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly");

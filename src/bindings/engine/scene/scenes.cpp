@@ -29,6 +29,7 @@ void Describe(Wrap<Scene>& w) {
 
 void Describe(Wrap<SceneLoadOptions>& w) {
   w.AutoProperty<&SceneLoadOptions::mode>("mode");
+  w.AutoProperty<&SceneLoadOptions::physicsMode>("localPhysicsMode");
 }
 
 void Describe(Wrap<SceneCreationOptions>& w) {

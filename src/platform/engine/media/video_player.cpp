@@ -164,7 +164,9 @@ void VideoPlayer::FinishSeeking() {
 double VideoPlayer::Elapsed() {
   switch (timeReference) {
     case VideoTimeReference::InternalTime:
-      return Time::deltaTime();
+      // The audio output keeps real time whatever the game's time scale is.
+      return timeSource == VideoTimeSource::GameTime ? Time::deltaTime()
+                                                     : Time::unscaledDeltaTime();
     case VideoTimeReference::ExternalTime: {
       const double moved =
           externalReferenceTime - std::exchange(lastExternalTime_, externalReferenceTime);

@@ -48,6 +48,14 @@ constexpr TypeDecl DeclareType(VideoTimeReference) {
   return DeclareEnum("Engine.Video.VideoTimeReference", Module::Engine, 2);
 }
 
+/// What the film counts while it follows the game's time: the audio output's time, which keeps
+/// real time whatever the time scale is, or the game's scaled time.
+enum class VideoTimeSource { AudioDspTime, GameTime };
+
+constexpr TypeDecl DeclareType(VideoTimeSource) {
+  return DeclareEnum("Engine.Video.VideoTimeSource", Module::Engine);
+}
+
 /// Keeps a film's time and raises its events, without showing it. Preparing and seeking take until
 /// the next frame.
 class VideoPlayer : public Extends<VideoPlayer, Behaviour> {
@@ -141,6 +149,8 @@ class VideoPlayer : public Extends<VideoPlayer, Behaviour> {
   bool playOnAwake = false;
   VideoAudioOutputMode audioOutputMode = VideoAudioOutputMode::AudioSource;
   VideoTimeReference timeReference = VideoTimeReference::Freerun;
+  /// Counts under the internal time reference.
+  VideoTimeSource timeSource = VideoTimeSource::GameTime;
   double externalReferenceTime = 0;
   /// Whether `frameReady` is raised.
   bool sendFrameReadyEvents = true;

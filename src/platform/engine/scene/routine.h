@@ -71,6 +71,26 @@ class [[nodiscard]] Routine {
   Frame frame_;
 };
 
+/// A routine that a reflected method gave back and that nobody has started yet. Listing a method
+/// that returns a `Routine` lets `ScriptedBehaviour::StartRoutine` start it by name.
+class PendingRoutine : public Extends<PendingRoutine> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Engine.PendingRoutine", Module::Engine);
+
+  explicit PendingRoutine(Routine routine) : routine_(std::move(routine)) {}
+
+  /// Hands the routine over; a second call would give an empty one, so there is none.
+  Routine Take() && { return std::move(routine_); }
+
+ private:
+  Routine routine_;
+};
+
+/// How the reflection layer turns a method's routine into an object.
+inline Ref<Object> MoveToObject(Routine routine) {
+  return New<PendingRoutine>(std::move(routine));
+}
+
 /// A started routine. It keeps its owner alive until it has ended.
 class RoutineHandle : public Extends<RoutineHandle, Awaitable> {
  public:

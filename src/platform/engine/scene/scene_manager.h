@@ -16,11 +16,20 @@ constexpr TypeDecl DeclareType(SceneLoadMode) {
   return DeclareEnum("Engine.Scenes.SceneLoadMode", Module::Engine);
 }
 
+/// Whether a loaded scene gets simulation worlds of its own. The engine simulates no physics, so
+/// the choice is kept for the scripts and changes nothing.
+enum class LocalPhysicsMode { None = 0, Physics2D = 1, Physics3D = 2 };
+
+constexpr TypeDecl DeclareType(LocalPhysicsMode) {
+  return DeclareEnum("Engine.Scenes.LocalPhysicsMode", Module::Engine);
+}
+
 struct SceneLoadOptions {
   static constexpr TypeDecl kType =
       DeclareBlittableStruct("Engine.Scenes.SceneLoadOptions", Module::Engine);
 
   SceneLoadMode mode = SceneLoadMode::Single;
+  LocalPhysicsMode physicsMode = LocalPhysicsMode::None;
 };
 
 struct SceneCreationOptions {

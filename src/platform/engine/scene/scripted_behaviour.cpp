@@ -21,11 +21,53 @@ Ref<RoutineHandle> ScriptedBehaviour::StartRoutine(Routine routine) {
   return handle;
 }
 
+Ref<RoutineHandle> ScriptedBehaviour::StartRoutine(std::string_view method) {
+  return StartNamed(method, {});
+}
+
+Ref<RoutineHandle> ScriptedBehaviour::StartRoutine(std::string_view method,
+                                                   const Ref<Object>& argument) {
+  Ref<Object> arguments[] = {argument};
+  return StartNamed(method, arguments);
+}
+
+Ref<RoutineHandle> ScriptedBehaviour::StartNamed(std::string_view method,
+                                                 MethodInfo::Arguments arguments) {
+  RequireAlive();
+  const MethodInfo* target = GetType().members().FindMethodFor(method, arguments);
+  if (!target) {
+    Log::Error("{} has no routine method '{}' that takes these arguments.", GetType().name(),
+               method);
+    return nullptr;
+  }
+  const Ref<Object> result = target->Invoke(this, arguments);
+  const auto pending = Cast<PendingRoutine>(result);
+  if (!pending) {
+    Log::Error("The method '{}' of {} gives no routine to start.", method, GetType().name());
+    return nullptr;
+  }
+  Ref<RoutineHandle> handle = StartRoutine(std::move(*pending).Take());
+  std::erase_if(named_, [](const NamedRoutine& each) { return each.routine->isDone(); });
+  if (handle && !handle->isDone()) named_.push_back({std::string(method), handle});
+  return handle;
+}
+
 void ScriptedBehaviour::StopRoutine(const Ref<RoutineHandle>& routine) {
   if (routine) routine->Stop();
 }
 
+void ScriptedBehaviour::StopRoutine(std::string_view method) {
+  // A stopped routine may drop the last other reference to this behaviour, and its locals may
+  // start routines of their own: walk a copy.
+  const Ref<Object> keepAlive = this;
+  for (const NamedRoutine& each : std::vector(named_)) {
+    if (each.method == method) each.routine->Stop();
+  }
+  std::erase_if(named_, [](const NamedRoutine& each) { return each.routine->isDone(); });
+}
+
 void ScriptedBehaviour::StopAllRoutines() {
+  named_.clear();
   for (const Ref<RoutineHandle>& routine : std::exchange(routines_, {})) routine->Stop();
 }
 
@@ -35,31 +77,31 @@ void ScriptedBehaviour::CallLater(std::string_view method, float delay) {
 
 void ScriptedBehaviour::CallRepeatedly(std::string_view method, float delay, float interval) {
   RequireAlive();
-  std::erase_if(calls_, [](const PendingCall& call) { return call.routine->isDone(); });
+  std::erase_if(calls_, [](const NamedRoutine& call) { return call.routine->isDone(); });
   const auto handle = New<RoutineHandle>(CallAfter(std::string(method), delay, interval), this);
   calls_.push_back({std::string(method), handle});
   handle->Begin();
 }
 
 bool ScriptedBehaviour::HasPendingCall(std::string_view method) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const PendingCall& call) {
+  return std::any_of(calls_.begin(), calls_.end(), [&](const NamedRoutine& call) {
     return call.method == method && !call.routine->isDone();
   });
 }
 
 bool ScriptedBehaviour::HasPendingCall() const {
   return std::any_of(calls_.begin(), calls_.end(),
-                     [](const PendingCall& call) { return !call.routine->isDone(); });
+                     [](const NamedRoutine& call) { return !call.routine->isDone(); });
 }
 
 void ScriptedBehaviour::CancelCall(std::string_view method) {
-  for (const PendingCall& call : calls_) {
+  for (const NamedRoutine& call : calls_) {
     if (call.method == method) call.routine->Stop();
   }
 }
 
 void ScriptedBehaviour::CancelAllCalls() {
-  for (const PendingCall& call : std::exchange(calls_, {})) call.routine->Stop();
+  for (const NamedRoutine& call : std::exchange(calls_, {})) call.routine->Stop();
 }
 
 void ScriptedBehaviour::DropReferences() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/members.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/routine.h"
 
@@ -29,7 +30,13 @@ class ScriptedBehaviour : public Extends<ScriptedBehaviour, Behaviour> {
   /// Runs the routine's first step at once. It ends early when the object becomes inactive or the
   /// behaviour is destroyed. On an inactive object it logs an error and gives null.
   Ref<RoutineHandle> StartRoutine(Routine routine);
+  /// Starts the routine that the reflected method of this name returns, the method taking no
+  /// parameter, or one that fits `argument`. Logs an error and gives null if there is none.
+  Ref<RoutineHandle> StartRoutine(std::string_view method);
+  Ref<RoutineHandle> StartRoutine(std::string_view method, const Ref<Object>& argument);
   void StopRoutine(const Ref<RoutineHandle>& routine);
+  /// Stops every routine that was started under this name.
+  void StopRoutine(std::string_view method);
   void StopAllRoutines();
 
   /// Calls a reflected method without parameters after `delay` seconds, even while inactive.
@@ -51,7 +58,8 @@ class ScriptedBehaviour : public Extends<ScriptedBehaviour, Behaviour> {
  private:
   friend class FrameLists;
 
-  struct PendingCall {
+  /// A routine, or a delayed call, with the name of the method it runs.
+  struct NamedRoutine {
     std::string method;
     Ref<RoutineHandle> routine;
   };
@@ -59,9 +67,11 @@ class ScriptedBehaviour : public Extends<ScriptedBehaviour, Behaviour> {
   void OnRunningChanged() override;
   void OnObjectInactive() override { StopAllRoutines(); }
   Routine CallAfter(std::string method, float delay, float interval);
+  Ref<RoutineHandle> StartNamed(std::string_view method, MethodInfo::Arguments arguments);
 
   std::vector<Ref<RoutineHandle>> routines_;
-  std::vector<PendingCall> calls_;
+  std::vector<NamedRoutine> named_;
+  std::vector<NamedRoutine> calls_;
   bool listed_ = false;
   bool started_ = false;
 };

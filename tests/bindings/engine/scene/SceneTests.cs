@@ -1,10 +1,60 @@
 using System.Collections.Generic;
 using Host_Engine;
+using Host_Engine.Rendering;
 using Host_Engine.Scenes;
 
 static class SceneTests
 {
     static readonly List<string> heard = new List<string>();
+
+    static void StartRoutinesByName(ScriptedBehaviour ticker)
+    {
+        Check.That(ticker.StartRoutine("Tick", "a") != null);
+        ticker.StartRoutine("Tick", 7);
+        Check.Step(2);
+        ticker.StopRoutine("Tick");
+        Check.Step();
+        Check.Fails("no routine method 'Missing'", () => Check.Equal(ticker.StartRoutine("Missing"), null));
+        Check.Fails("no routine method 'Tick'", () => ticker.StartRoutine("Tick"));
+    }
+
+    static void MakeStockShapes()
+    {
+        GameObject ball = GameObject.CreatePrimitive(PrimitiveShape.Sphere);
+        Check.Equal(ball.name, "Sphere");
+        Mesh mesh = ((MeshFilter)ball.GetComponent(typeof(MeshFilter))).sharedMesh;
+        Check.Near(mesh.bounds.size.y, 1);
+        Check.Equal(mesh.normals.Length, mesh.vertexCount);
+        var renderer = (MeshRenderer)ball.GetComponent(typeof(MeshRenderer));
+        Check.Equal(renderer.sharedMaterial.shader.name, "Lit");
+        Check.Equal(((MeshFilter)GameObject.CreatePrimitive(PrimitiveShape.Quad)
+                         .GetComponent(typeof(MeshFilter))).sharedMesh.vertexCount, 4);
+        Check.Fails("no primitive shape", () => GameObject.CreatePrimitive((PrimitiveShape)9));
+
+        // The shape is drawn where it stands, and nowhere else.
+        EngineObject.Destroy(ball);
+        Screen.SetResolution(64, 64);
+        var camera = (Camera)GameObject.Create("Camera").AddComponent(typeof(Camera));
+        camera.transform.position = new Vector3(0, 0, -10);
+        camera.orthographic = true;
+        camera.orthographicSize = 4;
+        camera.backgroundColor = Color.blue;
+        GameObject.CreatePrimitive(PrimitiveShape.Cube).transform.localScale = new Vector3(2, 2, 2);
+        Check.Step();
+        Texture2D picture = Drawing.CaptureScreen();
+        Check.That(picture.GetPixel(26, 38) != Color.blue);
+        Check.Equal(picture.GetPixel(4, 4), Color.blue);
+    }
+
+    static void KeepLoadOptionsApart()
+    {
+        var options = new SceneLoadOptions();
+        options.localPhysicsMode = LocalPhysicsMode.Physics3D;
+        options.mode = SceneLoadMode.Additive;
+        Check.Equal(options.localPhysicsMode, LocalPhysicsMode.Physics3D);
+        Check.Equal(options.mode, SceneLoadMode.Additive);
+        Check.Equal(new SceneLoadOptions().localPhysicsMode, LocalPhysicsMode.None);
+    }
 
     static void BuildAndMoveAHierarchy()
     {

@@ -410,6 +410,20 @@ TEST_F(Films, TrackSourcesFollowTheFilmAndItsClockCanBeTheScripts) {
   EXPECT_TRUE(frames.empty());
 }
 
+TEST_F(Films, UnderTheGamesTimeTheSourceDecidesWhetherTheTimeScaleCounts) {
+  player->timeReference = VideoTimeReference::InternalTime;
+  Time::setTimeScale(0);
+  for (const VideoTimeSource source : {VideoTimeSource::GameTime, VideoTimeSource::AudioDspTime}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    player->timeSource = source;
+    player->Stop();
+    player->Play();
+    Step();
+    Step(8);
+    EXPECT_NEAR(player->time(), source == VideoTimeSource::GameTime ? 0 : 8 * kFrameSeconds, 1e-9);
+  }
+}
+
 TEST_F(Films, ASeekEndsAtTheNextFrameAndASlowFrameResyncsTheClock) {
   std::string heard;
   player->seekCompleted += [&](Ref<VideoPlayer>) { heard += "sought "; };

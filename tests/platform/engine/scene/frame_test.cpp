@@ -100,6 +100,42 @@ TEST_F(Frame, RoutinesWaitNestAndStop) {
   EXPECT_TRUE(cutShort->isDone());
 }
 
+TEST_F(Frame, RoutinesStartAndStopByName) {
+  const Ref<Probe> probe = Spawn();
+  probe->setEnabled(false);
+  TakeCalls();
+  probe->StartRoutine("Pulse");
+  probe->StartRoutine("Pulse");
+  const auto count = probe->StartRoutine("Count", BoxValue(2));
+  EXPECT_EQ(TakeCalls(), "pulse pulse count1 ");
+  probe->StopRoutine("Pulse");
+  Step(3);
+  EXPECT_EQ(TakeCalls(), "count2 ");
+  EXPECT_TRUE(count->isDone());
+
+  // Stopping by name spares what was started directly or under another name.
+  const auto direct = probe->StartRoutine(probe->Pulse());
+  probe->StartRoutine("Pulse");
+  probe->StopRoutine("Count");
+  probe->StopRoutine("Pulse");
+  Step();
+  EXPECT_EQ(TakeCalls(), "pulse pulse pulse ");
+  EXPECT_FALSE(direct->isDone());
+
+  log.Clear();
+  EXPECT_FALSE(probe->StartRoutine("Missing"));
+  EXPECT_FALSE(probe->StartRoutine("Count"));
+  EXPECT_FALSE(probe->StartRoutine("Count", BoxValue(String("two"))));
+  EXPECT_EQ(log.Count("has no routine method"), 3);
+  EXPECT_FALSE(probe->StartRoutine("Ping"));
+  EXPECT_EQ(log.Count("gives no routine"), 1);
+
+  probe->gameObject()->SetActive(false);
+  EXPECT_FALSE(probe->StartRoutine("Pulse"));
+  EXPECT_TRUE(direct->isDone());
+  EXPECT_EQ(TakeCalls(), "Ping ");
+}
+
 TEST_F(Frame, DelayedCallsMessagesAndDestruction) {
   const Ref<Probe> probe = Spawn();
   probe->setEnabled(false);

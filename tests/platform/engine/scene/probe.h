@@ -17,6 +17,8 @@ class Probe : public Extends<Probe, ScriptedBehaviour> {
     members.Field<&Probe::label>("label");
     members.Field<&Probe::friends>("friends");
     members.Method<&Probe::Ping>("Ping");
+    members.Method<&Probe::Count>("Count");
+    members.Method<&Probe::Pulse>("Pulse");
   }
 
   void Awake() override { Note("Awake"); }
@@ -27,6 +29,20 @@ class Probe : public Extends<Probe, ScriptedBehaviour> {
   void OnDisable() override { Note("Disable"); }
   void OnDestroy() override { Note("Destroy"); }
   void Ping() { Note("Ping"); }
+
+  /// Routines that scripts start by name.
+  Routine Count(int times) {
+    for (int i = 1; i <= times; ++i) {
+      calls += "count" + std::to_string(i) + " ";
+      co_await Wait::NextFrame();
+    }
+  }
+  Routine Pulse() {
+    while (true) {
+      calls += "pulse ";
+      co_await Wait::NextFrame();
+    }
+  }
 
   String label = "";
   ListRef<Ref<GameObject>> friends;
