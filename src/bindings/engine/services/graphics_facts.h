@@ -18,6 +18,20 @@ constexpr TypeDecl DeclareType(NpotSupport) {
   return DeclareEnum("Engine.NpotSupport", Module::Engine);
 }
 
+/// What a texture of some format is to be used for.
+enum class FormatUsage { Sample, Linear, Render, Blend, GetPixels, SetPixels, ReadPixels };
+
+constexpr TypeDecl DeclareType(FormatUsage) {
+  return DeclareEnum("Engine.Rendering.FormatUsage", Module::Engine);
+}
+
+/// The formats that the platform picks for colour without and with a high range, and for depth.
+enum class DefaultFormat { LDR, HDR, DepthStencil };
+
+constexpr TypeDecl DeclareType(DefaultFormat) {
+  return DeclareEnum("Engine.Rendering.DefaultFormat", Module::Engine);
+}
+
 /// What the scripts learn of the graphics device: the driver's own answers where it gives them,
 /// else what the engine's renderer does with an OpenGL ES 3.1 context. Without a driver the
 /// device is the null device, which supports nothing.

@@ -198,6 +198,44 @@ bool IsFormat(Format format, std::initializer_list<Format> known) {
   return GraphicsFacts::hasDevice() && std::ranges::find(known, format) != known.end();
 }
 
+/// What the renderer does with a texture of that format. Colour targets are those that render
+/// textures can have; OpenGL ES leaves filtering and blending 32-bit floats to extensions.
+bool IsFormatSupported(PixelFormat format, FormatUsage usage) {
+  using enum PixelFormat;
+  const bool isKnown = format >= Alpha8 && format <= Depth;
+  const bool isColorTarget =
+      IsFormat(format, {R8, RGBA8, RHalf, RGHalf, RGBAHalf, RFloat, RGBAFloat});
+  const bool isFloat = format == RFloat || format == RGBAFloat;
+  switch (usage) {
+    case FormatUsage::Sample:
+      return isKnown && GraphicsFacts::hasDevice();
+    case FormatUsage::Linear:
+      return isKnown && GraphicsFacts::hasDevice() && !isFloat && format != Depth;
+    case FormatUsage::Render:
+      return isColorTarget || (GraphicsFacts::hasDevice() && format == Depth);
+    case FormatUsage::Blend:
+      return isColorTarget && !isFloat;
+    case FormatUsage::GetPixels:
+    case FormatUsage::SetPixels:
+      return isKnown && format != Depth;  // Texels in memory need no device.
+    case FormatUsage::ReadPixels:
+      return isColorTarget;
+  }
+  throw ArgumentException("No such format usage.");
+}
+
+PixelFormat DefaultFormatOf(DefaultFormat kind) {
+  switch (kind) {
+    case DefaultFormat::LDR:
+      return PixelFormat::RGBA8;
+    case DefaultFormat::HDR:
+      return PixelFormat::RGBAHalf;
+    case DefaultFormat::DepthStencil:
+      return PixelFormat::Depth;
+  }
+  throw ArgumentException("No such default format.");
+}
+
 void DescribeGraphics(Wrap<SystemInfo>& w) {
   using enum RenderTextureFormat;
   w.Static("SupportsRenderTextureFormat", [](RenderTextureFormat format) {
@@ -208,6 +246,8 @@ void DescribeGraphics(Wrap<SystemInfo>& w) {
     using enum PixelFormat;
     return IsFormat(format, {Alpha8, R8, RGB8, RGBA8, RHalf, RGHalf, RGBAHalf, RFloat, RGBAFloat});
   });
+  w.Static<&IsFormatSupported>("IsFormatSupported");
+  w.Static<&DefaultFormatOf>("GetGraphicsFormat");
   w.Property<&GraphicsFacts::deviceName>("graphicsDeviceName");
   w.Property<&GraphicsFacts::deviceVendor>("graphicsDeviceVendor");
   w.Property<&GraphicsFacts::deviceVersion>("graphicsDeviceVersion");

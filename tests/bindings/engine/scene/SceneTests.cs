@@ -166,6 +166,14 @@ static class SceneTests
         Check.Equal(SystemInfo.SupportsRenderTextureFormat(RenderTextureFormat.Depth),
                     SystemInfo.supportsComputeShaders);
         Check.That(!SystemInfo.SupportsRenderTextureFormat((RenderTextureFormat)40));
+        bool device = SystemInfo.supportsComputeShaders;
+        Check.Equal(SystemInfo.IsFormatSupported(PixelFormat.RGBAHalf, FormatUsage.Render), device);
+        Check.Equal(SystemInfo.IsFormatSupported(PixelFormat.RFloat, FormatUsage.Blend), false);
+        Check.Equal(SystemInfo.IsFormatSupported(PixelFormat.RGB8, FormatUsage.Render), false);
+        Check.Equal(SystemInfo.IsFormatSupported(PixelFormat.RGB8, FormatUsage.SetPixels), true);
+        Check.Equal(SystemInfo.IsFormatSupported((PixelFormat)40, FormatUsage.GetPixels), false);
+        Check.Equal(SystemInfo.GetGraphicsFormat(DefaultFormat.HDR), PixelFormat.RGBAHalf);
+        Check.Fails("No such", () => SystemInfo.GetGraphicsFormat((DefaultFormat)9));
         Check.Equal(Random.ColorHSV(0, 0, 1, 1, 1, 1, 1, 1).g, 0f);
 
         var keyboard = OnScreenKeyboard.Open("12", OnScreenKeyboard.Kind.NumberPad);
