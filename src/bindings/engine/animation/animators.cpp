@@ -312,10 +312,6 @@ void DescribeIK(Wrap<Animator>& w) {
            [](Animator& self, AvatarIKHint hint) { return self.ik.hintWeight(hint); });
   w.Method("SetLookAtPosition",
            [](Animator& self, const Vector3& position) { self.ik.setLookAtPosition(position); });
-  const auto weights = [](Animator& self, float weight, float body, float head, float eyes,
-                          float clamp) {
-    self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
-  };
   w.Method("SetLookAtWeight", [](Animator& self, float weight) {
     const IKGoals::LookAt& now = self.ik.lookAt();
     self.ik.setLookAtWeights(weight, now.bodyWeight, now.headWeight, now.eyesWeight,
@@ -332,7 +328,10 @@ void DescribeIK(Wrap<Animator>& w) {
   w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head, float eyes) {
     self.ik.setLookAtWeights(weight, body, head, eyes, self.ik.lookAt().clampWeight);
   });
-  w.Method("SetLookAtWeight", weights);
+  w.Method("SetLookAtWeight",
+           [](Animator& self, float weight, float body, float head, float eyes, float clamp) {
+             self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
+           });
 }
 
 /// Recording frames of the machine and posing the object from them.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "base/bytes.h"
@@ -34,6 +35,7 @@ class FormSection final : public Extends<FormSection, Object, IFormSection> {
 };
 
 constexpr size_t kBoundaryLength = 40;
+/// The most that a multipart body's boundary may hold, by the format's own rule.
 constexpr size_t kLongestBoundary = 70;
 
 /// A line break would start a header of its own, or end the headers.
