@@ -104,8 +104,8 @@ Array<uint8_t> WebForm::data() {
 
 DictionaryRef<String, String> WebForm::headers() {
   auto headers = New<Dictionary<String, String>>();
-  headers->Set("Content-Type", hasFiles() ? "multipart/form-data; boundary=\"" + boundary() + '"'
-                                          : std::string("application/x-www-form-urlencoded"));
+  headers->Set("Content-Type",
+               hasFiles() ? MultipartType(boundary()) : std::string(kUrlEncodedType));
   return headers;
 }
 
@@ -133,6 +133,10 @@ std::string WebForm::Multipart(const Sections& sections, std::string_view bounda
     body += "\r\n";
   }
   return body + fmt::format("--{}--\r\n", boundary);
+}
+
+std::string WebForm::MultipartType(std::string_view boundary) {
+  return fmt::format("multipart/form-data; boundary=\"{}\"", boundary);
 }
 
 std::string WebForm::GenerateBoundary() {
