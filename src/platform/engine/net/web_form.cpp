@@ -91,9 +91,7 @@ std::string WebForm::UrlEncoded() const {
   std::string text;
   for (const Ref<IFormSection> section : sections_) {
     const Array<uint8_t> data = section->sectionData();
-    if (!text.empty()) text += '&';
-    text += UrlText::Escape(section->sectionName()) + '=';
-    if (data) text += UrlText::Escape(BytesOf(data));
+    UrlText::AppendField(text, section->sectionName().text(), data ? BytesOf(data) : "");
   }
   return text;
 }

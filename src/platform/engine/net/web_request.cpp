@@ -55,10 +55,7 @@ std::string_view BoundaryOf(const Array<uint8_t>& boundary) {
 std::string Encoded(const DictionaryRef<String, String>& fields) {
   if (!fields) ThrowArgumentNull("fields");
   std::string text;
-  for (const auto& [name, value] : *fields) {
-    if (!text.empty()) text += '&';
-    text += UrlText::Escape(name.text()) + '=' + UrlText::Escape(value.text());
-  }
+  for (const auto& [name, value] : *fields) UrlText::AppendField(text, name.text(), value.text());
   return text;
 }
 
