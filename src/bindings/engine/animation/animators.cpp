@@ -93,6 +93,8 @@ void Describe(Wrap<AnimatorOverrideController>& w) {
   w.Indexer<&Overrides::ClipFor, &Overrides::Replace>();
 }
 
+/// The animator that a view stands for. It throws once that animator is gone, so members that
+/// need no animator still call it, to fail as the others do.
 Animator& Behind(Animator& animator) {
   return animator;
 }
