@@ -18,6 +18,7 @@
 namespace kr {
 namespace {
 
+/// Presses closer together than this add to one click count.
 constexpr float kMultiClickSeconds = 0.3f;
 
 GuiEventKind KindOf(const Touch& touch) {
