@@ -93,6 +93,8 @@ void Describe(Wrap<AnimatorOverrideController>& w) {
   w.Indexer<&Overrides::ClipFor, &Overrides::Replace>();
 }
 
+/// The animator that a view stands for. It throws once that animator is gone, so members that
+/// need no animator still call it, to fail as the others do.
 Animator& Behind(Animator& animator) {
   return animator;
 }
@@ -312,10 +314,6 @@ void DescribeIK(Wrap<Animator>& w) {
            [](Animator& self, AvatarIKHint hint) { return self.ik.hintWeight(hint); });
   w.Method("SetLookAtPosition",
            [](Animator& self, const Vector3& position) { self.ik.setLookAtPosition(position); });
-  const auto weights = [](Animator& self, float weight, float body, float head, float eyes,
-                          float clamp) {
-    self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
-  };
   w.Method("SetLookAtWeight", [](Animator& self, float weight) {
     const IKGoals::LookAt& now = self.ik.lookAt();
     self.ik.setLookAtWeights(weight, now.bodyWeight, now.headWeight, now.eyesWeight,
@@ -332,7 +330,10 @@ void DescribeIK(Wrap<Animator>& w) {
   w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head, float eyes) {
     self.ik.setLookAtWeights(weight, body, head, eyes, self.ik.lookAt().clampWeight);
   });
-  w.Method("SetLookAtWeight", weights);
+  w.Method("SetLookAtWeight",
+           [](Animator& self, float weight, float body, float head, float eyes, float clamp) {
+             self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
+           });
 }
 
 /// Recording frames of the machine and posing the object from them.

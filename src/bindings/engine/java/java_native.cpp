@@ -125,12 +125,6 @@ void Describe(Wrap<J>& w) {
   DescribeKind<double>(w, "Double");
 }
 
-/// Picks one of a set of overloads.
-template <class F>
-constexpr F* Overload(F* function) {
-  return function;
-}
-
 void Describe(Wrap<JavaNativeUtility>& w) {
   using Utility = JavaNativeUtility;
   using Arguments = const JavaArguments&;
@@ -140,17 +134,17 @@ void Describe(Wrap<JavaNativeUtility>& w) {
   w.Static("CreateArgumentArray", kCopyingArrays<&Utility::CreateArgumentArray>);
   w.Static("DeleteArgumentArray", kCopyingArrays<&Utility::DeleteArgumentArray>);
   w.Static("FindConstructorID",
-           kCopyingArrays<Overload<IntPtr(IntPtr, Arguments)>(&Utility::FindConstructorID)>);
-  w.Static("FindMethodID", kCopyingArrays<Overload<IntPtr(IntPtr, const String&, Arguments, bool)>(
-                               &Utility::FindMethodID)>);
-  w.Static<Overload<IntPtr(IntPtr, const String&, bool)>(&Utility::FindFieldID)>("FindFieldID");
+           kCopyingArrays<Overload<IntPtr, Arguments>(&Utility::FindConstructorID)>);
+  w.Static(
+      "FindMethodID",
+      kCopyingArrays<Overload<IntPtr, const String&, Arguments, bool>(&Utility::FindMethodID)>);
+  w.Static<Overload<IntPtr, const String&, bool>(&Utility::FindFieldID)>("FindFieldID");
   w.Static<&Utility::GetSignature>("GetSignature");
   w.Static("GetMethodSignature", kCopyingArrays<&Utility::GetMethodSignature>);
-  w.Static<Overload<IntPtr(IntPtr, const String&)>(&Utility::FindConstructorID)>(
-      "FindConstructorID");
-  w.Static<Overload<IntPtr(IntPtr, const String&, const String&, bool)>(&Utility::FindMethodID)>(
+  w.Static<Overload<IntPtr, const String&>(&Utility::FindConstructorID)>("FindConstructorID");
+  w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindMethodID)>(
       "FindMethodID");
-  w.Static<Overload<IntPtr(IntPtr, const String&, const String&, bool)>(&Utility::FindFieldID)>(
+  w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindFieldID)>(
       "FindFieldID");
   w.Static<&Utility::Unbox>("Unbox");
   w.Static<&Utility::FromJavaArray>("FromJavaArray");

@@ -142,13 +142,8 @@ Ref<AnimationClip> AnimationClip::Excerpt(float from, float to, bool loopFrame) 
   }
   for (const Ref<AnimationEvent>& event : events_) {
     if (!event || event->time < from || event->time > to) continue;
-    const auto moved = New<AnimationEvent>();
-    moved->time = event->time - from;
-    moved->methodName = event->methodName;
-    moved->stringParameter = event->stringParameter;
-    moved->floatParameter = event->floatParameter;
-    moved->intParameter = event->intParameter;
-    moved->objectParameter = event->objectParameter;
+    const Ref<AnimationEvent> moved = event->Unsent();
+    moved->time -= from;
     excerpt->events_->Add(moved);
   }
   excerpt->minimumLength = end;

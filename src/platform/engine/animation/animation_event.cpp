@@ -24,15 +24,20 @@ AnimatorClipInfo AnimationEvent::animatorClipInfo() const {
   return firing_.clipInfo;
 }
 
+Ref<AnimationEvent> AnimationEvent::Unsent() const {
+  const auto copy = New<AnimationEvent>();
+  copy->time = time;
+  copy->methodName = methodName;
+  copy->stringParameter = stringParameter;
+  copy->floatParameter = floatParameter;
+  copy->intParameter = intParameter;
+  copy->objectParameter = objectParameter;
+  return copy;
+}
+
 void AnimationEvent::Send(const GameObject& object, const EventFiring& by) const {
   const String method = methodName;
-  const auto sent = New<AnimationEvent>();
-  sent->time = time;
-  sent->methodName = methodName;
-  sent->stringParameter = stringParameter;
-  sent->floatParameter = floatParameter;
-  sent->intParameter = intParameter;
-  sent->objectParameter = objectParameter;
+  const Ref<AnimationEvent> sent = Unsent();
   sent->firing_ = by;
   std::vector<std::vector<Ref<Object>>> offers = {
       {BoxValue(stringParameter)}, {BoxValue(floatParameter)}, {BoxValue(intParameter)}};

@@ -24,6 +24,8 @@ class AnimationEvent : public Extends<AnimationEvent> {
   /// text, the number with a fraction, the whole number, the object if one is set, then a copy of
   /// the event that tells who sent it.
   void Send(const GameObject& object, const EventFiring& by = {}) const;
+  /// The same call at the same moment, with nobody yet as its sender.
+  Ref<AnimationEvent> Unsent() const;
 
   bool isFiredByLegacy() const { return firing_.state != nullptr; }
   bool isFiredByAnimator() const { return firing_.byAnimator; }

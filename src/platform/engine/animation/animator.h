@@ -132,6 +132,7 @@ class Animator : public Extends<Animator, Behaviour> {
   float recorderStopTime() const { return recorded_.empty() ? -1 : recorded_.back().at; }
   float playbackTime() const { return playbackTime_; }
   void setPlaybackTime(float seconds);
+  /// The most frames that a recording keeps, whatever count a script asks for.
   static constexpr int kMostRecordedFrames = 10000;
 
   /// Goes back to the first state and the parameters' defaults.

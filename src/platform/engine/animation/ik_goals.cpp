@@ -10,7 +10,7 @@ namespace kr {
 template <class Enum>
 size_t IKGoals::Index(Enum value) {
   const auto index = static_cast<size_t>(value);
-  if (index < 4) return index;
+  if (index < kLimbs) return index;
   throw ArgumentOutOfRangeException("No limb has the goal " +
                                     std::to_string(static_cast<int>(value)) + ".");
 }

@@ -48,12 +48,15 @@ class IKGoals {
     float rotationWeight = 0;
   };
 
+  /// One goal and one hint for each hand and foot.
+  static constexpr size_t kLimbs = 4;
+
   /// Throws for a value that names no goal or hint.
   template <class Enum>
   static size_t Index(Enum value);
 
-  std::array<Goal, 4> goals_;
-  std::array<Goal, 4> hints_;
+  std::array<Goal, kLimbs> goals_;
+  std::array<Goal, kLimbs> hints_;
   LookAt lookAt_;
 };
 

@@ -18,6 +18,7 @@
 namespace kr {
 namespace {
 
+/// Presses closer together than this add to one click count.
 constexpr float kMultiClickSeconds = 0.3f;
 
 GuiEventKind KindOf(const Touch& touch) {
@@ -133,7 +134,9 @@ KeyCode KeyNamed(std::string_view name, bool& isFunctionKey) {
       if (!std::isdigit(static_cast<unsigned char>(digit))) return KeyCode::None;
       number = number * 10 + (digit - '0');
     }
-    if (number < 1 || number > 12) return KeyCode::None;
+    constexpr int kFunctionKeys =
+        static_cast<int>(KeyCode::F12) - static_cast<int>(KeyCode::F1) + 1;
+    if (number < 1 || number > kFunctionKeys) return KeyCode::None;
     isFunctionKey = true;
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
   }

@@ -54,10 +54,13 @@ int GuiUtility::GetControlId(GuiFocus /*focus*/) {
 }
 
 int GuiUtility::GetControlId(int hint, GuiFocus focus) {
-  // The hint spreads the numbers of one kind of control away from those of another.
+  // The hint spreads the numbers of one kind of control away from those of another. Each hint
+  // has room for this many controls in a frame before its numbers reach those of the next.
+  constexpr int kControlsPerHint = 64;
+  // Wraps the hints so that the largest number still fits an int.
   constexpr int kSpread = 1 << 20;
-  return static_cast<int>((static_cast<int64_t>(hint) % kSpread + kSpread) % kSpread) * 64 +
-         GetControlId(focus);
+  const auto wrapped = static_cast<int>((static_cast<int64_t>(hint) % kSpread + kSpread) % kSpread);
+  return wrapped * kControlsPerHint + GetControlId(focus);
 }
 
 int GuiUtility::GetControlId(int hint, GuiFocus focus, Rect /*place*/) {

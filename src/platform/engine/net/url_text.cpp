@@ -25,6 +25,11 @@ std::string UrlText::Escape(std::string_view text) {
   return Own(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))).get();
 }
 
+void UrlText::AppendField(std::string& form, std::string_view name, std::string_view value) {
+  if (!form.empty()) form += '&';
+  form += Escape(name) + '=' + Escape(value);
+}
+
 std::string UrlText::Unescape(std::string_view text) {
   if (text.empty()) return {};
   int length = 0;

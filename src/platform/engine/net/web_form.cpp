@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "base/bytes.h"
@@ -34,6 +35,7 @@ class FormSection final : public Extends<FormSection, Object, IFormSection> {
 };
 
 constexpr size_t kBoundaryLength = 40;
+/// The most that a multipart body's boundary may hold, by the format's own rule.
 constexpr size_t kLongestBoundary = 70;
 
 /// A line break would start a header of its own, or end the headers.
@@ -89,9 +91,7 @@ std::string WebForm::UrlEncoded() const {
   std::string text;
   for (const Ref<IFormSection> section : sections_) {
     const Array<uint8_t> data = section->sectionData();
-    if (!text.empty()) text += '&';
-    text += UrlText::Escape(section->sectionName()) + '=';
-    if (data) text += UrlText::Escape(BytesOf(data));
+    UrlText::AppendField(text, section->sectionName().text(), data ? BytesOf(data) : "");
   }
   return text;
 }
@@ -102,8 +102,8 @@ Array<uint8_t> WebForm::data() {
 
 DictionaryRef<String, String> WebForm::headers() {
   auto headers = New<Dictionary<String, String>>();
-  headers->Set("Content-Type", hasFiles() ? "multipart/form-data; boundary=\"" + boundary() + '"'
-                                          : std::string("application/x-www-form-urlencoded"));
+  headers->Set("Content-Type",
+               hasFiles() ? MultipartType(boundary()) : std::string(kUrlEncodedType));
   return headers;
 }
 
@@ -131,6 +131,10 @@ std::string WebForm::Multipart(const Sections& sections, std::string_view bounda
     body += "\r\n";
   }
   return body + fmt::format("--{}--\r\n", boundary);
+}
+
+std::string WebForm::MultipartType(std::string_view boundary) {
+  return fmt::format("multipart/form-data; boundary=\"{}\"", boundary);
 }
 
 std::string WebForm::GenerateBoundary() {

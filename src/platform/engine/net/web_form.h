@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/dictionary.h"
 #include "base/list.h"
 #include "platform/engine/net/form_section.h"
@@ -34,6 +36,10 @@ class WebForm final : public Extends<WebForm> {
   static std::string Multipart(const Sections& sections, std::string_view boundary);
   /// 40 random letters and digits.
   static std::string GenerateBoundary();
+
+  /// The types of the two bodies, as a "Content-Type" header gives them.
+  static constexpr std::string_view kUrlEncodedType = "application/x-www-form-urlencoded";
+  static std::string MultipartType(std::string_view boundary);
 
  private:
   const std::string& boundary();

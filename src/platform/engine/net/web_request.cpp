@@ -55,10 +55,7 @@ std::string_view BoundaryOf(const Array<uint8_t>& boundary) {
 std::string Encoded(const DictionaryRef<String, String>& fields) {
   if (!fields) ThrowArgumentNull("fields");
   std::string text;
-  for (const auto& [name, value] : *fields) {
-    if (!text.empty()) text += '&';
-    text += UrlText::Escape(name.text()) + '=' + UrlText::Escape(value.text());
-  }
+  for (const auto& [name, value] : *fields) UrlText::AppendField(text, name.text(), value.text());
   return text;
 }
 
@@ -99,7 +96,7 @@ Ref<WebRequest> WebRequest::Post(const String& url, const String& body, const St
 
 Ref<WebRequest> WebRequest::Post(const String& url, const Ref<WebForm>& form) {
   if (form->hasFiles()) return Post(url, form->sections());
-  return Post(url, form->UrlEncoded(), "application/x-www-form-urlencoded");
+  return Post(url, form->UrlEncoded(), String(WebForm::kUrlEncodedType));
 }
 
 Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sections) {
@@ -117,12 +114,12 @@ Ref<WebRequest> WebRequest::Post(const String& url, const WebForm::Sections& sec
                                  const Array<uint8_t>& boundary) {
   const std::string_view separator = BoundaryOf(boundary);
   const auto body = New<UploadHandler>(ToByteArray(WebForm::Multipart(sections, separator)));
-  body->contentType = fmt::format("multipart/form-data; boundary=\"{}\"", separator);
+  body->contentType = WebForm::MultipartType(separator);
   return New<WebRequest>(url, "POST", New<BufferDownloadHandler>(), body);
 }
 
 Ref<WebRequest> WebRequest::Post(const String& url, const DictionaryRef<String, String>& fields) {
-  return Post(url, Encoded(fields), "application/x-www-form-urlencoded");
+  return Post(url, Encoded(fields), String(WebForm::kUrlEncodedType));
 }
 
 Array<uint8_t> WebRequest::SerializeFormSections(const WebForm::Sections& sections,

@@ -200,9 +200,19 @@ TEST_F(Animation, ExcerptsAndMixingTransformsLimitWhatAStatePoses) {
   const auto clip = Slide(0, 10);
   clip->frameRate = 10;
   clip->SetCurve("arm", TypeOf<Transform>(), "localPosition.y", AnimationCurve::Linear(0, 0, 1, 1));
+  for (const float at : {0.2f, 0.6f}) {
+    const auto event = New<AnimationEvent>();
+    event->time = at;
+    event->intParameter = 7;
+    clip->AddEvent(event);
+  }
   const auto player = object->AddComponent<ClipPlayer>();
   player->AddClip(clip, "part", 5, 8);
   EXPECT_NEAR(player->GetState("part")->length(), 0.3, 1e-6);
+  const Array<Ref<AnimationEvent>> kept = player->GetState("part")->clip->events();
+  ASSERT_EQ(kept.length(), 1);  // Only the one inside the excerpt, moved to its start.
+  EXPECT_NEAR(kept[0]->time, 0.1, 1e-6);
+  EXPECT_EQ(kept[0]->intParameter, 7);
   player->Play("part");
   player->Sample();
   EXPECT_EQ(x(), 5);

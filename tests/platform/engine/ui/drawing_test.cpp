@@ -218,12 +218,6 @@ TEST_F(UIDrawingTest, APixelPerfectCanvasPutsItsCornersOnWholePixels) {
   }
 }
 
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
-
 TEST_F(UIDrawingTest, ARendererMayTakeItsAlphaFromATextureOfItsOwnAndSkipWhatIsClear) {
   const auto red = New<Texture2D>(2, 1);
   red->setFilterMode(FilterMode::Point);
@@ -292,12 +286,6 @@ TEST_F(UIDrawingTest, PartsCanBeCountedRetexturedAndClippedByHand) {
   EXPECT_EQ(renderer->GetPopMaterial(1), Canvas::defaultMaterial());
   EXPECT_THROW(renderer->GetPopMaterial(2), Exception);
 }
-
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
 
 TEST_F(UIDrawingTest, RoundFillsTurnFromTheirOriginEitherWay) {
   using enum Image::Fill;

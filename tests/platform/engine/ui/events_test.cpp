@@ -292,12 +292,6 @@ TEST_F(EventsTest, ACopyKeepsOnlyPersistentListenersAndPointsThemAtItself) {
   EXPECT_EQ(clicks, "");
 }
 
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
-
 TEST_F(EventsTest, AGraphicSeenFromBehindIsMissedUnlessTheRaycasterAllowsIt) {
   const auto button = AddButton({0, 0, 100, 100}, "back ");
   button->transform()->setEulerAngles({0, 180, 0});

@@ -143,12 +143,6 @@ TEST_F(InputFieldTest, TheLabelShowsWhatFitsAroundTheCaret) {
   EXPECT_EQ(field->label->text(), "one\n\n");
 }
 
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
-
 TEST_F(InputFieldTest, TheLineTypeSaysWhetherEnterEndsTheEditingOrBreaksTheLine) {
   std::vector<std::string> sent;
   field->onSubmit->AddListener([&](const String& text) { sent.push_back(text.text()); });

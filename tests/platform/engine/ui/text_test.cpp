@@ -144,12 +144,6 @@ TEST_F(TextTest, TextOutlivesTheFontEngineItsTextureAndWildSettings) {
   EXPECT_THROW(Font::FromBytes(Array<uint8_t>::Of({1, 2, 3})), InvalidDataException);
 }
 
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
-
 TEST(CharacterInfoTest, EdgesAndCornersMoveAloneAndKeepTheOppositeOne) {
   CharacterInfo info;
   info.metrics = {.width = 8, .height = 10, .bearingX = 1, .bearingY = 7, .advance = 9.4f};

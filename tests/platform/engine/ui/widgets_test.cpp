@@ -238,12 +238,6 @@ TEST_F(WidgetsTest, ScrollbarWheelAndContentMoveTogether) {
   EXPECT_NEAR(bar->value(), 0, 0.001);
 }
 
-}  // namespace
-}  // namespace kr
-
-namespace kr {
-namespace {
-
 TEST_F(WidgetsTest, ArrowsAlongASliderChangeItAndLeadNowhere) {
   const auto slider = AddWidget<Slider>({0, 0, 100, 20});
   const auto right = AddWidget<Button>({150, 0, 50, 20});

@@ -19,6 +19,7 @@ class VertexBuilder;
 class CanvasRenderer : public Extends<CanvasRenderer, Component> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.CanvasRenderer", Module::Engine);
+  /// Scripts set the number of parts, so it is capped well above what any UI mesh needs.
   static constexpr int kMostParts = 64;
 
   /// Triangles that are drawn alike. Null stands for the UI's own material, and for the material's

@@ -85,6 +85,7 @@ int GraphicRaycaster::sortOrderPriority() const {
   if (!canvas || !canvas->isOverlay()) return kNoPriority;
   // An inner canvas that is not sorted by itself is drawn as part of its root's layer.
   const Ref<Canvas> sorted = canvas->overrideSorting ? canvas : canvas->rootCanvas();
+  // Orders are clamped to 16 bits, so that the layer above them ranks first.
   constexpr int kOrders = 1 << 16;
   const int order = std::clamp(sorted->sortingOrder, -kOrders / 2, kOrders / 2 - 1);
   const int64_t key = static_cast<int64_t>(sorted->sortingLayerValue()) * kOrders + order;

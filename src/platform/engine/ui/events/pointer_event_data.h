@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/math.h"
 #include "platform/engine/ui/events/event_data.h"
 #include "platform/engine/ui/events/raycast_result.h"
 
@@ -64,7 +65,7 @@ class PointerEventData : public Extends<PointerEventData, EventData> {
   float pressure = 0;
   Vector2 radius;
   /// Of a pen or finger, in radians: from the screen, and around it from the right.
-  float altitudeAngle = 1.5707964f;
+  float altitudeAngle = Math::kPi / 2;  // Upright.
   float azimuthAngle = 0;
   /// How far it leans towards x and y, from -1 to 1; upright is (0, 0).
   Vector2 tilt() const;

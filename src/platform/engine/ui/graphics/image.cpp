@@ -156,7 +156,8 @@ void Image::Reflect(MemberTable& members) {
 }
 
 void Image::setFillOrigin(int origin) {
-  SetMeshField(fillOrigin_, static_cast<int>(CheckIndex(origin, 4)));
+  constexpr int kOrigins = 4;  // One edge or corner on each side.
+  SetMeshField(fillOrigin_, static_cast<int>(CheckIndex(origin, kOrigins)));
 }
 
 bool Image::fillClockwise() const {
@@ -223,7 +224,7 @@ void Image::FillMesh(VertexBuilder& mesh) {
     }
   } else if (kind_ != Kind::Filled) {
     mesh.AddRect(FittedRect(), uv, tint);
-  } else if (fill_ >= Fill::Clockwise) {
+  } else if (fill_ >= Fill::Clockwise) {  // The round fills come last.
     AddSector(mesh, FittedRect(), uv, tint,
               SectorOf(fill_, fillOrigin_, fillClockwise(), fillAmount_));
   } else if (fillAmount_ > 0) {

@@ -46,7 +46,10 @@ const std::vector<BundledFonts::Entry>& BundledFonts::Entries() {
       const Ref<FontFace> face = file == FontFace::DefaultFile()
                                      ? FontFace::Default()
                                      : New<FontFace>(Files::Read(file.string()));
-      list.entries.push_back({face->InfoAt(12).familyName.text(), file.stem().string(), face});
+      // A face's family name is the same at every size, so any size will do here.
+      constexpr int kAnySize = 12;
+      list.entries.push_back(
+          {face->InfoAt(kAnySize).familyName.text(), file.stem().string(), face});
     } catch (const Exception& failure) {
       Log::Warning("Leaving out the font {}: {}", file.filename().string(), failure.message());
     }

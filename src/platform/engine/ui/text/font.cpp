@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kFirstAtlasSide = 256;
 constexpr int kLargestAtlasSide = 4096;
+// A glyph's key holds the character in its low 32 bits, then its size in pixels, then its style.
+constexpr int kSizeShift = 32;
+constexpr int kStyleShift = 48;
 
 struct Fonts {
   Ref<Font> standard;
@@ -86,8 +89,9 @@ std::vector<CharacterInfo> Font::characterInfo() {
   CheckTexture();
   std::vector<CharacterInfo> infos;
   for (const auto& [key, glyph] : glyphs_) {
-    infos.push_back({static_cast<int>(key & 0xFFFFFFFF), static_cast<int>(key >> 32 & 0xFFFF),
-                     static_cast<FontStyle>(key >> 48), glyph.metrics, UvOf(glyph)});
+    infos.push_back({static_cast<int>(key & 0xFFFFFFFF),
+                     static_cast<int>(key >> kSizeShift & 0xFFFF),
+                     static_cast<FontStyle>(key >> kStyleShift), glyph.metrics, UvOf(glyph)});
   }
   return infos;
 }
@@ -170,7 +174,7 @@ void Font::DropReferences() {
 
 uint64_t Font::KeyOf(char32_t character, int size, FontStyle style) const {
   const uint64_t pixels = std::clamp(size == 0 ? fontSize : size, 1, FontFace::kLargestSize);
-  return static_cast<uint64_t>(style) << 48 | pixels << 32 | character;
+  return static_cast<uint64_t>(style) << kStyleShift | pixels << kSizeShift | character;
 }
 
 GlyphRect Font::MakeRoomFor(const GlyphBitmap& bitmap) {

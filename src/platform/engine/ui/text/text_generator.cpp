@@ -118,7 +118,10 @@ void Replace(List<T>& list, const std::vector<T>& items) {
 }  // namespace
 
 TextGenerator::TextGenerator(int characters) {
-  const size_t reserved = std::clamp(characters, 0, 1 << 14);
+  // A script's count is only a hint, so a huge one reserves no more than this; longer text
+  // still grows the buffers as it needs.
+  constexpr int kMostReserved = 1 << 14;
+  const size_t reserved = std::clamp(characters, 0, kMostReserved);
   vertices_.reserve(4 * reserved);
   characters_.reserve(reserved + 1);
 }

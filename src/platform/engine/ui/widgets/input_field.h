@@ -102,7 +102,8 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
   /// Blinks a second; 0 or less keeps the caret lit.
   float caretBlinkRate = 1;
-  /// Stars the text whatever the content; the phone's keyboard would also stop suggesting words.
+  /// `Password` stars the text whatever the content; a phone's keyboard would also stop
+  /// suggesting words.
   enum class InputKind { Standard, AutoCorrect, Password };
   friend constexpr TypeDecl DeclareType(InputKind) {
     return DeclareEnum("Engine.UI.InputField+InputKind", Module::EngineUI, 2);

@@ -60,12 +60,6 @@ void Scrollbar::OnMove(const Ref<AxisEventData>& event) {
   setValue(value_ + step / (numberOfSteps_ > 1 ? static_cast<float>(numberOfSteps_ - 1) : 10));
 }
 
-Ref<Selectable> Scrollbar::FindUnlessAlong(MoveDirection direction) {
-  const bool along = Track(direction_).StepOf(direction) != 0;
-  if (along && navigation.mode == Navigation::Mode::Nearest && IsUsable()) return nullptr;
-  return FindNeighbour(direction);
-}
-
 void Scrollbar::OnEnable() {
   Super::OnEnable();
   ShowHandle();

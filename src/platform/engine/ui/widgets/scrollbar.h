@@ -36,22 +36,19 @@ class Scrollbar : public Extends<Scrollbar, Selectable, IPrepareDragHandler, IDr
   void OnPrepareDrag(const Ref<PointerEventData>& event) override;
   void OnDrag(const Ref<PointerEventData>& event) override;
   void OnMove(const Ref<AxisEventData>& event) override;
-  /// The arrows along it change its value, so with automatic navigation they lead nowhere.
-  Ref<Selectable> FindOnLeft() override { return FindUnlessAlong(MoveDirection::Left); }
-  Ref<Selectable> FindOnRight() override { return FindUnlessAlong(MoveDirection::Right); }
-  Ref<Selectable> FindOnUp() override { return FindUnlessAlong(MoveDirection::Up); }
-  Ref<Selectable> FindOnDown() override { return FindUnlessAlong(MoveDirection::Down); }
 
   Ref<ValueEvent> onValueChanged = New<ValueEvent>();
 
  protected:
   void OnEnable() override;
+  bool StepsAlong(MoveDirection direction) const override {
+    return Track(direction_).StepOf(direction) != 0;
+  }
 
  private:
   float handleStart() const { return value_ * (1 - size_); }
   void MoveHandleTo(float start);
   void Set(float value, bool notify);
-  Ref<Selectable> FindUnlessAlong(MoveDirection direction);
   void ShowHandle() const;
 
   float value_ = 0;

@@ -67,6 +67,12 @@ Ref<Selectable> Selectable::FindNeighbour(MoveDirection direction) {
   return named[CheckIndex(static_cast<int>(direction), std::size(named))];
 }
 
+Ref<Selectable> Selectable::FindOn(MoveDirection direction) {
+  const bool automatic = navigation.mode == Navigation::Mode::Nearest;
+  if (automatic && IsUsable() && StepsAlong(direction)) return nullptr;
+  return FindNeighbour(direction);
+}
+
 Ref<Selectable> Selectable::FindNearest(Vector3 worldDirection) {
   const Vector3 origin = WorldCenterOf(*this);
   const Vector3 heading = worldDirection.normalized();

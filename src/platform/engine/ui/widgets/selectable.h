@@ -70,10 +70,10 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   void Select();
   Ref<Selectable> FindNeighbour(MoveDirection direction);
   /// Where each arrow leads; a widget that the arrows along it change leads nowhere that way.
-  virtual Ref<Selectable> FindOnLeft() { return FindNeighbour(MoveDirection::Left); }
-  virtual Ref<Selectable> FindOnRight() { return FindNeighbour(MoveDirection::Right); }
-  virtual Ref<Selectable> FindOnUp() { return FindNeighbour(MoveDirection::Up); }
-  virtual Ref<Selectable> FindOnDown() { return FindNeighbour(MoveDirection::Down); }
+  Ref<Selectable> FindOnLeft() { return FindOn(MoveDirection::Left); }
+  Ref<Selectable> FindOnRight() { return FindOn(MoveDirection::Right); }
+  Ref<Selectable> FindOnUp() { return FindOn(MoveDirection::Up); }
+  Ref<Selectable> FindOnDown() { return FindOn(MoveDirection::Down); }
   /// The enabled, interactable selectable that lies nearest ahead in a world direction.
   Ref<Selectable> FindNearest(Vector3 worldDirection);
 
@@ -109,6 +109,8 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   void DropReferences() override;
 
   bool IsUsable() const { return IsActive() && IsInteractable(); }
+  /// Whether an arrow that way changes its value rather than leaving it.
+  virtual bool StepsAlong(MoveDirection /*direction*/) const { return false; }
   /// Whether it is usable and the event is one of a finger or of the left button.
   bool Accepts(const Ref<PointerEventData>& event) const;
 
@@ -124,6 +126,7 @@ class Selectable : public Extends<Selectable, UIBehaviour, IPointerEnterHandler,
   void ShowChangedState();
   void Show(SelectionState state, bool atOnce);
   void ClearLook();
+  Ref<Selectable> FindOn(MoveDirection direction);
 
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;

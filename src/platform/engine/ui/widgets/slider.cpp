@@ -41,12 +41,6 @@ void Slider::OnMove(const Ref<AxisEventData>& event) {
   setValue(value_ + step * (wholeNumbers_ ? 1 : (maxValue_ - minValue_) / 10));
 }
 
-Ref<Selectable> Slider::FindUnlessAlong(MoveDirection direction) {
-  const bool along = Track(direction_).StepOf(direction) != 0;
-  if (along && navigation.mode == Navigation::Mode::Nearest && IsUsable()) return nullptr;
-  return FindNeighbour(direction);
-}
-
 void Slider::OnEnable() {
   Super::OnEnable();
   SetValueWithoutNotify(value_);

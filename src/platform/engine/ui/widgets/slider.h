@@ -40,16 +40,14 @@ class Slider : public Extends<Slider, Selectable, IPrepareDragHandler, IDragHand
   void OnPrepareDrag(const Ref<PointerEventData>& event) override;
   void OnDrag(const Ref<PointerEventData>& event) override;
   void OnMove(const Ref<AxisEventData>& event) override;
-  /// The arrows along it change its value, so with automatic navigation they lead nowhere.
-  Ref<Selectable> FindOnLeft() override { return FindUnlessAlong(MoveDirection::Left); }
-  Ref<Selectable> FindOnRight() override { return FindUnlessAlong(MoveDirection::Right); }
-  Ref<Selectable> FindOnUp() override { return FindUnlessAlong(MoveDirection::Up); }
-  Ref<Selectable> FindOnDown() override { return FindUnlessAlong(MoveDirection::Down); }
 
   Ref<ValueEvent> onValueChanged = New<ValueEvent>();
 
  protected:
   void OnEnable() override;
+  bool StepsAlong(MoveDirection direction) const override {
+    return Track(direction_).StepOf(direction) != 0;
+  }
 
  private:
   template <class T>
@@ -59,7 +57,6 @@ class Slider : public Extends<Slider, Selectable, IPrepareDragHandler, IDragHand
   }
 
   void Set(float value, bool notify);
-  Ref<Selectable> FindUnlessAlong(MoveDirection direction);
   std::optional<float> PlaceOf(const PointerEventData& pointer) const;
 
   float value_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/rendering/textures/texture.h"
 #include "platform/packages/skeletal/atlas/atlas_page.h"
 

@@ -13,6 +13,11 @@ constexpr int kMostCharactersForEllipsis = 16;
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kMissingMark = 0x25A1;
 
+/// Spacings are set in hundredths of the text's size.
+float SpacingAt(float hundredths, float size) {
+  return hundredths * size / 100;
+}
+
 template <class Alignment>
 float ShareBefore(Alignment alignment) {
   return 0.5f * static_cast<float>(static_cast<unsigned>(alignment) % 3);
@@ -97,7 +102,7 @@ TextLayout::Item TextLayout::Shape(MarkedCharacter marked) const {
                         (isThickened ? font.boldSpacing : 0) +
                         (IsBlank(codePoint) ? settings_.wordSpacing : 0);
   item.advance = glyph.metrics.advance * item.scale * (codePoint == '\t' ? font.tabSize : 1) +
-                 spacing * look.size / 100;
+                 SpacingAt(spacing, look.size);
   return item;
 }
 
@@ -130,7 +135,7 @@ void TextLayout::Kern() {
     const uint32_t rightIndex = right.element->glyph->index;
     left.advance += left.scale * left.font->Kerning(leftIndex, rightIndex);
     if (left.font->IgnoresSpacing(leftIndex, rightIndex))
-      left.advance -= settings_.characterSpacing * left.marked.look.size / 100;
+      left.advance -= SpacingAt(settings_.characterSpacing, left.marked.look.size);
   }
 }
 
