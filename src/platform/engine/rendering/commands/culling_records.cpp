@@ -10,6 +10,7 @@
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/rendering/lighting/reflection_probe.h"
 #include "platform/engine/rendering/materials/shader_definition.h"
+#include "platform/engine/rendering/textures/cube_map.h"
 #include "platform/engine/scene/transform.h"
 
 namespace kr {
@@ -202,15 +203,8 @@ bool CullingResults::ComputePointShadowMatrices(int lightIndex, CubeFace face,
   if (!GetShadowCasterBounds(lightIndex, casters)) return false;
   const VisibleLight light = visibleLights()[lightIndex];
   if (light.type != LightType::Point) return false;
-  static constexpr std::array<std::pair<Vector3, Vector3>, 6> kFaces = {{
-      {{1, 0, 0}, {0, -1, 0}},
-      {{-1, 0, 0}, {0, -1, 0}},
-      {{0, 1, 0}, {0, 0, 1}},
-      {{0, -1, 0}, {0, 0, -1}},
-      {{0, 0, 1}, {0, -1, 0}},
-      {{0, 0, -1}, {0, -1, 0}},
-  }};
-  const auto [forward, up] = kFaces[CheckIndex(static_cast<int>(face), kFaces.size())];
+  const auto [forward, up] =
+      kCubeFaceViews[CheckIndex(static_cast<int>(face), kCubeFaceViews.size())];
   const Vector3 position = light.localToWorld.position();
   view = ViewFrom(position, Quaternion::LookRotation(forward, up));
   projection = Matrix4x4::Perspective(90 + fieldOfViewBias, 1, light.range / 1000, light.range);

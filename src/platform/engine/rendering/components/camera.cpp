@@ -39,16 +39,6 @@ Vector2 FittedGate(Vector2 sensor, GateFitParameters fit) {
   }
 }
 
-/// Looking along each axis in the order of `CubeFace`, and the up of each face.
-constexpr std::array<std::pair<Vector3, Vector3>, 6> kCubeFaces = {{
-    {{1, 0, 0}, {0, -1, 0}},
-    {{-1, 0, 0}, {0, -1, 0}},
-    {{0, 1, 0}, {0, 0, 1}},
-    {{0, -1, 0}, {0, 0, -1}},
-    {{0, 0, 1}, {0, -1, 0}},
-    {{0, 0, -1}, {0, -1, 0}},
-}};
-
 }  // namespace
 
 void Camera::Reflect(MemberTable& members) {
@@ -388,7 +378,7 @@ bool Camera::RenderToCubemap(const Ref<CubeMap>& cubeMap, int faceMask) {
 
 bool Camera::RenderCubeFace(CubeMap& cubeMap, int face) {
   const int size = cubeMap.width();
-  const auto& [forward, up] = kCubeFaces[face];
+  const auto& [forward, up] = kCubeFaceViews[face];
   const Vector3 place = transform()->position();
   view_ = Matrix4x4::TRS(place, Quaternion::LookRotation(forward, up), {1, 1, -1}).inverse();
   projection_ = Matrix4x4::Perspective(90, 1, nearClipPlane, farClipPlane);

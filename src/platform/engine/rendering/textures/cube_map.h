@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/rendering/textures/stored_texture.h"
 
 namespace kr {
@@ -8,6 +10,21 @@ enum class CubeFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, Neg
 constexpr TypeDecl DeclareType(CubeFace) {
   return DeclareEnum("Engine.CubeFace", Module::Engine, 7);
 }
+
+/// Where each face looks, in the order of `CubeFace`, and which way is up on it, as the device
+/// lays the faces out.
+struct CubeFaceView {
+  Vector3 forward;
+  Vector3 up;
+};
+inline constexpr std::array<CubeFaceView, 6> kCubeFaceViews = {{
+    {{1, 0, 0}, {0, -1, 0}},
+    {{-1, 0, 0}, {0, -1, 0}},
+    {{0, 1, 0}, {0, 0, 1}},
+    {{0, -1, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {0, -1, 0}},
+    {{0, 0, -1}, {0, -1, 0}},
+}};
 
 /// Six square faces, sampled by direction. Each face's rows run as the device reads them. Only
 /// the full-size level is kept in memory, so that is the one level that scripts read and write.
