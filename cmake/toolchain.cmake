@@ -12,7 +12,10 @@ option(KR_SANITIZE "Build with the address, leak and undefined-behaviour sanitiz
 if(KR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Every test program carries the whole instrumented engine. Linked at a fixed address, it needs
+  # no table of run-time relocations for the sanitizers' many static records, and compressed debug
+  # sections shrink it further.
+  add_link_options(-fsanitize=address,undefined -no-pie LINKER:--compress-debug-sections=zlib)
 endif()
 
 find_program(KR_CCACHE ccache)
@@ -26,6 +29,10 @@ find_program(KR_MOLD mold)
 if(KR_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Libraries are thin archives that point at their objects instead of holding a second copy.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
