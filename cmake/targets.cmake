@@ -50,6 +50,16 @@ function(kr_tests name)
                        TEST_PREFIX "${name}/" NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
 
+# kr_fuzzer(name SOURCES ... [USES ...])
+# A coverage-guided fuzzer: its source defines LLVMFuzzerTestOneInput. It starts from the files
+# of the folder seeds/name beside it; see ./dev fuzz.
+function(kr_fuzzer name)
+  cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 # kr_assembly(Name [SOURCES ...] [GENERATED_SOURCES folder] [REFERENCES ...] [DEPENDS ...]
 #             [DEFINES ...] [FILE path])
 # A C# assembly, built into assemblies/Name.dll unless FILE says otherwise. REFERENCES names

@@ -6,7 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # -fwrapv: scripts hand us any integer, and their own language wraps on overflow.
 # -Wno-restrict: g++ 12 reports overlaps inside std::string concatenation that cannot happen.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -fwrapv)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fwrapv
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                    $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
 
 option(KR_SANITIZE "Build with the address, leak and undefined-behaviour sanitizers" OFF)
 if(KR_SANITIZE)
@@ -16,6 +18,14 @@ if(KR_SANITIZE)
   # no table of run-time relocations for the sanitizers' many static records, and compressed debug
   # sections shrink it further.
   add_link_options(-fsanitize=address,undefined -no-pie LINKER:--compress-debug-sections=zlib)
+endif()
+
+# The fuzzers need clang's coverage marks, and clang reads the rest of the tree as well.
+option(KR_FUZZ "Build the fuzzers below tests/fuzz (with clang)" OFF)
+if(KR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr,function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(KR_CCACHE ccache)

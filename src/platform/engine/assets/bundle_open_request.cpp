@@ -21,7 +21,7 @@ Ref<BundleOpenRequest> BundleOpenRequest::Start(std::string fullPath, uint64_t o
   const auto read = std::make_shared<std::packaged_task<BundleFile()>>(
       [path = std::move(fullPath), offset] { return BundleFile::Read(path, offset); });
   Ref<BundleOpenRequest> request = New<BundleOpenRequest>();
-  request->reading_ = std::make_unique<Reading>(read->get_future());
+  request->reading_ = std::make_unique<Reading>(Reading{read->get_future()});
 
   ThreadPool::Run([read, request]() mutable {
     (*read)();

@@ -161,7 +161,7 @@ void Painter::DrawInstances(const DrawItem& item, const Material& material, int 
     if (pass >= 0 && each != pass) continue;
     DrawWith(
         item, material, each, {}, nullptr, [&] { return item.mesh->Resident(); },
-        [&](const GpuGeometry& geometry) {
+        [&, first = first, count = count](const GpuGeometry& geometry) {
           geometry.Draw(run.topology, run.indexStart + first, count, instanceCount);
         });
   }

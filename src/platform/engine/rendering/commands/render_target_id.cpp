@@ -50,7 +50,7 @@ void BindAndLoad(const Ref<RenderTexture>& color, const Ref<RenderTexture>& dept
   Painter& painter = Service<Painter>();
   painter.SetTarget(color, depth, mipLevel);
   painter.Clear(depthLoad == TargetLoadAction::Clear, colorLoad == TargetLoadAction::Clear,
-                Color(0, 0, 0, 0));
+                Color{0, 0, 0, 0});
 }
 
 }  // namespace

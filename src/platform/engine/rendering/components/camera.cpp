@@ -518,8 +518,10 @@ void Camera::OnDisable() {
 }
 
 Vector2 Camera::targetSize() const {
-  if (targetTexture) return Vector2(targetTexture->width(), targetTexture->height());
-  return Vector2(Screen::width(), Screen::height());
+  if (targetTexture)
+    return Vector2{static_cast<float>(targetTexture->width()),
+                   static_cast<float>(targetTexture->height())};
+  return Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 }  // namespace kr

@@ -14,6 +14,11 @@ namespace {
 /// Hexagon rows overlap by a quarter of their height.
 constexpr float kHexagonRowStep = 0.75f;
 
+/// Where a cell starts, in cells.
+Vector3 Corner(Vector3Int cell) {
+  return {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)};
+}
+
 float Over(float value, float step) {
   return step == 0 ? 0 : value / step;
 }
@@ -101,7 +106,7 @@ Vector3 GridLayout::LocalToCellInterpolated(Vector3 point) const {
 }
 
 Vector3 GridLayout::CellToLocal(Vector3Int cell) const {
-  return CellToLocalInterpolated(Vector3(cell.x, cell.y, cell.z));
+  return CellToLocalInterpolated(Corner(cell));
 }
 
 Vector3Int GridLayout::LocalToCell(Vector3 point) const {
@@ -159,7 +164,7 @@ Vector3 GridLayout::filled() const {
 }
 
 Bounds GridLayout::GetBoundsLocal(Vector3Int cell) const {
-  const Vector3 corner = Vector3(cell.x, cell.y, cell.z) + GetLayoutCellCenter() - filled() / 2;
+  const Vector3 corner = Corner(cell) + GetLayoutCellCenter() - filled() / 2;
   return GetBoundsLocal(corner, filled());
 }
 
@@ -189,7 +194,7 @@ void Grid::setCellSwizzle(GridCellSwizzle swizzle) {
 }
 
 Vector3 Grid::GetCellCenterLocal(Vector3Int cell) const {
-  return CellToLocalInterpolated(Vector3(cell.x, cell.y, cell.z) + GetLayoutCellCenter());
+  return CellToLocalInterpolated(Corner(cell) + GetLayoutCellCenter());
 }
 
 Vector3 Grid::GetCellCenterWorld(Vector3Int cell) const {

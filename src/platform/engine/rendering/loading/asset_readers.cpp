@@ -76,8 +76,8 @@ Ref<EngineObject> ReadTextureFile(AssetSource& source) {
                                    {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
 
   const std::string_view file = source.path().substr(source.path().rfind('/') + 1);
-  const Ref<Sprite> whole =
-      Sprite::Create(texture, Rect(0, 0, texture->width(), texture->height()));
+  const Ref<Sprite> whole = Sprite::Create(texture, Rect{0, 0, static_cast<float>(texture->width()),
+                                                         static_cast<float>(texture->height())});
   whole->setName(file.substr(0, file.rfind('.')));
   source.AddPart(whole);
   return texture;
