@@ -1,14 +1,10 @@
 using Host_Engine;
 using Host_Engine.Rendering;
 using KR_Mono;
+using static Components;
 
 static class CameraLightingTests
 {
-    static T Add<T>(GameObject owner) where T : Component
-    {
-        return (T)owner.AddComponent(typeof(T));
-    }
-
     // Looks along z from -10, over a 64 by 64 screen.
     static Camera AddCamera()
     {

@@ -2,14 +2,10 @@ using Host_Engine;
 using Host_Engine.Rendering;
 using Host_System.Collections.Generic;
 using KR_Mono;
+using static Components;
 
 static class MeshTests
 {
-    static T Add<T>(GameObject owner) where T : Component
-    {
-        return (T)owner.AddComponent(typeof(T));
-    }
-
     static Mesh Quad()
     {
         return new Mesh

@@ -2,14 +2,10 @@ using Host_Engine;
 using Host_Engine.Collections;
 using Host_Engine.Rendering;
 using KR_Mono;
+using static Components;
 
 static class RenderingTests
 {
-    static T Add<T>(GameObject owner) where T : Component
-    {
-        return (T)owner.AddComponent(typeof(T));
-    }
-
     // Shows x and y from -4 to 4 on 64 by 64 pixels.
     static Camera AddCamera()
     {

@@ -1,10 +1,9 @@
 using Host;
 using Host_Engine;
+using static Components;
 
 static class MotionTests
 {
-    static T Add<T>(GameObject owner) where T : Component => (T)owner.AddComponent(typeof(T));
-
     static void PlayBaked()
     {
         var frames = new BakedFrameInfo[4];
