@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 #include "platform/packages/skeletal/loading/atlas_reader.h"
@@ -49,6 +51,8 @@ TEST_F(LoadingTest, ADamagedSkeletonFileSaysWhatIsWrongWhere) {
   const auto timeline = [&](std::string fields) {
     return with(R"("animations": [{"name": "run", "timelines": [{)" + fields + "}]}]");
   };
+  std::string crowdedOutline = "0, 0, 1, 0";
+  for (int corner = 2; corner <= 256; ++corner) crowdedOutline += fmt::format(", {}, 1", corner);
   const std::pair<std::string, const char*> cases[] = {
       {R"({"bones": [{"na)", "JSON"},
       {"{}", "needs a bone"},
@@ -62,6 +66,8 @@ TEST_F(LoadingTest, ADamagedSkeletonFileSaysWhatIsWrongWhere) {
        "skin 'k': attachment 'a': A path"},
       {attachment(R"("kind": "Outline", "points": [0, 0, 1, 1, 2, 2], "weights": [{}, {}, {}])"),
        "add up"},
+      {attachment(R"("kind": "Clipping", "points": [)" + crowdedOutline + "]"),
+       "at most 256 corners"},
       {attachment(R"("kind": "Mesh", "points": [0, 0, 1, 1, 2, 2],
                      "imagePoints": [0, 0, 1, 1, 0, 1], "triangles": [0, 1, 3])"),
        "Index 3"},
