@@ -163,7 +163,7 @@ class AttachmentReader {
 
       size_t influence = i * influences;
       for (const auto& [boneName, weight] : pulls) {
-        const Ref<Bone> bone = GetNamed(setupPose_->bones, boneName, "bone");
+        const Ref<Bone> bone = setupPose_->bones[file_.boneNames.Get(boneName, "bone")->index()];
         const Vector2 local = bone->world().Inverse().MapPoint(point);
         shape.boneIndices[influence] = bone->data()->index();
         shape.vertexValues[3 * influence] = local.x;
