@@ -1,7 +1,5 @@
 #include "platform/packages/skeletal/loading/animation_reader.h"
 
-#include <numeric>
-
 #include "platform/packages/skeletal/animation/curve_timelines.h"
 #include "platform/packages/skeletal/animation/discrete_timelines.h"
 
@@ -61,19 +59,22 @@ class TimelineReader {
   }
 
   template <class T>
-  static int IndexIn(const ListOf<T>& list, Json timeline, std::string_view kind) {
-    return list->IndexOf(GetNamed(list, ReadRequiredText(timeline, "of"), kind));
+  static int IndexIn(const NameIndex<T>& names, Json timeline, std::string_view kind) {
+    const String name = ReadRequiredText(timeline, "of");
+    const int index = names.IndexOf(name);
+    if (index < 0) ThrowNotFound(kind, name);
+    return index;
   }
 
   int IndexOfSubject(Json timeline, KeyedProperty property) const {
     using enum KeyedProperty;
-    if (property <= Shear) return IndexIn(data_.bones, timeline, "bone");
-    if (property <= SecondColor) return IndexIn(data_.slots, timeline, "slot");
-    if (property == IkMix) return IndexIn(data_.ikConstraints, timeline, "IK constraint");
+    if (property <= Shear) return IndexIn(file_.boneNames, timeline, "bone");
+    if (property <= SecondColor) return IndexIn(file_.slotNames, timeline, "slot");
+    if (property == IkMix) return IndexIn(file_.ikNames, timeline, "IK constraint");
     if (property == TransformMixes) {
-      return IndexIn(data_.transformConstraints, timeline, "transform constraint");
+      return IndexIn(file_.transformNames, timeline, "transform constraint");
     }
-    return IndexIn(data_.pathConstraints, timeline, "path constraint");
+    return IndexIn(file_.pathNames, timeline, "path constraint");
   }
 
   bool IsLength(KeyedProperty property, int index) const {
@@ -110,15 +111,19 @@ class TimelineReader {
   }
 
   Ref<Timeline> ReadDrawOrder(Json json) {
-    std::vector<int> everySlot(data_.slots->count());
-    std::iota(everySlot.begin(), everySlot.end(), 0);
+    const int slots = data_.slots->count();
     const auto timeline = New<DrawOrderTimeline>();
     ReadKeys(json, [&](float time, Json key) {
       std::vector<int> order;
+      std::vector<bool> named(slots);
+      bool once = true;
       for (const Json name : key["value"].items()) {
-        order.push_back(GetNamed(data_.slots, name.AsText(), "slot")->index());
+        const int slot = file_.slotNames.Get(name.AsText(), "slot")->index();
+        once = once && !named[slot];
+        named[slot] = true;
+        order.push_back(slot);
       }
-      Expect(order.empty() || std::ranges::is_permutation(order, everySlot),
+      Expect(order.empty() || (once && std::ssize(order) == slots),
              "A draw order must name every slot once.");
       timeline->keys.push_back({time, std::move(order)});
     });
@@ -129,7 +134,7 @@ class TimelineReader {
     const auto timeline = New<EventTimeline>();
     ReadKeys(json, [&](float time, Json key) {
       const auto event =
-          New<KeyedEvent>(time, GetNamed(data_.events, ReadRequiredText(key, "value"), "event"));
+          New<KeyedEvent>(time, file_.eventNames.Get(ReadRequiredText(key, "value"), "event"));
       event->payload = ReadPayload(key, event->payload);
       timeline->keys.push_back(event);
     });

@@ -44,19 +44,20 @@ void ReadSlots(Json slots, const FileContext& file) {
 /// Makes the next constraint of the file, with the bones that it moves.
 template <class Data>
 Ref<Data> AddConstraint(Json json, const String& name, const ListOf<Data>& list,
-                        const SkeletonData& data) {
+                        const FileContext& file) {
   const Ref<Data> constraint = New<Data>(name);
+  const SkeletonData& data = *file.data;
   constraint->order = data.ikConstraints->count() + data.transformConstraints->count() +
                       data.pathConstraints->count();
   for (const Json bone : json["moves"].items()) {
-    constraint->bones->Add(GetNamed(data.bones, bone.AsText(), "bone"));
+    constraint->bones->Add(file.boneNames.Get(bone.AsText(), "bone"));
   }
   list->Add(constraint);
   return constraint;
 }
 
 void ReadIk(Json json, const String& name, const FileContext& file) {
-  const auto ik = AddConstraint(json, name, file.data->ikConstraints, *file.data);
+  const auto ik = AddConstraint(json, name, file.data->ikConstraints, file);
   Expect(ik->bones->count() == 1 || ik->bones->count() == 2, "IK moves one bone or two.");
   ik->target = file.BoneNamed(json, "target");
   ik->settings = {json["mix"].AsFloat(1), json["bendDirection"].AsInt(1), json["compress"].AsBool(),
@@ -65,7 +66,7 @@ void ReadIk(Json json, const String& name, const FileContext& file) {
 }
 
 void ReadTransform(Json json, const String& name, const FileContext& file) {
-  const auto transform = AddConstraint(json, name, file.data->transformConstraints, *file.data);
+  const auto transform = AddConstraint(json, name, file.data->transformConstraints, file);
   transform->target = file.BoneNamed(json, "target");
   transform->settings = {json["rotateMix"].AsFloat(1), json["translateMix"].AsFloat(1),
                          json["scaleMix"].AsFloat(1), json["shearMix"].AsFloat(1)};
@@ -75,7 +76,7 @@ void ReadTransform(Json json, const String& name, const FileContext& file) {
 }
 
 void ReadPath(Json json, const String& name, const FileContext& file) {
-  const auto path = AddConstraint(json, name, file.data->pathConstraints, *file.data);
+  const auto path = AddConstraint(json, name, file.data->pathConstraints, file);
   path->target = file.SlotNamed(json, "target");
   path->positionMode = ReadEnum<PositionMode>(json["positionMode"]);
   path->spacingMode = ReadEnum<SpacingMode>(json["spacingMode"]);

@@ -1,5 +1,7 @@
 #include "platform/packages/skeletal/loading/skin_reader.h"
 
+#include <fmt/format.h>
+
 #include "platform/packages/skeletal/attachments/clipping_attachment.h"
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/path_attachment.h"
@@ -9,6 +11,11 @@
 
 namespace kr::skeletal {
 namespace {
+
+/// Far more corners than any drawn clipping outline has. Each frame cuts the outline into triangles
+/// afresh, at a cost that grows with the square of its corners or faster, so that a damaged file
+/// cannot make every frame take seconds.
+constexpr int kMostClippingCorners = 256;
 
 /// Reads the attachments of a file's skins.
 class AttachmentReader {
@@ -117,6 +124,8 @@ class AttachmentReader {
 
   Ref<Attachment> ReadClipping(Json json, const String& name, const SlotData& slot) const {
     const auto clipping = ReadShape<ClippingAttachment>(json, name, slot);
+    Expect(clipping->vertexCount() <= kMostClippingCorners,
+           fmt::format("A clipping outline has at most {} corners.", kMostClippingCorners));
     if (!json["lastSlot"].isNull()) clipping->lastSlot = file_.SlotNamed(json, "lastSlot");
     return clipping;
   }
@@ -154,7 +163,7 @@ class AttachmentReader {
 
       size_t influence = i * influences;
       for (const auto& [boneName, weight] : pulls) {
-        const Ref<Bone> bone = GetNamed(setupPose_->bones, boneName, "bone");
+        const Ref<Bone> bone = setupPose_->bones[file_.boneNames.Get(boneName, "bone")->index()];
         const Vector2 local = bone->world().Inverse().MapPoint(point);
         shape.boneIndices[influence] = bone->data()->index();
         shape.vertexValues[3 * influence] = local.x;

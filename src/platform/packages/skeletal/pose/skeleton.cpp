@@ -1,5 +1,7 @@
 #include "platform/packages/skeletal/pose/skeleton.h"
 
+#include <map>
+
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/point_array.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
@@ -13,21 +15,23 @@ void CreateConstraints(const ListOf<Kind>& constraints, const ListOf<Data>& setu
   for (const Ref<Data>& data : setups->view()) constraints->Add(New<Kind>(data, skeleton));
 }
 
-/// The name under which `skin` keeps what the slot shows, or null.
-String KeyOfShown(const Slot& slot, std::span<const Skin::Table::Entry> skin) {
-  for (const auto& [key, attachment] : skin) {
-    if (key.slotIndex() == slot.data()->index() && attachment == slot.attachment()) {
-      return key.name();
-    }
+/// The name under which a skin keeps each attachment for each slot index, the first that it
+/// lists if there are several. Looked up once for every slot, so it must not be a search.
+using ShownNames = std::map<std::pair<int, const Attachment*>, String>;
+
+ShownNames NamesIn(const Ref<Skin>& skin) {
+  ShownNames names;
+  if (!skin) return names;
+  for (const auto& [key, attachment] : skin->table) {
+    names.try_emplace({key.slotIndex(), attachment.get()}, key.name());
   }
-  return nullptr;
+  return names;
 }
 
-std::vector<Skin::Table::Entry> EntriesOf(const Ref<Skin>& skin) {
-  std::vector<Skin::Table::Entry> entries;
-  if (!skin) return entries;
-  for (const auto& entry : skin->table) entries.push_back(entry);
-  return entries;
+/// The name under which the skin of `names` keeps what the slot shows, or null.
+String KeyOfShown(const Slot& slot, const ShownNames& names) {
+  const auto found = names.find({slot.data()->index(), slot.attachment().get()});
+  return found == names.end() ? String() : found->second;
 }
 
 /// Writes the world vertices of the slot's image, if it shows one, and returns how many there are.
@@ -163,8 +167,8 @@ void Skeleton::ResetSlotsToSetup() {
 
 void Skeleton::ChangeSkin(const Ref<Skin>& newSkin) {
   const Ref<Skin> oldSkin = std::exchange(skin, newSkin);
-  const auto oldEntries = EntriesOf(oldSkin);
-  const auto defaultEntries = EntriesOf(data_->defaultSkin);
+  const ShownNames oldEntries = NamesIn(oldSkin);
+  const ShownNames defaultEntries = NamesIn(data_->defaultSkin);
   for (const Ref<Slot>& slot : slots->view()) {
     String name = KeyOfShown(*slot, oldEntries);
     if (name.isNull()) name = KeyOfShown(*slot, defaultEntries);
