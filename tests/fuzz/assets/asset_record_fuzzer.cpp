@@ -190,6 +190,8 @@ void Check(std::string_view name, std::string_view bytes) {
     bundle->LoadAllAssets(TypeOf<EngineObject>());
   } catch (const InvalidDataException&) {
   }
+  // The sweep weighs what the loaded assets refer to while they are still there.
+  BuiltInResources::UnloadUnusedAssets();
   bundle->Unload(true);
   BuiltInResources::UnloadUnusedAssets();
 }
