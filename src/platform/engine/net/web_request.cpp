@@ -38,13 +38,20 @@ bool IsSameName(const std::string& left, const std::string& right) {
   return strcasecmp(left.c_str(), right.c_str()) == 0;
 }
 
-/// Repeated headers are joined by commas.
+/// Repeated headers are joined by commas. A server may repeat one many times, so the join
+/// appends in place rather than copying what it has so far.
 String FindHeader(const HttpHeaders& headers, const String& wanted) {
-  String found;
+  std::optional<std::string> found;
   for (const auto& [name, value] : headers) {
-    if (IsSameName(name, wanted.value())) found = found.isNull() ? value : found + "," + value;
+    if (!IsSameName(name, wanted.value())) continue;
+    if (found) {
+      *found += ',';
+      *found += value;
+    } else {
+      found = value;
+    }
   }
-  return found;
+  return found ? String(std::move(*found)) : String();
 }
 
 std::string_view BoundaryOf(const Array<uint8_t>& boundary) {
@@ -249,8 +256,9 @@ String WebRequest::GetResponseHeader(const String& name) const {
 DictionaryRef<String, String> WebRequest::GetResponseHeaders() const {
   if (!done_) return nullptr;
   auto headers = New<Dictionary<String, String>>();
-  for (const auto& header : outcome_.headers) {
-    headers->Set(header.first, GetResponseHeader(header.first));
+  for (const auto& [name, value] : outcome_.headers) {
+    // Each name is looked up once, however often the server repeated it.
+    if (!headers->ContainsKey(name)) headers->Set(name, GetResponseHeader(name));
   }
   return headers;
 }

@@ -1,8 +1,14 @@
 #include "platform/engine/net/web_request.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "content_server/served_folder.h"
 #include "platform/engine/media/audio_clip.h"
@@ -286,6 +292,57 @@ TEST_F(WebRequestTest, ReadsAnUncompressedSound) {
   EXPECT_EQ(clip->length(), 1.0f / 8000);
   EXPECT_FALSE(clipOf(head + "data\xFF\xFF\xFF\x7F\0\0\0\0"s));
   EXPECT_FALSE(clipOf("no sound"));
+}
+
+/// Answers one connection on the loopback interface with bytes that no real server would choose.
+class RawAnswer {
+ public:
+  explicit RawAnswer(std::string answer) : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(listen(listener_, 1), 0);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    thread_ = std::jthread([this, answer = std::move(answer)] {
+      const int connection = accept(listener_, nullptr, nullptr);
+      char request[4096];
+      recv(connection, request, sizeof request, 0);
+      send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+      close(connection);
+    });
+  }
+  ~RawAnswer() {
+    thread_.join();
+    close(listener_);
+  }
+
+  const std::string& url() const { return url_; }
+
+ private:
+  int listener_;
+  std::string url_;
+  std::jthread thread_;
+};
+
+TEST_F(WebRequestTest, JoinsAHeaderThatAServerRepeatsOftenWithoutDelay) {
+  constexpr int kRepeats = 990;
+  const std::string value(250, 'v');
+  std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n";
+  for (int i = 0; i < kRepeats; ++i) answer += (i % 2 ? "x-many: " : "X-Many: ") + value + "\r\n";
+  const RawAnswer server(answer + "\r\n");
+  const auto request = Finish(WebRequest::Get(server.url()));
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto headers = request->GetResponseHeaders();
+  const String joined = request->GetResponseHeader("X-MANY");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(joined.text().size(), kRepeats * (value.size() + 1) - 1);
+  EXPECT_TRUE(joined.text().starts_with(value + "," + value));
+  EXPECT_EQ((*headers)["x-many"], joined);
+  EXPECT_EQ(headers->count(), 3);
 }
 
 }  // namespace
