@@ -82,8 +82,8 @@ Rect RectTransform::rect() const {
 
 std::array<Vector3, 4> RectTransform::localCorners() const {
   const Rect local = rect();
-  return {Vector3(local.xMin(), local.yMin(), 0), Vector3(local.xMin(), local.yMax(), 0),
-          Vector3(local.xMax(), local.yMax(), 0), Vector3(local.xMax(), local.yMin(), 0)};
+  return {Vector3{local.xMin(), local.yMin(), 0}, Vector3{local.xMin(), local.yMax(), 0},
+          Vector3{local.xMax(), local.yMax(), 0}, Vector3{local.xMax(), local.yMin(), 0}};
 }
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {

@@ -138,7 +138,7 @@ void RectUtility::FlipLayoutAxes(const Ref<RectTransform>& rect, bool keepPositi
       FlipLayoutAxes(Cast<RectTransform>(rect->GetChild(i)), false, true);
     }
   }
-  const auto swapped = [](Vector2 v) { return Vector2(v.y, v.x); };
+  const auto swapped = [](Vector2 v) { return Vector2{v.y, v.x}; };
   rect->setPivot(swapped(rect->pivot()));
   rect->setSizeOffset(swapped(rect->sizeOffset()));
   if (keepPositioning) return;

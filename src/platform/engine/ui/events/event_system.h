@@ -40,7 +40,7 @@ class EventSystem : public Extends<EventSystem, UIBehaviour> {
   static bool isFocused();
 
   /// The selection and the module that works, for a look from a debugger.
-  String ToString() const;
+  String ToString() const override;
 
   /// The pixels that a pressed pointer travels before it drags.
   /// True while the objects that lose and gain the selection are being told.

@@ -28,7 +28,7 @@ class InputModule : public Extends<InputModule, UIBehaviour> {
   /// Each frame, before the events are sent.
   virtual void UpdateModule() {}
   /// What it follows, for a look from a debugger.
-  virtual String ToString() const;
+  String ToString() const override;
 
   /// The override if there is one, else the source on the same object; one is added if there is
   /// none.

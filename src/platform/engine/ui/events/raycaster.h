@@ -29,7 +29,7 @@ class Raycaster : public Extends<Raycaster, UIBehaviour> {
   /// The raycaster of the outermost object above it, itself included, that has one.
   Ref<Raycaster> rootRaycaster() const;
   /// Its object, its camera and its priorities, for a look from a debugger.
-  String ToString() const;
+  String ToString() const override;
 
  protected:
   void OnEnable() override;

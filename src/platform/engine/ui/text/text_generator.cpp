@@ -139,11 +139,11 @@ bool TextGenerator::IsCurrent(const String& text, const TextSettings& settings) 
 
 Rect TextGenerator::rectExtents() const {
   if (vertices_.empty()) return {};
-  Vector2 low(vertices_[0].position.x, vertices_[0].position.y);
+  Vector2 low{vertices_[0].position.x, vertices_[0].position.y};
   Vector2 high = low;
   for (const UIVertex& vertex : vertices_) {
-    low = Vector2(std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y));
-    high = Vector2(std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y));
+    low = Vector2{std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = Vector2{std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
   }
   return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }

@@ -73,7 +73,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   /// Shows the text and the caret as they are now, without waiting for the end of the frame.
   void ForceLabelUpdate();
   void Activate();
-  void Deactivate();
+  void Deactivate() override;
   /// Applies a key event from the immediate-mode GUI as if the key had been struck, while the
   /// field is being edited, and marks the event used. Other events are left alone.
   void ProcessEvent(const Ref<GuiEvent>& event);
