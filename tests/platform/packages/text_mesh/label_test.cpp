@@ -80,6 +80,24 @@ TEST_F(LabelTest, WordsLinesAndLinksAreFoundWhereTheyLie) {
   EXPECT_EQ(FindCaret(*info, {500, -500}), 13);
 }
 
+TEST_F(LabelTest, ALinkThatAStyleOpensHasAnEmptyIdWhereTheStyleStands) {
+  const auto sheet = New<StyleSheet>();
+  sheet->Add(New<TextStyle>("Linked", "<link=\"far\">", "</link>"));
+  const auto label = AddLabel("");
+  label->Set(&LabelSettings::styleSheet, sheet);
+  // The id lies beyond the end of the label's own text, and within it.
+  label->Set(&LabelSettings::style, sheet->Find("Linked"));
+  for (const char* text : {"a", "a <style=linked>b</style>"}) {
+    SCOPED_TRACE(text);
+    const Ref<TextInfo> info = label->LayOut(text);
+    ASSERT_GE(info->linkCount, 1);
+    for (const LinkInfo& link : info->usedLinks()) {
+      EXPECT_EQ(link.GetId(), "");
+      EXPECT_EQ(link.idHash, HashOf("far"));
+    }
+  }
+}
+
 TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
   const auto label = AddLabel("one two three", {0, 0, 110, 30});
   const auto shownWith = [&](Overflow overflow) {
