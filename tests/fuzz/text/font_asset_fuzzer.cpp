@@ -73,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   asset->Seal();
   if (asset->main) text_mesh::Use(asset->main);
   asset->Unload();
+  fuzz::NextFrame();
   return 0;
 }

@@ -51,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t settings[] = {sizeByte, lookByte};
   fuzz::InputBytes chosen(settings, sizeof settings);
   text_mesh::Use(font, chosen);
+  fuzz::NextFrame();
   return 0;
 }

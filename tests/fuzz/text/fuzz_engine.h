@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/engine/scene/engine.h"
+#include "platform/engine/services/clock.h"
 
 namespace kr::fuzz {
 
@@ -23,6 +24,14 @@ inline void StartEngine() {
     return std::string(mkdtemp(path.data()));
   };
   engine.emplace(ApplicationSettings{folder("kr-fuzz-package"), folder("kr-fuzz-data")}, true);
+}
+
+/// Runs a frame, which sweeps up what was destroyed and rebuilds what was marked for it, as the
+/// game's next frame would.
+inline void NextFrame() {
+  constexpr double kFrameSeconds = 1.0 / 64;
+  Clock::Step(kFrameSeconds);
+  Engine::RunFrame();
 }
 
 /// Takes settings from the front of the input; what is left is the text or the file.

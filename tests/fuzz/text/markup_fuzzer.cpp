@@ -141,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   EngineObject::DestroyImmediate(next->gameObject());
   EngineObject::DestroyImmediate(object);
+  fuzz::NextFrame();
   return 0;
 }
