@@ -6,13 +6,15 @@
 #include "fuzz_engine.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/ui/canvas/canvas.h"
+#include "platform/packages/text_mesh/components/ui_label.h"
 #include "platform/packages/text_mesh/components/world_label.h"
 #include "platform/packages/text_mesh/layout/hit_testing.h"
 
 namespace kr::text_mesh {
 namespace {
 
-/// What markup can name: a sprite sheet, styles and a second font.
+/// What markup can name: a sprite sheet, styles and a second font; and a canvas for UI labels.
 struct Assets {
   Assets() {
     const auto sheet = New<Texture2D>(4, 4);
@@ -37,7 +39,16 @@ struct Assets {
   Ref<SpriteAsset> sprites = New<SpriteAsset>();
   Ref<StyleSheet> styles = New<StyleSheet>();
   Ref<FontAsset> other = FontAsset::Create(Font::Default());
+  Ref<Canvas> canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
 };
+
+/// A label in the scene, or one on the canvas.
+Ref<Label> AddLabel(bool onCanvas, const Assets& assets) {
+  if (!onCanvas) return GameObject::Create("Label")->AddComponent<WorldLabel>();
+  return RectTransform::Create("Label", assets.canvas->transform())
+      ->gameObject()
+      ->AddComponent<UILabel>();
+}
 
 int Count(uint8_t byte) {
   return byte == 255 ? INT_MAX : byte;
@@ -113,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Assets assets;
 
   fuzz::InputBytes input(data, size);
-  const Ref<GameObject> object = GameObject::Create("Label");
-  const Ref<WorldLabel> label = object->AddComponent<WorldLabel>();
+  const Ref<Label> label = AddLabel(input.Flag(), assets);
   Configure(*label, input, assets);
   const Ref<WorldLabel> next = GameObject::Create("Next")->AddComponent<WorldLabel>();
   next->rectTransform()->setSize({100, 40});
@@ -140,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const WordInfo& word : info->usedWords()) word.GetText();
 
   EngineObject::DestroyImmediate(next->gameObject());
-  EngineObject::DestroyImmediate(object);
+  EngineObject::DestroyImmediate(label->gameObject());
   fuzz::NextFrame();
   return 0;
 }
