@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include <gmock/gmock.h>
+
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
@@ -313,6 +315,15 @@ TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
     EXPECT_EQ(font->atlasCount() > 1, many);
     EXPECT_FALSE(font->HasCharacter(0x10FFFF, true, true));
   }
+}
+
+TEST_F(LabelTest, AGlyphTableWithAHoleStillTakesInCharactersAndTheirKerning) {
+  // As a bundle's record may deliver it: `"glyphs": [null]`.
+  const auto font = FontAsset::Create(Font::Default());
+  font->glyphs()->Add(nullptr);
+  font->ReadDefinition();
+  EXPECT_THAT(font->Add(CodePointsOf("AV"), /*withFeatures=*/true), testing::IsEmpty());
+  EXPECT_TRUE(font->HasCharacter('V'));
 }
 
 TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {

@@ -165,6 +165,8 @@ std::vector<uint32_t> FontAsset::Add(std::span<const uint32_t> codePoints, bool 
   const int count = withFeatures ? std::min(glyphs_->count(), kMostGlyphsWithFeatures) : 0;
   for (int added = known; added < count; ++added) {
     for (int other = 0; other <= added; ++other) {
+      // A table that a bundle delivered may have holes, which the lookups pass over too.
+      if (!glyphs_[other]) continue;
       RecordKerning(glyphs_[added]->index, glyphs_[other]->index);
       RecordKerning(glyphs_[other]->index, glyphs_[added]->index);
     }
