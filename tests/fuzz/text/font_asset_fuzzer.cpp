@@ -36,6 +36,8 @@ void Use(const Ref<EngineObject>& main) {
   label->rectTransform()->setSize({120, 60});
   if (const Ref<FontAsset> font = Cast<FontAsset>(main)) {
     font->ReadDefinition();
+    // What a script asks of it to have the characters ready, and what a label asks.
+    font->Add(CodePointsOf(String(kText)), /*withFeatures=*/true);
     font->FindMissing(CodePointsOf(String(kText)), /*withFallbacks=*/true, /*tryAdding=*/true);
     label->setFont(font);
   } else if (const Ref<SpriteAsset> sprites = Cast<SpriteAsset>(main)) {
