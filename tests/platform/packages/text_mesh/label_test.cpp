@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
@@ -324,6 +326,36 @@ TEST_F(LabelTest, AGlyphTableWithAHoleStillTakesInCharactersAndTheirKerning) {
   font->ReadDefinition();
   EXPECT_THAT(font->Add(CodePointsOf("AV"), /*withFeatures=*/true), testing::IsEmpty());
   EXPECT_TRUE(font->HasCharacter('V'));
+}
+
+TEST_F(LabelTest, TablesThatARecordGivesAsNullAreEmpty) {
+  package.Write("text.bundle", BundleFile::Pack({
+                                   {"font.asset", R"({"$type": "TextMesh.FontAsset",
+                                      "source": {"$type": "Engine.Font"}, "population": "OnDemand",
+                                      "glyphs": null, "characters": null, "features": null})"},
+                                   {"sprites.asset", R"({"$type": "TextMesh.SpriteAsset",
+                                      "characters": null, "glyphs": null})"},
+                                   {"styles.asset", R"({"$type": "TextMesh.StyleSheet",
+                                      "styles": null})"},
+                               }));
+  const auto bundle = AssetBundle::LoadFromFile("text.bundle");
+  const auto font = Cast<FontAsset>(bundle->LoadAsset("font.asset"));
+  const auto sprites = Cast<SpriteAsset>(bundle->LoadAsset("sprites.asset"));
+  const auto styles = Cast<StyleSheet>(bundle->LoadAsset("styles.asset"));
+  ASSERT_TRUE(font && sprites && styles);
+
+  EXPECT_THAT(font->Add(CodePointsOf("AV"), /*withFeatures=*/true), testing::IsEmpty());
+  EXPECT_EQ(FontAsset::CharactersOf(*font), "AV");
+  const auto label = AddLabel("");
+  label->setFont(font);
+  label->Set(&LabelSettings::spriteAsset, sprites);
+  label->Set(&LabelSettings::styleSheet, styles);
+  label->LayOut("<sprite=0><style=a>A</style>");
+  EXPECT_EQ(label->GetParsedText().text(), "<sprite=0><style=a>A</style>");
+  styles->Add(New<TextStyle>("a", "<b>", "</b>"));
+  EXPECT_EQ(styles->Find("A")->opening(), "<b>");
+  font->ClearData(/*releaseAtlas=*/true);
+  EXPECT_EQ(FontAsset::CharactersOf(*font), "");
 }
 
 TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {
