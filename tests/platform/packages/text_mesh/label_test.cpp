@@ -1,6 +1,10 @@
 #include <cmath>
 #include <limits>
 
+#include <gmock/gmock.h>
+
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/rendering/components/camera.h"
 #include "platform/engine/ui/canvas/rect_mask.h"
 #include "platform/engine/ui/ui_test.h"
@@ -78,6 +82,24 @@ TEST_F(LabelTest, WordsLinesAndLinksAreFoundWhereTheyLie) {
   EXPECT_EQ(FindLink(*info, inThree, Reach::Under), 0);
   EXPECT_EQ(FindLink(*info, info->characters[0].cell().center(), Reach::Under), -1);
   EXPECT_EQ(FindCaret(*info, {500, -500}), 13);
+}
+
+TEST_F(LabelTest, ALinkThatAStyleOpensHasAnEmptyIdWhereTheStyleStands) {
+  const auto sheet = New<StyleSheet>();
+  sheet->Add(New<TextStyle>("Linked", "<link=\"far\">", "</link>"));
+  const auto label = AddLabel("");
+  label->Set(&LabelSettings::styleSheet, sheet);
+  // The id lies beyond the end of the label's own text, and within it.
+  label->Set(&LabelSettings::style, sheet->Find("Linked"));
+  for (const char* text : {"a", "a <style=linked>b</style>"}) {
+    SCOPED_TRACE(text);
+    const Ref<TextInfo> info = label->LayOut(text);
+    ASSERT_GE(info->linkCount, 1);
+    for (const LinkInfo& link : info->usedLinks()) {
+      EXPECT_EQ(link.GetId(), "");
+      EXPECT_EQ(link.idHash, HashOf("far"));
+    }
+  }
 }
 
 TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
@@ -295,6 +317,45 @@ TEST_F(LabelTest, AFullAtlasIsFollowedByAnotherOnlyIfAllowed) {
     EXPECT_EQ(font->atlasCount() > 1, many);
     EXPECT_FALSE(font->HasCharacter(0x10FFFF, true, true));
   }
+}
+
+TEST_F(LabelTest, AGlyphTableWithAHoleStillTakesInCharactersAndTheirKerning) {
+  // As a bundle's record may deliver it: `"glyphs": [null]`.
+  const auto font = FontAsset::Create(Font::Default());
+  font->glyphs()->Add(nullptr);
+  font->ReadDefinition();
+  EXPECT_THAT(font->Add(CodePointsOf("AV"), /*withFeatures=*/true), testing::IsEmpty());
+  EXPECT_TRUE(font->HasCharacter('V'));
+}
+
+TEST_F(LabelTest, TablesThatARecordGivesAsNullAreEmpty) {
+  package.Write("text.bundle", BundleFile::Pack({
+                                   {"font.asset", R"({"$type": "TextMesh.FontAsset",
+                                      "source": {"$type": "Engine.Font"}, "population": "OnDemand",
+                                      "glyphs": null, "characters": null, "features": null})"},
+                                   {"sprites.asset", R"({"$type": "TextMesh.SpriteAsset",
+                                      "characters": null, "glyphs": null})"},
+                                   {"styles.asset", R"({"$type": "TextMesh.StyleSheet",
+                                      "styles": null})"},
+                               }));
+  const auto bundle = AssetBundle::LoadFromFile("text.bundle");
+  const auto font = Cast<FontAsset>(bundle->LoadAsset("font.asset"));
+  const auto sprites = Cast<SpriteAsset>(bundle->LoadAsset("sprites.asset"));
+  const auto styles = Cast<StyleSheet>(bundle->LoadAsset("styles.asset"));
+  ASSERT_TRUE(font && sprites && styles);
+
+  EXPECT_THAT(font->Add(CodePointsOf("AV"), /*withFeatures=*/true), testing::IsEmpty());
+  EXPECT_EQ(FontAsset::CharactersOf(*font), "AV");
+  const auto label = AddLabel("");
+  label->setFont(font);
+  label->Set(&LabelSettings::spriteAsset, sprites);
+  label->Set(&LabelSettings::styleSheet, styles);
+  label->LayOut("<sprite=0><style=a>A</style>");
+  EXPECT_EQ(label->GetParsedText().text(), "<sprite=0><style=a>A</style>");
+  styles->Add(New<TextStyle>("a", "<b>", "</b>"));
+  EXPECT_EQ(styles->Find("A")->opening(), "<b>");
+  font->ClearData(/*releaseAtlas=*/true);
+  EXPECT_EQ(FontAsset::CharactersOf(*font), "");
 }
 
 TEST_F(LabelTest, ACanvasDrawsGlyphsSpritesAndMarks) {

@@ -97,6 +97,7 @@ String FontAsset::CharactersOf(FontAsset& asset) {
 }
 
 Array<int> FontAsset::CodePointsOf(FontAsset& asset) {
+  asset.KeepTables();
   std::vector<int> codePoints;
   for (const Ref<CharacterElement>& character : *asset.characters_) {
     if (character) codePoints.push_back(static_cast<int>(character->codePoint));
@@ -106,6 +107,7 @@ Array<int> FontAsset::CodePointsOf(FontAsset& asset) {
 
 void FontAsset::ReadDefinition() {
   RequireAlive();
+  KeepTables();
   if (glyphLookup_) NoteChange();
   glyphLookup_ = New<Dictionary<uint32_t, Ref<Glyph>>>();
   characterLookup_ = New<Dictionary<uint32_t, Ref<CharacterElement>>>();
@@ -119,7 +121,7 @@ void FontAsset::ReadDefinition() {
     characterLookup_->Set(character->codePoint, character);
   }
   kerning_.clear();
-  if (features_ && features_->pairs) {
+  if (features_->pairs) {
     for (const Ref<PairAdjustment>& pair : *features_->pairs) {
       if (!pair) continue;
       kerning_[pair->key()] = {
@@ -131,6 +133,7 @@ void FontAsset::ReadDefinition() {
 }
 
 void FontAsset::ClearData(bool releaseAtlas) {
+  KeepTables();
   glyphs_->Clear();
   characters_->Clear();
   features_->pairs = New<List<Ref<PairAdjustment>>>();
@@ -159,12 +162,15 @@ std::vector<uint32_t> FontAsset::FindMissing(std::span<const uint32_t> codePoint
 }
 
 std::vector<uint32_t> FontAsset::Add(std::span<const uint32_t> codePoints, bool withFeatures) {
+  KeepTables();
   const int known = glyphs_->count();
   std::vector<uint32_t> missing =
       FindMissing(codePoints, /*withFallbacks=*/false, /*tryAdding=*/true);
   const int count = withFeatures ? std::min(glyphs_->count(), kMostGlyphsWithFeatures) : 0;
   for (int added = known; added < count; ++added) {
     for (int other = 0; other <= added; ++other) {
+      // A table that a bundle delivered may have holes, which the lookups pass over too.
+      if (!glyphs_[other]) continue;
       RecordKerning(glyphs_[added]->index, glyphs_[other]->index);
       RecordKerning(glyphs_[other]->index, glyphs_[added]->index);
     }
@@ -218,6 +224,13 @@ void FontAsset::DropReferences() {
   openAtlas_.reset();
   NoteChange();
   Super::DropReferences();
+}
+
+void FontAsset::KeepTables() {
+  if (!glyphs_) glyphs_ = New<List<Ref<Glyph>>>();
+  if (!characters_) characters_ = New<List<Ref<CharacterElement>>>();
+  if (!features_) features_ = New<FeatureTable>();
+  if (!features_->pairs) features_->pairs = New<List<Ref<PairAdjustment>>>();
 }
 
 Ref<CharacterElement> FontAsset::Rasterise(char32_t codePoint) {

@@ -95,6 +95,8 @@ class FontAsset : public Extends<FontAsset, GlyphAsset> {
   void DropReferences() override;
 
  private:
+  /// A record may give a table as null, which then stands for an empty one.
+  void KeepTables();
   Ref<CharacterElement> Rasterise(char32_t codePoint);
   Ref<Glyph> Pack(uint32_t glyphIndex);
   bool BeginAtlas();

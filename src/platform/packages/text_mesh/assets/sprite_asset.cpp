@@ -31,6 +31,7 @@ Ref<SpriteAsset> SpriteAsset::SearchByHash(const Ref<SpriteAsset>& asset, int ha
 }
 
 void SpriteAsset::UpdateLookups() {
+  KeepTables();
   if (characters_->empty() && legacySprites) ConvertLegacySprites();
   std::unordered_map<uint32_t, Ref<SpriteGlyph>> glyphs;
   for (const Ref<SpriteGlyph>& glyph : *glyphs_) {
@@ -62,6 +63,7 @@ int SpriteAsset::IndexOfCodePoint(uint32_t codePoint) {
 }
 
 void SpriteAsset::SortGlyphs() {
+  KeepTables();
   std::ranges::stable_sort(glyphs_->span(), {},
                            [](const auto& glyph) { return glyph ? glyph->index : 0; });
 }
@@ -76,6 +78,11 @@ Ref<SpriteCharacter> SpriteAsset::CharacterAt(int index) {
 DictionaryRef<uint32_t, Ref<SpriteCharacter>> SpriteAsset::characterLookup() {
   if (!characterLookup_) UpdateLookups();
   return characterLookup_;
+}
+
+void SpriteAsset::KeepTables() {
+  if (!characters_) characters_ = New<List<Ref<SpriteCharacter>>>();
+  if (!glyphs_) glyphs_ = New<List<Ref<SpriteGlyph>>>();
 }
 
 void SpriteAsset::ConvertLegacySprites() {

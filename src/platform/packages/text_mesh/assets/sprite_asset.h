@@ -40,6 +40,8 @@ class SpriteAsset : public Extends<SpriteAsset, GlyphAsset> {
   ListRef<Ref<SpriteAsset>> fallbacks = New<List<Ref<SpriteAsset>>>();
 
  private:
+  /// A record may give a table as null, which then stands for an empty one.
+  void KeepTables();
   void ConvertLegacySprites();
 
   ListRef<Ref<SpriteCharacter>> characters_ = New<List<Ref<SpriteCharacter>>>();

@@ -44,6 +44,11 @@ void StyleSheet::Reflect(MemberTable& members) {
   members.Field<&StyleSheet::styles_>("styles");
 }
 
+void StyleSheet::Add(const Ref<TextStyle>& style) {
+  KeepStyles();
+  styles_->Add(style);
+}
+
 Ref<TextStyle> StyleSheet::Find(int hash) {
   if (!refreshed_) Refresh();
   for (const Ref<TextStyle>& style : *styles_) {
@@ -57,10 +62,15 @@ Ref<TextStyle> StyleSheet::Find(const String& name) {
 }
 
 void StyleSheet::Refresh() {
+  KeepStyles();
   for (const Ref<TextStyle>& style : *styles_) {
     if (style) style->Refresh();
   }
   refreshed_ = true;
+}
+
+void StyleSheet::KeepStyles() {
+  if (!styles_) styles_ = New<List<Ref<TextStyle>>>();
 }
 
 }  // namespace kr::text_mesh

@@ -39,13 +39,16 @@ class StyleSheet : public Extends<StyleSheet, DataAsset> {
   static constexpr TypeDecl kType = DeclareClass("TextMesh.StyleSheet", Module::TextMesh);
   static void Reflect(MemberTable& members);
 
-  void Add(const Ref<TextStyle>& style) { styles_->Add(style); }
+  void Add(const Ref<TextStyle>& style);
   /// Null if there is none.
   Ref<TextStyle> Find(int hash);
   Ref<TextStyle> Find(const String& name);
   void Refresh();
 
  private:
+  /// A record may give the styles as null, which then stands for none.
+  void KeepStyles();
+
   ListRef<Ref<TextStyle>> styles_ = New<List<Ref<TextStyle>>>();
   bool refreshed_ = false;
 };

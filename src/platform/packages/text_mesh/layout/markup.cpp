@@ -153,7 +153,9 @@ class Parser {
     const Look before = look_;
     if (name == "link") {
       look_.link = static_cast<int>(result_.links.size());
-      result_.links.push_back({place.idStart, inStyle_ ? 0 : place.idLength, HashOf(value)});
+      // An id written in a style is not in the label's text: it is empty where the style stands.
+      result_.links.push_back(
+          {inStyle_ ? position_ : place.idStart, inStyle_ ? 0 : place.idLength, HashOf(value)});
     } else if (!ChangeLook(name, value)) {
       return false;
     }
