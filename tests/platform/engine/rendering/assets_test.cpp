@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "platform/engine/assets/built_in_resources.h"
 #include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
 #include "platform/engine/rendering/components/sprite_renderer.h"
+#include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/rendering/passes/render_objects_feature.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
@@ -71,12 +74,41 @@ TEST_F(RenderingAssetsTest, DamagedAssetsAreRefused) {
       {"huge.tex", R"({"width": 65536, "height": 65536})"},
       {"beyond.asset",
        R"({"$type": "Engine.Mesh", "vertices": [[0, 0, 0]], "triangles": [0, 1, 2]})"},
+      {"ragged.asset",
+       R"({"$type": "Engine.Mesh", "vertices": [[0, 0, 0], [0, 1, 0]], "subMeshes": [[0, 1]]})"},
       {"prose.shader", "Not a shader."}};
   Ship(files);
   for (const auto& [name, bytes] : files) {
     EXPECT_EQ(BuiltInResources::Load(name.substr(0, name.find('.'))), nullptr) << name;
   }
   EXPECT_EQ(log.Failures().size(), files.size());
+}
+
+TEST_F(RenderingAssetsTest, AMeshRecordKeepsEachSubMeshAndReadsManyOfThemQuickly) {
+  std::string many = R"({"$type": "Engine.Mesh", "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]],
+                         "subMeshes": [[])";
+  for (int i = 1; i < 65536; ++i) many += ", [2, 1, 0]";
+  Ship({{"three.asset", R"({"$type": "Engine.Mesh",
+           "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0], [1, 1, 0]],
+           "subMeshes": [[0, 1, 2, 2, 1, 3], [], [3, 2, 1]]})"},
+        {"many.asset", many + "]}"}});
+
+  const auto three = BuiltInResources::Load<Mesh>("three");
+  ASSERT_NE(three, nullptr);
+  ASSERT_EQ(three->subMeshCount(), 3);
+  EXPECT_EQ(three->GetIndices(0), (std::vector{0, 1, 2, 2, 1, 3}));
+  EXPECT_EQ(three->GetIndices(1), std::vector<int>());
+  EXPECT_EQ(three->GetIndices(2), (std::vector{3, 2, 1}));
+  EXPECT_EQ(three->GetSubMesh(2).firstVertex, 1);
+  EXPECT_EQ(three->GetSubMesh(2).vertexCount, 3);
+
+  // Set one sub-mesh at a time, these took many seconds.
+  const auto started = std::chrono::steady_clock::now();
+  const auto loaded = BuiltInResources::Load<Mesh>("many");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->subMeshCount(), 65536);
+  EXPECT_EQ(loaded->GetIndices(65535), (std::vector{2, 1, 0}));
 }
 
 }  // namespace

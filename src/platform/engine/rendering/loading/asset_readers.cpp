@@ -1,6 +1,7 @@
 #include "platform/engine/rendering/loading/asset_readers.h"
 
 #include "base/array.h"
+#include "base/checks.h"
 #include "base/exception.h"
 #include "platform/engine/assets/asset_source.h"
 #include "platform/engine/rendering/materials/material.h"
@@ -57,13 +58,24 @@ Ref<Mesh> ReadPrimitive(std::string_view name) {
   throw InvalidDataException("The only primitives are Quad and Cube.");
 }
 
+/// Every sub-mesh's indices go in at once: setting them one sub-mesh at a time repacks all the
+/// others each time, and a record of many small sub-meshes would keep the loader busy for seconds.
 void ReadTriangles(Mesh& mesh, const Json& record, AssetSource& source) {
-  const std::vector<Json> subMeshes =
+  const std::vector<Json> lists =
       record["subMeshes"].isNull() ? std::vector{record["triangles"]} : record["subMeshes"].items();
-  mesh.setSubMeshCount(static_cast<int>(subMeshes.size()));
-  for (int i = 0; i < mesh.subMeshCount(); ++i) {
-    mesh.SetTriangles(ReadAll<int>(subMeshes[i], source), i);
+  std::vector<uint32_t> indices;
+  std::vector<SubMeshDescriptor> runs;
+  for (const Json& list : lists) {
+    const std::vector<int> corners = ReadAll<int>(list, source);
+    if (corners.size() % 3 != 0) throw InvalidDataException("Triangles need three indices each.");
+    runs.push_back({.indexStart = static_cast<int>(indices.size()),
+                    .indexCount = static_cast<int>(corners.size())});
+    indices.insert(indices.end(), corners.begin(), corners.end());
   }
+  const auto count = static_cast<int>(CheckCount(std::ssize(indices), sizeof(uint32_t)));
+  mesh.SetIndexBufferParams(count, IndexFormat::UInt32);
+  mesh.SetIndexBufferData(indices, 0, 0, count);
+  mesh.SetSubMeshes(runs);
 }
 
 }  // namespace

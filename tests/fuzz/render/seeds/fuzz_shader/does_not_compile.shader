@@ -1,0 +1,4 @@
+@shader Broken
+@pass DefaultUnlit
+@fragment
+void main() { kr_Output = undefined_thing; }
