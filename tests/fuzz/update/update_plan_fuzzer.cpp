@@ -1,8 +1,8 @@
 // An update compares the stored catalogue with a downloaded one, two JSON texts that this takes
 // from the input on either side of its first NUL byte. A version that is not a number throws the
-// format exception, a list that repeats an id the argument one (from its index), and a catalogue or
-// plan that cannot be used the invalid-data one. A plan that is made must keep every path it names
-// inside the store and the temporary folder.
+// format exception; a list that repeats an id, or has an entry without one, the argument exception
+// of its index; and a catalogue or plan that cannot be used the invalid-data one. A plan that is
+// made must keep every path it names inside the store and the temporary folder.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,8 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const kr::InvalidDataException&) {
   } catch (const kr::FormatException&) {
   } catch (const kr::ArgumentOutOfRangeException&) {
-    throw;
-  } catch (const kr::ArgumentNullException&) {
     throw;
   } catch (const kr::ArgumentException&) {
   }
