@@ -52,11 +52,11 @@ endfunction()
 
 # kr_fuzzer(name SOURCES ... [USES ...])
 # A coverage-guided fuzzer: its source defines LLVMFuzzerTestOneInput. It starts from the files
-# of the folder seeds/name beside it; see ./dev fuzz.
+# of the folder seeds/name beside it; see ./dev fuzz. tests/fuzz/support is linked in.
 function(kr_fuzzer name)
   cmake_parse_arguments(arg "" "" "SOURCES;USES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_USES})
+  target_link_libraries(${name} PRIVATE ${arg_USES} kr_fuzz_support)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 

@@ -2,7 +2,6 @@
 // Such a file counts as empty; whatever is read, the settings work, and what is saved reads back.
 // Each input is tried as it is and again with a right checksum, so that mutations reach the
 // records behind it.
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstddef>
@@ -14,6 +13,7 @@
 #include <string_view>
 
 #include "base/service.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
@@ -22,13 +22,7 @@ namespace kr {
 namespace {
 
 const std::string& DataFolder() {
-  static const std::string folder = [] {
-    const char* temporary = std::getenv("TMPDIR");
-    const auto path = std::filesystem::path(temporary && *temporary ? temporary : "/tmp") /
-                      ("fuzz_preferences." + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path.string();
-  }();
+  static const std::string folder = FuzzScratchFolder("fuzz_preferences").string();
   return folder;
 }
 

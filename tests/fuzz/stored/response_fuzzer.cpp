@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "fuzz/support/scratch_folder.h"
 #include "platform/engine/net/buffer_download_handler.h"
 #include "platform/engine/net/url_text.h"
 #include "platform/engine/net/web_request.h"
@@ -93,10 +94,7 @@ class RawServer {
 
 struct Setup {
   Setup() {
-    const char* temporary = std::getenv("TMPDIR");
-    folder = std::filesystem::path(temporary && *temporary ? temporary : "/tmp") /
-             ("fuzz_response." + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    folder = FuzzScratchFolder("fuzz_response");
     engine.emplace(ApplicationSettings{folder.string(), folder.string()}, true);
   }
 

@@ -5,7 +5,6 @@
 // An input is a byte of flags, then the store's catalogue, then, after the first "\n==\n", the
 // preferences file. Flags: 1 leaves the update's marker, 2 gives the preferences file a right
 // checksum, 4 empties the list of downloaded assets.
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cstddef>
@@ -18,6 +17,7 @@
 
 #include "base/service.h"
 #include "framework/core/catalogue/asset_config.h"
+#include "fuzz/support/scratch_folder.h"
 #include "host/asset_check.h"
 #include "host/build_info.h"
 #include "host/out_of_package_assets.h"
@@ -30,12 +30,9 @@ namespace {
 
 struct Folders {
   Folders() {
-    const char* temporary = std::getenv("TMPDIR");
-    const auto root = std::filesystem::path(temporary && *temporary ? temporary : "/tmp") /
-                      ("fuzz_script_config." + std::to_string(getpid()));
+    const auto root = FuzzScratchFolder("fuzz_script_config");
     package = (root / "package").string();
     data = (root / "data").string();
-    std::filesystem::remove_all(root);
     Restart();
     const auto catalogue = New<AssetConfig>();
     catalogue->version = "1.0.1875";

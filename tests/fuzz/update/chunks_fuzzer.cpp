@@ -2,11 +2,9 @@
 // invalid-data, end-of-stream or not-supported exception for a bad one. A body that decodes must
 // be refused under a size limit one byte short of what it gives, and must pass the download check
 // that writes it out, under its own size and checksum.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,14 +12,13 @@
 #include "framework/core/download/chunk_reader.h"
 #include "framework/core/download/crc32.h"
 #include "framework/core/download/download_check.h"
+#include "fuzz/support/scratch_folder.h"
 
 namespace kr {
 namespace {
 
 std::string ScratchFile() {
-  const char* temp = std::getenv("TMPDIR");
-  return std::string(temp && *temp ? temp : "/tmp") + "/fuzz_chunks." + std::to_string(getpid()) +
-         "/body";
+  return (FuzzScratchFolder("fuzz_chunks") / "body").string();
 }
 
 std::optional<std::string> Decode(std::string_view body, uint64_t sizeLimit) {

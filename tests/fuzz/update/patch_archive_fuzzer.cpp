@@ -2,16 +2,15 @@
 // one throws the invalid-data exception, or an I/O one where its names clash on the disk (a file
 // and a folder of the same name). Whatever it holds, nothing may be written outside the folder it
 // is unpacked into, and nothing but plain files and folders may appear there.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "base/exception.h"
 #include "framework/core/update/patch_archive.h"
+#include "fuzz/support/scratch_folder.h"
 #include "platform/engine/services/files.h"
 
 namespace fs = std::filesystem;
@@ -20,11 +19,7 @@ namespace kr {
 namespace {
 
 const fs::path& Scratch() {
-  static const fs::path folder = [] {
-    const char* temp = std::getenv("TMPDIR");
-    return fs::path(temp && *temp ? temp : "/tmp") /
-           ("fuzz_patch_archive." + std::to_string(getpid()));
-  }();
+  static const fs::path folder = FuzzScratchFolder("fuzz_patch_archive");
   return folder;
 }
 
