@@ -216,6 +216,16 @@ TEST_F(TextureTest, MemoryIsCountedForEveryLevelAndOnceOnTheDevice) {
   EXPECT_EQ(target->storageBytes(), 2 * 2 * 4 * 2) << "colour and depth";
 }
 
+TEST_F(TextureTest, APngChunkThatClaimsMoreThanTheFileIsRefusedBeforeDecoding) {
+  std::vector<uint8_t> png = SolidPicture(1, 1, Color::red())->EncodePng();
+  // The high byte of the length of the chunk after the header: it now claims about 2 GB.
+  constexpr size_t kSecondChunk = 8 + 12 + 13;
+  png[kSecondChunk] = 0x7e;
+  EXPECT_THAT([&] { PixelImage::Decode(png); },
+              testing::ThrowsMessage<InvalidDataException>(testing::HasSubstr("runs past")));
+  EXPECT_FALSE(New<Texture2D>()->LoadImage(png));
+}
+
 TEST_F(TextureTest, EncodingsStartAsTheirFormatsSay) {
   const Ref<Texture2D> picture = SolidPicture(3, 2, Color::red());
   const std::vector<uint8_t> jpeg = picture->EncodeJpg(90);

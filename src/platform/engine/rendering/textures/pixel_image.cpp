@@ -43,6 +43,24 @@ bool IsPngOrJpeg(std::span<const uint8_t> file) {
          std::memcmp(file.data(), "\xFF\xD8", 2) == 0;
 }
 
+/// The decoder gathers a PNG's image data into a buffer as long as each chunk says it is before it
+/// reads the chunk, so one damaged length would have it ask for gigabytes: every chunk must lie
+/// inside the file. A file that simply stops is left to the decoder.
+void CheckPngChunks(std::span<const uint8_t> png) {
+  constexpr size_t kSignature = 8;
+  // A chunk's length, type and checksum lie around its data.
+  constexpr size_t kFrame = 12;
+  for (size_t at = kSignature; at + kFrame <= png.size();) {
+    const uint32_t length = uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 |
+                            uint32_t{png[at + 2]} << 8 | uint32_t{png[at + 3]};
+    if (length > png.size() - at - kFrame) {
+      throw InvalidDataException("A chunk of the PNG image runs past the end of its file.");
+    }
+    if (std::memcmp(png.data() + at + 4, "IEND", 4) == 0) return;
+    at += kFrame + length;
+  }
+}
+
 }  // namespace
 
 void CheckTextureSize(int width, int height, int layers) {
@@ -68,6 +86,7 @@ PixelImage PixelImage::Decode(std::span<const uint8_t> file) {
       width > kMaxTextureSize || height > kMaxTextureSize) {
     throw InvalidDataException("The bytes are no PNG or JPEG image of a usable size.");
   }
+  if (file[0] == 0x89) CheckPngChunks(file);
   const std::unique_ptr<stbi_uc, void (*)(void*)> texels(
       stbi_load_from_memory(file.data(), size, &width, &height, nullptr, 4), stbi_image_free);
   if (!texels) throw InvalidDataException("The image is damaged.");
