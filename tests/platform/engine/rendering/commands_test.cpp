@@ -16,6 +16,17 @@
 namespace kr {
 namespace {
 
+/// Clears the target to black and runs what `record` adds, with clip space as the view.
+void DrawOnBlack(const Ref<RenderTexture>& target,
+                 const std::function<void(CommandBuffer&)>& record) {
+  CommandBuffer commands;
+  commands.SetRenderTarget(RenderTargetId(target));
+  commands.ClearRenderTarget(false, true, Color::black());
+  commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
+  record(commands);
+  commands.Execute();
+}
+
 using testing::ElementsAre;
 using CommandsTest = RenderTest;
 
@@ -111,12 +122,7 @@ TEST_F(CommandsTest, ProceduralDrawsMakeTheirVerticesAndCheckTheirCounts) {
       void main() { kr_Output = vec4(0.0, 1.0, 0.0, 1.0); })");
   const auto target = New<RenderTexture>(8, 8, 0);
   const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
-    CommandBuffer commands;
-    commands.SetRenderTarget(RenderTargetId(target));
-    commands.ClearRenderTarget(false, true, Color::black());
-    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
-    record(commands);
-    commands.Execute();
+    DrawOnBlack(target, record);
   };
   draw([&](CommandBuffer& c) {
     c.DrawProcedural(Matrix4x4::identity(), quads, 0, MeshTopology::TriangleStrip, 4, 2);
@@ -179,12 +185,7 @@ TEST_F(CommandsTest, InstancedMeshesTakeTheirCountsDirectlyOrCheckedFromABuffer)
   const Ref<Mesh> quad = Mesh::CreateQuad();
   const auto target = New<RenderTexture>(8, 8, 0);
   const auto draw = [&](const std::function<void(CommandBuffer&)>& record) {
-    CommandBuffer commands;
-    commands.SetRenderTarget(RenderTargetId(target));
-    commands.ClearRenderTarget(false, true, Color::black());
-    commands.SetViewProjection(Matrix4x4::identity(), Matrix4x4::identity());
-    record(commands);
-    commands.Execute();
+    DrawOnBlack(target, record);
     return std::pair{Texel(target, 4, 4), Texel(target, 7, 4)};
   };
   using Seen = std::pair<Color, Color>;

@@ -36,6 +36,17 @@ class LabelTest : public UITest {
     return asset;
   }
 
+  /// Large red "HH" in the middle of the view of a camera that looks at it from the front.
+  static Ref<WorldLabel> RedWorldLabelBeforeACamera() {
+    GameObject::Create()->AddComponent<Camera>()->transform()->setLocalPosition({0, 0, -260});
+    const auto label = GameObject::Create()->AddComponent<WorldLabel>();
+    label->setText("HH");
+    label->setFontSize(60);
+    label->setColor(Color::red());
+    label->setAlignment(Alignment::MiddleCenter);
+    return label;
+  }
+
   /// The pixels within the area that are nearly of that colour.
   static int Count(Color color, RectInt area) {
     int count = 0;
@@ -478,13 +489,7 @@ TEST_F(LabelTest, AMaskOffsetMovesTheEdgesOfTheMasksThatClipAUILabel) {
 }
 
 TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
-  const auto camera = GameObject::Create()->AddComponent<Camera>();
-  camera->transform()->setLocalPosition({0, 0, -260});
-  const auto label = GameObject::Create()->AddComponent<WorldLabel>();
-  label->setText("HH");
-  label->setFontSize(60);
-  label->setColor(Color::red());
-  label->setAlignment(Alignment::MiddleCenter);
+  const Ref<WorldLabel> label = RedWorldLabelBeforeACamera();
   label->SetMask(MaskKind::Hard, {-100, -100, 0, 100}, {});
   Step();
   EXPECT_GT(Count(Color::red(), {150, 120, 50, 60}), 50);
@@ -492,13 +497,7 @@ TEST_F(LabelTest, ACameraDrawsAWorldLabelWithinItsMask) {
 }
 
 TEST_F(LabelTest, AWorldLabelCanHideItsBackAndShowThroughTheScene) {
-  const auto camera = GameObject::Create()->AddComponent<Camera>();
-  camera->transform()->setLocalPosition({0, 0, -260});
-  const auto label = GameObject::Create()->AddComponent<WorldLabel>();
-  label->setText("HH");
-  label->setFontSize(60);
-  label->setColor(Color::red());
-  label->setAlignment(Alignment::MiddleCenter);
+  const Ref<WorldLabel> label = RedWorldLabelBeforeACamera();
   const RectInt middle{150, 120, 100, 60};
   const auto shown = [&] {
     Step();
