@@ -1,6 +1,7 @@
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -48,17 +49,93 @@ CallsByClass ExpectedFrameworkCalls() {
   return expected;
 }
 
+/// How one class's registered call names differ from the names that its scripts bind to, by name.
+struct CallDifference {
+  std::vector<std::string> missing;     // wanted, and no name matches
+  std::vector<std::string> extra;       // registered, and nothing wants it
+  std::vector<std::string> outOfOrder;  // matched, but handed over in another place
+
+  bool empty() const { return missing.empty() && extra.empty() && outOfOrder.empty(); }
+};
+
+bool IsPattern(const std::string& wanted) {
+  return wanted.find('*') != std::string::npos;
+}
+
+/// Pairs each wanted name with the first free registered one that it matches, exact names first so
+/// that a pattern cannot take the name of a later exact one. What stays unpaired is missing or
+/// extra; of the pairs, those outside the longest run in the wanted order came out of order.
+CallDifference Compare(const std::vector<std::string>& wanted,
+                       const std::vector<std::string>& names) {
+  std::vector<int> pairOf(wanted.size(), -1);
+  std::vector<bool> taken(names.size(), false);
+  for (const bool patterns : {false, true}) {
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      if (IsPattern(wanted[i]) != patterns) continue;
+      for (size_t j = 0; j < names.size(); ++j) {
+        if (taken[j] || fnmatch(wanted[i].c_str(), names[j].c_str(), 0) != 0) continue;
+        pairOf[i] = static_cast<int>(j);
+        taken[j] = true;
+        break;
+      }
+    }
+  }
+  CallDifference difference;
+  std::vector<size_t> paired;  // indices into `wanted`, in wanted order
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (pairOf[i] < 0) {
+      difference.missing.push_back(wanted[i]);
+    } else {
+      paired.push_back(i);
+    }
+  }
+  for (size_t j = 0; j < names.size(); ++j) {
+    if (!taken[j]) difference.extra.push_back(names[j]);
+  }
+  // The longest run of pairs whose registered places rise, by patience sorting.
+  std::vector<size_t> tails, before(paired.size(), SIZE_MAX);
+  for (size_t k = 0; k < paired.size(); ++k) {
+    const auto place = [&](size_t p) { return pairOf[paired[p]]; };
+    const auto at = std::lower_bound(tails.begin(), tails.end(), k,
+                                     [&](size_t a, size_t b) { return place(a) < place(b); });
+    if (at != tails.begin()) before[k] = *(at - 1);
+    if (at == tails.end()) {
+      tails.push_back(k);
+    } else {
+      *at = k;
+    }
+  }
+  std::vector<bool> inRun(paired.size(), false);
+  for (size_t k = tails.empty() ? SIZE_MAX : tails.back(); k != SIZE_MAX; k = before[k]) {
+    inRun[k] = true;
+  }
+  for (size_t k = 0; k < paired.size(); ++k) {
+    if (!inRun[k]) difference.outOfOrder.push_back(names[pairOf[paired[k]]]);
+  }
+  return difference;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += "\n    " + name;
+  return text.empty() ? " none" : text;
+}
+
 TEST(Registry, TheFrameworkRegistersTheNamesThatScriptsBindTo) {
   CallsByClass expected = ExpectedFrameworkCalls();
   for (const Row& row : InstallBindings().all()) {
     if (row.group != Group::Framework) continue;
-    const auto names = AutoStaticCodeRegister::CallNames(row);
-    const auto& wanted = expected[ScriptNamespace(*row.type) + "." + ScriptClassName(*row.type)];
-    EXPECT_EQ(names.size(), wanted.size()) << row.type->fullName();
-    for (size_t i = 0; i < std::min(names.size(), wanted.size()); ++i) {
-      EXPECT_EQ(fnmatch(wanted[i].c_str(), names[i].c_str(), 0), 0)
-          << names[i] << " should be " << wanted[i];
-    }
+    const std::string scriptClass = ScriptNamespace(*row.type) + "." + ScriptClassName(*row.type);
+    const CallDifference difference =
+        Compare(expected[scriptClass], AutoStaticCodeRegister::CallNames(row));
+    EXPECT_TRUE(difference.empty())
+        << scriptClass << " against framework_calls.tsv:\n  missing:" << Listed(difference.missing)
+        << "\n  extra:" << Listed(difference.extra)
+        << "\n  out of order:" << Listed(difference.outOfOrder);
+    expected.erase(scriptClass);
+  }
+  for (const auto& [scriptClass, calls] : expected) {
+    ADD_FAILURE() << scriptClass << " is listed in framework_calls.tsv but has no row";
   }
 }
 
