@@ -1,5 +1,9 @@
 #include "bindings/wrap/rows.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "bridge/mono_dll.h"
 
 namespace kr {
@@ -33,9 +37,15 @@ void Rows::Add(Row row) {
   const auto [position, isNew] = positions_.emplace(row.type, rows_.size());
   if (isNew) {
     rows_.push_back(row);
-  } else if (row.number != 0) {
-    rows_[position->second].number = row.number;
+    return;
   }
+  Row& first = rows_[position->second];
+  if (row.declaration && first.declaration && row.declaration != first.declaration) {
+    throw std::logic_error(
+        fmt::format("{} is bound twice, by two different declarations; only the first would count",
+                    row.type->fullName()));
+  }
+  if (row.number != 0) first.number = row.number;
 }
 
 const Row* Rows::Find(const Type& type) const {

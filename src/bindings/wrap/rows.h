@@ -55,8 +55,10 @@ class Rows {
   /// Hand-written C# that goes into the mirror, whose classes and structs are all partial.
   void AddScriptSources(std::span<const EmbeddedFile> files);
 
-  /// A second row for a type is ignored: several folders may need one list or delegate type. The
-  /// language library's types go into its group, whoever adds them.
+  /// A second row for a type is ignored: several folders may need one list or delegate type. A
+  /// second row that declares the type's members otherwise than the first throws, since its
+  /// members would never reach the scripts. The language library's types go into its group,
+  /// whoever adds them.
   void Add(Row row);
 
   Group group() const { return group_; }

@@ -11,6 +11,7 @@
 #include "bindings/registry/exposed_types.h"
 #include "bindings/wrap/script_names.h"
 #include "bridge/delegate_adapter.h"
+#include "platform/engine/services/screen.h"
 
 namespace kr {
 
@@ -194,6 +195,22 @@ TEST(Registry, NoKeyAndNoCallNameOccursTwice) {
       EXPECT_TRUE(seen.insert(name).second) << name;
     }
   }
+}
+
+TEST(Registry, ASecondRowOfATypeMayNotDeclareItOtherwise) {
+  using Declaration = void (*)(Wrap<Resolution>&);
+  const Declaration first = [](Wrap<Resolution>& w) {
+    w.AutoProperty<&Resolution::width>("width");
+  };
+  const Declaration other = [](Wrap<Resolution>& w) {
+    w.AutoProperty<&Resolution::height>("height");
+  };
+  Rows rows;
+  rows.Add<Resolution>(first);
+  EXPECT_NO_THROW(rows.Add<Resolution>(first));  // as a shared family adds its rows
+  EXPECT_NO_THROW(rows.Add<Resolution>());
+  EXPECT_THROW(rows.Add<Resolution>(other), std::logic_error);
+  EXPECT_EQ(rows.all().size(), 1u);
 }
 
 TEST(Registry, OnlyTheExactKeyFindsARow) {

@@ -89,16 +89,6 @@ void Describe(Wrap<SceneManager>& w) {
       "activeSceneChanged", []() -> auto& { return SceneManager::events().activeSceneChanged; });
 }
 
-void Describe(Wrap<LayerMask>& w) {
-  w.Static<&LayerMask::NameToLayer>("NameToLayer");
-  w.Static<&LayerMask::LayerToName>("LayerToName");
-  w.Static<&LayerMask::SetLayerName>("SetLayerName");
-  w.Static<&LayerMask::GetMask>("GetMask");
-  w.Operator("op_Implicit", [](LayerMask mask) { return mask.value; });
-  w.Operator("op_Implicit", [](int bits) { return LayerMask(bits); });
-  w.AutoProperty<&LayerMask::value>("value");
-}
-
 }  // namespace
 
 void AddSceneManagerRows(Rows& rows) {
@@ -106,7 +96,6 @@ void AddSceneManagerRows(Rows& rows) {
   rows.Add<SceneLoadOptions>(Describe);
   rows.Add<SceneCreationOptions>(Describe);
   rows.Add<SceneManager>(Describe);
-  rows.Add<LayerMask>(Describe);
 
   AddDelegate<UICallback<Scene>>(rows);
   AddDelegate<UICallback<Scene, Scene>>(rows);

@@ -124,15 +124,6 @@ void Describe(Wrap<Time>& w) {
       "maximumParticleDeltaTime");
 }
 
-void Describe(Wrap<Resolution>& w) {
-  w.Method("ToString", [](const Resolution& self) {
-    return fmt::format("{} x {} @ {}Hz", self.width, self.height, self.refreshRate);
-  });
-  w.AutoProperty<&Resolution::width>("width");
-  w.AutoProperty<&Resolution::height>("height");
-  w.AutoProperty<&Resolution::refreshRate>("refreshRate");
-}
-
 /// The allowance of one orientation under auto-rotation.
 template <ScreenOrientation Orientation>
 void DescribeAutorotation(Wrap<Screen>& w, std::string_view name) {
@@ -458,7 +449,6 @@ void Describe(Wrap<Log>& w) {
 void AddServiceRows(Rows& rows) {
   rows.Add<Application>(Describe);
   rows.Add<Time>(Describe);
-  rows.Add<Resolution>(Describe);
   rows.Add<Screen>(Describe);
   rows.Add<SleepTimeout>(Describe);
   rows.Add<SystemInfo>(Describe);
