@@ -7,11 +7,15 @@
 #include "bindings/registry/exposed_types.h"
 #include "bridge/mono_env.h"
 #include "framework/components/android/android_util.h"
+#include "framework/components/atlas/atlas_manager.h"
+#include "framework/components/atlas/d_sprite_renderer.h"
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
 #include "host/scenes.h"
 #include "host/script_facade.h"
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/materials/material.h"
+#include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/screen.h"
@@ -118,6 +122,33 @@ TEST_F(HostGameTest, TheLastPictureStaysOnTheScreenDuringAReset) {
   showOnly(Color::blue());
   Step();
   EXPECT_EQ(shown(), Color::blue());
+}
+
+TEST_F(HostGameTest, AnUpdatedSpriteShowsItsNewPictureAfterAReset) {
+  // As a game does at each start: an atlas manager, a camera, and a packed sprite named "hero".
+  const auto start = [](Color picture) {
+    dapple2d::AtlasManager::New(64);
+    const auto camera = GameObject::Create()->AddComponent<Camera>();
+    camera->transform()->setPosition({0, 0, -10});
+    camera->orthographic = true;
+    const auto texture = New<Texture2D>(8, 8);
+    for (int x = 0; x < 8; ++x) {
+      for (int y = 0; y < 8; ++y) texture->SetPixel(x, y, picture);
+    }
+    texture->Apply();
+    const auto sprite = GameObject::Create()->AddComponent<dapple2d::DSpriteRenderer>();
+    sprite->uSprite = Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 0.5f);
+    sprite->uSprite->setName("hero");
+    sprite->material = New<Material>(Shader::Find("Sprite"));
+    sprite->useOrrerySprite = false;  // drawn from the atlas
+    StepSeconds(0.2f);
+    return Drawing::CaptureScreen()->GetPixel(8, 8);
+  };
+  EXPECT_EQ(start(Color::red()), Color::red());
+
+  HostGame::Reset();
+  FinishReset();
+  EXPECT_EQ(start(Color::blue()), Color::blue());
 }
 
 TEST_F(HostGameTest, AFailingStepNeitherStopsAResetNorBlocksTheNext) {

@@ -1,5 +1,7 @@
 #include "host/reset/teardown.h"
 
+#include "framework/components/atlas/atlas_manager.h"
+#include "framework/components/atlas/sprite_renderer_factory.h"
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
 #include "framework/components/materials/normal_renderer_color_adjustor.h"
 #include "framework/core/download/resource_download_manager.h"
@@ -50,6 +52,9 @@ void ReleaseOldResources() {
   Guarded([] { ResourceFacade::instance()->Dispose(); });
   Guarded(FontEngine::Destroy);
   Guarded(NormalRendererColorAdjustor::ResetAll);
+  // Packed sprites are found by name, and an update may give a name another picture.
+  Guarded(dapple2d::AtlasManager::Drop);
+  Guarded(dapple2d::SpriteRendererFactory::Reset);
 }
 
 }  // namespace kr

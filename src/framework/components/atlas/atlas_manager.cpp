@@ -69,19 +69,24 @@ AtlasManager::AtlasManager(Key, int size) : atlasSize_(size) {
   material_ = kr::New<Material>(Shader::Find("Hidden/AtlasPack"));
 }
 
-void AtlasManager::New(int size) {
-  Ref<AtlasManager>& current = Service<Statics>().instance;
-  if (current && current->atlasSize_ == size) return;
+auto AtlasManager::ListenerOf(AtlasManager* manager) {
+  return PipelineEvents::FrameEvent::Bind<&AtlasManager::OnRenderingCallback>(manager);
+}
 
-  const auto listenerOf = [](const Ref<AtlasManager>& manager) {
-    return PipelineEvents::FrameEvent::Bind<&AtlasManager::OnRenderingCallback>(manager.get());
-  };
-  if (current) {
-    current->Clear();
-    PipelineEvents::beginFrameRendering() -= listenerOf(current);
-  }
-  current = kr::New<AtlasManager>(Key(), size);
-  PipelineEvents::beginFrameRendering() += listenerOf(current);
+void AtlasManager::New(int size) {
+  const Ref<AtlasManager>& current = Service<Statics>().instance;
+  if (current && current->atlasSize_ == size) return;
+  Drop();
+  Service<Statics>().instance = kr::New<AtlasManager>(Key(), size);
+  PipelineEvents::beginFrameRendering() += ListenerOf(Service<Statics>().instance.get());
+}
+
+void AtlasManager::Drop() {
+  Ref<AtlasManager>& current = Service<Statics>().instance;
+  if (!current) return;
+  current->Clear();
+  PipelineEvents::beginFrameRendering() -= ListenerOf(current.get());
+  current = nullptr;
 }
 
 Ref<AtlasManager> AtlasManager::instance() {

@@ -36,7 +36,10 @@ class AtlasManager final : public Extends<AtlasManager> {
 
   /// Clears and replaces the current manager, unless its atlases have that size already.
   static void New(int size);
-  /// Null before the first `New`.
+  /// Clears the current manager and lets it go, so that the next `New` starts with no sprite
+  /// packed: a name that comes back may stand for another picture.
+  static void Drop();
+  /// Null before the first `New` and after `Drop`.
   static Ref<AtlasManager> instance();
   /// What new atlases are filled with.
   static Color& clearColor();
@@ -61,6 +64,9 @@ class AtlasManager final : public Extends<AtlasManager> {
     Vector4 spriteRect;
     Vector4 uvRect;
   };
+
+  /// What the manager hears the frames begin through.
+  static auto ListenerOf(AtlasManager* manager);
 
   Ref<Atlas> NewAtlas(int id);
   Ref<Atlas> GetLast(int id);
