@@ -39,25 +39,53 @@ bool IsWipeDue(const std::string& storagePath) {
          Preferences::GetInt(kRemoveAllAssetsKey) == 1;
 }
 
-/// Nothing if a catalogue cannot be read or has no proper version.
-std::optional<int> CompareStoreWithPackage(const std::string& storagePath) {
-  constexpr std::string_view kCatalogue = AssetConfig::kAssetConfigFileName;
-  const auto stored = AssetConfig::LoadFromDisk(fmt::format("{}/{}", storagePath, kCatalogue));
-  const auto packaged = stored ? AssetConfig::LoadFromPackage(kCatalogue) : nullptr;
+/// Nothing if either catalogue cannot be read or has no proper version.
+std::optional<int> CompareVersions(const AssetConfig* stored, const AssetConfig* packaged) {
   std::optional<int> order;
-  if (packaged)
+  if (stored && packaged)
     Guarded([&] { order = AssetConfig::VersionCompare(stored->version, packaged->version); });
   return order;
+}
+
+/// Whether the package serves each file that the store's catalogue lists but the store never
+/// downloaded in the version that the catalogue names. A store built over an older package leaves
+/// those files to the package, and a new package may hold other versions of them.
+bool PackageAgreesWithStore(AssetConfig& stored, AssetConfig& packaged,
+                            const std::string& storagePath) {
+  if (stored.isResEmpty()) return true;
+  for (const Ref<AssetNode>& entry : stored.resList->nodes) {
+    if (!entry || entry->placeHolder()) continue;
+    if (Files::Exists(JoinPath(storagePath, entry->url()))) continue;
+    const Ref<AssetNode> served = packaged.resList ? packaged.resList->Find(entry->id) : nullptr;
+    if (served && served->md5() != entry->md5()) {
+      Log::Info("The store is set aside: the package holds another version of {}", entry->id);
+      return false;
+    }
+  }
+  return true;
 }
 
 /// An outdated store moves aside, where later downloads can still take unchanged files from it.
 void KeepDownloadedDynamicAssets(const std::string& storagePath,
                                  const std::string& storageCachePath) {
-  const std::optional<int> order = CompareStoreWithPackage(storagePath);
+  constexpr std::string_view kCatalogue = AssetConfig::kAssetConfigFileName;
+  const auto stored = AssetConfig::LoadFromDisk(JoinPath(storagePath, kCatalogue));
+  const auto packaged = stored ? AssetConfig::LoadFromPackage(kCatalogue) : nullptr;
+  const std::optional<int> order = CompareVersions(stored.get(), packaged.get());
   if (!order) return EmptyStore(storagePath);
-  if (*order >= 0) return;
+  if (*order >= 0 && PackageAgreesWithStore(*stored, *packaged, storagePath)) return;
   Files::DeleteDirectory(storageCachePath);
   Files::Move(storagePath, storageCachePath);
+}
+
+/// The downloads in progress: where the update keeps them by default, and where it was last
+/// configured to keep them. Only a folder of that name is ever emptied on the preference's word.
+void DeleteDownloadsInProgress() {
+  Files::DeleteDirectory(DataFolder(kTempAssetsFolder));
+  const std::string configured =
+      Preferences::GetString(ResourceUpdateManager::kTempFolderKey).value();
+  const std::string_view name = std::string_view(configured).substr(configured.rfind('/') + 1);
+  if (name == kTempAssetsFolder) Files::DeleteDirectory(configured);
 }
 
 void Repair(const std::string& storagePath, bool wipe) {
@@ -70,7 +98,7 @@ void Repair(const std::string& storagePath, bool wipe) {
       KeepDownloadedDynamicAssets(storagePath, DataFolder(kCacheAssetsFolder));
     }
   }
-  Files::DeleteDirectory(DataFolder(kTempAssetsFolder));
+  DeleteDownloadsInProgress();
   // After a reset, the catalogue in memory may be that of the store which is now gone.
   AssetConfig::ForgetDefault();
   Preferences::DeleteKey(kRemoveAllAssetsKey);

@@ -1,7 +1,10 @@
 #include "host/asset_check.h"
 
 #include "framework/core/catalogue/asset_config.h"
+#include "framework/core/files/store_paths.h"
+#include "framework/core/update/resource_update_manager.h"
 #include "host/out_of_package_assets.h"
+#include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
 #include "support/engine_test.h"
@@ -20,6 +23,8 @@ struct Start {
   int wipeRequest = 0;
   bool blocked = false;
   bool hasDownloadedAssets = true;
+  /// The checksum that the package gives a file that the store lists but left to the package.
+  const char* packagedChecksum = "same";
 };
 
 const Start kStarts[] = {
@@ -39,12 +44,29 @@ const Start kStarts[] = {
     {.name = "NoStoreCatalogue", .outcome = Store::Emptied, .storeVersion = ""},
     {.name = "NoPackageCatalogue", .outcome = Store::Emptied, .packageVersion = ""},
     {.name = "VersionIsNoNumber", .outcome = Store::Emptied, .storeVersion = "1.x"},
+    {.name = "PackageServesAnotherVersion",
+     .outcome = Store::MovedToCache,
+     .packagedChecksum = "other"},
+    {.name = "PackageLacksWhatTheStoreLeftToIt",
+     .outcome = Store::Kept,
+     .packagedChecksum = nullptr},
 };
 
-void WriteCatalogue(const std::string& folder, const String& version) {
+Ref<AssetNode> Entry(const char* id, const char* checksum) {
+  const auto entry = New<AssetNode>();
+  entry->id = id;
+  entry->setUrl(fmt::format("Bundles/{}", id));
+  entry->setMd5(checksum);
+  return entry;
+}
+
+void WriteCatalogue(const std::string& folder, const String& version,
+                    const std::vector<Ref<AssetNode>>& entries) {
   if (version.empty()) return;
   const auto catalogue = New<AssetConfig>();
   catalogue->version = version;
+  catalogue->resList = New<AssetList>();
+  catalogue->resList->nodes = Array<Ref<AssetNode>>::Of(entries);
   AssetConfig::UpdateDefault(catalogue, folder);
 }
 
@@ -52,8 +74,12 @@ class AssetCheckTest : public EngineTest, public testing::WithParamInterface<Sta
  protected:
   void SetUp() override {
     const Start& start = GetParam();
-    WriteCatalogue(package.path(), start.packageVersion);
-    WriteCatalogue(data / "RemoteAssets", start.storeVersion);
+    // The store downloaded one file and left the other to the package.
+    std::vector<Ref<AssetNode>> packaged;
+    if (start.packagedChecksum) packaged.push_back(Entry("packaged", start.packagedChecksum));
+    WriteCatalogue(package.path(), start.packageVersion, packaged);
+    WriteCatalogue(data / "RemoteAssets", start.storeVersion,
+                   {Entry("downloaded", "new"), Entry("packaged", "same")});
     if (start.storeVersion) data.Write("RemoteAssets/Bundles/downloaded", "");
     if (start.blocked) data.Write("RemoteAssets/Assets.block", "");
     data.Write("TempAssets/partial", "");
@@ -88,6 +114,23 @@ TEST_P(AssetCheckTest, LeavesTheStoreAsTheStartCallsFor) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, AssetCheckTest, testing::ValuesIn(kStarts),
                          [](const auto& test) { return test.param.name; });
+
+using AssetCheckRepairTest = EngineTest;
+
+TEST_F(AssetCheckRepairTest, EmptiesTheFolderThatTheUpdateDownloadsInto) {
+  const auto update = New<ResourceUpdateManager>();
+  update->Configure(
+      "http://127.0.0.1:9", data.path(), Application::temporaryCachePath(), [](const auto&) {}, 0,
+      0, nullptr);
+  const std::string partial = JoinPath(Application::temporaryCachePath(), "TempAssets/partial");
+  Files::Write(partial, "");
+  Preferences::SetInt(kRemoveAllAssetsKey, 1);
+  Preferences::Save();
+
+  RestartEngine();
+  DoAssetCheck();
+  EXPECT_FALSE(Files::Exists(partial));
+}
 
 }  // namespace
 }  // namespace kr

@@ -12,6 +12,7 @@
 #include "framework/core/util/memory_environment.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/preferences.h"
 
 namespace kr {
 namespace {
@@ -47,6 +48,12 @@ std::optional<PatchArchive> OpenPatch(const UpdatePlan& plan) {
   return DeletePatchIfDamaged(plan, [&path] { return PatchArchive(path); });
 }
 
+void RememberTempFolder(const std::string& folder) {
+  if (Preferences::GetString(ResourceUpdateManager::kTempFolderKey) == folder) return;
+  Preferences::SetString(ResourceUpdateManager::kTempFolderKey, folder);
+  Preferences::Save();
+}
+
 }  // namespace
 
 Ref<ResourceUpdateManager> ResourceUpdateManager::instance() {
@@ -80,6 +87,7 @@ void ResourceUpdateManager::Configure(const String& cdn, const String& persistDa
   if (!versionCompareFunc) settings.versionCompareFunc = &AssetConfig::VersionCompare;
 
   storagePath_ = settings.storeFolder;
+  RememberTempFolder(settings.tempFolder);
   Files::CreateDirectory(settings.tempFolder);
   Files::CreateDirectory(JoinPath(settings.storeFolder, "Assemblies"));
   Files::CreateDirectory(JoinPath(settings.storeFolder, "Bundles"));

@@ -22,6 +22,9 @@ class ResourceUpdateManager final : public Extends<ResourceUpdateManager> {
       DeclareClass("Korvalith.ResourceUpdateManager", Module::Framework);
 
   static constexpr std::string_view kBlockFileName = "Assets.block";
+  /// The preference that holds the folder of the downloads in progress, as last configured, so
+  /// that a repair at start-up empties the folder that the update really uses.
+  static constexpr std::string_view kTempFolderKey = "HotUpdateTempFolder";
   static constexpr int kDefaultRetryCount = 3;
   static constexpr int kDefaultMaxDownloadNum = 4;
   static constexpr int kDefaultTimeout = 10;
