@@ -19,10 +19,15 @@ class PostProcessTest : public RenderTest {
     return {image.bytes().begin(), image.bytes().end()};
   }
 
-  /// Red on the left, green on the right, split at x = 0.
-  static void AddSplitBackground() {
+  /// Draws red on the left and green on the right, split at x = 0, through a tilt-shift.
+  Ref<TiltShift> ShowSplitThroughTiltShift(float radius, float blurStart) {
+    const auto tiltShift = profile->Add<TiltShift>();
+    tiltShift->radius = radius;
+    tiltShift->blurStart = blurStart;
     AddQuad(Solid(Color::red()), {-2, 0}, {4, 8});
     AddQuad(Solid(Color::green()), {2, 0}, {4, 8});
+    Step();
+    return tiltShift;
   }
 
   Ref<VolumeProfile> profile = New<VolumeProfile>();
@@ -158,11 +163,7 @@ TEST_F(PostProcessTest, BloomScatterSpreadsTheGlowWider) {
 }
 
 TEST_F(PostProcessTest, TiltShiftBlursTowardsTheTopAndBottomAndKeepsTheMiddleSharp) {
-  const auto tiltShift = profile->Add<TiltShift>();
-  tiltShift->radius = 4;
-  tiltShift->blurStart = 0.4f;
-  AddSplitBackground();
-  Step();
+  const auto tiltShift = ShowSplitThroughTiltShift(4, 0.4f);
   // The split, a pixel to its left, in the sharp middle, halfway out and at the bottom.
   EXPECT_THAT(At(-0.1f, 0), LooksLike(Color::red()));
   EXPECT_THAT(At(-0.1f, 1), LooksLike(Color::red()));
@@ -186,11 +187,7 @@ TEST_F(PostProcessTest, TiltShiftBlursTowardsTheTopAndBottomAndKeepsTheMiddleSha
 }
 
 TEST_F(PostProcessTest, TiltShiftDrawsAlikeInEveryModeAndOnlyAnOverriddenModeCounts) {
-  const auto tiltShift = profile->Add<TiltShift>();
-  tiltShift->radius = 3;
-  tiltShift->blurStart = 0.3f;
-  AddSplitBackground();
-  Step();
+  const auto tiltShift = ShowSplitThroughTiltShift(3, 0.3f);
   const std::vector<std::byte> byMesh = Screen();
   EXPECT_NE(At(-0.1f, -3.9f).g, 0);
 
