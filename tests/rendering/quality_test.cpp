@@ -140,6 +140,40 @@ TEST_F(QualityTest, EffectsFollowTheirOwnLevels) {
   EXPECT_TRUE(bloom->active);
 }
 
+TEST_F(QualityTest, TheEffectsOfALevelShowInTheFrame) {
+  camera->gameObject()->AddComponent<PerCameraData>();
+  const auto profile = New<VolumeProfile>();
+  profile->Add<Grayscale>()->setWeight(1);
+  const auto vignette = profile->Add<Vignette>();
+  vignette->intensity = 1;
+  vignette->color = Color::blue();
+  GameObject::Create()->AddComponent<Volume>()->sharedProfile = profile;
+  constexpr auto kHighAndMedium = static_cast<QualityLevelFlags>(16 | 4);
+  const auto post = OnAt<PostProcessSetting>(kHighAndMedium);
+  post->postProcessStates =
+      List<Ref<VolumeComponentSettingBase>>::Of({OnAt<GrayscaleSetting>(QualityLevelFlags::High),
+                                                 OnAt<VignetteSetting>(QualityLevelFlags::Medium)});
+  AddSwitcher({post});
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+
+  const Color grey = {0.2126f, 0.2126f, 0.2126f};
+  const struct {
+    EnQualityLevel level;
+    Color middle;
+    Color corner;
+  } cases[] = {
+      {High, grey, grey},
+      {Medium, Color::red(), Color::blue()},
+      {Low, Color::red(), Color::red()},  // Post-processing is off, whatever the effects say.
+  };
+  for (const auto& each : cases) {
+    SwitchTo(each.level);
+    Step();
+    EXPECT_THAT(At(0, 0), LooksLike(each.middle)) << static_cast<int>(each.level);
+    EXPECT_THAT(At(3.9f, 3.9f), LooksLike(each.corner)) << static_cast<int>(each.level);
+  }
+}
+
 TEST_F(QualityTest, AFeatureRegisterSwitchesDerivedFeaturesToo) {
   const auto derived = AddFeature<ScreenSpaceProjectorFeature>([](auto&) {});
   const auto other = AddFeature<RenderObjectsFeature>([](auto&) {});

@@ -83,6 +83,38 @@ TEST_F(RenderPanelTest, EffectsAreListedOnlyWhilePostProcessingIsRequired) {
   EXPECT_FALSE(tiltShift->active);
 }
 
+TEST_F(RenderPanelTest, ItsEffectAndTiltShiftControlsChangeTheFrame) {
+  camera->gameObject()->AddComponent<PerCameraData>();
+  AddQuad(Solid(Color::red()), {-2, 0}, {4, 8});
+  AddQuad(Solid(Color::green()), {2, 0}, {4, 8});
+  const auto volume = GameObject::Create()->AddComponent<Volume>();
+  volume->sharedProfile = New<VolumeProfile>();
+  const auto tiltShift = volume->sharedProfile->Add<TiltShift>();
+  tiltShift->radius = 8;
+  const auto vignette = volume->sharedProfile->Add<Vignette>();
+  vignette->intensity = 0.8f;
+  RenderStateRegisterCenter::Get().postProcess->Register(volume);
+  Open();
+  Click("post processes");
+  // Just left of the split, near the bottom, and near the picture's bottom corner.
+  const auto nearSplit = [] { return Texel(nullptr, Screen::width() / 2 - 2, 20); };
+  const auto corner = [] { return Texel(nullptr, 2, 2); };
+  EXPECT_GT(nearSplit().g, 0.1f);
+  EXPECT_THAT(corner(), LooksLike(Color::black()));
+
+  Click("TiltShift");
+  EXPECT_THAT(nearSplit(), LooksLike(Color::red()));
+  Click("Vignette");
+  EXPECT_THAT(corner(), LooksLike(Color::red()));
+
+  Click("TiltShift");
+  SlideTo(0, 0.99f);
+  EXPECT_THAT(nearSplit(), LooksLike(Color::red()));
+  SlideTo(0, 0.5f);
+  EXPECT_GT(nearSplit().g, 0.1f);
+  Click("Vignette");
+}
+
 TEST_F(RenderPanelTest, HidingItBringsTheWaterFeaturesBack) {
   Open();
   Click("water performance");

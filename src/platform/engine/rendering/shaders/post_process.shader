@@ -1,11 +1,21 @@
 @shader Hidden/PostProcess
 @property _MainTex white
-@keywords _FX_DISTORTION
+@keywords _FX_DISTORTION _BLOOM
 
 @pass DefaultUnlit
 @fragment
 uniform sampler2D _MainTex;
 uniform sampler2D _ScreenSpaceUvTexture;
+uniform sampler2D _BloomTex;
+uniform vec4 _BloomTint;  // Times the intensity.
+uniform float _GrayscaleWeight;
+uniform vec4 _VignetteColor;
+uniform vec4 _VignetteShape;  // The centre, the intensity and the smoothness.
+
+vec3 Vignetted(vec3 picture) {
+  float away = length((uv - _VignetteShape.xy) * 2.0) * _VignetteShape.z;
+  return mix(picture, _VignetteColor.rgb, smoothstep(1.0 - _VignetteShape.w, 1.0, away));
+}
 
 void main() {
   vec2 source = uv;
@@ -13,5 +23,11 @@ void main() {
   // Red and green are an offset in parts of the screen; grey is none.
   source += texture(_ScreenSpaceUvTexture, uv).xy - 0.5;
 #endif
-  kr_Output = texture(_MainTex, source);
+  vec4 picture = texture(_MainTex, source);
+#ifdef _BLOOM
+  picture.rgb += texture(_BloomTex, source).rgb * _BloomTint.rgb;
+#endif
+  float brightness = dot(picture.rgb, vec3(0.2126, 0.7152, 0.0722));
+  picture.rgb = mix(picture.rgb, vec3(brightness), _GrayscaleWeight);
+  kr_Output = vec4(Vignetted(picture.rgb), picture.a);
 }

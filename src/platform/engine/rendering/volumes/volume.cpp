@@ -33,4 +33,15 @@ const ListRef<Ref<Volume>>& Volume::all() {
   return Service<EnabledVolumes>().list;
 }
 
+Ref<VolumeComponent> Volume::EffectInForce(const Type& type) {
+  const List<Ref<Volume>>& volumes = *all();
+  for (int i = volumes.count() - 1; i >= 0; --i) {
+    const Ref<Volume>& volume = volumes[i];
+    const Ref<VolumeComponent> effect =
+        volume && volume->sharedProfile ? volume->sharedProfile->Find(type) : nullptr;
+    if (effect && effect->active) return effect;
+  }
+  return nullptr;
+}
+
 }  // namespace kr

@@ -37,6 +37,13 @@ class Volume : public Extends<Volume, Behaviour> {
 
   /// The enabled volumes, the oldest first. It is always the same list, kept up to date.
   static const ListRef<Ref<Volume>>& all();
+  /// The effect of that type that frames show: the active one of the most recently enabled volume
+  /// whose profile has one, or null.
+  static Ref<VolumeComponent> EffectInForce(const Type& type);
+  template <class T>
+  static Ref<T> EffectInForce() {
+    return Cast<T>(EffectInForce(TypeOf<T>()));
+  }
 
   void OnEnable() override { all()->Add(this); }
   void OnDisable() override { all()->Remove(this); }

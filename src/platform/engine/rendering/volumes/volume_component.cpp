@@ -30,6 +30,20 @@ String VolumeComponent::name() const {
   return given.empty() ? String(GetType().name()) : given;
 }
 
+void Bloom::Reflect(MemberTable& members) {
+  members.Field<&Bloom::threshold>("threshold");
+  members.Field<&Bloom::intensity>("intensity");
+  members.Field<&Bloom::scatter>("scatter");
+  members.Field<&Bloom::tint>("tint");
+}
+
+void Vignette::Reflect(MemberTable& members) {
+  members.Field<&Vignette::color>("color");
+  members.Field<&Vignette::center>("center");
+  members.Field<&Vignette::intensity>("intensity");
+  members.Field<&Vignette::smoothness>("smoothness");
+}
+
 void Grayscale::Reflect(MemberTable& members) {
   members.Field<&Grayscale::weight_>("weight");
 }
@@ -45,6 +59,11 @@ void TiltShift::Reflect(MemberTable& members) {
   members.Field<&TiltShift::deferred>("deferred");
   members.Field<&TiltShift::debugMode>("debugMode");
   members.Field<&TiltShift::overridesDebugMode>("overridesDebugMode");
+}
+
+TiltShiftMode TiltShift::mode() const {
+  const bool known = debugMode >= 0 && debugMode <= static_cast<int>(TiltShiftMode::Scissor);
+  return overridesDebugMode && known ? static_cast<TiltShiftMode>(debugMode) : TiltShiftMode::Mesh;
 }
 
 }  // namespace kr

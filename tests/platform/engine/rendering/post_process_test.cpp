@@ -1,0 +1,224 @@
+#include "platform/engine/rendering/pipeline/per_camera_data.h"
+#include "platform/engine/rendering/render_test.h"
+#include "platform/engine/rendering/volumes/volume.h"
+
+namespace kr {
+namespace {
+
+/// A camera whose post-processing is on, and a volume whose profile holds the effects.
+class PostProcessTest : public RenderTest {
+ protected:
+  PostProcessTest() {
+    camera->gameObject()->AddComponent<PerCameraData>()->renderPostProcessing = true;
+    GameObject::Create()->AddComponent<Volume>()->sharedProfile = profile;
+  }
+
+  /// The whole screen, to compare pictures that should be alike.
+  static std::vector<std::byte> Screen() {
+    const PixelImage image = RenderTexture::OrScreen(nullptr)->Read();
+    return {image.bytes().begin(), image.bytes().end()};
+  }
+
+  /// Draws red on the left and green on the right, split at x = 0, through a tilt-shift.
+  Ref<TiltShift> ShowSplitThroughTiltShift(float radius, float blurStart) {
+    const auto tiltShift = profile->Add<TiltShift>();
+    tiltShift->radius = radius;
+    tiltShift->blurStart = blurStart;
+    AddQuad(Solid(Color::red()), {-2, 0}, {4, 8});
+    AddQuad(Solid(Color::green()), {2, 0}, {4, 8});
+    Step();
+    return tiltShift;
+  }
+
+  Ref<VolumeProfile> profile = New<VolumeProfile>();
+};
+
+TEST_F(PostProcessTest, GrayscaleBlendsTowardsTheBrightnessByItsClampedWeight) {
+  const auto grayscale = profile->Add<Grayscale>();
+  AddQuad(Solid(Color::red()));
+  const struct {
+    float weight;
+    bool active;
+    Color seen;
+  } cases[] = {
+      {1, true, {0.2126f, 0.2126f, 0.2126f}},
+      {0.5f, true, {0.606f, 0.106f, 0.106f}},
+      {3, true, {0.2126f, 0.2126f, 0.2126f}},
+      {1, false, Color::red()},
+      {0, true, Color::red()},
+  };
+  for (const auto& each : cases) {
+    grayscale->setWeight(each.weight);
+    grayscale->active = each.active;
+    Step();
+    EXPECT_THAT(At(0, 0), LooksLike(each.seen)) << each.weight << " " << each.active;
+  }
+
+  grayscale->setWeight(1);
+  camera->GetComponent<PerCameraData>()->renderPostProcessing = false;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
+}
+
+TEST_F(PostProcessTest, TheNewestEnabledVolumeWithTheEffectActiveDecides) {
+  profile->Add<Grayscale>()->setWeight(1);
+  const auto newer = GameObject::Create()->AddComponent<Volume>();
+  newer->sharedProfile = New<VolumeProfile>();
+  const auto half = newer->sharedProfile->Add<Grayscale>();
+  half->setWeight(0.5f);
+  AddQuad(Solid(Color::red()));
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike({0.606f, 0.106f, 0.106f}));
+
+  half->active = false;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike({0.2126f, 0.2126f, 0.2126f}));
+
+  half->active = true;
+  Volume::all()->Clear();
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
+}
+
+TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
+  const auto vignette = profile->Add<Vignette>();
+  vignette->color = Color::blue();
+  AddQuad(Solid(Color::white()), {}, {8, 8});
+  const struct {
+    float intensity;
+    Vector2 center;
+    Color middle;
+    Color corner;
+    Color edge;  // Halfway up the right edge.
+  } cases[] = {
+      {0, {0.5f, 0.5f}, Color::white(), Color::white(), Color::white()},
+      {1, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::blue()},
+      {0.8f, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::white()},
+      {1, {1, 0.5f}, Color::blue(), Color::blue(), Color::white()},
+  };
+  for (const auto& each : cases) {
+    vignette->intensity = each.intensity;
+    vignette->center = each.center;
+    Step();
+    EXPECT_THAT(At(0, 0), LooksLike(each.middle)) << each.intensity;
+    EXPECT_THAT(At(3.9f, 3.9f), LooksLike(each.corner)) << each.intensity;
+    EXPECT_THAT(At(3.9f, 0), LooksLike(each.edge)) << each.intensity;
+  }
+
+  vignette->intensity = 0.9f;
+  vignette->center = {0.5f, 0.5f};
+  vignette->smoothness = 1;
+  Step();
+  const Color between = At(2, 2);
+  EXPECT_GT(between.r, 0.1f);
+  EXPECT_LT(between.r, 0.9f);
+}
+
+TEST_F(PostProcessTest, BloomSpreadsWhatIsBrighterThanItsThreshold) {
+  const auto bloom = profile->Add<Bloom>();
+  bloom->threshold = 0.5f;
+  bloom->intensity = 1;
+  const auto square = AddQuad(Solid(Color::white()), {}, {1, 1});
+  Step();
+  const Color near = At(0.8f, 0);
+  EXPECT_GT(near.r, 0.05f);
+  EXPECT_NEAR(near.r, near.b, 0.01f);
+  EXPECT_THAT(At(-3.9f, -3.9f), LooksLike(Color::black()));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+
+  bloom->tint = Color::red();
+  Step();
+  EXPECT_THAT(At(0.8f, 0), LooksLike({near.r, 0, 0}));
+
+  const struct {
+    const char* what;
+    Color square;
+    float threshold;
+    float intensity;
+  } dark[] = {
+      {"below the threshold", Color::gray(), 0.6f, 1},
+      {"no intensity", Color::white(), 0.5f, 0},
+  };
+  for (const auto& each : dark) {
+    square->sharedMaterial()->setColor(each.square);
+    bloom->threshold = each.threshold;
+    bloom->intensity = each.intensity;
+    Step();
+    EXPECT_THAT(At(0.8f, 0), LooksLike(Color::black())) << each.what;
+  }
+}
+
+TEST_F(PostProcessTest, BloomScatterSpreadsTheGlowWider) {
+  const auto bloom = profile->Add<Bloom>();
+  bloom->threshold = 0.5f;
+  bloom->intensity = 4;
+  AddQuad(Solid(Color::white()), {}, {1, 1});
+  bloom->scatter = 0.1f;
+  Step();
+  EXPECT_LT(At(1.5f, 0).r, 0.01f);
+
+  bloom->scatter = 0.9f;
+  Step();
+  EXPECT_GT(At(1.5f, 0).r, 0.05f);
+}
+
+TEST_F(PostProcessTest, TiltShiftBlursTowardsTheTopAndBottomAndKeepsTheMiddleSharp) {
+  const auto tiltShift = ShowSplitThroughTiltShift(4, 0.4f);
+  // The split, a pixel to its left, in the sharp middle, halfway out and at the bottom.
+  EXPECT_THAT(At(-0.1f, 0), LooksLike(Color::red()));
+  EXPECT_THAT(At(-0.1f, 1), LooksLike(Color::red()));
+  const Color halfway = At(-0.1f, 2.8f);
+  const Color edge = At(-0.1f, -3.9f);
+  EXPECT_GT(halfway.g, 0.05f);
+  EXPECT_GT(edge.g, halfway.g + 0.05f);
+  EXPECT_THAT(At(-3, -3.9f), LooksLike(Color::red()));
+
+  const std::vector<std::byte> blurred = Screen();
+  tiltShift->iterations = 1000;  // Counts as its most.
+  Step();
+  EXPECT_NE(Screen(), blurred);
+  EXPECT_GT(At(-0.5f, -3.9f).g, 0.05f);
+
+  for (const float neutral : {0.f, 0.5f}) {
+    tiltShift->radius = neutral;
+    Step();
+    EXPECT_THAT(At(-0.1f, -3.9f), LooksLike(Color::red())) << neutral;
+  }
+}
+
+TEST_F(PostProcessTest, TiltShiftDrawsAlikeInEveryModeAndOnlyAnOverriddenModeCounts) {
+  const auto tiltShift = ShowSplitThroughTiltShift(3, 0.3f);
+  const std::vector<std::byte> byMesh = Screen();
+  EXPECT_NE(At(-0.1f, -3.9f).g, 0);
+
+  const struct {
+    int mode;
+    bool overridden;
+  } cases[] = {{1, true}, {2, true}, {2, false}, {7, true}, {0, true}};
+  for (const auto& each : cases) {
+    tiltShift->debugMode = each.mode;
+    tiltShift->overridesDebugMode = each.overridden;
+    EXPECT_EQ(tiltShift->mode(),
+              static_cast<TiltShiftMode>(each.overridden && each.mode < 3 ? each.mode : 0));
+    Step();
+    EXPECT_EQ(Screen(), byMesh) << each.mode;
+  }
+}
+
+TEST_F(PostProcessTest, ADeferredTiltShiftBlursTheOtherEffectsToo) {
+  const auto tiltShift = profile->Add<TiltShift>();
+  tiltShift->radius = 4;
+  const auto vignette = profile->Add<Vignette>();
+  vignette->intensity = 1;
+  vignette->smoothness = 0.01f;
+  vignette->center = {0.5f, 0.3f};  // Its hard edge runs across the blurred top at y = 2.4.
+  AddQuad(Solid(Color::white()), {}, {8, 8});
+  for (const bool deferred : {false, true}) {
+    tiltShift->deferred = deferred;
+    Step();
+    EXPECT_EQ(At(0, 2.2f).r < 0.95f, deferred) << deferred;
+  }
+}
+
+}  // namespace
+}  // namespace kr
