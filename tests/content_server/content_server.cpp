@@ -19,11 +19,11 @@ constexpr char kContentType[] = "application/octet-stream";
 /// Sends `length` bytes of a file from `start`, a piece at each call.
 struct FileSender {
   bool operator()(size_t sent, size_t /*remaining*/, httplib::DataSink& sink) const {
-    const bool stopsHalfway = fault == Fault::Stall || fault == Fault::Truncate;
-    const size_t end = stopsHalfway ? length / 2 : length;
+    const bool waits = fault == Fault::Stall || (fault == Fault::Pause && !*resumed);
+    const size_t end = waits || fault == Fault::Truncate ? length / 2 : length;
     if (sent == end) {
-      if (fault == Fault::Stall) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      return fault == Fault::Stall && sink.is_writable();
+      if (waits) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return waits && sink.is_writable();
     }
 
     std::string piece(std::min(kPieceSize, end - sent), '\0');
@@ -37,6 +37,7 @@ struct FileSender {
   size_t start;
   size_t length;
   Fault fault;
+  const std::atomic<bool>* resumed;
 };
 
 void SendWithoutEnd(httplib::Response& response) {
@@ -144,7 +145,7 @@ void ContentServer::AnswerGet(const httplib::Request& request, httplib::Response
   if (size == 0) return;
   const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
   response.set_content_provider(size - start, kContentType,
-                                FileSender{file, start, size - start, fault});
+                                FileSender{file, start, size - start, fault, &resumed_});
 }
 
 }  // namespace kr

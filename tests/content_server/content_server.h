@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,7 @@ class ContentServer {
     IgnoreRange,  ///< Sends the whole file, whatever was asked for.
     ServerError,  ///< Answers 500, with a body.
     Endless,      ///< Never stops sending.
+    Pause,        ///< Sends half of the body, and the rest after `Resume`.
   };
 
   struct Request {
@@ -49,6 +51,8 @@ class ContentServer {
   /// The next `times` requests whose path contains `pathPart` meet `fault`. Faults queue up.
   void Inject(std::string pathPart, Fault fault, int times = 1);
   void ClearFaults();
+  /// Lets the answers that a pause holds up go on, and those to come pass without one.
+  void Resume() { resumed_ = true; }
 
   /// The requests so far whose path contains `pathPart`.
   std::vector<Request> Requests(const std::string& pathPart = "") const;
@@ -72,6 +76,7 @@ class ContentServer {
   std::string folder_;
   std::vector<PlannedFault> faults_;
   std::vector<Request> requests_;
+  std::atomic<bool> resumed_ = false;
 };
 
 }  // namespace kr

@@ -28,6 +28,13 @@ bool IsRemote(const AssetBundleLoadItem* entry) {
   return entry->urlMode == AssetBundleUrlMode::Remote;
 }
 
+/// A downloaded bundle that does not open has been deleted, so the next load is to fetch it again.
+void ForgetDownload(AssetBundleLoadItem& entry) {
+  if (entry.urlMode != AssetBundleUrlMode::Local) return;
+  entry.url = entry.node->url().text();
+  entry.urlMode = AssetBundleUrlMode::Remote;
+}
+
 /// Null when there is nothing to wait for.
 Ref<KRTask> BeginTogether(const std::vector<Ref<KRTask>>& tasks, bool errorWhenAnyFailed) {
   if (tasks.empty()) return nullptr;
@@ -65,6 +72,7 @@ class LoadBundleFromDiskPipe final : public IResourceLoadPipe {
       Ref<IBundleLoadHandle>& handle = entry->bundleHandle;
       if (!handle) handle = BundleLoadManager::instance().LoadBundle(entry->url);
       if (!handle || !handle->bundle()) {
+        ForgetDownload(*entry);
         error = ResourceError::FileNotFound;
         break;
       }
@@ -140,6 +148,7 @@ class AsyncLoadBundleFromDiskPipe final : public IResourceLoadPipe {
     const auto fail = [&entry, &context, mayBeRemote] {
       if (mayBeRemote) context.setCanRewind(true);
       if (entry.urlMode == AssetBundleUrlMode::NotSure) entry.urlMode = AssetBundleUrlMode::Remote;
+      ForgetDownload(entry);
     };
     const auto start = [&entry, fail](auto&) {
       Ref<IBundleLoadHandle>& handle = entry.bundleHandle;

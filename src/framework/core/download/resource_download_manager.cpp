@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <random>
 
 #include "base/service.h"
@@ -19,14 +20,6 @@ constexpr int kMaxL1QueueConcurrentTask = 16;
 constexpr int kMaxL2QueueConcurrentTask = 1;
 constexpr int64_t kPreloadMillisecondsPerFrame = 2000;
 constexpr int kNoStallCheck = -1;
-
-struct SharedManager {
-  ~SharedManager() {
-    if (manager) manager->Reset();
-  }
-
-  Ref<ResourceDownloadManager> manager;
-};
 
 std::string LockOf(const std::string& file) {
   return file + ".lock";
@@ -60,6 +53,19 @@ void Discard(ResourceDownloader& downloader) {
 
 std::string NoServerText(const std::string& id) {
   return fmt::format("There is no content server to download {} from", id);
+}
+
+std::string OutdatedText(const std::string& id) {
+  return fmt::format("The store holds another version of {}", id);
+}
+
+std::string StoppedText(const std::string& id) {
+  return fmt::format("The download of {} was stopped by a reset", id);
+}
+
+bool IsSameFolder(std::string_view folder, std::string_view other) {
+  namespace fs = std::filesystem;
+  return fs::absolute(folder).lexically_normal() == fs::absolute(other).lexically_normal();
 }
 
 std::string NewGuid() {
@@ -111,13 +117,41 @@ class ResourceDownloadManager::ResourceDownloadTask final : public Object,
   String storagePath_;
 };
 
+struct ResourceDownloadManager::Shared {
+  ~Shared() {
+    // The engine goes, and with it whoever waited.
+    if (manager) {
+      for (const auto& [id, task] : manager->Stop()) task->Dispose();
+    }
+  }
+
+  Ref<ResourceDownloadManager> manager;
+};
+
+ResourceDownloadManager::StoreHold::StoreHold(Ref<ResourceDownloadManager> manager)
+    : manager_(std::move(manager)) {
+  ++manager_->storeHolds_;
+}
+
+ResourceDownloadManager::StoreHold::~StoreHold() {
+  manager_->ReleaseStore();
+}
+
+void ResourceDownloadManager::StoreHold::Changed(std::string_view storeFolder,
+                                                 const Ref<AssetConfig>& catalogue) {
+  ResourceDownloadManager& manager = *manager_;
+  if (manager.inited_ && IsSameFolder(storeFolder, manager.persistentPath_)) {
+    manager.assetConfig_ = catalogue->resList;
+  }
+}
+
 ResourceDownloadManager::ResourceDownloadManager(Key)
     : downloadTaskPool_(0, &New<ResourceDownloadTask>, true) {}
 
 ResourceDownloadManager::~ResourceDownloadManager() = default;
 
 Ref<ResourceDownloadManager> ResourceDownloadManager::instance() {
-  Ref<ResourceDownloadManager>& manager = Service<SharedManager>().manager;
+  Ref<ResourceDownloadManager>& manager = Service<Shared>().manager;
   if (!manager) manager = New<ResourceDownloadManager>(Key());
   return manager;
 }
@@ -148,18 +182,28 @@ void ResourceDownloadManager::Init(const Ref<HashSet<String>>& preloadFiles,
 }
 
 void ResourceDownloadManager::Reset() {
+  // Told once the manager is in its new state: a load may well ask again.
+  for (const auto& [id, task] : Stop()) Finish(task, {nullptr, StoppedText(id)});
+}
+
+std::vector<std::pair<std::string, Ref<ResourceDownloadManager::ResourceDownloadTask>>>
+ResourceDownloadManager::Stop() {
   inited_ = false;
   GlobalScheduler::RemoveLimitUpdator(frameCollectHandler_);
   l1Queue_.clear();
   l2Queue_.clear();
   failedUnits_.clear();
+  heldDownloads_.clear();
+  heldDemands_.clear();
   preloadIndex_ = 0;
   curL1QueueConcurrentTask_ = 0;
   curL2QueueConcurrentTask_ = 0;
+  std::vector<std::pair<std::string, Ref<ResourceDownloadTask>>> stranded;
   for (const auto& [id, unit] : std::exchange(queueUnitsMap_, {})) {
     if (unit.downloader) Discard(*unit.downloader);
-    if (unit.task) unit.task->Dispose();
+    if (unit.task) stranded.emplace_back(id, unit.task);
   }
+  return stranded;
 }
 
 void ResourceDownloadManager::DownloadAll() {
@@ -178,13 +222,29 @@ Ref<IResourceDownloadTask> ResourceDownloadManager::DownloadSingle(const Ref<Ass
   const auto known = queueUnitsMap_.find(id);
   if (known != queueUnitsMap_.end() && known->second.pending) return Demand(id, known->second);
 
-  if (!StaysInsideFolder(item->url()))
-    return CompleteNextFrame(nullptr, UnsafeEntryText(item->id, item->url()));
-  if (PlaceWithoutDownload(*item)) {
-    return CompleteNextFrame(JoinPath(persistentPath_, item->url()), nullptr);
+  if (!StaysInsideFolder(item->url())) {
+    return CompleteNextFrame({nullptr, UnsafeEntryText(item->id, item->url())});
   }
-  if (cdnList_.empty()) return CompleteNextFrame(nullptr, NoServerText(id));
-  return Demand(id, UnitFor(*item));
+  if (storeIsHeld()) return DemandLater(id, UnitFor(item));
+  if (std::optional<Answer> answer = LookInStore(*item)) return CompleteNextFrame(*answer);
+  return Demand(id, UnitFor(item));
+}
+
+/// Whether the store is to hold that version of the file: a file of another is no use to its
+/// asker, and a download of it must not replace the one there.
+bool ResourceDownloadManager::IsCurrent(const AssetNode& node) const {
+  const Ref<AssetNode> current = assetConfig_ ? assetConfig_->Find(node.id) : nullptr;
+  return current && current->md5() == node.md5() && current->url() == node.url();
+}
+
+/// Nothing if the file must be downloaded.
+std::optional<ResourceDownloadManager::Answer> ResourceDownloadManager::LookInStore(
+    const AssetNode& node) {
+  const std::string& id = node.id.text();
+  if (!IsCurrent(node)) return Answer{nullptr, OutdatedText(id)};
+  if (PlaceWithoutDownload(node)) return Answer{JoinPath(persistentPath_, node.url()), nullptr};
+  if (cdnList_.empty()) return Answer{nullptr, NoServerText(id)};
+  return std::nullopt;
 }
 
 /// True if the file is present, or the cache could supply it.
@@ -200,21 +260,20 @@ bool ResourceDownloadManager::PlaceWithoutDownload(const AssetNode& node) {
 }
 
 ResourceDownloadManager::ResourceDownloadUnit& ResourceDownloadManager::UnitFor(
-    const AssetNode& node) {
-  ResourceDownloadUnit& unit = queueUnitsMap_[node.id.text()];
-  unit.srcUrl = node.url().text();
-  unit.version = node.md5().text();
-  unit.expected = ResourceDownloader::Expected::Of(node);
-  unit.storagePath = JoinPath(persistentPath_, node.url());
+    const Ref<AssetNode>& node) {
+  ResourceDownloadUnit& unit = queueUnitsMap_[node->id.text()];
+  unit.node = node;
+  unit.srcUrl = node->url().text();
+  unit.version = node->md5().text();
+  unit.expected = ResourceDownloader::Expected::Of(*node);
+  unit.storagePath = JoinPath(persistentPath_, node->url());
   return unit;
 }
 
-Ref<IResourceDownloadTask> ResourceDownloadManager::CompleteNextFrame(String storagePath,
-                                                                      String error) {
+Ref<IResourceDownloadTask> ResourceDownloadManager::CompleteNextFrame(Answer answer) {
   const Ref<ResourceDownloadTask> task = downloadTaskPool_.Allocate();
-  GlobalScheduler::CallOnceFrame(1, [self = Ref(this), task, storagePath, error](const auto&) {
-    self->Finish(task, storagePath, error);
-  });
+  GlobalScheduler::CallOnceFrame(
+      1, [self = Ref(this), task, answer](const auto&) { self->Finish(task, answer); });
   return task;
 }
 
@@ -237,7 +296,60 @@ Ref<IResourceDownloadTask> ResourceDownloadManager::Demand(const std::string& id
   return task;
 }
 
+/// The file is looked for in the store once nothing holds it. Until then it counts as pending, so
+/// that those who ask again share the task, and the background leaves it alone.
+Ref<IResourceDownloadTask> ResourceDownloadManager::DemandLater(const std::string& id,
+                                                                ResourceDownloadUnit& unit) {
+  unit.errorTime = 0;
+  std::erase(failedUnits_, id);
+  std::erase(l2Queue_, id);
+  unit.pending = unit.awaitingStore = true;
+  heldDemands_.push_back(id);
+  return unit.task = downloadTaskPool_.Allocate();
+}
+
+void ResourceDownloadManager::ReleaseStore() {
+  if (--storeHolds_ > 0 || GlobalScheduler::IsValid(resumeHandler_)) return;
+  // Not at once: the holder is still at work on the stack, and the waiting tasks' subscribers
+  // could reset it.
+  resumeHandler_ = GlobalScheduler::CallOnceFrame(
+      1, [self = Ref(this)](const auto&) { self->ResumeAfterHold(); });
+}
+
+void ResourceDownloadManager::ResumeAfterHold() {
+  resumeHandler_ = -1;
+  // Each call can change the lists: a task's subscribers may ask for more, or reset.
+  for (const auto& [id, downloader] : std::exchange(heldDownloads_, {})) {
+    const auto unit = queueUnitsMap_.find(id);
+    if (unit != queueUnitsMap_.end() && unit->second.downloader == downloader) {
+      OnDownloaderComplete(id);
+    }
+  }
+  for (const std::string& id : std::exchange(heldDemands_, {})) {
+    const auto unit = queueUnitsMap_.find(id);
+    if (unit != queueUnitsMap_.end() && unit->second.awaitingStore) LookAfterHold(id, unit->second);
+  }
+}
+
+void ResourceDownloadManager::LookAfterHold(const std::string& id, ResourceDownloadUnit& unit) {
+  if (storeIsHeld()) return heldDemands_.push_back(id);
+  unit.awaitingStore = false;
+  std::optional<Answer> answer;
+  try {
+    answer = LookInStore(*unit.node);
+  } catch (const Exception& failure) {
+    answer = Answer{nullptr, failure.ToString()};
+  }
+  if (!answer) {
+    l1Queue_.push_back(id);
+    return L1QueueDowload();
+  }
+  unit.pending = false;
+  Finish(std::exchange(unit.task, nullptr), *answer);
+}
+
 void ResourceDownloadManager::CollectPreloadFilePerframe() {
+  if (storeIsHeld()) return;
   const int64_t start = RealTimer::elapsedMilliseconds();
   while (preloadIndex_ < preloadFiles_.size()) {
     const String id = preloadFiles_[preloadIndex_++];
@@ -250,7 +362,7 @@ void ResourceDownloadManager::CollectPreloadFilePerframe() {
           id.text());
       continue;
     }
-    if (!queueUnitsMap_.contains(id.text())) CollectPreloadFile(*node);
+    if (!queueUnitsMap_.contains(id.text())) CollectPreloadFile(node);
     if (RealTimer::elapsedMilliseconds() - start > kPreloadMillisecondsPerFrame) break;
   }
 
@@ -260,13 +372,16 @@ void ResourceDownloadManager::CollectPreloadFilePerframe() {
   if (!persistentCachePath_.empty()) Files::DeleteDirectory(persistentCachePath_);
 }
 
-void ResourceDownloadManager::CollectPreloadFile(const AssetNode& node) {
+void ResourceDownloadManager::CollectPreloadFile(const Ref<AssetNode>& item) {
+  const AssetNode& node = *item;
   const std::string& id = node.id.text();
   if (!StaysInsideFolder(node.url())) return Log::Error("{}", UnsafeEntryText(id, node.url()));
-  if (PlaceWithoutDownload(node)) return;
-  if (cdnList_.empty()) return Log::Error("{}", NoServerText(id));
+  if (const std::optional<Answer> answer = LookInStore(node)) {
+    if (!answer->error.isNull()) Log::Error("{}", answer->error.text());
+    return;
+  }
 
-  UnitFor(node);
+  UnitFor(item);
   l2Queue_.push_back(id);
   Log::Info("ResourceDownloadManager::CollectPreloadFilePerframe add to l2queue {}", id);
 }
@@ -308,23 +423,32 @@ void ResourceDownloadManager::L1QueueDowload() {
 
 void ResourceDownloadManager::OnDownloaderComplete(const std::string& id) {
   ResourceDownloadUnit& unit = queueUnitsMap_.at(id);
+  if (storeIsHeld()) {
+    heldDownloads_.emplace_back(id, unit.downloader);
+    return;
+  }
   const Ref<ResourceDownloader> downloader = std::exchange(unit.downloader, nullptr);
   const Ref<ResourceDownloadTask> task = std::exchange(unit.task, nullptr);
   unit.pending = false;
   Lower(curL1QueueConcurrentTask_);
   if (!task) Lower(curL2QueueConcurrentTask_);
 
-  const std::string error = PlaceDownload(*downloader, unit.storagePath);
-  Discard(*downloader);
-  // The task's subscribers come last: they may ask for more files, or reset the manager.
-  if (error.empty()) {
+  Answer answer;
+  if (!IsCurrent(*unit.node)) {
+    // The store has moved on while this downloaded: nothing is to try it again.
+    answer.error = OutdatedText(id);
+    queueUnitsMap_.erase(id);
+  } else if (std::string error = PlaceDownload(*downloader, unit.storagePath); error.empty()) {
     unit.errorTime = 0;
     unit.totalErrorTime = 0;
-    if (task) Finish(task, unit.storagePath, nullptr);
+    answer.storagePath = unit.storagePath;
   } else {
     OnFileError(id, unit);
-    if (task) Finish(task, nullptr, error);
+    answer.error = error;
   }
+  Discard(*downloader);
+  // The task's subscribers come last: they may ask for more files, or reset the manager.
+  if (task) Finish(task, answer);
   L2QueueDowload();
 }
 
@@ -333,9 +457,8 @@ void ResourceDownloadManager::OnFileError(const std::string& id, ResourceDownloa
   (++unit.errorTime <= kMaxErrorTime ? l2Queue_ : failedUnits_).push_back(id);
 }
 
-void ResourceDownloadManager::Finish(const Ref<ResourceDownloadTask>& task, String storagePath,
-                                     String error) {
-  task->DispatchAsyncOperationComplete(std::move(storagePath), std::move(error));
+void ResourceDownloadManager::Finish(const Ref<ResourceDownloadTask>& task, Answer answer) {
+  task->DispatchAsyncOperationComplete(std::move(answer.storagePath), std::move(answer.error));
   downloadTaskPool_.Recycle(task);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "base/hash_set.h"
@@ -15,7 +16,8 @@ namespace kr {
 /// needs are fetched at once, up to sixteen at a time, and those of the preload list one by one in
 /// the background. A file is moved into place under a ".lock" marker, and counts as present only
 /// without one. Failed files are retried in the background, each time from the next server.
-/// Main thread only.
+/// A file goes into the store only as the version that the manager's catalogue lists, which must
+/// be the store's. Main thread only.
 class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
  public:
   static constexpr TypeDecl kType =
@@ -34,26 +36,53 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   explicit ResourceDownloadManager(Key);
   ~ResourceDownloadManager() override;
 
+  /// Keeps the manager off the store while something else changes it, for as long as it lives:
+  /// files that finish downloading wait to be placed, and demands that would look at the store
+  /// wait too. Both go on in the frame after the last hold ends.
+  class StoreHold {
+   public:
+    StoreHold(const StoreHold&) = delete;
+    StoreHold& operator=(const StoreHold&) = delete;
+    ~StoreHold();
+
+    /// The store in that folder now holds the files of that catalogue. If it is the manager's
+    /// store, whatever is placed from now on must be of that catalogue's versions.
+    void Changed(std::string_view storeFolder, const Ref<AssetConfig>& catalogue);
+
+   private:
+    friend class ResourceDownloadManager;
+    explicit StoreHold(Ref<ResourceDownloadManager> manager);
+
+    const Ref<ResourceDownloadManager> manager_;
+  };
+
   static Ref<ResourceDownloadManager> instance();
 
+  /// The catalogue must be the one whose files the store holds.
   void Init(const Ref<HashSet<String>>& preloadFiles, const Ref<AssetConfig>& assetConfig,
             const ListRef<String>& cdnList, const String& persistentPath,
             const String& temporaryCachePath);
-  /// Stops every transfer. The tasks that were waiting never complete.
+  /// Stops every transfer. The tasks that were waiting complete with an error, so that the loads
+  /// behind them end, and a later demand starts afresh.
   void Reset();
 
   /// Starts the background pass over the preload list.
   void DownloadAll();
 
-  /// The task completes in a later frame, and fails with the first failed transfer. Callers that
-  /// ask for the same file share it. Null before `Init`.
+  /// The task completes in a later frame, and fails with the first failed transfer, or if the
+  /// store holds another version of the file. Callers that ask for the same file share it. Null
+  /// before `Init`.
   Ref<IResourceDownloadTask> DownloadSingle(const Ref<AssetNode>& item);
+
+  [[nodiscard]] StoreHold HoldStore() { return StoreHold(this); }
 
  private:
   class ResourceDownloadTask;
+  struct Shared;
 
   /// A file that has been queued since the last reset.
   struct ResourceDownloadUnit {
+    Ref<AssetNode> node;
     std::string srcUrl;
     std::string version;
     ResourceDownloader::Expected expected;
@@ -62,24 +91,43 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
     bool pending = false;  ///< In the start queue, or being transferred.
     Ref<ResourceDownloader> downloader;
     Ref<ResourceDownloadTask> task;  ///< Null for a background transfer.
+    /// Asked for while the store was held: it has yet to be looked for there.
+    bool awaitingStore = false;
     int errorTime = 0;
     int totalErrorTime = 0;
   };
 
+  /// Where a file lies, or why it cannot be had.
+  struct Answer {
+    String storagePath;
+    String error;
+  };
+
+  /// The tasks that were waiting, by file.
+  std::vector<std::pair<std::string, Ref<ResourceDownloadTask>>> Stop();
+
+  bool IsCurrent(const AssetNode& node) const;
+  std::optional<Answer> LookInStore(const AssetNode& node);
   bool PlaceWithoutDownload(const AssetNode& node);
-  ResourceDownloadUnit& UnitFor(const AssetNode& node);
-  Ref<IResourceDownloadTask> CompleteNextFrame(String storagePath, String error);
+  ResourceDownloadUnit& UnitFor(const Ref<AssetNode>& node);
+  Ref<IResourceDownloadTask> CompleteNextFrame(Answer answer);
   Ref<IResourceDownloadTask> Demand(const std::string& id, ResourceDownloadUnit& unit);
+  Ref<IResourceDownloadTask> DemandLater(const std::string& id, ResourceDownloadUnit& unit);
+
+  bool storeIsHeld() const { return storeHolds_ > 0; }
+  void ReleaseStore();
+  void ResumeAfterHold();
+  void LookAfterHold(const std::string& id, ResourceDownloadUnit& unit);
 
   void CollectPreloadFilePerframe();
-  void CollectPreloadFile(const AssetNode& node);
+  void CollectPreloadFile(const Ref<AssetNode>& item);
   void L2QueueDowload();
   void DownloadFailedAssets();
   void L1QueueDowload();
 
   void OnDownloaderComplete(const std::string& id);
   void OnFileError(const std::string& id, ResourceDownloadUnit& unit);
-  void Finish(const Ref<ResourceDownloadTask>& task, String storagePath, String error);
+  void Finish(const Ref<ResourceDownloadTask>& task, Answer answer);
 
   ObjectPool2<ResourceDownloadTask> downloadTaskPool_;
   std::unordered_map<std::string, ResourceDownloadUnit> queueUnitsMap_;
@@ -94,6 +142,11 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   std::vector<String> preloadFiles_;
   size_t preloadIndex_ = 0;
   int frameCollectHandler_ = -1;
+
+  int storeHolds_ = 0;  ///< Outlives `Reset`: the holder still changes the store.
+  int resumeHandler_ = -1;
+  std::vector<std::pair<std::string, Ref<ResourceDownloader>>> heldDownloads_;
+  std::vector<std::string> heldDemands_;
 
   std::vector<String> cdnList_;
   Ref<AssetList> assetConfig_;

@@ -29,7 +29,7 @@ void KRTaskList::Add(const Ref<KRTask>& task) {
 
 void KRTaskList::Remove(const Ref<KRTask>& task) {
   if (!task) return;
-  task->ClearListeners();
+  // A task that is not ours may be another list's, whose listeners it must keep.
   const auto found = std::find(tasks_.begin(), tasks_.end(), task);
   if (found == tasks_.end()) return;
   Detach(*task);

@@ -2,6 +2,7 @@
 
 #include "base/service.h"
 #include "framework/core/catalogue/asset_config_serializer.h"
+#include "framework/core/download/resource_download_manager.h"
 #include "framework/core/files/store_paths.h"
 #include "framework/core/scheduler/coroutine_provider.h"
 #include "framework/core/scheduler/global_scheduler.h"
@@ -144,14 +145,18 @@ Routine ResourceUpdateManager::Update(Job job) {
     if (!plan) {
       result = UpdateResult::None;
     } else if (!plan->addsEntries()) {
+      ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
       // No marker guards this, so the catalogue goes first: it must never list a deleted file.
       Save(job, remote);
       plan->DeleteAssets();
+      hold.Changed(settings.storeFolder, remote);
     } else {
       BeginDownloads(job, *plan);
       while (ContinueDownloads(job)) co_await Wait::NextFrame();
 
       std::optional<PatchArchive> archive = OpenPatch(*plan);
+      // The game's own downloads wait, or an old version could land over a new one.
+      ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
       Files::CreateDirectory(settings.storeFolder);
       Files::Write(BlockFileIn(settings.storeFolder), "");
       plan->DeleteAssets();
@@ -166,6 +171,7 @@ Routine ResourceUpdateManager::Update(Job job) {
         plan->PlaceDownloads();
       }
       Save(job, remote);
+      hold.Changed(settings.storeFolder, remote);
       Files::Delete(BlockFileIn(settings.storeFolder));
       Guarded([&settings] { Files::DeleteDirectory(settings.tempFolder); });
     }

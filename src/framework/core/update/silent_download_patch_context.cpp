@@ -1,5 +1,7 @@
 #include "framework/core/update/silent_download_patch_context.h"
 
+#include <algorithm>
+
 #include "base/scope_exit.h"
 #include "framework/core/catalogue/asset_config_serializer.h"
 #include "framework/core/download/content_address.h"
@@ -19,8 +21,32 @@ namespace {
 
 constexpr std::string_view kSilentDownloadPatchIdKey = "SilentDownloadPatchId";
 constexpr std::string_view kSilentDownloadPatchVerKey = "SilentDownloadPatchVer";
-constexpr float kRetrySeconds = 5;
 constexpr int kNoStallCheck = -1;
+
+/// The failed attempts at one file. Each pause is twice the one before, as a server that fails
+/// again and again is better left alone for a while, and the user pays for what is fetched.
+class Attempts {
+ public:
+  explicit Attempts(int allowed) : allowed_(allowed) {}
+
+  /// False once none is left.
+  bool FailedOnce() { return ++failed_ < allowed_; }
+  float pauseSeconds() const {
+    constexpr float kFirstPause = 5;
+    constexpr float kLongestPause = 80;
+    return std::min(kFirstPause * static_cast<float>(1 << std::min(failed_ - 1, 4)), kLongestPause);
+  }
+  int failed() const { return failed_; }
+
+ private:
+  const int allowed_;
+  int failed_ = 0;
+};
+
+void LogGivingUp(std::string_view url, const Attempts& attempts, const String& error) {
+  Log::Error("Silent download {} given up after {} attempts: {}", url, attempts.failed(),
+             error.text());
+}
 
 }  // namespace
 
@@ -57,6 +83,7 @@ Routine SilentDownloadPatchContext::Run(Ref<SilentDownloadPatchContext> self) {
   const UpdateSettings& settings = self->settings_;
   const TempFile catalogueFile = TempFile::OfCatalogue(settings.tempFolder, self->target_.id);
   std::optional<std::string> bytes = catalogueFile.ReadIfDigestIs(self->target_.id);
+  Attempts catalogueAttempts(settings.retryCount);
   while (!bytes) {
     catalogueFile.MarkIncomplete();
     const Ref<WebRequest> request = WebRequest::Get(self->target_.url);
@@ -65,7 +92,10 @@ Routine SilentDownloadPatchContext::Run(Ref<SilentDownloadPatchContext> self) {
     request->Send();
     while (!request->isDone()) co_await Wait::NextFrame();
     if (request->isNetworkError()) {
-      co_await Wait::RealSeconds(kRetrySeconds);
+      if (!catalogueAttempts.FailedOnce()) {
+        co_return LogGivingUp(request->url(), catalogueAttempts, request->error());
+      }
+      co_await Wait::RealSeconds(catalogueAttempts.pauseSeconds());
     } else if (!(bytes = self->Accept(*request, catalogueFile))) {
       co_return;
     }
@@ -79,19 +109,23 @@ Routine SilentDownloadPatchContext::Run(Ref<SilentDownloadPatchContext> self) {
   if (!patch) co_return self->DoComplete();
 
   const TempFile archive = TempFile::OfEntry(settings.tempFolder, *patch);
+  const std::string address = ContentAddress(settings.cdn, patch->url(), patch->md5());
+  Attempts archiveAttempts(settings.retryCount);
   while (!archive.Holds(*patch)) {
     archive.MarkIncomplete();
     const Ref<ResourceDownloader> downloader =
-        ResourceDownloader::StartNew(ContentAddress(settings.cdn, patch->url(), patch->md5()),
-                                     ResourceDownloader::Expected::Of(*patch), archive.path(),
-                                     nullptr, nullptr, kNoStallCheck, true);
+        ResourceDownloader::StartNew(address, ResourceDownloader::Expected::Of(*patch),
+                                     archive.path(), nullptr, nullptr, kNoStallCheck, true);
     const ScopeExit dispose = [&downloader] { downloader->Dispose(); };
     while (!downloader->isCompleted()) co_await Wait::NextFrame();
     if (downloader->error().empty()) {
       archive.MarkComplete();
       break;
     }
-    co_await Wait::RealSeconds(kRetrySeconds);
+    if (!archiveAttempts.FailedOnce()) {
+      co_return LogGivingUp(address, archiveAttempts, downloader->error());
+    }
+    co_await Wait::RealSeconds(archiveAttempts.pauseSeconds());
   }
   self->DoComplete();
 }

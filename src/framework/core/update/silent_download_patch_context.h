@@ -9,7 +9,8 @@ namespace kr {
 class WebRequest;
 
 /// Fetches a newer catalogue and its patch archive into "TempAssets" ahead of the update that will
-/// want them. It tries again for ever after a network error, and calls back only after a success.
+/// want them. After a network error, or a failed download of the archive, it waits longer each
+/// time and tries again, as often as an update would; it calls back only after a success.
 class SilentDownloadPatchContext final : public Object {
  public:
   /// Receives the remote version and the catalogue's id.

@@ -130,9 +130,44 @@ TEST_F(DownloadManagerTest, RunsSixteenDemandsAndOneBackgroundFileAtATime) {
 
   StepUntil([&] { return Files::List(data / "temp").size() == 16; });
   manager->Reset();
-  Step(2);
-  EXPECT_FALSE(adopted->done);
+  EXPECT_TRUE(adopted->done);
+  EXPECT_THAT(adopted->error.text(), HasSubstr("stopped by a reset"));
   EXPECT_TRUE(Files::List(data.path()).empty());
+}
+
+TEST_F(DownloadManagerTest, WhileTheStoreIsHeldNothingIsPlacedOrLookedFor) {
+  server.Inject("/c_", Fault::Pause);
+  Init();
+  const auto arriving = Ask("B/c.x");
+  StepUntil([&] { return !server.Requests("/c_").empty(); });
+  std::shared_ptr<Outcome> present, replaced;
+  {
+    auto hold = manager->HoldStore();
+    server.Resume();
+    StepUntil([&] {
+      const auto files = Files::List(data / "temp");
+      return files.size() == 1 && Files::Size(data / ("temp/" + files[0])) == 1000;
+    });
+    present = Ask("B/a.x");
+    replaced = Ask("B/b.x");
+    Step(5);
+    EXPECT_FALSE(arriving->done || present->done || replaced->done);
+    EXPECT_FALSE(Files::Exists(data / "RemoteAssets/B/c.x"));
+
+    // Meanwhile another places a new version of one file.
+    data.Write("RemoteAssets/B/a.x", release.files().at("B/a.x"));
+    Release newer("2");
+    for (const auto& [id, bytes] : release.files())
+      newer.AddFile(id, id == "B/b.x" ? "new" : bytes);
+    data.Write("RemoteAssets/B/b.x", "new");
+    hold.Changed(data / "RemoteAssets", newer.Catalogue());
+  }
+  StepUntil([&] { return arriving->done && present->done && replaced->done; });
+  EXPECT_TRUE(IsInStore("B/c.x") && arriving->error.isNull());
+  EXPECT_EQ(present->storagePath, data / "RemoteAssets/B/a.x");
+  EXPECT_THAT(replaced->error.text(), HasSubstr("another version of B/b.x"));
+  EXPECT_EQ(Files::Read(data / "RemoteAssets/B/b.x"), "new");
+  EXPECT_EQ(Started(), 1);
 }
 
 TEST_F(DownloadManagerTest, TakesWhatStillMatchesFromTheCacheAndThenDeletesIt) {

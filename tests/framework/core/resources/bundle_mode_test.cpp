@@ -192,6 +192,34 @@ TEST_F(BundleModeTest, ADownloadThatFailsOrIsNoBundleEndsTheRequest) {
   EXPECT_FALSE(Files::Exists(data / "RemoteAssets/rubbish.ab"));
 }
 
+TEST_F(BundleModeTest, ADownloadThatWillNotOpenIsFetchedAgainByTheNextLoad) {
+  const std::string address = ResourceHelper::GetAssetURL(".", "a.ab", "1", true).text();
+  List("a");
+  served.Write(address, std::string(Bundle("a").size(), 'x'));
+  Initialize(false);
+  StartDownloads();
+  EXPECT_EQ(Await(LoadAsync("a")), nullptr);
+  EXPECT_FALSE(Files::Exists(data / "RemoteAssets/a.ab"));
+
+  served.Write(address, Bundle("a"));
+  EXPECT_EQ(Await(LoadAsync("a")), "a");
+  EXPECT_EQ(server->Requests("a_1").size(), 2u);
+}
+
+TEST_F(BundleModeTest, AResetOfTheDownloadsEndsTheLoadsThatWaitAndALaterLoadStartsAfresh) {
+  Publish("a");
+  Initialize(false);
+  StartDownloads();
+  server->Inject("a_1", ContentServer::Fault::Stall);
+  const Request stranded = LoadAsync("a");
+  StepUntil([&] { return !server->Requests("a_1").empty(); });
+  ResourceDownloadManager::instance()->Reset();
+  EXPECT_EQ(Await(stranded), nullptr);
+
+  StartDownloads();
+  EXPECT_EQ(Await(LoadAsync("a")), "a");
+}
+
 TEST_F(BundleModeTest, AForcedCollectionSparesALoadInFlight) {
   Ship("a", {1});
   Ship("b");

@@ -144,6 +144,15 @@ TEST_F(KRTaskTest, EachFailedSubTaskIsRetriedUntilTheListIsAborted) {
   EXPECT_EQ(reports, "done;");
 }
 
+TEST_F(KRTaskTest, RemovingATaskFromAListThatLacksItLeavesItToItsOwnList) {
+  const auto list = ListOf({Status::Working}, true);
+  list->Begin();
+  New<KRTaskList>("Other", false, false)->Remove(tasks[0]);
+  tasks[0]->ApplyComplete();
+  Step(2);
+  EXPECT_EQ(reports, "done;");
+}
+
 TEST_F(KRTaskTest, AbortCancelsEveryDeferredStep) {
   const auto list = ListOf({Status::Completed, Status::Completed}, true);
   list->Begin();

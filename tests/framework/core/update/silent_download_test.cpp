@@ -1,3 +1,4 @@
+#include "framework/core/scheduler/real_timer.h"
 #include "platform/engine/services/files.h"
 #include "update_test.h"
 
@@ -24,6 +25,7 @@ class SilentDownloadTest : public UpdateTest {
 };
 
 TEST_F(SilentDownloadTest, OutlastsAFaultyServerAndLeavesTheUpdateNothingToFetch) {
+  Configure(7);
   server.Inject("AssetConfig", Fault::Truncate);
   for (const Fault fault : {Fault::Truncate, Fault::ServerError, Fault::IgnoreRange, Fault::Corrupt,
                             Fault::Endless, Fault::Truncate}) {
@@ -55,6 +57,27 @@ TEST_F(SilentDownloadTest, OneThatFailedIsForgotten) {
   EXPECT_EQ(server.Requests("AssetConfig").size(), 3u);
   EXPECT_THAT(log.Failures(), testing::ElementsAre("Silent download " + catalogueUrl() +
                                                    " failed, responseCode 500"));
+}
+
+TEST_F(SilentDownloadTest, PausesLongerAfterEachFailureAndStopsAfterTheConfiguredAttempts) {
+  server.Inject("Patch", Fault::Corrupt, ContentServer::kAlways);
+  StartSilently(publication.catalogueId);
+  std::vector<double> attempts;
+  StepUntil(
+      [&] {
+        if (server.Requests("Patch").size() > attempts.size()) {
+          attempts.push_back(RealTimer::elapsedSeconds());
+        }
+        return log.Contains("given up");
+      },
+      0.25);
+  StepSeconds(100);
+  EXPECT_EQ(server.Requests("Patch").size(), 3u);
+  ASSERT_EQ(attempts.size(), 3u);
+  EXPECT_GE(attempts[1] - attempts[0], 5);
+  EXPECT_GE(attempts[2] - attempts[1], 10);
+  EXPECT_THAT(log.Failures(), testing::ElementsAre(testing::HasSubstr("after 3 attempts")));
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(SilentDownloadTest, AnUpdateTakesOverTheArchiveOfOneThatStalls) {
