@@ -73,15 +73,15 @@ void GameObjectPool2::Allocate(const Ref<Object>& templateOrPath, const String& 
 }
 
 void GameObjectPool2::AddIdleObject(const Ref<GameObject>& object, const std::string& key) {
-  if (GQueue& queue = availableNodesMap_[key]; queue.totalAllocNum == 0) {
+  if (GQueue& queue = QueueOf(key); queue.totalAllocNum == 0) {
     queue.scale = object->transform()->localScale();
     queue.layer = object->layer();
   }
-  object->setLayer(availableNodesMap_[key].layer);
+  object->setLayer(QueueOf(key).layer);
   object->SetActive(false);
   roots_.Park(*object);
 
-  GQueue& queue = availableNodesMap_[key];
+  GQueue& queue = QueueOf(key);
   ++queue.totalAllocNum;
   queue.idle.push_back(object);
   allNodeMap_[object->instanceId()] = {object, key};
@@ -100,11 +100,24 @@ Ref<GameObject> GameObjectPool2::SpawnEmptyGO(const String& cacheKey, int preAll
 Ref<GameObject> GameObjectPool2::SpawnFrom(FunctionRef<Ref<Object>()> templateOrPath,
                                            const String& key, int preAllocateCount, bool autoActive,
                                            const Ref<Transform>& parent) {
-  if (availableNodesMap_[key.value()].idle.empty()) {
-    Allocate(templateOrPath(), key, preAllocateCount);
+  if (QueueOf(key.value()).idle.empty()) {
+    // A key that never got an object leaves no queue behind.
+    const auto forgetIfEmpty = [&] {
+      if (QueueOf(key.value()).totalAllocNum == 0) RemoveQueue(key.value());
+    };
+    try {
+      Allocate(templateOrPath(), key, preAllocateCount);
+    } catch (...) {
+      forgetIfEmpty();
+      throw;
+    }
+    forgetIfEmpty();
   }
-  GQueue& queue = availableNodesMap_[key.text()];
-  if (queue.idle.empty()) throw InvalidOperationException("There is nothing to spawn for " + key);
+  const auto found = availableNodesMap_.find(key.value());
+  if (found == availableNodesMap_.end() || found->second.idle.empty()) {
+    throw InvalidOperationException("There is nothing to spawn for " + key);
+  }
+  GQueue& queue = found->second;
   const Ref<GameObject> object = std::move(queue.idle.front());
   queue.idle.pop_front();
   queue.lastIdleTime = -1;
@@ -123,7 +136,7 @@ Ref<GameObject> GameObjectPool2::SpawnFrom(FunctionRef<Ref<Object>()> templateOr
 
 void GameObjectPool2::ForgetDestroyed(const GameObject& object) {
   const auto entry = allNodeMap_.extract(object.instanceId());
-  GQueue& queue = availableNodesMap_[entry.mapped().name];
+  GQueue& queue = QueueOf(entry.mapped().name);
   --queue.totalAllocNum;
   StampIfAllIdle(queue);
 }
@@ -179,7 +192,7 @@ void GameObjectPool2::ReturnToQueue(const Ref<GameObject>& object) {
     ForgetDestroyed(*object);
     return;
   }
-  GQueue& queue = availableNodesMap_[entry->second.name];
+  GQueue& queue = QueueOf(entry->second.name);
   queue.idle.push_back(object);
   StampIfAllIdle(queue);
   object->transform()->setLocalScale(Vector3(queue.scale));
@@ -191,13 +204,40 @@ void GameObjectPool2::StampIfAllIdle(GQueue& queue) {
   }
 }
 
-void GameObjectPool2::Tick(const Ref<Object>& /*param*/) {
-  const double now = RealTimer::elapsedSeconds();
-  std::vector<std::string> expired;
-  for (const auto& [key, queue] : availableNodesMap_) {
-    if (queue.lastIdleTime >= 0 && now - queue.lastIdleTime > deathTime_) expired.push_back(key);
+GameObjectPool2::GQueue& GameObjectPool2::QueueOf(const std::string& key) {
+  const auto [found, isNew] = availableNodesMap_.try_emplace(key);
+  if (isNew) {
+    found->second.position = queueOrder_.size();
+    queueOrder_.push_back(key);
   }
-  for (const std::string& key : expired) DoClearQueue(key);
+  return found->second;
+}
+
+void GameObjectPool2::RemoveQueue(const std::string& key) {
+  const auto found = availableNodesMap_.find(key);
+  if (found == availableNodesMap_.end()) return;
+  const size_t position = found->second.position;
+  availableNodesMap_.erase(found);
+  if (position + 1 != queueOrder_.size()) {
+    queueOrder_[position] = std::move(queueOrder_.back());
+    availableNodesMap_.at(queueOrder_[position]).position = position;
+  }
+  queueOrder_.pop_back();
+}
+
+void GameObjectPool2::Tick(const Ref<Object>& /*param*/) {
+  // The queue that takes an expired one's place is looked at next. Only a key whose objects have
+  // all come back has a time; one that never had an object has none.
+  const double now = RealTimer::elapsedSeconds();
+  for (size_t position = 0; position < queueOrder_.size();) {
+    const std::string key = queueOrder_[position];
+    const GQueue& queue = availableNodesMap_.at(key);
+    if (queue.lastIdleTime > 0 && now - queue.lastIdleTime > deathTime_) {
+      DoClearQueue(key);
+    } else {
+      ++position;
+    }
+  }
 }
 
 void GameObjectPool2::Clear(const String& cacheName) {
@@ -205,7 +245,8 @@ void GameObjectPool2::Clear(const String& cacheName) {
 }
 
 void GameObjectPool2::DoClearQueue(const std::string& key) {
-  if (availableNodesMap_.erase(key) == 0) return;
+  if (!availableNodesMap_.contains(key)) return;
+  RemoveQueue(key);
   std::vector<Ref<GameObject>> objects;
   for (const auto& [id, node] : allNodeMap_) {
     if (node.name == key) objects.push_back(node.go);
@@ -218,6 +259,7 @@ void GameObjectPool2::DoClearQueue(const std::string& key) {
 
 void GameObjectPool2::Clear() {
   availableNodesMap_.clear();
+  queueOrder_.clear();
   for (const auto& [id, node] : std::exchange(allNodeMap_, {})) DestroyPooled(node.go, node.name);
 }
 
@@ -225,7 +267,8 @@ void GameObjectPool2::InspectorGUI(FunctionRef<void(std::string_view)> label) {
   const SharedPool* shared = ExistingService<SharedPool>();
   if (!shared) return;
   const GameObjectPool2& pool = *shared->instance;
-  for (const auto& [key, queue] : pool.availableNodesMap_) {
+  for (const std::string& key : pool.queueOrder_) {
+    const GQueue& queue = pool.availableNodesMap_.at(key);
     std::string line = fmt::format("{}, {} / {}", key, queue.idle.size(), queue.totalAllocNum);
     if (queue.lastIdleTime >= 0) {
       line += fmt::format(", {:.2f} / {:.2f}", RealTimer::elapsedSeconds(),

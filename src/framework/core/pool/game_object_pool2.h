@@ -70,6 +70,8 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
     // Those of the first object.
     Vector3 scale;
     int layer = 0;
+    /// In `queueOrder_`.
+    size_t position = 0;
   };
 
   struct GPoolNode {
@@ -90,6 +92,10 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
   void ReturnToQueue(const Ref<GameObject>& object);
   void ForgetDestroyed(const GameObject& object);
   static void StampIfAllIdle(GQueue& queue);
+  /// The key's queue, made at the end of the order where there is none.
+  GQueue& QueueOf(const std::string& key);
+  /// Drops the queue; the last queue in the order takes its place.
+  void RemoveQueue(const std::string& key);
   void DoClearQueue(const std::string& key);
 
   void RemoveUpdators();
@@ -97,7 +103,9 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
   void ServeSpawnQueue(const Ref<Object>& param);
 
   PoolRoots roots_;
-  std::map<std::string, GQueue> availableNodesMap_;
+  std::unordered_map<std::string, GQueue> availableNodesMap_;
+  /// The keys of the queues, in the order that the debug panel and the expiry check follow.
+  std::vector<std::string> queueOrder_;
   std::unordered_map<int, GPoolNode> allNodeMap_;
   std::deque<InstantiateQueueItem> instantiateQueue_;
   float deathTime_ = 300;

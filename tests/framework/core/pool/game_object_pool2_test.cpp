@@ -76,6 +76,7 @@ TEST_F(GameObjectPoolTest, MisuseIsReported) {
   EXPECT_THROW(Spawn("Label", 0), InvalidOperationException);
   EXPECT_THROW(Spawn("Missing"), ArgumentException);
   EXPECT_THROW(pool->Allocate(BoxValue(7), "seven", 1), ArgumentException);
+  EXPECT_THAT(Listing(), ElementsAre(StartsWith("Coin, 1 / 1, ")));  // No queue of nothing.
 }
 
 TEST_F(GameObjectPoolTest, OnlyAKeyThatStaysWhollyIdleExpires) {
@@ -95,6 +96,19 @@ TEST_F(GameObjectPoolTest, OnlyAKeyThatStaysWhollyIdleExpires) {
   Step();
   EXPECT_FALSE(label);
   EXPECT_EQ(pool->spawnCount(), 1);
+}
+
+TEST_F(GameObjectPoolTest, QueuesAreListedInTheOrderOfTheirMakingAndTheLastFillsAGap) {
+  const Ref<GameObject> label = Spawn("Label");
+  Spawn("Coin");
+  pool->SpawnEmptyGO("holder", 1, nullptr);
+  EXPECT_THAT(Listing(), ElementsAre("Label, 0 / 1", "Coin, 0 / 1", "holder, 0 / 1"));
+
+  Step();
+  pool->Recycle(label, true);
+  Step(12, 1);
+  EXPECT_FALSE(label);
+  EXPECT_THAT(Listing(), ElementsAre("holder, 0 / 1", "Coin, 0 / 1"));
 }
 
 TEST_F(GameObjectPoolTest, AsynchronousSpawnsKeepToTheirBudgetAndGiveBackWhatIsNotRead) {
