@@ -11,6 +11,7 @@ namespace kr {
 namespace {
 
 using Overlay = OverlayBackground;
+using testing::SizeIs;
 
 /// A green hero, of which a white wall hides the right half.
 class OverlayTest : public FeatureTest {
@@ -75,24 +76,48 @@ TEST_F(OverlayTest, TheObjectGetsItsOwnLayerBackHoweverOftenItWasRegistered) {
   EXPECT_EQ(second->renderingLayerMask, 1u);
 }
 
-TEST_F(OverlayTest, AFadeInCompletesTheFadeOutThatItInterrupts) {
+TEST_F(OverlayTest, AFadeInOverAFadeOutKeepsWhatWasRegisteredAndLeavesTheOldCallbackOut) {
   std::vector<std::string> heard;
   const auto listen = [&](bool active, bool finished) {
     heard.push_back(fmt::format("{} {}", active ? "in" : "out", finished ? "done" : "waits"));
   };
-  Overlay::Register(hero);
   Overlay::Tween(1, true, true);
   Overlay::Tween(0, 1, false, true, listen);
   Step(8);
 
+  Overlay::Register(hero);
   Overlay::Tween(0.5f, 1, true, false, listen);
-  EXPECT_FALSE(feature->isActive());
-  EXPECT_EQ(hero->gameObject()->layer(), 2);
+  EXPECT_TRUE(feature->isActive());
+  EXPECT_EQ(hero->gameObject()->layer(), kFeatureLayer);
   EXPECT_EQ(Overlay::intensity(), 0);
   StepSeconds(1.1);
-  EXPECT_THAT(heard, testing::ElementsAre("out done", "in waits", "in done"));
+  EXPECT_THAT(heard, testing::ElementsAre("in waits", "in done"));
+  EXPECT_THAT(At(-0.5f, 0), LooksLike(Color::green()));
   EXPECT_THAT(At(3, 0), LooksLike(Color::gray()));
   EXPECT_FALSE(feature->clearDepth());
+}
+
+TEST_F(OverlayTest, NullAndDestroyedEntriesOfAListAreSkippedAndLogged) {
+  const Ref<Renderer> second = AddQuad(Solid(Color::red()), {-3, 3, 0});
+  const Ref<Renderer> gone = AddQuad(Solid(Color::red()), {3, 3, 0});
+  EngineObject::DestroyImmediate(gone);
+  const auto renderers = List<Ref<Renderer>>::Of({hero, nullptr, gone, second});
+
+  Overlay::Register(renderers);
+  EXPECT_EQ(second->gameObject()->layer(), kFeatureLayer);
+  EXPECT_EQ(second->renderingLayerMask, 8u);
+  EXPECT_THAT(log.Failures(), SizeIs(2));
+  log.Clear();
+
+  Overlay::Deregister(renderers);
+  EXPECT_EQ(hero->gameObject()->layer(), 2);
+  EXPECT_EQ(second->renderingLayerMask, 1u);
+  ExpectOneFailure("null renderer");
+
+  Overlay::Register(ListRef<Ref<Renderer>>());
+  ExpectOneFailure("null renderer list");
+  Overlay::Deregister(ListRef<Ref<Renderer>>());
+  ExpectOneFailure("null renderer list");
 }
 
 TEST_F(OverlayTest, ItFollowsTheRendererOfTheQualityLevel) {

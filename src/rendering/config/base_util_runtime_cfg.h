@@ -12,6 +12,8 @@ class EngineBIConfig : public Extends<EngineBIConfig> {
   static void Reflect(MemberTable& members);
 
   bool onlyLoggingNotSend = false;
+  /// Where events are posted, with its scheme. Nothing is sent while it is empty.
+  String trackerHost = "";
 };
 
 /// The configuration of the tools' usage events.
@@ -25,6 +27,8 @@ class BaseUtilRuntimeCfg : public Extends<BaseUtilRuntimeCfg, KorSingletonCfgBas
   static Ref<BaseUtilRuntimeCfg> instance() { return InstanceOf<BaseUtilRuntimeCfg>(); }
 
   String devCodeName = "";
+  /// Of the origin addresses from which a project's name is taken when it has no code name.
+  String sourceHostingDomain = "";
   Ref<EngineBIConfig> biConfig = New<EngineBIConfig>();
 };
 

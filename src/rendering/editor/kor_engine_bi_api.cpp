@@ -28,7 +28,14 @@ using Record = Dictionary<String, Ref<Object>>;
 struct EventState {
   int recordCount = 0;
   std::string projectName;
+  bool toldOfMissingHost = false;
 };
+
+/// Empty for a game without the settings.
+String SettingOf(String BaseUtilRuntimeCfg::*field) {
+  const Ref<BaseUtilRuntimeCfg> config = BaseUtilRuntimeCfg::instance();
+  return config ? (*config).*field : String("");
+}
 
 template <class T>
 void Put(Record& record, const char* key, const T& value) {
@@ -113,16 +120,20 @@ std::string GenBiMsgJson(const ListRef<Information>& batch) {
 
 void Deliver(const std::string& message) {
   const Ref<BaseUtilRuntimeCfg> config = BaseUtilRuntimeCfg::instance();
-  if (config && config->biConfig && config->biConfig->onlyLoggingNotSend)
-    return Log::Info("{}", message);
+  const Ref<EngineBIConfig> settings = config ? config->biConfig : nullptr;
+  if (settings && settings->onlyLoggingNotSend) return Log::Info("{}", message);
 
-  const std::string& host = KorEngineBIApi::settings().trackerHost;
-  if (!host.empty()) WebRequest::Post(host + "/event/tracker", message, "application/json")->Send();
+  const String host = settings ? settings->trackerHost : String("");
+  if (!host.empty()) {
+    WebRequest::Post(host.text() + "/event/tracker", message, "application/json")->Send();
+  } else if (!std::exchange(Service<EventState>().toldOfMissingHost, true)) {
+    Log::Warning("Usage events are not sent: BaseUtilRuntimeCfg has no biConfig.trackerHost");
+  }
 }
 
 /// Never the whole address, which may hold credentials.
 std::optional<std::string> ProjectInAddress(const std::string& line) {
-  const std::string& domain = KorEngineBIApi::settings().sourceHostingDomain;
+  const std::string domain = SettingOf(&BaseUtilRuntimeCfg::sourceHostingDomain).text();
   // Credentials end at the last '@', and may contain the domain themselves.
   const std::string address = line.substr(line.rfind('@') + 1);
   const size_t hit = domain.empty() ? std::string::npos : address.find(domain);
@@ -147,8 +158,12 @@ std::optional<std::string> ProjectOfRepository(const std::filesystem::path& fold
 
 std::string ProjectNameFromFolders() {
   constexpr int kMostFolders = 20;
-  std::filesystem::path folder =
-      std::filesystem::absolute(Application::packagePath()).parent_path();
+  // Without a package there is no project folder, and the working folder is not one.
+  const std::string& package = Application::packagePath();
+  std::error_code failure;
+  if (package.empty()) return "";
+  std::filesystem::path folder = std::filesystem::absolute(package, failure).parent_path();
+  if (failure) return "";
   std::string name = folder.filename();
   for (int i = 0; i < kMostFolders; ++i, folder = folder.parent_path()) {
     name = ProjectOfRepository(folder).value_or(name);
@@ -158,10 +173,6 @@ std::string ProjectNameFromFolders() {
 }
 
 }  // namespace
-
-KorEngineBIApi::Settings& KorEngineBIApi::settings() {
-  return Service<Settings>();
-}
 
 void KorEngineBIApi::SendEditorUseFunctionEvent(const String& funcName,
                                                 const Information& information) {
@@ -191,8 +202,8 @@ void KorEngineBIApi::SendGroupEvents(const List<String>& names,
 }
 
 String KorEngineBIApi::FindProjectName() {
-  const Ref<BaseUtilRuntimeCfg> config = BaseUtilRuntimeCfg::instance();
-  if (config && !config->devCodeName.empty()) return config->devCodeName;
+  const String codeName = SettingOf(&BaseUtilRuntimeCfg::devCodeName);
+  if (!codeName.empty()) return codeName;
 
   std::string& name = Service<EventState>().projectName;
   if (name.empty()) name = ProjectNameFromFolders();

@@ -6,19 +6,13 @@
 namespace kr {
 
 /// Reports the use of the editor's tools to the analytics tracker, without waiting for an answer.
+/// Its settings are those of the package's `BaseUtilRuntimeCfg`.
 struct KorEngineBIApi {
   static constexpr int kVersionCode = 8;
 
   /// Its values may be texts, numbers, booleans, lists and further such dictionaries; anything
   /// else is sent as its text. Sending adds the project's name and the version to it.
   using Information = DictionaryRef<String, Ref<Object>>;
-
-  struct Settings {
-    std::string trackerHost;  ///< With its scheme. Nothing is sent while it is empty.
-    std::string sourceHostingDomain;
-  };
-
-  static Settings& settings();
 
   /// Does nothing outside the editor. In all three the information may be null.
   static void SendEditorUseFunctionEvent(const String& funcName,

@@ -92,7 +92,7 @@ class OverdrawMonitor : public Extends<OverdrawMonitor, ScriptedBehaviour> {
   Ref<ComputeShader> computeShader_;
   Ref<ComputeBuffer> resultBuffer_;
   std::deque<ReadbackRequest> requests_;
-  float lastFrameOverdraw_ = 0;
+  float lastFrameOverdraw_ = kNoResult;  ///< Until the first read-back, as after a stop.
   float maxOverdraw_ = 0;
 };
 

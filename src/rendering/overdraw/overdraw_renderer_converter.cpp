@@ -2,57 +2,45 @@
 
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/services/log.h"
-#include "rendering/objects/scriptable_renderer_extensions.h"
 #include "rendering/overdraw/overdraw_renderer_feature.h"
 
 namespace kr {
 
 namespace {
 
-using Feature = RenderDataForPipeline::OverdrawMonitorPipelineUsingRenderData_Feature;
-
-int AddOverdrawRenderer(PipelineAsset& asset) {
-  // Otherwise the new one could land on the default index and draw the game's own cameras.
-  if (!asset.renderers || asset.defaultRendererIndex >= asset.renderers.length()) {
-    asset.defaultRendererIndex = asset.AddRenderer(asset.defaultRenderer());
-  }
-
+/// Draws nothing of its own: its feature's passes count every visible renderer.
+Ref<PipelineRenderer> MakeOverdrawRenderer() {
   const Ref<PipelineRenderer> renderer = New<PipelineRenderer>();
   renderer->opaqueLayerMask = renderer->transparentLayerMask = 0;
-  renderer->AddFeature(New<Feature>());
-  return asset.AddRenderer(renderer);
+  renderer->AddFeature(
+      New<RenderDataForPipeline::OverdrawMonitorPipelineUsingRenderData_Feature>());
+  return renderer;
 }
 
 }  // namespace
 
-OverdrawRendererConverter::OverdrawRendererConverter() {
+OverdrawRendererConverter::OverdrawRendererConverter() : renderer_(MakeOverdrawRenderer()) {
   if (!IsValid()) Log::Error("overdraw monitor pipeline renderer init failed");
 }
 
 bool OverdrawRendererConverter::IsUseForwardRenderPipeline() {
-  return QualitySettings::pipeline() != nullptr;
+  return QualitySettings::activePipeline() != nullptr;
 }
 
 void OverdrawRendererConverter::Convert() {
-  const int index = GetOverdrawRendererIndexInAsset();
-  if (index < 0 || converted_) return;
-  converted_ = QualitySettings::pipeline();
-  lastRendererIndex_ = std::exchange(converted_->defaultRendererIndex, index);
+  if (converted_ || !IsValid()) return;
+  converted_ = QualitySettings::activePipeline();
+  lastRenderers_ = converted_->renderers;
+  lastRendererIndex_ = converted_->defaultRendererIndex;
+  // Adding makes a new list, so the authored one is kept as it was.
+  converted_->defaultRendererIndex = converted_->AddRenderer(renderer_);
 }
 
 void OverdrawRendererConverter::Restore() {
-  if (converted_) converted_->defaultRendererIndex = lastRendererIndex_;
+  if (!converted_) return;
+  converted_->renderers = std::exchange(lastRenderers_, nullptr);
+  converted_->defaultRendererIndex = lastRendererIndex_;
   converted_ = nullptr;
-}
-
-int OverdrawRendererConverter::GetOverdrawRendererIndexInAsset() {
-  if (!IsUseForwardRenderPipeline()) return -1;
-  const Ref<PipelineAsset> asset = QualitySettings::pipeline();
-  for (int i = 0; asset->renderers && i < asset->renderers.length(); ++i) {
-    const Ref<PipelineRenderer> renderer = asset->renderers[i];
-    if (renderer && ScriptableRendererExtensions::GetRendererFeature<Feature>(*renderer)) return i;
-  }
-  return AddOverdrawRenderer(*asset);
 }
 
 }  // namespace kr

@@ -19,6 +19,8 @@ namespace {
 
 using Feature = OverlayBackgroundRendererFeature;
 
+constexpr const char* kNullList = "null renderer list";
+
 /// What a registered renderer had before.
 struct LayerMaskBackup {
   int objectId;
@@ -130,16 +132,18 @@ uint32_t OverlayBackground::overlayBackgroundMask() {
 }
 
 void OverlayBackground::Register(const Ref<GameObject>& object) {
-  if (!object) return;
+  if (!object) return Log::Error("null gameobject");
   for (const auto& renderer : object->GetComponentsInChildren<Renderer>(true)) Register(renderer);
 }
 
 void OverlayBackground::Register(const ListRef<Ref<Renderer>>& renderers) {
-  if (!renderers) return;
+  if (!renderers) return Log::Error(kNullList);
   for (const Ref<Renderer>& renderer : renderers) Register(renderer);
 }
 
 void OverlayBackground::Register(const Ref<Renderer>& renderer) {
+  // Scripts keep lists across destroys, and one gone entry must not cost the rest their place.
+  if (!renderer) return Log::Error("null or destroyed renderer skipped");
   const Ref<GameObject> object = renderer->gameObject();
   const uint32_t mask = overlayBackgroundMask();
   auto& backups = State().backups;
@@ -163,12 +167,13 @@ void OverlayBackground::Deregister(const Ref<GameObject>& object) {
 }
 
 void OverlayBackground::Deregister(const ListRef<Ref<Renderer>>& renderers) {
-  if (!renderers) return;
+  if (!renderers) return Log::Error(kNullList);
   for (const Ref<Renderer>& renderer : renderers) Deregister(renderer);
 }
 
 void OverlayBackground::Deregister(const Ref<Renderer>& renderer) {
-  if (!renderer.get()) ThrowArgumentNull("renderer");
+  // A destroyed renderer still has its entry to drop; only a null one has nothing to do.
+  if (!renderer.get()) return Log::Error("null renderer skipped");
   if (const auto entry = State().backups.extract(renderer)) Restore(renderer, entry.mapped());
 }
 
@@ -189,8 +194,10 @@ Ref<tweening::Tween> OverlayBackground::Tween(float start, float target, float d
                                               const FadeCallback& completeCallback) {
   if (!feature()) return nullptr;
   setIntensity(start);
+  // The interrupted fade only jumps to its end: its end actions would switch off and let go of
+  // what the caller has just registered for this one.
   if (compele && IsRunning(State().fade)) {
-    State().fade->Complete();
+    AbandonFade();
     completeCallback.Raise(active, false);
   }
 

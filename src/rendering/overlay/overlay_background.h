@@ -31,14 +31,16 @@ struct OverlayBackground {
   /// The rendering-layer mask that registered renderers get.
   static uint32_t overlayBackgroundMask();
 
-  /// An object stands for every renderer in its hierarchy, inactive ones too.
+  /// An object stands for every renderer in its hierarchy, inactive ones too. Null and destroyed
+  /// ones are logged and skipped, and the rest of a list is registered all the same.
   static void Register(const Ref<GameObject>& object);
   static void Register(const ListRef<Ref<Renderer>>& renderers);
   static void Register(const Ref<Renderer>& renderer);
   /// Gives the registered renderers the mask again.
   static void ReRegister();
 
-  /// These put the layer and the mask back.
+  /// These put the layer and the mask back. A destroyed renderer is forgotten; nulls are logged
+  /// and skipped.
   static void Deregister(const Ref<GameObject>& object);
   static void Deregister(const ListRef<Ref<Renderer>>& renderers);
   static void Deregister(const Ref<Renderer>& renderer);
@@ -50,7 +52,8 @@ struct OverlayBackground {
 
   /// A fade of `during` seconds. An active one switches the feature on as it starts; another
   /// switches it off as it ends, and with `deregister` lets all renderers go. With `compele` a
-  /// running fade is completed first, which the callback hears of. Null without a feature.
+  /// running fade jumps to its end first, as `AbandonFade` does, and the new callback hears of it
+  /// with finished false. Null without a feature.
   static Ref<tweening::Tween> Tween(float start, float target, float during, bool active,
                                     bool clearDepth, bool compele, bool deregister,
                                     const FadeCallback& completeCallback);

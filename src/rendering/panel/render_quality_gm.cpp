@@ -53,6 +53,11 @@ bool SwitchRow(const String& name, bool isActive) {
   return Gui::Button(name.text()) ? !isActive : isActive;
 }
 
+Ref<PipelineRenderer> CurrentRenderer() {
+  return RenderQualitySetting::renderPipelineAsset() ? RenderQualitySetting::scriptableRenderer()
+                                                     : nullptr;
+}
+
 void DrawRenderingLayers() {
   for (int layer = 0; layer < RenderingLayerMask::kLayerCount; ++layer) {
     Gui::Label(fmt::format("{}: {}", layer, RenderingLayerMask::LayerToName(layer).text()));
@@ -117,9 +122,8 @@ void RenderQualityGM::RefreshPostProcessSetting() {
 }
 
 void RenderQualityGM::RefreshRenderFeatureSetting() {
-  const Ref<PipelineRenderer> renderer = RenderQualitySetting::renderPipelineAsset()
-                                             ? RenderQualitySetting::scriptableRenderer()
-                                             : nullptr;
+  const Ref<PipelineRenderer> renderer = CurrentRenderer();
+  featuresOf_ = renderer;
   features_ =
       renderer ? ScriptableRendererExtensions::GetRendererFeaturesDictionary(*renderer) : nullptr;
 }
@@ -143,7 +147,6 @@ void RenderQualityGM::OnInspectorHierarchyUpdate() {
 void RenderQualityGM::SwitchTo(int level) {
   level_ = static_cast<EnQualityLevel>(level);
   RenderQualitySetting::SwitchQualityLevel(level_, true);
-  RefreshRenderFeatureSetting();  // Each level has a renderer of its own.
 }
 
 void RenderQualityGM::ToggleTiming() {
@@ -202,6 +205,8 @@ void RenderQualityGM::DrawTiltShift() {
 }
 
 void RenderQualityGM::DrawFeatures() {
+  // Scripts switch levels too, and the toggles must act on the renderer that cameras now use.
+  if (CurrentRenderer() != featuresOf_.Lock()) RefreshRenderFeatureSetting();
   if (!features_) return;
   for (const auto& [name, feature] : features_) {
     if (feature) feature->SetActive(SwitchRow(name, feature->isActive()));

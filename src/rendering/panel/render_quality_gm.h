@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "base/dictionary.h"
+#include "platform/engine/rendering/pipeline/pipeline_renderer.h"
 #include "platform/engine/rendering/volumes/volume_component.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/scene/scripted_behaviour.h"
@@ -57,6 +58,7 @@ class RenderQualityGM : public Extends<RenderQualityGM, ScriptedBehaviour> {
   DictionaryRef<String, Ref<VolumeComponent>> postProcesses_ =
       New<Dictionary<String, Ref<VolumeComponent>>>();
   DictionaryRef<String, Ref<RendererFeature>> features_;
+  WeakRef<PipelineRenderer> featuresOf_;
   RenderScaleSection renderScale_;
   WeakRef<GameObject> inspector_;
 };

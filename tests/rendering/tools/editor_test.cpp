@@ -2,6 +2,8 @@
 
 #include "base/box.h"
 #include "content_server/served_folder.h"
+#include "platform/engine/assets/built_in_resources.h"
+#include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/assets/json.h"
 #include "platform/engine/rendering/lighting/render_settings.h"
 #include "platform/engine/scene/transform.h"
@@ -19,6 +21,14 @@ using testing::HasSubstr;
 
 class EditorToolsTest : protected ServedFolder, public EngineTest {
  protected:
+  /// Gives the package in that folder the usage events' settings, as JSON fields.
+  static void Author(ScratchFolder& folder, const std::string& at, const std::string& fields) {
+    const std::string asset =
+        R"({"$type": "Korvalith.Rendering.BaseUtilRuntimeCfg", )" + fields + "}";
+    folder.Write(at + std::string(BuiltInResources::kFileName),
+                 BundleFile::Pack({{"BaseUtilRuntimeCfg.asset", asset}}));
+  }
+
   std::string AwaitBody(size_t index) {
     StepUntil([&] { return server.Requests("/event/tracker").size() > index; });
     return server.Requests("/event/tracker").at(index).body;
@@ -26,7 +36,7 @@ class EditorToolsTest : protected ServedFolder, public EngineTest {
 };
 
 TEST_F(EditorToolsTest, UsageEventsArriveAsJsonFromTheEditorOnly) {
-  KorEngineBIApi::settings().trackerHost = server.address();
+  Author(package, "", fmt::format(R"("biConfig": {{"trackerHost": "{}"}})", server.address()));
   KorEngineBIApi::SendEditorUseFunctionEvent("Ignored");
   Application::setEditor(true);
   const auto information = New<Dictionary<String, Ref<Object>>>();
@@ -48,6 +58,15 @@ TEST_F(EditorToolsTest, UsageEventsArriveAsJsonFromTheEditorOnly) {
   EXPECT_EQ(AwaitBody(2), "error: engine bi shouldn't be used in player");
 }
 
+TEST_F(EditorToolsTest, WithoutATrackerHostNothingIsSentAndThatIsSaidOnce) {
+  Application::setEditor(true);
+  KorEngineBIApi::SendEvent("First");
+  KorEngineBIApi::SendEvent("Second");
+  Step(3);
+  EXPECT_THAT(server.Requests("/event/tracker"), testing::IsEmpty());
+  EXPECT_EQ(log.Count("trackerHost"), 1);
+}
+
 TEST_F(EditorToolsTest, TheProjectIsNamedAfterItsOriginWithoutCredentials) {
   const struct {
     const char* domain;
@@ -63,9 +82,13 @@ TEST_F(EditorToolsTest, TheProjectIsNamedAfterItsOriginWithoutCredentials) {
     RestartEngine();
     Application::Configure({data.path() + "/Project/Data", data.path()});
     data.Write(".git/config", std::string("[remote \"origin\"]\n") + afterHeader);
-    KorEngineBIApi::settings().sourceHostingDomain = domain;
+    Author(data, "Project/Data/", fmt::format(R"("sourceHostingDomain": "{}")", domain));
     EXPECT_EQ(KorEngineBIApi::FindProjectName().text(), name);
   }
+
+  RestartEngine();
+  Application::Configure({"", data.path()});
+  EXPECT_EQ(KorEngineBIApi::FindProjectName().text(), "") << "Nor is the working folder searched.";
 }
 
 TEST_F(EditorToolsTest, ExportersStripAuthoringComponentsAndKeepTheRenderSettings) {

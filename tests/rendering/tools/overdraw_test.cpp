@@ -1,5 +1,6 @@
 #include "panel_test.h"
 #include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/pipeline/per_camera_data.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/screen.h"
@@ -56,6 +57,38 @@ TEST_F(OverdrawTest, HalfTheScreenMeasuresAHalfAtEveryQualityLevelAndHiddenPixel
   AddQuad(Solid(Color::white()), {0, 0, 1}, {8, 8});
   QualitySettings::SetLevel(0);
   EXPECT_EQ(Measure(), 1);
+}
+
+TEST_F(OverdrawTest, MeasuringLeavesThePipelineAssetAsTheGameAuthoredIt) {
+  const Ref<PipelineAsset> asset = QualitySettings::pipeline();
+  const Ref<PipelineRenderer> authored = asset->renderers[0];
+  asset->defaultRendererIndex = 3;
+  // Past the list, so the camera draws with the default renderer.
+  camera->gameObject()->GetOrAddComponent<PerCameraData>()->rendererIndex = 2;
+  AddLayers(1);
+
+  EXPECT_EQ(Measure(), 1);
+  EXPECT_EQ(asset->renderers.length(), 1) << "The game's cameras never see the overdraw renderer.";
+  for (const auto stop : {&Manager::SetShowDisabled, &Manager::DestroyInstance}) {
+    stop();
+    EXPECT_EQ(asset->defaultRendererIndex, 3);
+    EXPECT_THAT(asset->renderers.ToVector(), testing::ElementsAre(authored));
+  }
+}
+
+TEST_F(OverdrawTest, ALevelWithoutAPipelineAssetOfItsOwnIsMeasuredAndNoReadingIsNoNumber) {
+  QualitySettings::setPipeline(nullptr);
+  Manager::switches().forceGetODResultInSyncMode = false;
+  AddLayers(2);
+  Manager::SetShowEnabled();
+  Step();
+  EXPECT_EQ(Manager::GetAllCameraTotalOverdraw(), 0) << "A monitor without a reading adds nothing.";
+  EXPECT_EQ(Manager::instance()->FindOverdrawMonitor(camera)->lastFrameOverdraw(), -1);
+  EXPECT_THAT(Manager::instance()->GetShowText(),
+              testing::EndsWith(fmt::format("O-{}: -1.0\n", camera->name().text())));
+
+  StepUntil([] { return Manager::GetAllCameraTotalOverdraw() > 0; });
+  EXPECT_EQ(Manager::GetAllCameraTotalOverdraw(), 2);
 }
 
 TEST_F(OverdrawTest, TheOtherVariantsAgree) {

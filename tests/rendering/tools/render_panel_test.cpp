@@ -47,6 +47,20 @@ TEST_F(RenderPanelTest, ShowsOverTheGameAndSwitchesTheLevelAndThatLevelsFeatures
   EXPECT_THAT(Controls("×"), SizeIs(1));
 }
 
+TEST_F(RenderPanelTest, TheFeatureListFollowsALevelThatAScriptSwitchesTo) {
+  const auto feature = New<ZPrepassRendererFeature>();
+  feature->setName("Prepass");
+  QualitySettings::GetPipelineAt(1)->defaultRenderer()->AddFeature(feature);
+  Open();
+  Click("renderer features");
+  EXPECT_THAT(Controls("Prepass"), IsEmpty());
+
+  RenderQualitySetting::SwitchQualityLevel(EnQualityLevel::MediumLow, true);
+  Step(2);
+  Click("Prepass");
+  EXPECT_FALSE(feature->isActive());
+}
+
 TEST_F(RenderPanelTest, RenderScaleChangesOnlyWhenConfirmedAndCanBeReset) {
   QualitySettings::SetPipelineAt(1, nullptr);
   const Ref<PipelineAsset> asset = QualitySettings::pipeline();

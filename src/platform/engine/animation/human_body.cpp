@@ -7,7 +7,7 @@ namespace kr {
 std::string_view RoleOf(HumanBodyBones bone) {
   static constexpr std::array<std::string_view, 25> kRoles = {
       "Hips",         "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
-      "LeftFoot",     "RightFoot",     "Spine",         "Chest",        "Neck",
+      "LeftFoot",     "RightFoot",     "LowerBack",     "Chest",        "Neck",
       "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm", "RightUpperArm",
       "LeftLowerArm", "RightLowerArm", "LeftHand",      "RightHand",    "LeftToes",
       "RightToes",    "LeftEye",       "RightEye",      "Jaw",          "UpperChest"};

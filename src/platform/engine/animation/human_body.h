@@ -17,7 +17,7 @@ enum class HumanBodyBones {
   RightLowerLeg,
   LeftFoot,
   RightFoot,
-  Spine,
+  LowerBack,
   Chest,
   Neck,
   Head,

@@ -438,10 +438,13 @@ TEST_F(Machine, AHumanoidsBonesAreFoundByTheirRoles) {
   hips->SetParent(object->transform());
   animator->avatar = New<Avatar>();
   HumanDescription& rig = animator->avatar->description;
-  rig.humanBones = Array<HumanBone>::Of({{"pelvis", "Hips", {}}});
+  const auto back = GameObject::Create("back")->transform();
+  back->SetParent(hips);
+  rig.humanBones = Array<HumanBone>::Of({{"pelvis", "Hips", {}}, {"back", "LowerBack", {}}});
   rig.skeletonBones = Array<SkeletonBone>::Of({{"pelvis", {0, 1.5f, 0}, {}, Vector3::one()}});
 
   EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Hips), hips);
+  EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LowerBack), back);
   EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Head), nullptr);
   EXPECT_EQ(animator->humanScale(), 1.5f);
   animator->setBodyPosition({0, 3, 0});
