@@ -3,6 +3,7 @@
 #include "base/arithmetic.h"
 #include "base/composite_format.h"
 #include "base/members.h"
+#include "platform/engine/services/log.h"
 #include "platform/packages/tweening/shortcuts/property_tweens.h"
 
 namespace kr {
@@ -31,7 +32,13 @@ void LoadingComponent::SetActive(bool active) {
 
 void LoadingComponent::SetCurrentProgress(float value) {
   const float before = std::exchange(currentProgress_, value);
-  if (progress->kind() == Image::Kind::Filled) progress->setFillAmount(value);
+  if (progress) {
+    if (progress->kind() == Image::Kind::Filled) progress->setFillAmount(value);
+  } else if (!std::exchange(toldOfNoFill_, true)) {
+    // Each step of a tween comes here: say it once, and let the percentage go on.
+    Log::Warning("The loading screen {} has no fill image; only its percentage moves",
+                 gameObject()->name().text());
+  }
   if (percentLabel && ToInt(before * 1000) != ToInt(value * 1000))
     percentLabel->setText(FormatValue(BoxValue(value * 100), "00.0") + "%");
 }

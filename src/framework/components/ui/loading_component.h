@@ -39,6 +39,7 @@ class LoadingComponent : public Extends<LoadingComponent, ScriptedBehaviour> {
 
   float currentProgress_ = 0;
   Ref<tweening::FloatTween> progressTween_;
+  bool toldOfNoFill_ = false;
 };
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #include "framework/components/ui/switches.h"
 
 #include "base/members.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 
@@ -55,6 +56,15 @@ void ToggleVisibilityAssistant::OnStateChange(const Ref<Toggle>& toggle) {
 
 void OGUILayerComponent::Reflect(MemberTable& members) {
   members.Field<&OGUILayerComponent::rect>("rect");
+}
+
+void OGUILayerComponent::Awake() {
+  if (!rect) {
+    Log::Warning("The UI layer {} has no rect, so it cannot be made deaf to the pointer",
+                 gameObject()->name().text());
+    return;
+  }
+  raycaster_ = rect->GetComponent<GraphicRaycaster>();
 }
 
 void OGUILayerComponent::setInteractive(bool interactive) {

@@ -71,7 +71,7 @@ class OGUILayerComponent : public Extends<OGUILayerComponent, ScriptedBehaviour>
   bool interactive() const { return raycaster_ && raycaster_->enabled(); }
   void setInteractive(bool interactive);
 
-  void Awake() override { raycaster_ = rect->GetComponent<GraphicRaycaster>(); }
+  void Awake() override;
 
   Ref<RectTransform> rect;
 

@@ -216,6 +216,20 @@ static class UIComponentTests
         Check.Near(panel.transform.localScale.x, 1);
     }
 
+    // A loading screen and a UI layer that their template left without a fill image or a rect.
+    static void WithoutTheirParts()
+    {
+        var loading = Add<LoadingComponent>();
+        loading.percentLabel = Add<Text>();
+        loading.TweenProgressTo(0.3f);
+        Check.Step(130);
+        Check.Equal(loading.percentLabel.text, "30.0%");
+
+        var layer = Add<OGUILayerComponent>();
+        layer.interactive = true;
+        Check.That(!layer.interactive);
+    }
+
     static void LoadingByHand()
     {
         var loading = Add<LoadingComponent>();

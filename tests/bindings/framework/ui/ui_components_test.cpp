@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bindings/support/script_test.h"
 #include "framework/components/ui/ui_event_listener.h"
 #include "platform/engine/input/input_injector.h"
@@ -59,6 +61,13 @@ TEST_F(UIComponentScripts, TheButtonDebouncesAndShowsItsPress) {
 
 TEST_F(UIComponentScripts, LoadingProgressRisesSlowlyAndFallsAtOnce) {
   Run("UIComponentTests.Loading");
+}
+
+TEST_F(UIComponentScripts, ComponentsWithoutTheirPartsSayItOnceAndDoTheRest) {
+  Run("UIComponentTests.WithoutTheirParts");
+  EXPECT_EQ(log.Count("has no fill image"), 1);
+  EXPECT_EQ(log.Count("has no rect"), 1);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 TEST_F(UIComponentScripts, LabelsAndTabsFillTheirParts) {

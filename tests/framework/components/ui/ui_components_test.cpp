@@ -77,9 +77,12 @@ TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
   EXPECT_FALSE(image);
 }
 
-TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
+TEST_F(UIComponentsTest, ACopyOfASkinKeepsItsExportSettingsAndItsProperties) {
   const auto skin = Add<ScriptViewSkin>({});
   skin->messageDisabled = true;
+  skin->exportId = "shop";
+  skin->exportPath = "UI/Shop";
+  skin->exportType = ScriptViewSkin::ExportType::Popup;
   skin->singlePropList = New<List<Ref<ScriptViewSkin::SkinSingleProperty>>>();
   skin->singlePropList->Add(New<ScriptViewSkin::SkinSingleProperty>());
   skin->singlePropList[0]->propName = "self";
@@ -88,7 +91,10 @@ TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
 
   const auto copy = Cast<ScriptViewSkin>(EngineObject::Instantiate(skin));
   EXPECT_EQ(copy->GetSingleProperty("self"), copy);
-  EXPECT_FALSE(copy->messageDisabled);
+  EXPECT_TRUE(copy->messageDisabled);
+  EXPECT_EQ(copy->exportId, "shop");
+  EXPECT_EQ(copy->exportPath, "UI/Shop");
+  EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Popup);
   EXPECT_TRUE(copy->singlePropList[0]->generateScript);
 }
 
