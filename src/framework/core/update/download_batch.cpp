@@ -4,6 +4,7 @@
 #include "framework/core/download/content_address.h"
 #include "framework/core/download/resource_downloader.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/thread_pool.h"
 
 namespace kr {
 namespace {
@@ -59,7 +60,7 @@ void DownloadBatch::Settle(const Slot& slot) {
   if (slot.downloader->error().empty()) {
     // The file is flushed once placed; writing it out while the others download is what keeps
     // that flush short.
-    Files::BeginFlush(slot.context.file.path());
+    ThreadPool::Run([file = slot.context.file.path()] { Files::BeginFlush(file); });
     slot.context.file.MarkComplete();
     return CountAsComplete(slot.context);
   }
