@@ -66,7 +66,8 @@ class InterruptionTest : public EngineTest {
   Interruptions Interrupt(FunctionRef<void()> work) {
     Interruptions interruptions;
     Files::SetObserver([&](std::string_view operation, const std::string& path) {
-      if (!path.starts_with(data.path())) return;
+      // A flush changes nothing that a kill could catch half-done.
+      if (operation == "flush" || !path.starts_with(data.path())) return;
       Interruption& cut = interruptions.emplace_back();
       cut.before = fmt::format("{} {}", operation, path.substr(data.path().size()));
       std::error_code movedByAWorkerMeanwhile;

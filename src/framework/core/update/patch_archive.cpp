@@ -40,30 +40,52 @@ PatchArchive::PatchArchive(const std::string& path)
   }
 }
 
+std::vector<std::string> PatchArchive::FilesIn(const std::string& outFolder) const {
+  std::vector<std::string> paths;
+  for (const FileEntry& entry : files_) paths.push_back(JoinPath(outFolder, entry.name));
+  return paths;
+}
+
+bool PatchArchive::Check() {
+  return ForEachInSlice(checked_,
+                        [this](const FileEntry& entry) { Read(entry, [](std::string_view) {}); });
+}
+
 bool PatchArchive::Continue(const std::string& outFolder) {
+  return ForEachInSlice(
+      unpacked_, [&](const FileEntry& entry) { Unpack(entry, JoinPath(outFolder, entry.name)); });
+}
+
+bool PatchArchive::ForEachInSlice(size_t& next,
+                                  const std::function<void(const FileEntry&)>& step) const {
   const int64_t start = RealTimer::elapsedMilliseconds();
-  for (; next_ < files_.size(); ++next_) {
+  for (; next < files_.size(); ++next) {
     if (RealTimer::elapsedMilliseconds() - start > kMillisecondsPerSlice) return true;
-    Unpack(files_[next_], JoinPath(outFolder, files_[next_].name));
+    step(files_[next]);
   }
   return false;
 }
 
-void PatchArchive::Unpack(const FileEntry& entry, const std::string& target) const {
+void PatchArchive::Read(const FileEntry& entry, const Sink& sink) const {
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(
       zip_fopen_index(archive_.get(), entry.index, 0), &zip_fclose);
   if (!source) ThrowDamaged(entry.name, zip_strerror(archive_.get()));
 
-  Files::CreateDirectoryFor(target);
-  FileStream file(target, FileStream::Mode::Replace);
   std::array<char, kBufferSize> buffer;
-  uint64_t written = 0;
-  // The read that meets the end is the one that compares the checksum.
+  uint64_t read = 0;
+  // The read that meets the end is the one that compares the CRC-32.
   while (const zip_int64_t count = zip_fread(source.get(), buffer.data(), buffer.size())) {
     if (count < 0) ThrowDamaged(entry.name, zip_file_strerror(source.get()));
-    if ((written += count) > entry.size) ThrowDamaged(entry.name, "it is longer than stated");
-    file.Write({buffer.data(), static_cast<size_t>(count)});
+    if ((read += count) > entry.size) ThrowDamaged(entry.name, "it is longer than stated");
+    sink({buffer.data(), static_cast<size_t>(count)});
   }
+  if (read < entry.size) ThrowDamaged(entry.name, "it is shorter than stated");
+}
+
+void PatchArchive::Unpack(const FileEntry& entry, const std::string& target) const {
+  Files::CreateDirectoryFor(target);
+  FileStream file(target, FileStream::Mode::Replace);
+  Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
   file.Flush();
 }
 

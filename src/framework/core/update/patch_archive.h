@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;
@@ -17,9 +19,15 @@ class PatchArchive {
 
   /// Folder entries included.
   int entryCount() const { return entryCount_; }
-  int unpackedFiles() const { return static_cast<int>(next_); }
+  int unpackedFiles() const { return static_cast<int>(unpacked_); }
+  /// The places below `outFolder` that unpacking writes.
+  std::vector<std::string> FilesIn(const std::string& outFolder) const;
 
-  /// Unpacks files until about a tenth of a second has passed. False once all are written.
+  /// Reads files through, as unpacking will, until about a tenth of a second has passed, and throws
+  /// for one whose length or CRC-32 differs from what the directory says. False once all are read.
+  /// So a damaged archive is found before anything has been written.
+  bool Check();
+  /// Unpacks files for the same time. False once all are written.
   bool Continue(const std::string& outFolder);
 
  private:
@@ -28,13 +36,18 @@ class PatchArchive {
     std::string name;
     uint64_t size;
   };
+  using Sink = std::function<void(std::string_view bytes)>;
 
+  /// Runs `step` on one file after another from `next`, until the time slice has passed.
+  bool ForEachInSlice(size_t& next, const std::function<void(const FileEntry&)>& step) const;
+  void Read(const FileEntry& entry, const Sink& sink) const;
   void Unpack(const FileEntry& entry, const std::string& target) const;
 
   std::unique_ptr<zip, void (*)(zip*)> archive_;
   int entryCount_ = 0;
   std::vector<FileEntry> files_;
-  size_t next_ = 0;
+  size_t checked_ = 0;
+  size_t unpacked_ = 0;
 };
 
 }  // namespace kr

@@ -10,7 +10,9 @@
 #include "framework/core/update/download_batch.h"
 #include "framework/core/update/patch_archive.h"
 #include "framework/core/update/silent_download_patch_context.h"
+#include "framework/core/update/store_change.h"
 #include "framework/core/util/memory_environment.h"
+#include "framework/core/util/memory_stream.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/preferences.h"
@@ -24,12 +26,20 @@ struct SharedUpdateManager {
   Ref<ResourceUpdateManager> manager = New<ResourceUpdateManager>();
 };
 
-std::string BlockFileIn(std::string_view store) {
-  return JoinPath(store, ResourceUpdateManager::kBlockFileName);
-}
-
 String FailureText(const std::exception& failure) {
   return std::string("HotUpdate:") + failure.what();
+}
+
+std::string Serialized(const Ref<AssetConfig>& catalogue) {
+  MemoryStream content;
+  AssetConfigSerializer::SerializeAssetsConfig(content, false, catalogue);
+  return content.bytes();
+}
+
+/// Compares what the catalogues say, not how a script's writer spelt it.
+bool Holds(const std::string& file, const Ref<AssetConfig>& catalogue) {
+  const Ref<AssetConfig> stored = AssetConfig::LoadFromDisk(file);
+  return stored && Serialized(stored) == Serialized(catalogue);
 }
 
 /// An archive that cannot be used is deleted, or every later update would find it complete.
@@ -62,7 +72,7 @@ Ref<ResourceUpdateManager> ResourceUpdateManager::instance() {
 }
 
 bool ResourceUpdateManager::ValidateUpdateComplete(const String& lastUpdateSavePath) {
-  const std::string marker = BlockFileIn(lastUpdateSavePath.value());
+  const std::string marker = StoreChange::MarkerIn(lastUpdateSavePath.value());
   if (!Files::Exists(marker)) return true;
   Files::Delete(marker);
   return false;
@@ -144,35 +154,33 @@ Routine ResourceUpdateManager::Update(Job job) {
 
     if (!plan) {
       result = UpdateResult::None;
-    } else if (!plan->addsEntries()) {
-      ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
-      // No marker guards this, so the catalogue goes first: it must never list a deleted file.
-      Save(job, remote);
-      plan->DeleteAssets();
-      hold.Changed(settings.storeFolder, remote);
     } else {
-      BeginDownloads(job, *plan);
-      while (ContinueDownloads(job)) co_await Wait::NextFrame();
-
+      if (plan->addsEntries()) {
+        BeginDownloads(job, *plan);
+        while (ContinueDownloads(job)) co_await Wait::NextFrame();
+      }
       std::optional<PatchArchive> archive = OpenPatch(*plan);
+      while (archive && DeletePatchIfDamaged(*plan, [&] { return archive->Check(); })) {
+        co_await Wait::NextFrame();
+      }
+
       // The game's own downloads wait, or an old version could land over a new one.
       ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
-      Files::CreateDirectory(settings.storeFolder);
-      Files::Write(BlockFileIn(settings.storeFolder), "");
-      plan->DeleteAssets();
+      StoreChange change(settings.storeFolder);
+      plan->DeleteAssets(change);
       if (archive) {
         job.progress->downloadedBytes = job.progress->totalBytes = 0;
         BeginUnpacking(*archive, job.progress);
-        const auto unpack = [&] {
-          return ContinueUnpacking(*archive, settings.storeFolder, job.progress);
-        };
-        while (DeletePatchIfDamaged(*plan, unpack)) co_await Wait::NextFrame();
+        while (ContinueUnpacking(*archive, settings.storeFolder, job.progress)) {
+          co_await Wait::NextFrame();
+        }
+        for (std::string& file : archive->FilesIn(settings.storeFolder)) change.Changed(file);
       } else {
-        plan->PlaceDownloads();
+        plan->PlaceDownloads(change);
       }
-      Save(job, remote);
+      Save(job, remote, change);
       hold.Changed(settings.storeFolder, remote);
-      Files::Delete(BlockFileIn(settings.storeFolder));
+      change.Finish();
       Guarded([&settings] { Files::DeleteDirectory(settings.tempFolder); });
     }
   } catch (const std::exception& failure) {
@@ -238,9 +246,14 @@ bool ResourceUpdateManager::ContinueUnpacking(PatchArchive& archive, const std::
   return hasMore;
 }
 
-void ResourceUpdateManager::Save(const Job& job, const Ref<AssetConfig>& remote) const {
+void ResourceUpdateManager::Save(const Job& job, const Ref<AssetConfig>& remote,
+                                 StoreChange& change) const {
   job.settings.saveAssetConfigCallback(remote);
   StopIfReset(job.resetCount);
+  // A script's callback cannot report a failure: what it stored is the only answer.
+  const std::string saved = JoinPath(job.settings.storeFolder, AssetConfig::kAssetConfigFileName);
+  if (!Holds(saved, remote)) throw IOException("The new catalogue was not saved to " + saved);
+  change.Changed(saved);
 }
 
 void ResourceUpdateManager::ReportProgress(const Ref<UpdateProgressContext>& context) const {

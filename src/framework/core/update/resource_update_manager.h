@@ -11,6 +11,7 @@ namespace kr {
 class DownloadBatch;
 class PatchArchive;
 class SilentDownloadPatchContext;
+class StoreChange;
 class UpdatePlan;
 
 /// The hot update: brings the downloaded asset store up to a newer catalogue of the content server.
@@ -116,7 +117,8 @@ class ResourceUpdateManager final : public Extends<ResourceUpdateManager> {
   void BeginUnpacking(const PatchArchive& archive, const Ref<UpdateProgressContext>& context) const;
   bool ContinueUnpacking(PatchArchive& archive, const std::string& outFolder,
                          const Ref<UpdateProgressContext>& context) const;
-  void Save(const Job& job, const Ref<AssetConfig>& remote) const;
+  /// Throws unless the store then holds that catalogue.
+  void Save(const Job& job, const Ref<AssetConfig>& remote, StoreChange& change) const;
   void ReportProgress(const Ref<UpdateProgressContext>& context) const;
 
   bool WasReset(const Job& job) const { return job.resetCount != resetCount_; }

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "framework/core/files/store_paths.h"
+#include "framework/core/update/store_change.h"
 #include "platform/engine/services/files.h"
 
 namespace kr {
@@ -86,17 +87,25 @@ void UpdatePlan::PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSe
   }
 }
 
-void UpdatePlan::DeleteAssets() const {
+void UpdatePlan::DeleteAssets(StoreChange& change) const {
   for (const std::string& file : droppedFiles_) {
-    if (Files::Exists(file)) Files::Delete(file);
+    if (!Files::Exists(file)) continue;
+    Files::Delete(file);
+    change.Changed(file);
   }
 }
 
-void UpdatePlan::PlaceDownloads() const {
+void UpdatePlan::PlaceDownloads(StoreChange& change) const {
   for (const Download& download : downloads_) {
+    const std::string& last = download.storagePaths.back();
     for (const std::string& target : download.storagePaths) {
       Files::CreateDirectoryFor(target);
-      Files::Copy(download.file.path(), target);
+      if (&target == &last) {
+        Files::Move(download.file.path(), target);
+      } else {
+        Files::Copy(download.file.path(), target);
+      }
+      change.Changed(target);
     }
   }
 }

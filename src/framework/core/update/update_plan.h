@@ -5,6 +5,8 @@
 
 namespace kr {
 
+class StoreChange;
+
 /// What it takes to bring the store from one catalogue to another. Making a plan checks every name
 /// that will become a path, and touches no file.
 class UpdatePlan {
@@ -30,8 +32,10 @@ class UpdatePlan {
   bool usesPatch() const { return usesPatch_; }
   const std::vector<Download>& downloads() const { return downloads_; }
 
-  void DeleteAssets() const;
-  void PlaceDownloads() const;
+  void DeleteAssets(StoreChange& change) const;
+  /// Moves each download into place, so that its bytes are written once; copies it first to any
+  /// other place that wants the same content.
+  void PlaceDownloads(StoreChange& change) const;
 
  private:
   void PlanDeletions(const AssetConfig::Nodes& entries, const AssetConfig& remote,

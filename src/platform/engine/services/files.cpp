@@ -1,5 +1,6 @@
 #include "platform/engine/services/files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "base/checks.h"
 #include "base/exception.h"
@@ -37,6 +39,22 @@ auto Open(const std::string& file, const char* mode) {
   CheckCall(stream != nullptr, "open", file);
   return stream;
 }
+
+/// A descriptor for flushing: a folder can be opened so too, where a stream could not.
+class Descriptor {
+ public:
+  explicit Descriptor(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    CheckCall(fd_ >= 0, "open", path);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(fd_); }
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
   Files::AnnounceChange("write", file);
@@ -94,6 +112,37 @@ void Files::WriteAtomically(const std::string& file, std::string_view bytes) {
   const std::string draft = file + ".new";
   WriteBytes(draft, bytes, true);
   Move(draft, file);
+}
+
+void Files::Flush(const std::string& path) {
+  CheckCall(fsync(Descriptor(path).fd()) == 0, "flush", path);
+  AnnounceChange("flush", path);
+}
+
+void Files::BeginFlush(const std::string& file) {
+  // Only a head start: the flush that must not be skipped comes later, and reports any failure.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  close(fd);
+}
+
+void Files::FlushWithFolders(const std::vector<std::string>& files, const std::string& root) {
+  // Files first: a folder whose entry for a file reached the disk before the file's content would
+  // show a power cut an empty or torn file under its final name. A new folder is itself an entry
+  // of the folder above it.
+  std::set<fs::path> folders;
+  const fs::path top = fs::path(root).lexically_normal();
+  for (const std::string& file : files) {
+    if (Exists(file)) Flush(file);
+    for (fs::path folder = fs::path(file).parent_path(); folders.insert(folder).second;
+         folder = folder.parent_path()) {
+      if (folder.lexically_normal() == top || !folder.has_relative_path()) break;
+    }
+  }
+  for (const fs::path& folder : folders) {
+    if (DirectoryExists(folder)) Flush(folder);
+  }
 }
 
 void Files::Copy(const std::string& from, const std::string& to) {

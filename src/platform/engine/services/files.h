@@ -30,12 +30,22 @@ struct Files {
   static void Delete(const std::string& file);
   static void DeleteDirectory(const std::string& directory);
 
+  /// Makes what was written to a file, or the entries of a folder, last through a power cut.
+  static void Flush(const std::string& path);
+  /// Asks the system to begin writing the file out, and returns at once: a later `Flush` of it then
+  /// has less to wait for.
+  static void BeginFlush(const std::string& file);
+  /// Flushes each of the files that still exists, then each folder that holds or held one of them,
+  /// up to and including `root`, which contains them all.
+  static void FlushWithFolders(const std::vector<std::string>& files, const std::string& root);
+
   /// These two make missing parents too.
   static void CreateDirectory(const std::string& directory);
   static void CreateDirectoryFor(const std::string& file);
 
   /// The observer is told before each single change to the disk, which is where a test can cut
-  /// the process off. Code that writes through a stream of its own calls `AnnounceChange` itself.
+  /// the process off, and after each flush, as "flush". Code that writes through a stream of its
+  /// own calls `AnnounceChange` itself.
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);

@@ -8,23 +8,45 @@ static class UpdateTests
 
     static void Update(string server, string cataloguePath, string data)
     {
-        var manager = new ResourceUpdateManager { timeout = 0 };
-        manager.Configure(server, data, data,
-                          catalogue => AssetConfig.UpdateDefault(catalogue, manager.storagePath),
-                          0, 0, (a, b) => string.CompareOrdinal(a, b));
+        Check.Equal(RunUpdate(server, cataloguePath, data, false),
+                    ResourceUpdateManager.UpdateResult.Success);
+        Check.Equal(downloaded, 5UL);
+        AssetNode node = AssetConfig.defaultConfig.resList["a.txt"];
+        Check.Equal(CommonUtil.GetFileMD5(storagePath + "/" + node.url), node.md5);
+    }
 
-        ulong downloaded = 0;
+    static void UpdateOntoAFullDisk(string server, string cataloguePath, string data)
+    {
+        Check.Equal(RunUpdate(server, cataloguePath, data, true),
+                    ResourceUpdateManager.UpdateResult.Failed);
+        Check.That(error.Contains("The new catalogue was not saved"));
+    }
+
+    static ulong downloaded;
+    static string error;
+    static string storagePath;
+
+    static ResourceUpdateManager.UpdateResult? RunUpdate(string server, string cataloguePath,
+                                                         string data, bool diskIsFull)
+    {
+        var manager = new ResourceUpdateManager { timeout = 0 };
+        manager.Configure(server, data, data, catalogue =>
+        {
+            // The failure is logged, and the callback returns as if the catalogue were saved.
+            if (diskIsFull)
+                Check.Fails("No space left", () => AssetConfig.UpdateDefault(catalogue, storagePath));
+            else
+                AssetConfig.UpdateDefault(catalogue, storagePath);
+        }, 0, 0, (a, b) => string.CompareOrdinal(a, b));
+        storagePath = manager.storagePath;
+
         ResourceUpdateManager.UpdateResult? result = null;
         manager.Start(AssetConfig.defaultConfig, "2", server + cataloguePath,
                       progress => downloaded = progress.downloadedBytes,
-                      (outcome, error) => result = outcome);
+                      (outcome, text) => { result = outcome; error = text; });
         while (result == null)
             Check.Step();
-
-        Check.Equal(result, ResourceUpdateManager.UpdateResult.Success);
-        Check.Equal(downloaded, 5UL);
-        AssetNode node = AssetConfig.defaultConfig.resList["a.txt"];
-        Check.Equal(CommonUtil.GetFileMD5(manager.storagePath + "/" + node.url), node.md5);
+        return result;
     }
 
     static void Get(string url)

@@ -1,20 +1,35 @@
 #include "bindings/support/script_test.h"
 #include "content_server/served_folder.h"
 #include "framework/core/scheduler/global_scheduler.h"
+#include "framework/core/update/resource_update_manager.h"
 #include "pack/release.h"
 #include "platform/engine/scene/game_object.h"
+#include "support/disk_journal.h"
 
 namespace kr {
 namespace {
 
-class UpdateScripts : protected ServedFolder, public ScriptTest {};
+class UpdateScripts : protected ServedFolder, public ScriptTest {
+ protected:
+  UpdateScripts() {
+    GameObject::Create()->AddComponent<GlobalScheduler>();
+    Release release("2");
+    release.AddFile("a.txt", "hello");
+    cataloguePath = release.Publish(served.path(), {}).cataloguePath;
+  }
+
+  std::string cataloguePath;
+};
 
 TEST_F(UpdateScripts, RunAHotUpdate) {
-  GameObject::Create()->AddComponent<GlobalScheduler>();
-  Release release("2");
-  release.AddFile("a.txt", "hello");
-  const std::string cataloguePath = release.Publish(served.path(), {}).cataloguePath;
   Run("UpdateTests.Update", server.address(), cataloguePath, data.path());
+}
+
+TEST_F(UpdateScripts, AFailingSaveFailsTheUpdateAndLeavesTheMarker) {
+  DiskJournal journal(data.path());
+  journal.FailChange(0, "AssetConfig.bytes");
+  Run("UpdateTests.UpdateOntoAFullDisk", server.address(), cataloguePath, data.path());
+  EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(data / "RemoteAssets"));
 }
 
 TEST_F(UpdateScripts, FetchAnAddressAndUseTheUtilities) {

@@ -89,21 +89,19 @@ TEST_F(HostileUpdateTest, AnArchiveIsRefusedWholeBeforeTheStoreIsTouched) {
   EXPECT_TRUE(Files::List(temp).empty());
 }
 
-TEST_F(HostileUpdateTest, AnEntryThatIsNotWhatTheArchiveSaysFailsTheUpdate) {
+TEST_F(HostileUpdateTest, AnEntryThatIsNotWhatTheArchiveSaysIsFoundBeforeTheStoreIsTouched) {
   const std::string sound = EncodeZip({{"big", std::string(1'000'000, 'x')}});
   const size_t directory = sound.find("PK\1\2");
   constexpr size_t kChecksumField = 16;
   constexpr size_t kSizeField = 24;
-  for (const size_t field : {kChecksumField, kSizeField}) {
+  const std::pair<size_t, std::string> damages[] = {
+      {kChecksumField, {16, 0, 0, 0}}, {kSizeField, {16, 0, 0, 0}}, {kSizeField, {0, 0, 0, 1}}};
+  for (const auto& [field, bytes] : damages) {
     std::string archive = sound;
-    OfferPatch(archive.replace(directory + field, 4, {16, 0, 0, 0}));
-    Republish();
-    EXPECT_EQ(Update(), UpdateResult::Failed);
-    EXPECT_THAT(error, HasSubstr("Entry big of the patch is damaged"));
+    OfferPatch(archive.replace(directory + field, 4, bytes));
+    ExpectRefused("Entry big of the patch is damaged");
     EXPECT_TRUE(Files::List(temp).empty()) << "The next update would reuse the archive.";
-    EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
   }
-  EXPECT_LE(Files::Size(store + "/big"), 16u);
 }
 
 }  // namespace

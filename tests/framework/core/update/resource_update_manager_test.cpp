@@ -1,6 +1,7 @@
 #include "framework/core/scheduler/coroutine_provider.h"
 #include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
+#include "support/disk_journal.h"
 #include "update_test.h"
 
 namespace kr {
@@ -53,17 +54,31 @@ TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
   EXPECT_THROW(Start(), InvalidOperationException);
 }
 
-TEST_F(UpdateTest, ACatalogueThatOnlyDropsEntriesNeedsNoMarkerAndSparesSharedFiles) {
+TEST_F(UpdateTest, ACatalogueThatOnlyDropsEntriesDeletesUnderTheMarkerAndSparesSharedFiles) {
   local->resList->Get("Assemblies/changed.dll")->setUrl("Bundles/kept.ab");
   Release smaller("2");
   smaller.AddFile("Bundles/kept.ab", first.files().at("Bundles/kept.ab"));
   remote = smaller.Catalogue();
   Republish();
-  beforeSave = [&] { EXPECT_TRUE(StoreHolds(first)); };
 
+  {
+    DiskJournal journal(data.path());
+    journal.FailChange(0, "dropped.ab");
+    EXPECT_EQ(Update(), UpdateResult::Failed);
+    EXPECT_THAT(error, HasSubstr("dropped.ab"));
+    EXPECT_EQ(AssetConfig::LoadFromDisk(store + "/AssetConfig.bytes")->version, "1");
+    EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
+  }
+
+  const DiskJournal journal(data.path());
+  beforeSave = [&] {
+    EXPECT_TRUE(Files::Exists(marker));
+    EXPECT_FALSE(Files::Exists(store + "/Bundles/dropped.ab"));
+  };
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_THAT(Files::List(store), testing::ElementsAre("Assemblies/changed.dll",
                                                        "AssetConfig.bytes", "Bundles/kept.ab"));
+  EXPECT_TRUE(journal.SurvivesPowerCuts(store, marker));
 }
 
 TEST_F(UpdateTest, ASecondStartOnlyReplacesTheCallbacks) {
@@ -88,16 +103,38 @@ TEST_F(UpdateTest, AFailedUpdateKeepsItsCompleteDownloadsForTheNext) {
   EXPECT_EQ(server.Requests("plain").size(), 4u);
 }
 
-TEST_F(UpdateTest, AFailureWhilePlacingIsReportedAndLeavesTheMarker) {
-  beforeSave = [] { throw IOException("The disk is full."); };
-  EXPECT_EQ(Update(), UpdateResult::Failed);
-  EXPECT_THAT(error, HasSubstr("The disk is full."));
+TEST_F(UpdateTest, ASaveThatFailsInsideTheCallbackIsReportedAndLeavesTheMarker) {
+  {
+    DiskJournal journal(data.path());
+    journal.FailChange(0, "AssetConfig.bytes");
+    EXPECT_EQ(Update(), UpdateResult::Failed);
+  }
+  EXPECT_THAT(error, HasSubstr("The new catalogue was not saved"));
+  EXPECT_TRUE(log.Contains("No space left on the disk"));
   EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
   EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
+
+  // The store still holds the old catalogue, which lists other files.
+  beforeSave = [] { throw InvalidOperationException("A script's own fault."); };
+  EXPECT_EQ(Update(), UpdateResult::Failed);
+  EXPECT_TRUE(Files::Exists(marker));
 
   beforeSave = nullptr;
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_TRUE(StoreHolds(second));
+}
+
+TEST_F(UpdateTest, EveryChangeOfTheStoreReachesTheDiskWhileTheMarkerStands) {
+  for (const bool patch : {false, true}) {
+    SCOPED_TRACE(patch ? "by patch" : "file by file");
+    if (patch) UsePatches();
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+    const DiskJournal journal(data.path());
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_TRUE(journal.SurvivesPowerCuts(store, marker));
+  }
 }
 
 TEST_F(UpdateTest, AResetFromInsideACallbackEndsTheUpdateWithoutAResult) {

@@ -23,9 +23,12 @@ UpdateTest::UpdateTest() {
 }
 
 void UpdateTest::Configure(int retryCount) {
+  // Like a script's callback, which cannot pass on what it throws.
   const auto save = [this](const Ref<AssetConfig>& catalogue) {
-    if (beforeSave) beforeSave();
-    AssetConfig::UpdateDefault(catalogue, manager->storagePath());
+    Guarded([&] {
+      if (beforeSave) beforeSave();
+      AssetConfig::UpdateDefault(catalogue, manager->storagePath());
+    });
   };
   manager->Configure(server.address(), data.path(), data.path(), save, 0, retryCount, nullptr);
 }

@@ -33,6 +33,7 @@ class UpdateTest : protected ServedFolder, public FrameworkTest {
 
   const std::string store = data / "RemoteAssets";
   const std::string temp = data / "TempAssets";
+  const std::string marker = store + "/Assets.block";
   Release first{"1"};
   Release second{"2"};
   Ref<AssetConfig> local;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kr {
+
+/// One change of the store, made under its marker "Assets.block", which a start that finds it takes
+/// as an order to wipe the store. The marker reaches the disk before anything in the store changes,
+/// and every change reaches it before the marker goes, so that even a power cut leaves the store as
+/// it was, marked, or changed whole. The owner notes each file that it writes or deletes.
+class StoreChange {
+ public:
+  static std::string MarkerIn(std::string_view storeFolder);
+
+  /// Sets the marker.
+  explicit StoreChange(std::string storeFolder);
+
+  void Changed(std::string file) { changed_.push_back(std::move(file)); }
+
+  /// Flushes every noted file and their folders, then removes the marker.
+  void Finish();
+
+ private:
+  std::string folder_;
+  std::vector<std::string> changed_;
+};
+
+}  // namespace kr
