@@ -21,8 +21,8 @@ TEST_P(Wrapped, CrossesBothWays) {
 INSTANTIATE_TEST_SUITE_P(Each, Wrapped,
                          testing::Values("Members", "Identity", "Structs", "Variables",
                                          "Collections", "Interfaces", "Delegates", "EveryWidth",
-                                         "CallbackValues", "Registrations", "Views",
-                                         "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
+                                         "CallbackValues", "ConversionOrder", "Registrations",
+                                         "Views", "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
                                          "FirstUseThroughAProxy", "FirstUseByReflection",
                                          "FirstUseOnAnotherThread", "UnderCollection"),
                          [](const auto& each) { return each.param; });
