@@ -117,6 +117,11 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
+  const auto misfit = [](const Type& script, const Type& wanted) {
+    return std::string(script.fullName()) + " does not fit " + std::string(wanted.fullName());
+  };
+  ExpectErrors({misfit(TypeOf<Func<int, int>>(), TypeOf<Action<String>>()),
+                misfit(TypeOf<Action<Ref<Object>>>(), TypeOf<Action<>>())});
 
   // It takes any object, and so a string too.
   Cast<Action<String>>(as("DelegateCases.Recorder", TypeOf<Action<String>>()))("heard");
