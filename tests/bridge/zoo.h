@@ -19,6 +19,12 @@ struct Spot {
   float y = 0;
 };
 
+/// The scripts' own is wider, as if they were built against an older layout.
+struct Stamp {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Zoo.Stamp", Module::Game);
+  int32_t day = 0;
+};
+
 struct Tag {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Zoo.Tag", Module::Game);
   static void Reflect(MemberTable& members) { members.Field<&Tag::text>("text"); }

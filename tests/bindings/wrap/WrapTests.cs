@@ -165,6 +165,13 @@ static class WrapTests
     static RegisterState Register(string name, Type type) =>
         (RegisterState)NativeUtility.Register(name, type);
 
+    struct Wide
+    {
+        public double x, y;
+    }
+
+    static Func<Wide> WideAim() => () => new Wide { x = 1, y = 2 };
+
     static Toy WithAHandler() => new Car { handler = delegate { return 7; } };
 
     static void EveryWidth()
