@@ -48,7 +48,7 @@ class Animal : public Extends<Animal> {
   int age;
 };
 
-/// The scripts have no class for these three.
+/// The scripts have no class for these three, nor for `Pet`.
 class Cub : public Extends<Cub, Animal> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Zoo.Cub", Module::Game);
@@ -57,6 +57,12 @@ class Cub : public Extends<Cub, Animal> {
 class Robot : public Extends<Robot, Object, ITame> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Zoo.Robot", Module::Game);
+};
+
+/// Has no class of its own, but a base and an interface that do.
+class Pet : public Extends<Pet, Animal, ITame> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Zoo.Pet", Module::Game);
 };
 
 class Descending : public Extends<Descending> {
