@@ -117,11 +117,15 @@ ArrayObject* FindBlittable(Self self) {
   return array && TypeExtensions::IsBlittable(array->elementType()) ? array : nullptr;
 }
 
-/// Null unless there is such an element, of raw bytes and of just that size.
+/// Null unless there is such an element, of raw bytes and of just that size. A script built against
+/// another layout of the element is told so.
 void* RawElement(Self self, int index, int size) {
   const ArrayObject* array = FindBlittable(self);
   if (!array || index < 0 || index >= array->length()) return nullptr;
-  return array->elementType().ops().size == static_cast<size_t>(size) ? array->At(index) : nullptr;
+  const Type& element = array->elementType();
+  if (element.ops().size == static_cast<size_t>(size)) return array->At(index);
+  Log::Error("{} differs in size from the script's value", element.fullName());
+  return nullptr;
 }
 
 ArraySlice Whole(ArrayObject& array) {

@@ -31,11 +31,17 @@ void ReportUnboundType(std::string_view hostTypeName, ScriptPtr scriptClass) {
 }
 
 /// The invoker passes raw arguments, so a script delegate of another signature must never get them.
+/// A misfit is logged: the host would otherwise just never call back.
 bool Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType) {
-  if (KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass) == hostType.fullName()) return true;
+  String scriptName = KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass);
+  if (scriptName == hostType.fullName()) return true;
   const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
-  return KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
-      KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments));
+  if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
+          KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
+    return true;
+  if (scriptName.isNull()) scriptName = KR_MonoDLL::GetFullNameByClassPtr(scriptClass);
+  Log::Error("{} does not fit {}", scriptName.text(), hostType.fullName());
+  return false;
 }
 
 void Unpin(uint64_t pair) {

@@ -196,7 +196,9 @@ KR_MonoDelegateManager& KR_MonoEnv::delegateManager() {
 }
 
 void KR_MonoEnv::LoadAssembly(const String& assemblyName) {
-  if (initialized()) KR_MonoDLL::LoadAssemblyByName(assemblyName.c_str());
+  if (!initialized()) return;
+  KR_MonoDLL::LoadAssemblyByName(assemblyName.c_str());
+  Env().classes.ForgetMisses();
 }
 
 ScriptPtr KR_MonoEnv::InvokeMonoStaticMethodNoArgs(const String& assemblyName,

@@ -63,8 +63,9 @@ class KR_MonoEnv {
   /// Calls a static method of the support class `NativeUtility`.
   static ScriptPtr InvokeSupportMethod(const char* methodName, std::span<const ScriptPtr> args);
 
-  /// The script class that stands for `type`: its own, else that of its nearest base, else that of
-  /// `backupType` (the declared type of a value), else, if allowed, `UnknownType`.
+  /// The script class that stands for `type`: its own, else that of `backupType` (the declared type
+  /// of a value) if that is an interface or a static class, else that of its nearest base, else
+  /// that of `backupType`, else, if allowed, `UnknownType`. Cached until an assembly is loaded.
   static bool TryGetScriptClsByHostType(const Type& type, const Type* backupType,
                                         ScriptPtr& scriptCls, bool fallback2UnknownClass);
   /// Logs an error if the class has no host type. `hostFullName` may be null.

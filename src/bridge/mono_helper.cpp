@@ -72,10 +72,11 @@ Ref<Object> CopyScriptValue(ScriptPtr value, ScriptPtr scriptClass) {
     return nullptr;
   }
   if (!type->isEnum() && !TypeExtensions::IsBlittable(*type)) return ObjectBehind(value);
-  const void* raw = KR_MonoDLL::GetValueTypeFromBoxedObject(value);
+  const size_t size = type->ops().size;
+  const void* raw = KR_MonoDLL::GetValueTypeFromBoxedObject(value, static_cast<int32_t>(size));
   if (!raw) return nullptr;
   Ref<Box> box = New<Box>(*type);
-  std::memcpy(box->data(), raw, type->ops().size);
+  std::memcpy(box->data(), raw, size);
   return box;
 }
 
@@ -210,8 +211,9 @@ Ref<Exception> KR_MonoHelper::GetExceptionFromMonoException(ScriptPtr val) {
 }
 
 void KR_MonoHelper::CopyOutOfBox(ScriptPtr boxed, void* variable, size_t size) {
-  if (const void* raw = KR_MonoDLL::GetValueTypeFromBoxedObject(boxed))
-    std::memcpy(variable, raw, size);
+  const void* raw =
+      boxed ? KR_MonoDLL::GetValueTypeFromBoxedObject(boxed, static_cast<int32_t>(size)) : nullptr;
+  raw ? std::memcpy(variable, raw, size) : std::memset(variable, 0, size);
 }
 
 Ref<Object> KR_MonoHelper::ConvertValueFor(ScriptPtr val, const Type& wanted) {

@@ -53,6 +53,9 @@ class KR_MonoHelper {
   static Ref<Object> ConvertValueFor(ScriptPtr val, const Type& wanted);
   static Ref<Exception> GetExceptionFromMonoException(ScriptPtr val);
 
+  /// Copies the value of `size` bytes in a script box. Zero for null, and for a value of another
+  /// size, which the glue logs: a script built against another layout would give garbage.
+  static void CopyOutOfBox(ScriptPtr boxed, void* variable, size_t size);
   /// The value in a script box that is known to hold a `T`; zero for null.
   template <class T>
   requires std::is_trivially_copyable_v<T>
@@ -90,9 +93,6 @@ class KR_MonoHelper {
   /// Fills `result`, or a new array of objects if that is null.
   static ScriptPtr CopyToBoxedMonoArray(const ArrayObject* array, ScriptPtr result);
   static ScriptPtr CreateMultiRankArray(const ArrayObject& array, ScriptPtr elementScriptTypePtr);
-
- private:
-  static void CopyOutOfBox(ScriptPtr boxed, void* variable, size_t size);
 };
 
 }  // namespace kr

@@ -37,20 +37,29 @@ typename Map::mapped_type ValueOrNull(const Map& map, const Key& key) {
   return found == map.end() ? nullptr : found->second;
 }
 
-ScriptPtr FindClassByNamingRule(const Type& type) {
-  return KR_MonoDLL::GetMonoClassByName(TypeExtensions::GetMonoNamespace(type).c_str(),
-                                        TypeExtensions::GetScriptClassName(type).c_str());
+/// A value wanted as one of these must be of its class: a script tests it with `is`, and no base
+/// class of the value passes that test.
+bool IsDeclaredFirst(const Type& declared) {
+  return declared.isInterface() || declared.kind() == TypeKind::StaticClass;
 }
 
 }  // namespace
+
+ScriptPtr ScriptClasses::FindInDomain(const char* nameSpace, const char* name) {
+  return KR_MonoDLL::GetMonoClassByName(nameSpace, name);
+}
+
+ScriptPtr ScriptClasses::FindClassByNamingRule(const Type& type) const {
+  return support_.findClass(TypeExtensions::GetMonoNamespace(type).c_str(),
+                            TypeExtensions::GetScriptClassName(type).c_str());
+}
 
 void ScriptClasses::RegisterBaseTypes() {
   const std::lock_guard lock(mutex);
   for (const TypeGetter getter : kBaseTypes) {
     const Type& type = getter();
     const std::string nameSpace(type.namespaceName());
-    if (ScriptPtr scriptClass =
-            KR_MonoDLL::GetMonoClassByName(nameSpace.c_str(), type.name().c_str())) {
+    if (ScriptPtr scriptClass = support_.findClass(nameSpace.c_str(), type.name().c_str())) {
       Pair(type, scriptClass);
     } else {
       Log::Warning("Register base class {} failed", type.fullName());
@@ -108,26 +117,49 @@ void ScriptClasses::Pair(const Type& hostType, ScriptPtr scriptClass) {
 ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType,
                                         bool fallBackToUnknown) {
   const std::lock_guard lock(mutex);
-  if (ScriptPtr own = ValueOrNull(scriptClasses_, &type)) return own;
-  if (ScriptPtr standIn = ValueOrNull(standIns_, &type)) return standIn;
   if (ScriptPtr own = OwnClassOf(type)) return own;
   if (type.kind() == TypeKind::Enum) return nullptr;
 
-  ScriptPtr standIn = NearestBaseClassOf(type);
-  if (!standIn && backupType && !IsSharedBaseType(*backupType)) standIn = OwnClassOf(*backupType);
-  if (standIn) return standIns_[&type] = standIn;
+  const Type* declared = backupType && !IsSharedBaseType(*backupType) ? backupType : nullptr;
+  if (declared && IsDeclaredFirst(*declared)) {
+    if (ScriptPtr wanted = OwnClassOf(*declared)) return Lend(type, wanted);
+  }
+  if (ScriptPtr standIn = StandInOf(type)) return standIn;
+  if (ScriptPtr wanted = declared ? OwnClassOf(*declared) : nullptr) return Lend(type, wanted);
   return fallBackToUnknown ? support_.unknownType : nullptr;
 }
 
-ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
-  if (!scriptClasses_.contains(&type) && !type.isArray())
-    RegisterScriptClassChecked(TypeExtensions::GetRegistryKey(type), {.hostType = &type});
-  if (ScriptPtr paired = ValueOrNull(scriptClasses_, &type)) return paired;
+void ScriptClasses::ForgetMisses() {
+  const std::lock_guard lock(mutex);
+  misses_.clear();
+  std::erase_if(standIns_, [](const auto& entry) { return entry.second == nullptr; });
+}
 
-  // The class may be in an assembly that was loaded after the name was registered.
-  ScriptPtr scriptClass = FindClassByNamingRule(type);
-  if (scriptClass) Pair(type, scriptClass);
+ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
+  if (ScriptPtr paired = ValueOrNull(scriptClasses_, &type)) return paired;
+  if (misses_.contains(&type)) return nullptr;
+  const std::string key = TypeExtensions::GetRegistryKey(type);
+  const bool isKnown = type.isArray() || key == kArrayBaseKey || registrations_.contains(key);
+  if (!isKnown) Register(key, {.hostType = &type});
+  ScriptPtr scriptClass = ValueOrNull(scriptClasses_, &type);
+
+  // A name registered before may have its class in an assembly that was loaded since.
+  if (!scriptClass && isKnown && (scriptClass = FindClassByNamingRule(type)))
+    Pair(type, scriptClass);
+  if (!scriptClass) misses_.insert(&type);
   return scriptClass;
+}
+
+ScriptPtr ScriptClasses::StandInOf(const Type& type) {
+  if (const auto known = standIns_.find(&type); known != standIns_.end()) return known->second;
+  ScriptPtr base = NearestBaseClassOf(type);
+  return standIns_[&type] = base;
+}
+
+ScriptPtr ScriptClasses::Lend(const Type& type, ScriptPtr declaredClass) {
+  // A type without a base that scripts know keeps the class of the first type it was declared as.
+  if (!StandInOf(type)) standIns_[&type] = declaredClass;
+  return declaredClass;
 }
 
 ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {

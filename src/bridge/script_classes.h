@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "bridge/binding_registry.h"
 
@@ -14,12 +15,13 @@ namespace kr {
 /// thread gets there first, and its class would be of no use ever after if it were turned away.
 class ScriptClasses {
  public:
-  /// Any of these may be missing.
+  /// Any of these may be missing but the last, which looks a class up in the domain's assemblies.
   struct Support {
     BindingRegistry::RegisterFunc registry = nullptr;
     ScriptPtr unknownType = nullptr;
     ScriptPtr nativeNameAttribute = nullptr;
     ScriptPtr hostFullNameThunk = nullptr;
+    ScriptPtr (*findClass)(const char* nameSpace, const char* name) = &FindInDomain;
   };
 
   ScriptClasses() = default;
@@ -31,13 +33,17 @@ class ScriptClasses {
   /// A script class announces itself. A name that is known already just gives its state again.
   RegisterState RegisterScriptClass(const std::string& hostTypeName, ScriptPtr scriptClass);
 
-  /// See `KR_MonoEnv::TryGetScriptClsByHostType`.
+  /// See `KR_MonoEnv::TryGetScriptClsByHostType`. Whatever a type lacks is searched for once.
   ScriptPtr ScriptClassFor(const Type& type, const Type* backupType, bool fallBackToUnknown);
+  /// An assembly was loaded, and may have the classes that were not found before.
+  void ForgetMisses();
 
   const Type* HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName);
   String HostTypeNameOf(ScriptPtr scriptClass);
 
  private:
+  static ScriptPtr FindInDomain(const char* nameSpace, const char* name);
+
   struct Registration {
     RegisterState state;
     const Type* hostType;
@@ -51,13 +57,20 @@ class ScriptClasses {
   RegisterState Record(const std::string& name, const HostToMonoInfo& info);
   void Pair(const Type& hostType, ScriptPtr scriptClass);
 
+  ScriptPtr FindClassByNamingRule(const Type& type) const;
   ScriptPtr OwnClassOf(const Type& type);
+  ScriptPtr StandInOf(const Type& type);
+  /// The class of the type that a value was declared as, which the value's type may keep.
+  ScriptPtr Lend(const Type& type, ScriptPtr declaredClass);
   ScriptPtr NearestBaseClassOf(const Type& type);
 
   Support support_;
   std::unordered_map<ScriptPtr, const Type*> hostTypes_;
   std::unordered_map<const Type*, ScriptPtr> scriptClasses_;
-  /// For types without a class of their own: that of a base, or of the type they crossed as.
+  /// Types that were found to have no class of their own.
+  std::unordered_set<const Type*> misses_;
+  /// For types without a class of their own: that of a base, or of the type they first crossed as;
+  /// null where there was neither.
   std::unordered_map<const Type*, ScriptPtr> standIns_;
   std::unordered_map<ScriptPtr, String> hostTypeNames_;
   std::unordered_map<std::string, Registration> registrations_;

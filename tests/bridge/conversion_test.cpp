@@ -45,7 +45,8 @@ const ScriptCase kCases[] = {
     {"ArrayCases.SeveralDimensions"},
     {"ArrayCases.SearchingAndSorting"},
     {"ArrayCases.Copying"},
-    {"ArrayCases.BadRequests", {"IndexOutOfRange", "Argument", "InvalidCast", "Rank", "nested"}},
+    {"ArrayCases.BadRequests",
+     {"IndexOutOfRange", "Argument", "InvalidCast", "Rank", "Int32 differs in size", "nested"}},
     {"ArrayCases.OtherThreadsGetNoPin", {"main thread"}},
     {"DelegateCases.RoundTrip"},
     {"DelegateCases.HostDelegatesComeBackAsThemselves"},
@@ -63,6 +64,17 @@ TEST_F(BridgeTest, StaticCallsChooseTheOverloadThatFits) {
   ExpectErrors({"Can't find static method ValueCases.Overloaded"});
   EXPECT_THROW(Get<int>("ValueCases.Overloaded", {New<zoo::Animal>(), nullptr}),
                InvalidCastException);
+}
+
+TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLogged) {
+  EXPECT_EQ(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamp")), nullptr);
+  EXPECT_EQ(KR_MonoHelper::GetBlittableTypeUnboxValue<zoo::Stamp>(Run("ValueCases.OldStamp")).day,
+            0);
+  const auto stamps =
+      Cast<ArrayObject>(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamps")));
+  ASSERT_EQ(stamps->length(), 2);
+  EXPECT_EQ(static_cast<const zoo::Stamp*>(stamps->At(1))->day, 0);
+  ExpectErrors(std::vector<std::string>(3, "Host_Zoo.Stamp differs in size from the host's value"));
 }
 
 TEST_F(BridgeTest, ANestedEnumFindsItsClassWhenTheHostNamesItFirst) {
@@ -117,6 +129,11 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
+  const auto misfit = [](const Type& script, const Type& wanted) {
+    return std::string(script.fullName()) + " does not fit " + std::string(wanted.fullName());
+  };
+  ExpectErrors({misfit(TypeOf<Func<int, int>>(), TypeOf<Action<String>>()),
+                misfit(TypeOf<Action<Ref<Object>>>(), TypeOf<Action<>>())});
 
   // It takes any object, and so a string too.
   Cast<Action<String>>(as("DelegateCases.Recorder", TypeOf<Action<String>>()))("heard");

@@ -100,8 +100,8 @@ void Keeper::Reflect(MemberTable& members) {
 
 void Open() {
   for (const TypeGetter type :
-       {&TypeOf<Mood>, &TypeOf<Spot>, &TypeOf<Tag>, &TypeOf<Keeper>, &TypeOf<Cub>, &TypeOf<Robot>,
-        &TypeOf<Descending>, &TypeOf<Action<String>>, &TypeOf<Func<int, int>>})
+       {&TypeOf<Mood>, &TypeOf<Spot>, &TypeOf<Stamp>, &TypeOf<Tag>, &TypeOf<Keeper>, &TypeOf<Cub>,
+        &TypeOf<Robot>, &TypeOf<Descending>, &TypeOf<Action<String>>, &TypeOf<Func<int, int>>})
     type();
   BindingRegistry::Enter(BindingRegistry::kName, {.DelegateAdapterCreateFunc = &CreateDelegate});
 }

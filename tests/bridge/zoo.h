@@ -19,6 +19,12 @@ struct Spot {
   float y = 0;
 };
 
+/// The scripts' own is wider, as if they were built against an older layout.
+struct Stamp {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Zoo.Stamp", Module::Game);
+  int32_t day = 0;
+};
+
 struct Tag {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Zoo.Tag", Module::Game);
   static void Reflect(MemberTable& members) { members.Field<&Tag::text>("text"); }
@@ -42,7 +48,7 @@ class Animal : public Extends<Animal> {
   int age;
 };
 
-/// The scripts have no class for these three.
+/// The scripts have no class for these three, nor for `Pet`.
 class Cub : public Extends<Cub, Animal> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Zoo.Cub", Module::Game);
@@ -51,6 +57,12 @@ class Cub : public Extends<Cub, Animal> {
 class Robot : public Extends<Robot, Object, ITame> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Zoo.Robot", Module::Game);
+};
+
+/// Has no class of its own, but a base and an interface that do.
+class Pet : public Extends<Pet, Animal, ITame> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Zoo.Pet", Module::Game);
 };
 
 class Descending : public Extends<Descending> {

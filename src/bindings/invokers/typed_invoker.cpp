@@ -2,6 +2,7 @@
 
 #include "bridge/delegate_adapter.h"
 #include "bridge/mono_dll.h"
+#include "bridge/mono_helper.h"
 #include "platform/engine/services/main_thread.h"
 
 namespace kr::invokers {
@@ -15,8 +16,7 @@ ScriptPtr Invoke(ScriptPtr scriptDelegate, void** arguments) {
 }
 
 void Unbox(ScriptPtr boxed, void* value, size_t size) {
-  const void* contents = boxed ? KR_MonoDLL::GetValueTypeFromBoxedObject(boxed) : nullptr;
-  contents ? std::memcpy(value, contents, size) : std::memset(value, 0, size);
+  KR_MonoHelper::CopyOutOfBox(boxed, value, size);
 }
 
 void PostToScriptThread(std::function<void()> call) {

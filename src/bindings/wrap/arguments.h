@@ -4,8 +4,9 @@
 #include "bindings/wrap/marshal.h"
 
 // One class for each way that a parameter of an entry function can arrive. Each is made from the
-// `Native` value, hands the member its argument through `get`, writes back in `Commit` once the
-// member has returned, and tidies up in `Fail` if it has not.
+// `Native` value, fails in `Check` once all of them are made if it cannot serve, hands the member
+// its argument through `get`, writes back in `Commit` once the member has returned, and tidies up
+// in `Fail` if it has not.
 
 namespace kr {
 
@@ -21,6 +22,7 @@ namespace arguments {
 template <class NativeForm>
 struct ReadOnly {
   using Native = NativeForm;
+  static void Check() {}
   static void Commit() {}
   static void Fail(Native) {}
 };
@@ -64,6 +66,7 @@ struct Variable {
 
   explicit Variable(Native native)
       : slot(native), value(How == Passing::Ref ? Marshal<T>::In(*native) : T()) {}
+  static void Check() {}
   T& get() { return value; }
   void Commit() { *slot = Marshal<T>::Out(value); }
   static void Fail(Native native) {
@@ -74,27 +77,36 @@ struct Variable {
   T value;
 };
 
-/// The receiver of a class or interface, borrowed from the object table.
+/// The receiver of a class or interface, borrowed from the object table. A wrong one fails only
+/// after the other arguments have been converted.
 template <class T>
 struct ObjectSelf : ReadOnly<int32_t> {
   explicit ObjectSelf(int32_t handle)
       : object(crossing::Receiver(handle, *detail::kKnownAtStart<T>)) {}
+  void Check() const {
+    if (!object) [[unlikely]]
+      ThrowNullReference();
+  }
   T& get() {
     if constexpr (std::is_base_of_v<Object, T>) {
-      return static_cast<T&>(object);
+      return static_cast<T&>(*object);
     } else {
-      return dynamic_cast<T&>(object);
+      return dynamic_cast<T&>(*object);
     }
   }
 
-  Object& object;
+  Object* object;
 };
 
 /// The same for a member that takes its receiver as a `Ref` or is a delegate's.
 template <class T>
 struct HandleSelf : ReadOnly<int32_t> {
   explicit HandleSelf(int32_t handle)
-      : object(Unchecked{}, Handle(&crossing::Receiver(handle, TypeOf<T>()))) {}
+      : object(Unchecked{}, Handle(crossing::Receiver(handle, TypeOf<T>()))) {}
+  void Check() const {
+    if (!object.object()) [[unlikely]]
+      ThrowNullReference();
+  }
   const T& get() { return object; }
 
   T object;

@@ -25,11 +25,8 @@ void LogCurrentFailure() noexcept {
   Log::CurrentException();
 }
 
-Object& Receiver(int32_t handle, const Type& type) {
-  Object* receiver = KR_MonoEnv::pool().Get(handle, type);
-  if (!receiver) [[unlikely]]
-    ThrowNullReference();
-  return *receiver;
+Object* Receiver(int32_t handle, const Type& type) {
+  return KR_MonoEnv::pool().Get(handle, type);
 }
 
 Object* HandleTarget(int32_t handle) {

@@ -10,8 +10,8 @@ namespace kr::crossing {
 
 void LogCurrentFailure() noexcept;
 
-/// The object behind a handle, borrowed. Throws a null-reference exception unless it is a `type`.
-Object& Receiver(int32_t handle, const Type& type);
+/// The object behind a handle, borrowed; null unless it is a `type`.
+Object* Receiver(int32_t handle, const Type& type);
 Object* HandleTarget(int32_t handle);
 Object* ProxyTarget(ScriptPtr proxy);
 /// The value in a box. Throws a null-reference or an invalid-cast exception.

@@ -1,15 +1,42 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "bindings/wrap/arguments.h"
 #include "bridge/script_thread.h"
 
 namespace kr {
 
-/// The native function that the script runtime calls for one member. It converts the arguments,
-/// calls `Callee`, writes back and converts the result. Any failure is logged and answered with
-/// the zero result: nothing unwinds into script code.
+namespace detail {
+
+/// One converted argument, told apart from another of the same class by its place.
+template <size_t Place, class Argument>
+struct Converted {
+  Argument argument;
+};
+
+template <class Places, class... Arguments>
+struct AllConverted;
+
+/// The arguments of one call. Bases are made in the order that they are listed in, and a braced
+/// list is evaluated from left to right, so the parameters are converted in their own order
+/// whichever way a compiler evaluates the arguments of a function.
+template <size_t... Places, class... Arguments>
+struct AllConverted<std::index_sequence<Places...>, Arguments...>
+    : Converted<Places, Arguments>... {};
+
+template <size_t Place, class Argument>
+Argument& At(Converted<Place, Argument>& converted) {
+  return converted.argument;
+}
+
+}  // namespace detail
+
+/// The native function that the script runtime calls for one member. It converts the arguments
+/// from left to right, then checks the receiver, calls `Callee`, writes back and converts the
+/// result. Any failure is logged and answered with the zero result: nothing unwinds into script
+/// code.
 template <class Callee, class Result, class... Arguments>
 struct Entry {
   using Returned = Marshal<std::remove_cvref_t<Result>>;
@@ -18,7 +45,7 @@ struct Entry {
   static Native Call(typename Arguments::Native... natives) noexcept {
     try {
       ScriptThread::Require();
-      return Run(Arguments(natives)...);
+      return Run(std::index_sequence_for<Arguments...>(), natives...);
     } catch (...) {
       crossing::LogCurrentFailure();
       (Arguments::Fail(natives), ...);
@@ -27,13 +54,17 @@ struct Entry {
   }
 
  private:
-  [[gnu::always_inline]] static Native Run(Arguments&&... arguments) {
+  template <size_t... Places>
+  [[gnu::always_inline]] static Native Run(std::index_sequence<Places...> places,
+                                           typename Arguments::Native... natives) {
+    detail::AllConverted<decltype(places), Arguments...> converted{{Arguments(natives)}...};
+    (detail::At<Places>(converted).Check(), ...);
     if constexpr (std::is_void_v<Result>) {
-      static_cast<void>(Callee()(arguments.get()...));
-      (arguments.Commit(), ...);
+      static_cast<void>(Callee()(detail::At<Places>(converted).get()...));
+      (detail::At<Places>(converted).Commit(), ...);
     } else {
-      const auto& result = Callee()(arguments.get()...);
-      (arguments.Commit(), ...);
+      const auto& result = Callee()(detail::At<Places>(converted).get()...);
+      (detail::At<Places>(converted).Commit(), ...);
       return Returned::Out(result);
     }
   }

@@ -1,4 +1,5 @@
-// Script arrays. Every access checks the index and the element's size, and does nothing otherwise.
+// Script arrays. Every access checks the index and the element's size, and does nothing otherwise;
+// an element of another size than the host's is logged too.
 
 #include <cstring>
 #include <limits>
@@ -26,8 +27,8 @@ void* ValuesAt(ScriptPtr array, int64_t first, size_t count, int32_t size) {
   const size_t length = GetMonoArrayLength(array);
   if (first < 0 || count == 0 || count > length || static_cast<size_t>(first) > length - count)
     return nullptr;
-  if (!mono_class_is_valuetype(ElementClassOf(array))) return nullptr;
-  if (mono_array_element_size(ClassOf(array)) != size) return nullptr;
+  MonoClass* elementClass = ElementClassOf(array);
+  if (!mono_class_is_valuetype(elementClass) || !HasHostSize(elementClass, size)) return nullptr;
   return mono_array_addr_with_size(As<MonoArray>(array), size, first);
 }
 

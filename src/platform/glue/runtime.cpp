@@ -13,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/glue/text.h"
+
 namespace kr::glue {
 namespace {
 
@@ -78,6 +80,12 @@ const HostCallbacks& Host() {
 
 void Log(LogLevel level, const std::string& message) {
   if (host.log) host.log(static_cast<int32_t>(level), message.c_str());
+}
+
+bool HasHostSize(MonoClass* valueClass, int32_t size) {
+  if (mono_class_value_size(valueClass, nullptr) == size) return true;
+  Log(LogLevel::Error, FullName(valueClass) + " differs in size from the host's value");
+  return false;
 }
 
 void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,

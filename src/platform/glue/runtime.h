@@ -20,6 +20,8 @@ inline constinit ScriptDomain* currentDomain = nullptr;
 
 const HostCallbacks& Host();
 void Log(LogLevel level, const std::string& message);
+/// Whether values of `valueClass` take `size` bytes, as the host's do. Logs that they do not.
+bool HasHostSize(MonoClass* valueClass, int32_t size);
 
 /// Starts the runtime unless it runs already; the callbacks and the configuration apply either way.
 void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,

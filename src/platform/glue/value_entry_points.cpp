@@ -10,10 +10,17 @@
 namespace kr::glue {
 namespace {
 
+/// Null unless the object is a boxed value.
+void* ValueIn(ScriptPtr obj) {
+  auto* boxed = As<MonoObject>(obj);
+  if (!boxed || !mono_class_is_valuetype(mono_object_get_class(boxed))) return nullptr;
+  return mono_object_unbox(boxed);
+}
+
 template <class T>
 T Unbox(ScriptPtr boxed) {
   T value{};
-  if (const void* raw = GetValueTypeFromBoxedObject(boxed)) std::memcpy(&value, raw, sizeof value);
+  if (const void* raw = ValueIn(boxed)) std::memcpy(&value, raw, sizeof value);
   return value;
 }
 
@@ -57,20 +64,17 @@ char* GetPropertyFromMonoException(ScriptPtr value, const char* property) {
   return ToUtf8(As<MonoString>(text));
 }
 
-void* GetValueTypeFromBoxedObject(ScriptPtr obj) {
-  auto* boxed = As<MonoObject>(obj);
-  if (!boxed || !mono_class_is_valuetype(mono_object_get_class(boxed))) return nullptr;
-  return mono_object_unbox(boxed);
+void* GetValueTypeFromBoxedObject(ScriptPtr obj, int32_t size) {
+  void* value = ValueIn(obj);
+  if (!value || !HasHostSize(mono_object_get_class(As<MonoObject>(obj)), size)) return nullptr;
+  return value;
 }
 
 ScriptPtr BoxValueTypeToMonoObject(ScriptPtr classPtr, const void* value, int32_t size) {
   auto* valueClass = As<MonoClass>(classPtr);
   if (!currentDomain || !valueClass || !value || !mono_class_is_valuetype(valueClass))
     return nullptr;
-  if (mono_class_value_size(valueClass, nullptr) != size) {
-    Log(LogLevel::Error, FullName(valueClass) + " differs in size from the host's value");
-    return nullptr;
-  }
+  if (!HasHostSize(valueClass, size)) return nullptr;
   return ToScript(mono_value_box(currentDomain->get(), valueClass, const_cast<void*>(value)));
 }
 

@@ -137,6 +137,21 @@ static class WrapTests
         Check.Equal(texts + kept, "shown shown shown");
     }
 
+    // Arguments are converted in the order of the parameters, and the receiver is checked after.
+    static void ConversionOrder()
+    {
+        new Car();
+        MethodInfo greet = System.Array.Find(typeof(Toy).GetMethods(BindingFlags.Static | BindingFlags.NonPublic),
+                                      method => method.Name.StartsWith("Call_M_Greet"));
+        Action<long> first = number => { };
+        Action<short> second = number => { };
+        greet.Invoke(null, new object[] { 0, first, second });
+        string failures = Check.TakeFailures();
+        int longs = failures.IndexOf("Int64"), shorts = failures.IndexOf("Int16");
+        Check.Equal($"{longs >= 0} {longs < shorts} {shorts < failures.IndexOf("NullReference")}",
+                    "True True True");
+    }
+
     static void Registrations()
     {
         string car = typeof(Car).GetCustomAttribute<NativeNameAttribute>(false).Name;
@@ -149,6 +164,13 @@ static class WrapTests
 
     static RegisterState Register(string name, Type type) =>
         (RegisterState)NativeUtility.Register(name, type);
+
+    struct Wide
+    {
+        public double x, y;
+    }
+
+    static Func<Wide> WideAim() => () => new Wide { x = 1, y = 2 };
 
     static Toy WithAHandler() => new Car { handler = delegate { return 7; } };
 

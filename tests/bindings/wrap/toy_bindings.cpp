@@ -60,6 +60,7 @@ void Describe(Wrap<Toy>& w) {
   w.Method("Play",
            [](const Ref<Toy>& self) { return self->played(self, self->position, "é", true); });
   w.Method("Destroy", [](Toy& self) { EngineObject::DestroyImmediate(&self); });
+  w.Method("Greet", [](Toy&, const Ref<Object>&, const Ref<Object>&) {});
   w.Property<&Toy::wheels>("wheels").Abstract();
   w.Property<&Toy::name, &Toy::setName>("name");
   w.AutoProperty<&Toy::size>("size");

@@ -3,6 +3,7 @@
 #include "bindings/wrap/script_names.h"
 #include "bindings/wrap/toys.h"
 #include "bridge/mono_dll.h"
+#include "bridge/mono_env.h"
 
 namespace kr {
 namespace {
@@ -21,8 +22,8 @@ TEST_P(Wrapped, CrossesBothWays) {
 INSTANTIATE_TEST_SUITE_P(Each, Wrapped,
                          testing::Values("Members", "Identity", "Structs", "Variables",
                                          "Collections", "Interfaces", "Delegates", "EveryWidth",
-                                         "CallbackValues", "Registrations", "Views",
-                                         "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
+                                         "CallbackValues", "ConversionOrder", "Registrations",
+                                         "Views", "EndlessCallbacks", "Threads", "FirstUseOfAnEnum",
                                          "FirstUseThroughAProxy", "FirstUseByReflection",
                                          "FirstUseOnAnotherThread", "UnderCollection"),
                          [](const auto& each) { return each.param; });
@@ -47,6 +48,18 @@ TEST_F(Wrapped, TheRegistryLooksForAScriptClassOnlyWhenTheRecordHasNone) {
   EXPECT_EQ(ghost.monoClassPtr, nullptr);
   EXPECT_EQ(ghost.hostType, &TypeOf<toys::Ghost>());
   EXPECT_EQ(ghost.registerFunc, nullptr);
+}
+
+// As if the scripts' Point had another layout: the result of a callback is refused, not misread.
+TEST_F(Wrapped, ACallbackResultOfAnotherSizeIsRefused) {
+  const ScriptPtr aim =
+      KR_MonoEnv::InvokeMonoStaticMethodNoArgs("wrap_tests_scripts", "", "WrapTests", "WideAim");
+  const auto made = AutoStaticCodeRegister::DelegateAdapterCreateFunc(
+      TypeOf<Func<toys::Point>>().fullName(), aim, 1, {});
+  EXPECT_EQ(Cast<Func<toys::Point>>(made)().y, 0);
+  EXPECT_EQ(log.Failures().size(), 1);
+  EXPECT_EQ(log.Count("WrapTests/Wide differs in size from the host's value"), 1);
+  log.Clear();
 }
 
 TEST_F(Wrapped, AReloadRegistersEverythingAgainAndSilencesOldCallbacks) {

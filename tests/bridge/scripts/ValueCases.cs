@@ -82,6 +82,10 @@ static class ValueCases
             "ArgumentException:no");
     }
 
+    static Stamp OldStamp() => new Stamp { day = 1, month = 2 };
+
+    static Stamp[] OldStamps() => new[] { OldStamp(), OldStamp() };
+
     struct Private
     {
     }

@@ -29,6 +29,12 @@ namespace Host_Zoo
         public float x, y;
     }
 
+    [NativeName("Zoo.Stamp")]
+    public struct Stamp
+    {
+        public int day, month;
+    }
+
     [NativeName("Zoo.Tag")]
     public class Tag : HostObject
     {
