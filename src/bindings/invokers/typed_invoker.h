@@ -85,14 +85,21 @@ struct TypedInvoker<TypeList<Result, Parameters...>> {
 };
 
 /// Exposes a delegate type: scripts can pass their own delegates as one, and call the host's.
+/// `parameters` names what the delegate is given: "(progress)", or "" for nothing.
 template <class D>
-void AddDelegate(Rows& rows, uint32_t number = 0) {
+void AddDelegate(Rows& rows, Named<wrapping::kArity<callees::Invoking<D>> - 1> parameters,
+                 uint32_t number = 0) {
   const auto describe = [](const Row& row, ClassBinding& binding) {
-    Wrap<D>(binding).DelegateCall(row.number);
+    Wrap<D>(binding).DelegateCall(row.parameters, row.number);
   };
   const typename D::Function invoker = &TypedInvoker<typename D::Signature>::Call;
   rows.Add({&TypeOf<D>(), rows.group(), &Rows::Register<D>, describe, nullptr, number,
-            reinterpret_cast<Row::Erased>(invoker)});
+            parameters.parameters, reinterpret_cast<Row::Erased>(invoker)});
+}
+
+template <class D>
+void AddDelegate(Rows& rows, uint32_t number = 0) {
+  AddDelegate<D>(rows, Named<wrapping::kArity<callees::Invoking<D>> - 1>(""), number);
 }
 
 }  // namespace kr

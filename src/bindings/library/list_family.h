@@ -74,7 +74,7 @@ void DescribeList(Wrap<List<T>>& w) {
   DescribeListSearches<T>(w);
   DescribeListRearranging<T>(w);
   w.Property("Count", kMember<&L::count>);
-  w.Indexer(kMember<&L::Get>, kMember<&L::Set>);
+  w.Indexer("[index]", kMember<&L::Get>, kMember<&L::Set>);
 }
 
 /// Exposes the list of `T` with its delegate types. Compiling one takes about a second, so each

@@ -29,7 +29,7 @@ void DescribeDictionary(Wrap<Dictionary<Key, Value>>& w) {
   w.Method("Remove", kMember<&D::Remove>);
   w.Method("TryGetValue", kMember<&D::TryGetValue>);
   w.Property("Count", kMember<&D::count>);
-  w.Indexer(kMember<&D::Get>, kMember<&D::Set>);
+  w.Indexer("[key]", kMember<&D::Get>, kMember<&D::Set>);
 }
 
 template <class T>

@@ -10,23 +10,24 @@ void Describe(Wrap<Hashtable>& w) {
   const auto never = [](Hashtable&) { return false; };
   w.Constructor<>();
   w.Constructor<int>();
-  w.Constructor<int, float>(993263945);
-  w.Method("Add", [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });
+  w.Constructor<int, float>("(capacity, loadFactor)", 993263945);
+  w.Method("Add(key, value)",
+           [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });
   w.Method("Clear", [](Hashtable& self) { self.entries().Clear(); });
   w.Method<&Hashtable::Clone>("Clone");
   w.Method("Contains", containsKey);
   w.Method("ContainsKey", containsKey);
-  w.Method("ContainsValue",
+  w.Method("ContainsValue(value)",
            [](Hashtable& self, Any value) { return self.entries().ContainsValue(value); });
-  w.Method("Remove", [](Hashtable& self, Any key) { self.entries().Remove(key); });
-  w.Static<&Hashtable::Synchronized>("Synchronized");
+  w.Method("Remove(key)", [](Hashtable& self, Any key) { self.entries().Remove(key); });
+  w.Static<&Hashtable::Synchronized>("Synchronized(table)");
   DescribeSerialization(w);
   w.Property("IsReadOnly", never);
   w.Property("IsFixedSize", never);
   w.Property<&Hashtable::isSynchronized>("IsSynchronized");
   w.Property("SyncRoot", [](Hashtable& self) { return Ref<Object>(&self.entries()); });
   w.Property("Count", [](Hashtable& self) { return self.entries().count(); });
-  w.Indexer<&Hashtable::Get, &Hashtable::Set>();
+  w.Indexer<&Hashtable::Get, &Hashtable::Set>("[key]");
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ Builder AppendFormat(Self self, Text format, Args... arguments) {
 
 template <class... T>
 void DescribeAppends(Wrap<StringBuilder>& w) {
-  (w.Method<&Append<T>>("Append"), ...);
+  (w.Method<&Append<T>>("Append(value)"), ...);
 }
 
 template <class... T>
 void DescribeInserts(Wrap<StringBuilder>& w) {
-  (w.Method<&Insert<T>>("Insert"), ...);
+  (w.Method<&Insert<T>>("Insert(index, value)"), ...);
 }
 
 Builder Holding(std::u16string_view units, int capacity) {
@@ -100,60 +100,64 @@ Builder Holding(std::u16string_view units, int capacity) {
 void Describe(Wrap<StringBuilder>& w) {
   w.Constructor<>();
   w.Constructor<int>();
-  w.Constructor([](Text text) { return Holding(Units(text), 0); }, 150661521);
-  w.Constructor([](Text text, int capacity) { return Holding(Units(text), capacity); });
-  w.Constructor([](Text text, int start, int count, int capacity) {
-    return Holding(StringBuilder::Range(Units(text), start, count), capacity);
-  });
+  w.Constructor(
+      "(text)", [](Text text) { return Holding(Units(text), 0); }, 150661521);
+  w.Constructor("(text, capacity)",
+                [](Text text, int capacity) { return Holding(Units(text), capacity); });
+  w.Constructor("(text, start, count, capacity)",
+                [](Text text, int start, int count, int capacity) {
+                  return Holding(StringBuilder::Range(Units(text), start, count), capacity);
+                });
   w.Constructor<int, int>();
 
-  w.Method<&StringBuilder::EnsureCapacity>("EnsureCapacity");
+  w.Method<&StringBuilder::EnsureCapacity>("EnsureCapacity(capacity)");
   w.Method<&StringBuilder::ToString>("ToString");
-  w.Method("ToString", [](Self self, int start, int count) {
+  w.Method("ToString(start, count)", [](Self self, int start, int count) {
     return String::FromUtf16(StringBuilder::Range(self.units(), start, count));
   });
   w.Method("Clear", [](Self self) {
     self.setLength(0);
     return Builder(&self);
   });
-  w.Method("Append", [](Self self, char16_t unit, int times) {
+  w.Method("Append(unit, times)", [](Self self, char16_t unit, int times) {
     self.Append({&unit, 1}, times);
     return Builder(&self);
   });
-  w.Method<&AppendRange<Chars>>("Append");
-  w.Method<&Append<Text>>("Append");
-  w.Method<&AppendRange<Text>>("Append");
+  w.Method<&AppendRange<Chars>>("Append(value, start, count)");
+  w.Method<&Append<Text>>("Append(value)");
+  w.Method<&AppendRange<Text>>("Append(value, start, count)");
   w.Method("AppendLine", [](Self self) { return Append(self, u'\n'); });
-  w.Method("AppendLine", [](Self self, Text line) { return Append<Text>(self, line + "\n"); });
-  w.Method<&StringBuilder::CopyTo>("CopyTo");
-  w.Method("Insert", [](Self self, int index, Text text, int times) {
+  w.Method("AppendLine(line)",
+           [](Self self, Text line) { return Append<Text>(self, line + "\n"); });
+  w.Method<&StringBuilder::CopyTo>("CopyTo(start, destination, destinationStart, count)");
+  w.Method("Insert(index, text, times)", [](Self self, int index, Text text, int times) {
     self.Insert(index, Units(text), times);
     return Builder(&self);
   });
-  w.Method("Remove", [](Self self, int start, int count) {
+  w.Method("Remove(start, count)", [](Self self, int start, int count) {
     self.Remove(start, count);
     return Builder(&self);
   });
   DescribeAppends<bool, int8_t, uint8_t, char16_t, int16_t, int, int64_t, float, double, Decimal,
                   uint16_t, uint32_t, uint64_t, Any, Chars>(w);
   DescribeInserts<Text, bool, int8_t, uint8_t, int16_t, char16_t, Chars>(w);
-  w.Method<&InsertRange<Chars>>("Insert");
+  w.Method<&InsertRange<Chars>>("Insert(index, value, start, count)");
   DescribeInserts<int, int64_t, float, double, Decimal, uint16_t, uint32_t, uint64_t, Any>(w);
-  w.Method<&AppendFormat<Any>>("AppendFormat");
+  w.Method<&AppendFormat<Any>>("AppendFormat(format, arguments)");
   w.Method<&AppendFormat<Any, Any>>("AppendFormat");
   w.Method<&AppendFormat<Any, Any, Any>>("AppendFormat");
-  w.Method<&AppendFormatAll>("AppendFormat");
-  w.Method<&Replace<Text>>("Replace");
-  w.Method<&StringBuilder::IsSameAs>("Equals");
-  w.Method<&ReplaceRange<Text>>("Replace");
-  w.Method<&Replace<char16_t>>("Replace");
-  w.Method<&ReplaceRange<char16_t>>("Replace");
+  w.Method<&AppendFormatAll>("AppendFormat(format, arguments)");
+  w.Method<&Replace<Text>>("Replace(old, replacement)");
+  w.Method<&StringBuilder::IsSameAs>("Equals(other)");
+  w.Method<&ReplaceRange<Text>>("Replace(old, replacement, start, count)");
+  w.Method<&Replace<char16_t>>("Replace(old, replacement)");
+  w.Method<&ReplaceRange<char16_t>>("Replace(old, replacement, start, count)");
 
   w.Property<&StringBuilder::capacity, &StringBuilder::setCapacity>("Capacity", 373045708,
                                                                     1306505693);
   w.Property<&StringBuilder::maxCapacity>("MaxCapacity");
   w.Property<&StringBuilder::length, &StringBuilder::setLength>("Length");
-  w.Indexer<&StringBuilder::Get, &StringBuilder::Set>();
+  w.Indexer<&StringBuilder::Get, &StringBuilder::Set>("[index]");
 }
 
 void Describe(Wrap<CharEnumerator>& w) {

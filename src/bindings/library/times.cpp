@@ -25,7 +25,7 @@ bool TryParse(const String& text, Out<T> value) {
 
 template <class T>
 void DescribeComparisons(Wrap<T>& w) {
-  w.Static("Compare", [](T left, T right) { return left.CompareTo(right); });
+  w.Static("Compare(left, right)", [](T left, T right) { return left.CompareTo(right); });
   w.Method("CompareTo", kMember<&CompareToObject<T>>);
   w.Method("CompareTo", kMember<&T::CompareTo>);
 }
@@ -41,10 +41,10 @@ void DescribeEquals(Wrap<T>& w) {
 template <class T>
 void DescribeOrderOperators(Wrap<T>& w) {
   DescribeEqualityOperators(w);
-  w.Operator("op_LessThan", [](T left, T right) { return left < right; });
-  w.Operator("op_LessThanOrEqual", [](T left, T right) { return left <= right; });
-  w.Operator("op_GreaterThan", [](T left, T right) { return left > right; });
-  w.Operator("op_GreaterThanOrEqual", [](T left, T right) { return left >= right; });
+  w.Operator("op_LessThan(left, right)", [](T left, T right) { return left < right; });
+  w.Operator("op_LessThanOrEqual(left, right)", [](T left, T right) { return left <= right; });
+  w.Operator("op_GreaterThan(left, right)", [](T left, T right) { return left > right; });
+  w.Operator("op_GreaterThanOrEqual(left, right)", [](T left, T right) { return left >= right; });
 }
 
 template <int64_t Unit>
@@ -64,25 +64,25 @@ void Describe(Wrap<TimeSpan>& w) {
   const auto negate = [](T span) { return -span; };
   w.Method("Add", add);
   DescribeComparisons(w);
-  w.Static<&SpanOf<T::kDay>>("FromDays");
+  w.Static<&SpanOf<T::kDay>>("FromDays(amount)");
   w.Method<&T::Absolute>("Duration");
   DescribeEquals(w);
   w.Method<&T::GetHashCode>("GetHashCode");
-  w.Static<&SpanOf<T::kHour>>("FromHours");
-  w.Static<&SpanOf<T::kMillisecond>>("FromMilliseconds");
-  w.Static<&SpanOf<T::kMinute>>("FromMinutes");
+  w.Static<&SpanOf<T::kHour>>("FromHours(amount)");
+  w.Static<&SpanOf<T::kMillisecond>>("FromMilliseconds(amount)");
+  w.Static<&SpanOf<T::kMinute>>("FromMinutes(amount)");
   w.Method("Negate", negate);
-  w.Static<&SpanOf<T::kSecond>>("FromSeconds");
+  w.Static<&SpanOf<T::kSecond>>("FromSeconds(amount)");
   w.Method("Subtract", subtract);
-  w.Static("FromTicks", [](int64_t ticks) { return T{ticks}; });
-  w.Static<&T::Parse>("Parse");
-  w.Static<&TryParse<T>>("TryParse");
+  w.Static("FromTicks(ticks)", [](int64_t ticks) { return T{ticks}; });
+  w.Static<&T::Parse>("Parse(text)");
+  w.Static<&TryParse<T>>("TryParse(text, value)");
   w.Method<&T::ToString>("ToString");
-  w.Method<&T::Format>("ToString");
+  w.Method<&T::Format>("ToString(format)");
 
   w.Operator("op_UnaryNegation", negate);
   w.Operator("op_Subtraction", subtract);
-  w.Operator("op_UnaryPlus", [](T span) { return span; });
+  w.Operator("op_UnaryPlus(span)", [](T span) { return span; });
   w.Operator("op_Addition", add);
   DescribeOrderOperators(w);
 
@@ -111,15 +111,17 @@ String Formatted(DateTime date) {
 
 void DescribeConstructors(Wrap<DateTime>& w) {
   w.Constructor<int64_t>();
-  w.Constructor<int64_t, DateTimeKind>();
+  w.Constructor<int64_t, DateTimeKind>("(ticks, kind)");
   w.Constructor<int, int, int>();
   w.Constructor<int, int, int, int, int, int>();
   w.Constructor(
+      "(year, month, day, hour, minute, second, kind)",
       [](int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
         return DateTime(year, month, day, hour, minute, second, 0, kind);
       });
   w.Constructor<int, int, int, int, int, int, int>();
-  w.Constructor<int, int, int, int, int, int, int, DateTimeKind>();
+  w.Constructor<int, int, int, int, int, int, int, DateTimeKind>(
+      "(year, month, day, hour, minute, second, millisecond, kind)");
 }
 
 void DescribeProperties(Wrap<DateTime>& w) {
@@ -151,27 +153,30 @@ void Describe(Wrap<DateTime>& w) {
   const auto difference = [](D left, D right) { return left - right; };
   DescribeConstructors(w);
   w.Method("Add", add);
-  w.Method<&Later<TimeSpan::kDay>>("AddDays");
-  w.Method<&Later<TimeSpan::kHour>>("AddHours");
-  w.Method<&Later<TimeSpan::kMillisecond>>("AddMilliseconds");
-  w.Method<&Later<TimeSpan::kMinute>>("AddMinutes");
-  w.Method("AddMonths", [](D date, int months) { return date.AddMonths(months); });
-  w.Method<&Later<TimeSpan::kSecond>>("AddSeconds");
-  w.Method("AddTicks", [](D date, int64_t ticks) { return date + TimeSpan{ticks}; });
-  w.Method("AddYears", [](D date, int years) { return date.AddMonths(int64_t{12} * years); });
+  w.Method<&Later<TimeSpan::kDay>>("AddDays(amount)");
+  w.Method<&Later<TimeSpan::kHour>>("AddHours(amount)");
+  w.Method<&Later<TimeSpan::kMillisecond>>("AddMilliseconds(amount)");
+  w.Method<&Later<TimeSpan::kMinute>>("AddMinutes(amount)");
+  w.Method("AddMonths(months)", [](D date, int months) { return date.AddMonths(months); });
+  w.Method<&Later<TimeSpan::kSecond>>("AddSeconds(amount)");
+  w.Method("AddTicks(ticks)", [](D date, int64_t ticks) { return date + TimeSpan{ticks}; });
+  w.Method("AddYears(years)",
+           [](D date, int years) { return date.AddMonths(int64_t{12} * years); });
   DescribeComparisons(w);
-  w.Static<&D::DaysInMonth>("DaysInMonth");
+  w.Static<&D::DaysInMonth>("DaysInMonth(year, month)");
   DescribeEquals(w);
-  w.Static<&D::FromBinary>("FromBinary");
-  w.Static("FromFileTime", [](int64_t time) { return D::FromFileTimeUtc(time).ToLocalTime(); });
-  w.Static<&D::FromFileTimeUtc>("FromFileTimeUtc");
-  w.Static<&D::FromAutomationDate>("FromOADate");
+  w.Static<&D::FromBinary>("FromBinary(packed)");
+  w.Static("FromFileTime(time)",
+           [](int64_t time) { return D::FromFileTimeUtc(time).ToLocalTime(); });
+  w.Static<&D::FromFileTimeUtc>("FromFileTimeUtc(fileTime)");
+  w.Static<&D::FromAutomationDate>("FromOADate(days)");
   w.Method<&D::IsDaylightSavingTime>("IsDaylightSavingTime");
-  w.Static("SpecifyKind", [](D date, DateTimeKind kind) { return date.WithKind(kind); });
+  w.Static("SpecifyKind(date, kind)",
+           [](D date, DateTimeKind kind) { return date.WithKind(kind); });
   w.Method<&D::ToBinary>("ToBinary");
   w.Method<&D::GetHashCode>("GetHashCode");
-  w.Static<&D::IsLeapYear>("IsLeapYear");
-  w.Static<&D::Parse>("Parse");
+  w.Static<&D::IsLeapYear>("IsLeapYear(year)");
+  w.Static<&D::Parse>("Parse(text)");
   w.Method("Subtract", difference);
   w.Method("Subtract", subtract);
   w.Method<&D::ToAutomationDate>("ToOADate");
@@ -183,11 +188,11 @@ void Describe(Wrap<DateTime>& w) {
   w.Method<&Formatted<"d">>("ToShortDateString");
   w.Method<&Formatted<"t">>("ToShortTimeString");
   w.Method<&D::ToString>("ToString");
-  w.Method<&D::Format>("ToString");
+  w.Method<&D::Format>("ToString(format)");
   w.Method<&D::ToUniversalTime>("ToUniversalTime");
-  w.Static<&TryParse<D>>("TryParse");
+  w.Static<&TryParse<D>>("TryParse(text, value)");
   w.Method("GetDateTimeFormats", [](D date) { return Array<String>::Of(date.FormatAll()); });
-  w.Method("GetDateTimeFormats",
+  w.Method("GetDateTimeFormats(letter)",
            [](D date, char16_t letter) { return Array<String>::Of(date.FormatAll(letter)); });
   w.Method("GetTypeCode", [](D) { return TypeCode::DateTime; });
 

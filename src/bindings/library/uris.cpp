@@ -35,37 +35,40 @@ String Constant() {
 }
 
 void DescribeMethods(Wrap<Uri>& w) {
-  w.Static<&Uri::CheckHostName>("CheckHostName");
-  w.Method<&Uri::GetLeftPart>("GetLeftPart");
-  w.Static<&uri::HexEscape>("HexEscape");
-  w.Static<&uri::HexUnescape>("HexUnescape");
-  w.Static<&uri::IsHexEncoding>("IsHexEncoding");
-  w.Static<&Uri::IsSchemeName>("CheckSchemeName");
-  w.Static<&uri::IsHexDigit>("IsHexDigit");
-  w.Static<&uri::FromHex>("FromHex");
+  w.Static<&Uri::CheckHostName>("CheckHostName(name)");
+  w.Method<&Uri::GetLeftPart>("GetLeftPart(last)");
+  w.Static<&uri::HexEscape>("HexEscape(unit)");
+  w.Static<&uri::HexUnescape>("HexUnescape(text, index)");
+  w.Static<&uri::IsHexEncoding>("IsHexEncoding(text, index)");
+  w.Static<&Uri::IsSchemeName>("CheckSchemeName(name)");
+  w.Static<&uri::IsHexDigit>("IsHexDigit(unit)");
+  w.Static<&uri::FromHex>("FromHex(digit)");
   w.Method<&Uri::GetHashCode>("GetHashCode");
   w.Method<&Uri::ToString>("ToString");
-  w.Method("Equals", [](Uri& self, const Ref<Object>& other) { return self.Equals(other.get()); });
-  w.Method<&Uri::MakeRelative>("MakeRelativeUri");
-  w.Static("TryCreate", [](Text text, UriKind kind, Out<Ref<Uri>> result) {
+  w.Method("Equals(other)",
+           [](Uri& self, const Ref<Object>& other) { return self.Equals(other.get()); });
+  w.Method<&Uri::MakeRelative>("MakeRelativeUri(target)");
+  w.Static("TryCreate(text, kind, result)", [](Text text, UriKind kind, Out<Ref<Uri>> result) {
     result = text.isNull() ? nullptr : TryNew(text, kind);
     return bool(*result);
   });
-  w.Static<&TryResolve>("TryCreate");
-  w.Static("TryCreate", [](Address base, Address reference, Out<Ref<Uri>> result) {
-    return TryResolve(base, reference ? reference->originalString() : nullptr, result);
-  });
-  w.Method<&Uri::GetComponents>("GetComponents");
-  w.Static<&Uri::Compare>("Compare");
+  w.Static<&TryResolve>("TryCreate(base, reference, result)");
+  w.Static("TryCreate(base, reference, result)",
+           [](Address base, Address reference, Out<Ref<Uri>> result) {
+             return TryResolve(base, reference ? reference->originalString() : nullptr, result);
+           });
+  w.Method<&Uri::GetComponents>("GetComponents(components, format)");
+  w.Static<&Uri::Compare>("Compare(left, right, components, format, comparison)");
   w.Method<&Uri::IsWellFormed>("IsWellFormedOriginalString");
-  w.Static("IsWellFormedUriString", [](Text text, UriKind kind) {
+  w.Static("IsWellFormedUriString(text, kind)", [](Text text, UriKind kind) {
     const Ref<Uri> uri = text.isNull() ? nullptr : TryNew(text, kind);
     return uri && uri->IsWellFormed();
   });
-  w.Static("UnescapeDataString", [](Text text) { return String(uri::Unescape(text.value())); });
-  w.Static<&uri::EscapeIdentifier>("EscapeUriString");
-  w.Static<&uri::EscapeData>("EscapeDataString");
-  w.Method<&Uri::IsBaseOf>("IsBaseOf");
+  w.Static("UnescapeDataString(text)",
+           [](Text text) { return String(uri::Unescape(text.value())); });
+  w.Static<&uri::EscapeIdentifier>("EscapeUriString(text)");
+  w.Static<&uri::EscapeData>("EscapeDataString(text)");
+  w.Method<&Uri::IsBaseOf>("IsBaseOf(other)");
 }
 
 void DescribeProperties(Wrap<Uri>& w) {
@@ -98,10 +101,12 @@ void Describe(Wrap<Uri>& w) {
   w.Constructor<Text>(150661521);
   w.Constructor<Text, UriKind>();
   w.Constructor<Address, Text>();
-  w.Constructor([](Address base, Uri& other) { return New<Uri>(base, other.originalString()); });
+  w.Constructor("(base, other)",
+                [](Address base, Uri& other) { return New<Uri>(base, other.originalString()); });
   DescribeMethods(w);
-  w.Operator("op_Equality", [](Address left, Address right) { return ValuesEqual(left, right); });
-  w.Operator("op_Inequality",
+  w.Operator("op_Equality(left, right)",
+             [](Address left, Address right) { return ValuesEqual(left, right); });
+  w.Operator("op_Inequality(left, right)",
              [](Address left, Address right) { return !ValuesEqual(left, right); });
   DescribeProperties(w);
   w.ReadOnlyField<&Constant<"file">>("UriSchemeFile");

@@ -50,6 +50,21 @@ std::string NameFor(const Slot& slot) {
   return name;
 }
 
+/// For a binding that does not list its names yet: distinct names, taken from the types.
+std::vector<std::string> MadeUpNames(std::span<const Slot> parameters) {
+  std::vector<std::string> plain;
+  for (const Slot& slot : parameters) plain.push_back(NameFor(slot));
+
+  std::vector<std::string> names;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const bool isRepeated = std::count(plain.begin(), plain.end(), plain[i]) > 1;
+    const char* separator = std::isdigit(plain[i].back()) ? "_" : "";
+    names.push_back(isRepeated ? fmt::format("{}{}{}", plain[i], separator, i + 1)
+                               : Identifier(plain[i]));
+  }
+  return names;
+}
+
 }  // namespace
 
 bool IsBuiltIn(const Type& type) {
@@ -113,18 +128,14 @@ std::string OperatorName(std::string_view name) {
   return found == kSymbols.end() ? "" : fmt::format("operator {}", found->second);
 }
 
-std::vector<std::string> ParameterNames(std::span<const Slot> parameters) {
-  std::vector<std::string> plain;
-  for (const Slot& slot : parameters) plain.push_back(NameFor(slot));
-
+std::vector<std::string> ParameterNames(std::string_view list, std::span<const Slot> parameters) {
   std::vector<std::string> names;
-  for (size_t i = 0; i < plain.size(); ++i) {
-    const bool isRepeated = std::count(plain.begin(), plain.end(), plain[i]) > 1;
-    const char* separator = std::isdigit(plain[i].back()) ? "_" : "";
-    names.push_back(isRepeated ? fmt::format("{}{}{}", plain[i], separator, i + 1)
-                               : Identifier(plain[i]));
+  for (size_t start = 0; start < list.size();) {
+    const size_t end = std::min(list.find(", ", start), list.size());
+    names.push_back(Identifier(list.substr(start, end - start)));
+    start = end + 2;
   }
-  return names;
+  return names.size() == parameters.size() ? names : MadeUpNames(parameters);
 }
 
 }  // namespace kr::csharp

@@ -57,16 +57,14 @@ std::string Viewed(const Slot& slot, const std::string& value) {
                          : value;
 }
 
-Words Declarations(std::span<const Slot> parameters, KeywordOf keyword = Keyword) {
-  Words words = csharp::ParameterNames(parameters);
+Words Declarations(std::span<const Slot> parameters, Words words, KeywordOf keyword = Keyword) {
   for (size_t i = 0; i < words.size(); ++i) {
     words[i] = keyword(parameters[i]) + csharp::TypeName(parameters[i]) + " " + words[i];
   }
   return words;
 }
 
-Words Arguments(std::span<const Slot> parameters, KeywordOf keyword = Keyword) {
-  Words words = csharp::ParameterNames(parameters);
+Words Arguments(std::span<const Slot> parameters, Words words, KeywordOf keyword = Keyword) {
   for (size_t i = 0; i < words.size(); ++i) words[i].insert(0, keyword(parameters[i]));
   return words;
 }
@@ -122,7 +120,7 @@ void MemberWriter::WriteExterns() {
   for (const BoundCall* call : {&member_.first, &member_.second}) {
     if (!call->function) continue;
     const std::span<const Slot> parameters = call->signature->parameters;
-    Words words = csharp::ParameterNames(parameters);
+    Words words = NamesOf(*call);
     for (size_t i = 0; i < words.size(); ++i) {
       const Slot& slot = parameters[i];
       words[i] = InnerKeyword(slot) + ExternType(slot) + " " + words[i];
@@ -152,7 +150,7 @@ void MemberWriter::WriteMember(const std::string& modifiers, const std::string& 
 
 void MemberWriter::WriteForwarder(const BoundCall& call) {
   const CallSignature& signature = *call.signature;
-  const Words names = csharp::ParameterNames(signature.parameters);
+  const Words names = NamesOf(call);
   const bool isStruct = owner_.kind() == TypeKind::BlittableStruct;
 
   Words arguments;
@@ -176,9 +174,9 @@ void MemberWriter::WriteForwarder(const BoundCall& call) {
   const std::string name = CallName(member_, call);
   const std::string invocation =
       Viewed(signature.result, fmt::format("{}{}({})", holder, name, Join(arguments)));
-  const std::string heading =
-      fmt::format("static {} Call_{}({})", csharp::TypeName(signature.result), name,
-                  Join(ReceiverDeclaration() + Declarations(signature.parameters, InnerKeyword)));
+  const std::string heading = fmt::format(
+      "static {} Call_{}({})", csharp::TypeName(signature.result), name,
+      Join(ReceiverDeclaration() + Declarations(signature.parameters, names, InnerKeyword)));
 
   out_.Gap();
   out_.Line("[MethodImpl(MethodImplOptions.AggressiveInlining)]");
@@ -196,7 +194,7 @@ void MemberWriter::WriteForwarder(const BoundCall& call) {
 std::string MemberWriter::Heading(const std::string& qualifier) const {
   const CallSignature& signature = member_.signature();
   const std::span<const Slot> visible = VisibleParameters();
-  Words parameters = Declarations(visible);
+  Words parameters = Declarations(visible, VisibleNames());
   const bool isStaticClass = owner_.kind() == TypeKind::StaticClass && !owner_.isNested();
   if (member_.isExtension && isStaticClass && !IsVariable(visible[0]))
     parameters[0].insert(0, "this ");
@@ -237,7 +235,7 @@ std::string MemberWriter::Modifiers() const {
 }
 
 std::string MemberWriter::ForwarderCall(const BoundCall& call) const {
-  Words arguments = Arguments(VisibleParameters(), InnerKeyword);
+  Words arguments = Arguments(VisibleParameters(), VisibleNames(), InnerKeyword);
   if (arguments.size() < call.signature->parameters.size()) arguments.emplace_back("value");
   if (member_.kind == MemberKind::Constructor) {
     arguments.insert(arguments.begin(), "this");
@@ -250,7 +248,7 @@ std::string MemberWriter::ForwarderCall(const BoundCall& call) const {
 
 std::string MemberWriter::AdapterCall(const BoundCall& call) const {
   const std::string adapter = fmt::format("new {}(this)", csharp::ClassName(owner_));
-  const std::string arguments = Join(Arguments(VisibleParameters()));
+  const std::string arguments = Join(Arguments(VisibleParameters(), VisibleNames()));
   const std::string target = member_.kind == MemberKind::Indexer
                                  ? fmt::format("{}[{}]", adapter, arguments)
                                  : adapter + "." + csharp::Identifier(member_.name);
@@ -265,6 +263,16 @@ Words MemberWriter::ReceiverDeclaration() const {
   if (member_.isStatic()) return {};
   if (owner_.kind() != TypeKind::BlittableStruct) return {"int self"};
   return {fmt::format("ref {} self", csharp::SimpleName(owner_))};
+}
+
+Words MemberWriter::VisibleNames() const {
+  return csharp::ParameterNames(member_.parameters, VisibleParameters());
+}
+
+Words MemberWriter::NamesOf(const BoundCall& call) const {
+  Words names = VisibleNames();
+  if (names.size() < call.signature->parameters.size()) names.emplace_back("value");
+  return names;
 }
 
 std::span<const Slot> MemberWriter::VisibleParameters() const {

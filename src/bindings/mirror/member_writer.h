@@ -39,6 +39,9 @@ class MemberWriter {
   std::string AdapterCall(const BoundCall& call) const;
   std::vector<std::string> ReceiverDeclaration() const;
   std::span<const Slot> VisibleParameters() const;
+  std::vector<std::string> VisibleNames() const;
+  /// The member's names, and "value" for the one more that a setter or an event's accessor takes.
+  std::vector<std::string> NamesOf(const BoundCall& call) const;
   bool hasAccessors() const;
 
   SourceWriter& out_;

@@ -152,15 +152,24 @@ void TypeWriter::WriteInterface() {
 void TypeWriter::WriteDelegate() {
   if (!csharp::IsBuiltIn(type_)) {
     const std::vector<const Type*> signature = type_.signature();
-    std::vector<std::string> parameters;
-    for (size_t i = 1; i < signature.size(); ++i) {
-      parameters.push_back(fmt::format("{} arg{}", csharp::TypeName(*signature[i]), i));
+    const BoundMember& invoke = InvokeMember();
+    std::vector<std::string> parameters =
+        csharp::ParameterNames(invoke.parameters, invoke.signature().parameters);
+    for (size_t i = 0; i < parameters.size(); ++i) {
+      parameters[i].insert(0, csharp::TypeName(*signature[i + 1]) + " ");
     }
     WriteKey();
     out_.Line("public delegate {} {}({});", csharp::TypeName(*signature[0]),
               csharp::SimpleName(type_), fmt::join(parameters, ", "));
   }
   WriteAdapter("DelegateAdapter");
+}
+
+const BoundMember& TypeWriter::InvokeMember() const {
+  for (const BoundMember& member : binding_.members()) {
+    if (member.kind == MemberKind::DelegateCall) return member;
+  }
+  throw std::logic_error(type_.fullName() + " is a delegate type without a row");
 }
 
 void TypeWriter::WriteAdapter(const std::string& bases) {

@@ -36,6 +36,8 @@ class TypeWriter {
   /// The mirrored interfaces that the type has and its base has not.
   std::vector<const Type*> NewInterfaces() const;
   std::string NewInterfaceList() const;
+  /// A delegate type's call.
+  const BoundMember& InvokeMember() const;
 
   const ClassBinding& binding_;
   const MirroredTypes& mirrored_;

@@ -20,7 +20,7 @@ void DescribeSound(Wrap<T>& w) {
 }
 
 void Describe(Wrap<EventData>& w) {
-  w.Constructor<String>(150661521);
+  w.Constructor<String>("(name)", 150661521);
   DescribeName(w);
   DescribeValues(w);
   w.AutoProperty<&EventData::audioPath>("AudioPath", 703321936, 3967684178);
@@ -28,7 +28,7 @@ void Describe(Wrap<EventData>& w) {
 }
 
 void Describe(Wrap<KeyedEvent>& w) {
-  w.Constructor<float, Ref<EventData>>(306411394);
+  w.Constructor<float, Ref<EventData>>("(time, data)", 306411394);
   DescribeText(w);
   w.Property<&KeyedEvent::data>("Data");
   w.Property<&KeyedEvent::time>("Time", 555871294);
@@ -37,15 +37,17 @@ void Describe(Wrap<KeyedEvent>& w) {
 }
 
 void Describe(Wrap<Animation>& w) {
-  w.Constructor<String, ListOf<ITimeline>, float>(2667659916);
-  w.Method<&Animation::Apply>("Apply", 3219768173);
+  w.Constructor<String, ListOf<ITimeline>, float>("(name, keyed, seconds)", 2667659916);
+  w.Method<&Animation::Apply>(
+      "Apply(skeleton, lastTime, time, loop, events, alpha, blend, direction)", 3219768173);
   w.AutoProperty<&Animation::timelines>("Timelines", 4202133521, 602989303);
   w.AutoProperty<&Animation::duration>("Duration", 2136110532, 750290967);
   DescribeName(w);
 }
 
 void Describe(Wrap<ITimeline>& w) {
-  w.Method<&ITimeline::Apply>("Apply", 332848036);
+  w.Method<&ITimeline::Apply>("Apply(skeleton, lastTime, time, events, alpha, blend, direction)",
+                              332848036);
   w.Property<&ITimeline::propertyId>("PropertyId", 327231288);
 }
 

@@ -8,9 +8,9 @@ namespace kr::skeletal {
 namespace {
 
 void Describe(Wrap<Atlas>& w) {
-  w.Constructor<ListRef<Ref<AtlasPage>>, ListRef<Ref<AtlasRegion>>>();
+  w.Constructor<ListRef<Ref<AtlasPage>>, ListRef<Ref<AtlasRegion>>>("(pages, regions)");
   w.Method<&Atlas::FlipVertically>("FlipVertically", 3199104649);
-  w.Method<&Atlas::FindRegion>("FindRegion");
+  w.Method<&Atlas::FindRegion>("FindRegion(name)");
   w.Method<&Atlas::Dispose>("Dispose", 1818016486);
 }
 
@@ -63,13 +63,13 @@ void Describe(Wrap<SkeletonDataAsset>& w) {
   using Asset = SkeletonDataAsset;
   using File = const Ref<TextAsset>&;
   w.Constructor<>();
-  w.Static<Overload<File, const Ref<AtlasAsset>&, bool, float>(&Asset::Create)>("Create",
-                                                                                2324262649);
-  w.Static<Overload<File, const Array<Ref<AtlasAsset>>&, bool, float>(&Asset::Create)>("Create",
-                                                                                       902172612);
+  w.Static<Overload<File, const Ref<AtlasAsset>&, bool, float>(&Asset::Create)>(
+      "Create(file, atlas, loadNow, scale)", 2324262649);
+  w.Static<Overload<File, const Array<Ref<AtlasAsset>>&, bool, float>(&Asset::Create)>(
+      "Create(file, atlases, loadNow, scale)", 902172612);
   w.Method<&Asset::Clear>("Clear");
   w.Method<&Asset::GetAnimationStateData>("GetAnimationStateData", 2701733506);
-  w.Method<&Asset::GetSkeletonData>("GetSkeletonData", 3445606149);
+  w.Method<&Asset::GetSkeletonData>("GetSkeletonData(quiet)", 3445606149);
   w.Method<&Asset::FillAnimationStateData>("FillAnimationStateData", 3671052455);
   w.Property<&Asset::isLoaded>("IsLoaded", 3761695451);
   w.Field<&Asset::atlasAssets>("atlasAssets", 2610071415);
@@ -84,7 +84,7 @@ void Describe(Wrap<SkeletonDataAsset>& w) {
 }
 
 void Describe(Wrap<SkeletonDataModifier>& w) {
-  w.Method<&SkeletonDataModifier::Apply>("Apply", 709502977).Abstract();
+  w.Method<&SkeletonDataModifier::Apply>("Apply(data)", 709502977).Abstract();
 }
 
 }  // namespace

@@ -29,18 +29,18 @@ void DescribeImageSizes(Wrap<T>& w) {
 }
 
 void Describe(Wrap<AttachmentKey>& w) {
-  w.Constructor<int, String>(431435385);
+  w.Constructor<int, String>("(slotIndex, name)", 431435385);
   w.ReadOnlyField<&AttachmentKey::slotIndex>("slotIndex");
   w.ReadOnlyField<&AttachmentKey::name>("name");
 }
 
 void Describe(Wrap<Skin>& w) {
-  w.Constructor<String>(150661521);
-  w.Method<&Skin::Store>("Store", 2800291983);
-  w.Method<&Skin::FindAttachment>("FindAttachment", 1816913057);
-  w.Method<&Skin::Remove>("Remove", 496408948);
-  w.Method<&Skin::CollectNames>("CollectNames", 1236843760);
-  w.Method<&Skin::CollectAttachments>("CollectAttachments", 2913480920);
+  w.Constructor<String>("(name)", 150661521);
+  w.Method<&Skin::Store>("Store(slotIndex, name, attachment)", 2800291983);
+  w.Method<&Skin::FindAttachment>("FindAttachment(slotIndex, name)", 1816913057);
+  w.Method<&Skin::Remove>("Remove(slotIndex, name)", 496408948);
+  w.Method<&Skin::CollectNames>("CollectNames(slotIndex, names)", 1236843760);
+  w.Method<&Skin::CollectAttachments>("CollectAttachments(slotIndex, attachments)", 2913480920);
   DescribeName(w);
   w.Property<&Skin::table>("Table", 3045097812);
 }
@@ -53,11 +53,11 @@ void Describe(Wrap<VertexAttachment>& w) {
   using Floats = const Array<float>&;
   using OnSlot = const Ref<Slot>&;
   w.Constructor<String>(150661521);
-  w.Method<Overload<OnSlot, Floats>(&VertexAttachment::WriteWorldVertices)>("WriteWorldVertices",
-                                                                            710748271);
+  w.Method<Overload<OnSlot, Floats>(&VertexAttachment::WriteWorldVertices)>(
+      "WriteWorldVertices(slot, output)", 710748271);
   w.Method<Overload<OnSlot, int, int, Floats, int, int>(&VertexAttachment::WriteWorldVertices)>(
-      "WriteWorldVertices", 3099009526);
-  w.Method<&VertexAttachment::TakesDeformOf>("TakesDeformOf", 2660551500);
+      "WriteWorldVertices(slot, start, count, output, offset, stride)", 3099009526);
+  w.Method<&VertexAttachment::TakesDeformOf>("TakesDeformOf(source)", 2660551500);
   w.Property<&VertexAttachment::id>("Id", 3409659052);
   w.AutoProperty<&VertexAttachment::boneIndices>("BoneIndices", 3012424426, 2428207983);
   w.AutoProperty<&VertexAttachment::vertexValues>("VertexValues", 4191139391, 648731484);
@@ -65,10 +65,12 @@ void Describe(Wrap<VertexAttachment>& w) {
 }
 
 void Describe(Wrap<RegionAttachment>& w) {
-  w.Constructor<String>(150661521);
+  w.Constructor<String>("(name)", 150661521);
   w.Method<&RegionAttachment::RecomputeOffsets>("RecomputeOffsets", 309335863);
-  w.Method<&RegionAttachment::SetTextureCoordinates>("SetTextureCoordinates", 2191710066);
-  w.Method<&RegionAttachment::WriteWorldVertices>("WriteWorldVertices", 3385103471);
+  w.Method<&RegionAttachment::SetTextureCoordinates>("SetTextureCoordinates(u, v, u2, v2, rotated)",
+                                                     2191710066);
+  w.Method<&RegionAttachment::WriteWorldVertices>(
+      "WriteWorldVertices(bone, output, offset, stride)", 3385103471);
   DescribePlacement<&RegionAttachment::placement>(w);
   w.AutoProperty<&RegionAttachment::width>("Width", 1105940290, 3270704263);
   w.AutoProperty<&RegionAttachment::height>("Height", 2765515850, 849435722);
@@ -79,9 +81,9 @@ void Describe(Wrap<RegionAttachment>& w) {
 }
 
 void Describe(Wrap<MeshAttachment>& w) {
-  w.Constructor<String>(150661521);
+  w.Constructor<String>("(name)", 150661521);
   w.Method<&MeshAttachment::RecomputeTextureCoordinates>("RecomputeTextureCoordinates", 3980103359);
-  w.Method<&MeshAttachment::TakesDeformOf>("TakesDeformOf", 2660551500);
+  w.Method<&MeshAttachment::TakesDeformOf>("TakesDeformOf(source)", 2660551500);
   w.AutoProperty<&MeshAttachment::hullLength>("HullLength", 1963264164, 1741907905);
   w.AutoProperty<&MeshAttachment::regionTextureCoordinates>("RegionTextureCoordinates", 2190181834,
                                                             3363597255);

@@ -24,17 +24,18 @@ void Describe(Wrap<IUpdateOrderItem>& w) {
 }
 
 void Describe(Wrap<Bone>& w) {
-  w.Constructor<Ref<BoneData>, Ref<Skeleton>, Ref<Bone>>(252157530);
+  w.Constructor<Ref<BoneData>, Ref<Skeleton>, Ref<Bone>>("(data, skeleton, parent)", 252157530);
   w.Method<&Bone::Update>("Update", 3217757884);
   w.Method<Overload<>(&Bone::RecomputeWorldTransform)>("RecomputeWorldTransform", 788567821);
   w.Method<Overload<float, float, float, float, float, float, float>(
-      &Bone::RecomputeWorldTransform)>("RecomputeWorldTransform", 3584373343);
+      &Bone::RecomputeWorldTransform)>(
+      "RecomputeWorldTransform(x, y, rotation, scaleX, scaleY, shearX, shearY)", 3584373343);
   w.Method<&Bone::ResetToSetup>("ResetToSetup", 312674758);
-  w.Method<&Bone::PositionToLocal>("PositionToLocal", 3790110519);
-  w.Method<&Bone::PositionToWorld>("PositionToWorld", 2699360262);
-  w.Method<&Bone::RotationToLocal>("RotationToLocal", 1840014548);
-  w.Method<&Bone::RotationToWorld>("RotationToWorld", 1000415093);
-  w.Method<&Bone::RotateInWorld>("RotateInWorld", 3761793439);
+  w.Method<&Bone::PositionToLocal>("PositionToLocal(worldX, worldY, localX, localY)", 3790110519);
+  w.Method<&Bone::PositionToWorld>("PositionToWorld(localX, localY, worldX, worldY)", 2699360262);
+  w.Method<&Bone::RotationToLocal>("RotationToLocal(worldRotation)", 1840014548);
+  w.Method<&Bone::RotationToWorld>("RotationToWorld(localRotation)", 1000415093);
+  w.Method<&Bone::RotateInWorld>("RotateInWorld(degrees)", 3761793439);
   DescribeText(w);
   w.Property<&Bone::data>("Data", 67732674);
   w.Property<&Bone::skeleton>("Skeleton", 6776585);
@@ -75,7 +76,7 @@ void Describe(Wrap<Bone>& w) {
 }
 
 void Describe(Wrap<BoneData>& w) {
-  w.Constructor<int, String, Ref<BoneData>>(747856148);
+  w.Constructor<int, String, Ref<BoneData>>("(index, name, parent)", 747856148);
   DescribeText(w);
   w.Property<&BoneData::index>("Index", 2933649296);
   w.Property<&BoneData::name>("Name", 3288485388);
@@ -103,7 +104,7 @@ void Describe(Wrap<Slot>& w) {
 }
 
 void Describe(Wrap<SlotData>& w) {
-  w.Constructor<int, String, Ref<BoneData>>(747856148);
+  w.Constructor<int, String, Ref<BoneData>>("(index, name, bone)", 747856148);
   DescribeText(w);
   w.Property<&SlotData::index>("Index", 2933649296);
   w.Property<&SlotData::name>("Name", 3288485388);

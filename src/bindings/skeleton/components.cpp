@@ -28,16 +28,16 @@ void DescribePoseListeners(Wrap<T>& w) {
 void Describe(Wrap<SkeletonRenderer>& w) {
   using Matcher = const Func<String, bool>&;
   w.Constructor<>();
-  w.Method<&SkeletonRenderer::ApplyMeshSettings>("ApplyMeshSettings");
+  w.Method<&SkeletonRenderer::ApplyMeshSettings>("ApplyMeshSettings(settings)");
   w.Method<&SkeletonRenderer::Awake>("Awake");
   w.Method<&SkeletonRenderer::ClearState>("ClearState", 3754055260);
-  w.Method<&SkeletonRenderer::ReserveVertices>("ReserveVertices");
-  w.Method<&SkeletonRenderer::Initialize>("Initialize", 2513892242);
+  w.Method<&SkeletonRenderer::ReserveVertices>("ReserveVertices(count)");
+  w.Method<&SkeletonRenderer::Initialize>("Initialize(overwrite)", 2513892242);
   w.Method<&SkeletonRenderer::LateUpdate>("LateUpdate");
-  w.Method<Overload<const String&, bool, bool>(&SkeletonRenderer::FindSeparators)>("FindSeparators",
-                                                                                   3040654729);
-  w.Method<Overload<Matcher, bool, bool>(&SkeletonRenderer::FindSeparators)>("FindSeparators",
-                                                                             645411510);
+  w.Method<Overload<const String&, bool, bool>(&SkeletonRenderer::FindSeparators)>(
+      "FindSeparators(prefix, replace, remember)", 3040654729);
+  w.Method<Overload<Matcher, bool, bool>(&SkeletonRenderer::FindSeparators)>(
+      "FindSeparators(matches, replace, remember)", 645411510);
   w.Method<&SkeletonRenderer::RestoreSeparators>("RestoreSeparators");
   w.Property<&SkeletonRenderer::materialOverrides>("MaterialOverrides");
   w.Property<&SkeletonRenderer::slotMaterials>("SlotMaterials");
@@ -74,11 +74,11 @@ void Describe(Wrap<MaskMaterials>& w) {
 
 void Describe(Wrap<AnimatedSkeleton>& w) {
   w.Constructor<>();
-  w.Static<&AnimatedSkeleton::AddTo>("AddTo", 360713974);
-  w.Static<&AnimatedSkeleton::Create>("Create", 1487775693);
+  w.Static<&AnimatedSkeleton::AddTo>("AddTo(object, asset)", 360713974);
+  w.Static<&AnimatedSkeleton::Create>("Create(asset)", 1487775693);
   w.Method<&AnimatedSkeleton::ClearState>("ClearState", 3754055260);
-  w.Method<&AnimatedSkeleton::Initialize>("Initialize", 2513892242);
-  w.Method<Overload<float>(&AnimatedSkeleton::Update)>("Update", 727811306);
+  w.Method<&AnimatedSkeleton::Initialize>("Initialize(overwrite)", 2513892242);
+  w.Method<Overload<float>(&AnimatedSkeleton::Update)>("Update(deltaTime)", 727811306);
   w.Property<&AnimatedSkeleton::animationState>("AnimationState", 2492536370);
   w.Property<&AnimatedSkeleton::animationName, &AnimatedSkeleton::setAnimationName>(
       "AnimationName", 3016537757, 883130095);
@@ -90,25 +90,25 @@ void Describe(Wrap<AnimatedSkeleton>& w) {
 
 void Describe(Wrap<UISkeleton>& w) {
   w.Constructor<>();
-  w.Static<&UISkeleton::Create>("Create");
-  w.Static<&UISkeleton::AddTo>("AddTo");
-  w.Method<&UISkeleton::Rebuild>("Rebuild");
+  w.Static<&UISkeleton::Create>("Create(asset, parent, material)");
+  w.Static<&UISkeleton::AddTo>("AddTo(object, asset, material)");
+  w.Method<&UISkeleton::Rebuild>("Rebuild(stage)");
   w.Method<Overload<>(&UISkeleton::Update)>("Update", 3217757884);
-  w.Method<Overload<float>(&UISkeleton::Update)>("Update", 727811306);
+  w.Method<Overload<float>(&UISkeleton::Update)>("Update(deltaTime)", 727811306);
   w.Method<&UISkeleton::LateUpdate>("LateUpdate");
   w.Method<&UISkeleton::GetLastMesh>("GetLastMesh");
   w.Method<&UISkeleton::Clear>("Clear");
-  w.Method<&UISkeleton::Initialize>("Initialize", 2513892242);
+  w.Method<&UISkeleton::Initialize>("Initialize(overwrite)", 2513892242);
   w.Method<&UISkeleton::UpdateMesh>("UpdateMesh");
-  w.Method<&UISkeleton::GetModifiedMaterial>("GetModifiedMaterial");
+  w.Method<&UISkeleton::GetModifiedMaterial>("GetModifiedMaterial(base)");
   w.Method<&UISkeleton::RecalculateMasking>("RecalculateMasking");
   w.Method<&UISkeleton::LayoutComplete>("LayoutComplete");
   w.Method<&UISkeleton::GraphicUpdateComplete>("GraphicUpdateComplete");
   w.Method<&UISkeleton::isDestroyed>("IsDestroyed");
   w.Method<&UISkeleton::RecalculateClipping>("RecalculateClipping");
-  w.Method<&UISkeleton::Cull>("Cull", 551048288);
-  w.Method<&UISkeleton::SetClipRect>("SetClipRect", 3929144542);
-  w.Method<&UISkeleton::SetClipSoftness>("SetClipSoftness", 529414718);
+  w.Method<&UISkeleton::Cull>("Cull(clipRect, validRect)", 551048288);
+  w.Method<&UISkeleton::SetClipRect>("SetClipRect(clipRect, validRect)", 3929144542);
+  w.Method<&UISkeleton::SetClipSoftness>("SetClipSoftness(softness)", 529414718);
   w.Property<&UISkeleton::skeletonAsset>("SkeletonAsset", 2767687729);
   w.Property<&UISkeleton::overrideTexture, &UISkeleton::setOverrideTexture>("OverrideTexture",
                                                                             942223895, 416808538);

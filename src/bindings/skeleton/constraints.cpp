@@ -56,10 +56,10 @@ void Describe(Wrap<IkConstraint>& w) {
   w.Constructor<Ref<IkConstraintData>, Ref<Skeleton>>(3598973193);
   w.Constructor<Ref<IkConstraint>, Ref<Skeleton>>(3243858169);
   DescribeConstraint(w);
-  w.Static<Overload<Moved, float, float, bool, bool, bool, float>(&IkConstraint::Solve)>("Solve",
-                                                                                         199638602);
+  w.Static<Overload<Moved, float, float, bool, bool, bool, float>(&IkConstraint::Solve)>(
+      "Solve(bone, targetX, targetY, compress, stretch, uniform, weight)", 199638602);
   w.Static<Overload<Moved, Moved, float, float, int, bool, float>(&IkConstraint::Solve)>(
-      "Solve", 2385807848);
+      "Solve(parent, child, targetX, targetY, bendDirection, stretch, weight)", 2385807848);
   w.Property<&IkConstraint::bones>("Bones", 2725818249);
   w.AutoProperty<&IkConstraint::target>("Target", 899755955, 1404225301);
   DescribeIkSettings(w);

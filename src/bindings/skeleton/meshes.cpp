@@ -14,24 +14,27 @@ void Describe(Wrap<MeshGenerator>& w) {
   using Target = const Ref<Mesh>&;
   using SetupPose = const Ref<SkeletonData>&;
   w.Constructor<>();
-  w.Static<&PlanSingleSubmesh>("PlanSingleSubmesh");
-  w.Static<&PlanSubmeshes>("PlanSubmeshes");
-  w.Static<&ReplaceMaterials>("ReplaceMaterials");
+  w.Static<&PlanSingleSubmesh>("PlanSingleSubmesh(instruction, skeleton, material)");
+  w.Static<&PlanSubmeshes>(
+      "PlanSubmeshes(instruction, skeleton, slotMaterials, separators, forOverride, "
+      "immutableTriangles)");
+  w.Static<&ReplaceMaterials>("ReplaceMaterials(submeshes, replacements)");
   w.Method<&MeshGenerator::Begin>("Begin", 3556519338);
-  w.Method<&MeshGenerator::AddSubmesh>("AddSubmesh");
-  w.Method<&MeshGenerator::Build>("Build");
-  w.Method<&MeshGenerator::BuildUnclipped>("BuildUnclipped");
-  w.Method<&MeshGenerator::ScaleVertices>("ScaleVertices");
-  w.Method<&MeshGenerator::WriteVertices>("WriteVertices");
-  w.Method<&MeshGenerator::WriteLateVertices>("WriteLateVertices");
-  w.Method<&MeshGenerator::WriteTriangles>("WriteTriangles");
-  w.Method<&MeshGenerator::WriteTrianglesAsOne>("WriteTrianglesAsOne");
-  w.Method<&MeshGenerator::ReserveVertices>("ReserveVertices");
+  w.Method<&MeshGenerator::AddSubmesh>("AddSubmesh(submesh, updateTriangles)");
+  w.Method<&MeshGenerator::Build>("Build(instruction, updateTriangles)");
+  w.Method<&MeshGenerator::BuildUnclipped>("BuildUnclipped(instruction, updateTriangles)");
+  w.Method<&MeshGenerator::ScaleVertices>("ScaleVertices(factor)");
+  w.Method<&MeshGenerator::WriteVertices>("WriteVertices(mesh)");
+  w.Method<&MeshGenerator::WriteLateVertices>("WriteLateVertices(mesh)");
+  w.Method<&MeshGenerator::WriteTriangles>("WriteTriangles(mesh)");
+  w.Method<&MeshGenerator::WriteTrianglesAsOne>("WriteTrianglesAsOne(mesh)");
+  w.Method<&MeshGenerator::ReserveVertices>(
+      "ReserveVertices(count, withSecondColors, withTangents, withNormals)");
   w.Method<&MeshGenerator::TrimExcess>("TrimExcess", 2207953881);
-  w.Static<Overload<Target, const Ref<RegionAttachment>&>(&FillLocalMesh)>("FillLocalMesh",
-                                                                           20521361);
-  w.Static<Overload<Target, const Ref<MeshAttachment>&, SetupPose>(&FillLocalMesh)>("FillLocalMesh",
-                                                                                    2135336393);
+  w.Static<Overload<Target, const Ref<RegionAttachment>&>(&FillLocalMesh)>(
+      "FillLocalMesh(mesh, region)", 20521361);
+  w.Static<Overload<Target, const Ref<MeshAttachment>&, SetupPose>(&FillLocalMesh)>(
+      "FillLocalMesh(mesh, attachment, data)", 2135336393);
   w.Property<&MeshGenerator::vertexCount>("VertexCount", 1838994024);
   w.Property<&MeshGenerator::buffers>("Buffers", 2277558897);
   w.Field<&MeshGenerator::settings>("settings", 1538591584);
@@ -60,9 +63,9 @@ void Describe(Wrap<RendererInstruction>& w) {
   w.Constructor<>();
   w.Method<&RendererInstruction::Clear>("Clear");
   w.Method<&RendererInstruction::Dispose>("Dispose", 1818016486);
-  w.Method<&RendererInstruction::CopyRange>("CopyRange", 920820191);
-  w.Method<&RendererInstruction::CopyFrom>("CopyFrom", 1549848087);
-  w.Static<&RendererInstruction::GeometryDiffers>("GeometryDiffers", 1146211325);
+  w.Method<&RendererInstruction::CopyRange>("CopyRange(source, start, end)", 920820191);
+  w.Method<&RendererInstruction::CopyFrom>("CopyFrom(other)", 1549848087);
+  w.Static<&RendererInstruction::GeometryDiffers>("GeometryDiffers(first, second)", 1146211325);
   w.Field<&RendererInstruction::submeshes>("submeshes", 4285000304);
   w.Field<&RendererInstruction::immutableTriangles>("immutableTriangles");
   w.Field<&RendererInstruction::hasActiveClipping>("hasActiveClipping");

@@ -21,19 +21,23 @@ void DescribeListeners(Wrap<T>& w) {
 }
 
 void Describe(Wrap<AnimationState>& w) {
-  w.Constructor<Ref<AnimationStateData>>(3429523622);
-  w.Method<&AnimationState::Update>("Update", 727811306);
-  w.Method<&AnimationState::Apply>("Apply");
+  w.Constructor<Ref<AnimationStateData>>("(data)", 3429523622);
+  w.Method<&AnimationState::Update>("Update(deltaTime)", 727811306);
+  w.Method<&AnimationState::Apply>("Apply(skeleton)");
   w.Method<&AnimationState::ClearTracks>("ClearTracks");
-  w.Method<&AnimationState::ClearTrack>("ClearTrack");
-  w.Method<Overload<int, ByName, bool>(&AnimationState::Play)>("Play", 1416350118);
-  w.Method<Overload<int, ByObject, bool>(&AnimationState::Play)>("Play", 1773390444);
-  w.Method<Overload<int, ByName, bool, float>(&AnimationState::Queue)>("Queue", 466587436);
-  w.Method<Overload<int, ByObject, bool, float>(&AnimationState::Queue)>("Queue", 3462241366);
-  w.Method<&AnimationState::PlayEmpty>("PlayEmpty");
-  w.Method<&AnimationState::QueueEmpty>("QueueEmpty");
-  w.Method<&AnimationState::PlayEmptyOnAllTracks>("PlayEmptyOnAllTracks");
-  w.Method<&AnimationState::CurrentEntry>("CurrentEntry");
+  w.Method<&AnimationState::ClearTrack>("ClearTrack(track)");
+  w.Method<Overload<int, ByName, bool>(&AnimationState::Play)>("Play(track, animationName, loop)",
+                                                               1416350118);
+  w.Method<Overload<int, ByObject, bool>(&AnimationState::Play)>("Play(track, animation, loop)",
+                                                                 1773390444);
+  w.Method<Overload<int, ByName, bool, float>(&AnimationState::Queue)>(
+      "Queue(track, animationName, loop, delay)", 466587436);
+  w.Method<Overload<int, ByObject, bool, float>(&AnimationState::Queue)>(
+      "Queue(track, animation, loop, delay)", 3462241366);
+  w.Method<&AnimationState::PlayEmpty>("PlayEmpty(track, mixDuration)");
+  w.Method<&AnimationState::QueueEmpty>("QueueEmpty(track, mixDuration, delay)");
+  w.Method<&AnimationState::PlayEmptyOnAllTracks>("PlayEmptyOnAllTracks(mixDuration)");
+  w.Method<&AnimationState::CurrentEntry>("CurrentEntry(track)");
   w.Method<&AnimationState::ClearPendingNotifications>("ClearPendingNotifications");
   DescribeText(w);
   w.AutoProperty<&AnimationState::timeScale>("TimeScale", 2007464018, 1144389130);
@@ -44,11 +48,12 @@ void Describe(Wrap<AnimationState>& w) {
 
 void Describe(Wrap<AnimationStateData>& w) {
   using Data = AnimationStateData;
-  w.Constructor<Ref<SkeletonData>>(2849854537);
-  w.Method<Overload<ByName, ByName, float>(&Data::SetMixDuration)>("SetMixDuration", 3324473952);
-  w.Method<Overload<ByObject, ByObject, float>(&Data::SetMixDuration)>("SetMixDuration",
-                                                                       1815350820);
-  w.Method<&Data::GetMixDuration>("GetMixDuration");
+  w.Constructor<Ref<SkeletonData>>("(skeletonData)", 2849854537);
+  w.Method<Overload<ByName, ByName, float>(&Data::SetMixDuration)>(
+      "SetMixDuration(from, to, duration)", 3324473952);
+  w.Method<Overload<ByObject, ByObject, float>(&Data::SetMixDuration)>(
+      "SetMixDuration(from, to, duration)", 1815350820);
+  w.Method<&Data::GetMixDuration>("GetMixDuration(from, to)");
   w.Property<&Data::skeletonData>("SkeletonData");
   w.AutoProperty<&Data::defaultMixDuration>("DefaultMixDuration");
 }

@@ -5,29 +5,31 @@ namespace kr::skeletal {
 namespace {
 
 void Describe(Wrap<Skeleton>& w) {
-  w.Constructor<Ref<SkeletonData>>(2849854537);
+  w.Constructor<Ref<SkeletonData>>("(data)", 2849854537);
   w.Method<&Skeleton::RebuildUpdateOrder>("RebuildUpdateOrder", 41327664);
   w.Method<Overload<>(&Skeleton::RecomputeWorldTransform)>("RecomputeWorldTransform", 788567821);
   w.Method<Overload<const Ref<Bone>&>(&Skeleton::RecomputeWorldTransform)>(
-      "RecomputeWorldTransform", 140127719);
+      "RecomputeWorldTransform(parent)", 140127719);
   w.Method<&Skeleton::ResetToSetup>("ResetToSetup", 312674758);
   w.Method<&Skeleton::ResetBonesToSetup>("ResetBonesToSetup", 130210800);
   w.Method<&Skeleton::ResetSlotsToSetup>("ResetSlotsToSetup", 807326133);
-  w.Method<&Skeleton::FindBone>("FindBone", 1892188495);
-  w.Method<&Skeleton::IndexOfBone>("IndexOfBone", 3335388389);
-  w.Method<&Skeleton::FindSlot>("FindSlot", 30631283);
-  w.Method<&Skeleton::IndexOfSlot>("IndexOfSlot", 3324288880);
-  w.Method<Overload<const String&>(&Skeleton::ChangeSkin)>("ChangeSkin", 715703694);
-  w.Method<Overload<const Ref<Skin>&>(&Skeleton::ChangeSkin)>("ChangeSkin", 96162679);
-  w.Method<Overload<const String&, const String&>(&Skeleton::FindAttachment)>("FindAttachment",
-                                                                              3645046571);
-  w.Method<Overload<int, const String&>(&Skeleton::FindAttachment)>("FindAttachment", 1816913057);
-  w.Method<&Skeleton::ShowAttachment>("ShowAttachment", 1709708905);
-  w.Method<&Skeleton::FindIkConstraint>("FindIkConstraint", 3099528872);
-  w.Method<&Skeleton::FindTransformConstraint>("FindTransformConstraint", 2419671411);
-  w.Method<&Skeleton::FindPathConstraint>("FindPathConstraint", 588092243);
-  w.Method<&Skeleton::Update>("Update", 727811306);
-  w.Method<&Skeleton::ComputeBounds>("ComputeBounds", 1917610949);
+  w.Method<&Skeleton::FindBone>("FindBone(name)", 1892188495);
+  w.Method<&Skeleton::IndexOfBone>("IndexOfBone(name)", 3335388389);
+  w.Method<&Skeleton::FindSlot>("FindSlot(name)", 30631283);
+  w.Method<&Skeleton::IndexOfSlot>("IndexOfSlot(name)", 3324288880);
+  w.Method<Overload<const String&>(&Skeleton::ChangeSkin)>("ChangeSkin(skinName)", 715703694);
+  w.Method<Overload<const Ref<Skin>&>(&Skeleton::ChangeSkin)>("ChangeSkin(newSkin)", 96162679);
+  w.Method<Overload<const String&, const String&>(&Skeleton::FindAttachment)>(
+      "FindAttachment(slotName, name)", 3645046571);
+  w.Method<Overload<int, const String&>(&Skeleton::FindAttachment)>(
+      "FindAttachment(slotIndex, name)", 1816913057);
+  w.Method<&Skeleton::ShowAttachment>("ShowAttachment(slotName, name)", 1709708905);
+  w.Method<&Skeleton::FindIkConstraint>("FindIkConstraint(name)", 3099528872);
+  w.Method<&Skeleton::FindTransformConstraint>("FindTransformConstraint(name)", 2419671411);
+  w.Method<&Skeleton::FindPathConstraint>("FindPathConstraint(name)", 588092243);
+  w.Method<&Skeleton::Update>("Update(deltaTime)", 727811306);
+  w.Method<&Skeleton::ComputeBounds>("ComputeBounds(left, bottom, width, height, buffer)",
+                                     1917610949);
   w.Property<&Skeleton::data>("Data", 2906496927);
   w.Property<&Skeleton::bones>("Bones", 2725818249);
   w.Property<&Skeleton::updateOrder>("UpdateOrder", 1003155186);
@@ -48,17 +50,17 @@ void Describe(Wrap<Skeleton>& w) {
 
 void Describe(Wrap<SkeletonData>& w) {
   w.Constructor<>();
-  w.Method<&SkeletonData::FindBone>("FindBone", 2102604477);
-  w.Method<&SkeletonData::IndexOfBone>("IndexOfBone", 3335388389);
-  w.Method<&SkeletonData::FindSlot>("FindSlot", 1244661073);
-  w.Method<&SkeletonData::IndexOfSlot>("IndexOfSlot", 3324288880);
-  w.Method<&SkeletonData::FindSkin>("FindSkin", 62392867);
-  w.Method<&SkeletonData::FindEvent>("FindEvent", 3218627484);
-  w.Method<&SkeletonData::FindAnimation>("FindAnimation", 1718132568);
-  w.Method<&SkeletonData::FindIkConstraint>("FindIkConstraint", 1039494867);
-  w.Method<&SkeletonData::FindTransformConstraint>("FindTransformConstraint", 780734790);
-  w.Method<&SkeletonData::FindPathConstraint>("FindPathConstraint", 4259418523);
-  w.Method<&SkeletonData::IndexOfPathConstraint>("IndexOfPathConstraint", 3533548734);
+  w.Method<&SkeletonData::FindBone>("FindBone(wanted)", 2102604477);
+  w.Method<&SkeletonData::IndexOfBone>("IndexOfBone(wanted)", 3335388389);
+  w.Method<&SkeletonData::FindSlot>("FindSlot(wanted)", 1244661073);
+  w.Method<&SkeletonData::IndexOfSlot>("IndexOfSlot(wanted)", 3324288880);
+  w.Method<&SkeletonData::FindSkin>("FindSkin(wanted)", 62392867);
+  w.Method<&SkeletonData::FindEvent>("FindEvent(wanted)", 3218627484);
+  w.Method<&SkeletonData::FindAnimation>("FindAnimation(wanted)", 1718132568);
+  w.Method<&SkeletonData::FindIkConstraint>("FindIkConstraint(wanted)", 1039494867);
+  w.Method<&SkeletonData::FindTransformConstraint>("FindTransformConstraint(wanted)", 780734790);
+  w.Method<&SkeletonData::FindPathConstraint>("FindPathConstraint(wanted)", 4259418523);
+  w.Method<&SkeletonData::IndexOfPathConstraint>("IndexOfPathConstraint(wanted)", 3533548734);
   DescribeText(w);
   w.AutoProperty<&SkeletonData::name>("Name", 3288485388, 1754603092);
   w.Property<&SkeletonData::bones>("Bones", 1225623731);

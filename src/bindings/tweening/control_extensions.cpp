@@ -34,14 +34,15 @@ void Describe(Wrap<ControlExtensions>& w) {
   w.Extension("Rewind", Command(kMember<&Tween::Rewind>), 2138921381);
   w.Extension("SmoothRewind", Command(kMember<&Tween::SmoothRewind>), 3641874621);
   w.Extension("TogglePause", Command(kMember<&Tween::TogglePause>), 2317411959);
-  w.Extension<&PathTweens::GoToWaypoint>("GoToWaypoint", 1240763031);
+  w.Extension<&PathTweens::GoToWaypoint>("GoToWaypoint(tween, index, andPlay)", 1240763031);
 
-  w.Extension<&Awaiting<&TweenWaits::ForCompletion>>("WaitForCompletion", 4210837988);
-  w.Extension<&Awaiting<&TweenWaits::ForRewind>>("WaitForRewind", 730441047);
-  w.Extension<&Awaiting<&TweenWaits::ForKill>>("WaitForKill", 4086885913);
-  w.Extension<&Awaiting<&TweenWaits::ForLoops, int>>("WaitForLoops", 781851817);
-  w.Extension<&Awaiting<&TweenWaits::ForPosition, float>>("WaitForPosition", 877681997);
-  w.Extension<&TweenWaits::ForStart>("WaitForStart", 3344912824);
+  w.Extension<&Awaiting<&TweenWaits::ForCompletion>>("WaitForCompletion(tween)", 4210837988);
+  w.Extension<&Awaiting<&TweenWaits::ForRewind>>("WaitForRewind(tween)", 730441047);
+  w.Extension<&Awaiting<&TweenWaits::ForKill>>("WaitForKill(tween)", 4086885913);
+  w.Extension<&Awaiting<&TweenWaits::ForLoops, int>>("WaitForLoops(tween, args)", 781851817);
+  w.Extension<&Awaiting<&TweenWaits::ForPosition, float>>("WaitForPosition(tween, args)",
+                                                          877681997);
+  w.Extension<&TweenWaits::ForStart>("WaitForStart(tween)", 3344912824);
 
   w.Extension("CompletedLoops", Query(kMember<&Tween::completedLoops>), 1753197447);
   w.Extension("Delay", Query(kMember<&Tween::delay>), 3063623516);
@@ -56,9 +57,9 @@ void Describe(Wrap<ControlExtensions>& w) {
   w.Extension("IsInitialized", Query(kMember<&Tween::isInitialized>), 722765689);
   w.Extension("IsPlaying", Query(kMember<&Tween::isPlaying>), 1051545707);
   w.Extension("Loops", Query(kMember<&Tween::loops>), 2900560829);
-  w.Extension<&PathTweens::PointAt>("PathPointAt", 1705727071);
-  w.Extension<&PathTweens::Outline>("PathOutline", 1566582577);
-  w.Extension<&PathTweens::Length>("PathLength", 3626983257);
+  w.Extension<&PathTweens::PointAt>("PathPointAt(tween, fraction)", 1705727071);
+  w.Extension<&PathTweens::Outline>("PathOutline(tween, subdivisions)", 1566582577);
+  w.Extension<&PathTweens::Length>("PathLength(tween)", 3626983257);
 }
 
 }  // namespace

@@ -27,27 +27,29 @@ Ref<VectorArrayTween> ShakeEvenly(const ValueGetter<Vector3>& getter,
 }
 
 void DescribeCreation(Wrap<Tweens>& w) {
-  w.Static<&Tweens::To<float>>("To");
-  w.Static<&Tweens::To<double>>("To");
-  w.Static<&Tweens::To<int>>("To");
-  w.Static<&Tweens::To<uint32_t>>("To");
-  w.Static<&Tweens::To<int64_t>>("To");
-  w.Static<&Tweens::To<uint64_t>>("To");
-  w.Static<&Tweens::To<String>>("To");
-  w.Static<&Tweens::To<Vector2>>("To");
-  w.Static<&Tweens::To<Vector3>>("To");
-  w.Static<&Tweens::To<Vector4>>("To");
-  w.Static<&Tweens::ToAngles>("ToAngles");
-  w.Static<&Tweens::To<Color>>("To");
-  w.Static<&Tweens::To<Rect>>("To");
-  w.Static<&ToMargins>("To");
-  w.Static<&Tweens::ToAxis>("ToAxis");
-  w.Static<&Tweens::ToAlpha>("ToAlpha");
-  w.Static<&Tweens::Between>("Between");
-  w.Static<&Tweens::Punch>("Punch");
-  w.Static<&ShakeEvenly>("Shake");
-  w.Static<&Tweens::Shake>("Shake");
-  w.Static<&Tweens::ToEach>("ToEach");
+  w.Static<&Tweens::To<float>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<double>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<int>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<uint32_t>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<int64_t>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<uint64_t>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<String>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<Vector2>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<Vector3>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<Vector4>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::ToAngles>("ToAngles(getter, setter, end, duration)");
+  w.Static<&Tweens::To<Color>>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::To<Rect>>("To(getter, setter, end, duration)");
+  w.Static<&ToMargins>("To(getter, setter, end, duration)");
+  w.Static<&Tweens::ToAxis>("ToAxis(getter, setter, end, duration, axes)");
+  w.Static<&Tweens::ToAlpha>("ToAlpha(getter, setter, end, duration)");
+  w.Static<&Tweens::Between>("Between(setter, start, end, duration)");
+  w.Static<&Tweens::Punch>("Punch(getter, setter, direction, duration, vibrato, elasticity)");
+  w.Static<&ShakeEvenly>(
+      "Shake(getter, setter, duration, strength, vibrato, randomness, ignoreZ, fadeOut)");
+  w.Static<&Tweens::Shake>(
+      "Shake(getter, setter, duration, strength, vibrato, randomness, fadeOut)");
+  w.Static<&Tweens::ToEach>("ToEach(getter, setter, ends, durations)");
   w.Static<&Tweens::Sequence>("Sequence");
 }
 
@@ -58,9 +60,9 @@ void DescribeControl(Wrap<Tweens>& w) {
   w.Static("Flip", Broadcast<Object>(kMember<&Tween::Flip>));
   w.Static("GoToAll", Broadcast(kMember<&Tween::GoTo>));
   w.Static("GoTo", Broadcast<Object>(kMember<&Tween::GoTo>));
-  w.Static<&Tweens::KillAll>("KillAll");
-  w.Static<&Tweens::KillAllBut>("KillAllBut");
-  w.Static<&Tweens::Kill>("Kill");
+  w.Static<&Tweens::KillAll>("KillAll(complete)");
+  w.Static<&Tweens::KillAllBut>("KillAllBut(complete, sparedTargetsOrIds)");
+  w.Static<&Tweens::Kill>("Kill(targetOrId, complete)");
   w.Static("PauseAll", Broadcast(kMember<&Tween::Pause>));
   w.Static("Pause", Broadcast<Object>(kMember<&Tween::Pause>));
   w.Static("PlayAll", Broadcast(kMember<&Tween::Play>));
@@ -111,19 +113,19 @@ void DescribeSettings(Wrap<Tweens>& w) {
 
 void Describe(Wrap<Tweens>& w) {
   w.Constructor<>();
-  w.Static<&Tweens::SetCapacity>("SetCapacity");
-  w.Static<&Tweens::Clear>("Clear");
+  w.Static<&Tweens::SetCapacity>("SetCapacity(singleTweens, sequences)");
+  w.Static<&Tweens::Clear>("Clear(destroy)");
   w.Static<&Tweens::ReleaseSpareCapacity>("ReleaseSpareCapacity");
   w.Static<&Tweens::Validate>("Validate");
-  w.Static<&Tweens::ManualUpdate>("ManualUpdate");
+  w.Static<&Tweens::ManualUpdate>("ManualUpdate(seconds, unscaledSeconds)");
   DescribeCreation(w);
   DescribeControl(w);
-  w.Static<&Tweens::IsTweening>("IsTweening");
+  w.Static<&Tweens::IsTweening>("IsTweening(targetOrId, mustBePlaying)");
   w.Static<&Tweens::CountPlaying>("CountPlaying");
-  w.Static<&Tweens::Playing>("Playing");
-  w.Static<&Tweens::Paused>("Paused");
-  w.Static<&Tweens::WithId>("WithId");
-  w.Static<&Tweens::WithTarget>("WithTarget");
+  w.Static<&Tweens::Playing>("Playing(list)");
+  w.Static<&Tweens::Paused>("Paused(list)");
+  w.Static<&Tweens::WithId>("WithId(id, playingOnly, list)");
+  w.Static<&Tweens::WithTarget>("WithTarget(target, playingOnly, list)");
   DescribeSettings(w);
 }
 

@@ -62,7 +62,7 @@ void Describe(Wrap<RotationPlugin>& w) {
 
 void Describe(Wrap<PathPlugin>& w) {
   DescribePlugin(w);
-  w.Method<&PathPlugin::Orient>("Orient");
+  w.Method<&PathPlugin::Orient>("Orient(options, tween, route, fraction, position, notice)");
 }
 
 }  // namespace

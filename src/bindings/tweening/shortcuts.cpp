@@ -258,16 +258,17 @@ void Describe(Wrap<Shortcuts>& w) {
   DescribeCameras(w);
   DescribeLightsAndRenderers(w);
   DescribeTransforms(w);
-  w.Extension<&TweenTimeScale>("TweenTimeScale");
+  w.Extension<&TweenTimeScale>("TweenTimeScale(target, end, duration)");
   DescribeBlending(w);
   DescribeControl(w);
 }
 
 void Describe(Wrap<SpriteShortcuts>& w) {
-  w.Extension<&Property<SpriteRenderer, Color, &SpriteRenderer::color>>("TweenColor", 1078877155);
-  w.Extension<&FadeSprite>("TweenAlpha", 3817029209);
-  w.Extension<&Render::ThroughGradient>("TweenGradient", 3504221157);
-  w.Extension<&BlendColor<SpriteRenderer>>("BlendColor", 1194360920);
+  w.Extension<&Property<SpriteRenderer, Color, &SpriteRenderer::color>>(
+      "TweenColor(target, end, duration)", 1078877155);
+  w.Extension<&FadeSprite>("TweenAlpha(target, alpha, duration)", 3817029209);
+  w.Extension<&Render::ThroughGradient>("TweenGradient(target, gradient, duration)", 3504221157);
+  w.Extension<&BlendColor<SpriteRenderer>>("BlendColor(target, end, duration)", 1194360920);
 }
 
 }  // namespace

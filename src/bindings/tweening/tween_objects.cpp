@@ -45,10 +45,15 @@ constexpr auto kChangeBoxedEnd = [](SingleTween& self, const Ref<Object>& end, b
 };
 
 void Describe(Wrap<SingleTween>& w) {
-  w.Method<&SingleTween::ChangeBoxedStart>("ChangeStart", kChangeStartNumber).Abstract();
-  w.Method<&SingleTween::ChangeBoxedEnd>("ChangeEnd", kChangeEndAndDurationNumber).Abstract();
+  w.Method<&SingleTween::ChangeBoxedStart>("ChangeStart(start, newDuration)", kChangeStartNumber)
+      .Abstract();
+  w.Method<&SingleTween::ChangeBoxedEnd>("ChangeEnd(end, newDuration, snapStart)",
+                                         kChangeEndAndDurationNumber)
+      .Abstract();
   w.Method("ChangeEnd", kChangeBoxedEnd, kChangeEndNumber).Abstract();
-  w.Method<&SingleTween::ChangeBoxedValues>("ChangeValues", kChangeValuesNumber).Abstract();
+  w.Method<&SingleTween::ChangeBoxedValues>("ChangeValues(start, end, newDuration)",
+                                            kChangeValuesNumber)
+      .Abstract();
 }
 
 template <class T>

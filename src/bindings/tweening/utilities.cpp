@@ -31,29 +31,32 @@ float EasedByDefault(float from, float to, float fraction, Ease ease) {
 }
 
 void Describe(Wrap<VirtualTweens>& w) {
-  w.Static<&VirtualTweens::Float>("Float", 209831025);
-  w.Static<&EasedByDefault>("Eased", 1100889485);
-  w.Static<&EasedWithOvershoot>("Eased", 1249799958);
-  w.Static<&VirtualTweens::Eased>("Eased", 197778187);
-  w.Static<&VirtualTweens::AlongCurve>("Eased", 2767144800);
-  w.Static<&VirtualTweens::DelayedCall>("DelayedCall", 599107052);
+  w.Static<&VirtualTweens::Float>("Float(from, to, duration, report)", 209831025);
+  w.Static<&EasedByDefault>("Eased(from, to, fraction, ease)", 1100889485);
+  w.Static<&EasedWithOvershoot>("Eased(from, to, fraction, ease, overshoot)", 1249799958);
+  w.Static<&VirtualTweens::Eased>("Eased(from, to, fraction, ease, overshoot, period)", 197778187);
+  w.Static<&VirtualTweens::AlongCurve>("Eased(from, to, fraction, curve)", 2767144800);
+  w.Static<&VirtualTweens::DelayedCall>("DelayedCall(delay, callback, ignoreTimeScale)", 599107052);
 }
 
 void Describe(Wrap<EaseFactory>& w) {
   w.Constructor<>();
-  w.Static<&EaseFactory::StopMotion>("StopMotion", 2627281861);
-  w.Static<&EaseFactory::StopMotionCurve>("StopMotionCurve", 333822675);
-  w.Static<&EaseFactory::StopMotionFunction>("StopMotionFunction", 1363653896);
+  w.Static<&EaseFactory::StopMotion>("StopMotion(framesPerSecond, ease)", 2627281861);
+  w.Static<&EaseFactory::StopMotionCurve>("StopMotionCurve(framesPerSecond, curve)", 333822675);
+  w.Static<&EaseFactory::StopMotionFunction>("StopMotionFunction(framesPerSecond, ease)",
+                                             1363653896);
 }
 
 void Describe(Wrap<EaseManager>& w) {
-  w.Static<&EaseManager::EvaluateFor>("Evaluate", 2857928008);
-  w.Static<&EaseManager::Evaluate>("Evaluate", 4256188591);
-  w.Static<&EaseManager::FunctionOf>("FunctionOf", 159202975);
+  w.Static<&EaseManager::EvaluateFor>("Evaluate(tween, time, duration, overshoot, period)",
+                                      2857928008);
+  w.Static<&EaseManager::Evaluate>("Evaluate(ease, custom, time, duration, overshoot, period)",
+                                   4256188591);
+  w.Static<&EaseManager::FunctionOf>("FunctionOf(ease)", 159202975);
 }
 
 void Describe(Wrap<EaseCurve>& w) {
-  w.Constructor<const Ref<AnimationCurve>&>(3163153294);
+  w.Constructor<const Ref<AnimationCurve>&>("(curve)", 3163153294);
   w.Method<&EaseCurve::Evaluate>("Evaluate", 4232064534);
 }
 
@@ -64,27 +67,27 @@ void Describe(Wrap<BounceEasing>& w) {
 }
 
 void Describe(Wrap<FlashEasing>& w) {
-  w.Static<&FlashEasing::Linear>("Linear", 771015863);
-  w.Static<&FlashEasing::In>("In", 4259227135);
-  w.Static<&FlashEasing::Out>("Out", 929661679);
-  w.Static<&FlashEasing::InOut>("InOut", 476110724);
+  w.Static<&FlashEasing::Linear>("Linear(time, duration, swings, fade)", 771015863);
+  w.Static<&FlashEasing::In>("In(time, duration, swings, fade)", 4259227135);
+  w.Static<&FlashEasing::Out>("Out(time, duration, swings, fade)", 929661679);
+  w.Static<&FlashEasing::InOut>("InOut(time, duration, swings, fade)", 476110724);
 }
 
 void Describe(Wrap<TweenLog>& w) {
-  w.Static<&TweenLog::Info>("Info", 1241462752);
-  w.Static<&TweenLog::Warning>("Warning", 1188712711);
-  w.Static<&TweenLog::Error>("Error", 69574616);
-  w.Static<&TweenLog::Report>("Report", 3414167321);
-  w.Static<&TweenLog::SafeModeReport>("SafeModeReport", 2245813545);
-  w.Static<&TweenLog::InvalidTween>("InvalidTween", 2852263628);
-  w.Static<&TweenLog::NestedTween>("NestedTween", 1208889237);
-  w.Static<&TweenLog::NullTween>("NullTween", 1600108289);
-  w.Static<&TweenLog::NonPathTween>("NonPathTween", 408466522);
-  w.Static<&TweenLog::MissingProperty>("MissingProperty", 332558026);
-  w.Static<&TweenLog::MissingPropertyId>("MissingProperty", 2796171646);
-  w.Static<&TweenLog::RemoveFailed>("RemoveFailed", 1392914394);
-  w.Static<&TweenLog::AddFailed>("AddFailed", 3860476165);
-  w.Static<&TweenLog::SetPriority>("SetPriority", 2558349243);
+  w.Static<&TweenLog::Info>("Info(message)", 1241462752);
+  w.Static<&TweenLog::Warning>("Warning(message, tween)", 1188712711);
+  w.Static<&TweenLog::Error>("Error(message)", 69574616);
+  w.Static<&TweenLog::Report>("Report(message)", 3414167321);
+  w.Static<&TweenLog::SafeModeReport>("SafeModeReport(message)", 2245813545);
+  w.Static<&TweenLog::InvalidTween>("InvalidTween(tween)", 2852263628);
+  w.Static<&TweenLog::NestedTween>("NestedTween(tween)", 1208889237);
+  w.Static<&TweenLog::NullTween>("NullTween(tween)", 1600108289);
+  w.Static<&TweenLog::NonPathTween>("NonPathTween(tween)", 408466522);
+  w.Static<&TweenLog::MissingProperty>("MissingProperty(name)", 332558026);
+  w.Static<&TweenLog::MissingPropertyId>("MissingProperty(id)", 2796171646);
+  w.Static<&TweenLog::RemoveFailed>("RemoveFailed(reason, tween)", 1392914394);
+  w.Static<&TweenLog::AddFailed>("AddFailed(reason, tween)", 3860476165);
+  w.Static<&TweenLog::SetPriority>("SetPriority(behaviour)", 2558349243);
   w.Property<&TweenLog::priority>("priority", 949383946);
 }
 
@@ -94,7 +97,7 @@ void Describe(Wrap<StartupExtensions>& w) {
 
 void Describe(Wrap<TweenComponent>& w) {
   w.Constructor<>();
-  w.Method<&TweenComponent::OnApplicationPause>("OnApplicationPause", 3209831441);
+  w.Method<&TweenComponent::OnApplicationPause>("OnApplicationPause(paused)", 3209831441);
   w.Field<&TweenComponent::inspectorUpdates>("inspectorUpdates");
 }
 
@@ -103,7 +106,8 @@ void Describe(Wrap<ExternalCommand>& w) {
 }
 
 void Describe(Wrap<Path>& w) {
-  w.Constructor<PathType, const Array<Vector3>&, int, std::optional<Color>>(3416353515);
+  w.Constructor<PathType, const Array<Vector3>&, int, std::optional<Color>>(
+      "(type, waypoints, subdivisions, gizmoColor)", 3416353515);
   w.Field<&Path::waypointLengths>("waypointLengths");
   w.Field<&Path::waypoints>("waypoints");
 }
@@ -113,18 +117,19 @@ void Describe(Wrap<ControlPoint>& w) {
   w.Field<&ControlPoint::b>("b");
   w.Method<&ControlPoint::ToString>("ToString", 2966643020);
   w.Operator(
-      "op_Addition", [](ControlPoint point, Vector3 by) { return point + by; }, 3094967273);
+      "op_Addition(point, by)", [](ControlPoint point, Vector3 by) { return point + by; },
+      3094967273);
 }
 
 void Describe(Wrap<ColorPair>& w) {
   w.Field<&ColorPair::start>("start");
   w.Field<&ColorPair::end>("end");
   w.Operator(
-      "op_Addition", [](ColorPair a, ColorPair b) { return a + b; }, 3175377906);
+      "op_Addition(a, b)", [](ColorPair a, ColorPair b) { return a + b; }, 3175377906);
   w.Operator(
-      "op_Subtraction", [](ColorPair a, ColorPair b) { return a - b; }, 1956465678);
+      "op_Subtraction(a, b)", [](ColorPair a, ColorPair b) { return a - b; }, 1956465678);
   w.Operator(
-      "op_Multiply", [](ColorPair pair, float by) { return pair * by; }, 1483320387);
+      "op_Multiply(pair, by)", [](ColorPair pair, float by) { return pair * by; }, 1483320387);
 }
 
 }  // namespace

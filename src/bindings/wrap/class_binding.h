@@ -60,6 +60,9 @@ struct BoundMember {
   std::string name;
   BoundCall first;
   BoundCall second;
+  /// The names of the parameters that scripts list, separated by ", ". A setter's value, an
+  /// event's delegate and the receiver are not among them.
+  std::string_view parameters;
   bool isAbstract = false;
   bool isExtension = false;
 };

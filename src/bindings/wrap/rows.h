@@ -23,8 +23,10 @@ struct Row {
   void (*registerCalls)(ScriptPtr classPtr) = nullptr;
   void (*describe)(const Row& row, ClassBinding& binding) = nullptr;
   Erased declaration = nullptr;
-  /// Of a delegate type: its call's number, and the function that forwards to a script delegate.
+  /// Of a delegate type: its call's number, the names of its parameters, and the function that
+  /// forwards to a script delegate.
   uint32_t number = 0;
+  std::string_view parameters;
   Erased invoker = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "bindings/wrap/callees.h"
 #include "bindings/wrap/entry.h"
+#include "bindings/wrap/named.h"
 
 namespace kr {
 
@@ -9,8 +10,29 @@ namespace kr {
 template <auto Pointer>
 inline constexpr callees::Of<Pointer> kMember;
 
+/// A lambda, or a callee such as `kMember<&T::x>`; not a type given for a constructor's parameter.
 template <class F>
-concept Lambda = std::is_class_v<F>;
+concept Lambda = std::is_class_v<F> &&(callees::Callee<F> || requires { &F::operator(); });
+
+namespace wrapping {
+
+template <class... Parameters>
+constexpr size_t CountOf(TypeList<Parameters...>) {
+  return sizeof...(Parameters);
+}
+
+/// The number of parameters of a pointer's or a lambda's callee, the receiver included.
+template <class F>
+inline constexpr size_t kArity = CountOf(typename callees::From<F>::Parameters());
+
+/// The number of those that scripts pass in the argument list.
+template <class F, bool HasReceiver>
+inline constexpr size_t kListed = kArity<F> - (HasReceiver ? 1 : 0);
+
+template <auto Pointer>
+using Pointed = callees::Of<Pointer>;
+
+}  // namespace wrapping
 
 /// Declares what scripts see of `T`, one member to a line; docs/bindings.md shows every form.
 ///
@@ -25,53 +47,62 @@ class Wrap {
 
   template <class... Parameters>
   void Constructor(Number number = 0) {
-    Constructor(callees::Constructing<T, Parameters...>(), number);
+    AddConstructor<callees::Constructing<T, Parameters...>>(Named<sizeof...(Parameters)>(""),
+                                                            number);
+  }
+
+  template <class... Parameters>
+  void Constructor(Named<sizeof...(Parameters)> names, Number number = 0) {
+    AddConstructor<callees::Constructing<T, Parameters...>>(names, number);
   }
 
   /// The lambda returns the new `Ref<T>`, or the struct.
   template <Lambda F>
   void Constructor(F, Number number = 0) {
-    static_assert(!BlittableStruct<T>, "scripts make blittable structs themselves");
-    using Maker = callees::From<F>;
-    binding_.Add(MemberKind::Constructor, "",
-                 ConstructorCall<Maker>(typename Maker::Parameters(), number));
+    AddConstructor<callees::From<F>>(Named<wrapping::kArity<F>>(""), number);
+  }
+
+  template <Lambda F>
+  void Constructor(Named<wrapping::kArity<F>> names, F, Number number = 0) {
+    AddConstructor<callees::From<F>>(names, number);
   }
 
   template <auto Pointer>
-  BoundMember& Method(std::string_view name, Number number = 0) {
+  BoundMember& Method(Named<wrapping::kListed<wrapping::Pointed<Pointer>, true>> name,
+                      Number number = 0) {
     return Method(name, kMember<Pointer>, number);
   }
 
   template <Lambda F>
-  BoundMember& Method(std::string_view name, F, Number number = 0) {
-    return binding_.Add(MemberKind::Method, name, Call<F, Form::Method, true>(number));
+  BoundMember& Method(Named<wrapping::kListed<F, true>> name, F, Number number = 0) {
+    return Add(MemberKind::Method, name, Call<F, Form::Method, true>(number));
   }
 
   template <auto Pointer>
-  BoundMember& Static(std::string_view name, Number number = 0) {
+  BoundMember& Static(Named<wrapping::kArity<wrapping::Pointed<Pointer>>> name, Number number = 0) {
     return Static(name, kMember<Pointer>, number);
   }
 
   template <Lambda F>
-  BoundMember& Static(std::string_view name, F, Number number = 0) {
-    return binding_.Add(MemberKind::Method, name, Call<F, Form::Method, false>(number));
+  BoundMember& Static(Named<wrapping::kArity<F>> name, F, Number number = 0) {
+    return Add(MemberKind::Method, name, Call<F, Form::Method, false>(number));
   }
 
   /// A static method that scripts may call on its first argument.
   template <auto Pointer>
-  void Extension(std::string_view name, Number number = 0) {
+  void Extension(Named<wrapping::kArity<wrapping::Pointed<Pointer>>> name, Number number = 0) {
     Extension(name, kMember<Pointer>, number);
   }
 
   template <Lambda F>
-  void Extension(std::string_view name, F function, Number number = 0) {
+  void Extension(Named<wrapping::kArity<F>> name, F function, Number number = 0) {
     Static(name, function, number).isExtension = true;
   }
 
-  /// `name` is the runtime's: "op_Equality", "op_Implicit".
+  /// The name is the runtime's: "op_Equality(left, right)", "op_Implicit(value)".
   template <Lambda F>
-  void Operator(std::string_view name, F, Number number = 0) {
-    binding_.Add(MemberKind::Operator, name, Call<F, Form::Method, false>(number));
+  void Operator(Named<wrapping::kArity<F>> name, F, Number number = 0) {
+    Add(MemberKind::Operator, name, Call<F, Form::Method, false>(number));
   }
 
   /// Read-only. A getter without parameters makes a static property.
@@ -162,23 +193,23 @@ class Wrap {
   }
 
   template <auto Getter>
-  void Indexer(Number number = 0) {
-    Indexer(kMember<Getter>, number);
+  void Indexer(Named<wrapping::kListed<wrapping::Pointed<Getter>, true>> keys, Number number = 0) {
+    Indexer(keys, kMember<Getter>, number);
   }
 
   template <Lambda Getter>
-  void Indexer(Getter, Number number = 0) {
-    binding_.Add(MemberKind::Indexer, "", GetterCall<Getter>(number));
+  void Indexer(Named<wrapping::kListed<Getter, true>> keys, Getter, Number number = 0) {
+    Add(MemberKind::Indexer, keys, GetterCall<Getter>(number));
   }
 
   template <auto Getter, auto Setter>
-  void Indexer(Number number = 0) {
-    Indexer(kMember<Getter>, kMember<Setter>, number);
+  void Indexer(Named<wrapping::kListed<wrapping::Pointed<Getter>, true>> keys, Number number = 0) {
+    Indexer(keys, kMember<Getter>, kMember<Setter>, number);
   }
 
   template <Lambda Getter, Lambda Setter>
-  void Indexer(Getter, Setter, Number number = 0) {
-    binding_.Add(MemberKind::Indexer, "", GetterCall<Getter>(number), SetterCall<Setter>(number));
+  void Indexer(Named<wrapping::kListed<Getter, true>> keys, Getter, Setter, Number number = 0) {
+    Add(MemberKind::Indexer, keys, GetterCall<Getter>(number), SetterCall<Setter>(number));
   }
 
   /// An event that is stored in a delegate variable.
@@ -204,10 +235,12 @@ class Wrap {
                  SetterCall<Remove>(removeNumber));
   }
 
-  /// The one member of a delegate type.
-  void DelegateCall(Number number) {
-    binding_.Add(MemberKind::DelegateCall, "Invoke",
-                 Call<callees::Invoking<T>, Form::Method, true>(number));
+  /// The one member of a delegate type. `parameters` were counted where the type was added.
+  void DelegateCall(std::string_view parameters, Number number) {
+    binding_
+        .Add(MemberKind::DelegateCall, "Invoke",
+             Call<callees::Invoking<T>, Form::Method, true>(number))
+        .parameters = parameters;
   }
 
  private:
@@ -220,13 +253,19 @@ class Wrap {
   static constexpr bool kIsInLayout =
       BlittableStruct<T>&& std::is_member_object_pointer_v<decltype(Pointer)>;
 
-  template <class... Parameters>
-  static constexpr size_t CountOf(TypeList<Parameters...>) {
-    return sizeof...(Parameters);
+  template <class Maker, size_t Count>
+  void AddConstructor(Named<Count> names, Number number) {
+    static_assert(!BlittableStruct<T>, "scripts make blittable structs themselves");
+    Add(MemberKind::Constructor, names,
+        ConstructorCall<Maker>(typename Maker::Parameters(), number));
   }
 
-  template <class F>
-  static constexpr size_t kArity = CountOf(typename callees::From<F>::Parameters());
+  template <size_t Count>
+  BoundMember& Add(MemberKind kind, Named<Count> named, BoundCall first, BoundCall second = {}) {
+    BoundMember& member = binding_.Add(kind, named.name, first, second);
+    member.parameters = named.parameters;
+    return member;
+  }
 
   template <auto Pointer>
   void NoteLayout([[maybe_unused]] std::string_view name = {}) {
@@ -241,12 +280,12 @@ class Wrap {
 
   template <class F>
   [[gnu::always_inline]] static BoundCall GetterCall(Number number) {
-    return Call<F, Form::Getter, (kArity<F> > 0)>(number);
+    return Call<F, Form::Getter, (wrapping::kArity<F> > 0)>(number);
   }
 
   template <class F>
   [[gnu::always_inline]] static BoundCall SetterCall(Number number) {
-    return Call<F, Form::Setter, (kArity<F> > 1)>(number);
+    return Call<F, Form::Setter, (wrapping::kArity<F> > 1)>(number);
   }
 
   template <class F, Form How, bool HasReceiver>

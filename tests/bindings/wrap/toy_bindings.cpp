@@ -41,19 +41,19 @@ void Describe(Wrap<Point>& w) {
   w.Field<&Point::x>("x");
   w.Field<&Point::y>("y");
   w.Property<&Point::secret>("secret");
-  w.Method<&Point::Shift>("Shift");
-  w.Operator("op_Addition", [](Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; });
+  w.Method<&Point::Shift>("Shift(by)");
+  w.Operator("op_Addition(a, b)", [](Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; });
 }
 
 void Describe(Wrap<Label>& w) {
-  w.Constructor([](const String& text) { return Label{text}; });
-  w.Method<&Label::RenameAndFail>("RenameAndFail");
+  w.Constructor("(text)", [](const String& text) { return Label{text}; });
+  w.Method<&Label::RenameAndFail>("RenameAndFail(newText)");
   w.Field<&Label::text>("text");
   w.Field<&Label::bold>("bold");
 }
 
 void Describe(Wrap<INoisy>& w) {
-  w.Method<&INoisy::Noise>("Noise");
+  w.Method<&INoisy::Noise>("Noise(times)");
 }
 
 void Describe(Wrap<Toy>& w) {
@@ -73,14 +73,15 @@ void Describe(Wrap<Toy>& w) {
   w.Field<&Toy::price>("price");
   w.Field<&Toy::day>("day");
   w.Field<&Toy::played>("handler");
-  w.Indexer([](Toy& self, int index) -> int { return self.scores[index]; },
-            [](Toy& self, int index, int score) { self.scores[index] = score; });
+  w.Indexer(
+      "[index]", [](Toy& self, int index) -> int { return self.scores[index]; },
+      [](Toy& self, int index, int score) { self.scores[index] = score; });
   w.Event<&Toy::played>("played");
 }
 
 void Describe(Wrap<Car>& w) {
   w.Constructor<>();
-  w.Constructor<const String&>();
+  w.Constructor<const String&>("(title)");
 }
 
 void Describe(Wrap<std::optional<float>>& w) {
@@ -89,14 +90,14 @@ void Describe(Wrap<std::optional<float>>& w) {
 }
 
 void Describe(Wrap<Shop>& w) {
-  w.Static<&Shop::Trade>("Trade");
-  w.Static<&Shop::Spell>("Spell");
+  w.Static<&Shop::Trade>("Trade(fail, toy, place, note, coins)");
+  w.Static<&Shop::Spell>("Spell(numbers)");
   w.Static("Whistle", []() -> Ref<INoisy> { return New<Whistle>(); });
   w.Static("Doubler", []() -> Func<int, int> { return [](int number) { return 2 * number; }; });
-  w.Static("TypeOf", [](Toy& toy) -> const Type& { return toy.GetType(); });
-  w.Static("NameOf", [](const Type& type) { return type.fullName(); });
+  w.Static("TypeOf(toy)", [](Toy& toy) -> const Type& { return toy.GetType(); });
+  w.Static("NameOf(type)", [](const Type& type) { return type.fullName(); });
   w.Static("Lose", [](RefOrZero<int>) { throw InvalidOperationException("lost"); });
-  w.Extension("Listen", [](const INoisy& noisy) { return noisy.Noise(2); });
+  w.Extension("Listen(noisy)", [](const INoisy& noisy) { return noisy.Noise(2); });
 }
 
 /// Hands a script what needs a view: an interface, a covariant array and a host delegate.
@@ -122,39 +123,42 @@ struct Fair {
 };
 
 void Describe(Wrap<Fair>& w) {
-  w.Static<&Fair::March>("March");
-  w.Static<&Fair::Fourteen>("Fourteen");
+  w.Static<&Fair::March>("March(parade, leader, cars)");
+  w.Static<&Fair::Fourteen>("Fourteen(a, b, c, d, e, f, g, h, i, j, k, l, m, n)");
   w.Static("Stranger", []() -> Ref<Object> { return New<Whistle>(); });
   w.Static("Band", []() -> std::vector<Ref<INoisy>> { return {New<Whistle>(), New<Car>()}; });
-  w.Static("Time", [](const Stopwatch& watch) { return watch(0.5, u'€', Size::Large, {"lap"}); });
-  w.Static("Call", [](const Action<>& callback) { callback(); });
-  w.Static("Witness", [](const Witness& witness) {
+  w.Static("Time(watch)",
+           [](const Stopwatch& watch) { return watch(0.5, u'€', Size::Large, {"lap"}); });
+  w.Static("Call(callback)", [](const Action<>& callback) { callback(); });
+  w.Static("Witness(witness)", [](const Witness& witness) {
     const Ref<Car> car = New<Car>("gone");
     EngineObject::DestroyImmediate(car.get());
     witness(car, car, car);
   });
-  w.Static("Letter", [](const Func<char16_t>& letter) { return int{letter()}; });
-  w.Static("Aim", [](const Func<Point>& aim) { return aim(); });
-  w.Static("ShowTwice", [](const Action<Label>& show) {
+  w.Static("Letter(letter)", [](const Func<char16_t>& letter) { return int{letter()}; });
+  w.Static("Aim(aim)", [](const Func<Point>& aim) { return aim(); });
+  w.Static("ShowTwice(show)", [](const Action<Label>& show) {
     const Label label{"shown"};
     show(label);
     show(label);
     return label.text;
   });
-  w.Static("CallFromWorker", [](const Action<>& callback, const Func<int, int>& question) {
-    int answer = -1;
-    std::thread([&] {
-      callback();
-      answer = question(1);
-    }).join();
-    return answer;
-  });
-  w.Static("Flip", [](bool& flag, Out<Array<int>> numbers, Out<Ref<INoisy>> noisy, Label& label) {
-    flag = !flag;
-    numbers = Array<int>::Of({4});
-    noisy = New<Whistle>();
-    label.bold = true;
-  });
+  w.Static("CallFromWorker(callback, question)",
+           [](const Action<>& callback, const Func<int, int>& question) {
+             int answer = -1;
+             std::thread([&] {
+               callback();
+               answer = question(1);
+             }).join();
+             return answer;
+           });
+  w.Static("Flip(flag, numbers, noisy, label)",
+           [](bool& flag, Out<Array<int>> numbers, Out<Ref<INoisy>> noisy, Label& label) {
+             flag = !flag;
+             numbers = Array<int>::Of({4});
+             noisy = New<Whistle>();
+             label.bold = true;
+           });
 }
 
 void AddToyRows(Rows& rows) {

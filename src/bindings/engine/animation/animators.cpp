@@ -9,8 +9,8 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AnimatorStateInfo>& w) {
-  w.Method<&AnimatorStateInfo::IsName>("IsName");
-  w.Method<&AnimatorStateInfo::IsTag>("IsTag");
+  w.Method<&AnimatorStateInfo::IsName>("IsName(name)");
+  w.Method<&AnimatorStateInfo::IsTag>("IsTag(tag)");
   w.Property<&AnimatorStateInfo::nameHash>("nameHash");
   w.Property<&AnimatorStateInfo::tagHash>("tagHash");
   w.Property<&AnimatorStateInfo::normalizedTime>("normalizedTime");
@@ -28,8 +28,8 @@ void Describe(Wrap<AnimatorClipInfo>& w) {
 }
 
 void Describe(Wrap<AnimatorTransitionInfo>& w) {
-  w.Method<&AnimatorTransitionInfo::IsName>("IsName");
-  w.Method<&AnimatorTransitionInfo::IsUserName>("IsUserName");
+  w.Method<&AnimatorTransitionInfo::IsName>("IsName(name)");
+  w.Method<&AnimatorTransitionInfo::IsUserName>("IsUserName(name)");
   w.Property<&AnimatorTransitionInfo::nameHash>("nameHash");
   w.Property<&AnimatorTransitionInfo::duration>("duration");
   w.Property<&AnimatorTransitionInfo::normalizedTime>("normalizedTime");
@@ -69,28 +69,29 @@ void Describe(Wrap<StateMachineBehaviour>& w) {
 
 void Describe(Wrap<AnimatorController>& w) {
   w.Constructor<>();
-  w.Method<&AnimatorController::AddParameter>("AddParameter");
-  w.Method<&AnimatorController::AddState>("AddState");
-  w.Method<&AnimatorController::AddBehaviour>("AddBehaviour");
-  w.Method<&AnimatorController::AddTransition>("AddTransition");
-  w.Method<&AnimatorController::AddCondition>("AddCondition");
+  w.Method<&AnimatorController::AddParameter>("AddParameter(name, type)");
+  w.Method<&AnimatorController::AddState>("AddState(name, clip)");
+  w.Method<&AnimatorController::AddBehaviour>("AddBehaviour(state, behaviour)");
+  w.Method<&AnimatorController::AddTransition>("AddTransition(from, to, seconds, exitTime)");
+  w.Method<&AnimatorController::AddCondition>("AddCondition(parameter, comparison, threshold)");
   w.Property<&AnimatorController::animationClips>("animationClips");
 }
 
 void Describe(Wrap<AnimatorOverrideController>& w) {
   using Overrides = AnimatorOverrideController;
   w.Constructor<>();
-  w.Constructor<const Ref<AnimatorController>&>();
-  w.Method<&Overrides::GetOverrides>("GetOverrides");
-  w.Method<&Overrides::ApplyOverrides>("ApplyOverrides");
+  w.Constructor<const Ref<AnimatorController>&>("(overridden)");
+  w.Method<&Overrides::GetOverrides>("GetOverrides(overrides)");
+  w.Method<&Overrides::ApplyOverrides>("ApplyOverrides(overrides)");
   w.Property<&Overrides::controller, &Overrides::setController>("controller");
   w.Property<&Overrides::overridesCount>("overridesCount");
   w.Indexer(
+      "[name]",
       [](Overrides& self, const String& name) { return self.ClipFor(self.FindOriginal(name)); },
       [](Overrides& self, const String& name, const Ref<AnimationClip>& clip) {
         self.Replace(self.FindOriginal(name), clip);
       });
-  w.Indexer<&Overrides::ClipFor, &Overrides::Replace>();
+  w.Indexer<&Overrides::ClipFor, &Overrides::Replace>("[original]");
 }
 
 /// The animator that a view stands for. It throws once that animator is gone, so members that
@@ -115,25 +116,28 @@ int HashOf(std::string_view name) {
 /// What drives a state machine. `Key` names a state or a parameter: by text, or by its hash.
 template <class Key, class T>
 void DescribeControls(Wrap<T>& w) {
-  w.Method("HasState", [](T& self, Key state) { return Behind(self).HasState(HashOf(state)); });
-  w.Method("Play", [](T& self, Key state) { Behind(self).Play(HashOf(state)); });
-  w.Method("Play", [](T& self, Key state, float at) { Behind(self).Play(HashOf(state), at); });
-  w.Method("CrossFade", [](T& self, Key state, float seconds) {
+  w.Method("HasState(state)",
+           [](T& self, Key state) { return Behind(self).HasState(HashOf(state)); });
+  w.Method("Play(state)", [](T& self, Key state) { Behind(self).Play(HashOf(state)); });
+  w.Method("Play(state, at)",
+           [](T& self, Key state, float at) { Behind(self).Play(HashOf(state), at); });
+  w.Method("CrossFade(state, seconds)", [](T& self, Key state, float seconds) {
     Behind(self).CrossFade(HashOf(state), seconds);
   });
-  w.Method("GetFloat",
+  w.Method("GetFloat(key)",
            [](T& self, Key key) { return static_cast<float>(Behind(self).GetValue(HashOf(key))); });
-  w.Method("GetInteger",
+  w.Method("GetInteger(key)",
            [](T& self, Key key) { return ToInt(Behind(self).GetValue(HashOf(key))); });
-  w.Method("GetBool", [](T& self, Key key) { return Behind(self).GetValue(HashOf(key)) != 0; });
-  w.Method("SetFloat",
+  w.Method("GetBool(key)",
+           [](T& self, Key key) { return Behind(self).GetValue(HashOf(key)) != 0; });
+  w.Method("SetFloat(key, value)",
            [](T& self, Key key, float value) { Behind(self).SetValue(HashOf(key), value); });
-  w.Method("SetInteger",
+  w.Method("SetInteger(key, value)",
            [](T& self, Key key, int value) { Behind(self).SetValue(HashOf(key), value); });
-  w.Method("SetBool",
+  w.Method("SetBool(key, value)",
            [](T& self, Key key, bool value) { Behind(self).SetValue(HashOf(key), value); });
-  w.Method("SetTrigger", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 1); });
-  w.Method("ResetTrigger", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 0); });
+  w.Method("SetTrigger(key)", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 1); });
+  w.Method("ResetTrigger(key)", [](T& self, Key key) { Behind(self).SetValue(HashOf(key), 0); });
 }
 
 template <class T>
@@ -151,57 +155,64 @@ void DescribeStateMachine(Wrap<T>& w) {
 /// Forms with a layer or in other units, by text or by hash.
 template <class Key, class T>
 void DescribeLayeredControls(Wrap<T>& w) {
-  w.Method("Play", [](T& self, Key state, int layer) {
+  w.Method("Play(state, layer)", [](T& self, Key state, int layer) {
     Animator::CheckLayer(layer, true);
     Behind(self).Play(HashOf(state));
   });
-  w.Method("Play", [](T& self, Key state, int layer, float at) {
+  w.Method("Play(state, layer, at)", [](T& self, Key state, int layer, float at) {
     Animator::CheckLayer(layer, true);
     Behind(self).Play(HashOf(state), at);
   });
-  w.Method("PlayInFixedTime", [](T& self, Key state) { Behind(self).PlayAt(HashOf(state), 0); });
-  w.Method("PlayInFixedTime", [](T& self, Key state, int layer) {
+  w.Method("PlayInFixedTime(state)",
+           [](T& self, Key state) { Behind(self).PlayAt(HashOf(state), 0); });
+  w.Method("PlayInFixedTime(state, layer)", [](T& self, Key state, int layer) {
     Animator::CheckLayer(layer, true);
     Behind(self).PlayAt(HashOf(state), 0);
   });
-  w.Method("PlayInFixedTime", [](T& self, Key state, int layer, float seconds) {
-    Animator::CheckLayer(layer, true);
-    Behind(self).PlayAt(HashOf(state), seconds);
-  });
-  w.Method("CrossFade", [](T& self, Key state, float seconds, int layer) {
+  w.Method("PlayInFixedTime(state, layer, seconds)",
+           [](T& self, Key state, int layer, float seconds) {
+             Animator::CheckLayer(layer, true);
+             Behind(self).PlayAt(HashOf(state), seconds);
+           });
+  w.Method("CrossFade(state, seconds, layer)", [](T& self, Key state, float seconds, int layer) {
     Animator::CheckLayer(layer, true);
     Behind(self).CrossFade(HashOf(state), seconds);
   });
-  w.Method("CrossFade", [](T& self, Key state, float seconds, int layer, float start) {
-    Animator::CheckLayer(layer, true);
-    Behind(self).CrossFade(HashOf(state), seconds, start);
-  });
-  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction) {
+  w.Method("CrossFade(state, seconds, layer, start)",
+           [](T& self, Key state, float seconds, int layer, float start) {
+             Animator::CheckLayer(layer, true);
+             Behind(self).CrossFade(HashOf(state), seconds, start);
+           });
+  w.Method("CrossFadeNormalized(state, fraction)", [](T& self, Key state, float fraction) {
     Behind(self).CrossFadeNormalized(HashOf(state), fraction);
   });
-  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction, int layer) {
-    Animator::CheckLayer(layer, true);
-    Behind(self).CrossFadeNormalized(HashOf(state), fraction);
-  });
-  w.Method("CrossFadeNormalized", [](T& self, Key state, float fraction, int layer, float start) {
-    Animator::CheckLayer(layer, true);
-    Behind(self).CrossFadeNormalized(HashOf(state), fraction, start);
-  });
-  w.Method("CrossFadeInFixedTime", [](T& self, Key state, float seconds) {
+  w.Method("CrossFadeNormalized(state, fraction, layer)",
+           [](T& self, Key state, float fraction, int layer) {
+             Animator::CheckLayer(layer, true);
+             Behind(self).CrossFadeNormalized(HashOf(state), fraction);
+           });
+  w.Method("CrossFadeNormalized(state, fraction, layer, start)",
+           [](T& self, Key state, float fraction, int layer, float start) {
+             Animator::CheckLayer(layer, true);
+             Behind(self).CrossFadeNormalized(HashOf(state), fraction, start);
+           });
+  w.Method("CrossFadeInFixedTime(state, seconds)", [](T& self, Key state, float seconds) {
     Behind(self).CrossFade(HashOf(state), seconds);
   });
-  w.Method("CrossFadeInFixedTime", [](T& self, Key state, float seconds, int layer) {
-    Animator::CheckLayer(layer, true);
-    Behind(self).CrossFade(HashOf(state), seconds);
-  });
-  w.Method("CrossFadeInFixedTime",
+  w.Method("CrossFadeInFixedTime(state, seconds, layer)",
+           [](T& self, Key state, float seconds, int layer) {
+             Animator::CheckLayer(layer, true);
+             Behind(self).CrossFade(HashOf(state), seconds);
+           });
+  w.Method("CrossFadeInFixedTime(state, seconds, layer, startSeconds)",
            [](T& self, Key state, float seconds, int layer, float startSeconds) {
              Animator::CheckLayer(layer, true);
              Behind(self).CrossFadeFrom(HashOf(state), seconds, startSeconds);
            });
-  w.Method("SetFloat", [](T& self, Key key, float value, float dampSeconds, float elapsed) {
-    Behind(self).SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
-  });
+  w.Method("SetFloat(key, value, dampSeconds, elapsed)",
+           [](T& self, Key key, float value, float dampSeconds, float elapsed) {
+             Behind(self).SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
+           });
   // No curve of a clip drives a parameter here.
   w.Method("IsParameterControlledByCurve", [](T& self, Key) {
     Behind(self);
@@ -221,54 +232,56 @@ void CopyClips(T& self, int layer, List<AnimatorClipInfo>& into,
 /// What the machine reports of its one layer.
 template <class T>
 void DescribeLayers(Wrap<T>& w) {
-  w.Method("GetCurrentStateInfo", [](T& self, int layer) {
+  w.Method("GetCurrentStateInfo(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).currentState();
   });
-  w.Method("GetNextStateInfo", [](T& self, int layer) {
+  w.Method("GetNextStateInfo(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).nextState();
   });
-  w.Method("GetTransitionInfo", [](T& self, int layer) {
+  w.Method("GetTransitionInfo(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).transition();
   });
-  w.Method("IsInTransition", [](T& self, int layer) {
+  w.Method("IsInTransition(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).isInTransition();
   });
-  w.Method("GetCurrentClipInfo", [](T& self, int layer) {
+  w.Method("GetCurrentClipInfo(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).currentClips();
   });
-  w.Method("GetNextClipInfo", [](T& self, int layer) {
+  w.Method("GetNextClipInfo(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).nextClips();
   });
-  w.Method("GetCurrentClipInfoCount", [](T& self, int layer) {
+  w.Method("GetCurrentClipInfoCount(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).currentClips().length();
   });
-  w.Method("GetNextClipInfoCount", [](T& self, int layer) {
+  w.Method("GetNextClipInfoCount(layer)", [](T& self, int layer) {
     Animator::CheckLayer(layer);
     return Behind(self).nextClips().length();
   });
-  w.Method("GetCurrentClipInfo", [](T& self, int layer, List<AnimatorClipInfo>& clips) {
-    CopyClips(self, layer, clips, &Animator::currentClips);
-  });
-  w.Method("GetNextClipInfo", [](T& self, int layer, List<AnimatorClipInfo>& clips) {
+  w.Method("GetCurrentClipInfo(layer, clips)",
+           [](T& self, int layer, List<AnimatorClipInfo>& clips) {
+             CopyClips(self, layer, clips, &Animator::currentClips);
+           });
+  w.Method("GetNextClipInfo(layer, clips)", [](T& self, int layer, List<AnimatorClipInfo>& clips) {
     CopyClips(self, layer, clips, &Animator::nextClips);
   });
-  w.Method("GetParameter", [](T& self, int index) { return Behind(self).GetParameter(index); });
-  w.Method("GetLayerName", [](T& self, int layer) {
+  w.Method("GetParameter(index)",
+           [](T& self, int index) { return Behind(self).GetParameter(index); });
+  w.Method("GetLayerName(layer)", [](T& self, int layer) {
     Behind(self);
     return Animator::LayerName(layer);
   });
-  w.Method("GetLayerIndex", [](T& self, std::string_view name) {
+  w.Method("GetLayerIndex(name)", [](T& self, std::string_view name) {
     Behind(self);
     return Animator::LayerIndex(name);
   });
-  w.Method("GetLayerWeight", [](T& self, int layer) {
+  w.Method("GetLayerWeight(layer)", [](T& self, int layer) {
     Behind(self);
     Animator::CheckLayer(layer);
     return 1.0f;
@@ -282,55 +295,62 @@ void DescribeLayers(Wrap<T>& w) {
 
 /// Goals for the limbs and the gaze of a humanoid.
 void DescribeIK(Wrap<Animator>& w) {
-  w.Method("SetIKPosition", [](Animator& self, AvatarIKGoal goal, const Vector3& position) {
-    self.ik.setPosition(goal, position);
-  });
-  w.Method("GetIKPosition",
+  w.Method("SetIKPosition(goal, position)",
+           [](Animator& self, AvatarIKGoal goal, const Vector3& position) {
+             self.ik.setPosition(goal, position);
+           });
+  w.Method("GetIKPosition(goal)",
            [](Animator& self, AvatarIKGoal goal) { return self.ik.position(goal); });
-  w.Method("SetIKPositionWeight", [](Animator& self, AvatarIKGoal goal, float weight) {
-    self.ik.setPositionWeight(goal, weight);
-  });
-  w.Method("GetIKPositionWeight",
+  w.Method("SetIKPositionWeight(goal, weight)",
+           [](Animator& self, AvatarIKGoal goal, float weight) {
+             self.ik.setPositionWeight(goal, weight);
+           });
+  w.Method("GetIKPositionWeight(goal)",
            [](Animator& self, AvatarIKGoal goal) { return self.ik.positionWeight(goal); });
-  w.Method("SetIKRotation", [](Animator& self, AvatarIKGoal goal, const Quaternion& rotation) {
-    self.ik.setRotation(goal, rotation);
-  });
-  w.Method("GetIKRotation",
+  w.Method("SetIKRotation(goal, rotation)",
+           [](Animator& self, AvatarIKGoal goal, const Quaternion& rotation) {
+             self.ik.setRotation(goal, rotation);
+           });
+  w.Method("GetIKRotation(goal)",
            [](Animator& self, AvatarIKGoal goal) { return self.ik.rotation(goal); });
-  w.Method("SetIKRotationWeight", [](Animator& self, AvatarIKGoal goal, float weight) {
-    self.ik.setRotationWeight(goal, weight);
-  });
-  w.Method("GetIKRotationWeight",
+  w.Method("SetIKRotationWeight(goal, weight)",
+           [](Animator& self, AvatarIKGoal goal, float weight) {
+             self.ik.setRotationWeight(goal, weight);
+           });
+  w.Method("GetIKRotationWeight(goal)",
            [](Animator& self, AvatarIKGoal goal) { return self.ik.rotationWeight(goal); });
-  w.Method("SetIKHintPosition", [](Animator& self, AvatarIKHint hint, const Vector3& position) {
-    self.ik.setHintPosition(hint, position);
-  });
-  w.Method("GetIKHintPosition",
+  w.Method("SetIKHintPosition(hint, position)",
+           [](Animator& self, AvatarIKHint hint, const Vector3& position) {
+             self.ik.setHintPosition(hint, position);
+           });
+  w.Method("GetIKHintPosition(hint)",
            [](Animator& self, AvatarIKHint hint) { return self.ik.hintPosition(hint); });
-  w.Method("SetIKHintPositionWeight", [](Animator& self, AvatarIKHint hint, float weight) {
-    self.ik.setHintWeight(hint, weight);
-  });
-  w.Method("GetIKHintPositionWeight",
+  w.Method(
+      "SetIKHintPositionWeight(hint, weight)",
+      [](Animator& self, AvatarIKHint hint, float weight) { self.ik.setHintWeight(hint, weight); });
+  w.Method("GetIKHintPositionWeight(hint)",
            [](Animator& self, AvatarIKHint hint) { return self.ik.hintWeight(hint); });
-  w.Method("SetLookAtPosition",
+  w.Method("SetLookAtPosition(position)",
            [](Animator& self, const Vector3& position) { self.ik.setLookAtPosition(position); });
-  w.Method("SetLookAtWeight", [](Animator& self, float weight) {
+  w.Method("SetLookAtWeight(weight)", [](Animator& self, float weight) {
     const IKGoals::LookAt& now = self.ik.lookAt();
     self.ik.setLookAtWeights(weight, now.bodyWeight, now.headWeight, now.eyesWeight,
                              now.clampWeight);
   });
-  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body) {
+  w.Method("SetLookAtWeight(weight, body)", [](Animator& self, float weight, float body) {
     const IKGoals::LookAt& now = self.ik.lookAt();
     self.ik.setLookAtWeights(weight, body, now.headWeight, now.eyesWeight, now.clampWeight);
   });
-  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head) {
-    const IKGoals::LookAt& now = self.ik.lookAt();
-    self.ik.setLookAtWeights(weight, body, head, now.eyesWeight, now.clampWeight);
-  });
-  w.Method("SetLookAtWeight", [](Animator& self, float weight, float body, float head, float eyes) {
-    self.ik.setLookAtWeights(weight, body, head, eyes, self.ik.lookAt().clampWeight);
-  });
-  w.Method("SetLookAtWeight",
+  w.Method("SetLookAtWeight(weight, body, head)",
+           [](Animator& self, float weight, float body, float head) {
+             const IKGoals::LookAt& now = self.ik.lookAt();
+             self.ik.setLookAtWeights(weight, body, head, now.eyesWeight, now.clampWeight);
+           });
+  w.Method("SetLookAtWeight(weight, body, head, eyes)",
+           [](Animator& self, float weight, float body, float head, float eyes) {
+             self.ik.setLookAtWeights(weight, body, head, eyes, self.ik.lookAt().clampWeight);
+           });
+  w.Method("SetLookAtWeight(weight, body, head, eyes, clamp)",
            [](Animator& self, float weight, float body, float head, float eyes, float clamp) {
              self.ik.setLookAtWeights(weight, body, head, eyes, clamp);
            });
@@ -338,7 +358,7 @@ void DescribeIK(Wrap<Animator>& w) {
 
 /// Recording frames of the machine and posing the object from them.
 void DescribeRecorder(Wrap<Animator>& w) {
-  w.Method<&Animator::StartRecording>("StartRecording");
+  w.Method<&Animator::StartRecording>("StartRecording(frameCount)");
   w.Method<&Animator::StopRecording>("StopRecording");
   w.Method<&Animator::StartPlayback>("StartPlayback");
   w.Method<&Animator::StopPlayback>("StopPlayback");
@@ -351,21 +371,21 @@ void DescribeRecorder(Wrap<Animator>& w) {
 /// Where the object and its humanoid body stand, and how they are moved to a target.
 void DescribeBody(Wrap<Animator>& w) {
   w.Method<Overload<const Vector3&, const Quaternion&, const MatchWeights&>(
-      &Animator::MatchTarget)>("MatchTarget");
-  w.Method("MatchTarget", [](Animator& self, const Vector3& position, const Quaternion& rotation,
-                             AvatarTarget part, const MatchWeights& weights, float start) {
-    self.MatchTarget(position, rotation, part, weights, start);
-  });
-  w.Method("MatchTarget",
+      &Animator::MatchTarget)>("MatchTarget(position, rotation, weights)");
+  w.Method("MatchTarget(position, rotation, part, weights, start)",
+           [](Animator& self, const Vector3& position, const Quaternion& rotation,
+              AvatarTarget part, const MatchWeights& weights,
+              float start) { self.MatchTarget(position, rotation, part, weights, start); });
+  w.Method("MatchTarget(position, rotation, part, weights, start, end)",
            [](Animator& self, const Vector3& position, const Quaternion& rotation,
               AvatarTarget part, const MatchWeights& weights, float start,
               float end) { self.MatchTarget(position, rotation, part, weights, start, end); });
   w.Method("InterruptMatchTarget", [](Animator& self) { self.InterruptMatchTarget(); });
-  w.Method<&Animator::InterruptMatchTarget>("InterruptMatchTarget");
+  w.Method<&Animator::InterruptMatchTarget>("InterruptMatchTarget(complete)");
   w.Property<&Animator::isMatchingTarget>("isMatchingTarget");
   w.Property<&Animator::targetPosition>("targetPosition");
   w.Property<&Animator::targetRotation>("targetRotation");
-  w.Method<&Animator::GetBoneTransform>("GetBoneTransform");
+  w.Method<&Animator::GetBoneTransform>("GetBoneTransform(bone)");
   w.Property<&Animator::bodyPosition, &Animator::setBodyPosition>("bodyPosition");
   w.Property<&Animator::bodyRotation, &Animator::setBodyRotation>("bodyRotation");
   w.Property(
@@ -392,8 +412,8 @@ void DescribeBody(Wrap<Animator>& w) {
 
 void Describe(Wrap<Animator>& w) {
   w.Constructor<>();
-  w.Static<&AnimatorHash>("Hash");
-  w.Static<&AnimatorHash>("StringToHash");
+  w.Static<&AnimatorHash>("Hash(name)");
+  w.Static<&AnimatorHash>("StringToHash(name)");
   DescribeStateMachine(w);
   DescribeLayeredControls<std::string_view>(w);
   DescribeLayeredControls<int>(w);
@@ -414,13 +434,13 @@ void Describe(Wrap<Animator>& w) {
   w.AutoProperty<&Animator::cullingMode>("cullingMode");
   w.Property<&Animator::updateMode, &Animator::setUpdateMode>("updateMode");
   w.Property("nextClips", [](Animator& self) { return self.nextClips(); });
-  w.Method("GetCurrentClips", [](Animator& self, List<AnimatorClipInfo>& clips) {
+  w.Method("GetCurrentClips(clips)", [](Animator& self, List<AnimatorClipInfo>& clips) {
     CopyClips(self, 0, clips, &Animator::currentClips);
   });
   w.Method<&Animator::Restart>("Restart");
   w.Method<&Animator::Rebind>("Rebind");
   w.Method<&Animator::WriteDefaultValues>("WriteDefaultValues");
-  w.Method<&Animator::Update>("Update");
+  w.Method<&Animator::Update>("Update(seconds)");
   w.Property<&Animator::controller, &Animator::setController>("controller");
   w.Property("graph", [](const Ref<Animator>& self) { return PlayableGraph::Of(self); });
   w.AutoProperty<&Animator::speed>("speed");
@@ -431,9 +451,9 @@ void Describe(Wrap<Animator>& w) {
 template <class View>
 void DescribeView(Wrap<View>& w) {
   w.template HiddenFields<&View::animatorId>();
-  w.Operator("op_Equality",
+  w.Operator("op_Equality(left, right)",
              [](View left, View right) { return left.animatorId == right.animatorId; });
-  w.Operator("op_Inequality",
+  w.Operator("op_Inequality(left, right)",
              [](View left, View right) { return left.animatorId != right.animatorId; });
   w.Property("isValid", kMember<&View::isValid>);
 }
@@ -446,7 +466,7 @@ void DescribeLink(Wrap<View>& w, std::string_view name) {
 void Describe(Wrap<PlayableGraph>& w) {
   using Graph = PlayableGraph;
   DescribeView(w);
-  w.Method("Evaluate", [](Graph& self, float seconds) { Behind(self).Update(seconds); });
+  w.Method("Evaluate(seconds)", [](Graph& self, float seconds) { Behind(self).Update(seconds); });
   w.Method("Evaluate", [](Graph& self) { Behind(self).Update(0); });
   w.Method("Play", [](Graph& self) { Behind(self).setEnabled(true); });
   w.Method("Stop", [](Graph& self) { Behind(self).setEnabled(false); });
@@ -457,11 +477,11 @@ void Describe(Wrap<PlayableGraph>& w) {
   w.Method("GetOutputCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
   w.Method("GetRootPlayableCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
   w.Method("GetPlayableCount", [](Graph& self) { return self.isValid() ? 1 : 0; });
-  w.Method("GetRootPlayable", [](Graph& self, int index) {
+  w.Method("GetRootPlayable(index)", [](Graph& self, int index) {
     CheckIndex(index, self.isValid() ? 1 : 0);
     return Playable{self.animatorId};
   });
-  w.Method("GetOutput", [](Graph& self, int index) {
+  w.Method("GetOutput(index)", [](Graph& self, int index) {
     CheckIndex(index, self.isValid() ? 1 : 0);
     return PlayableOutput{self.animatorId};
   });
@@ -473,7 +493,7 @@ void Describe(Wrap<PlayableGraph>& w) {
                                     : DirectorUpdateMode::GameTime;
   });
   // The audio clock is the real-time clock here, which unscaled time follows.
-  w.Method("SetTimeUpdateMode", [](Graph& self, DirectorUpdateMode mode) {
+  w.Method("SetTimeUpdateMode(mode)", [](Graph& self, DirectorUpdateMode mode) {
     Animator& animator = Behind(self);
     animator.manualUpdate = mode == DirectorUpdateMode::Manual;
     animator.useUnscaledTime =
@@ -490,7 +510,8 @@ template <class View>
 void DescribeHandle(Wrap<View>& w) {
   DescribeView(w);
   w.Method("IsValid", [](View& self) { return self.isValid(); });
-  w.Method("Equals", [](View& self, View other) { return self.animatorId == other.animatorId; });
+  w.Method("Equals(other)",
+           [](View& self, View other) { return self.animatorId == other.animatorId; });
   w.Method("GetHashCode", [](View& self) { return self.animatorId; });
 }
 
@@ -520,9 +541,9 @@ void Describe(Wrap<ControllerPlayable>& w) {
   w.Method("GetParameterCount",
            [](ControllerPlayable& self) { return Behind(self).parameterCount(); });
   DescribeLink<PlayableHandle>(w, "handle");
-  w.Operator("op_Explicit",
+  w.Operator("op_Explicit(playable)",
              [](Playable playable) { return ControllerPlayable{playable.animatorId}; });
-  w.Operator("op_Implicit",
+  w.Operator("op_Implicit(playable)",
              [](ControllerPlayable playable) { return Playable{playable.animatorId}; });
 }
 

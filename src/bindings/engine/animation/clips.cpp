@@ -29,11 +29,11 @@ void Describe(Wrap<AnimationEvent>& w) {
 
 void Describe(Wrap<AnimationClip>& w) {
   w.Constructor<>();
-  w.Method<&AnimationClip::SetCurve>("SetCurve");
+  w.Method<&AnimationClip::SetCurve>("SetCurve(path, componentType, property, curve)");
   w.Method<&AnimationClip::ClearCurves>("ClearCurves");
-  w.Method<&AnimationClip::AddEvent>("AddEvent");
-  w.Method<&AnimationClip::Sample>("Sample");
-  w.Method<&AnimationClip::Sample>("SampleAnimation");
+  w.Method<&AnimationClip::AddEvent>("AddEvent(event)");
+  w.Method<&AnimationClip::Sample>("Sample(object, time)");
+  w.Method<&AnimationClip::Sample>("SampleAnimation(object, time)");
   w.Method<&AnimationClip::EnsureQuaternionContinuity>("EnsureQuaternionContinuity");
   w.Property<&AnimationClip::hasRootCurves>("hasRootCurves");
   w.Property<&AnimationClip::hasRootCurves>("hasMotionCurves");
@@ -64,70 +64,73 @@ void Describe(Wrap<AnimationState>& w) {
   w.AutoProperty<&AnimationState::weight>("weight");
   w.AutoProperty<&AnimationState::layer>("layer");
   w.AutoProperty<&AnimationState::blendMode>("blendMode");
-  w.Method<&AnimationState::AddMixingTransform>("AddMixingTransform");
-  w.Method("AddMixingTransform",
+  w.Method<&AnimationState::AddMixingTransform>("AddMixingTransform(mix, recursive)");
+  w.Method("AddMixingTransform(mix)",
            [](AnimationState& self, const Ref<Transform>& mix) { self.AddMixingTransform(mix); });
-  w.Method<&AnimationState::RemoveMixingTransform>("RemoveMixingTransform");
+  w.Method<&AnimationState::RemoveMixingTransform>("RemoveMixingTransform(mix)");
 }
 
 void Describe(Wrap<ClipPlayer>& w) {
   w.Constructor<>();
-  w.Method<Overload<const Ref<AnimationClip>&, const String&>(&ClipPlayer::AddClip)>("AddClip");
-  w.Method("AddClip",
+  w.Method<Overload<const Ref<AnimationClip>&, const String&>(&ClipPlayer::AddClip)>(
+      "AddClip(added, name)");
+  w.Method("AddClip(clip, name, firstFrame, lastFrame)",
            [](ClipPlayer& self, const Ref<AnimationClip>& clip, const String& name, int firstFrame,
               int lastFrame) { self.AddClip(clip, name, firstFrame, lastFrame); });
   w.Method<Overload<const Ref<AnimationClip>&, const String&, int, int, bool>(
-      &ClipPlayer::AddClip)>("AddClip");
+      &ClipPlayer::AddClip)>("AddClip(added, name, firstFrame, lastFrame, addLoopFrame)");
   w.Method("GetClipCount", [](ClipPlayer& self) { return self.clipCount(); });
-  w.Method<&ClipPlayer::SyncLayer>("SyncLayer");
+  w.Method<&ClipPlayer::SyncLayer>("SyncLayer(layer)");
   w.Property<&ClipPlayer::AllStates>("states");
   w.AutoProperty<&ClipPlayer::animatePhysics>("animatePhysics");
   w.AutoProperty<&ClipPlayer::cullingType>("cullingType");
   w.AutoProperty<&ClipPlayer::localBounds>("localBounds");
-  w.Method<&ClipPlayer::RemoveClip>("RemoveClip");
-  w.Method("Play", [](ClipPlayer& self, const String& name) { return self.Play(name); });
+  w.Method<&ClipPlayer::RemoveClip>("RemoveClip(name)");
+  w.Method("Play(name)", [](ClipPlayer& self, const String& name) { return self.Play(name); });
   w.Method("Play", [](ClipPlayer& self) { return self.Play(); });
-  w.Method<Overload<const String&, PlayMode>(&ClipPlayer::Play)>("Play");
-  w.Method<Overload<PlayMode>(&ClipPlayer::Play)>("Play");
-  w.Method("CrossFade", [](ClipPlayer& self, const String& name, float seconds) {
+  w.Method<Overload<const String&, PlayMode>(&ClipPlayer::Play)>("Play(name, mode)");
+  w.Method<Overload<PlayMode>(&ClipPlayer::Play)>("Play(mode)");
+  w.Method("CrossFade(name, seconds)", [](ClipPlayer& self, const String& name, float seconds) {
     return self.CrossFade(name, seconds);
   });
-  w.Method("CrossFade", [](ClipPlayer& self, const String& name) { return self.CrossFade(name); });
-  w.Method<&ClipPlayer::CrossFade>("CrossFade");
-  w.Method("CrossFadeQueued", [](ClipPlayer& self, const String& name, float seconds) {
-    return self.CrossFadeQueued(name, seconds);
-  });
-  w.Method("CrossFadeQueued",
+  w.Method("CrossFade(name)",
+           [](ClipPlayer& self, const String& name) { return self.CrossFade(name); });
+  w.Method<&ClipPlayer::CrossFade>("CrossFade(name, seconds, mode)");
+  w.Method("CrossFadeQueued(name, seconds)",
+           [](ClipPlayer& self, const String& name, float seconds) {
+             return self.CrossFadeQueued(name, seconds);
+           });
+  w.Method("CrossFadeQueued(name)",
            [](ClipPlayer& self, const String& name) { return self.CrossFadeQueued(name); });
-  w.Method("CrossFadeQueued",
+  w.Method("CrossFadeQueued(name, seconds, queue)",
            [](ClipPlayer& self, const String& name, float seconds, QueueMode queue) {
              return self.CrossFadeQueued(name, seconds, queue);
            });
-  w.Method<&ClipPlayer::CrossFadeQueued>("CrossFadeQueued");
-  w.Method("PlayQueued",
+  w.Method<&ClipPlayer::CrossFadeQueued>("CrossFadeQueued(name, seconds, queue, mode)");
+  w.Method("PlayQueued(name)",
            [](ClipPlayer& self, const String& name) { return self.PlayQueued(name); });
-  w.Method("PlayQueued", [](ClipPlayer& self, const String& name, QueueMode queue) {
+  w.Method("PlayQueued(name, queue)", [](ClipPlayer& self, const String& name, QueueMode queue) {
     return self.PlayQueued(name, queue);
   });
-  w.Method<&ClipPlayer::PlayQueued>("PlayQueued");
-  w.Method<&ClipPlayer::Blend>("Blend");
-  w.Method("Blend", [](ClipPlayer& self, const String& name) { return self.Blend(name); });
-  w.Method("Blend", [](ClipPlayer& self, const String& name, float weight) {
+  w.Method<&ClipPlayer::PlayQueued>("PlayQueued(name, queue, mode)");
+  w.Method<&ClipPlayer::Blend>("Blend(name, weight, seconds)");
+  w.Method("Blend(name)", [](ClipPlayer& self, const String& name) { return self.Blend(name); });
+  w.Method("Blend(name, weight)", [](ClipPlayer& self, const String& name, float weight) {
     return self.Blend(name, weight);
   });
   w.Method<Overload<>(&ClipPlayer::Stop)>("Stop");
-  w.Method<Overload<const String&>(&ClipPlayer::Stop)>("Stop");
+  w.Method<Overload<const String&>(&ClipPlayer::Stop)>("Stop(name)");
   w.Method<Overload<>(&ClipPlayer::Rewind)>("Rewind");
-  w.Method<Overload<const String&>(&ClipPlayer::Rewind)>("Rewind");
-  w.Method<&ClipPlayer::GetClip>("GetClip");
-  w.Method<&ClipPlayer::IsPlaying>("IsPlaying");
+  w.Method<Overload<const String&>(&ClipPlayer::Rewind)>("Rewind(name)");
+  w.Method<&ClipPlayer::GetClip>("GetClip(name)");
+  w.Method<&ClipPlayer::IsPlaying>("IsPlaying(name)");
   w.Method<&ClipPlayer::Sample>("Sample");
   w.Property<&ClipPlayer::clipCount>("clipCount");
   w.Property<&ClipPlayer::isPlaying>("isPlaying");
   w.AutoProperty<&ClipPlayer::clip>("clip");
   w.AutoProperty<&ClipPlayer::playAutomatically>("playAutomatically");
   w.Property<&ClipPlayer::wrapMode, &ClipPlayer::setWrapMode>("wrapMode");
-  w.Indexer<&ClipPlayer::GetState>();
+  w.Indexer<&ClipPlayer::GetState>("[name]");
 }
 
 void Describe(Wrap<HumanLimit>& w) {

@@ -8,7 +8,7 @@ namespace {
 
 void Describe(Wrap<TextAsset>& w) {
   w.Constructor<>();
-  w.Constructor<std::string_view>();
+  w.Constructor<std::string_view>("(contents)");
   w.Method<&TextAsset::ToString>("ToString");
   w.Property<&TextAsset::text>("text");
   w.Property<&TextAsset::bytes>("bytes");
@@ -26,17 +26,20 @@ void Describe(Wrap<ResourceRequest>& w) {
 void Describe(Wrap<BuiltInResources>& w) {
   using Loader = BuiltInResources;
   using Path = std::string_view;
-  w.Static("Load", [](Path path) { return Loader::Load(path); });
-  w.Static("Load", [](Path path, const Type& type) { return Loader::Load(path, &type); });
-  w.Static("LoadAsync", [](Path path) { return Loader::LoadAsync(path); });
-  w.Static("LoadAsync", [](Path path, const Type& type) { return Loader::LoadAsync(path, &type); });
-  w.Static("LoadAll", [](Path path) { return Loader::LoadAll(path); });
-  w.Static("LoadAll", [](Path path, const Type& type) { return Loader::LoadAll(path, &type); });
-  w.Static<&Loader::FindAllOfType>("FindAllOfType");
-  w.Static<&Loader::GetBuiltIn>("GetBuiltIn");
-  w.Static<&Loader::UnloadAsset>("UnloadAsset");
+  w.Static("Load(path)", [](Path path) { return Loader::Load(path); });
+  w.Static("Load(path, type)",
+           [](Path path, const Type& type) { return Loader::Load(path, &type); });
+  w.Static("LoadAsync(path)", [](Path path) { return Loader::LoadAsync(path); });
+  w.Static("LoadAsync(path, type)",
+           [](Path path, const Type& type) { return Loader::LoadAsync(path, &type); });
+  w.Static("LoadAll(path)", [](Path path) { return Loader::LoadAll(path); });
+  w.Static("LoadAll(path, type)",
+           [](Path path, const Type& type) { return Loader::LoadAll(path, &type); });
+  w.Static<&Loader::FindAllOfType>("FindAllOfType(type)");
+  w.Static<&Loader::GetBuiltIn>("GetBuiltIn(type, fileName)");
+  w.Static<&Loader::UnloadAsset>("UnloadAsset(asset)");
   w.Static<&Loader::UnloadUnusedAssets>("UnloadUnusedAssets");
-  w.Static("InstanceIDToObject", [](int instanceId) -> Ref<EngineObject> {
+  w.Static("InstanceIDToObject(instanceId)", [](int instanceId) -> Ref<EngineObject> {
     for (const Ref<EngineObject>& each : EngineObject::AllOfType(TypeOf<EngineObject>())) {
       if (each->instanceId() == instanceId) return each;
     }

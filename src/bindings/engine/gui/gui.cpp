@@ -8,13 +8,13 @@ namespace {
 
 void Describe(Wrap<GuiEvent>& w) {
   w.Constructor<>();
-  w.Constructor<const Ref<GuiEvent>&>();
+  w.Constructor<const Ref<GuiEvent>&>("(other)");
   w.Method<&GuiEvent::Use>("Use");
-  w.Method<&GuiEvent::GetTypeForControl>("GetTypeForControl");
+  w.Method<&GuiEvent::GetTypeForControl>("GetTypeForControl(controlId)");
   w.Method<&GuiEvent::ToString>("ToString");
-  w.Static<&GuiEvent::PopEvent>("PopEvent");
+  w.Static<&GuiEvent::PopEvent>("PopEvent(into)");
   w.Static<&GuiEvent::GetEventCount>("GetEventCount");
-  w.Static<&GuiEvent::KeyboardEvent>("KeyboardEvent");
+  w.Static<&GuiEvent::KeyboardEvent>("KeyboardEvent(key)");
   w.Property<&GuiEvent::current, &GuiEvent::setCurrent>("current");
   w.Property<&GuiEvent::isPointerDown>("isPointerDown");
   w.Property<&GuiEvent::isKey>("isKey");
@@ -47,7 +47,7 @@ void Describe(Wrap<GuiContent>& w) {
   w.Constructor<const String&, const Ref<Texture>&>();
   w.Constructor<const String&>();
   w.Constructor<const Ref<Texture>&>();
-  w.Constructor<const String&, const Ref<Texture>&, const String&>();
+  w.Constructor<const String&, const Ref<Texture>&, const String&>("(text, image, tooltip)");
   w.Constructor<const String&, const String&>();
   w.Constructor<const Ref<GuiContent>&>();
   w.Property<&GuiContent::none>("none");
@@ -57,18 +57,19 @@ void Describe(Wrap<GuiContent>& w) {
 }
 
 void Describe(Wrap<GuiUtility>& w) {
-  w.Static<&GuiUtility::ScreenToGuiPoint>("ScreenToGuiPoint");
-  w.Static<&GuiUtility::GuiToScreenPoint>("GuiToScreenPoint");
-  w.Static<&GuiUtility::ScreenToGuiRect>("ScreenToGuiRect");
-  w.Static<&GuiUtility::GuiToScreenRect>("GuiToScreenRect");
-  w.Static<&GuiUtility::AlignRectToDevice>("AlignRectToDevice");
-  w.Static<Overload<GuiFocus>(&GuiUtility::GetControlId)>("GetControlId");
-  w.Static<Overload<int, GuiFocus>(&GuiUtility::GetControlId)>("GetControlId");
-  w.Static<Overload<int, GuiFocus, Rect>(&GuiUtility::GetControlId)>("GetControlId");
-  w.Static<&GuiUtility::HasKeyFocus>("HasKeyFocus");
+  w.Static<&GuiUtility::ScreenToGuiPoint>("ScreenToGuiPoint(point)");
+  w.Static<&GuiUtility::GuiToScreenPoint>("GuiToScreenPoint(point)");
+  w.Static<&GuiUtility::ScreenToGuiRect>("ScreenToGuiRect(rect)");
+  w.Static<&GuiUtility::GuiToScreenRect>("GuiToScreenRect(rect)");
+  w.Static<&GuiUtility::AlignRectToDevice>("AlignRectToDevice(rect)");
+  w.Static<Overload<GuiFocus>(&GuiUtility::GetControlId)>("GetControlId(focus)");
+  w.Static<Overload<int, GuiFocus>(&GuiUtility::GetControlId)>("GetControlId(hint, focus)");
+  w.Static<Overload<int, GuiFocus, Rect>(&GuiUtility::GetControlId)>(
+      "GetControlId(hint, focus, place)");
+  w.Static<&GuiUtility::HasKeyFocus>("HasKeyFocus(controlId)");
   w.Static<&GuiUtility::ExitGui>("ExitGui");
-  w.Static<&GuiUtility::GetStateObject>("GetStateObject");
-  w.Static<&GuiUtility::FindStateObject>("FindStateObject");
+  w.Static<&GuiUtility::GetStateObject>("GetStateObject(type, controlId)");
+  w.Static<&GuiUtility::FindStateObject>("FindStateObject(type, controlId)");
   w.Property<&GuiUtility::hotControl, &GuiUtility::setHotControl>("hotControl");
   w.Property<&GuiUtility::keyboardControl, &GuiUtility::setKeyboardControl>("keyboardControl");
   w.Property<&GuiUtility::systemCopyBuffer, &GuiUtility::setSystemCopyBuffer>("systemCopyBuffer");

@@ -10,13 +10,13 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<Input>& w) {
-  w.Static<&Input::IsMouseButtonHeld>("IsMouseButtonHeld");
-  w.Static<&Input::WasMouseButtonPressed>("WasMouseButtonPressed");
-  w.Static<&Input::WasMouseButtonReleased>("WasMouseButtonReleased");
-  w.Static<&Input::GetTouch>("GetTouch");
-  w.Static<&Input::IsKeyHeld>("IsKeyHeld");
-  w.Static<&Input::WasKeyPressed>("WasKeyPressed");
-  w.Static<&Input::WasKeyReleased>("WasKeyReleased");
+  w.Static<&Input::IsMouseButtonHeld>("IsMouseButtonHeld(button)");
+  w.Static<&Input::WasMouseButtonPressed>("WasMouseButtonPressed(button)");
+  w.Static<&Input::WasMouseButtonReleased>("WasMouseButtonReleased(button)");
+  w.Static<&Input::GetTouch>("GetTouch(index)");
+  w.Static<&Input::IsKeyHeld>("IsKeyHeld(key)");
+  w.Static<&Input::WasKeyPressed>("WasKeyPressed(key)");
+  w.Static<&Input::WasKeyReleased>("WasKeyReleased(key)");
   w.Property<&Input::mousePresent>("mousePresent");
   w.Property<&Input::mousePosition>("mousePosition");
   w.Property<&Input::scrollDelta>("scrollDelta");
@@ -24,7 +24,7 @@ void Describe(Wrap<Input>& w) {
   w.Property<&Input::touches>("touches");
   w.Property<&Input::multiTouchEnabled, &Input::setMultiTouchEnabled>("multiTouchEnabled");
   w.Static<&Input::ReleaseAll>("ReleaseAll");
-  w.Static<&Input::GetAccelerationEvent>("GetAccelerationEvent");
+  w.Static<&Input::GetAccelerationEvent>("GetAccelerationEvent(index)");
   w.Property<&Input::anyKeyHeld>("anyKeyHeld");
   w.Property<&Input::anyKeyPressed>("anyKeyPressed");
   w.Property<&Input::accelerationEventCount>("accelerationEventCount");
@@ -34,16 +34,17 @@ void Describe(Wrap<Input>& w) {
   w.Property<&Input::accelerationEvents>("accelerationEvents");
   w.Property<&Input::gyroscope>("gyroscope");
   w.Property<&Input::compass>("compass");
-  w.Static("IsKeyHeld", [](std::string_view name) { return Input::IsKeyHeld(KeyFromName(name)); });
-  w.Static("WasKeyPressed",
+  w.Static("IsKeyHeld(name)",
+           [](std::string_view name) { return Input::IsKeyHeld(KeyFromName(name)); });
+  w.Static("WasKeyPressed(name)",
            [](std::string_view name) { return Input::WasKeyPressed(KeyFromName(name)); });
-  w.Static("WasKeyReleased",
+  w.Static("WasKeyReleased(name)",
            [](std::string_view name) { return Input::WasKeyReleased(KeyFromName(name)); });
-  w.Static<&Input::IsButtonHeld>("IsButtonHeld");
-  w.Static<&Input::WasButtonPressed>("WasButtonPressed");
-  w.Static<&Input::WasButtonReleased>("WasButtonReleased");
-  w.Static<&Input::GetAxis>("GetAxis");
-  w.Static<&Input::GetAxisRaw>("GetAxisRaw");
+  w.Static<&Input::IsButtonHeld>("IsButtonHeld(name)");
+  w.Static<&Input::WasButtonPressed>("WasButtonPressed(name)");
+  w.Static<&Input::WasButtonReleased>("WasButtonReleased(name)");
+  w.Static<&Input::GetAxis>("GetAxis(name)");
+  w.Static<&Input::GetAxisRaw>("GetAxisRaw(name)");
   w.Static<&Input::ResetAxes>("ResetInputAxes");
   w.Static("GetJoystickNames", [] { return Array<String>::OfLength(0); });
   w.Property<&Input::simulateMouseWithTouches, &Input::setSimulateMouseWithTouches>(
@@ -108,8 +109,8 @@ void Describe(Wrap<Compass>& w) {
 }
 
 void Describe(Wrap<OnScreenKeyboard>& w) {
-  w.Static<Overload<String, bool>(&OnScreenKeyboard::Open)>("Open");
-  w.Static("Open", [](const String& text) { return OnScreenKeyboard::Open(text, false); });
+  w.Static<Overload<String, bool>(&OnScreenKeyboard::Open)>("Open(text, multiline)");
+  w.Static("Open(text)", [](const String& text) { return OnScreenKeyboard::Open(text, false); });
   w.Method<&OnScreenKeyboard::Close>("Close");
   w.Property<&OnScreenKeyboard::isAnyVisible>("isAnyVisible");
   w.Property<&OnScreenKeyboard::status>("status");
@@ -120,19 +121,22 @@ void Describe(Wrap<OnScreenKeyboard>& w) {
   w.AutoProperty<&OnScreenKeyboard::text>("text");
   w.AutoProperty<&OnScreenKeyboard::characterLimit>("characterLimit");
   using Kind = OnScreenKeyboard::Kind;
-  w.Static("Open", [](const String& text, Kind kind) {
+  w.Static("Open(text, kind)", [](const String& text, Kind kind) {
     return OnScreenKeyboard::Open(text, {.kind = kind});
   });
-  w.Static("Open", [](const String& text, Kind kind, bool multiline) {
+  w.Static("Open(text, kind, multiline)", [](const String& text, Kind kind, bool multiline) {
     return OnScreenKeyboard::Open(text, {.kind = kind, .multiline = multiline});
   });
-  w.Static("Open", [](const String& text, Kind kind, bool multiline, bool secure) {
+  w.Static("Open(text, kind, multiline, secure)", [](const String& text, Kind kind, bool multiline,
+                                                     bool secure) {
     return OnScreenKeyboard::Open(text, {.kind = kind, .multiline = multiline, .secure = secure});
   });
-  w.Static("Open", [](const String& text, Kind kind, bool multiline, bool secure,
-                      const String& placeholder, int characterLimit) {
-    return OnScreenKeyboard::Open(text, {kind, multiline, secure, placeholder, characterLimit});
-  });
+  w.Static(
+      "Open(text, kind, multiline, secure, placeholder, characterLimit)",
+      [](const String& text, Kind kind, bool multiline, bool secure, const String& placeholder,
+         int characterLimit) {
+        return OnScreenKeyboard::Open(text, {kind, multiline, secure, placeholder, characterLimit});
+      });
   w.Property<&OnScreenKeyboard::kind>("type");
   w.Property<&OnScreenKeyboard::secure>("secure");
   w.Property<&OnScreenKeyboard::placeholder>("placeholder");

@@ -55,37 +55,37 @@ void DescribeKind(Wrap<J>& w, const std::string& kind) {
 
 void DescribeReferences(Wrap<J>& w) {
   w.Static<&J::PushLocalFrame>("PushLocalFrame");
-  w.Static<&J::PopLocalFrame>("PopLocalFrame");
-  w.Static<&J::NewLocalRef>("NewLocalRef");
-  w.Static<&J::DeleteLocalRef>("DeleteLocalRef");
-  w.Static<&J::NewGlobalRef>("NewGlobalRef");
-  w.Static<&J::DeleteGlobalRef>("DeleteGlobalRef");
-  w.Static<&J::NewWeakGlobalRef>("NewWeakGlobalRef");
-  w.Static<&J::DeleteWeakGlobalRef>("DeleteWeakGlobalRef");
-  w.Static<&J::IsSameObject>("IsSameObject");
-  w.Static<&J::GetObjectRefType>("GetObjectRefType");
-  w.Static<&J::MonitorEnter>("MonitorEnter");
-  w.Static<&J::MonitorExit>("MonitorExit");
+  w.Static<&J::PopLocalFrame>("PopLocalFrame(result)");
+  w.Static<&J::NewLocalRef>("NewLocalRef(object)");
+  w.Static<&J::DeleteLocalRef>("DeleteLocalRef(reference)");
+  w.Static<&J::NewGlobalRef>("NewGlobalRef(object)");
+  w.Static<&J::DeleteGlobalRef>("DeleteGlobalRef(reference)");
+  w.Static<&J::NewWeakGlobalRef>("NewWeakGlobalRef(object)");
+  w.Static<&J::DeleteWeakGlobalRef>("DeleteWeakGlobalRef(reference)");
+  w.Static<&J::IsSameObject>("IsSameObject(first, second)");
+  w.Static<&J::GetObjectRefType>("GetObjectRefType(reference)");
+  w.Static<&J::MonitorEnter>("MonitorEnter(object)");
+  w.Static<&J::MonitorExit>("MonitorExit(object)");
 }
 
 void DescribeClasses(Wrap<J>& w) {
-  w.Static<&J::FindClass>("FindClass");
-  w.Static<&J::GetSuperclass>("GetSuperclass");
-  w.Static<&J::IsAssignableFrom>("IsAssignableFrom");
-  w.Static<&J::GetObjectClass>("GetObjectClass");
-  w.Static<&J::IsInstanceOf>("IsInstanceOf");
-  w.Static<&J::GetMethodID>("GetMethodID");
-  w.Static<&J::GetStaticMethodID>("GetStaticMethodID");
-  w.Static<&J::GetFieldID>("GetFieldID");
-  w.Static<&J::GetStaticFieldID>("GetStaticFieldID");
-  w.Static<&J::FromReflected>("FromReflected");
-  w.Static<&J::ToReflected>("ToReflected");
+  w.Static<&J::FindClass>("FindClass(name)");
+  w.Static<&J::GetSuperclass>("GetSuperclass(type)");
+  w.Static<&J::IsAssignableFrom>("IsAssignableFrom(from, to)");
+  w.Static<&J::GetObjectClass>("GetObjectClass(object)");
+  w.Static<&J::IsInstanceOf>("IsInstanceOf(object, type)");
+  w.Static<&J::GetMethodID>("GetMethodID(type, name, signature)");
+  w.Static<&J::GetStaticMethodID>("GetStaticMethodID(type, name, signature)");
+  w.Static<&J::GetFieldID>("GetFieldID(type, name, signature)");
+  w.Static<&J::GetStaticFieldID>("GetStaticFieldID(type, name, signature)");
+  w.Static<&J::FromReflected>("FromReflected(member)");
+  w.Static<&J::ToReflected>("ToReflected(id)");
   w.Static("NewObject", kCopyingArrays<&J::NewObject>);
 }
 
 void DescribeExceptions(Wrap<J>& w) {
-  w.Static<&J::Throw>("Throw");
-  w.Static<&J::ThrowNew>("ThrowNew");
+  w.Static<&J::Throw>("Throw(throwable)");
+  w.Static<&J::ThrowNew>("ThrowNew(type, message)");
   w.Static<&J::ExceptionOccurred>("ExceptionOccurred");
   w.Static<&J::ExceptionCheck>("ExceptionCheck");
   w.Static<&J::ExceptionDescribe>("ExceptionDescribe");
@@ -99,17 +99,17 @@ void Describe(Wrap<J>& w) {
   DescribeClasses(w);
   DescribeExceptions(w);
 
-  w.Static<&J::NewString>("NewString");
+  w.Static<&J::NewString>("NewString(text)");
   w.Static("NewStringFromChars", kCopyingArrays<&J::NewStringFromChars>);
-  w.Static<&J::GetStringChars>("GetStringChars");
-  w.Static<&J::GetStringLength>("GetStringLength");
-  w.Static<&J::NewStringUTF>("NewStringUTF");
-  w.Static<&J::GetStringUTFChars>("GetStringUTFChars");
-  w.Static<&J::GetStringUTFLength>("GetStringUTFLength");
-  w.Static<&J::GetStringUTFRegion>("GetStringUTFRegion");
-  w.Static<&J::GetDirectBufferCapacity>("GetDirectBufferCapacity");
-  w.Static<&J::GetArrayLength>("GetArrayLength");
-  w.Static<&J::NewObjectArray>("NewObjectArray");
+  w.Static<&J::GetStringChars>("GetStringChars(text)");
+  w.Static<&J::GetStringLength>("GetStringLength(text)");
+  w.Static<&J::NewStringUTF>("NewStringUTF(text)");
+  w.Static<&J::GetStringUTFChars>("GetStringUTFChars(text)");
+  w.Static<&J::GetStringUTFLength>("GetStringUTFLength(text)");
+  w.Static<&J::GetStringUTFRegion>("GetStringUTFRegion(text, start, length)");
+  w.Static<&J::GetDirectBufferCapacity>("GetDirectBufferCapacity(buffer)");
+  w.Static<&J::GetArrayLength>("GetArrayLength(array)");
+  w.Static<&J::NewObjectArray>("NewObjectArray(length, elementClass, initialElement)");
   w.Static("ToObjectArray", kCopyingArrays<&J::ToObjectArray>);
 
   DescribeCalls<void>(w, "Void");
@@ -128,9 +128,9 @@ void Describe(Wrap<J>& w) {
 void Describe(Wrap<JavaNativeUtility>& w) {
   using Utility = JavaNativeUtility;
   using Arguments = const JavaArguments&;
-  w.Static<&Utility::CreateRunnable>("CreateRunnable");
-  w.Static<&Utility::CreateProxy>("CreateProxy");
-  w.Static<&Utility::ConvertArray>("ConvertArray");
+  w.Static<&Utility::CreateRunnable>("CreateRunnable(runnable)");
+  w.Static<&Utility::CreateProxy>("CreateProxy(proxy)");
+  w.Static<&Utility::ConvertArray>("ConvertArray(array)");
   w.Static("CreateArgumentArray", kCopyingArrays<&Utility::CreateArgumentArray>);
   w.Static("DeleteArgumentArray", kCopyingArrays<&Utility::DeleteArgumentArray>);
   w.Static("FindConstructorID",
@@ -138,17 +138,19 @@ void Describe(Wrap<JavaNativeUtility>& w) {
   w.Static(
       "FindMethodID",
       kCopyingArrays<Overload<IntPtr, const String&, Arguments, bool>(&Utility::FindMethodID)>);
-  w.Static<Overload<IntPtr, const String&, bool>(&Utility::FindFieldID)>("FindFieldID");
-  w.Static<&Utility::GetSignature>("GetSignature");
+  w.Static<Overload<IntPtr, const String&, bool>(&Utility::FindFieldID)>(
+      "FindFieldID(type, name, isStatic)");
+  w.Static<&Utility::GetSignature>("GetSignature(value)");
   w.Static("GetMethodSignature", kCopyingArrays<&Utility::GetMethodSignature>);
-  w.Static<Overload<IntPtr, const String&>(&Utility::FindConstructorID)>("FindConstructorID");
+  w.Static<Overload<IntPtr, const String&>(&Utility::FindConstructorID)>(
+      "FindConstructorID(type, signature)");
   w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindMethodID)>(
-      "FindMethodID");
+      "FindMethodID(type, name, signature, isStatic)");
   w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindFieldID)>(
-      "FindFieldID");
-  w.Static<&Utility::Unbox>("Unbox");
-  w.Static<&Utility::FromJavaArray>("FromJavaArray");
-  w.Static<&Utility::ToJavaObject>("ToJavaObject");
+      "FindFieldID(type, name, signature, isStatic)");
+  w.Static<&Utility::Unbox>("Unbox(object)");
+  w.Static<&Utility::FromJavaArray>("FromJavaArray(array)");
+  w.Static<&Utility::ToJavaObject>("ToJavaObject(object)");
   w.Property<&Utility::debug, &Utility::setDebug>("debug");
 }
 

@@ -11,14 +11,15 @@ namespace {
 /// Each element is one argument of the Java constructor.
 template <class Element>
 void DescribeConstructor(Wrap<JavaObject>& w) {
-  w.Constructor([](const String& className, const CopiedArray<Element>& elements) {
-    JavaArguments arguments;
-    if (elements.items) arguments = JavaArguments::OfLength(elements.items.length());
-    for (int i = 0; arguments && i < arguments.length(); ++i) {
-      arguments.Set(i, elements.items.untyped().GetValue(i));
-    }
-    return New<JavaObject>(className, arguments);
-  });
+  w.Constructor("(className, elements)",
+                [](const String& className, const CopiedArray<Element>& elements) {
+                  JavaArguments arguments;
+                  if (elements.items) arguments = JavaArguments::OfLength(elements.items.length());
+                  for (int i = 0; arguments && i < arguments.length(); ++i) {
+                    arguments.Set(i, elements.items.untyped().GetValue(i));
+                  }
+                  return New<JavaObject>(className, arguments);
+                });
 }
 
 // Scripts reach the forms with a result through AndroidJavaObjectExt.
@@ -44,9 +45,9 @@ void Describe(Wrap<JavaClass>& w) {
 void Describe(Wrap<JavaProxy>& w) {
   w.Constructor<String>();
   w.Constructor<Ref<JavaClass>>();
-  w.Method<&JavaProxy::Invoke>("Invoke");
+  w.Method<&JavaProxy::Invoke>("Invoke(methodName, arguments)");
   // Under Java's names, which are what Java calls them by.
-  w.Method<&JavaProxy::JavaEquals>("equals");
+  w.Method<&JavaProxy::JavaEquals>("equals(other)");
   w.Method<&JavaProxy::JavaHashCode>("hashCode");
   w.Method<&JavaProxy::JavaToString>("toString");
   w.Property<&JavaProxy::javaInterface>("javaInterface");

@@ -26,7 +26,7 @@ void DescribeReading(Wrap<View>& w) {
   w.Method("ToArray", [](const View& self) { return Array<T>::Of(self.span()); });
   DescribeEquality(w);
   w.Property("Length", kMember<&View::length>);
-  w.Indexer(kMember<&View::Get>, kMember<&View::Set>);
+  w.Indexer("[index]", kMember<&View::Get>, kMember<&View::Set>);
 }
 
 template <class T>
@@ -34,9 +34,11 @@ void DescribeArray(Wrap<UnmanagedArray<T>>& w) {
   using U = UnmanagedArray<T>;
   using A = Array<T>;
   w.template Constructor<int, AllocatorKind, ArrayOptions>(3634204658);
-  w.Constructor([](const A& items, AllocatorKind kind) { return U(items.span(), kind); });
-  w.Constructor([](const U& items, AllocatorKind kind) { return U(items.span(), kind); },
-                3481945420);
+  w.Constructor("(items, kind)",
+                [](const A& items, AllocatorKind kind) { return U(items.span(), kind); });
+  w.Constructor(
+      "(items, kind)", [](const U& items, AllocatorKind kind) { return U(items.span(), kind); },
+      3481945420);
   w.Method("Dispose", kMember<&U::Dispose>);
   w.Method("Dispose",
            [](U& self, JobHandle) { return JobHandle::Schedule([&] { self.Dispose(); }); });
@@ -72,11 +74,11 @@ void Describe(Wrap<JobSlice>& w) {
   w.Constructor<const Jobs&>();
   w.Constructor<const Jobs&, int>();
   w.Constructor<const Jobs&, int, int>();
-  w.Method<&CopyFrom<JobSlice, JobSlice>>("CopyFrom");
-  w.Method<&CopyFrom<JobSlice, Array<JobHandle>>>("CopyFrom");
-  w.Method<&CopyAll<JobSlice, Jobs>>("CopyTo");
-  w.Method<&CopyAll<JobSlice, Array<JobHandle>>>("CopyTo");
-  w.Operator("op_Implicit", [](const Jobs& jobs) { return JobSlice(jobs); });
+  w.Method<&CopyFrom<JobSlice, JobSlice>>("CopyFrom(from)");
+  w.Method<&CopyFrom<JobSlice, Array<JobHandle>>>("CopyFrom(from)");
+  w.Method<&CopyAll<JobSlice, Jobs>>("CopyTo(to)");
+  w.Method<&CopyAll<JobSlice, Array<JobHandle>>>("CopyTo(to)");
+  w.Operator("op_Implicit(jobs)", [](const Jobs& jobs) { return JobSlice(jobs); });
   w.Property<&JobSlice::stride>("Stride");
   DescribeReading<JobHandle>(w);
 }
@@ -97,13 +99,13 @@ void Describe(Wrap<JobHandle>& w) {
   w.Method<&J::Complete>("Complete");
   w.Static<&CompleteAll<J, J>>("CompleteAll");
   w.Static<&CompleteAll<J, J, J>>("CompleteAll");
-  w.Static("CompleteAll",
+  w.Static("CompleteAll(jobs)",
            [](const Jobs& jobs) { std::ranges::for_each(jobs.span(), &J::Complete); });
   w.Static("StartBatch", [] {});  // No job ever waits in a batch.
   w.Static<&Combine<J, J>>("Combine");
   w.Static<&Combine<J, J, J>>("Combine");
-  w.Static("Combine", [](const Jobs& jobs) { return J::Combine(jobs.span()); });
-  w.Static("Combine", [](const JobSlice& jobs) { return J::Combine(jobs.span()); });
+  w.Static("Combine(jobs)", [](const Jobs& jobs) { return J::Combine(jobs.span()); });
+  w.Static("Combine(jobs)", [](const JobSlice& jobs) { return J::Combine(jobs.span()); });
   w.Static("IsFenced", [](J, J) { return true; });
   w.Property("IsCompleted", [](J) { return true; });
 }

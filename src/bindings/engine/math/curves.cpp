@@ -18,31 +18,31 @@ void Describe(Wrap<Keyframe>& w) {
 }
 
 void Describe(Wrap<AnimationCurve>& w) {
-  w.Constructor<std::vector<Keyframe>>();
+  w.Constructor<std::vector<Keyframe>>("(keys)");
   w.Constructor<>();
-  w.Method<&AnimationCurve::Evaluate>("Evaluate");
-  w.Method<&AnimationCurve::AddKey>("AddKey");
-  w.Method<&AnimationCurve::AddSmoothKey>("AddKey");
-  w.Method<&AnimationCurve::MoveKey>("MoveKey");
-  w.Method<&AnimationCurve::RemoveKey>("RemoveKey");
-  w.Method<&AnimationCurve::SmoothTangents>("SmoothTangents");
+  w.Method<&AnimationCurve::Evaluate>("Evaluate(time)");
+  w.Method<&AnimationCurve::AddKey>("AddKey(key)");
+  w.Method<&AnimationCurve::AddSmoothKey>("AddKey(time, value)");
+  w.Method<&AnimationCurve::MoveKey>("MoveKey(index, key)");
+  w.Method<&AnimationCurve::RemoveKey>("RemoveKey(index)");
+  w.Method<&AnimationCurve::SmoothTangents>("SmoothTangents(index, weight)");
   w.Method<&AnimationCurve::ClearKeys>("ClearKeys");
-  w.Method<&AnimationCurve::CopyFrom>("CopyFrom");
-  w.Method("Equals", [](const AnimationCurve& self, const Ref<Object>& other) {
+  w.Method<&AnimationCurve::CopyFrom>("CopyFrom(other)");
+  w.Method("Equals(other)", [](const AnimationCurve& self, const Ref<Object>& other) {
     return self.Equals(Cast<AnimationCurve>(other).get());
   });
-  w.Method("Equals", [](const AnimationCurve& self, const Ref<AnimationCurve>& other) {
+  w.Method("Equals(other)", [](const AnimationCurve& self, const Ref<AnimationCurve>& other) {
     return self.Equals(other.get());
   });
   w.Method<&AnimationCurve::GetHashCode>("GetHashCode");
-  w.Static<&AnimationCurve::Constant>("Constant");
-  w.Static<&AnimationCurve::Linear>("Linear");
-  w.Static<&AnimationCurve::EaseInOut>("EaseInOut");
+  w.Static<&AnimationCurve::Constant>("Constant(startTime, endTime, value)");
+  w.Static<&AnimationCurve::Linear>("Linear(startTime, startValue, endTime, endValue)");
+  w.Static<&AnimationCurve::EaseInOut>("EaseInOut(startTime, startValue, endTime, endValue)");
   w.Property<&AnimationCurve::keys, &AnimationCurve::setKeys>("keys");
   w.Property<&AnimationCurve::length>("length");
   w.AutoProperty<&AnimationCurve::preWrapMode>("preWrapMode");
   w.AutoProperty<&AnimationCurve::postWrapMode>("postWrapMode");
-  w.Indexer<&AnimationCurve::GetKey>();
+  w.Indexer<&AnimationCurve::GetKey>("[index]");
 }
 
 void Describe(Wrap<GradientColorKey>& w) {
@@ -57,12 +57,12 @@ void Describe(Wrap<GradientAlphaKey>& w) {
 
 void Describe(Wrap<Gradient>& w) {
   w.Constructor<>();
-  w.Constructor<Color, Color>();
-  w.Method<&Gradient::Evaluate>("Evaluate");
-  w.Method<&Gradient::SetKeys>("SetKeys");
-  w.Method("Equals",
+  w.Constructor<Color, Color>("(from, to)");
+  w.Method<&Gradient::Evaluate>("Evaluate(time)");
+  w.Method<&Gradient::SetKeys>("SetKeys(colors, alphas)");
+  w.Method("Equals(other)",
            [](const Gradient& self, const Ref<Object>& other) { return self.Equals(other.get()); });
-  w.Method("Equals", [](const Gradient& self, const Ref<Gradient>& other) {
+  w.Method("Equals(other)", [](const Gradient& self, const Ref<Gradient>& other) {
     return self.Equals(other.get());
   });
   w.Method<&Gradient::GetHashCode>("GetHashCode");
@@ -73,9 +73,9 @@ void Describe(Wrap<Gradient>& w) {
 
 void Describe(Wrap<RectOffset>& w) {
   w.Constructor<>();
-  w.Constructor<int, int, int, int>();
-  w.Method<&RectOffset::Add>("Add");
-  w.Method<&RectOffset::Remove>("Remove");
+  w.Constructor<int, int, int, int>("(left, right, top, bottom)");
+  w.Method<&RectOffset::Add>("Add(rect)");
+  w.Method<&RectOffset::Remove>("Remove(rect)");
   w.Method<&RectOffset::ToString>("ToString");
   w.AutoProperty<&RectOffset::left>("left");
   w.AutoProperty<&RectOffset::right>("right");

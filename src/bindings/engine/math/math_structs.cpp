@@ -28,33 +28,34 @@ struct MathFunctions {
 
 void Describe(Wrap<MathFunctions>& w) {
   w.HiddenFields<&MathFunctions::unused>();
-  w.Static<&Math::SmoothStep>("SmoothStep");
-  w.Static<&Math::MoveTowards>("MoveTowards");
-  w.Static<&Math::SmoothDamp>("SmoothDamp");
-  w.Static<&Math::Repeat>("Repeat");
-  w.Static<&Math::PingPong>("PingPong");
-  w.Static<&Math::DeltaAngle>("DeltaAngle");
-  w.Static<&Math::Round>("Round");
-  w.Static<&Math::RoundToInt>("RoundToInt");
-  w.Static<&Math::FloorToInt>("FloorToInt");
-  w.Static<&Math::CeilToInt>("CeilToInt");
-  w.Static<&Math::Approximately>("Approximately");
-  w.Static<&Math::IsPowerOfTwo>("IsPowerOfTwo");
-  w.Static<&Math::NextPowerOfTwo>("NextPowerOfTwo");
-  w.Static<&Math::GammaToLinear>("GammaToLinear");
-  w.Static<&Math::LinearToGamma>("LinearToGamma");
-  w.Static<&Math::PerlinNoise>("PerlinNoise");
+  w.Static<&Math::SmoothStep>("SmoothStep(a, b, t)");
+  w.Static<&Math::MoveTowards>("MoveTowards(current, target, maxDelta)");
+  w.Static<&Math::SmoothDamp>(
+      "SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime)");
+  w.Static<&Math::Repeat>("Repeat(value, length)");
+  w.Static<&Math::PingPong>("PingPong(value, length)");
+  w.Static<&Math::DeltaAngle>("DeltaAngle(from, to)");
+  w.Static<&Math::Round>("Round(value)");
+  w.Static<&Math::RoundToInt>("RoundToInt(value)");
+  w.Static<&Math::FloorToInt>("FloorToInt(value)");
+  w.Static<&Math::CeilToInt>("CeilToInt(value)");
+  w.Static<&Math::Approximately>("Approximately(a, b)");
+  w.Static<&Math::IsPowerOfTwo>("IsPowerOfTwo(value)");
+  w.Static<&Math::NextPowerOfTwo>("NextPowerOfTwo(value)");
+  w.Static<&Math::GammaToLinear>("GammaToLinear(value)");
+  w.Static<&Math::LinearToGamma>("LinearToGamma(value)");
+  w.Static<&Math::PerlinNoise>("PerlinNoise(x, y)");
 }
 
 void Describe(Wrap<Vector3>& w) {
   w.Field<&Vector3::x>("x");
   w.Field<&Vector3::y>("y");
   w.Field<&Vector3::z>("z");
-  w.Static<&Vector3::Angle>("Angle");
-  w.Static<&Vector3::SignedAngle>("SignedAngle");
-  w.Static<&Vector3::Project>("Project");
-  w.Static<&Vector3::Slerp>("Slerp");
-  w.Static<&Vector3::Perpendicular>("Perpendicular");
+  w.Static<&Vector3::Angle>("Angle(from, to)");
+  w.Static<&Vector3::SignedAngle>("SignedAngle(from, to, axis)");
+  w.Static<&Vector3::Project>("Project(v, onto)");
+  w.Static<&Vector3::Slerp>("Slerp(a, b, t)");
+  w.Static<&Vector3::Perpendicular>("Perpendicular(v)");
 }
 
 void Describe(Wrap<Quaternion>& w) {
@@ -62,19 +63,18 @@ void Describe(Wrap<Quaternion>& w) {
   w.Field<&Quaternion::y>("y");
   w.Field<&Quaternion::z>("z");
   w.Field<&Quaternion::w>("w");
-  w.Static<Overload<Vector3>(&Quaternion::Euler)>("Euler");
-  w.Static<&Quaternion::AngleAxis>("AngleAxis");
-  w.Static<&Quaternion::LookRotation>("LookRotation");
-  w.Static<&Quaternion::FromToRotation>("FromToRotation");
-  w.Static<&Quaternion::Angle>("Angle");
-  w.Static<&Quaternion::Lerp>("Lerp");
-  w.Static<&Quaternion::Slerp>("Slerp");
-  w.Static<&Quaternion::SlerpUnclamped>("SlerpUnclamped");
-  w.Static<&Quaternion::RotateTowards>("RotateTowards");
-  w.Static<&Quaternion::LerpUnclamped>("LerpUnclamped");
-  w.Method("ToAngleAxis", [](const Quaternion& self, Out<float> angle, Out<Vector3> axis) {
-    self.ToAngleAxis(*angle, *axis);
-  });
+  w.Static<Overload<Vector3>(&Quaternion::Euler)>("Euler(angles)");
+  w.Static<&Quaternion::AngleAxis>("AngleAxis(angle, axis)");
+  w.Static<&Quaternion::LookRotation>("LookRotation(forward, up)");
+  w.Static<&Quaternion::FromToRotation>("FromToRotation(from, to)");
+  w.Static<&Quaternion::Angle>("Angle(a, b)");
+  w.Static<&Quaternion::Lerp>("Lerp(a, b, t)");
+  w.Static<&Quaternion::Slerp>("Slerp(a, b, t)");
+  w.Static<&Quaternion::SlerpUnclamped>("SlerpUnclamped(a, b, t)");
+  w.Static<&Quaternion::RotateTowards>("RotateTowards(from, to, maxAngle)");
+  w.Static<&Quaternion::LerpUnclamped>("LerpUnclamped(a, b, t)");
+  w.Method("ToAngleAxis(angle, axis)", [](const Quaternion& self, Out<float> angle,
+                                          Out<Vector3> axis) { self.ToAngleAxis(*angle, *axis); });
   w.Property("eulerAngles", kMember<&Quaternion::eulerAngles>,
              [](Quaternion& self, Vector3 angles) { self = Quaternion::Euler(angles); });
   w.Property<&Quaternion::normalized>("normalized");
@@ -97,19 +97,19 @@ void Describe(Wrap<Matrix4x4>& w) {
   w.Field<&Matrix4x4::m13>("m13");
   w.Field<&Matrix4x4::m23>("m23");
   w.Field<&Matrix4x4::m33>("m33");
-  w.Static<&Matrix4x4::Translate>("Translate");
-  w.Static<&Matrix4x4::Rotate>("Rotate");
-  w.Static<&Matrix4x4::TRS>("TRS");
-  w.Static<&Matrix4x4::LookAt>("LookAt");
-  w.Static<&Matrix4x4::Ortho>("Ortho");
-  w.Static<&Matrix4x4::Frustum>("Frustum");
-  w.Static<&Matrix4x4::Perspective>("Perspective");
-  w.Static("Inverse", [](const Matrix4x4& m) { return m.inverse(); });
-  w.Static("Transpose", [](const Matrix4x4& m) { return m.transpose(); });
-  w.Static("Determinant", [](const Matrix4x4& m) { return m.determinant(); });
-  w.Method<&Matrix4x4::SetColumn>("SetColumn");
-  w.Method<&Matrix4x4::SetRow>("SetRow");
-  w.Method<&Matrix4x4::MultiplyPoint>("MultiplyPoint");
+  w.Static<&Matrix4x4::Translate>("Translate(offset)");
+  w.Static<&Matrix4x4::Rotate>("Rotate(rotation)");
+  w.Static<&Matrix4x4::TRS>("TRS(position, rotation, scale)");
+  w.Static<&Matrix4x4::LookAt>("LookAt(from, to, up)");
+  w.Static<&Matrix4x4::Ortho>("Ortho(left, right, bottom, top, zNear, zFar)");
+  w.Static<&Matrix4x4::Frustum>("Frustum(left, right, bottom, top, zNear, zFar)");
+  w.Static<&Matrix4x4::Perspective>("Perspective(fieldOfView, aspect, zNear, zFar)");
+  w.Static("Inverse(m)", [](const Matrix4x4& m) { return m.inverse(); });
+  w.Static("Transpose(m)", [](const Matrix4x4& m) { return m.transpose(); });
+  w.Static("Determinant(m)", [](const Matrix4x4& m) { return m.determinant(); });
+  w.Method<&Matrix4x4::SetColumn>("SetColumn(column, values)");
+  w.Method<&Matrix4x4::SetRow>("SetRow(row, values)");
+  w.Method<&Matrix4x4::MultiplyPoint>("MultiplyPoint(point)");
   w.Property<&Matrix4x4::inverse>("inverse");
   w.Property<&Matrix4x4::transpose>("transpose");
   w.Property<&Matrix4x4::determinant>("determinant");
@@ -121,18 +121,18 @@ void Describe(Wrap<Matrix4x4>& w) {
 void Describe(Wrap<Bounds>& w) {
   w.Field<&Bounds::center>("center");
   w.Field<&Bounds::extents>("extents");
-  w.Method<Overload<Vector3>(&Bounds::Encapsulate)>("Encapsulate");
-  w.Method<Overload<const Bounds&>(&Bounds::Encapsulate)>("Encapsulate");
-  w.Method<&Bounds::Contains>("Contains");
-  w.Method<&Bounds::Intersects>("Intersects");
-  w.Method<&Bounds::IntersectRay>("IntersectRay");
-  w.Method<&Bounds::ClosestPoint>("ClosestPoint");
-  w.Method<&Bounds::SqrDistance>("SqrDistance");
+  w.Method<Overload<Vector3>(&Bounds::Encapsulate)>("Encapsulate(point)");
+  w.Method<Overload<const Bounds&>(&Bounds::Encapsulate)>("Encapsulate(other)");
+  w.Method<&Bounds::Contains>("Contains(point)");
+  w.Method<&Bounds::Intersects>("Intersects(other)");
+  w.Method<&Bounds::IntersectRay>("IntersectRay(ray)");
+  w.Method<&Bounds::ClosestPoint>("ClosestPoint(point)");
+  w.Method<&Bounds::SqrDistance>("SqrDistance(point)");
 }
 
 void Describe(Wrap<Ray>& w) {
-  w.Method<&Ray::GetPoint>("GetPoint");
-  w.Method<&Ray::Equals>("Equals");
+  w.Method<&Ray::GetPoint>("GetPoint(distance)");
+  w.Method<&Ray::Equals>("Equals(other)");
   w.Method<&Ray::HashCode>("GetHashCode");
   w.AutoProperty<&Ray::origin>("origin");
   w.HiddenFields<&Ray::direction>();
@@ -141,12 +141,12 @@ void Describe(Wrap<Ray>& w) {
 }
 
 void Describe(Wrap<LayerMask>& w) {
-  w.Static<&LayerMask::NameToLayer>("NameToLayer");
-  w.Static<&LayerMask::LayerToName>("LayerToName");
-  w.Static<&LayerMask::SetLayerName>("SetLayerName");
-  w.Static<&LayerMask::GetMask>("GetMask");
-  w.Operator("op_Implicit", [](LayerMask mask) { return mask.value; });
-  w.Operator("op_Implicit", [](int bits) { return LayerMask(bits); });
+  w.Static<&LayerMask::NameToLayer>("NameToLayer(name)");
+  w.Static<&LayerMask::LayerToName>("LayerToName(layer)");
+  w.Static<&LayerMask::SetLayerName>("SetLayerName(layer, name)");
+  w.Static<&LayerMask::GetMask>("GetMask(names)");
+  w.Operator("op_Implicit(mask)", [](LayerMask mask) { return mask.value; });
+  w.Operator("op_Implicit(bits)", [](int bits) { return LayerMask(bits); });
   w.AutoProperty<&LayerMask::value>("value");
 }
 

@@ -6,33 +6,39 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AudioClip>& w) {
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency) {
-    return AudioClip::Create(name, sampleFrames, channels, frequency);
-  });
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
-                        const AudioClip::SampleReader& reader) {
-    return AudioClip::Create(name, sampleFrames, channels, frequency, reader);
-  });
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
-                        const AudioClip::SampleReader& reader,
-                        const AudioClip::PositionCallback& onPosition) {
-    return AudioClip::Create(name, sampleFrames, channels, frequency, reader, onPosition);
-  });
-  w.Static("Create",
+  w.Static("Create(name, sampleFrames, channels, frequency)",
+           [](const String& name, int sampleFrames, int channels, int frequency) {
+             return AudioClip::Create(name, sampleFrames, channels, frequency);
+           });
+  w.Static("Create(name, sampleFrames, channels, frequency, reader)",
+           [](const String& name, int sampleFrames, int channels, int frequency,
+              const AudioClip::SampleReader& reader) {
+             return AudioClip::Create(name, sampleFrames, channels, frequency, reader);
+           });
+  w.Static(
+      "Create(name, sampleFrames, channels, frequency, reader, onPosition)",
+      [](const String& name, int sampleFrames, int channels, int frequency,
+         const AudioClip::SampleReader& reader, const AudioClip::PositionCallback& onPosition) {
+        return AudioClip::Create(name, sampleFrames, channels, frequency, reader, onPosition);
+      });
+  w.Static("Create(name, sampleFrames, channels, frequency, stream)",
            [](const String& name, int sampleFrames, int channels, int frequency, bool stream) {
              return AudioClip::Create(name, sampleFrames, channels, frequency, stream);
            });
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
-                        bool stream, const AudioClip::SampleReader& reader) {
-    return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader);
-  });
-  w.Static("Create", [](const String& name, int sampleFrames, int channels, int frequency,
-                        bool stream, const AudioClip::SampleReader& reader,
-                        const AudioClip::PositionCallback& onPosition) {
-    return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader, onPosition);
-  });
-  w.Method<&AudioClip::GetSamples>("GetSamples");
-  w.Method<&AudioClip::SetSamples>("SetSamples");
+  w.Static("Create(name, sampleFrames, channels, frequency, stream, reader)",
+           [](const String& name, int sampleFrames, int channels, int frequency, bool stream,
+              const AudioClip::SampleReader& reader) {
+             return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader);
+           });
+  w.Static(
+      "Create(name, sampleFrames, channels, frequency, stream, reader, onPosition)",
+      [](const String& name, int sampleFrames, int channels, int frequency, bool stream,
+         const AudioClip::SampleReader& reader, const AudioClip::PositionCallback& onPosition) {
+        return AudioClip::Create(name, sampleFrames, channels, frequency, stream, reader,
+                                 onPosition);
+      });
+  w.Method<&AudioClip::GetSamples>("GetSamples(into, firstFrame)");
+  w.Method<&AudioClip::SetSamples>("SetSamples(from, firstFrame)");
   w.Property<&AudioClip::sampleFrames>("sampleFrames");
   w.Property<&AudioClip::channels>("channels");
   w.Property<&AudioClip::frequency>("frequency");
@@ -56,8 +62,8 @@ void Describe(Wrap<AudioListener>& w) {
   w.AutoProperty<&AudioListener::volume>("volume");
   w.AutoProperty<&AudioListener::paused>("paused");
   w.AutoProperty<&AudioListener::velocityUpdateMode>("velocityUpdateMode");
-  w.Static<&AudioListener::GetOutputData>("GetOutputData");
-  w.Static<&AudioListener::GetSpectrumData>("GetSpectrumData");
+  w.Static<&AudioListener::GetOutputData>("GetOutputData(samples, channel)");
+  w.Static<&AudioListener::GetSpectrumData>("GetSpectrumData(samples, channel, window)");
 }
 
 void Describe(Wrap<AudioSource>& w) {
@@ -66,24 +72,25 @@ void Describe(Wrap<AudioSource>& w) {
   w.Method<&AudioSource::Pause>("Pause");
   w.Method<&AudioSource::Stop>("Stop");
   w.Method<&AudioSource::UnPause>("UnPause");
-  w.Method<&AudioSource::PlayDelayed>("PlayDelayed");
-  w.Method<&AudioSource::PlayScheduled>("PlayScheduled");
-  w.Method("PlayOneShot",
+  w.Method<&AudioSource::PlayDelayed>("PlayDelayed(seconds)");
+  w.Method<&AudioSource::PlayScheduled>("PlayScheduled(clockTime)");
+  w.Method("PlayOneShot(clip)",
            [](AudioSource& self, const Ref<AudioClip>& clip) { self.PlayOneShot(clip); });
-  w.Method<&AudioSource::PlayOneShot>("PlayOneShot");
-  w.Method<&AudioSource::PlayAfterSamples>("Play");
-  w.Method<&AudioSource::SetScheduledStartTime>("SetScheduledStartTime");
-  w.Method<&AudioSource::SetScheduledEndTime>("SetScheduledEndTime");
-  w.Static("PlayClipAtPoint", [](const Ref<AudioClip>& clip, const Vector3& position) {
-    AudioSource::PlayClipAtPoint(clip, position);
-  });
-  w.Static<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint");
-  w.Method<&AudioSource::GetOutputData>("GetOutputData");
-  w.Method<&AudioSource::GetSpectrumData>("GetSpectrumData");
-  w.Method<&AudioSource::GetCustomCurve>("GetCustomCurve");
-  w.Method<&AudioSource::SetCustomCurve>("SetCustomCurve");
-  w.Method<&AudioSource::SetSpatializerFloat>("SetSpatializerFloat");
-  w.Method<&AudioSource::GetSpatializerFloat>("GetSpatializerFloat");
+  w.Method<&AudioSource::PlayOneShot>("PlayOneShot(sound, volumeScale)");
+  w.Method<&AudioSource::PlayAfterSamples>("Play(delay)");
+  w.Method<&AudioSource::SetScheduledStartTime>("SetScheduledStartTime(clockTime)");
+  w.Method<&AudioSource::SetScheduledEndTime>("SetScheduledEndTime(clockTime)");
+  w.Static("PlayClipAtPoint(clip, position)",
+           [](const Ref<AudioClip>& clip, const Vector3& position) {
+             AudioSource::PlayClipAtPoint(clip, position);
+           });
+  w.Static<&AudioSource::PlayClipAtPoint>("PlayClipAtPoint(sound, position, volume)");
+  w.Method<&AudioSource::GetOutputData>("GetOutputData(samples, channel)");
+  w.Method<&AudioSource::GetSpectrumData>("GetSpectrumData(samples, channel, window)");
+  w.Method<&AudioSource::GetCustomCurve>("GetCustomCurve(type)");
+  w.Method<&AudioSource::SetCustomCurve>("SetCustomCurve(type, curve)");
+  w.Method<&AudioSource::SetSpatializerFloat>("SetSpatializerFloat(index, value)");
+  w.Method<&AudioSource::GetSpatializerFloat>("GetSpatializerFloat(index, value)");
   w.Property<&AudioSource::isVirtual>("isVirtual");
   w.Property<&AudioSource::reverbZoneMix, &AudioSource::setReverbZoneMix>("reverbZoneMix");
   w.Property<&AudioSource::dopplerLevel, &AudioSource::setDopplerLevel>("dopplerLevel");
@@ -115,13 +122,14 @@ void Describe(Wrap<AudioSource>& w) {
 }
 
 void Describe(Wrap<AudioMixer>& w) {
-  w.Method<&AudioMixer::GetFloat>("GetFloat");
-  w.Method<&AudioMixer::SetFloat>("SetFloat");
-  w.Method<&AudioMixer::ClearFloat>("ClearFloat");
-  w.Method<&AudioMixer::FindMatchingGroups>("FindMatchingGroups");
-  w.Method<&AudioMixer::FindGroup>("FindGroup");
-  w.Method<&AudioMixer::FindSnapshot>("FindSnapshot");
-  w.Method<&AudioMixer::TransitionToSnapshots>("TransitionToSnapshots");
+  w.Method<&AudioMixer::GetFloat>("GetFloat(name, value)");
+  w.Method<&AudioMixer::SetFloat>("SetFloat(name, value)");
+  w.Method<&AudioMixer::ClearFloat>("ClearFloat(name)");
+  w.Method<&AudioMixer::FindMatchingGroups>("FindMatchingGroups(text)");
+  w.Method<&AudioMixer::FindGroup>("FindGroup(name)");
+  w.Method<&AudioMixer::FindSnapshot>("FindSnapshot(name)");
+  w.Method<&AudioMixer::TransitionToSnapshots>(
+      "TransitionToSnapshots(snapshots, weights, seconds)");
   w.AutoProperty<&AudioMixer::updateMode>("updateMode");
   w.AutoProperty<&AudioMixer::outputAudioMixerGroup>("outputAudioMixerGroup");
 }
@@ -132,14 +140,14 @@ void Describe(Wrap<AudioMixerGroup>& w) {
 
 void Describe(Wrap<AudioMixerSnapshot>& w) {
   w.Method<&AudioMixerSnapshot::Apply>("Apply");
-  w.Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo");
+  w.Method<&AudioMixerSnapshot::TransitionTo>("TransitionTo(seconds)");
   w.Property<&AudioMixerSnapshot::mixer>("mixer");
 }
 
 void Describe(Wrap<VideoClip>& w) {
-  w.Method<&VideoClip::GetAudioChannelCount>("GetAudioChannelCount");
-  w.Method<&VideoClip::GetAudioSampleRate>("GetAudioSampleRate");
-  w.Method<&VideoClip::GetAudioLanguage>("GetAudioLanguage");
+  w.Method<&VideoClip::GetAudioChannelCount>("GetAudioChannelCount(track)");
+  w.Method<&VideoClip::GetAudioSampleRate>("GetAudioSampleRate(track)");
+  w.Method<&VideoClip::GetAudioLanguage>("GetAudioLanguage(track)");
   w.Property("originalPath", [](VideoClip& self) { return self.originalPath; });
   w.Property<&VideoClip::length>("length");
   w.Property<&VideoClip::width>("width");
@@ -158,17 +166,17 @@ void Describe(Wrap<VideoPlayer>& w) {
   w.Method<&VideoPlayer::Pause>("Pause");
   w.Method<&VideoPlayer::Stop>("Stop");
   w.Method<&VideoPlayer::StepForward>("StepForward");
-  w.Method<&VideoPlayer::EnableAudioTrack>("EnableAudioTrack");
-  w.Method<&VideoPlayer::IsAudioTrackEnabled>("IsAudioTrackEnabled");
-  w.Method<&VideoPlayer::SetDirectAudioMute>("SetDirectAudioMute");
-  w.Method<&VideoPlayer::GetDirectAudioMute>("GetDirectAudioMute");
-  w.Method<&VideoPlayer::SetDirectAudioVolume>("SetDirectAudioVolume");
-  w.Method<&VideoPlayer::GetDirectAudioVolume>("GetDirectAudioVolume");
-  w.Method<&VideoPlayer::SetTargetAudioSource>("SetTargetAudioSource");
-  w.Method<&VideoPlayer::GetTargetAudioSource>("GetTargetAudioSource");
-  w.Method<&VideoPlayer::GetAudioChannelCount>("GetAudioChannelCount");
-  w.Method<&VideoPlayer::GetAudioSampleRate>("GetAudioSampleRate");
-  w.Method<&VideoPlayer::GetAudioLanguageCode>("GetAudioLanguageCode");
+  w.Method<&VideoPlayer::EnableAudioTrack>("EnableAudioTrack(track, enabled)");
+  w.Method<&VideoPlayer::IsAudioTrackEnabled>("IsAudioTrackEnabled(track)");
+  w.Method<&VideoPlayer::SetDirectAudioMute>("SetDirectAudioMute(track, mute)");
+  w.Method<&VideoPlayer::GetDirectAudioMute>("GetDirectAudioMute(track)");
+  w.Method<&VideoPlayer::SetDirectAudioVolume>("SetDirectAudioVolume(track, volume)");
+  w.Method<&VideoPlayer::GetDirectAudioVolume>("GetDirectAudioVolume(track)");
+  w.Method<&VideoPlayer::SetTargetAudioSource>("SetTargetAudioSource(track, source)");
+  w.Method<&VideoPlayer::GetTargetAudioSource>("GetTargetAudioSource(track)");
+  w.Method<&VideoPlayer::GetAudioChannelCount>("GetAudioChannelCount(track)");
+  w.Method<&VideoPlayer::GetAudioSampleRate>("GetAudioSampleRate(track)");
+  w.Method<&VideoPlayer::GetAudioLanguageCode>("GetAudioLanguageCode(track)");
   w.Property<&VideoPlayer::controlledAudioTrackCount, &VideoPlayer::setControlledAudioTrackCount>(
       "controlledAudioTrackCount");
   w.Property("controlledAudioTrackMaxCount", [] { return VideoPlayer::kMostControlledTracks; });

@@ -22,7 +22,8 @@ String AddressOf(const Ref<Uri>& uri) {
 
 template <auto Factory>
 void DescribeUriForm(Wrap<WebRequest>& w, std::string_view name) {
-  w.Static(name, [](const Ref<Uri>& uri) { return Factory(AddressOf(uri)); });
+  w.Static(Named<1>("(uri)").For(name),
+           [](const Ref<Uri>& uri) { return Factory(AddressOf(uri)); });
 }
 
 void Describe(Wrap<WebRequest>& w) {
@@ -30,41 +31,44 @@ void Describe(Wrap<WebRequest>& w) {
   w.Constructor<>();
   w.Constructor<Text>();
   w.Constructor<Text, Text>();
-  w.Constructor<Text, Text, Ref<DownloadHandler>, Ref<UploadHandler>>();
-  w.Static<&R::Get>("Get");
-  w.Static<&R::Head>("Head");
-  w.Static<&R::Delete>("Delete");
-  w.Static<Overload<Text, const Array<uint8_t>&>(&R::Put)>("Put");
-  w.Static<Overload<Text, Text>(&R::Put)>("Put");
-  w.Static<Overload<Text, Text, Text>(&R::Post)>("Post");
-  w.Static<Overload<Text, const Ref<WebForm>&>(&R::Post)>("Post");
-  w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post");
-  w.Static<Overload<Text, const WebForm::Sections&, const Array<uint8_t>&>(&R::Post)>("Post");
-  w.Static<Overload<Text, Fields>(&R::Post)>("Post");
-  w.Static("Put", [](const Ref<Uri>& uri, const Array<uint8_t>& body) {
+  w.Constructor<Text, Text, Ref<DownloadHandler>, Ref<UploadHandler>>(
+      "(url, method, download, upload)");
+  w.Static<&R::Get>("Get(url)");
+  w.Static<&R::Head>("Head(url)");
+  w.Static<&R::Delete>("Delete(url)");
+  w.Static<Overload<Text, const Array<uint8_t>&>(&R::Put)>("Put(url, body)");
+  w.Static<Overload<Text, Text>(&R::Put)>("Put(url, body)");
+  w.Static<Overload<Text, Text, Text>(&R::Post)>("Post(url, body, contentType)");
+  w.Static<Overload<Text, const Ref<WebForm>&>(&R::Post)>("Post(url, form)");
+  w.Static<Overload<Text, const WebForm::Sections&>(&R::Post)>("Post(url, sections)");
+  w.Static<Overload<Text, const WebForm::Sections&, const Array<uint8_t>&>(&R::Post)>(
+      "Post(url, sections, boundary)");
+  w.Static<Overload<Text, Fields>(&R::Post)>("Post(url, fields)");
+  w.Static("Put(uri, body)", [](const Ref<Uri>& uri, const Array<uint8_t>& body) {
     return R::Put(AddressOf(uri), body);
   });
-  w.Static("Put", [](const Ref<Uri>& uri, Text body) { return R::Put(AddressOf(uri), body); });
-  w.Static("Post", [](const Ref<Uri>& uri, Text body, Text contentType) {
+  w.Static("Put(uri, body)",
+           [](const Ref<Uri>& uri, Text body) { return R::Put(AddressOf(uri), body); });
+  w.Static("Post(uri, body, contentType)", [](const Ref<Uri>& uri, Text body, Text contentType) {
     return R::Post(AddressOf(uri), body, contentType);
   });
-  w.Static("Post", [](const Ref<Uri>& uri, const Ref<WebForm>& form) {
+  w.Static("Post(uri, form)", [](const Ref<Uri>& uri, const Ref<WebForm>& form) {
     return R::Post(AddressOf(uri), form);
   });
   DescribeUriForm<&R::Get>(w, "Get");
   DescribeUriForm<&R::Head>(w, "Head");
   DescribeUriForm<&R::Delete>(w, "Delete");
-  w.Static<&R::EscapeUrl>("EscapeUrl");
-  w.Static<&R::UnescapeUrl>("UnescapeUrl");
-  w.Static<&R::SerializeFormSections>("SerializeFormSections");
-  w.Static<&R::SerializeSimpleForm>("SerializeSimpleForm");
+  w.Static<&R::EscapeUrl>("EscapeUrl(text)");
+  w.Static<&R::UnescapeUrl>("UnescapeUrl(text)");
+  w.Static<&R::SerializeFormSections>("SerializeFormSections(sections, boundary)");
+  w.Static<&R::SerializeSimpleForm>("SerializeSimpleForm(fields)");
   w.Static<&R::GenerateBoundary>("GenerateBoundary");
-  w.Method<&R::SetRequestHeader>("SetRequestHeader");
-  w.Method<&R::GetRequestHeader>("GetRequestHeader");
+  w.Method<&R::SetRequestHeader>("SetRequestHeader(name, value)");
+  w.Method<&R::GetRequestHeader>("GetRequestHeader(name)");
   w.Method<&R::Send>("Send");
   w.Method<&R::Abort>("Abort");
   w.Method<&R::Dispose>("Dispose");
-  w.Method<&R::GetResponseHeader>("GetResponseHeader");
+  w.Method<&R::GetResponseHeader>("GetResponseHeader(name)");
   w.Method<&R::GetResponseHeaders>("GetResponseHeaders");
   w.Property<&R::url, &R::setUrl>("url");
   w.Property(
@@ -106,8 +110,8 @@ void Describe(Wrap<WebRequestOperation>& w) {
 }
 
 void Describe(Wrap<TextureRequests>& w) {
-  w.Static<&TextureRequests::Get>("Get");
-  w.Static("Get", [](const Ref<Uri>& uri) { return TextureRequests::Get(AddressOf(uri)); });
+  w.Static<&TextureRequests::Get>("Get(url)");
+  w.Static("Get(uri)", [](const Ref<Uri>& uri) { return TextureRequests::Get(AddressOf(uri)); });
 }
 
 void Describe(Wrap<DownloadHandler>& w) {
@@ -126,12 +130,12 @@ void Describe(Wrap<DownloadHandler>& w) {
 
 void Describe(Wrap<BufferDownloadHandler>& w) {
   w.Constructor<>();
-  w.Static<&BufferDownloadHandler::GetContent>("GetContent");
+  w.Static<&BufferDownloadHandler::GetContent>("GetContent(request)");
 }
 
 void Describe(Wrap<FileDownloadHandler>& w) {
   w.Constructor<Text>();
-  w.Constructor<Text, bool>();
+  w.Constructor<Text, bool>("(path, append)");
   w.Property<&FileDownloadHandler::path>("path");
   w.Property<&FileDownloadHandler::removeFileOnAbort, &FileDownloadHandler::setRemoveFileOnAbort>(
       "removeFileOnAbort");
@@ -140,18 +144,18 @@ void Describe(Wrap<FileDownloadHandler>& w) {
 void Describe(Wrap<TextureDownloadHandler>& w) {
   w.Constructor<>();
   w.Property<&TextureDownloadHandler::texture>("texture");
-  w.Static<&TextureDownloadHandler::GetContent>("GetContent");
+  w.Static<&TextureDownloadHandler::GetContent>("GetContent(request)");
 }
 
 void Describe(Wrap<AudioClipDownloadHandler>& w) {
   w.Constructor<>();
   w.Property<&AudioClipDownloadHandler::audioClip>("audioClip");
-  w.Static<&AudioClipDownloadHandler::GetContent>("GetContent");
+  w.Static<&AudioClipDownloadHandler::GetContent>("GetContent(request)");
 }
 
 void Describe(Wrap<UploadHandler>& w) {
-  w.Constructor<Array<uint8_t>>();
-  w.Static<&UploadHandler::OfText>("OfText");
+  w.Constructor<Array<uint8_t>>("(bytes)");
+  w.Static<&UploadHandler::OfText>("OfText(text, type)");
   w.Method<&UploadHandler::Dispose>("Dispose");
   w.AutoProperty<&UploadHandler::data>("data");
   w.AutoProperty<&UploadHandler::contentType>("contentType");
@@ -159,7 +163,7 @@ void Describe(Wrap<UploadHandler>& w) {
 }
 
 void Describe(Wrap<CertificateHandler>& w) {
-  w.Constructor<Text>();
+  w.Constructor<Text>("(trustedCertificates)");
   w.Method<&CertificateHandler::Dispose>("Dispose");
   w.Property<&CertificateHandler::trustedCertificates>("trustedCertificates");
 }
@@ -173,16 +177,18 @@ void Describe(Wrap<IFormSection>& w) {
 
 void Describe(Wrap<WebForm>& w) {
   w.Constructor<>();
-  w.Method<Overload<Text, Text>(&WebForm::AddField)>("AddField");
-  w.Method<Overload<Text, int>(&WebForm::AddField)>("AddField");
-  w.Method<&WebForm::AddFile>("AddFile");
+  w.Method<Overload<Text, Text>(&WebForm::AddField)>("AddField(name, value)");
+  w.Method<Overload<Text, int>(&WebForm::AddField)>("AddField(name, value)");
+  w.Method<&WebForm::AddFile>("AddFile(name, data, fileName, contentType)");
   // A file's name and type default as they do for `AddFile`.
-  w.Method("AddBinaryData", [](WebForm& self, Text name, const Array<uint8_t>& data) {
+  w.Method("AddBinaryData(name, data)", [](WebForm& self, Text name, const Array<uint8_t>& data) {
     self.AddFile(name, data, nullptr, nullptr);
   });
-  w.Method("AddBinaryData", [](WebForm& self, Text name, const Array<uint8_t>& data,
-                               Text fileName) { self.AddFile(name, data, fileName, nullptr); });
-  w.Method("AddBinaryData",
+  w.Method("AddBinaryData(name, data, fileName)",
+           [](WebForm& self, Text name, const Array<uint8_t>& data, Text fileName) {
+             self.AddFile(name, data, fileName, nullptr);
+           });
+  w.Method("AddBinaryData(name, data, fileName, contentType)",
            [](WebForm& self, Text name, const Array<uint8_t>& data, Text fileName,
               Text contentType) { self.AddFile(name, data, fileName, contentType); });
   w.Method<&WebForm::UrlEncoded>("UrlEncoded");

@@ -114,11 +114,14 @@ void DescribeItems(Wrap<View>& w, const ListNames& names) {
     return ItemsOf<Member>(self);
   };
   using Item = decltype(kItems(View()).Get(0));
-  w.Method(names.get, [](const View& self, int index) { return kItems(self).Get(index); });
-  w.Method(names.set,
+  w.Method(Named<1>("(index)").For(names.get),
+           [](const View& self, int index) { return kItems(self).Get(index); });
+  w.Method(Named<2>("(index, item)").For(names.set),
            [](const View& self, int index, Item item) { kItems(self).Set(index, item); });
-  w.Method(names.add, [](const View& self, Item item) { kItems(self).Add(item); });
-  w.Method(names.remove, [](const View& self, int index) { kItems(self).RemoveAt(index); });
+  w.Method(Named<1>("(item)").For(names.add),
+           [](const View& self, Item item) { kItems(self).Add(item); });
+  w.Method(Named<1>("(index)").For(names.remove),
+           [](const View& self, int index) { kItems(self).RemoveAt(index); });
   if (!names.resizable) {
     w.Property(names.count, [](const View& self) { return kItems(self).count(); });
     return;
@@ -147,10 +150,10 @@ void Describe(Wrap<ExternalForcesModule>& w) {
   DescribeProperties(w);
   DescribeItems<&particles::ExternalForces::influences>(
       w, {"influenceCount", "GetInfluence", "SetInfluence", "AddInfluence", "RemoveInfluence"});
-  w.Method("RemoveInfluence",
+  w.Method("RemoveInfluence(field)",
            [](const ExternalForcesModule& self, Field field) { kItems(self).Remove(field); });
   w.Method("RemoveAllInfluences", [](const ExternalForcesModule& self) { kItems(self).Clear(); });
-  w.Method("IsAffectedBy", [](const ExternalForcesModule& self, Field field) {
+  w.Method("IsAffectedBy(field)", [](const ExternalForcesModule& self, Field field) {
     return kItems(self).Contains(field);
   });
 }
@@ -184,9 +187,9 @@ void Describe(Wrap<SubEmittersModule>& w) {
     self.settings().Align();
     return self.settings().systems->count();
   });
-  w.Method("GetSubEmitter",
+  w.Method("GetSubEmitter(index)",
            [](Self self, int index) { return SubEmittersAt(self, index).systems->Get(index); });
-  w.Method("SetSubEmitter", [](Self self, int index, System system) {
+  w.Method("SetSubEmitter(index, system)", [](Self self, int index, System system) {
     SubEmittersAt(self, index).systems->Set(index, system);
   });
   static constexpr auto kAdd = [](Self self, System system, Type type, int inherited) {
@@ -197,34 +200,36 @@ void Describe(Wrap<SubEmittersModule>& w) {
     emitters.inherited->Add(inherited);
     emitters.probabilities->Add(1);
   };
-  w.Method("AddSubEmitter", [](Self self, System system) { kAdd(self, system, Type::Birth, 0); });
+  w.Method("AddSubEmitter(system)",
+           [](Self self, System system) { kAdd(self, system, Type::Birth, 0); });
   w.Method("AddSubEmitter", kAdd);
-  w.Method("RemoveSubEmitter", [](Self self, int index) {
+  w.Method("RemoveSubEmitter(index)", [](Self self, int index) {
     particles::SubEmitters& emitters = SubEmittersAt(self, index);
     emitters.systems->RemoveAt(index);
     emitters.types->RemoveAt(index);
     emitters.inherited->RemoveAt(index);
     emitters.probabilities->RemoveAt(index);
   });
-  w.Method("GetSubEmitterType", [](Self self, int index) {
+  w.Method("GetSubEmitterType(index)", [](Self self, int index) {
     return static_cast<Type>(SubEmittersAt(self, index).types->Get(index));
   });
-  w.Method("SetSubEmitterType", [](Self self, int index, Type type) {
+  w.Method("SetSubEmitterType(index, type)", [](Self self, int index, Type type) {
     SubEmittersAt(self, index).types->Set(index, static_cast<int>(type));
   });
-  w.Method("GetSubEmitterProperties",
+  w.Method("GetSubEmitterProperties(index)",
            [](Self self, int index) { return SubEmittersAt(self, index).inherited->Get(index); });
-  w.Method("SetSubEmitterProperties", [](Self self, int index, int inherited) {
+  w.Method("SetSubEmitterProperties(index, inherited)", [](Self self, int index, int inherited) {
     SubEmittersAt(self, index).inherited->Set(index, inherited);
   });
-  w.Method("GetSubEmitterEmitProbability", [](Self self, int index) {
+  w.Method("GetSubEmitterEmitProbability(index)", [](Self self, int index) {
     return SubEmittersAt(self, index).probabilities->Get(index);
   });
   // A chance outside 0 to 1, or not a number, is held to those bounds.
-  w.Method("SetSubEmitterEmitProbability", [](Self self, int index, float probability) {
-    const float held = probability > 0 ? std::min(probability, 1.0f) : 0;
-    SubEmittersAt(self, index).probabilities->Set(index, held);
-  });
+  w.Method("SetSubEmitterEmitProbability(index, probability)",
+           [](Self self, int index, float probability) {
+             const float held = probability > 0 ? std::min(probability, 1.0f) : 0;
+             SubEmittersAt(self, index).probabilities->Set(index, held);
+           });
 }
 
 void Describe(Wrap<TextureSheetAnimationModule>& w) {
@@ -254,72 +259,82 @@ void DescribeTransfers(Wrap<ParticleSystem>& w) {
     return buffer.span().first(count);
   };
   using Self = ParticleSystem&;
-  w.Method("GetParticles",
+  w.Method("GetParticles(into)",
            [](Self self, const Buffer& into) { return self.GetParticles(into.span()); });
-  w.Method("GetParticles", [](Self self, const Buffer& into, int count) {
+  w.Method("GetParticles(into, count)", [](Self self, const Buffer& into, int count) {
     return self.GetParticles(kFirst(into, count));
   });
-  w.Method("GetParticles", [](Self self, const Buffer& into, int count, int offset) {
-    return self.GetParticles(kFirst(into, count), offset);
-  });
-  w.Method("SetParticles", [](Self self, const Buffer& from) { self.SetParticles(from.span()); });
-  w.Method("SetParticles", [](Self self, const Buffer& from, int count) {
+  w.Method("GetParticles(into, count, offset)",
+           [](Self self, const Buffer& into, int count, int offset) {
+             return self.GetParticles(kFirst(into, count), offset);
+           });
+  w.Method("SetParticles(from)",
+           [](Self self, const Buffer& from) { self.SetParticles(from.span()); });
+  w.Method("SetParticles(from, count)", [](Self self, const Buffer& from, int count) {
     self.SetParticles(kFirst(from, count));
   });
-  w.Method("SetParticles", [](Self self, const Buffer& from, int count, int offset) {
-    self.SetParticles(kFirst(from, count), offset);
-  });
+  w.Method("SetParticles(from, count, offset)",
+           [](Self self, const Buffer& from, int count, int offset) {
+             self.SetParticles(kFirst(from, count), offset);
+           });
 }
 
 void Describe(Wrap<ParticleSystem>& w) {
   w.Constructor<>();
   w.Method("Play", [](ParticleSystem& self) { self.Play(); });
-  w.Method<&ParticleSystem::Play>("Play");
+  w.Method<&ParticleSystem::Play>("Play(withChildren)");
   w.Method("Pause", [](ParticleSystem& self) { self.Pause(); });
-  w.Method<&ParticleSystem::Pause>("Pause");
+  w.Method<&ParticleSystem::Pause>("Pause(withChildren)");
   w.Method("Stop", [](ParticleSystem& self) { self.Stop(); });
-  w.Method<Overload<bool>(&ParticleSystem::Stop)>("Stop");
-  w.Method<Overload<bool, ParticleStopBehavior>(&ParticleSystem::Stop)>("Stop");
+  w.Method<Overload<bool>(&ParticleSystem::Stop)>("Stop(withChildren)");
+  w.Method<Overload<bool, ParticleStopBehavior>(&ParticleSystem::Stop)>(
+      "Stop(withChildren, behavior)");
   w.Method("Clear", [](ParticleSystem& self) { self.Clear(); });
-  w.Method<&ParticleSystem::Clear>("Clear");
+  w.Method<&ParticleSystem::Clear>("Clear(withChildren)");
   w.Method("IsAlive", [](ParticleSystem& self) { return self.IsAlive(); });
-  w.Method<&ParticleSystem::IsAlive>("IsAlive");
-  w.Method("Simulate", [](ParticleSystem& self, float seconds) { self.Simulate(seconds); });
-  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren) {
-    self.Simulate(seconds, withChildren);
-  });
-  w.Method("Simulate", [](ParticleSystem& self, float seconds, bool withChildren, bool restart) {
-    self.Simulate(seconds, withChildren, restart);
-  });
-  w.Method<&ParticleSystem::Simulate>("Simulate");
-  w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit");
-  w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit");
-  w.Method("Emit", [](ParticleSystem& self, Vector3 position, Vector3 velocity, float size,
-                      float lifetime, Color32 color) {
-    EmitParameters one;
-    one.position = position;
-    one.velocity = velocity;
-    one.startSize = size;
-    one.startLifetime = lifetime;
-    one.startColor = color;
-    self.Emit(one, 1);
-  });
-  w.Method<&ParticleSystem::GetCustomParticleData>("GetCustomParticleData");
-  w.Method<&ParticleSystem::SetCustomParticleData>("SetCustomParticleData");
-  w.Method<Overload<int>(&ParticleSystem::TriggerSubEmitter)>("TriggerSubEmitter");
-  w.Method("TriggerSubEmitter", [](ParticleSystem& self, int index, const Particle& particle) {
-    self.TriggerSubEmitter(index, std::span(&particle, 1));
-  });
-  w.Method("TriggerSubEmitter",
+  w.Method<&ParticleSystem::IsAlive>("IsAlive(withChildren)");
+  w.Method("Simulate(seconds)",
+           [](ParticleSystem& self, float seconds) { self.Simulate(seconds); });
+  w.Method("Simulate(seconds, withChildren)",
+           [](ParticleSystem& self, float seconds, bool withChildren) {
+             self.Simulate(seconds, withChildren);
+           });
+  w.Method("Simulate(seconds, withChildren, restart)",
+           [](ParticleSystem& self, float seconds, bool withChildren, bool restart) {
+             self.Simulate(seconds, withChildren, restart);
+           });
+  w.Method<&ParticleSystem::Simulate>("Simulate(seconds, withChildren, restart, fixedSteps)");
+  w.Method<Overload<int>(&ParticleSystem::Emit)>("Emit(count)");
+  w.Method<Overload<const EmitParameters&, int>(&ParticleSystem::Emit)>("Emit(parameters, count)");
+  w.Method("Emit(position, velocity, size, lifetime, color)",
+           [](ParticleSystem& self, Vector3 position, Vector3 velocity, float size, float lifetime,
+              Color32 color) {
+             EmitParameters one;
+             one.position = position;
+             one.velocity = velocity;
+             one.startSize = size;
+             one.startLifetime = lifetime;
+             one.startColor = color;
+             self.Emit(one, 1);
+           });
+  w.Method<&ParticleSystem::GetCustomParticleData>("GetCustomParticleData(into, stream)");
+  w.Method<&ParticleSystem::SetCustomParticleData>("SetCustomParticleData(from, stream)");
+  w.Method<Overload<int>(&ParticleSystem::TriggerSubEmitter)>("TriggerSubEmitter(index)");
+  w.Method("TriggerSubEmitter(index, particle)",
+           [](ParticleSystem& self, int index, const Particle& particle) {
+             self.TriggerSubEmitter(index, std::span(&particle, 1));
+           });
+  w.Method("TriggerSubEmitter(index, particles)",
            [](ParticleSystem& self, int index, const ListRef<Particle>& particles) {
              self.TriggerSubEmitter(index, particles->span());
            });
   w.Method("GetPlaybackState", [](ParticleSystem& self) { return self.playbackState; });
-  w.Method("SetPlaybackState", [](ParticleSystem& self, ParticleSystem::PlaybackState state) {
-    self.playbackState = state;
-  });
+  w.Method("SetPlaybackState(state)",
+           [](ParticleSystem& self, ParticleSystem::PlaybackState state) {
+             self.playbackState = state;
+           });
   w.Method("GetTrails", [](ParticleSystem& self) { return self.trails; });
-  w.Method("SetTrails", [](ParticleSystem& self, const ParticleSystem::Trails& trails) {
+  w.Method("SetTrails(trails)", [](ParticleSystem& self, const ParticleSystem::Trails& trails) {
     self.trails = trails;
   });
   DescribeTransfers<Array<Particle>>(w);

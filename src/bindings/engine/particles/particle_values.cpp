@@ -13,13 +13,14 @@ using CurveRef = const Ref<AnimationCurve>&;
 using GradientRef = const Ref<Gradient>&;
 
 void Describe(Wrap<MinMaxCurve>& w) {
-  w.Constructor<float>();
+  w.Constructor<float>("(value)");
   w.Constructor<float, float>();
   w.Constructor<float, CurveRef>();
-  w.Constructor<float, CurveRef, CurveRef>();
-  w.Method("Evaluate", [](const MinMaxCurve& self, float time) { return self.Evaluate(time); });
-  w.Method<&MinMaxCurve::Evaluate>("Evaluate");
-  w.Operator("op_Implicit", [](float constant) { return MinMaxCurve(constant); });
+  w.Constructor<float, CurveRef, CurveRef>("(scale, min, max)");
+  w.Method("Evaluate(time)",
+           [](const MinMaxCurve& self, float time) { return self.Evaluate(time); });
+  w.Method<&MinMaxCurve::Evaluate>("Evaluate(time, between)");
+  w.Operator("op_Implicit(constant)", [](float constant) { return MinMaxCurve(constant); });
   w.Property<&MinMaxCurve::scale, &MinMaxCurve::setScale>("scale");
   w.AutoProperty<&MinMaxCurve::mode>("mode");
   w.AutoProperty<&MinMaxCurve::multiplier>("multiplier");
@@ -33,13 +34,15 @@ void Describe(Wrap<MinMaxCurve>& w) {
 
 void Describe(Wrap<MinMaxGradient>& w) {
   w.Constructor<Color>();
-  w.Constructor<Color, Color>();
+  w.Constructor<Color, Color>("(min, max)");
   w.Constructor<GradientRef>();
-  w.Constructor<GradientRef, GradientRef>();
-  w.Method("Evaluate", [](const MinMaxGradient& self, float time) { return self.Evaluate(time); });
-  w.Method<&MinMaxGradient::Evaluate>("Evaluate");
-  w.Operator("op_Implicit", [](Color color) { return MinMaxGradient(color); });
-  w.Operator("op_Implicit", [](GradientRef gradient) { return MinMaxGradient(gradient); });
+  w.Constructor<GradientRef, GradientRef>("(min, max)");
+  w.Method("Evaluate(time)",
+           [](const MinMaxGradient& self, float time) { return self.Evaluate(time); });
+  w.Method<&MinMaxGradient::Evaluate>("Evaluate(time, between)");
+  w.Operator("op_Implicit(color)", [](Color color) { return MinMaxGradient(color); });
+  w.Operator("op_Implicit(gradient)",
+             [](GradientRef gradient) { return MinMaxGradient(gradient); });
   w.AutoProperty<&MinMaxGradient::mode>("mode");
   w.AutoProperty<&MinMaxGradient::colorMax>("color");
   w.AutoProperty<&MinMaxGradient::colorMin>("colorMin");
@@ -52,11 +55,16 @@ void Describe(Wrap<MinMaxGradient>& w) {
 void Describe(Wrap<Burst>& w) {
   w.Constructor<float, MinMaxCurve>();
   w.Constructor<float, MinMaxCurve, int, float>();
-  w.Constructor([](float time, int count) { return Burst{time, MinMaxCurve(count)}; });
-  w.Constructor([](float time, int min, int max) { return Burst{time, MinMaxCurve(min, max)}; });
-  w.Constructor([](float time, int min, int max, int repeatCount, float repeatInterval) {
-    return Burst{time, MinMaxCurve(min, max), repeatCount, repeatInterval};
+  w.Constructor("(time, count)", [](float time, int count) {
+    return Burst{time, MinMaxCurve(count)};
   });
+  w.Constructor("(time, min, max)", [](float time, int min, int max) {
+    return Burst{time, MinMaxCurve(min, max)};
+  });
+  w.Constructor("(time, min, max, repeatCount, repeatInterval)",
+                [](float time, int min, int max, int repeatCount, float repeatInterval) {
+                  return Burst{time, MinMaxCurve(min, max), repeatCount, repeatInterval};
+                });
   w.AutoProperty<&Burst::time>("time");
   w.AutoProperty<&Burst::count>("count");
   // The bounds of the count, as whole numbers: setting one makes the count a range.
@@ -119,17 +127,17 @@ void Describe(Wrap<Particle>& w) {
       });
   w.Property("totalVelocity", [](const Particle& self) { return self.velocity; });
   using System = const Ref<ParticleSystem>&;
-  w.Method("GetCurrentSize",
+  w.Method("GetCurrentSize(system)",
            [](const Particle& self, System system) { return system->LookOf(self).size; });
-  w.Method("GetCurrentSize3D", [](const Particle& self, System system) {
+  w.Method("GetCurrentSize3D(system)", [](const Particle& self, System system) {
     const ParticleLook look = system->LookOf(self);
     return Vector3(look.size, look.height, look.depth);
   });
-  w.Method("GetCurrentColor", [](const Particle& self, System system) {
+  w.Method("GetCurrentColor(system)", [](const Particle& self, System system) {
     return Color32::From(system->LookOf(self).color);
   });
-  w.Method<&Particle::SetMeshIndex>("SetMeshIndex");
-  w.Method("GetMeshIndex", [](const Particle& self, System system) {
+  w.Method<&Particle::SetMeshIndex>("SetMeshIndex(index)");
+  w.Method("GetMeshIndex(system)", [](const Particle& self, System system) {
     if (!system) ThrowArgumentNull("system");
     const Ref<ParticleRenderer> renderer = system->GetComponent<ParticleRenderer>();
     return self.MeshIndexAmong(renderer ? renderer->meshCount() : 0);
@@ -234,11 +242,11 @@ void Describe(Wrap<ParticleForceField>& w) {
 
 void Describe(Wrap<ParticleRenderer>& w) {
   w.Constructor<>();
-  w.Method<&ParticleRenderer::GetVertexStreams>("GetVertexStreams");
-  w.Method<&ParticleRenderer::SetVertexStreams>("SetVertexStreams");
+  w.Method<&ParticleRenderer::GetVertexStreams>("GetVertexStreams(streams)");
+  w.Method<&ParticleRenderer::SetVertexStreams>("SetVertexStreams(streams)");
   w.AutoProperty<&ParticleRenderer::lengthScale>("lengthScale");
   w.AutoProperty<&ParticleRenderer::velocityScale>("velocityScale");
-  w.Method<&ParticleRenderer::BakeMesh>("BakeMesh");
+  w.Method<&ParticleRenderer::BakeMesh>("BakeMesh(into, camera)");
   w.Property<&ParticleRenderer::activeVertexStreamsCount>("activeVertexStreamsCount");
   w.AutoProperty<&ParticleRenderer::cameraVelocityScale>("cameraVelocityScale");
   w.AutoProperty<&ParticleRenderer::renderMode>("renderMode");
@@ -253,18 +261,17 @@ void Describe(Wrap<ParticleRenderer>& w) {
   w.AutoProperty<&ParticleRenderer::enableGPUInstancing>("enableGPUInstancing");
   w.Property<&ParticleRenderer::mesh, &ParticleRenderer::setMesh>("mesh");
   w.Property<&ParticleRenderer::meshCount>("meshCount");
-  w.Method("GetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& into) {
+  w.Method("GetMeshes(into)", [](ParticleRenderer& self, const Array<Ref<Mesh>>& into) {
     std::vector<Ref<Mesh>> copied(into.length());
     const int count = self.GetMeshes(copied);
     for (int i = 0; i < count; ++i) into.Set(i, copied[i]);
     return count;
   });
-  w.Method("SetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes) {
+  w.Method("SetMeshes(meshes)", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes) {
     self.SetMeshes(meshes.ToVector());
   });
-  w.Method("SetMeshes", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes, int count) {
-    self.SetMeshes(meshes.ToVector(), count);
-  });
+  w.Method("SetMeshes(meshes, count)", [](ParticleRenderer& self, const Array<Ref<Mesh>>& meshes,
+                                          int count) { self.SetMeshes(meshes.ToVector(), count); });
   w.AutoProperty<&ParticleRenderer::maskInteraction>("maskInteraction");
   w.AutoProperty<&ParticleRenderer::trailMaterial>("trailMaterial");
   w.AutoProperty<&ParticleRenderer::pivot>("pivot");

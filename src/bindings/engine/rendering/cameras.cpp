@@ -12,72 +12,79 @@ namespace {
 using Eye = MonoOrStereoscopicEye;
 
 void DescribeEyeConversions(Wrap<Camera>& w) {
-  w.Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint");
-  w.Method<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint");
-  w.Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint");
-  w.Method<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint");
-  w.Method<&Camera::ViewportPointToRay>("ViewportPointToRay");
-  w.Method<&Camera::ScreenPointToRay>("ScreenPointToRay");
-  w.Method("CalculateFrustumCorners", [](Camera& self, Rect viewport, float distance, Eye eye,
-                                         const Array<Vector3>& corners) {
-    const std::vector<Vector3> found = self.CalculateFrustumCorners(viewport, distance, eye);
-    if (!corners || corners.length() < std::ssize(found)) {
-      throw ArgumentException("The corners need an array of at least four.");
-    }
-    for (int i = 0; i < std::ssize(found); ++i) corners.Set(i, found[i]);
-  });
+  w.Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint(point, eye)");
+  w.Method<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint(point, eye)");
+  w.Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint(point, eye)");
+  w.Method<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint(point, eye)");
+  w.Method<&Camera::ViewportPointToRay>("ViewportPointToRay(point, eye)");
+  w.Method<&Camera::ScreenPointToRay>("ScreenPointToRay(point, eye)");
+  w.Method("CalculateFrustumCorners(viewport, distance, eye, corners)",
+           [](Camera& self, Rect viewport, float distance, Eye eye, const Array<Vector3>& corners) {
+             const std::vector<Vector3> found =
+                 self.CalculateFrustumCorners(viewport, distance, eye);
+             if (!corners || corners.length() < std::ssize(found)) {
+               throw ArgumentException("The corners need an array of at least four.");
+             }
+             for (int i = 0; i < std::ssize(found); ++i) corners.Set(i, found[i]);
+           });
 }
 
 void DescribeStereo(Wrap<Camera>& w) {
-  w.Method<&Camera::GetStereoViewMatrix>("GetStereoViewMatrix");
-  w.Method<&Camera::GetStereoProjectionMatrix>("GetStereoProjectionMatrix");
-  w.Method<&Camera::SetStereoViewMatrix>("SetStereoViewMatrix");
-  w.Method<&Camera::SetStereoProjectionMatrix>("SetStereoProjectionMatrix");
+  w.Method<&Camera::GetStereoViewMatrix>("GetStereoViewMatrix(eye)");
+  w.Method<&Camera::GetStereoProjectionMatrix>("GetStereoProjectionMatrix(eye)");
+  w.Method<&Camera::SetStereoViewMatrix>("SetStereoViewMatrix(eye, matrix)");
+  w.Method<&Camera::SetStereoProjectionMatrix>("SetStereoProjectionMatrix(eye, matrix)");
   w.Method<&Camera::ResetStereoViewMatrices>("ResetStereoViewMatrices");
   w.Method<&Camera::ResetStereoProjectionMatrices>("ResetStereoProjectionMatrices");
-  w.Method("GetStereoNonJitteredProjectionMatrix",
+  w.Method("GetStereoNonJitteredProjectionMatrix(eye)",
            [](Camera& self, StereoscopicEye eye) { return self.GetStereoProjectionMatrix(eye); });
-  w.Method("CopyStereoDeviceProjectionMatrixToNonJittered", [](Camera& self, StereoscopicEye eye) {
-    self.setNonJitteredProjectionMatrix(self.GetStereoProjectionMatrix(eye));
-  });
+  w.Method("CopyStereoDeviceProjectionMatrixToNonJittered(eye)",
+           [](Camera& self, StereoscopicEye eye) {
+             self.setNonJitteredProjectionMatrix(self.GetStereoProjectionMatrix(eye));
+           });
 }
 
 void DescribeLens(Wrap<Camera>& w) {
-  w.Static<&Camera::FieldOfViewToFocalLength>("FieldOfViewToFocalLength");
-  w.Static<&Camera::FocalLengthToFieldOfView>("FocalLengthToFieldOfView");
-  w.Static<&Camera::HorizontalToVerticalFieldOfView>("HorizontalToVerticalFieldOfView");
-  w.Static<&Camera::VerticalToHorizontalFieldOfView>("VerticalToHorizontalFieldOfView");
-  w.Static("CalculateProjectionMatrixFromPhysicalProperties",
-           [](Out<Matrix4x4> output, float focalLength, Vector2 sensorSize, Vector2 lensShift,
-              float nearPlane, float farPlane, GateFitParameters fit) {
-             output = Camera::ShiftedLensProjection(focalLength, sensorSize, lensShift, nearPlane,
-                                                    farPlane, fit);
-           });
+  w.Static<&Camera::FieldOfViewToFocalLength>("FieldOfViewToFocalLength(fieldOfView, sensorSize)");
+  w.Static<&Camera::FocalLengthToFieldOfView>("FocalLengthToFieldOfView(focalLength, sensorSize)");
+  w.Static<&Camera::HorizontalToVerticalFieldOfView>(
+      "HorizontalToVerticalFieldOfView(horizontal, aspect)");
+  w.Static<&Camera::VerticalToHorizontalFieldOfView>(
+      "VerticalToHorizontalFieldOfView(vertical, aspect)");
+  w.Static(
+      "CalculateProjectionMatrixFromPhysicalProperties(output, focalLength, sensorSize, lensShift, "
+      "nearPlane, farPlane, fit)",
+      [](Out<Matrix4x4> output, float focalLength, Vector2 sensorSize, Vector2 lensShift,
+         float nearPlane, float farPlane, GateFitParameters fit) {
+        output = Camera::ShiftedLensProjection(focalLength, sensorSize, lensShift, nearPlane,
+                                               farPlane, fit);
+      });
   w.Method<&Camera::GetGateFittedFieldOfView>("GetGateFittedFieldOfView");
   w.Method<&Camera::GetGateFittedLensShift>("GetGateFittedLensShift");
 }
 
 void DescribeCommandBuffers(Wrap<Camera>& w) {
-  w.Method<&Camera::AddCommandBuffer>("AddCommandBuffer");
-  w.Method<&Camera::RemoveCommandBuffer>("RemoveCommandBuffer");
-  w.Method<&Camera::RemoveCommandBuffers>("RemoveCommandBuffers");
+  w.Method<&Camera::AddCommandBuffer>("AddCommandBuffer(event, buffer)");
+  w.Method<&Camera::RemoveCommandBuffer>("RemoveCommandBuffer(event, buffer)");
+  w.Method<&Camera::RemoveCommandBuffers>("RemoveCommandBuffers(event)");
   w.Method<&Camera::RemoveAllCommandBuffers>("RemoveAllCommandBuffers");
-  w.Method<&Camera::GetCommandBuffers>("GetCommandBuffers");
+  w.Method<&Camera::GetCommandBuffers>("GetCommandBuffers(event)");
 }
 
 void DescribeRenderingByHand(Wrap<Camera>& w) {
   w.Method("RenderDontRestore", [](Camera& self) { self.Render(); });
-  w.Method("RenderToCubemap",
+  w.Method("RenderToCubemap(cubeMap)",
            [](Camera& self, const Ref<CubeMap>& cubeMap) { return self.RenderToCubemap(cubeMap); });
-  w.Method<&Camera::RenderToCubemap>("RenderToCubemap");
+  w.Method<&Camera::RenderToCubemap>("RenderToCubemap(cubeMap, faceMask)");
   // Only flat render textures can be made here, so none can take the six faces.
   w.Method("RenderToCubemap", [](Camera&, const Ref<RenderTexture>&) { return false; });
   w.Method("RenderToCubemap", [](Camera&, const Ref<RenderTexture>&, int) { return false; });
-  w.Method<&Camera::SetTargetBuffers>("SetTargetBuffers");
-  w.Method("TryGetCullingParameters", [](Camera& self, Out<CullingParameters> parameters) {
-    parameters = CullingParameters::For(&self);
-    return true;
-  });
+  w.Method<&Camera::SetTargetBuffers>("SetTargetBuffers(color, depth)");
+  w.Method("TryGetCullingParameters(parameters)",
+           [](Camera& self, Out<CullingParameters> parameters) {
+             parameters = CullingParameters::For(&self);
+             return true;
+           });
   w.Method("TryGetCullingParameters",
            [](Camera& self, bool /*stereoAware*/, Out<CullingParameters> parameters) {
              parameters = CullingParameters::For(&self);
@@ -89,29 +96,33 @@ void DescribeRenderingByHand(Wrap<Camera>& w) {
 
 void Describe(Wrap<Camera>& w) {
   w.Constructor<>();
-  w.Static<&Camera::LensProjection>("LensProjection");
+  w.Static<&Camera::LensProjection>(
+      "LensProjection(focalLength, sensorSize, nearPlane, farPlane, fit)");
   w.Method<&Camera::ResetAspect>("ResetAspect");
   w.Method<&Camera::ResetProjectionMatrix>("ResetProjectionMatrix");
-  w.Method("WorldToViewportPoint", [](Camera& c, Vector3 p) { return c.WorldToViewportPoint(p); });
-  w.Method("ViewportToWorldPoint", [](Camera& c, Vector3 p) { return c.ViewportToWorldPoint(p); });
-  w.Method<&Camera::ScreenToViewportPoint>("ScreenToViewportPoint");
-  w.Method<&Camera::ViewportToScreenPoint>("ViewportToScreenPoint");
-  w.Method("WorldToScreenPoint", [](Camera& c, Vector3 p) { return c.WorldToScreenPoint(p); });
-  w.Method("ScreenToWorldPoint", [](Camera& c, Vector3 p) { return c.ScreenToWorldPoint(p); });
-  w.Method("ViewportPointToRay", [](Camera& c, Vector3 p) { return c.ViewportPointToRay(p); });
-  w.Method("ScreenPointToRay", [](Camera& c, Vector3 p) { return c.ScreenPointToRay(p); });
-  w.Method<&Camera::SetReplacementShader>("SetReplacementShader");
+  w.Method("WorldToViewportPoint(p)",
+           [](Camera& c, Vector3 p) { return c.WorldToViewportPoint(p); });
+  w.Method("ViewportToWorldPoint(p)",
+           [](Camera& c, Vector3 p) { return c.ViewportToWorldPoint(p); });
+  w.Method<&Camera::ScreenToViewportPoint>("ScreenToViewportPoint(point)");
+  w.Method<&Camera::ViewportToScreenPoint>("ViewportToScreenPoint(point)");
+  w.Method("WorldToScreenPoint(p)", [](Camera& c, Vector3 p) { return c.WorldToScreenPoint(p); });
+  w.Method("ScreenToWorldPoint(p)", [](Camera& c, Vector3 p) { return c.ScreenToWorldPoint(p); });
+  w.Method("ViewportPointToRay(p)", [](Camera& c, Vector3 p) { return c.ViewportPointToRay(p); });
+  w.Method("ScreenPointToRay(p)", [](Camera& c, Vector3 p) { return c.ScreenPointToRay(p); });
+  w.Method<&Camera::SetReplacementShader>("SetReplacementShader(shader, tag)");
   w.Method<&Camera::ResetReplacementShader>("ResetReplacementShader");
-  w.Method<&Camera::CopySettingsFrom>("CopySettingsFrom");
+  w.Method<&Camera::CopySettingsFrom>("CopySettingsFrom(other)");
   w.Method<&Camera::Render>("Render");
-  w.Method<&Camera::RenderWithShader>("RenderWithShader");
+  w.Method<&Camera::RenderWithShader>("RenderWithShader(shader, tag)");
   w.Method<&Camera::ResetWorldToCameraMatrix>("ResetWorldToCameraMatrix");
   w.Method<&Camera::ResetCullingMatrix>("ResetCullingMatrix");
-  w.Method<&Camera::CalculateObliqueMatrix>("CalculateObliqueMatrix");
-  w.Method("CalculateFrustumCorners", [](Camera& self, Rect viewport, float distance) {
-    return Array<Vector3>::Of(self.CalculateFrustumCorners(viewport, distance));
-  });
-  w.Static("GetAllCameras", [](const Array<Ref<Camera>>& cameras) {
+  w.Method<&Camera::CalculateObliqueMatrix>("CalculateObliqueMatrix(clipPlane)");
+  w.Method("CalculateFrustumCorners(viewport, distance)",
+           [](Camera& self, Rect viewport, float distance) {
+             return Array<Vector3>::Of(self.CalculateFrustumCorners(viewport, distance));
+           });
+  w.Static("GetAllCameras(cameras)", [](const Array<Ref<Camera>>& cameras) {
     std::vector<Ref<Camera>> found(cameras.length());
     const int count = Camera::GetAllCameras(found);
     for (int i = 0; i < count; ++i) cameras.Set(i, found[i]);
@@ -204,7 +215,7 @@ void Describe(Wrap<GateFitParameters>& w) {
 
 void Describe(Wrap<PerCameraData>& w) {
   w.Constructor<>();
-  w.Method<&PerCameraData::SetRenderer>("SetRenderer");
+  w.Method<&PerCameraData::SetRenderer>("SetRenderer(index)");
   w.Property("scriptableRenderer",
              [](PerCameraData& self) -> Ref<DataAsset> { return self.renderer(); });
   w.Property<&PerCameraData::requiresDepthTexture, &PerCameraData::setRequiresDepthTexture>(
@@ -258,16 +269,16 @@ void DescribeStoredLevelSettings(Wrap<QualitySettings>& w) {
 
 void Describe(Wrap<QualitySettings>& w) {
   using Q = QualitySettings;
-  w.Static("SetLevel", [](int level) { Q::SetLevel(level); });
-  w.Static<&Q::SetLevel>("SetLevel");
+  w.Static("SetLevel(level)", [](int level) { Q::SetLevel(level); });
+  w.Static<&Q::SetLevel>("SetLevel(level, applyExpensiveChanges)");
   w.Static("GetQualityLevel", [] { return Q::level(); });
-  w.Static("SetQualityLevel", [](int level) { Q::SetLevel(level); });
-  w.Static<&Q::SetLevel>("SetQualityLevel");
+  w.Static("SetQualityLevel(level)", [](int level) { Q::SetLevel(level); });
+  w.Static<&Q::SetLevel>("SetQualityLevel(level, applyExpensiveChanges)");
   w.Static("IncreaseLevel", [] { Q::IncreaseLevel(); });
-  w.Static<&Q::IncreaseLevel>("IncreaseLevel");
+  w.Static<&Q::IncreaseLevel>("IncreaseLevel(applyExpensiveChanges)");
   w.Static("DecreaseLevel", [] { Q::DecreaseLevel(); });
-  w.Static<&Q::DecreaseLevel>("DecreaseLevel");
-  w.Static("GetRenderPipelineAssetAt",
+  w.Static<&Q::DecreaseLevel>("DecreaseLevel(applyExpensiveChanges)");
+  w.Static("GetRenderPipelineAssetAt(level)",
            [](int level) -> Ref<DataAsset> { return Q::GetPipelineAt(level); });
   w.Property<&Q::level>("level");
   w.Property("levelCount", [] { return Q::kLevelCount; });
@@ -336,9 +347,9 @@ void Describe(Wrap<PipelineEvents>& w) {
 }
 
 void Describe(Wrap<CameraCapture>& w) {
-  w.Static<&CameraCapture::AddCaptureAction>("AddCaptureAction");
-  w.Static<&CameraCapture::RemoveCaptureAction>("RemoveCaptureAction");
-  w.Static<&CameraCapture::GetCaptureActions>("GetCaptureActions");
+  w.Static<&CameraCapture::AddCaptureAction>("AddCaptureAction(camera, action)");
+  w.Static<&CameraCapture::RemoveCaptureAction>("RemoveCaptureAction(camera, action)");
+  w.Static<&CameraCapture::GetCaptureActions>("GetCaptureActions(camera)");
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ using Source = const Ref<Texture>&;
 using Target = const Ref<RenderTexture>&;
 
 void Describe(Wrap<RenderTargetId>& w) {
-  w.Static("Named", [](String name) { return RenderTargetId::Named(name); });
+  w.Static("Named(name)", [](String name) { return RenderTargetId::Named(name); });
   DescribeEquality(w);
-  w.Operator("op_Implicit", [](RenderTargetKind kind) { return RenderTargetId(kind); });
-  w.Operator("op_Implicit", [](String name) { return RenderTargetId::Named(name); });
-  w.Operator("op_Implicit", [](int nameId) { return RenderTargetId::Named(nameId); });
-  w.Operator("op_Implicit", [](Source texture) { return RenderTargetId::Of(texture); });
-  w.Operator("op_Implicit",
+  w.Operator("op_Implicit(kind)", [](RenderTargetKind kind) { return RenderTargetId(kind); });
+  w.Operator("op_Implicit(name)", [](String name) { return RenderTargetId::Named(name); });
+  w.Operator("op_Implicit(nameId)", [](int nameId) { return RenderTargetId::Named(nameId); });
+  w.Operator("op_Implicit(texture)", [](Source texture) { return RenderTargetId::Of(texture); });
+  w.Operator("op_Implicit(buffer)",
              [](RenderBuffer buffer) { return RenderTargetId(buffer.GetTexture()); });
   w.Method<&RenderTargetId::FindTexture>("FindTexture");
   w.Property<&RenderTargetId::kind>("kind");
@@ -39,7 +39,7 @@ void Describe(Wrap<RenderTargetBinding>& w) {
   w.Constructor<RenderTargetId, RenderTargetId>();
   w.Constructor<RenderTargetId, RenderTargetId, TargetLoadAction, TargetStoreAction,
                 TargetLoadAction, TargetStoreAction>();
-  w.Constructor([](const RenderTargetSetup& setup) {
+  w.Constructor("(setup)", [](const RenderTargetSetup& setup) {
     if (setup.color.size() != 1) throw ArgumentException("A binding takes one colour buffer.");
     const auto load = setup.colorLoad.empty() ? TargetLoadAction::Keep : setup.colorLoad[0];
     const auto store = setup.colorStore.empty() ? TargetStoreAction::Keep : setup.colorStore[0];
@@ -71,25 +71,32 @@ RenderTargetSetup SetupOf(std::vector<RenderBuffer> color, RenderBuffer depth, i
 
 void Describe(Wrap<RenderTargetSetup>& w) {
   using Buffers = std::vector<RenderBuffer>;
-  w.Constructor([](RenderBuffer color, RenderBuffer depth) { return SetupOf({color}, depth); });
-  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel) {
-    return SetupOf({color}, depth, mipLevel);
-  });
-  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face) {
-    return SetupOf({color}, depth, mipLevel, face);
-  });
-  w.Constructor([](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face,
+  w.Constructor("(color, depth)",
+                [](RenderBuffer color, RenderBuffer depth) { return SetupOf({color}, depth); });
+  w.Constructor("(color, depth, mipLevel)",
+                [](RenderBuffer color, RenderBuffer depth, int mipLevel) {
+                  return SetupOf({color}, depth, mipLevel);
+                });
+  w.Constructor("(color, depth, mipLevel, face)",
+                [](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face) {
+                  return SetupOf({color}, depth, mipLevel, face);
+                });
+  w.Constructor("(color, depth, mipLevel, face, depthSlice)",
+                [](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face,
                    int depthSlice) { return SetupOf({color}, depth, mipLevel, face, depthSlice); });
-  w.Constructor([](Buffers color, RenderBuffer depth) { return SetupOf(color, depth); });
-  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel) {
+  w.Constructor("(color, depth)",
+                [](Buffers color, RenderBuffer depth) { return SetupOf(color, depth); });
+  w.Constructor("(color, depth, mipLevel)", [](Buffers color, RenderBuffer depth, int mipLevel) {
     return SetupOf(color, depth, mipLevel);
   });
-  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face) {
-    return SetupOf(color, depth, mipLevel, face);
-  });
-  w.Constructor([](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
-    return SetupOf(color, depth, mipLevel, face, depthSlice);
-  });
+  w.Constructor("(color, depth, mipLevel, face)",
+                [](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face) {
+                  return SetupOf(color, depth, mipLevel, face);
+                });
+  w.Constructor("(color, depth, mipLevel, face, depthSlice)",
+                [](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
+                  return SetupOf(color, depth, mipLevel, face, depthSlice);
+                });
   w.Field<&RenderTargetSetup::color>("color");
   w.Field<&RenderTargetSetup::depth>("depth");
   w.Field<&RenderTargetSetup::mipLevel>("mipLevel");
@@ -104,7 +111,7 @@ void Describe(Wrap<RenderTargetSetup>& w) {
 /// A command that sets one global property, whatever kind of value it takes.
 template <class Key, class Value, auto Setter>
 void DescribeGlobal(Wrap<CommandBuffer>& w, std::string_view name) {
-  w.Method(name, [](CommandBuffer& self, Key key, Value value) {
+  w.Method(Named<2>("(key, value)").For(name), [](CommandBuffer& self, Key key, Value value) {
     PropertySheet values;
     (values.*Setter)(key, value);
     self.SetGlobalProperties(std::move(values));
@@ -115,60 +122,69 @@ template <class Key>
 void DescribeNamedExtras(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Set = ShaderProperties;
-  w.Method("GetTemporaryTexture",
+  w.Method("GetTemporaryTexture(key, descriptor, filter)",
            [](Self self, Key key, const RenderTextureDescriptor& descriptor, FilterMode filter) {
              self.GetTemporaryTexture(key, descriptor, filter);
            });
-  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height) {
-    self.GetTemporaryTexture(key, {width, height});
-  });
-  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height, int depthBits) {
-    self.GetTemporaryTexture(key, {width, height, depthBits});
-  });
-  w.Method("GetTemporaryTexture",
+  w.Method("GetTemporaryTexture(key, width, height)",
+           [](Self self, Key key, int width, int height) {
+             self.GetTemporaryTexture(key, {width, height});
+           });
+  w.Method("GetTemporaryTexture(key, width, height, depthBits)",
+           [](Self self, Key key, int width, int height, int depthBits) {
+             self.GetTemporaryTexture(key, {width, height, depthBits});
+           });
+  w.Method("GetTemporaryTexture(key, width, height, depthBits, filter)",
            [](Self self, Key key, int width, int height, int depthBits, FilterMode filter) {
              self.GetTemporaryTexture(key, {width, height, depthBits}, filter);
            });
-  w.Method("GetTemporaryTexture", [](Self self, Key key, int width, int height, int depthBits,
-                                     FilterMode filter, RenderTextureFormat format) {
-    self.GetTemporaryTexture(key, {width, height, depthBits, format}, filter);
-  });
+  w.Method("GetTemporaryTexture(key, width, height, depthBits, filter, format)",
+           [](Self self, Key key, int width, int height, int depthBits, FilterMode filter,
+              RenderTextureFormat format) {
+             self.GetTemporaryTexture(key, {width, height, depthBits, format}, filter);
+           });
   DescribeGlobal<Key, int, &Set::SetInt>(w, "SetGlobalInt");
-  w.Method("SetGlobalFloatArray", [](Self self, Key key, const Array<float>& values) {
+  w.Method("SetGlobalFloatArray(key, values)", [](Self self, Key key, const Array<float>& values) {
     PropertySheet sheet;
     sheet.SetFloatArray(key, ElementsOf(values));
     self.SetGlobalProperties(std::move(sheet));
   });
-  w.Method("SetGlobalVectorArray", [](Self self, Key key, const Array<Vector4>& values) {
-    PropertySheet sheet;
-    sheet.SetVectorArray(key, ElementsOf(values));
-    self.SetGlobalProperties(std::move(sheet));
-  });
-  w.Method("SetGlobalMatrixArray", [](Self self, Key key, const Array<Matrix4x4>& values) {
-    PropertySheet sheet;
-    sheet.SetMatrixArray(key, ElementsOf(values));
-    self.SetGlobalProperties(std::move(sheet));
-  });
-  w.Method("SetGlobalBuffer", [](Self self, Key key, const Ref<GraphicsBuffer>& buffer) {
-    self.SetGlobalBuffer(key, buffer);
-  });
+  w.Method("SetGlobalVectorArray(key, values)",
+           [](Self self, Key key, const Array<Vector4>& values) {
+             PropertySheet sheet;
+             sheet.SetVectorArray(key, ElementsOf(values));
+             self.SetGlobalProperties(std::move(sheet));
+           });
+  w.Method("SetGlobalMatrixArray(key, values)",
+           [](Self self, Key key, const Array<Matrix4x4>& values) {
+             PropertySheet sheet;
+             sheet.SetMatrixArray(key, ElementsOf(values));
+             self.SetGlobalProperties(std::move(sheet));
+           });
+  w.Method("SetGlobalBuffer(key, buffer)",
+           [](Self self, Key key, const Ref<GraphicsBuffer>& buffer) {
+             self.SetGlobalBuffer(key, buffer);
+           });
 }
 
 template <class Key>
 void DescribeNamedCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
-  w.Method("GetTemporaryTexture",
+  w.Method("GetTemporaryTexture(key, descriptor)",
            [](Self self, Key key, const RenderTextureDescriptor& descriptor) {
              self.GetTemporaryTexture(key, descriptor);
            });
-  w.Method("ReleaseTemporaryTexture",
+  w.Method("ReleaseTemporaryTexture(key)",
            [](Self self, Key key) { self.ReleaseTemporaryTexture(key); });
-  w.Method("SetGlobalFloat", [](Self self, Key key, float v) { self.SetGlobalFloat(key, v); });
-  w.Method("SetGlobalColor", [](Self self, Key key, Color v) { self.SetGlobalColor(key, v); });
-  w.Method("SetGlobalVector", [](Self self, Key key, Vector4 v) { self.SetGlobalVector(key, v); });
-  w.Method("SetGlobalMatrix",
+  w.Method("SetGlobalFloat(key, v)",
+           [](Self self, Key key, float v) { self.SetGlobalFloat(key, v); });
+  w.Method("SetGlobalColor(key, v)",
+           [](Self self, Key key, Color v) { self.SetGlobalColor(key, v); });
+  w.Method("SetGlobalVector(key, v)",
+           [](Self self, Key key, Vector4 v) { self.SetGlobalVector(key, v); });
+  w.Method("SetGlobalMatrix(key, m)",
            [](Self self, Key key, const Matrix4x4& m) { self.SetGlobalMatrix(key, m); });
-  w.Method("SetGlobalTexture",
+  w.Method("SetGlobalTexture(key, texture)",
            [](Self self, Key key, RenderTargetId texture) { self.SetGlobalTexture(key, texture); });
   DescribeNamedExtras<Key>(w);
 }
@@ -177,7 +193,7 @@ void DescribeNamedCommands(Wrap<CommandBuffer>& w) {
 template <class Program, class Value, auto Setter>
 void DescribeInput(Wrap<CommandBuffer>& w, std::string_view name) {
   const auto bind = [&]<class Key>() {
-    w.Method(name,
+    w.Method(Named<3>("(shader, key, value)").For(name),
              [](CommandBuffer& self, const Ref<Program>& shader, Key key, const Value& value) {
                PropertySheet properties;
                std::invoke(Setter, properties, key, value);
@@ -222,9 +238,9 @@ void DescribeProgramCommands(Wrap<CommandBuffer>& w) {
   DescribeInput<Rays, std::vector<Vector4>, &Set::SetVectorArray>(w, "SetRayTracingVectors");
   DescribeInput<Rays, std::vector<Matrix4x4>, &Set::SetMatrixArray>(w, "SetRayTracingMatrices");
   w.Method<Overload<const Ref<Compute>&, int, int, int, int>(&CommandBuffer::DispatchCompute)>(
-      "DispatchCompute");
+      "DispatchCompute(shader, kernel, groupsX, groupsY, groupsZ)");
   w.Method<Overload<const Ref<Compute>&, int, const Ref<GraphicsBuffer>&, uint32_t>(
-      &CommandBuffer::DispatchCompute)>("DispatchCompute");
+      &CommandBuffer::DispatchCompute)>("DispatchCompute(shader, kernel, args, argsOffset)");
   DescribeSingleInputs<Compute>(w, "SetCompute");
   DescribeInput<Compute, Array<Vector4>, &SetVectors>(w, "SetComputeVectors");
   DescribeInput<Compute, Array<Matrix4x4>, &SetMatrices>(w, "SetComputeMatrices");
@@ -239,45 +255,50 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
   using Load = TargetLoadAction;
   using Store = TargetStoreAction;
   using Ids = const Array<RenderTargetId>&;
-  w.Method("SetRenderTarget", [](Self self, Id color, int mip, CubeFace face) {
+  w.Method("SetRenderTarget(color, mip, face)", [](Self self, Id color, int mip, CubeFace face) {
     self.SetRenderTarget({color, {}}, mip, face, 0);
   });
-  w.Method("SetRenderTarget", [](Self self, Id color, int mip, CubeFace face, int slice) {
-    self.SetRenderTarget({color, {}}, mip, face, slice);
-  });
-  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip) {
+  w.Method("SetRenderTarget(color, mip, face, slice)",
+           [](Self self, Id color, int mip, CubeFace face, int slice) {
+             self.SetRenderTarget({color, {}}, mip, face, slice);
+           });
+  w.Method("SetRenderTarget(color, depth, mip)", [](Self self, Id color, Id depth, int mip) {
     self.SetRenderTarget({color, depth}, mip, CubeFace::PositiveX, 0);
   });
-  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip, CubeFace face) {
-    self.SetRenderTarget({color, depth}, mip, face, 0);
-  });
-  w.Method("SetRenderTarget", [](Self self, Id color, Id depth, int mip, CubeFace face, int slice) {
-    self.SetRenderTarget({color, depth}, mip, face, slice);
-  });
-  w.Method("SetRenderTarget", [](Self self, Id color, Load load, Store store) {
+  w.Method("SetRenderTarget(color, depth, mip, face)",
+           [](Self self, Id color, Id depth, int mip, CubeFace face) {
+             self.SetRenderTarget({color, depth}, mip, face, 0);
+           });
+  w.Method("SetRenderTarget(color, depth, mip, face, slice)",
+           [](Self self, Id color, Id depth, int mip, CubeFace face, int slice) {
+             self.SetRenderTarget({color, depth}, mip, face, slice);
+           });
+  w.Method("SetRenderTarget(color, load, store)", [](Self self, Id color, Load load, Store store) {
     self.SetRenderTarget({color, {}, load, store});
   });
-  w.Method("SetRenderTarget", [](Self self, Id color, Load colorLoad, Store colorStore,
-                                 Load depthLoad, Store depthStore) {
-    self.SetRenderTarget({color, {}, colorLoad, colorStore, depthLoad, depthStore});
-  });
-  w.Method("SetRenderTarget", [](Self self, Id color, Load colorLoad, Store colorStore, Id depth,
-                                 Load depthLoad, Store depthStore) {
-    self.SetRenderTarget({color, depth, colorLoad, colorStore, depthLoad, depthStore});
-  });
-  w.Method("SetRenderTarget",
+  w.Method(
+      "SetRenderTarget(color, colorLoad, colorStore, depthLoad, depthStore)",
+      [](Self self, Id color, Load colorLoad, Store colorStore, Load depthLoad, Store depthStore) {
+        self.SetRenderTarget({color, {}, colorLoad, colorStore, depthLoad, depthStore});
+      });
+  w.Method("SetRenderTarget(color, colorLoad, colorStore, depth, depthLoad, depthStore)",
+           [](Self self, Id color, Load colorLoad, Store colorStore, Id depth, Load depthLoad,
+              Store depthStore) {
+             self.SetRenderTarget({color, depth, colorLoad, colorStore, depthLoad, depthStore});
+           });
+  w.Method("SetRenderTarget(colors, depth)",
            [](Self self, Ids colors, Id depth) { self.SetRenderTarget(colors.span(), depth); });
-  w.Method("SetRenderTarget",
+  w.Method("SetRenderTarget(colors, depth, mip, face, slice)",
            [](Self self, Ids colors, Id depth, int mip, CubeFace face, int slice) {
              self.SetRenderTarget(colors.span(), depth, mip, face, slice);
            });
-  w.Method("ClearRenderTarget",
+  w.Method("ClearRenderTarget(clearDepth, clearColor, color, depth)",
            [](Self self, bool clearDepth, bool clearColor, Color color, float depth) {
              self.ClearRenderTarget(clearDepth, clearColor, color, depth);
            });
   w.Method<Overload<TargetClearFlags, Color, float, uint32_t>(&CommandBuffer::ClearRenderTarget)>(
-      "ClearRenderTarget");
-  w.Method("SetRenderTarget",
+      "ClearRenderTarget(flags, color, depth, stencil)");
+  w.Method("SetRenderTarget(binding, mip, face, slice)",
            [](Self self, const RenderTargetBinding& binding, int mip, CubeFace face, int slice) {
              self.SetRenderTarget(binding, mip, face, slice);
            });
@@ -286,64 +307,75 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
 void DescribeDrawCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Matrices = const Array<Matrix4x4>&;
-  w.Method("DrawRenderer", [](Self self, const Ref<Renderer>& renderer, MaterialRef material,
-                              int subMesh) { self.DrawRenderer(renderer, material, subMesh); });
-  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
-                                   int pass, Matrices matrices) {
-    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span());
-  });
-  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
-                                   int pass, Matrices matrices, int count) {
-    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count);
-  });
-  w.Method("DrawMeshInstanced", [](Self self, MeshRef mesh, int subMesh, MaterialRef material,
-                                   int pass, Matrices matrices, int count, Block block) {
-    self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count, block);
-  });
+  w.Method("DrawRenderer(renderer, material, subMesh)",
+           [](Self self, const Ref<Renderer>& renderer, MaterialRef material, int subMesh) {
+             self.DrawRenderer(renderer, material, subMesh);
+           });
+  w.Method(
+      "DrawMeshInstanced(mesh, subMesh, material, pass, matrices)",
+      [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Matrices matrices) {
+        self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span());
+      });
+  w.Method("DrawMeshInstanced(mesh, subMesh, material, pass, matrices, count)",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass,
+              Matrices matrices, int count) {
+             self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count);
+           });
+  w.Method("DrawMeshInstanced(mesh, subMesh, material, pass, matrices, count, block)",
+           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass,
+              Matrices matrices, int count, Block block) {
+             self.DrawMeshInstanced(mesh, subMesh, material, pass, matrices.span(), count, block);
+           });
 }
 
 void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Args = const Ref<GraphicsBuffer>&;
   using Matrix = const Matrix4x4&;
-  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
-                                MeshTopology topology, int vertexCount) {
-    self.DrawProcedural(matrix, material, pass, topology, vertexCount);
-  });
-  w.Method("DrawProcedural", [](Self self, Matrix matrix, MaterialRef material, int pass,
-                                MeshTopology topology, int vertexCount, int instanceCount) {
-    self.DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount);
-  });
-  w.Method<&CommandBuffer::DrawProcedural>("DrawProcedural");
-  w.Method("DrawProceduralIndirect",
+  w.Method(
+      "DrawProcedural(matrix, material, pass, topology, vertexCount)",
+      [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
+         int vertexCount) { self.DrawProcedural(matrix, material, pass, topology, vertexCount); });
+  w.Method("DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount)",
+           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
+              int vertexCount, int instanceCount) {
+             self.DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount);
+           });
+  w.Method<&CommandBuffer::DrawProcedural>(
+      "DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount, block)");
+  w.Method("DrawProceduralIndirect(matrix, material, pass, topology, args)",
            [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
               Args args) { self.DrawProceduralIndirect(matrix, material, pass, topology, args); });
-  w.Method("DrawProceduralIndirect", [](Self self, Matrix matrix, MaterialRef material, int pass,
-                                        MeshTopology topology, Args args, int argsOffset) {
-    self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
-  });
-  w.Method<&CommandBuffer::DrawProceduralIndirect>("DrawProceduralIndirect");
-  w.Method("DrawMeshInstancedProcedural",
+  w.Method("DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset)",
+           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
+              Args args, int argsOffset) {
+             self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
+           });
+  w.Method<&CommandBuffer::DrawProceduralIndirect>(
+      "DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset, block)");
+  w.Method("DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count)",
            [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, int count) {
              self.DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count);
            });
-  w.Method<&CommandBuffer::DrawMeshInstancedProcedural>("DrawMeshInstancedProcedural");
-  w.Method("DrawMeshInstancedIndirect",
+  w.Method<&CommandBuffer::DrawMeshInstancedProcedural>(
+      "DrawMeshInstancedProcedural(mesh, subMesh, material, pass, instanceCount, block)");
+  w.Method("DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args)",
            [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args) {
              self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args);
            });
-  w.Method("DrawMeshInstancedIndirect",
+  w.Method("DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset)",
            [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args,
               int argsOffset) {
              self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset);
            });
-  w.Method<&CommandBuffer::DrawMeshInstancedIndirect>("DrawMeshInstancedIndirect");
-  w.Method("SetBufferData",
+  w.Method<&CommandBuffer::DrawMeshInstancedIndirect>(
+      "DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset, block)");
+  w.Method("SetBufferData(buffer, data)",
            [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data) {
              if (!data) ThrowArgumentNull("data");
              self.SetBufferData(buffer, GraphicsBuffer::BytesOf(*data));
            });
-  w.Method("SetBufferData",
+  w.Method("SetBufferData(buffer, data, dataStart, bufferStart, count)",
            [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data,
               int dataStart, int bufferStart, int count) {
              if (!data) ThrowArgumentNull("data");
@@ -354,112 +386,131 @@ void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
              self.SetBufferData(buffer, bytes.subspan(dataStart * element, count * element),
                                 bufferStart * element);
            });
-  w.Method<&CommandBuffer::IncrementUpdateCount>("IncrementUpdateCount");
-  w.Method<&CommandBuffer::CopyBuffer>("CopyBuffer");
+  w.Method<&CommandBuffer::IncrementUpdateCount>("IncrementUpdateCount(texture)");
+  w.Method<&CommandBuffer::CopyBuffer>("CopyBuffer(source, destination)");
 }
 
 void DescribeTextureCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Id = RenderTargetId;
-  w.Method("Blit",
+  w.Method("Blit(from, to, material)",
            [](Self self, Id from, Id to, MaterialRef material) { self.Blit(from, to, material); });
-  w.Method("Blit", [](Self self, Id from, Id to, Vector2 scale, Vector2 offset) {
-    self.Blit(from, to, {.scale = scale, .offset = offset});
-  });
-  w.Method("Blit", [](Self self, Id from, Id to, int sourceSlice, int destinationSlice) {
-    self.Blit(from, to, {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
-  });
-  w.Method("Blit",
+  w.Method("Blit(from, to, scale, offset)",
+           [](Self self, Id from, Id to, Vector2 scale, Vector2 offset) {
+             self.Blit(from, to, {.scale = scale, .offset = offset});
+           });
+  w.Method("Blit(from, to, sourceSlice, destinationSlice)",
+           [](Self self, Id from, Id to, int sourceSlice, int destinationSlice) {
+             self.Blit(from, to,
+                       {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
+           });
+  w.Method("Blit(from, to, material, pass, destinationSlice)",
            [](Self self, Id from, Id to, MaterialRef material, int pass, int destinationSlice) {
              self.Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
            });
-  w.Method("Blit", [](Self self, Id from, Id to, Vector2 scale, Vector2 offset, int sourceSlice,
-                      int destinationSlice) {
-    self.Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
-  });
-  w.Method("ConvertTexture",
+  w.Method("Blit(from, to, scale, offset, sourceSlice, destinationSlice)",
+           [](Self self, Id from, Id to, Vector2 scale, Vector2 offset, int sourceSlice,
+              int destinationSlice) {
+             self.Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
+           });
+  w.Method("ConvertTexture(from, to)",
            [](Self self, Id from, Id to) { self.ConvertTexture(from, 0, to, 0); });
-  w.Method<&CommandBuffer::ConvertTexture>("ConvertTexture");
-  w.Method("CopyTexture",
+  w.Method<&CommandBuffer::ConvertTexture>(
+      "ConvertTexture(source, sourceElement, destination, destinationElement)");
+  w.Method("CopyTexture(from, to)",
            [](Self self, Id from, Id to) { self.CopyTexture(from, 0, 0, {}, to, 0, 0, {}); });
-  w.Method("CopyTexture", [](Self self, Id from, int fromElement, Id to, int toElement) {
-    self.CopyTexture(from, fromElement, 0, {}, to, toElement, 0, {});
-  });
-  w.Method("CopyTexture",
+  w.Method("CopyTexture(from, fromElement, to, toElement)",
+           [](Self self, Id from, int fromElement, Id to, int toElement) {
+             self.CopyTexture(from, fromElement, 0, {}, to, toElement, 0, {});
+           });
+  w.Method("CopyTexture(from, fromElement, fromMip, to, toElement, toMip)",
            [](Self self, Id from, int fromElement, int fromMip, Id to, int toElement, int toMip) {
              self.CopyTexture(from, fromElement, fromMip, {}, to, toElement, toMip, {});
            });
-  w.Method("CopyTexture",
-           [](Self self, Id from, int fromElement, int fromMip, int x, int y, int width, int height,
-              Id to, int toElement, int toMip, int toX, int toY) {
-             self.CopyTexture(from, fromElement, fromMip, RectInt{x, y, width, height}, to,
-                              toElement, toMip, {toX, toY});
-           });
-  w.Method<&CommandBuffer::GenerateMips>("GenerateMips");
-  w.Method("ResolveAntiAliasedSurface",
+  w.Method(
+      "CopyTexture(from, fromElement, fromMip, x, y, width, height, to, toElement, toMip, toX, "
+      "toY)",
+      [](Self self, Id from, int fromElement, int fromMip, int x, int y, int width, int height,
+         Id to, int toElement, int toMip, int toX, int toY) {
+        self.CopyTexture(from, fromElement, fromMip, RectInt{x, y, width, height}, to, toElement,
+                         toMip, {toX, toY});
+      });
+  w.Method<&CommandBuffer::GenerateMips>("GenerateMips(texture)");
+  w.Method("ResolveAntiAliasedSurface(source)",
            [](Self self, Target source) { self.ResolveAntiAliasedSurface(source, nullptr); });
-  w.Method<&CommandBuffer::ResolveAntiAliasedSurface>("ResolveAntiAliasedSurface");
+  w.Method<&CommandBuffer::ResolveAntiAliasedSurface>("ResolveAntiAliasedSurface(source, target)");
 }
 
 void Describe(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   w.Constructor<>();
   w.Method<&CommandBuffer::Clear>("Clear");
-  w.Method("SetRenderTarget", [](Self self, RenderTargetId color) { self.SetRenderTarget(color); });
-  w.Method("SetRenderTarget",
+  w.Method("SetRenderTarget(color)",
+           [](Self self, RenderTargetId color) { self.SetRenderTarget(color); });
+  w.Method("SetRenderTarget(binding)",
            [](Self self, const RenderTargetBinding& binding) { self.SetRenderTarget(binding); });
   w.Method<Overload<RenderTargetId, RenderTargetId>(&CommandBuffer::SetRenderTarget)>(
-      "SetRenderTarget");
-  w.Method<Overload<RenderTargetId, int>(&CommandBuffer::SetRenderTarget)>("SetRenderTarget");
-  w.Method("ClearRenderTarget", [](Self self, bool clearDepth, bool clearColor, Color color) {
-    self.ClearRenderTarget(clearDepth, clearColor, color);
-  });
-  w.Method<&CommandBuffer::SetViewport>("SetViewport");
-  w.Method<&CommandBuffer::EnableScissor>("EnableScissor");
+      "SetRenderTarget(color, depth)");
+  w.Method<Overload<RenderTargetId, int>(&CommandBuffer::SetRenderTarget)>(
+      "SetRenderTarget(color, mipLevel)");
+  w.Method("ClearRenderTarget(clearDepth, clearColor, color)",
+           [](Self self, bool clearDepth, bool clearColor, Color color) {
+             self.ClearRenderTarget(clearDepth, clearColor, color);
+           });
+  w.Method<&CommandBuffer::SetViewport>("SetViewport(pixels)");
+  w.Method<&CommandBuffer::EnableScissor>("EnableScissor(pixels)");
   w.Method<&CommandBuffer::DisableScissor>("DisableScissor");
-  w.Method<&CommandBuffer::SetViewProjection>("SetViewProjection");
-  w.Method<&CommandBuffer::SetViewMatrix>("SetViewMatrix");
-  w.Method<&CommandBuffer::SetProjectionMatrix>("SetProjectionMatrix");
-  w.Method("Blit", [](Self self, RenderTargetId from, RenderTargetId to) { self.Blit(from, to); });
+  w.Method<&CommandBuffer::SetViewProjection>("SetViewProjection(view, projection)");
+  w.Method<&CommandBuffer::SetViewMatrix>("SetViewMatrix(view)");
+  w.Method<&CommandBuffer::SetProjectionMatrix>("SetProjectionMatrix(projection)");
+  w.Method("Blit(from, to)",
+           [](Self self, RenderTargetId from, RenderTargetId to) { self.Blit(from, to); });
   w.Method<Overload<RenderTargetId, RenderTargetId, MaterialRef, int>(&CommandBuffer::Blit)>(
-      "Blit");
-  w.Method("DrawMesh", [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
-    self.DrawMesh(mesh, matrix, material);
-  });
-  w.Method("DrawMesh", [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material,
-                          int subMesh) { self.DrawMesh(mesh, matrix, material, subMesh); });
-  w.Method("DrawMesh",
+      "Blit(source, destination, material, pass)");
+  w.Method("DrawMesh(mesh, matrix, material)",
+           [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
+             self.DrawMesh(mesh, matrix, material);
+           });
+  w.Method("DrawMesh(mesh, matrix, material, subMesh)",
+           [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int subMesh) {
+             self.DrawMesh(mesh, matrix, material, subMesh);
+           });
+  w.Method("DrawMesh(mesh, matrix, material, subMesh, pass)",
            [](Self self, MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int subMesh,
               int pass) { self.DrawMesh(mesh, matrix, material, subMesh, pass); });
-  w.Method<&CommandBuffer::DrawMesh>("DrawMesh");
-  w.Method("DrawRenderer", [](Self self, const Ref<Renderer>& renderer, MaterialRef material) {
-    self.DrawRenderer(renderer, material);
-  });
-  w.Method<&CommandBuffer::DrawRenderer>("DrawRenderer");
+  w.Method<&CommandBuffer::DrawMesh>("DrawMesh(mesh, matrix, material, subMesh, pass, block)");
+  w.Method("DrawRenderer(renderer, material)",
+           [](Self self, const Ref<Renderer>& renderer, MaterialRef material) {
+             self.DrawRenderer(renderer, material);
+           });
+  w.Method<&CommandBuffer::DrawRenderer>("DrawRenderer(renderer, material, subMesh, pass)");
   DescribeTargetCommands(w);
   DescribeDrawCommands(w);
   DescribeTextureCommands(w);
   DescribeProceduralCommands(w);
-  w.Method("SetKeyword", [](Self self, String keyword, bool on) { self.SetKeyword(keyword, on); });
-  w.Method("SetKeyword", [](Self self, MaterialRef material, String keyword, bool on) {
-    self.SetKeyword(material, keyword, on);
-  });
-  w.Method("EnableKeyword", [](Self self, MaterialRef material, String keyword) {
+  w.Method("SetKeyword(keyword, on)",
+           [](Self self, String keyword, bool on) { self.SetKeyword(keyword, on); });
+  w.Method("SetKeyword(material, keyword, on)",
+           [](Self self, MaterialRef material, String keyword, bool on) {
+             self.SetKeyword(material, keyword, on);
+           });
+  w.Method("EnableKeyword(material, keyword)", [](Self self, MaterialRef material, String keyword) {
     self.SetKeyword(material, keyword, true);
   });
-  w.Method("DisableKeyword", [](Self self, MaterialRef material, String keyword) {
-    self.SetKeyword(material, keyword, false);
-  });
-  w.Method<&CommandBuffer::SetInvertCulling>("SetInvertCulling");
-  w.Method<&CommandBuffer::SetGlobalDepthBias>("SetGlobalDepthBias");
-  w.Method<&CommandBuffer::WaitOnGraphicsFence>("WaitOnGraphicsFence");
-  w.Method<&CommandBuffer::RequestAsyncReadback>("RequestAsyncReadback");
+  w.Method("DisableKeyword(material, keyword)",
+           [](Self self, MaterialRef material, String keyword) {
+             self.SetKeyword(material, keyword, false);
+           });
+  w.Method<&CommandBuffer::SetInvertCulling>("SetInvertCulling(invert)");
+  w.Method<&CommandBuffer::SetGlobalDepthBias>("SetGlobalDepthBias(bias, slopeBias)");
+  w.Method<&CommandBuffer::WaitOnGraphicsFence>("WaitOnGraphicsFence(fence)");
+  w.Method<&CommandBuffer::RequestAsyncReadback>("RequestAsyncReadback(buffer, onDone)");
   // Samples are for a profiler, which this build leaves out.
   w.Method("BeginSample", [](Self, String) {});
   w.Method("EndSample", [](Self, String) {});
-  w.Method("EnableShaderKeyword",
+  w.Method("EnableShaderKeyword(keyword)",
            [](Self self, String keyword) { self.SetKeyword(keyword, true); });
-  w.Method("DisableShaderKeyword",
+  w.Method("DisableShaderKeyword(keyword)",
            [](Self self, String keyword) { self.SetKeyword(keyword, false); });
   DescribeNamedCommands<String>(w);
   DescribeNamedCommands<int>(w);
@@ -477,44 +528,52 @@ std::span<const Matrix4x4> FirstOf(const Array<Matrix4x4>& matrices, int count) 
 }
 
 void DescribeMeshDraws(Wrap<Drawing>& w) {
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
-    Drawing::DrawMesh(mesh, matrix, material);
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          const Ref<Camera>& camera, int subMesh, Block block) {
-    Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block});
-  });
-  w.Static("DrawMeshInstanced",
+  w.Static("DrawMesh(mesh, matrix, material)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material) {
+             Drawing::DrawMesh(mesh, matrix, material);
+           });
+  w.Static("DrawMesh(mesh, matrix, material, layer, camera, subMesh, block)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+              const Ref<Camera>& camera, int subMesh, Block block) {
+             Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block});
+           });
+  w.Static("DrawMeshInstanced(mesh, matrices, material)",
            [](MeshRef mesh, const Array<Matrix4x4>& matrices, MaterialRef material) {
              Drawing::DrawMeshInstanced(mesh, matrices.span(), material);
            });
-  w.Static("DrawMeshInstanced", [](MeshRef mesh, const Array<Matrix4x4>& matrices,
-                                   MaterialRef material, int layer, const Ref<Camera>& camera,
-                                   int subMesh, Block block) {
-    Drawing::DrawMeshInstanced(mesh, matrices.span(), material, {layer, camera, subMesh, block});
-  });
+  w.Static("DrawMeshInstanced(mesh, matrices, material, layer, camera, subMesh, block)",
+           [](MeshRef mesh, const Array<Matrix4x4>& matrices, MaterialRef material, int layer,
+              const Ref<Camera>& camera, int subMesh, Block block) {
+             Drawing::DrawMeshInstanced(mesh, matrices.span(), material,
+                                        {layer, camera, subMesh, block});
+           });
 }
 
 void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
   using CameraRef = const Ref<Camera>&;
   using Matrices = const Array<Matrix4x4>&;
   using Shadows = ShadowCastingMode;
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer) {
-    Drawing::DrawMesh(mesh, matrix, material, {.layer = layer});
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          CameraRef camera) {
-    Drawing::DrawMesh(mesh, matrix, material, {layer, camera});
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          CameraRef camera, int subMesh) {
-    Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh});
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          CameraRef camera, int subMesh, Block block, bool castShadows) {
-    Drawing::DrawMesh(mesh, matrix, material,
-                      {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
-  });
+  w.Static("DrawMesh(mesh, matrix, material, layer)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer) {
+             Drawing::DrawMesh(mesh, matrix, material, {.layer = layer});
+           });
+  w.Static(
+      "DrawMesh(mesh, matrix, material, layer, camera)",
+      [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera) {
+        Drawing::DrawMesh(mesh, matrix, material, {layer, camera});
+      });
+  w.Static("DrawMesh(mesh, matrix, material, layer, camera, subMesh)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+              CameraRef camera, int subMesh) {
+             Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh});
+           });
+  w.Static("DrawMesh(mesh, matrix, material, layer, camera, subMesh, block, castShadows)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
+              CameraRef camera, int subMesh, Block block, bool castShadows) {
+             Drawing::DrawMesh(
+                 mesh, matrix, material,
+                 {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
+           });
   // Nothing here draws shadows, so whether a mesh receives them changes nothing.
   w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
                           CameraRef camera, int subMesh, Block block, bool castShadows,
@@ -527,178 +586,214 @@ void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
                           bool /*receiveShadows*/) {
     Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block, castShadows});
   });
-  w.Static("DrawMesh", [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material,
-                          int layer) {
-    Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
-                      {.layer = layer});
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material,
-                          int layer, CameraRef camera, int subMesh, Block block) {
-    Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
-                      {layer, camera, subMesh, block});
-  });
-  w.Static("DrawMeshInstanced",
+  w.Static(
+      "DrawMesh(mesh, position, rotation, material, layer)",
+      [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material, int layer) {
+        Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
+                          {.layer = layer});
+      });
+  w.Static("DrawMesh(mesh, position, rotation, material, layer, camera, subMesh, block)",
+           [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material, int layer,
+              CameraRef camera, int subMesh, Block block) {
+             Drawing::DrawMesh(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material,
+                               {layer, camera, subMesh, block});
+           });
+  w.Static("DrawMeshInstanced(mesh, subMesh, material, matrices)",
            [](MeshRef mesh, int subMesh, MaterialRef material, Matrices matrices) {
              Drawing::DrawMeshInstanced(mesh, matrices.span(), material, {.subMesh = subMesh});
            });
-  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
-                                   Matrices matrices, int count) {
-    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material, {.subMesh = subMesh});
-  });
-  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
-                                   Matrices matrices, int count, Block block) {
-    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
-                               {.subMesh = subMesh, .block = block});
-  });
+  w.Static("DrawMeshInstanced(mesh, subMesh, material, matrices, count)",
+           [](MeshRef mesh, int subMesh, MaterialRef material, Matrices matrices, int count) {
+             Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
+                                        {.subMesh = subMesh});
+           });
+  w.Static("DrawMeshInstanced(mesh, subMesh, material, matrices, count, block)",
+           [](MeshRef mesh, int subMesh, MaterialRef material, Matrices matrices, int count,
+              Block block) {
+             Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
+                                        {.subMesh = subMesh, .block = block});
+           });
   w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
                                    Matrices matrices, int count, Block block, Shadows castShadows,
                                    bool /*receiveShadows*/, int layer, CameraRef camera) {
     Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
                                {layer, camera, subMesh, block, castShadows});
   });
-  w.Static("DrawMeshNow", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material,
-                             int pass) { Drawing::DrawMeshNow(mesh, matrix, material, pass); });
-  w.Static<&Drawing::DrawMeshNow>("DrawMeshNow");
-  w.Static("DrawMeshNow", [](MeshRef mesh, Vector3 position, Quaternion rotation,
-                             MaterialRef material, int pass) {
-    Drawing::DrawMeshNow(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()), material, pass);
-  });
+  w.Static("DrawMeshNow(mesh, matrix, material, pass)",
+           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int pass) {
+             Drawing::DrawMeshNow(mesh, matrix, material, pass);
+           });
+  w.Static<&Drawing::DrawMeshNow>("DrawMeshNow(mesh, matrix, material, pass, subMesh)");
+  w.Static("DrawMeshNow(mesh, position, rotation, material, pass)",
+           [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material, int pass) {
+             Drawing::DrawMeshNow(mesh, Matrix4x4::TRS(position, rotation, Vector3::one()),
+                                  material, pass);
+           });
 }
 
 void DescribeTextureDraws(Wrap<Drawing>& w) {
   using Draw = TextureDrawing;
-  w.Static("DrawTexture", [](Rect rect, Source texture) { Drawing::DrawTexture(rect, texture); });
-  w.Static("DrawTexture", [](Rect rect, Source texture, MaterialRef material) {
-    Drawing::DrawTexture(rect, texture, {.material = material});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, MaterialRef material, int pass) {
-    Drawing::DrawTexture(rect, texture, {.material = material, .pass = pass});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom) {
-    Drawing::DrawTexture(rect, texture,
-                         Draw{.left = left, .right = right, .top = top, .bottom = bottom});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom,
-                             MaterialRef material) {
-    Drawing::DrawTexture(rect, texture,
-                         {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, int left, int right, int top, int bottom,
-                             MaterialRef material, int pass) {
-    Drawing::DrawTexture(rect, texture,
-                         {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material, pass});
-  });
-  w.Static("DrawTexture",
+  w.Static("DrawTexture(rect, texture)",
+           [](Rect rect, Source texture) { Drawing::DrawTexture(rect, texture); });
+  w.Static("DrawTexture(rect, texture, material)",
+           [](Rect rect, Source texture, MaterialRef material) {
+             Drawing::DrawTexture(rect, texture, {.material = material});
+           });
+  w.Static("DrawTexture(rect, texture, material, pass)",
+           [](Rect rect, Source texture, MaterialRef material, int pass) {
+             Drawing::DrawTexture(rect, texture, {.material = material, .pass = pass});
+           });
+  w.Static("DrawTexture(rect, texture, left, right, top, bottom)",
+           [](Rect rect, Source texture, int left, int right, int top, int bottom) {
+             Drawing::DrawTexture(rect, texture,
+                                  Draw{.left = left, .right = right, .top = top, .bottom = bottom});
+           });
+  w.Static("DrawTexture(rect, texture, left, right, top, bottom, material)",
+           [](Rect rect, Source texture, int left, int right, int top, int bottom,
+              MaterialRef material) {
+             Drawing::DrawTexture(
+                 rect, texture, {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material});
+           });
+  w.Static("DrawTexture(rect, texture, left, right, top, bottom, material, pass)",
+           [](Rect rect, Source texture, int left, int right, int top, int bottom,
+              MaterialRef material, int pass) {
+             Drawing::DrawTexture(
+                 rect, texture,
+                 {{0, 0, 1, 1}, left, right, top, bottom, Color::white(), material, pass});
+           });
+  w.Static("DrawTexture(rect, texture, source, left, right, top, bottom)",
            [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom) {
              Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom});
            });
-  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
-                             int bottom, MaterialRef material) {
-    Drawing::DrawTexture(rect, texture,
-                         {source, left, right, top, bottom, Color::white(), material});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
-                             int bottom, MaterialRef material, int pass) {
-    Drawing::DrawTexture(rect, texture,
-                         {source, left, right, top, bottom, Color::white(), material, pass});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
-                             int bottom, Color color) {
-    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
-                             int bottom, Color color, MaterialRef material) {
-    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color, material});
-  });
-  w.Static("DrawTexture", [](Rect rect, Source texture, Rect source, int left, int right, int top,
-                             int bottom, Color color, MaterialRef material, int pass) {
-    Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color, material, pass});
-  });
+  w.Static("DrawTexture(rect, texture, source, left, right, top, bottom, material)",
+           [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom,
+              MaterialRef material) {
+             Drawing::DrawTexture(rect, texture,
+                                  {source, left, right, top, bottom, Color::white(), material});
+           });
+  w.Static("DrawTexture(rect, texture, source, left, right, top, bottom, material, pass)",
+           [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom,
+              MaterialRef material, int pass) {
+             Drawing::DrawTexture(
+                 rect, texture, {source, left, right, top, bottom, Color::white(), material, pass});
+           });
+  w.Static("DrawTexture(rect, texture, source, left, right, top, bottom, color)",
+           [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom,
+              Color color) {
+             Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color});
+           });
+  w.Static(
+      "DrawTexture(rect, texture, source, left, right, top, bottom, color, material)",
+      [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom,
+         Color color, MaterialRef material) {
+        Drawing::DrawTexture(rect, texture, {source, left, right, top, bottom, color, material});
+      });
+  w.Static("DrawTexture(rect, texture, source, left, right, top, bottom, color, material, pass)",
+           [](Rect rect, Source texture, Rect source, int left, int right, int top, int bottom,
+              Color color, MaterialRef material, int pass) {
+             Drawing::DrawTexture(rect, texture,
+                                  {source, left, right, top, bottom, color, material, pass});
+           });
 }
 
 void DescribeTextureCopies(Wrap<Drawing>& w) {
-  w.Static("Blit", [](Source from, Target to, Vector2 scale, Vector2 offset) {
-    Drawing::Blit(from, to, {.scale = scale, .offset = offset});
-  });
-  w.Static("Blit", [](Source from, Target to, int sourceSlice, int destinationSlice) {
-    Drawing::Blit(from, to, {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
-  });
-  w.Static("Blit",
+  w.Static("Blit(from, to, scale, offset)",
+           [](Source from, Target to, Vector2 scale, Vector2 offset) {
+             Drawing::Blit(from, to, {.scale = scale, .offset = offset});
+           });
+  w.Static("Blit(from, to, sourceSlice, destinationSlice)",
+           [](Source from, Target to, int sourceSlice, int destinationSlice) {
+             Drawing::Blit(from, to,
+                           {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
+           });
+  w.Static("Blit(from, to, material, pass, destinationSlice)",
            [](Source from, Target to, MaterialRef material, int pass, int destinationSlice) {
              Drawing::Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
            });
-  w.Static("Blit", [](Source from, Target to, Vector2 scale, Vector2 offset, int sourceSlice,
-                      int destinationSlice) {
-    Drawing::Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
-  });
-  w.Static("CopyTexture", [](Source from, Source to) { TextureCopy::CopyAll(from, to); });
-  w.Static("CopyTexture", [](Source from, int fromElement, Source to, int toElement) {
-    TextureCopy::Copy(from, {fromElement}, to, toElement, 0, {});
-  });
-  w.Static("CopyTexture",
+  w.Static("Blit(from, to, scale, offset, sourceSlice, destinationSlice)",
+           [](Source from, Target to, Vector2 scale, Vector2 offset, int sourceSlice,
+              int destinationSlice) {
+             Drawing::Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
+           });
+  w.Static("CopyTexture(from, to)", [](Source from, Source to) { TextureCopy::CopyAll(from, to); });
+  w.Static("CopyTexture(from, fromElement, to, toElement)",
+           [](Source from, int fromElement, Source to, int toElement) {
+             TextureCopy::Copy(from, {fromElement}, to, toElement, 0, {});
+           });
+  w.Static("CopyTexture(from, fromElement, fromMip, to, toElement, toMip)",
            [](Source from, int fromElement, int fromMip, Source to, int toElement, int toMip) {
              TextureCopy::Copy(from, {fromElement, fromMip}, to, toElement, toMip, {});
            });
-  w.Static("CopyTexture", [](Source from, int fromElement, int fromMip, int x, int y, int width,
-                             int height, Source to, int toElement, int toMip, int toX, int toY) {
-    TextureCopy::Copy(from, {fromElement, fromMip, RectInt{x, y, width, height}}, to, toElement,
-                      toMip, {toX, toY});
-  });
-  w.Static("ConvertTexture",
+  w.Static(
+      "CopyTexture(from, fromElement, fromMip, x, y, width, height, to, toElement, toMip, toX, "
+      "toY)",
+      [](Source from, int fromElement, int fromMip, int x, int y, int width, int height, Source to,
+         int toElement, int toMip, int toX, int toY) {
+        TextureCopy::Copy(from, {fromElement, fromMip, RectInt{x, y, width, height}}, to, toElement,
+                          toMip, {toX, toY});
+      });
+  w.Static("ConvertTexture(from, to)",
            [](Source from, Source to) { return Drawing::ConvertTexture(from, 0, to, 0); });
-  w.Static<&Drawing::ConvertTexture>("ConvertTexture");
+  w.Static<&Drawing::ConvertTexture>(
+      "ConvertTexture(source, sourceElement, destination, destinationElement)");
 }
 
 void DescribeProceduralDraws(Wrap<Drawing>& w) {
   using Args = const Ref<GraphicsBuffer>&;
-  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
-                                   int vertexCount) {
-    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount);
-  });
-  w.Static("DrawProceduralNow", [](MaterialRef material, int pass, MeshTopology topology,
-                                   int vertexCount, int instanceCount) {
-    Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount,
-                               instanceCount);
-  });
-  w.Static("DrawProceduralIndirectNow", [](MaterialRef material, int pass, MeshTopology topology,
-                                           Args args) {
-    Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology, args);
-  });
-  w.Static("DrawProceduralIndirectNow",
+  w.Static("DrawProceduralNow(material, pass, topology, vertexCount)",
+           [](MaterialRef material, int pass, MeshTopology topology, int vertexCount) {
+             Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology,
+                                        vertexCount);
+           });
+  w.Static("DrawProceduralNow(material, pass, topology, vertexCount, instanceCount)",
+           [](MaterialRef material, int pass, MeshTopology topology, int vertexCount,
+              int instanceCount) {
+             Drawing::DrawProceduralNow(DrawItem{.material = material}, pass, topology, vertexCount,
+                                        instanceCount);
+           });
+  w.Static("DrawProceduralIndirectNow(material, pass, topology, args)",
+           [](MaterialRef material, int pass, MeshTopology topology, Args args) {
+             Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology,
+                                                args);
+           });
+  w.Static("DrawProceduralIndirectNow(material, pass, topology, args, argsOffset)",
            [](MaterialRef material, int pass, MeshTopology topology, Args args, int argsOffset) {
              Drawing::DrawProceduralIndirectNow(DrawItem{.material = material}, pass, topology,
                                                 args, argsOffset);
            });
-  w.Static<&Drawing::CopyBuffer>("CopyBuffer");
+  w.Static<&Drawing::CopyBuffer>("CopyBuffer(source, destination)");
 }
 
 void DescribeMoreTargets(Wrap<Drawing>& w) {
   using Buffer = RenderBuffer;
-  w.Static("SetRenderTarget", [](Target color, int mip, CubeFace face) {
+  w.Static("SetRenderTarget(color, mip, face)", [](Target color, int mip, CubeFace face) {
     Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face));
   });
-  w.Static("SetRenderTarget", [](Target color, int mip, CubeFace face, int slice) {
+  w.Static("SetRenderTarget(color, mip, face, slice)", [](Target color, int mip, CubeFace face,
+                                                          int slice) {
     Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face, slice));
   });
-  w.Static("SetRenderTarget",
+  w.Static("SetRenderTarget(color, depth)",
            [](Buffer color, Buffer depth) { Drawing::SetRenderTarget(SetupOf({color}, depth)); });
-  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip) {
+  w.Static("SetRenderTarget(color, depth, mip)", [](Buffer color, Buffer depth, int mip) {
     Drawing::SetRenderTarget(SetupOf({color}, depth, mip));
   });
-  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip, CubeFace face) {
-    Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face));
-  });
-  w.Static("SetRenderTarget", [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
-    Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
-  });
-  w.Static("SetRenderTarget", [](const Array<Buffer>& colors, Buffer depth) {
+  w.Static("SetRenderTarget(color, depth, mip, face)",
+           [](Buffer color, Buffer depth, int mip, CubeFace face) {
+             Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face));
+           });
+  w.Static("SetRenderTarget(color, depth, mip, face, slice)",
+           [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
+             Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
+           });
+  w.Static("SetRenderTarget(colors, depth)", [](const Array<Buffer>& colors, Buffer depth) {
     const std::span<const Buffer> buffers = ElementsOf(colors);
     Drawing::SetRenderTarget(SetupOf({buffers.begin(), buffers.end()}, depth));
   });
   w.Property<&Drawing::activeColorBuffer>("activeColorBuffer");
   w.Property<&Drawing::activeDepthBuffer>("activeDepthBuffer");
   w.Static<&Drawing::CreateGraphicsFence>("CreateGraphicsFence");
-  w.Static<&Drawing::WaitOnGraphicsFence>("WaitOnGraphicsFence");
+  w.Static<&Drawing::WaitOnGraphicsFence>("WaitOnGraphicsFence(fence)");
 }
 
 void Describe(Wrap<Drawing>& w) {
@@ -710,36 +805,41 @@ void Describe(Wrap<Drawing>& w) {
   DescribeMoreTargets(w);
   DescribeProceduralDraws(w);
   // These draw into the active render texture, or the screen.
-  w.Static("Blit", [](Source from, MaterialRef material) {
+  w.Static("Blit(from, material)", [](Source from, MaterialRef material) {
     Drawing::Blit(from, RenderTexture::active(), material);
   });
-  w.Static("Blit", [](Source from, MaterialRef material, int pass) {
+  w.Static("Blit(from, material, pass)", [](Source from, MaterialRef material, int pass) {
     Drawing::Blit(from, RenderTexture::active(), material, pass);
   });
   w.Static<Overload<TargetClearFlags, Color, float, uint32_t>(&Drawing::ClearRenderTarget)>(
-      "ClearRenderTarget");
-  w.Static("Blit", [](Source from, Target to) { Drawing::Blit(from, to); });
-  w.Static("Blit",
+      "ClearRenderTarget(flags, color, depth, stencil)");
+  w.Static("Blit(from, to)", [](Source from, Target to) { Drawing::Blit(from, to); });
+  w.Static("Blit(from, to, material)",
            [](Source from, Target to, MaterialRef material) { Drawing::Blit(from, to, material); });
-  w.Static<Overload<Source, Target, MaterialRef, int>(&Drawing::Blit)>("Blit");
-  w.Static("BlitMultiTap", [](Source from, Target to, MaterialRef material, Offsets offsets) {
-    Drawing::BlitMultiTap(from, to, material, offsets);
-  });
-  w.Static("BlitMultiTap",
+  w.Static<Overload<Source, Target, MaterialRef, int>(&Drawing::Blit)>(
+      "Blit(source, destination, material, pass)");
+  w.Static("BlitMultiTap(from, to, material, offsets)",
+           [](Source from, Target to, MaterialRef material, Offsets offsets) {
+             Drawing::BlitMultiTap(from, to, material, offsets);
+           });
+  w.Static("BlitMultiTap(from, to, material, pass, offsets)",
            [](Source from, Target to, MaterialRef material, int pass, Offsets offsets) {
              Drawing::BlitMultiTap(from, to, material, offsets, pass);
            });
-  w.Static<Overload<const RenderTargetSetup&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
-  w.Static<Overload<const RenderTargetBinding&>(&Drawing::SetRenderTarget)>("SetRenderTarget");
-  w.Static("SetRenderTarget", [](Target color) { Drawing::SetRenderTarget(color); });
-  w.Static<Overload<Target, int>(&Drawing::SetRenderTarget)>("SetRenderTarget");
-  w.Static("ClearRenderTarget", [](bool clearDepth, bool clearColor, Color color) {
-    Drawing::ClearRenderTarget(clearDepth, clearColor, color);
-  });
-  w.Static<Overload<bool, bool, Color, float>(&Drawing::ClearRenderTarget)>("ClearRenderTarget");
-  w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer");
+  w.Static<Overload<const RenderTargetSetup&>(&Drawing::SetRenderTarget)>("SetRenderTarget(setup)");
+  w.Static<Overload<const RenderTargetBinding&>(&Drawing::SetRenderTarget)>(
+      "SetRenderTarget(binding)");
+  w.Static("SetRenderTarget(color)", [](Target color) { Drawing::SetRenderTarget(color); });
+  w.Static<Overload<Target, int>(&Drawing::SetRenderTarget)>("SetRenderTarget(color, mipLevel)");
+  w.Static("ClearRenderTarget(clearDepth, clearColor, color)",
+           [](bool clearDepth, bool clearColor, Color color) {
+             Drawing::ClearRenderTarget(clearDepth, clearColor, color);
+           });
+  w.Static<Overload<bool, bool, Color, float>(&Drawing::ClearRenderTarget)>(
+      "ClearRenderTarget(clearDepth, clearColor, color, depth)");
+  w.Static<&Drawing::ExecuteCommandBuffer>("ExecuteCommandBuffer(buffer)");
   w.Static<&Drawing::CaptureScreen>("CaptureScreen");
-  w.Static<&Drawing::SaveScreenshot>("SaveScreenshot");
+  w.Static<&Drawing::SaveScreenshot>("SaveScreenshot(path)");
 }
 
 }  // namespace

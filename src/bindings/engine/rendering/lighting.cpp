@@ -12,14 +12,15 @@ namespace kr {
 namespace {
 
 void DescribeCommandBuffers(Wrap<Light>& w) {
-  w.Method("AddCommandBuffer", [](Light& self, LightEvent event, const Ref<CommandBuffer>& buffer) {
-    self.AddCommandBuffer(event, buffer);
-  });
-  w.Method<&Light::AddCommandBuffer>("AddCommandBuffer");
-  w.Method<&Light::RemoveCommandBuffer>("RemoveCommandBuffer");
-  w.Method<&Light::RemoveCommandBuffers>("RemoveCommandBuffers");
+  w.Method("AddCommandBuffer(event, buffer)",
+           [](Light& self, LightEvent event, const Ref<CommandBuffer>& buffer) {
+             self.AddCommandBuffer(event, buffer);
+           });
+  w.Method<&Light::AddCommandBuffer>("AddCommandBuffer(event, buffer, passes)");
+  w.Method<&Light::RemoveCommandBuffer>("RemoveCommandBuffer(event, buffer)");
+  w.Method<&Light::RemoveCommandBuffers>("RemoveCommandBuffers(event)");
   w.Method<&Light::RemoveAllCommandBuffers>("RemoveAllCommandBuffers");
-  w.Method<&Light::GetCommandBuffers>("GetCommandBuffers");
+  w.Method<&Light::GetCommandBuffers>("GetCommandBuffers(event)");
   w.Property<&Light::commandBufferCount>("commandBufferCount");
 }
 
@@ -44,7 +45,7 @@ void DescribeShadows(Wrap<Light>& w) {
 void Describe(Wrap<Light>& w) {
   w.Constructor<>();
   w.Method<&Light::Reset>("Reset");
-  w.Static<&Light::GetLights>("GetLights");
+  w.Static<&Light::GetLights>("GetLights(type, layer)");
   DescribeCommandBuffers(w);
   w.Property<&Light::innerSpotAngle, &Light::setInnerSpotAngle>("innerSpotAngle");
   w.AutoProperty<&Light::type>("type");
@@ -82,21 +83,24 @@ void Describe(Wrap<LightBakingOutput>& w) {
 void Describe(Wrap<SphericalHarmonics>& w) {
   using Harmonics = const SphericalHarmonics&;
   w.Method<&SphericalHarmonics::Clear>("Clear");
-  w.Method<&SphericalHarmonics::AddAmbientLight>("AddAmbientLight");
-  w.Method<&SphericalHarmonics::AddDirectionalLight>("AddDirectionalLight");
-  w.Method<&SphericalHarmonics::Evaluate>("Evaluate");
+  w.Method<&SphericalHarmonics::AddAmbientLight>("AddAmbientLight(color)");
+  w.Method<&SphericalHarmonics::AddDirectionalLight>("AddDirectionalLight(direction, color)");
+  w.Method<&SphericalHarmonics::Evaluate>("Evaluate(normal)");
   DescribeEquality(w);
-  w.Operator("op_Addition", [](Harmonics left, Harmonics right) { return left + right; });
-  w.Operator("op_Multiply", [](Harmonics light, float factor) { return light * factor; });
-  w.Operator("op_Multiply", [](float factor, Harmonics light) { return light * factor; });
-  w.Indexer<&SphericalHarmonics::Get, &SphericalHarmonics::Set>();
+  w.Operator("op_Addition(left, right)",
+             [](Harmonics left, Harmonics right) { return left + right; });
+  w.Operator("op_Multiply(light, factor)",
+             [](Harmonics light, float factor) { return light * factor; });
+  w.Operator("op_Multiply(factor, light)",
+             [](float factor, Harmonics light) { return light * factor; });
+  w.Indexer<&SphericalHarmonics::Get, &SphericalHarmonics::Set>("[channel, coefficient]");
 }
 
 void Describe(Wrap<LightProbes>& w) {
   w.Constructor<>();
-  w.Method<&LightProbes::SetProbes>("SetProbes");
+  w.Method<&LightProbes::SetProbes>("SetProbes(positions, light)");
   w.Method<&LightProbes::Tetrahedralize>("Tetrahedralize");
-  w.Method<&LightProbes::Interpolate>("Interpolate");
+  w.Method<&LightProbes::Interpolate>("Interpolate(position)");
   w.Method("TetrahedralizeAsync", [](LightProbes& self) { self.Tetrahedralize(); });
   w.Property<&LightProbes::count>("count");
   w.Property<&LightProbes::positions>("positions");
@@ -145,7 +149,7 @@ void DescribeCapture(Wrap<ReflectionProbe>& w) {
 void Describe(Wrap<ReflectionProbe>& w) {
   w.Constructor<>();
   w.Method<&ReflectionProbe::RenderProbe>("RenderProbe");
-  w.Method<&ReflectionProbe::IsFinishedRendering>("IsFinishedRendering");
+  w.Method<&ReflectionProbe::IsFinishedRendering>("IsFinishedRendering(renderId)");
   w.Method<&ReflectionProbe::Reset>("Reset");
   // Blending draws into a cube render texture, which cannot be made here.
   w.Static("BlendCubemap", [](const Ref<Texture>&, const Ref<Texture>&, float,

@@ -24,18 +24,19 @@ std::span<const T> ItemsOf(const ListRef<T>& list) {
 template <class Key, class T>
 void DescribeTypeTests(Wrap<T>& w) {
   using P = MaterialPropertyType;
-  w.Method("HasFloat", [](T& self, Key key) { return self.HasPropertyOf(key, P::Float); });
-  w.Method("HasInt", [](T& self, Key key) { return self.HasPropertyOf(key, P::Int); });
-  w.Method("HasInteger", [](T& self, Key key) {
+  w.Method("HasFloat(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Float); });
+  w.Method("HasInt(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Int); });
+  w.Method("HasInteger(key)", [](T& self, Key key) {
     const PropertyValue* value = self.FindProperty(key);
     return value && value->type == P::Int;
   });
-  w.Method("HasVector", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
-  w.Method("HasColor", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
-  w.Method("HasMatrix", [](T& self, Key key) { return self.HasPropertyOf(key, P::Matrix); });
-  w.Method("HasTexture", [](T& self, Key key) { return self.HasPropertyOf(key, P::Texture); });
-  w.Method("HasBuffer", [](T& self, Key key) { return self.HasPropertyOf(key, P::ComputeBuffer); });
-  w.Method("HasConstantBuffer",
+  w.Method("HasVector(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
+  w.Method("HasColor(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Vector); });
+  w.Method("HasMatrix(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Matrix); });
+  w.Method("HasTexture(key)", [](T& self, Key key) { return self.HasPropertyOf(key, P::Texture); });
+  w.Method("HasBuffer(key)",
+           [](T& self, Key key) { return self.HasPropertyOf(key, P::ComputeBuffer); });
+  w.Method("HasConstantBuffer(key)",
            [](T& self, Key key) { return self.HasPropertyOf(key, P::ConstantBuffer); });
 }
 
@@ -43,63 +44,64 @@ void DescribeTypeTests(Wrap<T>& w) {
 template <class Key, class T>
 void DescribeMoreProperties(Wrap<T>& w) {
   DescribeTypeTests<Key>(w);
-  w.Method("GetInteger", [](T& self, Key key) { return self.GetInteger(key); });
-  w.Method("SetInteger", [](T& self, Key key, int value) { self.SetInteger(key, value); });
-  w.Method("GetColorArray",
+  w.Method("GetInteger(key)", [](T& self, Key key) { return self.GetInteger(key); });
+  w.Method("SetInteger(key, value)",
+           [](T& self, Key key, int value) { self.SetInteger(key, value); });
+  w.Method("GetColorArray(key)",
            [](T& self, Key key) { return Array<Color>::Of(self.GetColorArray(key)); });
-  w.Method("SetColorArray", [](T& self, Key key, const Array<Color>& values) {
+  w.Method("SetColorArray(key, values)", [](T& self, Key key, const Array<Color>& values) {
     self.SetColorArray(key, values.span());
   });
-  w.Method("SetConstantBuffer",
+  w.Method("SetConstantBuffer(key, buffer, offset, size)",
            [](T& self, Key key, const Ref<GraphicsBuffer>& buffer, int offset, int size) {
              self.SetConstantBuffer(key, buffer, offset, size);
            });
-  w.Method("GetFloatArray", [](T& self, Key key, const ListRef<float>& values) {
+  w.Method("GetFloatArray(key, values)", [](T& self, Key key, const ListRef<float>& values) {
     Refill(values, self.GetFloatArray(key));
   });
-  w.Method("GetVectorArray", [](T& self, Key key, const ListRef<Vector4>& values) {
+  w.Method("GetVectorArray(key, values)", [](T& self, Key key, const ListRef<Vector4>& values) {
     Refill(values, self.GetVectorArray(key));
   });
-  w.Method("GetMatrixArray", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
+  w.Method("GetMatrixArray(key, values)", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
     Refill(values, self.GetMatrixArray(key));
   });
-  w.Method("GetColorArray", [](T& self, Key key, const ListRef<Color>& values) {
+  w.Method("GetColorArray(key, values)", [](T& self, Key key, const ListRef<Color>& values) {
     Refill(values, self.GetColorArray(key));
   });
-  w.Method("SetFloatArray", [](T& self, Key key, const ListRef<float>& values) {
+  w.Method("SetFloatArray(key, values)", [](T& self, Key key, const ListRef<float>& values) {
     self.SetFloatArray(key, ItemsOf(values));
   });
-  w.Method("SetVectorArray", [](T& self, Key key, const ListRef<Vector4>& values) {
+  w.Method("SetVectorArray(key, values)", [](T& self, Key key, const ListRef<Vector4>& values) {
     self.SetVectorArray(key, ItemsOf(values));
   });
-  w.Method("SetMatrixArray", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
+  w.Method("SetMatrixArray(key, values)", [](T& self, Key key, const ListRef<Matrix4x4>& values) {
     self.SetMatrixArray(key, ItemsOf(values));
   });
-  w.Method("SetColorArray", [](T& self, Key key, const ListRef<Color>& values) {
+  w.Method("SetColorArray(key, values)", [](T& self, Key key, const ListRef<Color>& values) {
     self.SetColorArray(key, ItemsOf(values));
   });
 }
 
 template <class Key, class T>
 void DescribeProperties(Wrap<T>& w) {
-  w.Method("HasProperty", [](T& self, Key key) { return self.HasProperty(key); });
-  w.Method("GetFloat", [](T& self, Key key) { return self.GetFloat(key); });
-  w.Method("GetInt", [](T& self, Key key) { return self.GetInt(key); });
-  w.Method("GetVector", [](T& self, Key key) { return self.GetVector(key); });
-  w.Method("GetColor", [](T& self, Key key) { return self.GetColor(key); });
-  w.Method("GetMatrix", [](T& self, Key key) { return self.GetMatrix(key); });
-  w.Method("GetTexture", [](T& self, Key key) { return self.GetTexture(key); });
-  w.Method("GetFloatArray",
+  w.Method("HasProperty(key)", [](T& self, Key key) { return self.HasProperty(key); });
+  w.Method("GetFloat(key)", [](T& self, Key key) { return self.GetFloat(key); });
+  w.Method("GetInt(key)", [](T& self, Key key) { return self.GetInt(key); });
+  w.Method("GetVector(key)", [](T& self, Key key) { return self.GetVector(key); });
+  w.Method("GetColor(key)", [](T& self, Key key) { return self.GetColor(key); });
+  w.Method("GetMatrix(key)", [](T& self, Key key) { return self.GetMatrix(key); });
+  w.Method("GetTexture(key)", [](T& self, Key key) { return self.GetTexture(key); });
+  w.Method("GetFloatArray(key)",
            [](T& self, Key key) { return Array<float>::Of(self.GetFloatArray(key)); });
-  w.Method("GetVectorArray",
+  w.Method("GetVectorArray(key)",
            [](T& self, Key key) { return Array<Vector4>::Of(self.GetVectorArray(key)); });
-  w.Method("GetMatrixArray",
+  w.Method("GetMatrixArray(key)",
            [](T& self, Key key) { return Array<Matrix4x4>::Of(self.GetMatrixArray(key)); });
   DescribePropertySetters<Key>(w);
-  w.Method("SetFloatArray", [](T& self, Key key, const Array<float>& values) {
+  w.Method("SetFloatArray(key, values)", [](T& self, Key key, const Array<float>& values) {
     self.SetFloatArray(key, values.span());
   });
-  w.Method("SetIntArray", [](T& self, Key key, const Array<int>& values) {
+  w.Method("SetIntArray(key, values)", [](T& self, Key key, const Array<int>& values) {
     self.SetIntArray(key, values.span());
   });
   DescribeMoreProperties<Key>(w);
@@ -108,33 +110,34 @@ void DescribeProperties(Wrap<T>& w) {
 template <class Key>
 void DescribeMoreGlobals(Wrap<Shader>& w) {
   static constexpr auto kAll = &Shader::globals;
-  w.Static("GetGlobalInteger", [](Key key) { return kAll().GetInteger(key); });
-  w.Static("SetGlobalInteger", [](Key key, int value) { kAll().SetInteger(key, value); });
-  w.Static("GetGlobalFloatArray",
+  w.Static("GetGlobalInteger(key)", [](Key key) { return kAll().GetInteger(key); });
+  w.Static("SetGlobalInteger(key, value)",
+           [](Key key, int value) { kAll().SetInteger(key, value); });
+  w.Static("GetGlobalFloatArray(key)",
            [](Key key) { return Array<float>::Of(kAll().GetFloatArray(key)); });
-  w.Static("GetGlobalVectorArray",
+  w.Static("GetGlobalVectorArray(key)",
            [](Key key) { return Array<Vector4>::Of(kAll().GetVectorArray(key)); });
-  w.Static("GetGlobalMatrixArray",
+  w.Static("GetGlobalMatrixArray(key)",
            [](Key key) { return Array<Matrix4x4>::Of(kAll().GetMatrixArray(key)); });
-  w.Static("GetGlobalFloatArray", [](Key key, const ListRef<float>& values) {
+  w.Static("GetGlobalFloatArray(key, values)", [](Key key, const ListRef<float>& values) {
     Refill(values, kAll().GetFloatArray(key));
   });
-  w.Static("GetGlobalVectorArray", [](Key key, const ListRef<Vector4>& values) {
+  w.Static("GetGlobalVectorArray(key, values)", [](Key key, const ListRef<Vector4>& values) {
     Refill(values, kAll().GetVectorArray(key));
   });
-  w.Static("GetGlobalMatrixArray", [](Key key, const ListRef<Matrix4x4>& values) {
+  w.Static("GetGlobalMatrixArray(key, values)", [](Key key, const ListRef<Matrix4x4>& values) {
     Refill(values, kAll().GetMatrixArray(key));
   });
-  w.Static("SetGlobalFloatArray", [](Key key, const ListRef<float>& values) {
+  w.Static("SetGlobalFloatArray(key, values)", [](Key key, const ListRef<float>& values) {
     kAll().SetFloatArray(key, ItemsOf(values));
   });
-  w.Static("SetGlobalVectorArray", [](Key key, const ListRef<Vector4>& values) {
+  w.Static("SetGlobalVectorArray(key, values)", [](Key key, const ListRef<Vector4>& values) {
     kAll().SetVectorArray(key, ItemsOf(values));
   });
-  w.Static("SetGlobalMatrixArray", [](Key key, const ListRef<Matrix4x4>& values) {
+  w.Static("SetGlobalMatrixArray(key, values)", [](Key key, const ListRef<Matrix4x4>& values) {
     kAll().SetMatrixArray(key, ItemsOf(values));
   });
-  w.Static("SetGlobalConstantBuffer",
+  w.Static("SetGlobalConstantBuffer(key, buffer, offset, size)",
            [](Key key, const Ref<GraphicsBuffer>& buffer, int offset, int size) {
              kAll().SetConstantBuffer(key, buffer, offset, size);
            });
@@ -143,73 +146,79 @@ void DescribeMoreGlobals(Wrap<Shader>& w) {
 template <class Key>
 void DescribeGlobals(Wrap<Shader>& w) {
   static constexpr auto kAll = &Shader::globals;
-  w.Static("GetGlobalFloat", [](Key key) { return kAll().GetFloat(key); });
-  w.Static("GetGlobalInt", [](Key key) { return kAll().GetInt(key); });
-  w.Static("GetGlobalVector", [](Key key) { return kAll().GetVector(key); });
-  w.Static("GetGlobalColor", [](Key key) { return kAll().GetColor(key); });
-  w.Static("GetGlobalMatrix", [](Key key) { return kAll().GetMatrix(key); });
-  w.Static("GetGlobalTexture", [](Key key) { return kAll().GetTexture(key); });
-  w.Static("SetGlobalFloat", [](Key key, float value) { kAll().SetFloat(key, value); });
-  w.Static("SetGlobalInt", [](Key key, int value) { kAll().SetInt(key, value); });
-  w.Static("SetGlobalVector", [](Key key, Vector4 value) { kAll().SetVector(key, value); });
-  w.Static("SetGlobalColor", [](Key key, Color value) { kAll().SetColor(key, value); });
-  w.Static("SetGlobalMatrix", [](Key key, const Matrix4x4& m) { kAll().SetMatrix(key, m); });
-  w.Static("SetGlobalTexture", [](Key key, const Ref<Texture>& t) { kAll().SetTexture(key, t); });
-  w.Static("SetGlobalBuffer",
+  w.Static("GetGlobalFloat(key)", [](Key key) { return kAll().GetFloat(key); });
+  w.Static("GetGlobalInt(key)", [](Key key) { return kAll().GetInt(key); });
+  w.Static("GetGlobalVector(key)", [](Key key) { return kAll().GetVector(key); });
+  w.Static("GetGlobalColor(key)", [](Key key) { return kAll().GetColor(key); });
+  w.Static("GetGlobalMatrix(key)", [](Key key) { return kAll().GetMatrix(key); });
+  w.Static("GetGlobalTexture(key)", [](Key key) { return kAll().GetTexture(key); });
+  w.Static("SetGlobalFloat(key, value)", [](Key key, float value) { kAll().SetFloat(key, value); });
+  w.Static("SetGlobalInt(key, value)", [](Key key, int value) { kAll().SetInt(key, value); });
+  w.Static("SetGlobalVector(key, value)",
+           [](Key key, Vector4 value) { kAll().SetVector(key, value); });
+  w.Static("SetGlobalColor(key, value)", [](Key key, Color value) { kAll().SetColor(key, value); });
+  w.Static("SetGlobalMatrix(key, m)",
+           [](Key key, const Matrix4x4& m) { kAll().SetMatrix(key, m); });
+  w.Static("SetGlobalTexture(key, t)",
+           [](Key key, const Ref<Texture>& t) { kAll().SetTexture(key, t); });
+  w.Static("SetGlobalBuffer(key, buffer)",
            [](Key key, const Ref<GraphicsBuffer>& buffer) { kAll().SetBuffer(key, buffer); });
-  w.Static("SetGlobalFloatArray",
+  w.Static("SetGlobalFloatArray(key, values)",
            [](Key key, const Array<float>& values) { kAll().SetFloatArray(key, values.span()); });
-  w.Static("SetGlobalVectorArray", [](Key key, const Array<Vector4>& values) {
+  w.Static("SetGlobalVectorArray(key, values)", [](Key key, const Array<Vector4>& values) {
     kAll().SetVectorArray(key, values.span());
   });
-  w.Static("SetGlobalMatrixArray", [](Key key, const Array<Matrix4x4>& values) {
+  w.Static("SetGlobalMatrixArray(key, values)", [](Key key, const Array<Matrix4x4>& values) {
     kAll().SetMatrixArray(key, values.span());
   });
   DescribeMoreGlobals<Key>(w);
 }
 
 void Describe(Wrap<Shader>& w) {
-  w.Static<&Shader::Find>("Find");
-  w.Static<&Shader::Parse>("Parse");
-  w.Static<&Shader::PropertyToId>("PropertyToId");
-  w.Static("SetKeyword", [](String keyword, bool on) { Shader::SetKeyword(keyword, on); });
-  w.Static("EnableKeyword", [](String keyword) { Shader::EnableKeyword(keyword); });
-  w.Static("DisableKeyword", [](String keyword) { Shader::DisableKeyword(keyword); });
-  w.Static("IsKeywordEnabled", [](String keyword) { return Shader::IsKeywordEnabled(keyword); });
+  w.Static<&Shader::Find>("Find(name)");
+  w.Static<&Shader::Parse>("Parse(text)");
+  w.Static<&Shader::PropertyToId>("PropertyToId(name)");
+  w.Static("SetKeyword(keyword, on)",
+           [](String keyword, bool on) { Shader::SetKeyword(keyword, on); });
+  w.Static("EnableKeyword(keyword)", [](String keyword) { Shader::EnableKeyword(keyword); });
+  w.Static("DisableKeyword(keyword)", [](String keyword) { Shader::DisableKeyword(keyword); });
+  w.Static("IsKeywordEnabled(keyword)",
+           [](String keyword) { return Shader::IsKeywordEnabled(keyword); });
   DescribeGlobals<String>(w);
   DescribeGlobals<int>(w);
-  w.Method("FindPass", [](Shader& self, String tag) { return self.FindPass(tag); });
-  w.Method("FindPropertyIndex",
+  w.Method("FindPass(tag)", [](Shader& self, String tag) { return self.FindPass(tag); });
+  w.Method("FindPropertyIndex(name)",
            [](Shader& self, String name) { return self.FindPropertyIndex(name); });
   w.Method<&Shader::GetPropertyCount>("GetPropertyCount");
-  w.Method<&Shader::GetPropertyName>("GetPropertyName");
-  w.Method<&Shader::GetPropertyNameId>("GetPropertyNameId");
-  w.Method<&Shader::GetPropertyDefaultFloatValue>("GetPropertyDefaultFloatValue");
-  w.Method<&Shader::GetPropertyDefaultVectorValue>("GetPropertyDefaultVectorValue");
-  w.Method<&Shader::GetPropertyDefaultIntValue>("GetPropertyDefaultIntValue");
-  w.Method<&Shader::GetPropertyType>("GetPropertyType");
-  w.Method<&Shader::GetPropertyFlags>("GetPropertyFlags");
-  w.Method<&Shader::GetPropertyRangeLimits>("GetPropertyRangeLimits");
-  w.Method<&Shader::GetPropertyTextureDimension>("GetPropertyTextureDimension");
-  w.Method<&Shader::GetPropertyTextureDefaultName>("GetPropertyTextureDefaultName");
+  w.Method<&Shader::GetPropertyName>("GetPropertyName(index)");
+  w.Method<&Shader::GetPropertyNameId>("GetPropertyNameId(index)");
+  w.Method<&Shader::GetPropertyDefaultFloatValue>("GetPropertyDefaultFloatValue(index)");
+  w.Method<&Shader::GetPropertyDefaultVectorValue>("GetPropertyDefaultVectorValue(index)");
+  w.Method<&Shader::GetPropertyDefaultIntValue>("GetPropertyDefaultIntValue(index)");
+  w.Method<&Shader::GetPropertyType>("GetPropertyType(index)");
+  w.Method<&Shader::GetPropertyFlags>("GetPropertyFlags(index)");
+  w.Method<&Shader::GetPropertyRangeLimits>("GetPropertyRangeLimits(index)");
+  w.Method<&Shader::GetPropertyTextureDimension>("GetPropertyTextureDimension(index)");
+  w.Method<&Shader::GetPropertyTextureDefaultName>("GetPropertyTextureDefaultName(index)");
   // A pass's own tag is its light mode; the other tags are the shader's.
   // A pass carries one tag, its light mode; the other tags are the shader's own.
-  w.Method("FindPassTagValue", [](Shader& self, int pass, ShaderTagId tag) {
+  w.Method("FindPassTagValue(pass, tag)", [](Shader& self, int pass, ShaderTagId tag) {
     const auto& passes = self.definition().passes;
     const ShaderTagId lightMode{passes[CheckIndex(pass, passes.size())].tag.value};
     return tag == ShaderTagId::Named("LightMode") ? lightMode : ShaderTagId();
   });
   // A shader of this engine is one group of passes.
-  w.Method("GetPassCountInSubshader", [](Shader& self, int subshader) {
+  w.Method("GetPassCountInSubshader(subshader)", [](Shader& self, int subshader) {
     CheckIndex(subshader, 1);
     return self.passCount();
   });
-  w.Method("FindSubshaderTagValue", [](Shader& self, int subshader, ShaderTagId tag) {
-    CheckIndex(subshader, 1);
-    const auto& tags = self.definition().tags;
-    const auto found = tags.find(PropertyId(tag.id).name());
-    return found == tags.end() ? ShaderTagId() : ShaderTagId::Named(found->second);
-  });
+  w.Method("FindSubshaderTagValue(subshader, tag)",
+           [](Shader& self, int subshader, ShaderTagId tag) {
+             CheckIndex(subshader, 1);
+             const auto& tags = self.definition().tags;
+             const auto found = tags.find(PropertyId(tag.id).name());
+             return found == tags.end() ? ShaderTagId() : ShaderTagId::Named(found->second);
+           });
   w.Static<&Shader::WarmupAllShaders>("WarmupAllShaders");
   w.Property("keywords", [](Shader& self) { return Array<String>::Of(self.keywords()); });
   w.Property<&Shader::renderQueue>("renderQueue");
@@ -224,58 +233,64 @@ void Describe(Wrap<Shader>& w) {
 
 template <class Key>
 void DescribeTiling(Wrap<Material>& w) {
-  w.Method("GetTextureScale", [](Material& self, Key key) { return self.GetTextureScale(key); });
-  w.Method("GetTextureOffset", [](Material& self, Key key) { return self.GetTextureOffset(key); });
-  w.Method("SetTextureScale",
+  w.Method("GetTextureScale(key)",
+           [](Material& self, Key key) { return self.GetTextureScale(key); });
+  w.Method("GetTextureOffset(key)",
+           [](Material& self, Key key) { return self.GetTextureOffset(key); });
+  w.Method("SetTextureScale(key, scale)",
            [](Material& self, Key key, Vector2 scale) { self.SetTextureScale(key, scale); });
-  w.Method("SetTextureOffset",
+  w.Method("SetTextureOffset(key, offset)",
            [](Material& self, Key key, Vector2 offset) { self.SetTextureOffset(key, offset); });
 }
 
 void Describe(Wrap<Material>& w) {
   w.Constructor<const Ref<Shader>&>();
   w.Constructor<const Ref<Material>&>();
-  w.Static<&Material::Shared>("Shared");
+  w.Static<&Material::Shared>("Shared(shaderName)");
   DescribeProperties<String>(w);
   DescribeProperties<int>(w);
   DescribeTiling<String>(w);
   DescribeTiling<int>(w);
-  w.Method("SetKeyword", [](Material& self, String name, bool on) { self.SetKeyword(name, on); });
-  w.Method("EnableKeyword", [](Material& self, String name) { self.EnableKeyword(name); });
-  w.Method("DisableKeyword", [](Material& self, String name) { self.DisableKeyword(name); });
-  w.Method("IsKeywordEnabled",
+  w.Method("SetKeyword(name, on)",
+           [](Material& self, String name, bool on) { self.SetKeyword(name, on); });
+  w.Method("EnableKeyword(name)", [](Material& self, String name) { self.EnableKeyword(name); });
+  w.Method("DisableKeyword(name)", [](Material& self, String name) { self.DisableKeyword(name); });
+  w.Method("IsKeywordEnabled(name)",
            [](Material& self, String name) { return self.IsKeywordEnabled(name); });
-  w.Method("GetTag", [](Material& self, const std::string& tag) { return self.GetTag(tag); });
-  w.Method("GetTag", [](Material& self, const std::string& tag, bool searchFallbacks) {
-    return self.GetTag(tag, searchFallbacks, "");
-  });
-  w.Method("GetTag", [](Material& self, const std::string& tag, bool searchFallbacks,
-                        const std::string& defaultValue) {
-    return self.GetTag(tag, searchFallbacks, defaultValue);
-  });
-  w.Method("SetShaderPassEnabled",
+  w.Method("GetTag(tag)", [](Material& self, const std::string& tag) { return self.GetTag(tag); });
+  w.Method("GetTag(tag, searchFallbacks)",
+           [](Material& self, const std::string& tag, bool searchFallbacks) {
+             return self.GetTag(tag, searchFallbacks, "");
+           });
+  w.Method("GetTag(tag, searchFallbacks, defaultValue)",
+           [](Material& self, const std::string& tag, bool searchFallbacks,
+              const std::string& defaultValue) {
+             return self.GetTag(tag, searchFallbacks, defaultValue);
+           });
+  w.Method("SetShaderPassEnabled(pass, on)",
            [](Material& self, String pass, bool on) { self.SetShaderPassEnabled(pass, on); });
-  w.Method("GetShaderPassEnabled",
+  w.Method("GetShaderPassEnabled(pass)",
            [](Material& self, String pass) { return self.GetShaderPassEnabled(pass); });
-  w.Method<&Material::CopyMatchingPropertiesFromMaterial>("CopyMatchingPropertiesFromMaterial");
-  w.Method("GetPropertyNames", [](Material& self, MaterialPropertyType type) {
+  w.Method<&Material::CopyMatchingPropertiesFromMaterial>(
+      "CopyMatchingPropertiesFromMaterial(source)");
+  w.Method("GetPropertyNames(type)", [](Material& self, MaterialPropertyType type) {
     return Array<String>::Of(self.GetPropertyNames(type));
   });
   w.Method("GetTexturePropertyNameIDs",
            [](Material& self) { return Array<int>::Of(self.GetTexturePropertyNameIDs()); });
-  w.Method("GetTexturePropertyNames", [](Material& self, const ListRef<String>& names) {
+  w.Method("GetTexturePropertyNames(names)", [](Material& self, const ListRef<String>& names) {
     Refill(names, self.GetTexturePropertyNames());
   });
-  w.Method("GetTexturePropertyNameIDs", [](Material& self, const ListRef<int>& ids) {
+  w.Method("GetTexturePropertyNameIDs(ids)", [](Material& self, const ListRef<int>& ids) {
     Refill(ids, self.GetTexturePropertyNameIDs());
   });
-  w.Method<&Material::SetOverrideTag>("SetOverrideTag");
-  w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom");
-  w.Method<&Material::Lerp>("Lerp");
-  w.Method<&Material::GetPassName>("GetPassName");
+  w.Method<&Material::SetOverrideTag>("SetOverrideTag(tag, value)");
+  w.Method<&Material::CopyPropertiesFrom>("CopyPropertiesFrom(source)");
+  w.Method<&Material::Lerp>("Lerp(start, end, t)");
+  w.Method<&Material::GetPassName>("GetPassName(pass)");
   w.Method("GetTexturePropertyNames",
            [](Material& self) { return Array<String>::Of(self.GetTexturePropertyNames()); });
-  w.Method("FindPass", [](Material& self, String tag) {
+  w.Method("FindPass(tag)", [](Material& self, String tag) {
     return self.shader() ? self.shader()->FindPass(tag) : -1;
   });
   w.Property<&Material::shader, &Material::setShader>("shader");
@@ -306,9 +321,10 @@ void Describe(Wrap<MaterialPropertyBlock>& w) {
 }
 
 void Describe(Wrap<ShaderVariant>& w) {
-  w.Constructor([](const Ref<Shader>& shader, int pass, const std::vector<String>& keywords) {
-    return ShaderVariant{shader, pass, Array<String>::Of(keywords)};
-  });
+  w.Constructor("(shader, pass, keywords)",
+                [](const Ref<Shader>& shader, int pass, const std::vector<String>& keywords) {
+                  return ShaderVariant{shader, pass, Array<String>::Of(keywords)};
+                });
   w.Field<&ShaderVariant::shader>("shader");
   w.Field<&ShaderVariant::pass>("pass");
   w.Field<&ShaderVariant::keywords>("keywords");
@@ -316,13 +332,13 @@ void Describe(Wrap<ShaderVariant>& w) {
 
 void Describe(Wrap<ShaderVariantCollection>& w) {
   w.Constructor<>();
-  w.Method<&ShaderVariantCollection::Add>("Add");
-  w.Method<&ShaderVariantCollection::Remove>("Remove");
-  w.Method<&ShaderVariantCollection::Contains>("Contains");
+  w.Method<&ShaderVariantCollection::Add>("Add(variant)");
+  w.Method<&ShaderVariantCollection::Remove>("Remove(variant)");
+  w.Method<&ShaderVariantCollection::Contains>("Contains(variant)");
   w.Method<&ShaderVariantCollection::Clear>("Clear");
   w.Method<&ShaderVariantCollection::WarmUp>("WarmUp");
   w.Property<&ShaderVariantCollection::variantCount>("variantCount");
-  w.Method<&ShaderVariantCollection::WarmUpProgressively>("WarmUpProgressively");
+  w.Method<&ShaderVariantCollection::WarmUpProgressively>("WarmUpProgressively(variantCount)");
   w.Property<&ShaderVariantCollection::isWarmedUp>("isWarmedUp");
   w.Property<&ShaderVariantCollection::shaderCount>("shaderCount");
   w.Property<&ShaderVariantCollection::warmedUpVariantCount>("warmedUpVariantCount");

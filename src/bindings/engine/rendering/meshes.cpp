@@ -49,88 +49,101 @@ template <VertexAttribute Attribute, class T>
 void DescribeLists(Wrap<Mesh>& w, std::string_view getter, std::string_view setter) {
   using Values = const Array<T>&;
   using Items = const ListRef<T>&;
-  w.Method(getter, [](Mesh& self, Items list) {
+  w.Method(Named<1>("(list)").For(getter), [](Mesh& self, Items list) {
     Refill(list, Readable(self).channel(Attribute).template As<T>());
   });
-  w.Method(setter, [](Mesh& self, Items list) { SetValues<T>(self, Attribute, list->span()); });
-  w.Method(setter,
+  w.Method(Named<1>("(list)").For(setter),
+           [](Mesh& self, Items list) { SetValues<T>(self, Attribute, list->span()); });
+  w.Method(Named<1>("(values)").For(setter),
            [](Mesh& self, Values values) { SetValues(self, Attribute, ElementsOf(values)); });
-  w.Method(setter, [](Mesh& self, Items list, int start, int length) {
-    SetValues(self, Attribute, Slice<T>(list->span(), start, length));
-  });
-  w.Method(setter, [](Mesh& self, Items list, int start, int length, MeshUpdateFlags flags) {
-    SetValues(self, Attribute, Slice<T>(list->span(), start, length), flags);
-  });
-  w.Method(setter, [](Mesh& self, Values values, int start, int length) {
-    SetValues(self, Attribute, Slice(ElementsOf(values), start, length));
-  });
-  w.Method(setter, [](Mesh& self, Values values, int start, int length, MeshUpdateFlags flags) {
-    SetValues(self, Attribute, Slice(ElementsOf(values), start, length), flags);
-  });
+  w.Method(Named<3>("(list, start, length)").For(setter),
+           [](Mesh& self, Items list, int start, int length) {
+             SetValues(self, Attribute, Slice<T>(list->span(), start, length));
+           });
+  w.Method(Named<4>("(list, start, length, flags)").For(setter),
+           [](Mesh& self, Items list, int start, int length, MeshUpdateFlags flags) {
+             SetValues(self, Attribute, Slice<T>(list->span(), start, length), flags);
+           });
+  w.Method(Named<3>("(values, start, length)").For(setter),
+           [](Mesh& self, Values values, int start, int length) {
+             SetValues(self, Attribute, Slice(ElementsOf(values), start, length));
+           });
+  w.Method(Named<4>("(values, start, length, flags)").For(setter),
+           [](Mesh& self, Values values, int start, int length, MeshUpdateFlags flags) {
+             SetValues(self, Attribute, Slice(ElementsOf(values), start, length), flags);
+           });
 }
 
 template <class T>
 void DescribeUvLists(Wrap<Mesh>& w) {
-  w.Method("GetUvs", [](Mesh& self, int set, const ListRef<T>& list) {
+  w.Method("GetUvs(set, list)", [](Mesh& self, int set, const ListRef<T>& list) {
     Refill(list, Readable(self).channel(Mesh::UvAttribute(set)).As<T>());
   });
-  w.Method("SetUvs", [](Mesh& self, int set, const ListRef<T>& list) {
+  w.Method("SetUvs(set, list)", [](Mesh& self, int set, const ListRef<T>& list) {
     SetValues<T>(self, Mesh::UvAttribute(set), list->span());
   });
-  w.Method("SetUvs", [](Mesh& self, int set, const Array<T>& values) {
+  w.Method("SetUvs(set, values)", [](Mesh& self, int set, const Array<T>& values) {
     SetValues(self, Mesh::UvAttribute(set), ElementsOf(values));
   });
-  w.Method("SetUvs", [](Mesh& self, int set, const ListRef<T>& list, int start, int length) {
-    SetValues(self, Mesh::UvAttribute(set), Slice<T>(list->span(), start, length));
-  });
-  w.Method("SetUvs", [](Mesh& self, int set, const Array<T>& values, int start, int length) {
-    SetValues(self, Mesh::UvAttribute(set), Slice(ElementsOf(values), start, length));
-  });
+  w.Method("SetUvs(set, list, start, length)",
+           [](Mesh& self, int set, const ListRef<T>& list, int start, int length) {
+             SetValues(self, Mesh::UvAttribute(set), Slice<T>(list->span(), start, length));
+           });
+  w.Method("SetUvs(set, values, start, length)",
+           [](Mesh& self, int set, const Array<T>& values, int start, int length) {
+             SetValues(self, Mesh::UvAttribute(set), Slice(ElementsOf(values), start, length));
+           });
 }
 
 void DescribeLayout(Wrap<Mesh>& w) {
   using Descriptors = const std::vector<VertexAttributeDescriptor>&;
-  w.Method("SetVertexLayout", [](Mesh& self, int count, Descriptors attributes) {
+  w.Method("SetVertexLayout(count, attributes)", [](Mesh& self, int count, Descriptors attributes) {
     Readable(self).SetVertexLayout(count, attributes);
   });
-  w.Method("SetVertexBufferParams", [](Mesh& self, int count, Descriptors attributes) {
-    Readable(self).SetVertexLayout(count, attributes);
-  });
-  w.Method("GetVertexLayout", [](Mesh& self, const ListRef<VertexAttributeDescriptor>& list) {
+  w.Method("SetVertexBufferParams(count, attributes)",
+           [](Mesh& self, int count, Descriptors attributes) {
+             Readable(self).SetVertexLayout(count, attributes);
+           });
+  w.Method("GetVertexLayout(list)", [](Mesh& self, const ListRef<VertexAttributeDescriptor>& list) {
     Refill(list, self.GetVertexLayout());
   });
   w.Method("GetVertexAttributes",
            [](Mesh& self) { return Array<VertexAttributeDescriptor>::Of(self.GetVertexLayout()); });
-  w.Method("GetVertexAttributes", [](Mesh& self, const Array<VertexAttributeDescriptor>& into) {
-    const std::vector<VertexAttributeDescriptor> layout = self.GetVertexLayout();
-    const int count = std::min(static_cast<int>(layout.size()), into.length());
-    for (int i = 0; i < count; ++i) into.Set(i, layout[i]);
-    return count;
-  });
-  w.Method("GetVertexAttributes", [](Mesh& self, const ListRef<VertexAttributeDescriptor>& list) {
-    Refill(list, self.GetVertexLayout());
-    return list->count();
-  });
-  w.Method<&Mesh::GetVertexAttribute>("GetVertexAttribute");
-  w.Method("SetVertexData", [](Mesh& self, const Ref<ArrayObject>& array, int firstVertex) {
-    Readable(self).SetVertexData(GraphicsBuffer::BytesOf(*array), firstVertex);
-  });
+  w.Method("GetVertexAttributes(into)",
+           [](Mesh& self, const Array<VertexAttributeDescriptor>& into) {
+             const std::vector<VertexAttributeDescriptor> layout = self.GetVertexLayout();
+             const int count = std::min(static_cast<int>(layout.size()), into.length());
+             for (int i = 0; i < count; ++i) into.Set(i, layout[i]);
+             return count;
+           });
+  w.Method("GetVertexAttributes(list)",
+           [](Mesh& self, const ListRef<VertexAttributeDescriptor>& list) {
+             Refill(list, self.GetVertexLayout());
+             return list->count();
+           });
+  w.Method<&Mesh::GetVertexAttribute>("GetVertexAttribute(index)");
+  w.Method("SetVertexData(array, firstVertex)",
+           [](Mesh& self, const Ref<ArrayObject>& array, int firstVertex) {
+             Readable(self).SetVertexData(GraphicsBuffer::BytesOf(*array), firstVertex);
+           });
   // Counted in elements of the array, which may be whole vertices or parts of them.
-  w.Method("SetVertexBufferData", [](Mesh& self, const Ref<ArrayObject>& array, int dataStart,
-                                     int meshStart, int count, int stream) {
-    const std::span<const std::byte> bytes = GraphicsBuffer::BytesOf(*array);
-    CheckRange(dataStart, count, array->length());
-    const size_t size = array->length() > 0 ? bytes.size() / array->length() : 0;
-    const auto stride = static_cast<size_t>(self.GetVertexBufferStride(stream));
-    const size_t offset = static_cast<size_t>(std::max(meshStart, 0)) * size;
-    const bool atVertex = meshStart >= 0 && stride > 0 && offset % stride == 0 &&
-                          offset / stride <= static_cast<size_t>(self.vertexCount());
-    if (!atVertex) throw ArgumentException("The data does not start at a vertex of the stream.");
-    Readable(self).SetVertexData(bytes.subspan(dataStart * size, count * size),
-                                 static_cast<int>(offset / stride), stream);
-  });
+  w.Method("SetVertexBufferData(array, dataStart, meshStart, count, stream)",
+           [](Mesh& self, const Ref<ArrayObject>& array, int dataStart, int meshStart, int count,
+              int stream) {
+             const std::span<const std::byte> bytes = GraphicsBuffer::BytesOf(*array);
+             CheckRange(dataStart, count, array->length());
+             const size_t size = array->length() > 0 ? bytes.size() / array->length() : 0;
+             const auto stride = static_cast<size_t>(self.GetVertexBufferStride(stream));
+             const size_t offset = static_cast<size_t>(std::max(meshStart, 0)) * size;
+             const bool atVertex = meshStart >= 0 && stride > 0 && offset % stride == 0 &&
+                                   offset / stride <= static_cast<size_t>(self.vertexCount());
+             if (!atVertex)
+               throw ArgumentException("The data does not start at a vertex of the stream.");
+             Readable(self).SetVertexData(bytes.subspan(dataStart * size, count * size),
+                                          static_cast<int>(offset / stride), stream);
+           });
   // Copies made now, on the device, for shaders to read.
-  w.Method("GetVertexBuffer", [](Mesh& self, int stream) {
+  w.Method("GetVertexBuffer(stream)", [](Mesh& self, int stream) {
     const std::vector<std::byte> bytes = Readable(self).GetVertexData(stream);
     const auto buffer = New<GraphicsBuffer>(self.vertexCount(), self.GetVertexBufferStride(stream));
     buffer->Write(bytes);
@@ -142,12 +155,12 @@ void DescribeLayout(Wrap<Mesh>& w) {
     buffer->Write(std::as_bytes(std::span(indices)));
     return buffer;
   });
-  w.Method<&Mesh::HasVertexAttribute>("HasVertexAttribute");
-  w.Method<&Mesh::GetVertexAttributeDimension>("GetVertexAttributeDimension");
-  w.Method<&Mesh::GetVertexAttributeFormat>("GetVertexAttributeFormat");
-  w.Method<&Mesh::GetVertexAttributeStream>("GetVertexAttributeStream");
-  w.Method<&Mesh::GetVertexAttributeOffset>("GetVertexAttributeOffset");
-  w.Method<&Mesh::GetVertexBufferStride>("GetVertexBufferStride");
+  w.Method<&Mesh::HasVertexAttribute>("HasVertexAttribute(attribute)");
+  w.Method<&Mesh::GetVertexAttributeDimension>("GetVertexAttributeDimension(attribute)");
+  w.Method<&Mesh::GetVertexAttributeFormat>("GetVertexAttributeFormat(attribute)");
+  w.Method<&Mesh::GetVertexAttributeStream>("GetVertexAttributeStream(attribute)");
+  w.Method<&Mesh::GetVertexAttributeOffset>("GetVertexAttributeOffset(attribute)");
+  w.Method<&Mesh::GetVertexBufferStride>("GetVertexBufferStride(stream)");
   w.Property<&Mesh::vertexAttributeCount>("vertexAttributeCount");
   w.Property<&Mesh::vertexBufferCount>("vertexBufferCount");
 }
@@ -185,124 +198,140 @@ void DescribeIndexSetters(Wrap<Mesh>& w) {
     const std::span<const uint16_t> narrow = ElementsOf(indices);
     return std::vector<int>(narrow.begin(), narrow.end());
   };
-  w.Method("SetIndices", [](Mesh& self, Ints indices, Topology topology, int subMesh) {
-    Readable(self).SetIndices(ElementsOf(indices), topology, subMesh);
-  });
-  w.Method("SetIndices",
+  w.Method("SetIndices(indices, topology, subMesh)",
+           [](Mesh& self, Ints indices, Topology topology, int subMesh) {
+             Readable(self).SetIndices(ElementsOf(indices), topology, subMesh);
+           });
+  w.Method("SetIndices(indices, topology, subMesh, calculateBounds)",
            [](Mesh& self, Ints indices, Topology topology, int subMesh, bool calculateBounds) {
              Readable(self).SetIndices(ElementsOf(indices), topology, subMesh, calculateBounds);
            });
-  w.Method("SetIndices", [](Mesh& self, Ints indices, Topology topology, int subMesh,
-                            bool calculateBounds, int baseVertex) {
-    Readable(self).SetIndices(ElementsOf(indices), topology, subMesh, calculateBounds, baseVertex);
-  });
-  w.Method("SetIndices", [](Mesh& self, IntList indices, Topology topology, int subMesh) {
-    Readable(self).SetIndices(indices->span(), topology, subMesh);
-  });
-  w.Method("SetIndices", [](Mesh& self, IntList indices, Topology topology, int subMesh,
-                            bool calculateBounds, int baseVertex) {
-    Readable(self).SetIndices(indices->span(), topology, subMesh, calculateBounds, baseVertex);
-  });
-  w.Method("SetIndices", [](Mesh& self, Shorts indices, Topology topology, int subMesh,
-                            bool calculateBounds, int baseVertex) {
-    Readable(self).SetIndices(kWidened(indices), topology, subMesh, calculateBounds, baseVertex);
-  });
-  w.Method("SetTriangles", [](Mesh& self, Ints indices, int subMesh) {
+  w.Method("SetIndices(indices, topology, subMesh, calculateBounds, baseVertex)",
+           [](Mesh& self, Ints indices, Topology topology, int subMesh, bool calculateBounds,
+              int baseVertex) {
+             Readable(self).SetIndices(ElementsOf(indices), topology, subMesh, calculateBounds,
+                                       baseVertex);
+           });
+  w.Method("SetIndices(indices, topology, subMesh)",
+           [](Mesh& self, IntList indices, Topology topology, int subMesh) {
+             Readable(self).SetIndices(indices->span(), topology, subMesh);
+           });
+  w.Method("SetIndices(indices, topology, subMesh, calculateBounds, baseVertex)",
+           [](Mesh& self, IntList indices, Topology topology, int subMesh, bool calculateBounds,
+              int baseVertex) {
+             Readable(self).SetIndices(indices->span(), topology, subMesh, calculateBounds,
+                                       baseVertex);
+           });
+  w.Method("SetIndices(indices, topology, subMesh, calculateBounds, baseVertex)",
+           [](Mesh& self, Shorts indices, Topology topology, int subMesh, bool calculateBounds,
+              int baseVertex) {
+             Readable(self).SetIndices(kWidened(indices), topology, subMesh, calculateBounds,
+                                       baseVertex);
+           });
+  w.Method("SetTriangles(indices, subMesh)", [](Mesh& self, Ints indices, int subMesh) {
     Readable(self).SetTriangles(ElementsOf(indices), subMesh);
   });
-  w.Method("SetTriangles", [](Mesh& self, Ints indices, int subMesh, bool calculateBounds) {
-    Readable(self).SetTriangles(ElementsOf(indices), subMesh, calculateBounds);
-  });
-  w.Method("SetTriangles",
+  w.Method("SetTriangles(indices, subMesh, calculateBounds)",
+           [](Mesh& self, Ints indices, int subMesh, bool calculateBounds) {
+             Readable(self).SetTriangles(ElementsOf(indices), subMesh, calculateBounds);
+           });
+  w.Method("SetTriangles(indices, subMesh, calculateBounds, baseVertex)",
            [](Mesh& self, Ints indices, int subMesh, bool calculateBounds, int baseVertex) {
              Readable(self).SetTriangles(ElementsOf(indices), subMesh, calculateBounds, baseVertex);
            });
-  w.Method("SetTriangles", [](Mesh& self, IntList indices, int subMesh) {
+  w.Method("SetTriangles(indices, subMesh)", [](Mesh& self, IntList indices, int subMesh) {
     Readable(self).SetTriangles(indices->span(), subMesh);
   });
-  w.Method("SetTriangles",
+  w.Method("SetTriangles(indices, subMesh, calculateBounds, baseVertex)",
            [](Mesh& self, IntList indices, int subMesh, bool calculateBounds, int baseVertex) {
              Readable(self).SetTriangles(indices->span(), subMesh, calculateBounds, baseVertex);
            });
-  w.Method("SetTriangles",
+  w.Method("SetTriangles(indices, subMesh, calculateBounds, baseVertex)",
            [](Mesh& self, Shorts indices, int subMesh, bool calculateBounds, int baseVertex) {
              Readable(self).SetTriangles(kWidened(indices), subMesh, calculateBounds, baseVertex);
            });
-  w.Method("SetIndexData",
+  w.Method("SetIndexData(indices)",
            [](Mesh& self, Shorts indices) { Readable(self).SetIndexData(ElementsOf(indices)); });
 }
 
 void DescribeIndexBuffer(Wrap<Mesh>& w) {
   using Flags = MeshUpdateFlags;
   w.Property<&Mesh::indexFormat, &Mesh::setIndexFormat>("indexFormat");
-  w.Method("SetIndexBufferParams", [](Mesh& self, int count, IndexFormat format) {
+  w.Method("SetIndexBufferParams(count, format)", [](Mesh& self, int count, IndexFormat format) {
     Readable(self).SetIndexBufferParams(count, format);
   });
-  w.Method("SetIndexBufferData", [](Mesh& self, const Array<int>& data, int dataStart,
-                                    int meshStart, int count, Flags flags) {
-    const std::span<const int> values = ElementsOf(data);
-    Readable(self).SetIndexBufferData(
-        {reinterpret_cast<const uint32_t*>(values.data()), values.size()}, dataStart, meshStart,
-        count, flags);
-  });
-  w.Method("SetIndexBufferData", [](Mesh& self, const Array<uint16_t>& data, int dataStart,
-                                    int meshStart, int count, Flags flags) {
-    const std::span<const uint16_t> narrow = ElementsOf(data);
-    const std::vector<uint32_t> values(narrow.begin(), narrow.end());
-    Readable(self).SetIndexBufferData(values, dataStart, meshStart, count, flags);
-  });
-  w.Method("SetIndexBufferData", [](Mesh& self, const ListRef<int>& data, int dataStart,
-                                    int meshStart, int count, Flags flags) {
-    const std::span<const int> values = data->span();
-    Readable(self).SetIndexBufferData(
-        {reinterpret_cast<const uint32_t*>(values.data()), values.size()}, dataStart, meshStart,
-        count, flags);
-  });
+  w.Method(
+      "SetIndexBufferData(data, dataStart, meshStart, count, flags)",
+      [](Mesh& self, const Array<int>& data, int dataStart, int meshStart, int count, Flags flags) {
+        const std::span<const int> values = ElementsOf(data);
+        Readable(self).SetIndexBufferData(
+            {reinterpret_cast<const uint32_t*>(values.data()), values.size()}, dataStart, meshStart,
+            count, flags);
+      });
+  w.Method("SetIndexBufferData(data, dataStart, meshStart, count, flags)",
+           [](Mesh& self, const Array<uint16_t>& data, int dataStart, int meshStart, int count,
+              Flags flags) {
+             const std::span<const uint16_t> narrow = ElementsOf(data);
+             const std::vector<uint32_t> values(narrow.begin(), narrow.end());
+             Readable(self).SetIndexBufferData(values, dataStart, meshStart, count, flags);
+           });
+  w.Method("SetIndexBufferData(data, dataStart, meshStart, count, flags)",
+           [](Mesh& self, const ListRef<int>& data, int dataStart, int meshStart, int count,
+              Flags flags) {
+             const std::span<const int> values = data->span();
+             Readable(self).SetIndexBufferData(
+                 {reinterpret_cast<const uint32_t*>(values.data()), values.size()}, dataStart,
+                 meshStart, count, flags);
+           });
 }
 
 void DescribeIndices(Wrap<Mesh>& w) {
-  w.Method<&Mesh::GetSubMesh>("GetSubMesh");
-  w.Method("SetSubMesh", [](Mesh& self, int index, const SubMeshDescriptor& descriptor) {
-    self.SetSubMesh(index, descriptor);
-  });
-  w.Method<&Mesh::SetSubMesh>("SetSubMesh");
-  w.Method("SetSubMeshes", [](Mesh& self, const Array<SubMeshDescriptor>& descriptors) {
-    self.SetSubMeshes(ElementsOf(descriptors));
-  });
-  w.Method("SetSubMeshes",
+  w.Method<&Mesh::GetSubMesh>("GetSubMesh(subMesh)");
+  w.Method("SetSubMesh(index, descriptor)",
+           [](Mesh& self, int index, const SubMeshDescriptor& descriptor) {
+             self.SetSubMesh(index, descriptor);
+           });
+  w.Method<&Mesh::SetSubMesh>("SetSubMesh(subMesh, descriptor, flags)");
+  w.Method("SetSubMeshes(descriptors)",
+           [](Mesh& self, const Array<SubMeshDescriptor>& descriptors) {
+             self.SetSubMeshes(ElementsOf(descriptors));
+           });
+  w.Method("SetSubMeshes(descriptors, flags)",
            [](Mesh& self, const Array<SubMeshDescriptor>& descriptors, MeshUpdateFlags flags) {
              self.SetSubMeshes(ElementsOf(descriptors), flags);
            });
-  w.Method("GetIndices", [](Mesh& self, int subMesh) {
+  w.Method("GetIndices(subMesh)", [](Mesh& self, int subMesh) {
     return Array<int>::Of(Readable(self).GetIndices(subMesh));
   });
-  w.Method("GetIndices", [](Mesh& self, int subMesh, bool applyBaseVertex) {
-    return Array<int>::Of(Readable(self).GetIndices(subMesh, applyBaseVertex));
-  });
-  w.Method("GetTriangles", [](Mesh& self, int subMesh) {
+  w.Method("GetIndices(subMesh, applyBaseVertex)",
+           [](Mesh& self, int subMesh, bool applyBaseVertex) {
+             return Array<int>::Of(Readable(self).GetIndices(subMesh, applyBaseVertex));
+           });
+  w.Method("GetTriangles(subMesh)", [](Mesh& self, int subMesh) {
     return Array<int>::Of(Readable(self).GetTriangles(subMesh));
   });
-  w.Method("GetTriangles", [](Mesh& self, int subMesh, bool applyBaseVertex) {
-    return Array<int>::Of(Readable(self).GetTriangles(subMesh, applyBaseVertex));
-  });
-  w.Method("GetIndices", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+  w.Method("GetTriangles(subMesh, applyBaseVertex)",
+           [](Mesh& self, int subMesh, bool applyBaseVertex) {
+             return Array<int>::Of(Readable(self).GetTriangles(subMesh, applyBaseVertex));
+           });
+  w.Method("GetIndices(list, subMesh)", [](Mesh& self, const ListRef<int>& list, int subMesh) {
     Refill(list, Readable(self).GetIndices(subMesh));
   });
-  w.Method("GetIndices",
+  w.Method("GetIndices(list, subMesh, applyBaseVertex)",
            [](Mesh& self, const ListRef<int>& list, int subMesh, bool applyBaseVertex) {
              Refill(list, Readable(self).GetIndices(subMesh, applyBaseVertex));
            });
-  w.Method("GetTriangles", [](Mesh& self, const ListRef<int>& list, int subMesh) {
+  w.Method("GetTriangles(list, subMesh)", [](Mesh& self, const ListRef<int>& list, int subMesh) {
     Refill(list, Readable(self).GetTriangles(subMesh));
   });
-  w.Method("GetTriangles",
+  w.Method("GetTriangles(list, subMesh, applyBaseVertex)",
            [](Mesh& self, const ListRef<int>& list, int subMesh, bool applyBaseVertex) {
              Refill(list, Readable(self).GetTriangles(subMesh, applyBaseVertex));
            });
-  w.Method<&Mesh::GetTopology>("GetTopology");
-  w.Method<&Mesh::GetIndexStart>("GetIndexStart");
-  w.Method<&Mesh::GetIndexCount>("GetIndexCount");
-  w.Method<&Mesh::GetBaseVertex>("GetBaseVertex");
+  w.Method<&Mesh::GetTopology>("GetTopology(subMesh)");
+  w.Method<&Mesh::GetIndexStart>("GetIndexStart(subMesh)");
+  w.Method<&Mesh::GetIndexCount>("GetIndexCount(subMesh)");
+  w.Method<&Mesh::GetBaseVertex>("GetBaseVertex(subMesh)");
   DescribeIndexSetters(w);
   DescribeIndexBuffer(w);
   w.Property<&Mesh::subMeshCount, &Mesh::setSubMeshCount>("subMeshCount");
@@ -314,20 +343,21 @@ void DescribeIndices(Wrap<Mesh>& w) {
 }
 
 void DescribeSkin(Wrap<Mesh>& w) {
-  w.Method("GetBoneWeights",
+  w.Method("GetBoneWeights(list)",
            [](Mesh& self, const ListRef<BoneWeight>& list) { Refill(list, self.boneWeights()); });
   w.Method("GetBoneInfluences",
            [](Mesh& self) { return UnmanagedArray<BoneInfluence>(self.GetBoneInfluences()); });
   w.Method("GetBonesPerVertex",
            [](Mesh& self) { return UnmanagedArray<uint8_t>(self.GetBonesPerVertex()); });
-  w.Method("SetBoneInfluences", [](Mesh& self, const UnmanagedArray<uint8_t>& counts,
-                                   const UnmanagedArray<BoneInfluence>& influences) {
-    self.SetBoneInfluences(counts.span(), influences.span());
-  });
+  w.Method("SetBoneInfluences(counts, influences)",
+           [](Mesh& self, const UnmanagedArray<uint8_t>& counts,
+              const UnmanagedArray<BoneInfluence>& influences) {
+             self.SetBoneInfluences(counts.span(), influences.span());
+           });
   ArrayProperty<&Mesh::boneWeights, &Mesh::SetBoneWeights>(w, "boneWeights");
-  w.Method("GetBindposes",
+  w.Method("GetBindposes(list)",
            [](Mesh& self, const ListRef<Matrix4x4>& list) { Refill(list, self.bindPoses()); });
-  w.Method("SetBindposes",
+  w.Method("SetBindposes(list)",
            [](Mesh& self, const ListRef<Matrix4x4>& list) { self.SetBindPoses(list->span()); });
   w.Property("bindposeCount", [](Mesh& self) { return static_cast<int>(self.bindPoses().size()); });
   ArrayProperty<&Mesh::bindPoses, &Mesh::SetBindPoses>(w, "bindPoses");
@@ -336,65 +366,70 @@ void DescribeSkin(Wrap<Mesh>& w) {
 void DescribeBlendShapes(Wrap<Mesh>& w) {
   using Deltas = const Array<Vector3>&;
   w.Property<&Mesh::blendShapeCount>("blendShapeCount");
-  w.Method("GetBlendShapeName",
+  w.Method("GetBlendShapeName(shape)",
            [](Mesh& self, int shape) { return String(self.GetBlendShapeName(shape)); });
-  w.Method("GetBlendShapeIndex",
+  w.Method("GetBlendShapeIndex(name)",
            [](Mesh& self, const String& name) { return self.GetBlendShapeIndex(name); });
-  w.Method<&Mesh::GetBlendShapeFrameCount>("GetBlendShapeFrameCount");
-  w.Method<&Mesh::GetBlendShapeFrameWeight>("GetBlendShapeFrameWeight");
-  w.Method("GetBlendShapeFrameVertices", [](Mesh& self, int shape, int frame, Deltas vertices,
-                                            Deltas normals, Deltas tangents) {
-    const auto into = [](Deltas values) { return values ? values.span() : std::span<Vector3>(); };
-    Readable(self).GetBlendShapeFrameVertices(shape, frame, into(vertices), into(normals),
-                                              into(tangents));
-  });
-  w.Method("AddBlendShapeFrame", [](Mesh& self, const String& name, float weight, Deltas vertices,
-                                    Deltas normals, Deltas tangents) {
-    Readable(self).AddBlendShapeFrame(name.value(), weight, ElementsOf(vertices),
-                                      ElementsOf(normals), ElementsOf(tangents));
-  });
+  w.Method<&Mesh::GetBlendShapeFrameCount>("GetBlendShapeFrameCount(shape)");
+  w.Method<&Mesh::GetBlendShapeFrameWeight>("GetBlendShapeFrameWeight(shape, frame)");
+  w.Method("GetBlendShapeFrameVertices(shape, frame, vertices, normals, tangents)",
+           [](Mesh& self, int shape, int frame, Deltas vertices, Deltas normals, Deltas tangents) {
+             const auto into = [](Deltas values) {
+               return values ? values.span() : std::span<Vector3>();
+             };
+             Readable(self).GetBlendShapeFrameVertices(shape, frame, into(vertices), into(normals),
+                                                       into(tangents));
+           });
+  w.Method("AddBlendShapeFrame(name, weight, vertices, normals, tangents)",
+           [](Mesh& self, const String& name, float weight, Deltas vertices, Deltas normals,
+              Deltas tangents) {
+             Readable(self).AddBlendShapeFrame(name.value(), weight, ElementsOf(vertices),
+                                               ElementsOf(normals), ElementsOf(tangents));
+           });
   w.Method<&Mesh::ClearBlendShapes>("ClearBlendShapes");
 }
 
 void DescribeUpkeep(Wrap<Mesh>& w) {
   using Flags = MeshUpdateFlags;
   w.Method("Clear", [](Mesh& self) { self.Clear(); });
-  w.Method<&Mesh::Clear>("Clear");
-  w.Method<&Mesh::Assign>("Assign");
+  w.Method<&Mesh::Clear>("Clear(keepVertexLayout)");
+  w.Method<&Mesh::Assign>("Assign(source)");
   w.Method("RecalculateBounds", [](Mesh& self) { self.RecalculateBounds(); });
-  w.Method<&Mesh::RecalculateBounds>("RecalculateBounds");
+  w.Method<&Mesh::RecalculateBounds>("RecalculateBounds(flags)");
   w.Method("RecalculateNormals", [](Mesh& self) { Readable(self).RecalculateNormals(); });
   w.Method("RecalculateNormals", [](Mesh& self, Flags) { Readable(self).RecalculateNormals(); });
   w.Method("RecalculateTangents", [](Mesh& self) { Readable(self).RecalculateTangents(); });
   w.Method("RecalculateTangents", [](Mesh& self, Flags) { Readable(self).RecalculateTangents(); });
-  w.Method("RecalculateUVDistributionMetric",
+  w.Method("RecalculateUVDistributionMetric(set)",
            [](Mesh& self, int set) { self.RecalculateUvDistributionMetric(set); });
-  w.Method<&Mesh::RecalculateUvDistributionMetric>("RecalculateUVDistributionMetric");
+  w.Method<&Mesh::RecalculateUvDistributionMetric>(
+      "RecalculateUVDistributionMetric(set, tolerance)");
   w.Method("RecalculateUVDistributionMetrics",
            [](Mesh& self) { self.RecalculateUvDistributionMetrics(); });
-  w.Method<&Mesh::RecalculateUvDistributionMetrics>("RecalculateUVDistributionMetrics");
-  w.Method<&Mesh::GetUvDistributionMetric>("GetUVDistributionMetric");
+  w.Method<&Mesh::RecalculateUvDistributionMetrics>("RecalculateUVDistributionMetrics(tolerance)");
+  w.Method<&Mesh::GetUvDistributionMetric>("GetUVDistributionMetric(set)");
   w.Method("Optimize", [](Mesh& self) { Readable(self).Optimize(); });
   w.Method("OptimizeIndexBuffers", [](Mesh& self) { Readable(self).OptimizeIndexBuffers(); });
   w.Method("OptimizeReorderVertexBuffer",
            [](Mesh& self) { Readable(self).OptimizeReorderVertexBuffer(); });
   w.Method<&Mesh::MarkDynamic>("MarkDynamic");
   w.Method("UploadMeshData", [](Mesh& self) { self.UploadMeshData(); });
-  w.Method<&Mesh::UploadMeshData>("UploadMeshData");
+  w.Method<&Mesh::UploadMeshData>("UploadMeshData(markNoLongerReadable)");
   w.Property<&Mesh::isReadable>("isReadable");
 }
 
 void DescribeCombining(Wrap<Mesh>& w) {
   using Pieces = const Array<CombineInstance>&;
-  w.Method("CombineMeshes",
+  w.Method("CombineMeshes(pieces)",
            [](Mesh& self, Pieces pieces) { Readable(self).CombineMeshes(ElementsOf(pieces)); });
-  w.Method("CombineMeshes", [](Mesh& self, Pieces pieces, bool merge) {
+  w.Method("CombineMeshes(pieces, merge)", [](Mesh& self, Pieces pieces, bool merge) {
     Readable(self).CombineMeshes(ElementsOf(pieces), merge);
   });
-  w.Method("CombineMeshes", [](Mesh& self, Pieces pieces, bool merge, bool useMatrices) {
-    Readable(self).CombineMeshes(ElementsOf(pieces), merge, useMatrices);
-  });
-  w.Method("CombineMeshes",
+  w.Method("CombineMeshes(pieces, merge, useMatrices)",
+           [](Mesh& self, Pieces pieces, bool merge, bool useMatrices) {
+             Readable(self).CombineMeshes(ElementsOf(pieces), merge, useMatrices);
+           });
+  w.Method("CombineMeshes(pieces, merge, useMatrices, hasLightmapData)",
            [](Mesh& self, Pieces pieces, bool merge, bool useMatrices, bool hasLightmapData) {
              Readable(self).CombineMeshes(ElementsOf(pieces), merge, useMatrices, hasLightmapData);
            });
@@ -403,7 +438,7 @@ void DescribeCombining(Wrap<Mesh>& w) {
 void Describe(Wrap<Mesh>& w) {
   w.Constructor<>();
   w.Static("CreateQuad", [] { return Mesh::CreateQuad(); });
-  w.Static<&Mesh::CreateQuad>("CreateQuad");
+  w.Static<&Mesh::CreateQuad>("CreateQuad(rect, uv)");
   w.Static<&Mesh::CreateCube>("CreateCube");
   DescribeUpkeep(w);
   DescribeCombining(w);

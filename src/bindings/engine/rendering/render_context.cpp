@@ -16,17 +16,19 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
   using Indices = const UnmanagedArray<int>&;
   using Tags = const UnmanagedArray<ShaderTagId>&;
   using Blocks = const UnmanagedArray<RenderStateBlock>&;
-  w.Method("DrawRenderers", [](Self self, CullingResults results, const DrawingSettings& drawing,
-                               const FilteringSettings& filtering, ShaderTagId tagName,
-                               bool isPassTagName, Tags values, Blocks blocks) {
-    if (values.length() != blocks.length()) {
-      throw ArgumentException("Each tag value needs a state block.");
-    }
-    self.DrawRenderers(results, drawing, filtering,
-                       TaggedStateBlocks{tagName, isPassTagName, values.span(), blocks.span()});
-  });
+  w.Method("DrawRenderers(results, drawing, filtering, tagName, isPassTagName, values, blocks)",
+           [](Self self, CullingResults results, const DrawingSettings& drawing,
+              const FilteringSettings& filtering, ShaderTagId tagName, bool isPassTagName,
+              Tags values, Blocks blocks) {
+             if (values.length() != blocks.length()) {
+               throw ArgumentException("Each tag value needs a state block.");
+             }
+             self.DrawRenderers(
+                 results, drawing, filtering,
+                 TaggedStateBlocks{tagName, isPassTagName, values.span(), blocks.span()});
+           });
   // Picks the blocks by the material's "RenderType" tag.
-  w.Method("DrawRenderers",
+  w.Method("DrawRenderers(results, drawing, filtering, renderTypes, blocks)",
            [](Self self, CullingResults results, const DrawingSettings& drawing,
               const FilteringSettings& filtering, Tags renderTypes, Blocks blocks) {
              if (renderTypes.length() != blocks.length()) {
@@ -36,54 +38,57 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
                                 TaggedStateBlocks{ShaderTagId::Named("RenderType"), false,
                                                   renderTypes.span(), blocks.span()});
            });
-  w.Method<&RenderContext::DrawSkybox>("DrawSkybox");
+  w.Method<&RenderContext::DrawSkybox>("DrawSkybox(camera)");
   w.Method<&RenderContext::DrawGizmos>("DrawGizmos");
   w.Method<&RenderContext::DrawWireOverlay>("DrawWireOverlay");
-  w.Method<&RenderContext::DrawUIOverlay>("DrawUIOverlay");
+  w.Method<&RenderContext::DrawUIOverlay>("DrawUIOverlay(camera)");
   w.Method<&RenderContext::InvokeOnRenderObjectCallback>("InvokeOnRenderObjectCallback");
-  w.Method<&RenderContext::ExecuteCommandBufferAsync>("ExecuteCommandBufferAsync");
+  w.Method<&RenderContext::ExecuteCommandBufferAsync>("ExecuteCommandBufferAsync(buffer, queue)");
   const auto beginPass = [](Self self, int width, int height, int samples, Attachments attachments,
                             int depthIndex) {
     return self.BeginRenderPass(width, height, samples, attachments.span(), depthIndex);
   };
   w.Method("BeginRenderPass", beginPass);
   w.Method("BeginScopedRenderPass", beginPass);
-  w.Method("BeginSubPass",
+  w.Method("BeginSubPass(colors)",
            [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
-  w.Method("BeginSubPass", [](Self self, Indices colors, bool isDepthReadOnly) {
-    return self.BeginSubPass(colors.span(), isDepthReadOnly);
-  });
+  w.Method("BeginSubPass(colors, isDepthReadOnly)",
+           [](Self self, Indices colors, bool isDepthReadOnly) {
+             return self.BeginSubPass(colors.span(), isDepthReadOnly);
+           });
   w.Method("BeginSubPass", [](Self self, Indices colors, Indices /*inputs*/) {
     return self.BeginSubPass(colors.span());
   });
-  w.Method("BeginScopedSubPass",
+  w.Method("BeginScopedSubPass(colors)",
            [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
-  w.Method("BeginScopedSubPass", [](Self self, Indices colors, bool isDepthReadOnly) {
-    return self.BeginSubPass(colors.span(), isDepthReadOnly);
-  });
+  w.Method("BeginScopedSubPass(colors, isDepthReadOnly)",
+           [](Self self, Indices colors, bool isDepthReadOnly) {
+             return self.BeginSubPass(colors.span(), isDepthReadOnly);
+           });
   w.Method<&RenderContext::EndRenderPass>("EndRenderPass");
   w.Method<&RenderContext::EndSubPass>("EndSubPass");
 }
 
 void Describe(Wrap<RenderContext>& w) {
-  w.Method<&RenderContext::SetupCameraProperties>("SetupCameraProperties");
-  w.Method("SetupCameraProperties",
+  w.Method<&RenderContext::SetupCameraProperties>("SetupCameraProperties(camera)");
+  w.Method("SetupCameraProperties(camera, stereo)",
            [](const RenderContext& self, const Ref<Camera>& camera, bool stereo) {
              if (stereo) throw NotSupportedException("Nothing here draws for two eyes.");
              self.SetupCameraProperties(camera);
            });
-  w.Method<&RenderContext::Cull>("Cull");
-  w.Method("DrawRenderers", [](RenderContext& self, CullingResults results,
-                               const DrawingSettings& drawing, const FilteringSettings& filtering) {
-    self.DrawRenderers(results, drawing, filtering);
-  });
+  w.Method<&RenderContext::Cull>("Cull(parameters)");
+  w.Method(
+      "DrawRenderers(results, drawing, filtering)",
+      [](RenderContext& self, CullingResults results, const DrawingSettings& drawing,
+         const FilteringSettings& filtering) { self.DrawRenderers(results, drawing, filtering); });
   w.Method<Overload<CullingResults, const DrawingSettings&, const FilteringSettings&,
-                    const RenderStateBlock&>(&RenderContext::DrawRenderers)>("DrawRenderers");
-  w.Method<&RenderContext::DrawShadowCasters>("DrawShadowCasters");
-  w.Method<&RenderContext::ExecuteCommandBuffer>("ExecuteCommandBuffer");
+                    const RenderStateBlock&>(&RenderContext::DrawRenderers)>(
+      "DrawRenderers(results, drawing, filtering, overrides)");
+  w.Method<&RenderContext::DrawShadowCasters>("DrawShadowCasters(settings)");
+  w.Method<&RenderContext::ExecuteCommandBuffer>("ExecuteCommandBuffer(buffer)");
   w.Method<&RenderContext::Submit>("Submit");
   w.Method<Overload<const AttachmentDescriptor&, const AttachmentDescriptor&>(
-      &RenderContext::BeginRenderPass)>("BeginRenderPass");
+      &RenderContext::BeginRenderPass)>("BeginRenderPass(color, depth)");
   w.Method<Overload<>(&RenderContext::BeginSubPass)>("BeginSubPass");
   DescribeMorePasses(w);
   DescribeEquality(w);
@@ -92,10 +97,11 @@ void Describe(Wrap<RenderContext>& w) {
 
 void Describe(Wrap<AttachmentDescriptor>& w) {
   using Attachment = AttachmentDescriptor;
-  w.Method<Overload<Color>(&Attachment::ConfigureClear)>("ConfigureClear");
-  w.Method<Overload<Color, float, uint32_t>(&Attachment::ConfigureClear)>("ConfigureClear");
-  w.Method<&Attachment::ConfigureTarget>("ConfigureTarget");
-  w.Method<&Attachment::ConfigureResolveTarget>("ConfigureResolveTarget");
+  w.Method<Overload<Color>(&Attachment::ConfigureClear)>("ConfigureClear(color)");
+  w.Method<Overload<Color, float, uint32_t>(&Attachment::ConfigureClear)>(
+      "ConfigureClear(color, depth, stencil)");
+  w.Method<&Attachment::ConfigureTarget>("ConfigureTarget(newTarget, loadExisting, storeResults)");
+  w.Method<&Attachment::ConfigureResolveTarget>("ConfigureResolveTarget(target)");
   DescribeEquality(w);
   w.AutoProperty<&Attachment::target>("target");
   w.AutoProperty<&Attachment::clearColor>("clearColor");
@@ -115,10 +121,10 @@ void DescribeScope(Wrap<T>& w) {
 }
 
 void Describe(Wrap<CameraProperties>& w) {
-  w.Method<&CameraProperties::GetCullingPlane>("GetCullingPlane");
-  w.Method<&CameraProperties::SetCullingPlane>("SetCullingPlane");
-  w.Method<&CameraProperties::GetShadowCullingPlane>("GetShadowCullingPlane");
-  w.Method<&CameraProperties::SetShadowCullingPlane>("SetShadowCullingPlane");
+  w.Method<&CameraProperties::GetCullingPlane>("GetCullingPlane(index)");
+  w.Method<&CameraProperties::SetCullingPlane>("SetCullingPlane(index, plane)");
+  w.Method<&CameraProperties::GetShadowCullingPlane>("GetShadowCullingPlane(index)");
+  w.Method<&CameraProperties::SetShadowCullingPlane>("SetShadowCullingPlane(index, plane)");
   DescribeEquality(w);
 }
 
@@ -133,11 +139,11 @@ void Describe(Wrap<LodParameters>& w) {
 
 void Describe(Wrap<CullingParameters>& w) {
   using Parameters = CullingParameters;
-  w.Static<&Parameters::For>("For");
-  w.Method<&Parameters::GetCullingPlane>("GetCullingPlane");
-  w.Method<&Parameters::SetCullingPlane>("SetCullingPlane");
-  w.Method<&Parameters::GetLayerCullingDistance>("GetLayerCullingDistance");
-  w.Method<&Parameters::SetLayerCullingDistance>("SetLayerCullingDistance");
+  w.Static<&Parameters::For>("For(camera)");
+  w.Method<&Parameters::GetCullingPlane>("GetCullingPlane(index)");
+  w.Method<&Parameters::SetCullingPlane>("SetCullingPlane(index, plane)");
+  w.Method<&Parameters::GetLayerCullingDistance>("GetLayerCullingDistance(layer)");
+  w.Method<&Parameters::SetLayerCullingDistance>("SetLayerCullingDistance(layer, distance)");
   DescribeEquality(w);
   w.AutoProperty<&Parameters::cameraProperties>("cameraProperties");
   w.AutoProperty<&Parameters::lodParameters>("lodParameters");
@@ -168,37 +174,43 @@ void Describe(Wrap<CullingResults>& w) {
   using Results = CullingResults;
   w.Method("GetLightIndexMap",
            [](Results& self) { return UnmanagedArray<int>(self.GetLightIndexMap()); });
-  w.Method("SetLightIndexMap", [](Results& self, const UnmanagedArray<int>& map) {
+  w.Method("SetLightIndexMap(map)", [](Results& self, const UnmanagedArray<int>& map) {
     self.SetLightIndexMap(map.span());
   });
   w.Method("GetReflectionProbeIndexMap",
            [](Results& self) { return UnmanagedArray<int>(self.GetReflectionProbeIndexMap()); });
-  w.Method("SetReflectionProbeIndexMap", [](Results& self, const UnmanagedArray<int>& map) {
+  w.Method("SetReflectionProbeIndexMap(map)", [](Results& self, const UnmanagedArray<int>& map) {
     self.SetReflectionProbeIndexMap(map.span());
   });
   w.Method<&Results::GetLightIndexCount>("GetLightIndexCount");
   w.Method<&Results::GetReflectionProbeIndexCount>("GetReflectionProbeIndexCount");
-  w.Method<&Results::FillLightAndReflectionProbeIndices>("FillLightAndReflectionProbeIndices");
-  w.Method("GetShadowCasterBounds", [](Results& self, int light, Out<Bounds> bounds) {
-    return self.GetShadowCasterBounds(light, *bounds);
-  });
-  w.Method("ComputeSpotShadowMatricesAndCullingPrimitives",
+  w.Method<&Results::FillLightAndReflectionProbeIndices>(
+      "FillLightAndReflectionProbeIndices(buffer)");
+  w.Method("GetShadowCasterBounds(light, bounds)",
+           [](Results& self, int light, Out<Bounds> bounds) {
+             return self.GetShadowCasterBounds(light, *bounds);
+           });
+  w.Method("ComputeSpotShadowMatricesAndCullingPrimitives(light, view, projection, split)",
            [](Results& self, int light, Out<Matrix4x4> view, Out<Matrix4x4> projection,
               Out<ShadowSplitData> split) {
              return self.ComputeSpotShadowMatrices(light, *view, *projection, *split);
            });
-  w.Method("ComputePointShadowMatricesAndCullingPrimitives",
-           [](Results& self, int light, CubeFace face, float fieldOfViewBias, Out<Matrix4x4> view,
-              Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
-             return self.ComputePointShadowMatrices(light, face, fieldOfViewBias, *view,
-                                                    *projection, *split);
-           });
-  w.Method("ComputeDirectionalShadowMatricesAndCullingPrimitives",
-           [](Results& self, int light, float nearPlaneOffset, Out<Matrix4x4> view,
-              Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
-             return self.ComputeDirectionalShadowMatrices(light, nearPlaneOffset, *view,
-                                                          *projection, *split);
-           });
+  w.Method(
+      "ComputePointShadowMatricesAndCullingPrimitives(light, face, fieldOfViewBias, view, "
+      "projection, split)",
+      [](Results& self, int light, CubeFace face, float fieldOfViewBias, Out<Matrix4x4> view,
+         Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
+        return self.ComputePointShadowMatrices(light, face, fieldOfViewBias, *view, *projection,
+                                               *split);
+      });
+  w.Method(
+      "ComputeDirectionalShadowMatricesAndCullingPrimitives(light, nearPlaneOffset, view, "
+      "projection, split)",
+      [](Results& self, int light, float nearPlaneOffset, Out<Matrix4x4> view,
+         Out<Matrix4x4> projection, Out<ShadowSplitData> split) {
+        return self.ComputeDirectionalShadowMatrices(light, nearPlaneOffset, *view, *projection,
+                                                     *split);
+      });
   DescribeEquality(w);
   w.Property<&Results::drawCount>("drawCount");
   w.Property("visibleLights",
@@ -241,8 +253,8 @@ void Describe(Wrap<VisibleReflectionProbe>& w) {
 }
 
 void Describe(Wrap<ShadowSplitData>& w) {
-  w.Method<&ShadowSplitData::GetCullingPlane>("GetCullingPlane");
-  w.Method<&ShadowSplitData::SetCullingPlane>("SetCullingPlane");
+  w.Method<&ShadowSplitData::GetCullingPlane>("GetCullingPlane(index)");
+  w.Method<&ShadowSplitData::SetCullingPlane>("SetCullingPlane(index, plane)");
   DescribeEquality(w);
   w.AutoProperty<&ShadowSplitData::center>("center");
   w.AutoProperty<&ShadowSplitData::radius>("radius");

@@ -57,10 +57,10 @@ void Describe(Wrap<DepthState>& w) {
 }
 
 void Describe(Wrap<StencilState>& w) {
-  w.Method<&StencilState::SetCompareFunction>("SetCompareFunction");
-  w.Method<&StencilState::SetPassOperation>("SetPassOperation");
-  w.Method<&StencilState::SetFailOperation>("SetFailOperation");
-  w.Method<&StencilState::SetDepthFailOperation>("SetDepthFailOperation");
+  w.Method<&StencilState::SetCompareFunction>("SetCompareFunction(function)");
+  w.Method<&StencilState::SetPassOperation>("SetPassOperation(operation)");
+  w.Method<&StencilState::SetFailOperation>("SetFailOperation(operation)");
+  w.Method<&StencilState::SetDepthFailOperation>("SetDepthFailOperation(operation)");
   DescribeDefaultAndEquality(w);
   w.Property<&StencilState::enabled, &StencilState::setEnabled>("enabled");
   w.AutoProperty<&StencilState::readMask>("readMask");
@@ -90,10 +90,10 @@ void Describe(Wrap<RenderStateBlock>& w) {
 }
 
 void Describe(Wrap<ShaderTagId>& w) {
-  w.Static<&ShaderTagId::Named>("Named");
+  w.Static<&ShaderTagId::Named>("Named(name)");
   DescribeEquality(w);
-  w.Operator("op_Explicit", [](String name) { return ShaderTagId::Named(name); });
-  w.Operator("op_Explicit", [](ShaderTagId tag) { return tag.name(); });
+  w.Operator("op_Explicit(name)", [](String name) { return ShaderTagId::Named(name); });
+  w.Operator("op_Explicit(tag)", [](ShaderTagId tag) { return tag.name(); });
   w.Property<&ShaderTagId::name>("name");
   w.HiddenFields<&ShaderTagId::id>();
 }
@@ -126,7 +126,7 @@ void Describe(Wrap<FilteringSettings>& w) {
 }
 
 void Describe(Wrap<SortingSettings>& w) {
-  w.Static<&SortingSettings::For>("For");
+  w.Static<&SortingSettings::For>("For(camera, criteria)");
   DescribeEquality(w);
   w.AutoProperty<&SortingSettings::criteria>("criteria");
   w.AutoProperty<&SortingSettings::cameraPosition>("cameraPosition");
@@ -136,8 +136,8 @@ void Describe(Wrap<SortingSettings>& w) {
 }
 
 void Describe(Wrap<DrawingSettings>& w) {
-  w.Method<&DrawingSettings::GetTag>("GetTag");
-  w.Method<&DrawingSettings::SetTag>("SetTag");
+  w.Method<&DrawingSettings::GetTag>("GetTag(index)");
+  w.Method<&DrawingSettings::SetTag>("SetTag(index, tag)");
   DescribeEquality(w);
   w.Property<&DrawingSettings::overrideMaterial, &DrawingSettings::setOverrideMaterial>(
       "overrideMaterial");

@@ -16,37 +16,37 @@ namespace {
 void Describe(Wrap<Renderer>& w) {
   w.Constructor<>();
   w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::SetPropertyBlock)>(
-      "SetPropertyBlock");
+      "SetPropertyBlock(block)");
   w.Method<Overload<const Ref<MaterialPropertyBlock>&>(&Renderer::GetPropertyBlock)>(
-      "GetPropertyBlock");
+      "GetPropertyBlock(block)");
   w.Method<&Renderer::HasPropertyBlock>("HasPropertyBlock");
-  w.Method("GetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+  w.Method("GetSharedMaterials(list)", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     list->Clear();
     for (const Ref<Material>& material : self.sharedMaterials()) list->Add(material);
   });
-  w.Method("GetMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+  w.Method("GetMaterials(list)", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     list->Clear();
     for (const Ref<Material>& material : self.materials()) list->Add(material);
   });
-  w.Method("SetSharedMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+  w.Method("SetSharedMaterials(list)", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     self.setSharedMaterials(list->ToArray());
   });
-  w.Method("SetMaterials", [](Renderer& self, const ListRef<Ref<Material>>& list) {
+  w.Method("SetMaterials(list)", [](Renderer& self, const ListRef<Ref<Material>>& list) {
     self.setMaterials(list->ToArray());
   });
   w.Method("GetReflectionProbes", [](Renderer& self) {
     return List<ReflectionProbeBlendInfo>::Of(self.GetClosestReflectionProbes());
   });
-  w.Method("GetClosestReflectionProbes",
+  w.Method("GetClosestReflectionProbes(list)",
            [](Renderer& self, const ListRef<ReflectionProbeBlendInfo>& list) {
              list->Clear();
              for (const ReflectionProbeBlendInfo& probe : self.GetClosestReflectionProbes())
                list->Add(probe);
            });
   w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::SetPropertyBlock)>(
-      "SetPropertyBlock");
+      "SetPropertyBlock(block, materialIndex)");
   w.Method<Overload<const Ref<MaterialPropertyBlock>&, int>(&Renderer::GetPropertyBlock)>(
-      "GetPropertyBlock");
+      "GetPropertyBlock(block, materialIndex)");
   w.Method<&Renderer::ResetBounds>("ResetBounds");
   w.Method<&Renderer::ResetLocalBounds>("ResetLocalBounds");
   w.Property<&Renderer::sharedMaterial, &Renderer::setSharedMaterial>("sharedMaterial");
@@ -84,7 +84,7 @@ void Describe(Wrap<Renderer>& w) {
 
 void Describe(Wrap<MeshRenderer>& w) {
   w.Constructor<>();
-  w.Static<&MeshRenderer::CombineStatic>("CombineStatic");
+  w.Static<&MeshRenderer::CombineStatic>("CombineStatic(root)");
   w.Property<&MeshRenderer::subMeshStartIndex>("subMeshStartIndex");
   w.AutoProperty<&MeshRenderer::additionalVertexStreams>("additionalVertexStreams");
 }
@@ -92,10 +92,10 @@ void Describe(Wrap<MeshRenderer>& w) {
 void Describe(Wrap<SkinnedMeshRenderer>& w) {
   using Self = SkinnedMeshRenderer;
   w.Constructor<>();
-  w.Method("BakeMesh", [](Self& self, const Ref<Mesh>& mesh) { self.BakeMesh(mesh); });
-  w.Method<&Self::BakeMesh>("BakeMesh");
-  w.Method<&Self::GetBlendShapeWeight>("GetBlendShapeWeight");
-  w.Method<&Self::SetBlendShapeWeight>("SetBlendShapeWeight");
+  w.Method("BakeMesh(mesh)", [](Self& self, const Ref<Mesh>& mesh) { self.BakeMesh(mesh); });
+  w.Method<&Self::BakeMesh>("BakeMesh(result, useScale)");
+  w.Method<&Self::GetBlendShapeWeight>("GetBlendShapeWeight(shape)");
+  w.Method<&Self::SetBlendShapeWeight>("SetBlendShapeWeight(shape, weight)");
   w.AutoProperty<&Self::sharedMesh>("sharedMesh");
   w.AutoProperty<&Self::bones>("bones");
   w.AutoProperty<&Self::rootBone>("rootBone");
@@ -122,11 +122,13 @@ void Describe(Wrap<SpriteRenderer>& w) {
 template <class T>
 void DescribeStrip(Wrap<T>& w) {
   w.template Constructor<>();
-  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, bool useTransform) {
+  w.Method("BakeMesh(mesh, useTransform)", [](T& self, const Ref<Mesh>& mesh, bool useTransform) {
     self.BakeMesh(mesh, nullptr, useTransform);
   });
-  w.Method("BakeMesh", [](T& self, const Ref<Mesh>& mesh, const Ref<Camera>& camera,
-                          bool useTransform) { self.BakeMesh(mesh, camera, useTransform); });
+  w.Method("BakeMesh(mesh, camera, useTransform)",
+           [](T& self, const Ref<Mesh>& mesh, const Ref<Camera>& camera, bool useTransform) {
+             self.BakeMesh(mesh, camera, useTransform);
+           });
   w.AutoProperty("startWidth", kMember<&T::startWidth>);
   w.AutoProperty("endWidth", kMember<&T::endWidth>);
   w.AutoProperty("widthMultiplier", kMember<&T::widthMultiplier>);
@@ -147,16 +149,16 @@ void DescribeStrip(Wrap<T>& w) {
 
 void Describe(Wrap<LineRenderer>& w) {
   DescribeStrip(w);
-  w.Method<&LineRenderer::GetPosition>("GetPosition");
-  w.Method<&LineRenderer::SetPosition>("SetPosition");
-  w.Method("SetPositions",
+  w.Method<&LineRenderer::GetPosition>("GetPosition(index)");
+  w.Method<&LineRenderer::SetPosition>("SetPosition(index, position)");
+  w.Method("SetPositions(all)",
            [](LineRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
-  w.Method("GetPositions", [](LineRenderer& self, const Array<Vector3>& into) {
+  w.Method("GetPositions(into)", [](LineRenderer& self, const Array<Vector3>& into) {
     const int count = std::min(self.positionCount(), into.length());
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
-  w.Method<&LineRenderer::Simplify>("Simplify");
+  w.Method<&LineRenderer::Simplify>("Simplify(tolerance)");
   w.Property<&LineRenderer::positionCount, &LineRenderer::setPositionCount>("positionCount");
   w.AutoProperty<&LineRenderer::useWorldSpace>("useWorldSpace");
   w.AutoProperty<&LineRenderer::loop>("loop");
@@ -165,19 +167,19 @@ void Describe(Wrap<LineRenderer>& w) {
 void Describe(Wrap<TrailRenderer>& w) {
   DescribeStrip(w);
   w.Method<&TrailRenderer::Clear>("Clear");
-  w.Method<&TrailRenderer::GetPosition>("GetPosition");
-  w.Method<&TrailRenderer::SetPosition>("SetPosition");
-  w.Method<&TrailRenderer::AddPosition>("AddPosition");
-  w.Method("GetPositions", [](TrailRenderer& self, const Array<Vector3>& into) {
+  w.Method<&TrailRenderer::GetPosition>("GetPosition(index)");
+  w.Method<&TrailRenderer::SetPosition>("SetPosition(index, position)");
+  w.Method<&TrailRenderer::AddPosition>("AddPosition(position)");
+  w.Method("GetPositions(into)", [](TrailRenderer& self, const Array<Vector3>& into) {
     const int count = std::min(self.positionCount(), into.length());
     for (int i = 0; i < count; ++i) into.Set(i, self.GetPosition(i));
     return count;
   });
-  w.Method("AddPositions",
+  w.Method("AddPositions(all)",
            [](TrailRenderer& self, const Array<Vector3>& all) { self.AddPositions(all.span()); });
-  w.Method("SetPositions",
+  w.Method("SetPositions(all)",
            [](TrailRenderer& self, const Array<Vector3>& all) { self.SetPositions(all.span()); });
-  w.Method("GetVisiblePositions", [](TrailRenderer& self, const Array<Vector3>& into) {
+  w.Method("GetVisiblePositions(into)", [](TrailRenderer& self, const Array<Vector3>& into) {
     return self.GetVisiblePositions(into.span());
   });
   w.Property<&TrailRenderer::positionCount>("positionCount");
@@ -188,11 +190,11 @@ void Describe(Wrap<TrailRenderer>& w) {
 }
 
 void Describe(Wrap<SortingLayer>& w) {
-  w.Static<&SortingLayer::Define>("Define");
-  w.Static<&SortingLayer::NameToId>("NameToId");
-  w.Static<&SortingLayer::IdToName>("IdToName");
-  w.Static<&SortingLayer::IsValid>("IsValid");
-  w.Static<&SortingLayer::ValueOf>("ValueOf");
+  w.Static<&SortingLayer::Define>("Define(names)");
+  w.Static<&SortingLayer::NameToId>("NameToId(name)");
+  w.Static<&SortingLayer::IdToName>("IdToName(id)");
+  w.Static<&SortingLayer::IsValid>("IsValid(id)");
+  w.Static<&SortingLayer::ValueOf>("ValueOf(id)");
   w.Property("layers", [] { return Array<SortingLayer>::Of(SortingLayer::layers()); });
   w.Property<&SortingLayer::id>("id");
   w.Property<&SortingLayer::name>("name");
@@ -201,16 +203,16 @@ void Describe(Wrap<SortingLayer>& w) {
 
 void Describe(Wrap<GridLayout>& w) {
   using Bounded = Bounds (GridLayout::*)(Vector3, Vector3) const;
-  w.Method<&GridLayout::CellToLocal>("CellToLocal");
-  w.Method<&GridLayout::LocalToCell>("LocalToCell");
-  w.Method<&GridLayout::CellToWorld>("CellToWorld");
-  w.Method<&GridLayout::WorldToCell>("WorldToCell");
-  w.Method<&GridLayout::CellToLocalInterpolated>("CellToLocalInterpolated");
-  w.Method<&GridLayout::LocalToCellInterpolated>("LocalToCellInterpolated");
-  w.Method<&GridLayout::LocalToWorld>("LocalToWorld");
-  w.Method<&GridLayout::WorldToLocal>("WorldToLocal");
-  w.Method<Overload<Vector3Int>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
-  w.Method<static_cast<Bounded>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal");
+  w.Method<&GridLayout::CellToLocal>("CellToLocal(cell)");
+  w.Method<&GridLayout::LocalToCell>("LocalToCell(point)");
+  w.Method<&GridLayout::CellToWorld>("CellToWorld(cell)");
+  w.Method<&GridLayout::WorldToCell>("WorldToCell(point)");
+  w.Method<&GridLayout::CellToLocalInterpolated>("CellToLocalInterpolated(cell)");
+  w.Method<&GridLayout::LocalToCellInterpolated>("LocalToCellInterpolated(point)");
+  w.Method<&GridLayout::LocalToWorld>("LocalToWorld(point)");
+  w.Method<&GridLayout::WorldToLocal>("WorldToLocal(point)");
+  w.Method<Overload<Vector3Int>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal(cell)");
+  w.Method<static_cast<Bounded>(&GridLayout::GetBoundsLocal)>("GetBoundsLocal(origin, size)");
   w.Method<&GridLayout::GetLayoutCellCenter>("GetLayoutCellCenter");
   w.Property<&GridLayout::cellSize>("cellSize");
   w.Property<&GridLayout::cellGap>("cellGap");
@@ -220,10 +222,10 @@ void Describe(Wrap<GridLayout>& w) {
 
 void Describe(Wrap<Grid>& w) {
   w.Constructor<>();
-  w.Method<&Grid::GetCellCenterLocal>("GetCellCenterLocal");
-  w.Method<&Grid::GetCellCenterWorld>("GetCellCenterWorld");
-  w.Static<&GridLayout::Swizzle>("Swizzle");
-  w.Static<&GridLayout::InverseSwizzle>("InverseSwizzle");
+  w.Method<&Grid::GetCellCenterLocal>("GetCellCenterLocal(cell)");
+  w.Method<&Grid::GetCellCenterWorld>("GetCellCenterWorld(cell)");
+  w.Static<&GridLayout::Swizzle>("Swizzle(swizzle, position)");
+  w.Static<&GridLayout::InverseSwizzle>("InverseSwizzle(swizzle, position)");
   w.Property<&Grid::cellSize, &Grid::setCellSize>("cellSize");
   w.Property<&Grid::cellGap, &Grid::setCellGap>("cellGap");
   w.Property<&Grid::cellLayout, &Grid::setCellLayout>("cellLayout");

@@ -24,16 +24,17 @@ void DescribeExistence(Wrap<T>& w) {
   static constexpr auto kSame = [](const Ref<T>& left, const Ref<T>& right) {
     return left && right ? left == right : !left && !right;
   };
-  w.Operator("op_Implicit", [](const Ref<T>& object) { return object != nullptr; });
+  w.Operator("op_Implicit(object)", [](const Ref<T>& object) { return object != nullptr; });
   w.Operator("op_Equality", kSame);
-  w.Operator("op_Inequality",
+  w.Operator("op_Inequality(left, right)",
              [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
 }
 
 /// Identity is equality, as the comparison operators have it.
 template <class T>
 void DescribeEquality(Wrap<T>& w) {
-  w.Method("Equals", [](const T& self, const Ref<Object>& other) { return other.get() == &self; });
+  w.Method("Equals(other)",
+           [](const T& self, const Ref<Object>& other) { return other.get() == &self; });
   w.Method("GetHashCode", [](const T& self) { return self.GetHashCode(); });
 }
 
@@ -44,38 +45,43 @@ void Describe(Wrap<TrackedReference>& w) {
 }
 
 void Describe(Wrap<EngineObject>& w) {
-  w.Static("Destroy", [](ObjectRef object) { EngineObject::Destroy(object); });
-  w.Static<&EngineObject::Destroy>("Destroy");
-  w.Static<Overload<const Ref<EngineObject>&>(&EngineObject::DestroyImmediate)>("DestroyImmediate");
-  w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes");
-  w.Static("Instantiate", [](ObjectRef original) { return EngineObject::Instantiate(original); });
-  w.Static("Instantiate", [](ObjectRef original, TransformRef parent) {
+  w.Static("Destroy(object)", [](ObjectRef object) { EngineObject::Destroy(object); });
+  w.Static<&EngineObject::Destroy>("Destroy(object, delay)");
+  w.Static<Overload<const Ref<EngineObject>&>(&EngineObject::DestroyImmediate)>(
+      "DestroyImmediate(object)");
+  w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes(object)");
+  w.Static("Instantiate(original)",
+           [](ObjectRef original) { return EngineObject::Instantiate(original); });
+  w.Static("Instantiate(original, parent)", [](ObjectRef original, TransformRef parent) {
     return EngineObject::Instantiate(original, parent);
   });
-  w.Static("Instantiate", [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
-    return EngineObject::Instantiate(original, parent, keepWorldPose);
-  });
-  w.Static("Instantiate", [](ObjectRef original, Vector3 position, Quaternion rotation) {
-    return EngineObject::Instantiate(original, position, rotation);
-  });
-  w.Static("Instantiate",
+  w.Static("Instantiate(original, parent, keepWorldPose)",
+           [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
+             return EngineObject::Instantiate(original, parent, keepWorldPose);
+           });
+  w.Static("Instantiate(original, position, rotation)",
+           [](ObjectRef original, Vector3 position, Quaternion rotation) {
+             return EngineObject::Instantiate(original, position, rotation);
+           });
+  w.Static("Instantiate(original, position, rotation, parent)",
            [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
              return EngineObject::Instantiate(original, position, rotation, parent);
            });
-  w.Static<Overload<const Type&>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType");
-  w.Static("FindObjectOfType",
+  w.Static<Overload<const Type&>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType(type)");
+  w.Static("FindObjectOfType(type)",
            [](const Type& type) { return EngineObject::FindObjectOfType(type); });
   w.Static<Overload<const Ref<EngineObject>&, bool>(&EngineObject::DestroyImmediate)>(
-      "DestroyImmediate");
-  w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType");
-  w.Static("FindObjectOfType", [](const Type& type, bool includeInactive) {
+      "DestroyImmediate(object, allowDestroyingAssets)");
+  w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>(
+      "FindObjectsOfType(type, includeInactive)");
+  w.Static("FindObjectOfType(type, includeInactive)", [](const Type& type, bool includeInactive) {
     return EngineObject::FindObjectOfType(type, includeInactive);
   });
-  w.Static("FindAnyObjectByType",
+  w.Static("FindAnyObjectByType(type)",
            [](const Type& type) { return EngineObject::FindObjectOfType(type); });
-  w.Static("FindFirstObjectByType",
+  w.Static("FindFirstObjectByType(type)",
            [](const Type& type) { return EngineObject::FindObjectOfType(type); });
-  w.Static("Instantiate", [](ObjectRef original, Scene scene) {
+  w.Static("Instantiate(original, scene)", [](ObjectRef original, Scene scene) {
     if (!scene.isLoaded()) throw ArgumentException("A copy can only go to a loaded scene.");
     const Ref<EngineObject> copy = EngineObject::Instantiate(original);
     const Ref<Component> part = Cast<Component>(copy);
@@ -95,40 +101,46 @@ void Describe(Wrap<EngineObject>& w) {
 template <class Owner, SearchScope Scope>
 void DescribeRelatives(Wrap<Owner>& w, std::string_view one, std::string_view all,
                        std::string_view message) {
-  w.Method(one, [](Owner& self, const Type& type) {
+  w.Method(Named<1>("(type)").For(one), [](Owner& self, const Type& type) {
     return FindComponent(self.sceneObject(), type, Scope, false);
   });
-  w.Method(all, [](Owner& self, const Type& type) {
+  w.Method(Named<1>("(type)").For(all), [](Owner& self, const Type& type) {
     return Components::Of(FindComponents(self.sceneObject(), type, Scope, false));
   });
   if constexpr (Scope != SearchScope::Self) {
-    w.Method(one, [](Owner& self, const Type& type, bool includeInactive) {
-      return FindComponent(self.sceneObject(), type, Scope, includeInactive);
-    });
-    w.Method(all, [](Owner& self, const Type& type, bool includeInactive) {
+    w.Method(Named<2>("(type, includeInactive)").For(one),
+             [](Owner& self, const Type& type, bool includeInactive) {
+               return FindComponent(self.sceneObject(), type, Scope, includeInactive);
+             });
+    w.Method(Named<2>("(type, includeInactive)").For(all), [](Owner& self, const Type& type,
+                                                              bool includeInactive) {
       return Components::Of(FindComponents(self.sceneObject(), type, Scope, includeInactive));
     });
     // Fills the caller's list, so that a search every frame makes no garbage.
-    w.Method(all, [](Owner& self, const Type& type, bool includeInactive,
-                     List<Ref<Component>>& results) {
-      results.Clear();
-      for (const auto& found : FindComponents(self.sceneObject(), type, Scope, includeInactive)) {
-        results.Add(found);
-      }
-    });
+    w.Method(
+        Named<3>("(type, includeInactive, results)").For(all),
+        [](Owner& self, const Type& type, bool includeInactive, List<Ref<Component>>& results) {
+          results.Clear();
+          for (const auto& found :
+               FindComponents(self.sceneObject(), type, Scope, includeInactive)) {
+            results.Add(found);
+          }
+        });
   }
-  w.Method(message, [](Owner& self, std::string_view method) {
+  w.Method(Named<1>("(method)").For(message), [](Owner& self, std::string_view method) {
     return self.sceneObject().SendMessage(method, nullptr, Scope);
   });
-  w.Method(message, [](Owner& self, std::string_view method, const Ref<Object>& argument) {
-    return self.sceneObject().SendMessage(method, argument, Scope);
-  });
-  w.Method(message, [](Owner& self, std::string_view method, const Ref<Object>& argument,
-                       bool requireReceiver) {
-    const GameObject& object = self.sceneObject();
-    return requireReceiver ? object.SendRequiredMessage(method, argument, Scope)
-                           : object.SendMessage(method, argument, Scope);
-  });
+  w.Method(Named<2>("(method, argument)").For(message),
+           [](Owner& self, std::string_view method, const Ref<Object>& argument) {
+             return self.sceneObject().SendMessage(method, argument, Scope);
+           });
+  w.Method(
+      Named<3>("(method, argument, requireReceiver)").For(message),
+      [](Owner& self, std::string_view method, const Ref<Object>& argument, bool requireReceiver) {
+        const GameObject& object = self.sceneObject();
+        return requireReceiver ? object.SendRequiredMessage(method, argument, Scope)
+                               : object.SendMessage(method, argument, Scope);
+      });
 }
 
 /// The lookups and messages that scene objects and components share.
@@ -140,16 +152,18 @@ void DescribeLookups(Wrap<Owner>& w) {
                                      "SendMessageDown");
   DescribeRelatives<Owner, Parents>(w, "GetComponentInParent", "GetComponentsInParent",
                                     "SendMessageUp");
-  w.Method("GetComponents", [](Owner& self, const Type& type, List<Ref<Component>>& results) {
-    results.Clear();
-    for (const auto& found : FindComponents(self.sceneObject(), type, Self, true))
-      results.Add(found);
-  });
-  w.Method("TryGetComponent", [](Owner& self, const Type& type, Out<Ref<Component>> found) {
-    found = FindComponent(self.sceneObject(), type, Self, true);
-    return *found != nullptr;
-  });
-  w.Method("CompareTag",
+  w.Method("GetComponents(type, results)",
+           [](Owner& self, const Type& type, List<Ref<Component>>& results) {
+             results.Clear();
+             for (const auto& found : FindComponents(self.sceneObject(), type, Self, true))
+               results.Add(found);
+           });
+  w.Method("TryGetComponent(type, found)",
+           [](Owner& self, const Type& type, Out<Ref<Component>> found) {
+             found = FindComponent(self.sceneObject(), type, Self, true);
+             return *found != nullptr;
+           });
+  w.Method("CompareTag(tag)",
            [](Owner& self, std::string_view tag) { return self.sceneObject().CompareTag(tag); });
 }
 
@@ -174,22 +188,23 @@ Ref<GameObject> CreatePrimitive(PrimitiveShape shape) {
 }
 
 void Describe(Wrap<GameObject>& w) {
-  w.Static<&CreatePrimitive>("CreatePrimitive");
-  w.Static("Create", [](const String& name) { return GameObject::Create(name); });
-  w.Static<&GameObject::Create>("Create");
-  w.Static<&GameObject::Find>("Find");
-  w.Static<&GameObject::FindWithTag>("FindWithTag");
-  w.Static<&GameObject::FindAllWithTag>("FindGameObjectsWithTag");
-  w.Method("AddComponent",
+  w.Static<&CreatePrimitive>("CreatePrimitive(shape)");
+  w.Static("Create(name)", [](const String& name) { return GameObject::Create(name); });
+  w.Static<&GameObject::Create>("Create(name, transformType)");
+  w.Static<&GameObject::Find>("Find(path)");
+  w.Static<&GameObject::FindWithTag>("FindWithTag(tag)");
+  w.Static<&GameObject::FindAllWithTag>("FindGameObjectsWithTag(tag)");
+  w.Method("AddComponent(type)",
            [](GameObject& self, const Type& type) { return self.AddComponent(type); });
   DescribeLookups(w);
-  w.Method<&GameObject::SetActive>("SetActive");
-  w.Method("GetComponent", [](GameObject& self, std::string_view typeName) -> Ref<Component> {
-    const Type* type = Type::Find(typeName);
-    return type ? FindComponent(self, *type, SearchScope::Self, true) : nullptr;
-  });
-  w.Method<&GameObject::GetComponentAtIndex>("GetComponentAtIndex");
-  w.Method<&GameObject::GetComponentIndex>("GetComponentIndex");
+  w.Method<&GameObject::SetActive>("SetActive(active)");
+  w.Method("GetComponent(typeName)",
+           [](GameObject& self, std::string_view typeName) -> Ref<Component> {
+             const Type* type = Type::Find(typeName);
+             return type ? FindComponent(self, *type, SearchScope::Self, true) : nullptr;
+           });
+  w.Method<&GameObject::GetComponentAtIndex>("GetComponentAtIndex(index)");
+  w.Method<&GameObject::GetComponentIndex>("GetComponentIndex(component)");
   w.Method<&GameObject::componentCount>("GetComponentCount");
   w.Property<&GameObject::transform>("transform");
   w.Property<&GameObject::activeSelf>("activeSelf");
@@ -228,19 +243,21 @@ void Describe(Wrap<Behaviour>& w) {
 
 void Describe(Wrap<ScriptedBehaviour>& w) {
   w.Constructor<>();
-  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StartRoutine)>("StartRoutine");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StartRoutine)>("StartRoutine(method)");
   w.Method<Overload<std::string_view, const Ref<Object>&>(&ScriptedBehaviour::StartRoutine)>(
-      "StartRoutine");
-  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
-  w.Method<Overload<const Ref<RoutineHandle>&>(&ScriptedBehaviour::StopRoutine)>("StopRoutine");
+      "StartRoutine(method, argument)");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::StopRoutine)>("StopRoutine(method)");
+  w.Method<Overload<const Ref<RoutineHandle>&>(&ScriptedBehaviour::StopRoutine)>(
+      "StopRoutine(routine)");
   w.Method<&ScriptedBehaviour::StopAllRoutines>("StopAllRoutines");
-  w.Method<&ScriptedBehaviour::CallLater>("CallLater");
-  w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly");
-  w.Method<Overload<std::string_view>(&ScriptedBehaviour::HasPendingCall)>("HasPendingCall");
+  w.Method<&ScriptedBehaviour::CallLater>("CallLater(method, delay)");
+  w.Method<&ScriptedBehaviour::CallRepeatedly>("CallRepeatedly(method, delay, interval)");
+  w.Method<Overload<std::string_view>(&ScriptedBehaviour::HasPendingCall)>(
+      "HasPendingCall(method)");
   w.Method<Overload<>(&ScriptedBehaviour::HasPendingCall)>("HasPendingCall");
-  w.Method<&ScriptedBehaviour::CancelCall>("CancelCall");
+  w.Method<&ScriptedBehaviour::CancelCall>("CancelCall(method)");
   w.Method<&ScriptedBehaviour::CancelAllCalls>("CancelAllCalls");
-  w.Static("print",
+  w.Static("print(message)",
            [](const Ref<Object>& message) { Log::Write(LogType::Log, ValueText(message)); });
   w.AutoProperty<&ScriptedBehaviour::useGuiLayout>("useGUILayout");
 }
@@ -249,17 +266,20 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
 /// place over an array of them.
 template <auto Map>
 void DescribeMapping(Wrap<Transform>& w, std::string_view name, std::string_view many) {
-  w.Method<Map>(name);
-  w.Method(name, [](Transform& self, float x, float y, float z) { return (self.*Map)({x, y, z}); });
-  w.Method(many, [](Transform& self, const Array<Vector3>& vectors) {
+  w.Method<Map>(Named<1>("(point)").For(name));
+  w.Method(Named<3>("(x, y, z)").For(name), [](Transform& self, float x, float y, float z) {
+    return (self.*Map)({x, y, z});
+  });
+  w.Method(Named<1>("(vectors)").For(many), [](Transform& self, const Array<Vector3>& vectors) {
     for (Vector3& each : vectors.span()) each = (self.*Map)(each);
   });
 }
 
 void Describe(Wrap<Transform>& w) {
-  w.Method<&Transform::SetPositionAndRotation>("SetPositionAndRotation");
-  w.Method<&Transform::SetLocalPositionAndRotation>("SetLocalPositionAndRotation");
-  w.Method("GetPositionAndRotation",
+  w.Method<&Transform::SetPositionAndRotation>("SetPositionAndRotation(position, rotation)");
+  w.Method<&Transform::SetLocalPositionAndRotation>(
+      "SetLocalPositionAndRotation(position, rotation)");
+  w.Method("GetPositionAndRotation(position, rotation)",
            [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
              self.GetPositionAndRotation(*position, *rotation);
            });
@@ -272,43 +292,51 @@ void Describe(Wrap<Transform>& w) {
   DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection", "TransformDirections");
   DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection",
                                                          "InverseTransformDirections");
-  w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate");
-  w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>("Translate");
-  w.Method("Translate", [](Transform& self, float x, float y, float z) {
+  w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate(offset, space)");
+  w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>(
+      "Translate(offset, relativeTo)");
+  w.Method("Translate(x, y, z)", [](Transform& self, float x, float y, float z) {
     self.Translate({x, y, z});
   });
-  w.Method("Translate", [](Transform& self, float x, float y, float z, Space space) {
-    self.Translate({x, y, z}, space);
+  w.Method("Translate(x, y, z, space)",
+           [](Transform& self, float x, float y, float z, Space space) {
+             self.Translate({x, y, z}, space);
+           });
+  w.Method("Translate(x, y, z, relativeTo)",
+           [](Transform& self, float x, float y, float z, TransformRef relativeTo) {
+             self.Translate({x, y, z}, relativeTo);
+           });
+  w.Method<Overload<const Vector3&, Space>(&Transform::Rotate)>("Rotate(eulerAngles, space)");
+  w.Method<Overload<const Vector3&, float, Space>(&Transform::Rotate)>(
+      "Rotate(axis, degrees, space)");
+  w.Method("Rotate(x, y, z)", [](Transform& self, float x, float y, float z) {
+    self.Rotate({x, y, z});
   });
-  w.Method("Translate", [](Transform& self, float x, float y, float z, TransformRef relativeTo) {
-    self.Translate({x, y, z}, relativeTo);
-  });
-  w.Method<Overload<const Vector3&, Space>(&Transform::Rotate)>("Rotate");
-  w.Method<Overload<const Vector3&, float, Space>(&Transform::Rotate)>("Rotate");
-  w.Method("Rotate", [](Transform& self, float x, float y, float z) { self.Rotate({x, y, z}); });
-  w.Method("Rotate", [](Transform& self, float x, float y, float z, Space space) {
+  w.Method("Rotate(x, y, z, space)", [](Transform& self, float x, float y, float z, Space space) {
     self.Rotate({x, y, z}, space);
   });
-  w.Method<&Transform::RotateAround>("RotateAround");
-  w.Method("Translate", [](Transform& self, Vector3 offset) { self.Translate(offset); });
-  w.Method("Rotate", [](Transform& self, Vector3 eulerAngles) { self.Rotate(eulerAngles); });
-  w.Method("Rotate",
+  w.Method<&Transform::RotateAround>("RotateAround(point, axis, degrees)");
+  w.Method("Translate(offset)", [](Transform& self, Vector3 offset) { self.Translate(offset); });
+  w.Method("Rotate(eulerAngles)",
+           [](Transform& self, Vector3 eulerAngles) { self.Rotate(eulerAngles); });
+  w.Method("Rotate(axis, degrees)",
            [](Transform& self, Vector3 axis, float degrees) { self.Rotate(axis, degrees); });
-  w.Method("LookAt", [](Transform& self, Vector3 target) { self.LookAt(target); });
-  w.Method<&Transform::LookAt>("LookAt");
-  w.Method("LookAt", [](Transform& self, TransformRef target) { self.LookAtTransform(target); });
-  w.Method<&Transform::LookAtTransform>("LookAt");
-  w.Method<&Transform::setParent>("SetParent");
-  w.Method<&Transform::SetParent>("SetParent");
-  w.Method<&Transform::IsChildOf>("IsChildOf");
-  w.Method<&Transform::GetChild>("GetChild");
-  w.Method<&Transform::Find>("Find");
+  w.Method("LookAt(target)", [](Transform& self, Vector3 target) { self.LookAt(target); });
+  w.Method<&Transform::LookAt>("LookAt(target, worldUp)");
+  w.Method("LookAt(target)",
+           [](Transform& self, TransformRef target) { self.LookAtTransform(target); });
+  w.Method<&Transform::LookAtTransform>("LookAt(target, worldUp)");
+  w.Method<&Transform::setParent>("SetParent(parent)");
+  w.Method<&Transform::SetParent>("SetParent(parent, keepWorldPose)");
+  w.Method<&Transform::IsChildOf>("IsChildOf(ancestor)");
+  w.Method<&Transform::GetChild>("GetChild(index)");
+  w.Method<&Transform::Find>("Find(path)");
   w.Method<&Transform::DetachChildren>("DetachChildren");
   w.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling");
   w.Method<&Transform::SetAsLastSibling>("SetAsLastSibling");
   w.Method<&Transform::siblingIndex>("GetSiblingIndex");
-  w.Method<&Transform::setSiblingIndex>("SetSiblingIndex");
-  w.Method("GetLocalPositionAndRotation",
+  w.Method<&Transform::setSiblingIndex>("SetSiblingIndex(index)");
+  w.Method("GetLocalPositionAndRotation(position, rotation)",
            [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
              self.GetLocalPositionAndRotation(*position, *rotation);
            });
@@ -337,8 +365,8 @@ void Describe(Wrap<Transform>& w) {
 
 void Describe(Wrap<DataAsset>& w) {
   w.Constructor<>();
-  w.Static<&DataAsset::CreateInstance>("CreateInstance");
-  w.Static("CreateInstance", [](std::string_view typeName) -> Ref<DataAsset> {
+  w.Static<&DataAsset::CreateInstance>("CreateInstance(type)");
+  w.Static("CreateInstance(typeName)", [](std::string_view typeName) -> Ref<DataAsset> {
     const Type* type = Type::Find(typeName);
     return type ? DataAsset::CreateInstance(*type) : nullptr;
   });

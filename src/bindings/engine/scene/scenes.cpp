@@ -9,14 +9,14 @@ namespace {
 void Describe(Wrap<Scene>& w) {
   w.HiddenFields<&Scene::handle>();
   w.Method<Overload<>(&Scene::GetRootObjects)>("GetRootObjects");
-  w.Method<Overload<List<Ref<GameObject>>&>(&Scene::GetRootObjects)>("GetRootObjects");
+  w.Method<Overload<List<Ref<GameObject>>&>(&Scene::GetRootObjects)>("GetRootObjects(roots)");
   w.Method<&Scene::IsValid>("IsValid");
-  w.Method("Equals", [](const Scene& self, const Ref<Object>& other) {
+  w.Method("Equals(other)", [](const Scene& self, const Ref<Object>& other) {
     return BoxValue(self)->Equals(other.get());
   });
   w.Method("GetHashCode", [](const Scene& self) { return self.handle; });
-  w.Operator("op_Equality", [](Scene left, Scene right) { return left == right; });
-  w.Operator("op_Inequality", [](Scene left, Scene right) { return left != right; });
+  w.Operator("op_Equality(left, right)", [](Scene left, Scene right) { return left == right; });
+  w.Operator("op_Inequality(left, right)", [](Scene left, Scene right) { return left != right; });
   w.Property<&Scene::isLoaded>("isLoaded");
   w.Property<&Scene::name, &Scene::setName>("name");
   w.Property<&Scene::path>("path");
@@ -41,41 +41,44 @@ void Describe(Wrap<SceneCreationOptions>& w) {
 
 void Describe(Wrap<SceneManager>& w) {
   w.Static<Overload<std::string_view, SceneLoadMode>(&SceneManager::LoadSceneAsync)>(
-      "LoadSceneAsync");
-  w.Static<Overload<int, SceneLoadMode>(&SceneManager::LoadSceneAsync)>("LoadSceneAsync");
-  w.Static("LoadSceneAsync", [](std::string_view name, SceneLoadOptions options) {
+      "LoadSceneAsync(name, mode)");
+  w.Static<Overload<int, SceneLoadMode>(&SceneManager::LoadSceneAsync)>(
+      "LoadSceneAsync(buildIndex, mode)");
+  w.Static("LoadSceneAsync(name, options)", [](std::string_view name, SceneLoadOptions options) {
     return SceneManager::LoadSceneAsync(name, options.mode);
   });
-  w.Static<Overload<Scene>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
-  w.Static("CreateScene", [](std::string_view name) { return SceneManager::CreateScene(name); });
-  w.Static<&SceneManager::CreateScene>("CreateScene");
-  w.Static<&SceneManager::GetSceneAt>("GetSceneAt");
-  w.Static<&SceneManager::GetSceneByName>("GetSceneByName");
-  w.Static<&SceneManager::SetActiveScene>("SetActiveScene");
-  w.Static<&SceneManager::MoveToScene>("MoveToScene");
-  w.Static("LoadSceneAsync", [](int buildIndex, SceneLoadOptions options) {
+  w.Static<Overload<Scene>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync(scene)");
+  w.Static("CreateScene(name)",
+           [](std::string_view name) { return SceneManager::CreateScene(name); });
+  w.Static<&SceneManager::CreateScene>("CreateScene(name, options)");
+  w.Static<&SceneManager::GetSceneAt>("GetSceneAt(index)");
+  w.Static<&SceneManager::GetSceneByName>("GetSceneByName(name)");
+  w.Static<&SceneManager::SetActiveScene>("SetActiveScene(scene)");
+  w.Static<&SceneManager::MoveToScene>("MoveToScene(object, scene)");
+  w.Static("LoadSceneAsync(buildIndex, options)", [](int buildIndex, SceneLoadOptions options) {
     return SceneManager::LoadSceneAsync(buildIndex, options.mode);
   });
-  w.Static("LoadScene", [](std::string_view name) { SceneManager::LoadScene(name); });
-  w.Static("LoadScene", [](int buildIndex) { SceneManager::LoadScene(buildIndex); });
-  w.Static("LoadScene",
+  w.Static("LoadScene(name)", [](std::string_view name) { SceneManager::LoadScene(name); });
+  w.Static("LoadScene(buildIndex)", [](int buildIndex) { SceneManager::LoadScene(buildIndex); });
+  w.Static("LoadScene(name, mode)",
            [](std::string_view name, SceneLoadMode mode) { SceneManager::LoadScene(name, mode); });
-  w.Static("LoadScene",
+  w.Static("LoadScene(buildIndex, mode)",
            [](int buildIndex, SceneLoadMode mode) { SceneManager::LoadScene(buildIndex, mode); });
-  w.Static("LoadScene", [](std::string_view name, SceneLoadOptions options) {
+  w.Static("LoadScene(name, options)", [](std::string_view name, SceneLoadOptions options) {
     return SceneManager::LoadScene(name, options.mode);
   });
-  w.Static("LoadScene", [](int buildIndex, SceneLoadOptions options) {
+  w.Static("LoadScene(buildIndex, options)", [](int buildIndex, SceneLoadOptions options) {
     return SceneManager::LoadScene(buildIndex, options.mode);
   });
-  w.Static<Overload<int>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
-  w.Static<Overload<std::string_view>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync");
-  w.Static<&SceneManager::MergeScenes>("MergeScenes");
-  w.Static("MoveToScene", [](const Array<Ref<GameObject>>& objects, Scene scene) {
+  w.Static<Overload<int>(&SceneManager::UnloadSceneAsync)>("UnloadSceneAsync(buildIndex)");
+  w.Static<Overload<std::string_view>(&SceneManager::UnloadSceneAsync)>(
+      "UnloadSceneAsync(nameOrPath)");
+  w.Static<&SceneManager::MergeScenes>("MergeScenes(source, destination)");
+  w.Static("MoveToScene(objects, scene)", [](const Array<Ref<GameObject>>& objects, Scene scene) {
     for (const Ref<GameObject>& object : objects) SceneManager::MoveToScene(object, scene);
   });
-  w.Static<&SceneManager::GetSceneByPath>("GetSceneByPath");
-  w.Static<&SceneManager::GetSceneByBuildIndex>("GetSceneByBuildIndex");
+  w.Static<&SceneManager::GetSceneByPath>("GetSceneByPath(path)");
+  w.Static<&SceneManager::GetSceneByBuildIndex>("GetSceneByBuildIndex(buildIndex)");
   w.Property<&SceneManager::sceneCount>("sceneCount");
   w.Property<&SceneManager::loadedSceneCount>("loadedSceneCount");
   w.Property<&SceneManager::sceneCountInBuildSettings>("sceneCountInBuildSettings");

@@ -32,14 +32,14 @@ bool UnloadLevel(Key key) {
 
 void Describe(Wrap<Application>& w) {
   w.Static("Quit", [] { Application::Quit(); });
-  w.Static<&Application::Quit>("Quit");
-  w.Static<&Application::RequestAdvertisingId>("RequestAdvertisingId");
-  w.Static("CanStreamedLevelBeLoaded", [](std::string_view name) {
+  w.Static<&Application::Quit>("Quit(exitCode)");
+  w.Static<&Application::RequestAdvertisingId>("RequestAdvertisingId(callback)");
+  w.Static("CanStreamedLevelBeLoaded(name)", [](std::string_view name) {
     return CanLoadScene(SceneManager::GetBuildIndexByName(name));
   });
-  w.Static<&CanLoadScene>("CanStreamedLevelBeLoaded");
-  w.Static<&UnloadLevel<int>>("UnloadLevel");
-  w.Static<&UnloadLevel<std::string_view>>("UnloadLevel");
+  w.Static<&CanLoadScene>("CanStreamedLevelBeLoaded(buildIndex)");
+  w.Static<&UnloadLevel<int>>("UnloadLevel(key)");
+  w.Static<&UnloadLevel<std::string_view>>("UnloadLevel(key)");
   // Nobody is there to grant a camera or a microphone, so the answer is always no.
   w.Static("HasUserAuthorization", [](UserAuthorization) { return false; });
   w.Static("RequestUserAuthorization", [](UserAuthorization) {
@@ -47,8 +47,8 @@ void Describe(Wrap<Application>& w) {
     MainThread::Post([operation] { operation->Complete(); });
     return operation;
   });
-  w.Static<&Log::stackTraceType>("GetStackTraceLogType");
-  w.Static<&Log::setStackTraceType>("SetStackTraceLogType");
+  w.Static<&Log::stackTraceType>("GetStackTraceLogType(type)");
+  w.Static<&Log::setStackTraceType>("SetStackTraceLogType(type, stack)");
   w.Property<&Application::packagePath>("packagePath");
   w.Property<&Application::packagePath>("dataPath");
   w.Property<&Application::packagePath>("streamingAssetsPath");
@@ -137,25 +137,27 @@ FullScreenMode ModeOf(bool fullScreen) {
 }
 
 void Describe(Wrap<Screen>& w) {
-  w.Static<Overload<int, int>(&Screen::SetResolution)>("SetResolution");
+  w.Static<Overload<int, int>(&Screen::SetResolution)>("SetResolution(width, height)");
   w.Property<&Screen::width>("width");
   w.Property<&Screen::height>("height");
   w.Property<&Screen::currentResolution>("currentResolution");
   w.Property<&Screen::dpi>("dpi");
   w.Property<&Screen::safeArea>("safeArea");
   w.AutoProperty<&Screen::sleepTimeout>("sleepTimeout");
-  w.Static("SetResolution", [](int width, int height, bool fullScreen) {
+  w.Static("SetResolution(width, height, fullScreen)", [](int width, int height, bool fullScreen) {
     Screen::SetResolution(width, height, ModeOf(fullScreen));
   });
   w.Property<&Screen::fullScreen, &Screen::setFullScreen>("fullScreen");
   w.Property<&Screen::brightness, &Screen::setBrightness>("brightness");
-  w.Static("SetResolution", [](int width, int height, FullScreenMode mode) {
+  w.Static("SetResolution(width, height, mode)", [](int width, int height, FullScreenMode mode) {
     Screen::SetResolution(width, height, mode);
   });
-  w.Static<Overload<int, int, FullScreenMode, int>(&Screen::SetResolution)>("SetResolution");
-  w.Static("SetResolution", [](int width, int height, bool fullScreen, int refreshRate) {
-    Screen::SetResolution(width, height, ModeOf(fullScreen), refreshRate);
-  });
+  w.Static<Overload<int, int, FullScreenMode, int>(&Screen::SetResolution)>(
+      "SetResolution(width, height, mode, refreshRate)");
+  w.Static("SetResolution(width, height, fullScreen, refreshRate)",
+           [](int width, int height, bool fullScreen, int refreshRate) {
+             Screen::SetResolution(width, height, ModeOf(fullScreen), refreshRate);
+           });
   w.Property("resolutions", [] { return Array<Resolution>::Of(Screen::resolutions()); });
   w.Property("cutouts", [] { return Array<Rect>::OfLength(0); });
   w.Property("mainWindowPosition", [] { return Vector2Int(); });
@@ -229,16 +231,16 @@ PixelFormat DefaultFormatOf(DefaultFormat kind) {
 
 void DescribeGraphics(Wrap<SystemInfo>& w) {
   using enum RenderTextureFormat;
-  w.Static("SupportsRenderTextureFormat", [](RenderTextureFormat format) {
+  w.Static("SupportsRenderTextureFormat(format)", [](RenderTextureFormat format) {
     return IsFormat(format, {RGBA8, Depth, RGBAHalf, R8, RHalf, RGHalf, RFloat, Default, RGBAFloat,
                              DefaultHdr});
   });
-  w.Static("SupportsTextureFormat", [](PixelFormat format) {
+  w.Static("SupportsTextureFormat(format)", [](PixelFormat format) {
     using enum PixelFormat;
     return IsFormat(format, {Alpha8, R8, RGB8, RGBA8, RHalf, RGHalf, RGBAHalf, RFloat, RGBAFloat});
   });
-  w.Static<&IsFormatSupported>("IsFormatSupported");
-  w.Static<&DefaultFormatOf>("GetGraphicsFormat");
+  w.Static<&IsFormatSupported>("IsFormatSupported(format, usage)");
+  w.Static<&DefaultFormatOf>("GetGraphicsFormat(kind)");
   w.Property<&GraphicsFacts::deviceName>("graphicsDeviceName");
   w.Property<&GraphicsFacts::deviceVendor>("graphicsDeviceVendor");
   w.Property<&GraphicsFacts::deviceVersion>("graphicsDeviceVersion");
@@ -303,17 +305,17 @@ void Describe(Wrap<SystemInfo>& w) {
 }
 
 void Describe(Wrap<Preferences>& w) {
-  w.Static("GetInt", [](std::string_view key) { return Preferences::GetInt(key); });
-  w.Static<&Preferences::GetInt>("GetInt");
-  w.Static("GetFloat", [](std::string_view key) { return Preferences::GetFloat(key); });
-  w.Static<&Preferences::GetFloat>("GetFloat");
-  w.Static("GetString", [](std::string_view key) { return Preferences::GetString(key); });
-  w.Static<&Preferences::GetString>("GetString");
-  w.Static<&Preferences::SetInt>("SetInt");
-  w.Static<&Preferences::SetFloat>("SetFloat");
-  w.Static<&Preferences::SetString>("SetString");
-  w.Static<&Preferences::HasKey>("HasKey");
-  w.Static<&Preferences::DeleteKey>("DeleteKey");
+  w.Static("GetInt(key)", [](std::string_view key) { return Preferences::GetInt(key); });
+  w.Static<&Preferences::GetInt>("GetInt(key, fallback)");
+  w.Static("GetFloat(key)", [](std::string_view key) { return Preferences::GetFloat(key); });
+  w.Static<&Preferences::GetFloat>("GetFloat(key, fallback)");
+  w.Static("GetString(key)", [](std::string_view key) { return Preferences::GetString(key); });
+  w.Static<&Preferences::GetString>("GetString(key, fallback)");
+  w.Static<&Preferences::SetInt>("SetInt(key, value)");
+  w.Static<&Preferences::SetFloat>("SetFloat(key, value)");
+  w.Static<&Preferences::SetString>("SetString(key, value)");
+  w.Static<&Preferences::HasKey>("HasKey(key)");
+  w.Static<&Preferences::DeleteKey>("DeleteKey(key)");
   w.Static<&Preferences::DeleteAll>("DeleteAll");
   w.Static<&Preferences::Save>("Save");
 }
@@ -323,20 +325,26 @@ void Describe(Wrap<Random::State>& w) {
 }
 
 void Describe(Wrap<Random>& w) {
-  w.Static<&Random::Seed>("Seed");
-  w.Static<&Random::Seed>("InitState");
+  w.Static<&Random::Seed>("Seed(seed)");
+  w.Static<&Random::Seed>("InitState(seed)");
   w.Static("ColorHSV", [] { return Random::ColorHsv(); });
-  w.Static("ColorHSV", [](float hueMin, float hueMax) { return Random::ColorHsv(hueMin, hueMax); });
-  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax) {
-    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax);
-  });
-  w.Static("ColorHSV", [](float hueMin, float hueMax, float saturationMin, float saturationMax,
-                          float valueMin, float valueMax) {
-    return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax);
-  });
-  w.Static<&Random::ColorHsv>("ColorHSV");
-  w.Static<Overload<float, float>(&Random::Range)>("Range");
-  w.Static<Overload<int, int>(&Random::Range)>("Range");
+  w.Static("ColorHSV(hueMin, hueMax)",
+           [](float hueMin, float hueMax) { return Random::ColorHsv(hueMin, hueMax); });
+  w.Static("ColorHSV(hueMin, hueMax, saturationMin, saturationMax)",
+           [](float hueMin, float hueMax, float saturationMin, float saturationMax) {
+             return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax);
+           });
+  w.Static("ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax)",
+           [](float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+              float valueMax) {
+             return Random::ColorHsv(hueMin, hueMax, saturationMin, saturationMax, valueMin,
+                                     valueMax);
+           });
+  w.Static<&Random::ColorHsv>(
+      "ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, alphaMin, "
+      "alphaMax)");
+  w.Static<Overload<float, float>(&Random::Range)>("Range(min, max)");
+  w.Static<Overload<int, int>(&Random::Range)>("Range(min, max)");
   w.Property<&Random::state, &Random::setState>("state");
   w.Property<&Random::value>("value");
   w.Property<&Random::insideUnitCircle>("insideUnitCircle");
@@ -390,15 +398,18 @@ void WriteLine(LogType type, const String& text, Context context) {
 
 template <LogType Kind>
 void DescribeLevel(Wrap<Log>& w, std::string_view plain, std::string_view formatted) {
-  w.Static(plain, [](Message message) { WriteLine(Kind, ValueText(message), nullptr); });
-  w.Static(plain,
+  w.Static(Named<1>("(message)").For(plain),
+           [](Message message) { WriteLine(Kind, ValueText(message), nullptr); });
+  w.Static(Named<2>("(message, context)").For(plain),
            [](Message message, Context context) { WriteLine(Kind, ValueText(message), context); });
-  w.Static(formatted, [](const String& format, FormatArguments arguments) {
-    WriteLine(Kind, CompositeFormat(format, arguments), nullptr);
-  });
-  w.Static(formatted, [](Context context, const String& format, FormatArguments arguments) {
-    WriteLine(Kind, CompositeFormat(format, arguments), context);
-  });
+  w.Static(Named<2>("(format, arguments)").For(formatted),
+           [](const String& format, FormatArguments arguments) {
+             WriteLine(Kind, CompositeFormat(format, arguments), nullptr);
+           });
+  w.Static(Named<3>("(context, format, arguments)").For(formatted),
+           [](Context context, const String& format, FormatArguments arguments) {
+             WriteLine(Kind, CompositeFormat(format, arguments), context);
+           });
 }
 
 void DescribeDebugLines(Wrap<Log>& w, std::string_view name) {
@@ -412,12 +423,12 @@ void Describe(Wrap<Log>& w) {
   DescribeLevel<LogType::Log>(w, "Info", "InfoFormat");
   DescribeLevel<LogType::Warning>(w, "Warning", "WarningFormat");
   DescribeLevel<LogType::Error>(w, "Error", "ErrorFormat");
-  w.Static("WriteFormat",
+  w.Static("WriteFormat(type, context, format, arguments)",
            [](LogType type, Context context, const String& format, FormatArguments arguments) {
              WriteLine(type, CompositeFormat(format, arguments), context);
            });
-  w.Static("Exception", [](const Exception& exception) { Log::Exception(exception); });
-  w.Static("Exception", [](const Exception& exception, Context context) {
+  w.Static("Exception(exception)", [](const Exception& exception) { Log::Exception(exception); });
+  w.Static("Exception(exception, context)", [](const Exception& exception, Context context) {
     if (!context) return Log::Exception(exception);
     Log::Write(LogType::Exception, exception.ToString() + "\n  in " + context->ToString().text(),
                exception.stackTrace());

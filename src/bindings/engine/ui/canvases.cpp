@@ -15,12 +15,12 @@ namespace {
 
 void Describe(Wrap<RectTransform>& w) {
   w.Constructor<>();
-  w.Static<&RectTransform::Create>("Create");
-  w.Static<&RectTransform::Of>("Of");
-  w.Method<&RectTransform::SetAnchors>("SetAnchors");
-  w.Method<&RectTransform::SetSizeOnAxis>("SetSizeOnAxis");
-  w.Method<&RectTransform::PlaceOnAxis>("PlaceOnAxis");
-  w.Method<&RectTransform::PlaceFromEdge>("PlaceFromEdge");
+  w.Static<&RectTransform::Create>("Create(name, parent)");
+  w.Static<&RectTransform::Of>("Of(object)");
+  w.Method<&RectTransform::SetAnchors>("SetAnchors(min, max)");
+  w.Method<&RectTransform::SetSizeOnAxis>("SetSizeOnAxis(axis, size)");
+  w.Method<&RectTransform::PlaceOnAxis>("PlaceOnAxis(axis, inset, size)");
+  w.Method<&RectTransform::PlaceFromEdge>("PlaceFromEdge(edge, inset, size)");
   w.Method<&RectTransform::FillParent>("FillParent");
   w.Method("GetWorldCorners",
            [](const RectTransform& self) { return Array<Vector3>::Of(self.worldCorners()); });
@@ -43,22 +43,26 @@ void Describe(Wrap<RectTransform>& w) {
 }
 
 void Describe(Wrap<RectUtility>& w) {
-  w.Static<&RectUtility::ScreenToWorldPoint>("ScreenToWorldPoint");
-  w.Static<&RectUtility::ScreenToLocalPoint>("ScreenToLocalPoint");
+  w.Static<&RectUtility::ScreenToWorldPoint>(
+      "ScreenToWorldPoint(rect, screenPoint, camera, worldPoint)");
+  w.Static<&RectUtility::ScreenToLocalPoint>(
+      "ScreenToLocalPoint(rect, screenPoint, camera, localPoint)");
   w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&>(
-      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
-  w.Static("ContainsScreenPoint", [](const Ref<RectTransform>& rect, Vector2 screenPoint) {
-    return RectUtility::ContainsScreenPoint(rect, screenPoint, nullptr);
-  });
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint(rect, screenPoint, camera)");
+  w.Static("ContainsScreenPoint(rect, screenPoint)",
+           [](const Ref<RectTransform>& rect, Vector2 screenPoint) {
+             return RectUtility::ContainsScreenPoint(rect, screenPoint, nullptr);
+           });
   w.Static<Overload<const Ref<RectTransform>&, Vector2, const Ref<Camera>&, Vector4>(
-      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint");
-  w.Static<&RectUtility::WorldToScreenPoint>("WorldToScreenPoint");
-  w.Static<&RectUtility::ScreenPointToRay>("ScreenPointToRay");
-  w.Static<&RectUtility::PixelAdjustPoint>("PixelAdjustPoint");
-  w.Static<&RectUtility::PixelAdjustRect>("PixelAdjustRect");
-  w.Static<&RectUtility::BoundsIn>("BoundsIn");
-  w.Static<&RectUtility::FlipLayoutOnAxis>("FlipLayoutOnAxis");
-  w.Static<&RectUtility::FlipLayoutAxes>("FlipLayoutAxes");
+      &RectUtility::ContainsScreenPoint)>("ContainsScreenPoint(rect, screenPoint, camera, offset)");
+  w.Static<&RectUtility::WorldToScreenPoint>("WorldToScreenPoint(camera, worldPoint)");
+  w.Static<&RectUtility::ScreenPointToRay>("ScreenPointToRay(camera, screenPoint)");
+  w.Static<&RectUtility::PixelAdjustPoint>("PixelAdjustPoint(point, transform, canvas)");
+  w.Static<&RectUtility::PixelAdjustRect>("PixelAdjustRect(rect, canvas)");
+  w.Static<&RectUtility::BoundsIn>("BoundsIn(space, rect)");
+  w.Static<&RectUtility::FlipLayoutOnAxis>(
+      "FlipLayoutOnAxis(rect, axis, keepPositioning, recursive)");
+  w.Static<&RectUtility::FlipLayoutAxes>("FlipLayoutAxes(rect, keepPositioning, recursive)");
 }
 
 void Describe(Wrap<UIBehaviour>& w) {
@@ -101,7 +105,7 @@ void Describe(Wrap<Canvas>& w) {
 
 void Describe(Wrap<CanvasGroup>& w) {
   w.Constructor<>();
-  w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction");
+  w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction(object)");
   w.Method<&CanvasGroup::IsRaycastLocationValid>("IsRaycastLocationValid");
   w.Property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>("alpha");
   w.AutoProperty<&CanvasGroup::interactable>("interactable");
@@ -111,22 +115,23 @@ void Describe(Wrap<CanvasGroup>& w) {
 
 void Describe(Wrap<CanvasRenderer>& w) {
   w.Constructor<>();
-  w.Method<&CanvasRenderer::SetGeometry>("SetGeometry");
-  w.Method<&CanvasRenderer::SetMesh>("SetMesh");
-  w.Method<&CanvasRenderer::SetQuads>("SetVertices");
+  w.Method<&CanvasRenderer::SetGeometry>("SetGeometry(geometry)");
+  w.Method<&CanvasRenderer::SetMesh>("SetMesh(mesh)");
+  w.Method<&CanvasRenderer::SetQuads>("SetVertices(quads)");
   w.Method<&CanvasRenderer::Clear>("Clear");
   w.Method<Overload<int, const Ref<Material>&, const Ref<Texture>&>(&CanvasRenderer::SetMaterial)>(
-      "SetMaterial");
-  w.Method<Overload<int, const Ref<Material>&>(&CanvasRenderer::SetMaterial)>("SetMaterial");
-  w.Method<&CanvasRenderer::GetMaterial>("GetMaterial");
-  w.Method<&CanvasRenderer::SetTexture>("SetTexture");
-  w.Method<&CanvasRenderer::GetTexture>("GetTexture");
-  w.Method<&CanvasRenderer::SetPopMaterial>("SetPopMaterial");
-  w.Method<&CanvasRenderer::GetPopMaterial>("GetPopMaterial");
-  w.Method<&CanvasRenderer::ClipToRect>("ClipToRect");
+      "SetMaterial(part, material, texture)");
+  w.Method<Overload<int, const Ref<Material>&>(&CanvasRenderer::SetMaterial)>(
+      "SetMaterial(part, material)");
+  w.Method<&CanvasRenderer::GetMaterial>("GetMaterial(part)");
+  w.Method<&CanvasRenderer::SetTexture>("SetTexture(part, texture)");
+  w.Method<&CanvasRenderer::GetTexture>("GetTexture(part)");
+  w.Method<&CanvasRenderer::SetPopMaterial>("SetPopMaterial(index, material)");
+  w.Method<&CanvasRenderer::GetPopMaterial>("GetPopMaterial(index)");
+  w.Method<&CanvasRenderer::ClipToRect>("ClipToRect(rect)");
   w.Method<&CanvasRenderer::StopClipping>("StopClipping");
   w.Method<&CanvasRenderer::GetInheritedAlpha>("GetInheritedAlpha");
-  w.Method<&CanvasRenderer::GetVertices>("GetVertices");
+  w.Method<&CanvasRenderer::GetVertices>("GetVertices(into)");
   w.Property<&CanvasRenderer::bounds>("bounds");
   w.AutoProperty<&CanvasRenderer::tint>("tint");
   w.AutoProperty<&CanvasRenderer::culled>("culled");
@@ -143,7 +148,7 @@ void Describe(Wrap<CanvasRenderer>& w) {
 }
 
 void Describe(Wrap<RectMask>& w) {
-  w.Method<&RectMask::IsRaycastLocationValid>("IsRaycastLocationValid");
+  w.Method<&RectMask::IsRaycastLocationValid>("IsRaycastLocationValid(screenPoint, camera)");
   w.Property<&RectMask::localClipRect>("localClipRect");
   w.Property<&RectMask::canvasRect>("canvasRect");
   w.AutoProperty<&RectMask::padding>("padding");

@@ -104,14 +104,14 @@ void Describe(Wrap<RaycastResult>& w) {
 
 void Describe(Wrap<InputSource>& w) {
   w.Constructor<>();
-  w.Method<&InputSource::WasMouseButtonPressed>("WasMouseButtonPressed");
-  w.Method<&InputSource::WasMouseButtonReleased>("WasMouseButtonReleased");
-  w.Method<&InputSource::GetTouch>("GetTouch");
-  w.Method<&InputSource::WasKeyPressed>("WasKeyPressed");
-  w.Method<&InputSource::IsMouseButtonHeld>("IsMouseButtonHeld");
-  w.Method<&InputSource::IsKeyHeld>("IsKeyHeld");
-  w.Method<&InputSource::GetAxisRaw>("GetAxisRaw");
-  w.Method<&InputSource::GetButtonDown>("GetButtonDown");
+  w.Method<&InputSource::WasMouseButtonPressed>("WasMouseButtonPressed(button)");
+  w.Method<&InputSource::WasMouseButtonReleased>("WasMouseButtonReleased(button)");
+  w.Method<&InputSource::GetTouch>("GetTouch(index)");
+  w.Method<&InputSource::WasKeyPressed>("WasKeyPressed(key)");
+  w.Method<&InputSource::IsMouseButtonHeld>("IsMouseButtonHeld(button)");
+  w.Method<&InputSource::IsKeyHeld>("IsKeyHeld(key)");
+  w.Method<&InputSource::GetAxisRaw>("GetAxisRaw(axis)");
+  w.Method<&InputSource::GetButtonDown>("GetButtonDown(button)");
   w.Property<&InputSource::mousePresent>("mousePresent");
   w.Property<&InputSource::multiTouchEnabled>("multiTouchEnabled");
   w.Property<&InputSource::touchSupported>("touchSupported");
@@ -139,14 +139,14 @@ void Describe(Wrap<InputModule>& w) {
 void Describe(Wrap<PointerInputModule>& w) {
   w.Method<&PointerInputModule::Process>("Process").Abstract();
   w.Method<&PointerInputModule::CancelGestures>("CancelGestures");
-  w.Method<&PointerInputModule::IsPointerOverObject>("IsPointerOverObject");
-  w.Method<&PointerInputModule::GetPointer>("GetPointer");
+  w.Method<&PointerInputModule::IsPointerOverObject>("IsPointerOverObject(pointerId)");
+  w.Method<&PointerInputModule::GetPointer>("GetPointer(pointerId)");
   w.Method<&PointerInputModule::ToString>("ToString");
   w.Property<&PointerInputModule::pointerCount>("pointerCount");
 }
 
 void Describe(Wrap<Raycaster>& w) {
-  w.Method<&Raycaster::Raycast>("Raycast").Abstract();
+  w.Method<&Raycaster::Raycast>("Raycast(pointer, results)").Abstract();
   w.Property<&Raycaster::eventCamera>("eventCamera").Abstract();
   w.Method<&Raycaster::ToString>("ToString");
   w.Property<&Raycaster::sortOrderPriority>("sortOrderPriority");
@@ -155,7 +155,7 @@ void Describe(Wrap<Raycaster>& w) {
 }
 
 void Describe(Wrap<GraphicRaycaster>& w) {
-  w.Method<&GraphicRaycaster::Raycast>("Raycast");
+  w.Method<&GraphicRaycaster::Raycast>("Raycast(pointer, results)");
   w.Property<&GraphicRaycaster::eventCamera>("eventCamera");
   w.Property<&GraphicRaycaster::sortOrderPriority>("sortOrderPriority");
   w.Property<&GraphicRaycaster::renderOrderPriority>("renderOrderPriority");
@@ -165,10 +165,11 @@ void Describe(Wrap<GraphicRaycaster>& w) {
 }
 
 void Describe(Wrap<EventSystem>& w) {
-  w.Method<&EventSystem::Select>("Select");
-  w.Method("Select", [](EventSystem& self, const Ref<GameObject>& object) { self.Select(object); });
-  w.Method<&EventSystem::RaycastAll>("RaycastAll");
-  w.Method<&EventSystem::IsPointerOverObject>("IsPointerOverObject");
+  w.Method<&EventSystem::Select>("Select(object, cause)");
+  w.Method("Select(object)",
+           [](EventSystem& self, const Ref<GameObject>& object) { self.Select(object); });
+  w.Method<&EventSystem::RaycastAll>("RaycastAll(pointer, results)");
+  w.Method<&EventSystem::IsPointerOverObject>("IsPointerOverObject(pointerId)");
   w.Method("IsPointerOverObject",
            [](const EventSystem& self) { return self.IsPointerOverObject(-1); });
   w.Method<&EventSystem::ToString>("ToString");
@@ -185,23 +186,23 @@ void Describe(Wrap<EventSystem>& w) {
 }
 
 void Describe(Wrap<EventTrigger>& w) {
-  w.Method<&EventTrigger::OnPointerEnter>("OnPointerEnter");
-  w.Method<&EventTrigger::OnPointerExit>("OnPointerExit");
-  w.Method<&EventTrigger::OnPointerDown>("OnPointerDown");
-  w.Method<&EventTrigger::OnPointerUp>("OnPointerUp");
-  w.Method<&EventTrigger::OnPointerClick>("OnPointerClick");
-  w.Method<&EventTrigger::OnPrepareDrag>("OnPrepareDrag");
-  w.Method<&EventTrigger::OnBeginDrag>("OnBeginDrag");
-  w.Method<&EventTrigger::OnDrag>("OnDrag");
-  w.Method<&EventTrigger::OnEndDrag>("OnEndDrag");
-  w.Method<&EventTrigger::OnDrop>("OnDrop");
-  w.Method<&EventTrigger::OnScroll>("OnScroll");
-  w.Method<&EventTrigger::OnSelect>("OnSelect");
-  w.Method<&EventTrigger::OnDeselect>("OnDeselect");
-  w.Method<&EventTrigger::OnUpdateSelected>("OnUpdateSelected");
-  w.Method<&EventTrigger::OnMove>("OnMove");
-  w.Method<&EventTrigger::OnSubmit>("OnSubmit");
-  w.Method<&EventTrigger::OnCancel>("OnCancel");
+  w.Method<&EventTrigger::OnPointerEnter>("OnPointerEnter(event)");
+  w.Method<&EventTrigger::OnPointerExit>("OnPointerExit(event)");
+  w.Method<&EventTrigger::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&EventTrigger::OnPointerUp>("OnPointerUp(event)");
+  w.Method<&EventTrigger::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&EventTrigger::OnPrepareDrag>("OnPrepareDrag(event)");
+  w.Method<&EventTrigger::OnBeginDrag>("OnBeginDrag(event)");
+  w.Method<&EventTrigger::OnDrag>("OnDrag(event)");
+  w.Method<&EventTrigger::OnEndDrag>("OnEndDrag(event)");
+  w.Method<&EventTrigger::OnDrop>("OnDrop(event)");
+  w.Method<&EventTrigger::OnScroll>("OnScroll(event)");
+  w.Method<&EventTrigger::OnSelect>("OnSelect(event)");
+  w.Method<&EventTrigger::OnDeselect>("OnDeselect(event)");
+  w.Method<&EventTrigger::OnUpdateSelected>("OnUpdateSelected(event)");
+  w.Method<&EventTrigger::OnMove>("OnMove(event)");
+  w.Method<&EventTrigger::OnSubmit>("OnSubmit(event)");
+  w.Method<&EventTrigger::OnCancel>("OnCancel(event)");
   w.AutoProperty<&EventTrigger::entries>("entries");
 }
 

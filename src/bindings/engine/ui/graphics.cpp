@@ -22,33 +22,36 @@ void Describe(Wrap<UIVertex>& w) {
 
 void Describe(Wrap<VertexBuilder>& w) {
   w.Constructor<>();
-  w.Constructor<const Ref<Mesh>&>();
+  w.Constructor<const Ref<Mesh>&>("(mesh)");
   w.Method<&VertexBuilder::Clear>("Clear");
   w.Method<&VertexBuilder::Dispose>("Dispose");
-  w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex");
-  w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>("AddVertex");
-  w.Method<Overload<Vector3, Color32, Vector2, Vector4>(&VertexBuilder::AddVertex)>("AddVertex");
-  w.Method<&VertexBuilder::AddTriangle>("AddTriangle");
-  w.Method("AddQuad", [](VertexBuilder& self, const Array<UIVertex>& corners) {
+  w.Method<Overload<const UIVertex&>(&VertexBuilder::AddVertex)>("AddVertex(vertex)");
+  w.Method<Overload<Vector3, Color32, Vector2>(&VertexBuilder::AddVertex)>(
+      "AddVertex(position, color, uv)");
+  w.Method<Overload<Vector3, Color32, Vector2, Vector4>(&VertexBuilder::AddVertex)>(
+      "AddVertex(position, color, uv, extra)");
+  w.Method<&VertexBuilder::AddTriangle>("AddTriangle(first, second, third)");
+  w.Method("AddQuad(corners)", [](VertexBuilder& self, const Array<UIVertex>& corners) {
     CheckRange(0, 4, corners.length());
     self.AddQuad(corners.span().first<4>());
   });
-  w.Method<&VertexBuilder::AddRect>("AddRect");
-  w.Method<&VertexBuilder::GetVertex>("GetVertex");
-  w.Method<&VertexBuilder::SetVertex>("SetVertex");
-  w.Method<&VertexBuilder::GetTriangleStream>("GetTriangleStream");
-  w.Method<&VertexBuilder::AddTriangleStream>("AddTriangleStream");
-  w.Method<&VertexBuilder::GetStreams>("GetStreams");
-  w.Method<&VertexBuilder::AddStreams>("AddStreams");
-  w.Method<&VertexBuilder::FillMesh>("FillMesh");
+  w.Method<&VertexBuilder::AddRect>("AddRect(bounds, uv, color)");
+  w.Method<&VertexBuilder::GetVertex>("GetVertex(index)");
+  w.Method<&VertexBuilder::SetVertex>("SetVertex(index, vertex)");
+  w.Method<&VertexBuilder::GetTriangleStream>("GetTriangleStream(into)");
+  w.Method<&VertexBuilder::AddTriangleStream>("AddTriangleStream(stream)");
+  w.Method<&VertexBuilder::GetStreams>("GetStreams(vertices, indices)");
+  w.Method<&VertexBuilder::AddStreams>("AddStreams(vertices, indices)");
+  w.Method<&VertexBuilder::FillMesh>("FillMesh(mesh)");
   w.Property<&VertexBuilder::vertexCount>("vertexCount");
   w.Property<&VertexBuilder::indexCount>("indexCount");
 }
 
 template <UICallback<> Graphic::*Callbacks>
 void DescribeDirtyCallback(Wrap<Graphic>& w, std::string_view add, std::string_view remove) {
-  w.Method(add, [](Graphic& self, const UICallback<>& callback) { self.*Callbacks += callback; });
-  w.Method(remove,
+  w.Method(Named<1>("(callback)").For(add),
+           [](Graphic& self, const UICallback<>& callback) { self.*Callbacks += callback; });
+  w.Method(Named<1>("(callback)").For(remove),
            [](Graphic& self, const UICallback<>& callback) { self.*Callbacks -= callback; });
 }
 
@@ -57,11 +60,11 @@ void Describe(Wrap<Graphic>& w) {
   w.Method<&Graphic::SetLayoutDirty>("SetLayoutDirty");
   w.Method<&Graphic::SetVerticesDirty>("SetVerticesDirty");
   w.Method<&Graphic::SetMaterialDirty>("SetMaterialDirty");
-  w.Method<&Graphic::FadeTint>("FadeTint");
-  w.Method<&Graphic::FadeAlpha>("FadeAlpha");
-  w.Method<&Graphic::FadeTo>("FadeTo");
+  w.Method<&Graphic::FadeTint>("FadeTint(tint, duration)");
+  w.Method<&Graphic::FadeAlpha>("FadeAlpha(alpha, duration)");
+  w.Method<&Graphic::FadeTo>("FadeTo(tint, duration, useColor, useAlpha)");
   w.Method<&Graphic::SetNativeSize>("SetNativeSize");
-  w.Method<&Graphic::PixelAdjustPoint>("PixelAdjustPoint");
+  w.Method<&Graphic::PixelAdjustPoint>("PixelAdjustPoint(point)");
   w.Method<&Graphic::GetPixelAdjustedRect>("GetPixelAdjustedRect");
   w.Method<&Graphic::IsRaycastLocationValid>("IsRaycastLocationValid");
   DescribeDirtyCallback<&Graphic::onLayoutDirty>(w, "AddLayoutDirtyCallback",
@@ -91,8 +94,8 @@ void Describe(Wrap<MaskableGraphic>& w) {
 }
 
 void Describe(Wrap<MeshEffect>& w) {
-  w.Method<&MeshEffect::Modify>("Modify").Abstract();
-  w.Method<&MeshEffect::ModifyMesh>("ModifyMesh");
+  w.Method<&MeshEffect::Modify>("Modify(geometry)").Abstract();
+  w.Method<&MeshEffect::ModifyMesh>("ModifyMesh(mesh)");
   w.Property<&MeshEffect::graphic>("graphic");
 }
 
@@ -131,8 +134,8 @@ void Describe(Wrap<RawImage>& w) {
 
 void Describe(Wrap<Text>& w) {
   w.Method<&Text::FontTextureChanged>("FontTextureChanged");
-  w.Method<&Text::GetGenerationSettings>("GetGenerationSettings");
-  w.Static<&Text::GetTextAnchorPivot>("GetTextAnchorPivot");
+  w.Method<&Text::GetGenerationSettings>("GetGenerationSettings(size)");
+  w.Static<&Text::GetTextAnchorPivot>("GetTextAnchorPivot(alignment)");
   RepeatLayoutInput(w);
   RepeatMaskableGraphic(w);
   w.Property<&Text::text, &Text::setText>("text");

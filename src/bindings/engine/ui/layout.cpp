@@ -24,18 +24,18 @@ void DescribeAbstractSteps(Wrap<Group>& w) {
 }
 
 void Describe(Wrap<LayoutRebuilder>& w) {
-  w.Static<&LayoutRebuilder::MarkForRebuild>("MarkForRebuild");
-  w.Static<&LayoutRebuilder::RebuildNow>("RebuildNow");
+  w.Static<&LayoutRebuilder::MarkForRebuild>("MarkForRebuild(rect)");
+  w.Static<&LayoutRebuilder::RebuildNow>("RebuildNow(rect)");
   w.Static<&LayoutRebuilder::RebuildPending>("RebuildPending");
-  w.Static<&LayoutRebuilder::GetMinSize>("GetMinSize");
-  w.Static<&LayoutRebuilder::GetPreferredSize>("GetPreferredSize");
-  w.Static<&LayoutRebuilder::GetFlexibleSize>("GetFlexibleSize");
-  w.Static<&LayoutRebuilder::GetMinWidth>("GetMinWidth");
-  w.Static<&LayoutRebuilder::GetMinHeight>("GetMinHeight");
-  w.Static<&LayoutRebuilder::GetPreferredWidth>("GetPreferredWidth");
-  w.Static<&LayoutRebuilder::GetPreferredHeight>("GetPreferredHeight");
-  w.Static<&LayoutRebuilder::GetFlexibleWidth>("GetFlexibleWidth");
-  w.Static<&LayoutRebuilder::GetFlexibleHeight>("GetFlexibleHeight");
+  w.Static<&LayoutRebuilder::GetMinSize>("GetMinSize(rect, axis)");
+  w.Static<&LayoutRebuilder::GetPreferredSize>("GetPreferredSize(rect, axis)");
+  w.Static<&LayoutRebuilder::GetFlexibleSize>("GetFlexibleSize(rect, axis)");
+  w.Static<&LayoutRebuilder::GetMinWidth>("GetMinWidth(rect)");
+  w.Static<&LayoutRebuilder::GetMinHeight>("GetMinHeight(rect)");
+  w.Static<&LayoutRebuilder::GetPreferredWidth>("GetPreferredWidth(rect)");
+  w.Static<&LayoutRebuilder::GetPreferredHeight>("GetPreferredHeight(rect)");
+  w.Static<&LayoutRebuilder::GetFlexibleWidth>("GetFlexibleWidth(rect)");
+  w.Static<&LayoutRebuilder::GetFlexibleHeight>("GetFlexibleHeight(rect)");
 }
 
 void Describe(Wrap<LayoutElement>& w) {

@@ -11,35 +11,38 @@ namespace {
 
 void Describe(Wrap<Font>& w) {
   w.Constructor<>();
-  w.Constructor([](const String& name) {
+  w.Constructor("(name)", [](const String& name) {
     return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), Font::kDefaultSize);
   });
   w.Static<&Font::Default>("Default");
-  w.Static<&Font::FromBytes>("FromBytes");
-  w.Static("CreateDynamicFontFromOSFont", [](const String& name, int size) {
+  w.Static<&Font::FromBytes>("FromBytes(file)");
+  w.Static("CreateDynamicFontFromOSFont(name, size)", [](const String& name, int size) {
     return Font::CreateDynamicFontFromOSFont(std::span(&name, 1), size);
   });
-  w.Static("CreateDynamicFontFromOSFont", [](const std::vector<String>& names, int size) {
-    return Font::CreateDynamicFontFromOSFont(names, size);
-  });
+  w.Static("CreateDynamicFontFromOSFont(names, size)",
+           [](const std::vector<String>& names, int size) {
+             return Font::CreateDynamicFontFromOSFont(names, size);
+           });
   w.Static<&Font::GetOSInstalledFontNames>("GetOSInstalledFontNames");
-  w.Method<&Font::GetFaceInfo>("GetFaceInfo");
-  w.Method<&Font::HasCharacter>("HasCharacter");
-  w.Method("RequestCharacters",
+  w.Method<&Font::GetFaceInfo>("GetFaceInfo(size)");
+  w.Method<&Font::HasCharacter>("HasCharacter(character)");
+  w.Method("RequestCharacters(characters)",
            [](Font& self, const String& characters) { self.RequestCharacters(characters, 0, {}); });
-  w.Method("RequestCharacters", [](Font& self, const String& characters, int size) {
-    self.RequestCharacters(characters, size, {});
-  });
-  w.Method<&Font::RequestCharacters>("RequestCharacters");
-  w.Method<&Font::GetCharacterInfo>("GetCharacterInfo");
-  w.Method("GetCharacterInfo",
+  w.Method("RequestCharacters(characters, size)",
+           [](Font& self, const String& characters, int size) {
+             self.RequestCharacters(characters, size, {});
+           });
+  w.Method<&Font::RequestCharacters>("RequestCharacters(characters, size, style)");
+  w.Method<&Font::GetCharacterInfo>("GetCharacterInfo(character, info, size, style)");
+  w.Method("GetCharacterInfo(character, info, size)",
            [](Font& self, char16_t character, Out<CharacterInfo> info, int size) {
              return self.GetCharacterInfo(character, info, size);
            });
-  w.Method("GetCharacterInfo", [](Font& self, char16_t character, Out<CharacterInfo> info) {
-    return self.GetCharacterInfo(character, info);
-  });
-  w.Static<&Font::GetMaxVertsForString>("GetMaxVertsForString");
+  w.Method("GetCharacterInfo(character, info)",
+           [](Font& self, char16_t character, Out<CharacterInfo> info) {
+             return self.GetCharacterInfo(character, info);
+           });
+  w.Static<&Font::GetMaxVertsForString>("GetMaxVertsForString(text)");
   w.Property<&Font::texture>("texture");
   w.Property<&Font::lineHeight>("lineHeight");
   w.Property<&Font::ascent>("ascent");
@@ -55,21 +58,21 @@ void Describe(Wrap<Font>& w) {
 
 void Describe(Wrap<TextGenerator>& w) {
   w.Constructor<>();
-  w.Constructor<int>();
-  w.Method<&TextGenerator::Generate>("Generate");
-  w.Method<&TextGenerator::Populate>("Populate");
+  w.Constructor<int>("(characters)");
+  w.Method<&TextGenerator::Generate>("Generate(text, settings)");
+  w.Method<&TextGenerator::Populate>("Populate(text, settings)");
   w.Method("PopulateWithErrors",
            [](TextGenerator& self, const String& text, const TextSettings& settings,
               const Ref<GameObject>& /*context*/) { return self.Populate(text, settings); });
-  w.Method<&TextGenerator::IsCurrent>("IsCurrent");
+  w.Method<&TextGenerator::IsCurrent>("IsCurrent(text, settings)");
   w.Method<&TextGenerator::Invalidate>("Invalidate");
-  w.Method<&TextGenerator::GetPreferredWidth>("GetPreferredWidth");
-  w.Method<&TextGenerator::GetPreferredHeight>("GetPreferredHeight");
-  w.Method<&TextGenerator::GetVertices>("GetVertices");
-  w.Method<&TextGenerator::GetCharacters>("GetCharacters");
-  w.Method<&TextGenerator::GetLines>("GetLines");
-  w.Method<&TextGenerator::LineOf>("LineOf");
-  w.Method<&TextGenerator::CharacterAt>("CharacterAt");
+  w.Method<&TextGenerator::GetPreferredWidth>("GetPreferredWidth(text, settings)");
+  w.Method<&TextGenerator::GetPreferredHeight>("GetPreferredHeight(text, settings)");
+  w.Method<&TextGenerator::GetVertices>("GetVertices(into)");
+  w.Method<&TextGenerator::GetCharacters>("GetCharacters(into)");
+  w.Method<&TextGenerator::GetLines>("GetLines(into)");
+  w.Method<&TextGenerator::LineOf>("LineOf(characterIndex)");
+  w.Method<&TextGenerator::CharacterAt>("CharacterAt(point)");
   w.Method<&TextGenerator::GetVerticesArray>("GetVerticesArray");
   w.Method<&TextGenerator::GetCharactersArray>("GetCharactersArray");
   w.Method<&TextGenerator::GetLinesArray>("GetLinesArray");
@@ -86,15 +89,16 @@ void Describe(Wrap<TextGenerator>& w) {
 
 void Describe(Wrap<Glyph>& w) {
   w.Constructor<>();
-  w.Constructor([](uint32_t index, GlyphMetrics metrics, GlyphRect rect) {
+  w.Constructor("(index, metrics, rect)", [](uint32_t index, GlyphMetrics metrics, GlyphRect rect) {
     return New<Glyph>(index, metrics, rect);
   });
-  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>();
-  w.Constructor([](const Ref<Glyph>& other) {
+  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>(
+      "(index, metrics, rect, scale, atlasIndex)");
+  w.Constructor("(other)", [](const Ref<Glyph>& other) {
     if (!other) ThrowArgumentNull("glyph");
     return New<Glyph>(*other);
   });
-  w.Method("Compare",
+  w.Method("Compare(other)",
            [](Glyph& self, const Ref<Glyph>& other) { return other && self.Compare(*other); });
   w.AutoProperty<&Glyph::index>("index");
   w.AutoProperty<&Glyph::metrics>("metrics");
@@ -140,7 +144,8 @@ void Describe(Wrap<CharacterInfo>& w) {
 }
 
 void Describe(Wrap<FaceInfo>& w) {
-  w.Method("Equals", [](const FaceInfo& self, const FaceInfo& other) { return self == other; });
+  w.Method("Equals(other)",
+           [](const FaceInfo& self, const FaceInfo& other) { return self == other; });
   w.AutoProperty<&FaceInfo::familyName>("familyName");
   w.AutoProperty<&FaceInfo::styleName>("styleName");
   w.AutoProperty<&FaceInfo::pointSize>("pointSize");
@@ -164,7 +169,7 @@ void Describe(Wrap<FaceInfo>& w) {
 
 void Describe(Wrap<TextSettings>& w) {
   w.Constructor<>();
-  w.Method("Equals",
+  w.Method("Equals(other)",
            [](const TextSettings& self, const TextSettings& other) { return self == other; });
   w.Field<&TextSettings::font>("font");
   w.Field<&TextSettings::fontSize>("fontSize");

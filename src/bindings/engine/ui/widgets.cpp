@@ -31,7 +31,7 @@ void Describe(Wrap<ColorBlock>& w) {
 
 void Describe(Wrap<SpriteState>& w) {
   w.Constructor<>();
-  w.Method("Equals",
+  w.Method("Equals(other)",
            [](const SpriteState& self, const SpriteState& other) { return self == other; });
   w.AutoProperty<&SpriteState::hovered>("hovered");
   w.AutoProperty<&SpriteState::pressed>("pressed");
@@ -50,7 +50,8 @@ void Describe(Wrap<AnimationTriggers>& w) {
 
 void Describe(Wrap<Navigation>& w) {
   w.Constructor<>();
-  w.Method("Equals", [](const Navigation& self, const Navigation& other) { return self == other; });
+  w.Method("Equals(other)",
+           [](const Navigation& self, const Navigation& other) { return self == other; });
   w.Property("defaultNavigation", []() { return Navigation{}; });
   w.AutoProperty<&Navigation::mode>("mode");
   w.AutoProperty<&Navigation::left>("left");
@@ -62,13 +63,13 @@ void Describe(Wrap<Navigation>& w) {
 void Describe(Wrap<Selectable>& w) {
   w.Method<&Selectable::IsInteractable>("IsInteractable");
   w.Method<&Selectable::Select>("Select");
-  w.Method<&Selectable::FindNeighbour>("FindNeighbour");
+  w.Method<&Selectable::FindNeighbour>("FindNeighbour(direction)");
   w.Method<&Selectable::FindOnLeft>("FindOnLeft");
   w.Method<&Selectable::FindOnRight>("FindOnRight");
   w.Method<&Selectable::FindOnUp>("FindOnUp");
   w.Method<&Selectable::FindOnDown>("FindOnDown");
-  w.Method<&Selectable::FindNearest>("FindNearest");
-  w.Static<&Selectable::CopyAllSelectables>("CopyAllSelectables");
+  w.Method<&Selectable::FindNearest>("FindNearest(worldDirection)");
+  w.Static<&Selectable::CopyAllSelectables>("CopyAllSelectables(into)");
   w.Method<&Selectable::IsHovered>("IsHovered");
   w.Method<&Selectable::IsPressed>("IsPressed");
   w.Method<&Selectable::IsSelected>("IsSelected");
@@ -88,16 +89,16 @@ void Describe(Wrap<Selectable>& w) {
 }
 
 void Describe(Wrap<Button>& w) {
-  w.Method<&Button::OnPointerClick>("OnPointerClick");
-  w.Method<&Button::OnSubmit>("OnSubmit");
+  w.Method<&Button::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&Button::OnSubmit>("OnSubmit(event)");
   RepeatSelectable(w);
   w.AutoProperty<&Button::onClick>("onClick");
 }
 
 void Describe(Wrap<Toggle>& w) {
-  w.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
-  w.Method<&Toggle::OnPointerClick>("OnPointerClick");
-  w.Method<&Toggle::OnSubmit>("OnSubmit");
+  w.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify(on)");
+  w.Method<&Toggle::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&Toggle::OnSubmit>("OnSubmit(event)");
   w.Method<&Toggle::IsDestroyed>("IsDestroyed");
   RepeatSelectable(w);
   w.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn");
@@ -108,13 +109,13 @@ void Describe(Wrap<Toggle>& w) {
 }
 
 void Describe(Wrap<ToggleGroup>& w) {
-  w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff");
+  w.Method<&ToggleGroup::TurnAllOff>("TurnAllOff(notify)");
   w.Method<&ToggleGroup::AnyTogglesOn>("AnyTogglesOn");
   w.Method<&ToggleGroup::ActiveToggles>("ActiveToggles");
-  w.Method<&ToggleGroup::NotifyToggleOn>("NotifyToggleOn");
+  w.Method<&ToggleGroup::NotifyToggleOn>("NotifyToggleOn(toggle, notify)");
   w.Method<&ToggleGroup::EnsureValidState>("EnsureValidState");
-  w.Method<&ToggleGroup::RegisterToggle>("RegisterToggle");
-  w.Method<&ToggleGroup::UnregisterToggle>("UnregisterToggle");
+  w.Method<&ToggleGroup::RegisterToggle>("RegisterToggle(toggle)");
+  w.Method<&ToggleGroup::UnregisterToggle>("UnregisterToggle(toggle)");
   w.Property("toggles",
              [](const ToggleGroup& self) { return Array<Ref<Toggle>>::Of(self.toggles()); });
   w.Property<&ToggleGroup::activeToggle>("activeToggle");
@@ -122,12 +123,12 @@ void Describe(Wrap<ToggleGroup>& w) {
 }
 
 void Describe(Wrap<Slider>& w) {
-  w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify");
-  w.Method<&Slider::SetDirection>("SetDirection");
-  w.Method<&Slider::OnPointerDown>("OnPointerDown");
-  w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag");
-  w.Method<&Slider::OnDrag>("OnDrag");
-  w.Method<&Slider::OnMove>("OnMove");
+  w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify(value)");
+  w.Method<&Slider::SetDirection>("SetDirection(direction, includeRectLayouts)");
+  w.Method<&Slider::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag(event)");
+  w.Method<&Slider::OnDrag>("OnDrag(event)");
+  w.Method<&Slider::OnMove>("OnMove(event)");
   w.Method<&Slider::FindOnLeft>("FindOnLeft");
   w.Method<&Slider::FindOnRight>("FindOnRight");
   w.Method<&Slider::FindOnUp>("FindOnUp");
@@ -146,12 +147,12 @@ void Describe(Wrap<Slider>& w) {
 }
 
 void Describe(Wrap<Scrollbar>& w) {
-  w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify");
-  w.Method<&Scrollbar::SetDirection>("SetDirection");
-  w.Method<&Scrollbar::OnPointerDown>("OnPointerDown");
-  w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag");
-  w.Method<&Scrollbar::OnDrag>("OnDrag");
-  w.Method<&Scrollbar::OnMove>("OnMove");
+  w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify(value)");
+  w.Method<&Scrollbar::SetDirection>("SetDirection(direction, includeRectLayouts)");
+  w.Method<&Scrollbar::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag(event)");
+  w.Method<&Scrollbar::OnDrag>("OnDrag(event)");
+  w.Method<&Scrollbar::OnMove>("OnMove(event)");
   w.Method<&Scrollbar::FindOnLeft>("FindOnLeft");
   w.Method<&Scrollbar::FindOnRight>("FindOnRight");
   w.Method<&Scrollbar::FindOnUp>("FindOnUp");
@@ -167,13 +168,13 @@ void Describe(Wrap<Scrollbar>& w) {
 }
 
 void Describe(Wrap<ScrollRect>& w) {
-  w.Method<&ScrollRect::SetNormalizedPositionOnAxis>("SetNormalizedPositionOnAxis");
+  w.Method<&ScrollRect::SetNormalizedPositionOnAxis>("SetNormalizedPositionOnAxis(axis, position)");
   w.Method<&ScrollRect::StopMovement>("StopMovement");
-  w.Method<&ScrollRect::OnPrepareDrag>("OnPrepareDrag");
-  w.Method<&ScrollRect::OnBeginDrag>("OnBeginDrag");
-  w.Method<&ScrollRect::OnDrag>("OnDrag");
-  w.Method<&ScrollRect::OnEndDrag>("OnEndDrag");
-  w.Method<&ScrollRect::OnScroll>("OnScroll");
+  w.Method<&ScrollRect::OnPrepareDrag>("OnPrepareDrag(event)");
+  w.Method<&ScrollRect::OnBeginDrag>("OnBeginDrag(event)");
+  w.Method<&ScrollRect::OnDrag>("OnDrag(event)");
+  w.Method<&ScrollRect::OnEndDrag>("OnEndDrag(event)");
+  w.Method<&ScrollRect::OnScroll>("OnScroll(event)");
   w.Method<&ScrollRect::SetLayoutHorizontal>("SetLayoutHorizontal");
   w.Method<&ScrollRect::SetLayoutVertical>("SetLayoutVertical");
   RepeatCanvasElement(w);
@@ -205,21 +206,21 @@ void Describe(Wrap<ScrollRect>& w) {
 }
 
 void Describe(Wrap<InputField>& w) {
-  w.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify");
-  w.Method<&InputField::SelectRange>("SelectRange");
-  w.Method<&InputField::MoveTextStart>("MoveTextStart");
-  w.Method<&InputField::MoveTextEnd>("MoveTextEnd");
+  w.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify(text)");
+  w.Method<&InputField::SelectRange>("SelectRange(anchor, caret)");
+  w.Method<&InputField::MoveTextStart>("MoveTextStart(shift)");
+  w.Method<&InputField::MoveTextEnd>("MoveTextEnd(shift)");
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::ForceLabelUpdate>("ForceLabelUpdate");
-  w.Method<&InputField::ProcessEvent>("ProcessEvent");
-  w.Method<&InputField::OnPointerDown>("OnPointerDown");
-  w.Method<&InputField::OnPointerClick>("OnPointerClick");
-  w.Method<&InputField::OnDrag>("OnDrag");
-  w.Method<&InputField::OnSelect>("OnSelect");
-  w.Method<&InputField::OnDeselect>("OnDeselect");
-  w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected");
-  w.Method<&InputField::OnSubmit>("OnSubmit");
+  w.Method<&InputField::ProcessEvent>("ProcessEvent(event)");
+  w.Method<&InputField::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&InputField::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&InputField::OnDrag>("OnDrag(event)");
+  w.Method<&InputField::OnSelect>("OnSelect(event)");
+  w.Method<&InputField::OnDeselect>("OnDeselect(event)");
+  w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected(event)");
+  w.Method<&InputField::OnSubmit>("OnSubmit(event)");
   w.Method<&InputField::IsDestroyed>("IsDestroyed");
   RepeatSelectable(w, {"OnPointerDown", "OnSelect", "OnDeselect"});
   w.Property<&InputField::text, &InputField::setText>("text");

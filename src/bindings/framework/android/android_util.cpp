@@ -11,15 +11,15 @@ namespace {
 
 void Describe(Wrap<AndroidUtil>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&AndroidUtil::ReportException>("ReportException", 4152831990);
+  w.Static<&AndroidUtil::ReportException>("ReportException(message, stackTrace)", 4152831990);
   w.Static<&AndroidUtil::GetPackageName>("GetPackageName", 1467016074);
-  w.Static<&AndroidUtil::SetSharedPreference>("SetSharedPreference", 2960735847);
+  w.Static<&AndroidUtil::SetSharedPreference>("SetSharedPreference(key, value)", 2960735847);
   w.Static("CallStatic", kCopyingArrays<&AndroidUtil::CallStatic>, 1649144002);
 }
 
 void Describe(Wrap<ExceptionHandler>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&ExceptionHandler::Handler>("Handler", 2447280229);
+  w.Static<&ExceptionHandler::Handler>("Handler(message, stack)", 2447280229);
 }
 
 }  // namespace

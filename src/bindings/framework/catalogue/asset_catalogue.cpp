@@ -6,11 +6,12 @@ namespace {
 
 void Describe(Wrap<AssetConfig>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&AssetConfig::UpdateDefault>("UpdateDefault", 2739617550);
-  w.Static<&AssetConfig::VersionCompare>("VersionCompare", 2421182827);
-  w.Static<&AssetConfig::LoadFromPackage>("LoadFromPackage", 2829939216);
-  w.Static<&AssetConfig::LoadFromDisk>("LoadFromDisk", 2727104438);
-  w.Static<&AssetConfig::FindUpdateAssets>("FindUpdateAssets", 1003082341);
+  w.Static<&AssetConfig::UpdateDefault>("UpdateDefault(newDefaultConfig, outputPath)", 2739617550);
+  w.Static<&AssetConfig::VersionCompare>("VersionCompare(a, b)", 2421182827);
+  w.Static<&AssetConfig::LoadFromPackage>("LoadFromPackage(relativePath)", 2829939216);
+  w.Static<&AssetConfig::LoadFromDisk>("LoadFromDisk(fullPath)", 2727104438);
+  w.Static<&AssetConfig::FindUpdateAssets>(
+      "FindUpdateAssets(local, remote, updateOrAddAssets, deleteAssets)", 1003082341);
   w.Property<&AssetConfig::isResEmpty>("isResEmpty", 853738132);
   w.Property<&AssetConfig::isPatchEmpty>("isPatchEmpty", 3371888361);
   w.Property<&AssetConfig::defaultConfig>("defaultConfig", 2904408003);
@@ -21,12 +22,12 @@ void Describe(Wrap<AssetConfig>& w) {
 
 void Describe(Wrap<AssetList>& w) {
   w.Constructor<>(2142046568);
-  w.Method<&AssetList::TryGetValue>("TryGetValue", 792595915);
-  w.Method<&AssetList::Contains>("Contains", 2618340447);
+  w.Method<&AssetList::TryGetValue>("TryGetValue(id, node)", 792595915);
+  w.Method<&AssetList::Contains>("Contains(id)", 2618340447);
   w.Property<&AssetList::nodeCount>("nodeCount", 2044055169);
   w.Field<&AssetList::nodes>("nodes", 150010097);
-  w.Indexer<&AssetList::GetAt>(1629340373);
-  w.Indexer<&AssetList::Get>(3141542243);
+  w.Indexer<&AssetList::GetAt>("[index]", 1629340373);
+  w.Indexer<&AssetList::Get>("[id]", 3141542243);
 }
 
 void Describe(Wrap<AssetNode>& w) {
@@ -52,10 +53,11 @@ void Describe(Wrap<AssetConfigSerializer>& w) {
   using Bytes = const Array<uint8_t>&;
 
   w.Constructor<>(2142046568);
-  w.Static<&Serializer::DeserializeAssetsConfig>("DeserializeAssetsConfig", 1791658442);
+  w.Static<&Serializer::DeserializeAssetsConfig>(
+      "DeserializeAssetsConfig(src, compressed, fromJson)", 1791658442);
   w.Static<Overload<Bytes, const Serializer::ListReader&>(&Serializer::DeserializeAssetsList)>(
-      "DeserializeAssetsList", 750035837);
-  w.Static<Overload<Bytes>(&Serializer::DeserializeAssetsList)>("DeserializeAssetsList",
+      "DeserializeAssetsList(src, fromJson)", 750035837);
+  w.Static<Overload<Bytes>(&Serializer::DeserializeAssetsList)>("DeserializeAssetsList(src)",
                                                                 3470462080);
 }
 

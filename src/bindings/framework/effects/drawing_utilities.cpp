@@ -98,33 +98,66 @@ void AtMatrix(Meshes meshes, int mesh, Matrices matrices, int matrix, Materials 
 }
 
 void DescribeInstancedDraws(Wrap<EngineExtensions>& w) {
-  w.Static<&Instanced<Matrices>>("DrawMeshInstanced", 1948488788);
-  w.Static<&Instanced<Matrices, Count>>("DrawMeshInstanced", 7894457);
-  w.Static<&Instanced<Matrices, Count, Block>>("DrawMeshInstanced", 583907288);
-  w.Static<&Instanced<Matrices, Count, Block, Shadows>>("DrawMeshInstanced", 1715124825);
-  w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives>>("DrawMeshInstanced", 1244518050);
-  w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer>>("DrawMeshInstanced",
-                                                                         1286676817);
+  w.Static<&Instanced<Matrices>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances)", 1948488788);
+  w.Static<&Instanced<Matrices, Count>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count)", 7894457);
+  w.Static<&Instanced<Matrices, Count, Block>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties)",
+      583907288);
+  w.Static<&Instanced<Matrices, Count, Block, Shadows>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "castShadows)",
+      1715124825);
+  w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "castShadows, receiveShadows)",
+      1244518050);
+  w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "castShadows, receiveShadows, layer)",
+      1286676817);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer, Viewer>>(
-      "DrawMeshInstanced", 3606817749);
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "castShadows, receiveShadows, layer, camera)",
+      3606817749);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer, Viewer, ProbeUsage>>(
-      "DrawMeshInstanced", 415342278);
-  w.Static<&Instanced<MatrixList>>("DrawMeshInstanced", 2230644931);
-  w.Static<&Instanced<MatrixList, Block>>("DrawMeshInstanced", 2169321541);
-  w.Static<&Instanced<MatrixList, Block, Shadows>>("DrawMeshInstanced", 2309296503);
-  w.Static<&Instanced<MatrixList, Block, Shadows, Receives>>("DrawMeshInstanced", 3981194741);
-  w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer>>("DrawMeshInstanced",
-                                                                    1866419125);
-  w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer, Viewer>>("DrawMeshInstanced",
-                                                                            2711364621);
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "castShadows, receiveShadows, layer, camera, lightProbeUsage)",
+      415342278);
+  w.Static<&Instanced<MatrixList>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances)", 2230644931);
+  w.Static<&Instanced<MatrixList, Block>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties)",
+      2169321541);
+  w.Static<&Instanced<MatrixList, Block, Shadows>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "castShadows)",
+      2309296503);
+  w.Static<&Instanced<MatrixList, Block, Shadows, Receives>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "castShadows, receiveShadows)",
+      3981194741);
+  w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "castShadows, receiveShadows, layer)",
+      1866419125);
+  w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer, Viewer>>(
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "castShadows, receiveShadows, layer, camera)",
+      2711364621);
   w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer, Viewer, ProbeUsage>>(
-      "DrawMeshInstanced", 2339742363);
+      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "castShadows, receiveShadows, layer, camera, lightProbeUsage)",
+      2339742363);
 }
 
 void Describe(Wrap<EngineExtensions>& w) {
   DescribeInstancedDraws(w);
-  w.Static<&AtPose<>>("DrawMesh", 3345562048);
-  w.Static<&AtPose<Viewer>>("DrawMesh", 1414778029);
+  w.Static<&AtPose<>>("DrawMesh(meshes, mesh, position, rotation, materials, material, layer)",
+                      3345562048);
+  w.Static<&AtPose<Viewer>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, values)", 1414778029);
   w.Static<&AtPose<Viewer, SubMesh>>("DrawMesh", 2455955101);
   w.Static<&AtPose<Viewer, SubMesh, Block>>("DrawMesh", 3259824123);
   w.Static<&AtPose<Viewer, SubMesh, Block, Casts>>("DrawMesh", 43297012);
@@ -132,8 +165,10 @@ void Describe(Wrap<EngineExtensions>& w) {
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows>>("DrawMesh", 3310860060);
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives>>("DrawMesh", 2927273990);
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>("DrawMesh", 3088375745);
-  w.Static<&AtMatrix<>>("DrawMesh", 4157715135);
-  w.Static<&AtMatrix<Viewer>>("DrawMesh", 1601247934);
+  w.Static<&AtMatrix<>>("DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer)",
+                        4157715135);
+  w.Static<&AtMatrix<Viewer>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, values)", 1601247934);
   w.Static<&AtMatrix<Viewer, SubMesh>>("DrawMesh", 1130895785);
   w.Static<&AtMatrix<Viewer, SubMesh, Block>>("DrawMesh", 160104612);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts>>("DrawMesh", 2717263838);
@@ -150,8 +185,8 @@ void Describe(Wrap<EngineExtensions>& w) {
 
 void Describe(Wrap<DebugDrawUtil>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&DebugDrawUtil::DrawCircle>("DrawCircle", 3321557939);
-  w.Static<&DebugDrawUtil::DrawRect>("DrawRect", 2184973004);
+  w.Static<&DebugDrawUtil::DrawCircle>("DrawCircle(center, radius, color)", 3321557939);
+  w.Static<&DebugDrawUtil::DrawRect>("DrawRect(center, sizeX, sizeZ, color)", 2184973004);
 }
 
 void Describe(Wrap<GizmosUtil>& w) {

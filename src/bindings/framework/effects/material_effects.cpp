@@ -39,7 +39,7 @@ void Describe(Wrap<ModelMaterialReplaceComponent::ModelRendererGroup>& w) {
 void Describe(Wrap<ModelMaterialReplaceComponent>& w) {
   using Self = ModelMaterialReplaceComponent;
   w.Constructor<>(2142046568);
-  w.Method<&Self::ExchangeMaterial>("ExchangeMaterial", 952567520);
+  w.Method<&Self::ExchangeMaterial>("ExchangeMaterial(useReplacement)", 952567520);
   w.Field<&Self::renderers>("renderers", 1231587987);
 }
 
@@ -48,10 +48,10 @@ void Describe(Wrap<NormalRendererColorAdjustor>& w) {
   w.Constructor<>(2142046568);
   w.Static<&Self::ResetAll>("ResetAll", 790702681);
   w.Method<&Self::GetColor>("GetColor", 2534323991);
-  w.Method<&Self::SetColor>("SetColor", 2559045537);
-  w.Method<&Self::SetColorAlpha>("SetColorAlpha", 2924394810);
-  w.Method<&Self::SetColorParamName>("SetColorParamName", 187670792);
-  w.Method<&Self::TweenColor>("TweenColor", 892930);
+  w.Method<&Self::SetColor>("SetColor(color)", 2559045537);
+  w.Method<&Self::SetColorAlpha>("SetColorAlpha(alphaTo)", 2924394810);
+  w.Method<&Self::SetColorParamName>("SetColorParamName(name)", 187670792);
+  w.Method<&Self::TweenColor>("TweenColor(endValue, duration)", 892930);
   w.Field<&Self::renderers>("renderers", 4147619162);
   w.Field<&Self::transparentRendererQueue>("transparentRendererQueue", 3802662998);
   w.Field<&Self::transparentShader>("transparentShader", 600914937);

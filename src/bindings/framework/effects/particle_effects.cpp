@@ -46,11 +46,12 @@ void Describe(Wrap<ParticleShaderBatchAdjustColor>& w) {
 void Describe(Wrap<PoolParticleLifeController>& w) {
   using Self = PoolParticleLifeController;
   w.Constructor<>(2142046568);
-  w.Method<Overload<float, const Action<>&>(&Self::StartToRecycle)>("StartToRecycle", 2336918108);
+  w.Method<Overload<float, const Action<>&>(&Self::StartToRecycle)>(
+      "StartToRecycle(delay, callback)", 2336918108);
   w.Method<Overload<>(&Self::StartToRecycle)>("StartToRecycle", 778197238);
   w.Method<&Self::Recycle>("Recycle", 4043405478);
   w.Method<&Self::AutoSetRecycleTime>("AutoSetRecycleTime", 4152038018);
-  w.Method<&Self::SetSpeed>("SetSpeed", 1741403981);
+  w.Method<&Self::SetSpeed>("SetSpeed(speed)", 1741403981);
   w.Method<&Self::MovePoolParent>("MovePoolParent", 238445259);
   w.Field<&Self::particle>("particle", 2093002614);
   w.Field<&Self::delayToRecycle>("delayToRecycle", 1849612139);

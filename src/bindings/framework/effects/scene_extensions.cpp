@@ -10,15 +10,18 @@ namespace {
 using ObjectRef = const Ref<GameObject>&;
 
 void Describe(Wrap<GameObjectExtension>& w) {
-  w.Extension<&GameObjectExtension::SetLocalPosition>("SetLocalPosition", 2436870512);
-  w.Extension<&GameObjectExtension::SetLocalRotation>("SetLocalRotation", 3048668394);
-  w.Extension<&GameObjectExtension::SetLocalScale>("SetLocalScale", 1862076765);
-  w.Extension<Overload<ObjectRef, ObjectRef>(&GameObjectExtension::SetParent)>("SetParent",
-                                                                               685621003);
+  w.Extension<&GameObjectExtension::SetLocalPosition>("SetLocalPosition(object, position)",
+                                                      2436870512);
+  w.Extension<&GameObjectExtension::SetLocalRotation>("SetLocalRotation(object, rotation)",
+                                                      3048668394);
+  w.Extension<&GameObjectExtension::SetLocalScale>("SetLocalScale(object, scale)", 1862076765);
+  w.Extension<Overload<ObjectRef, ObjectRef>(&GameObjectExtension::SetParent)>(
+      "SetParent(object, parent)", 685621003);
   w.Extension<Overload<ObjectRef, const Ref<Transform>&>(&GameObjectExtension::SetParent)>(
-      "SetParent", 2445658320);
-  w.Extension<&GameObjectExtension::SetLayer>("SetLayer", 300273680);
-  w.Extension<&GameObjectExtension::GetComponentOrAdd>("GetComponentOrAdd", 2703933093);
+      "SetParent(object, parent)", 2445658320);
+  w.Extension<&GameObjectExtension::SetLayer>("SetLayer(object, layer)", 300273680);
+  w.Extension<&GameObjectExtension::GetComponentOrAdd>("GetComponentOrAdd(object, type)",
+                                                       2703933093);
 }
 
 void Describe(Wrap<Vector3Extensions>& w) {

@@ -19,19 +19,20 @@ using dapple2d::SpriteRendererFactory;
 using PackedSprite = dapple2d::Sprite;
 
 void Describe(Wrap<AtlasManager>& w) {
-  w.Static<&AtlasManager::New>("New", 480234979);
+  w.Static<&AtlasManager::New>("New(size)", 480234979);
   w.Method<&AtlasManager::Clear>("Clear", 3600838187);
-  w.Method<&AtlasManager::GetSprite>("GetSprite", 2052695250);
-  w.Method<&AtlasManager::PackToAtlas>("PackToAtlas", 2369596908);
-  w.Method<&AtlasManager::AddBlendQueue>("AddBlendQueue", 1810212373);
+  w.Method<&AtlasManager::GetSprite>("GetSprite(uSprite)", 2052695250);
+  w.Method<&AtlasManager::PackToAtlas>("PackToAtlas(uSprite, packID)", 2369596908);
+  w.Method<&AtlasManager::AddBlendQueue>(
+      "AddBlendQueue(atlas, uSprite, dpSprite, l, r, b, t, uvRect)", 1810212373);
   w.Property<&AtlasManager::instance>("Instance", 453398590);
   w.Field<&AtlasManager::clearColor>("CLEAR_COLOR", 852446001);
 }
 
 void Describe(Wrap<Atlas>& w) {
-  w.Constructor<int, int, const Ref<AtlasManager>&>(2723119273);
+  w.Constructor<int, int, const Ref<AtlasManager>&>("(width, height, atlasManager)", 2723119273);
   w.Method<&Atlas::Release>("Release", 2945766946);
-  w.Method<&Atlas::Insert>("Insert", 3525579296);
+  w.Method<&Atlas::Insert>("Insert(uSprite, dpSprite)", 3525579296);
   w.Property<&Atlas::texture2D>("texture2D", 2626523889);
   w.Field<&Atlas::firstBlit>("firstBlit", 2907536540);
 }
@@ -56,15 +57,15 @@ void Describe(Wrap<DSpriteRenderer>& w) {
 }
 
 void Describe(Wrap<SpriteRendererFactory>& w) {
-  w.Static<&SpriteRendererFactory::SetDSpriteBlitCountPreFrame>("SetDSpriteBlitCountPreFrame",
-                                                                2915778681);
+  w.Static<&SpriteRendererFactory::SetDSpriteBlitCountPreFrame>(
+      "SetDSpriteBlitCountPreFrame(count)", 2915778681);
   w.Static<&SpriteRendererFactory::Reset>("Reset", 1687759815);
   w.Field<&SpriteRendererFactory::debugMode>("dpSpriteDebugMode", 2907536540);
 }
 
 void Describe(Wrap<PackedSprite>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&PackedSprite::Create>("Create", 1490119481);
+  w.Static<&PackedSprite::Create>("Create(texture, rect, pivot, pixelsPerUnit)", 1490119481);
   w.Method<&PackedSprite::Build>("Build", 38240327);
   w.Field<&PackedSprite::texture>("texture", 998060571);
   w.Field<&PackedSprite::textureRect>("textureRect", 43317209);

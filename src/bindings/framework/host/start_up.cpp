@@ -12,10 +12,10 @@ using LaunchContext = HostGame::LaunchContext;
 void Describe(Wrap<HostGame>& w) {
   w.Constructor<>(2142046568);
   w.Static<&HostGame::Reset>("Reset", 1687759815);
-  w.Static<&HostGame::GetMemoryValue>("GetMemoryValue", 947345794);
-  w.Static<&HostGame::SetMemoryValue>("SetMemoryValue", 1584541124);
-  w.Static<&HostGame::DeleteMemoryValue>("DeleteMemoryValue", 2174040438);
-  w.Static<&HostGame::HasMemoryValue>("HasMemoryValue", 1336525386);
+  w.Static<&HostGame::GetMemoryValue>("GetMemoryValue(key)", 947345794);
+  w.Static<&HostGame::SetMemoryValue>("SetMemoryValue(key, value)", 1584541124);
+  w.Static<&HostGame::DeleteMemoryValue>("DeleteMemoryValue(key)", 2174040438);
+  w.Static<&HostGame::HasMemoryValue>("HasMemoryValue(key)", 1336525386);
   w.Static<&HostGame::GetMemoryKeys>("GetMemoryKeys", 2516228132);
 }
 

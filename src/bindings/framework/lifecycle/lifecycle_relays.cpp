@@ -11,7 +11,7 @@ namespace {
 
 void Describe(Wrap<MonoEventListener>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&MonoEventListener::Get>("Get", 3061350655);
+  w.Static<&MonoEventListener::Get>("Get(go)", 3061350655);
   w.Field<&MonoEventListener::onStart>("onStart", 213952672);
   w.Field<&MonoEventListener::onFixedUpdate>("onFixedUpdate", 213952672);
   w.Field<&MonoEventListener::onUpdate>("onUpdate", 213952672);
@@ -25,7 +25,7 @@ void Describe(Wrap<MonoEventListener>& w) {
 
 void Describe(Wrap<MonoVisibleEventListener>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&MonoVisibleEventListener::Get>("Get", 3087793623);
+  w.Static<&MonoVisibleEventListener::Get>("Get(go)", 3087793623);
   w.Field<&MonoVisibleEventListener::onEnable>("onEnable", 213952672);
   w.Field<&MonoVisibleEventListener::onDisable>("onDisable", 213952672);
   w.Field<&MonoVisibleEventListener::onDestroy>("onDestroy", 213952672);
@@ -33,7 +33,7 @@ void Describe(Wrap<MonoVisibleEventListener>& w) {
 
 void Describe(Wrap<UIUpdateEventListener>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&UIUpdateEventListener::Get>("Get", 152937878);
+  w.Static<&UIUpdateEventListener::Get>("Get(go)", 152937878);
   w.Event<&UIUpdateEventListener::updateEvent>("updateEvent", 4233218075, 2885864488);
 }
 
@@ -72,16 +72,16 @@ void Describe(Wrap<UpdateTimeInfo>& w) {
 void Describe(Wrap<ExecuteEventsExtension>& w) {
   using Events = ExecuteEventsExtension;
   using enum EventKind;
-  w.Static<&Events::Execute<PointerClick>>("ExecuteClickHandler", 3965011763);
-  w.Static<&Events::Execute<BeginDrag>>("ExecuteBeginDragHandler", 871112262);
-  w.Static<&Events::Execute<EndDrag>>("ExecuteEndDragHandler", 3654797817);
-  w.Static<&Events::Execute<Drag>>("ExecuteDragHandler", 1051397590);
-  w.Static<&Events::Execute<PointerDown>>("ExecutePointDownHandler", 1653957492);
-  w.Static<&Events::Execute<PointerUp>>("ExecutePointUpHandler", 2250967911);
-  w.Static<&Events::GetEventHandler<PointerClick>>("GetClickEventHandler", 3854935507);
-  w.Static<&Events::GetEventHandler<BeginDrag>>("GetBeginDragEventHandler", 3927183876);
-  w.Static<&Events::GetEventHandler<Drag>>("GetDragEventHandler", 4072593503);
-  w.Static<&Events::GetEventHandler<EndDrag>>("GetEndDragEventHandler", 1068914121);
+  w.Static<&Events::Execute<PointerClick>>("ExecuteClickHandler(go, eventData)", 3965011763);
+  w.Static<&Events::Execute<BeginDrag>>("ExecuteBeginDragHandler(go, eventData)", 871112262);
+  w.Static<&Events::Execute<EndDrag>>("ExecuteEndDragHandler(go, eventData)", 3654797817);
+  w.Static<&Events::Execute<Drag>>("ExecuteDragHandler(go, eventData)", 1051397590);
+  w.Static<&Events::Execute<PointerDown>>("ExecutePointDownHandler(go, eventData)", 1653957492);
+  w.Static<&Events::Execute<PointerUp>>("ExecutePointUpHandler(go, eventData)", 2250967911);
+  w.Static<&Events::GetEventHandler<PointerClick>>("GetClickEventHandler(root)", 3854935507);
+  w.Static<&Events::GetEventHandler<BeginDrag>>("GetBeginDragEventHandler(root)", 3927183876);
+  w.Static<&Events::GetEventHandler<Drag>>("GetDragEventHandler(root)", 4072593503);
+  w.Static<&Events::GetEventHandler<EndDrag>>("GetEndDragEventHandler(root)", 1068914121);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 void Describe(Wrap<AnimationEventListener>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&AnimationEventListener::Get>("Get", 3368500732);
+  w.Static<&AnimationEventListener::Get>("Get(go, addNew)", 3368500732);
   w.Field<&AnimationEventListener::onVoidFrame>("onVoidFrame", 247521590);
   w.Field<&AnimationEventListener::onFloatFrame>("onFloatFrame", 2647465295);
   w.Field<&AnimationEventListener::onIntFrame>("onIntFrame", 3805980617);
@@ -54,10 +54,10 @@ void AddAnimationHelperRows(Rows& rows) {
   rows.Add<AnimationSpeedSetter>(Describe);
   rows.Add<AnimatorRandomPlayer>(Describe);
   AddDelegate<AnimationEventListener::VoidFrameEventDelegate>(rows, 1395982135);
-  AddDelegate<AnimationEventListener::FloatFrameEventDelegate>(rows, 4252521015);
-  AddDelegate<AnimationEventListener::IntFrameEventDelegate>(rows, 3366107528);
-  AddDelegate<AnimationEventListener::StringFrameEventDelegate>(rows, 1401795627);
-  AddDelegate<AnimationEventListener::ObjectFrameEventDelegate>(rows, 68479050);
+  AddDelegate<AnimationEventListener::FloatFrameEventDelegate>(rows, "(value)", 4252521015);
+  AddDelegate<AnimationEventListener::IntFrameEventDelegate>(rows, "(value)", 3366107528);
+  AddDelegate<AnimationEventListener::StringFrameEventDelegate>(rows, "(value)", 1401795627);
+  AddDelegate<AnimationEventListener::ObjectFrameEventDelegate>(rows, "(value)", 68479050);
 }
 
 }  // namespace kr

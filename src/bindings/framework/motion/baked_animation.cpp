@@ -41,11 +41,13 @@ void Describe(Wrap<BakedAnimationModel>& w) {
 
 void Describe(Wrap<BakedAnimationPlayer>& w) {
   w.Constructor<>(2142046568);
-  w.Method<&BakedAnimationPlayer::GetClip>("GetClip", 3946951116);
-  w.Method<&BakedAnimationPlayer::SetRuntimeClipSpeed>("SetRuntimeClipSpeed", 3947553791);
-  w.Method<&BakedAnimationPlayer::GetRuntimeClipSpeed>("GetRuntimeClipSpeed", 2260046804);
-  w.Method<&BakedAnimationPlayer::GetRuntimeClipLength>("GetRuntimeClipLength", 1136904044);
-  w.Method<&BakedAnimationPlayer::Play>("Play", 2625180543);
+  w.Method<&BakedAnimationPlayer::GetClip>("GetClip(clipName)", 3946951116);
+  w.Method<&BakedAnimationPlayer::SetRuntimeClipSpeed>("SetRuntimeClipSpeed(clipName, factor)",
+                                                       3947553791);
+  w.Method<&BakedAnimationPlayer::GetRuntimeClipSpeed>("GetRuntimeClipSpeed(clipName)", 2260046804);
+  w.Method<&BakedAnimationPlayer::GetRuntimeClipLength>("GetRuntimeClipLength(clipName)",
+                                                        1136904044);
+  w.Method<&BakedAnimationPlayer::Play>("Play(clipName, time)", 2625180543);
   w.Method<&BakedAnimationPlayer::Stop>("Stop", 4290620447);
   w.Method<&BakedAnimationPlayer::Pause>("Pause", 2385854841);
   w.Method<&BakedAnimationPlayer::Resume>("Resume", 1966638793);

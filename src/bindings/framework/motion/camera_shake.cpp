@@ -33,22 +33,32 @@ void Describe(Wrap<CameraShake>& w) {
   w.Static<&CameraShake::GetEnabled>("GetEnabled", 3482846910);
   w.Static(
       "ShakeEvery", [] { CameraShake::ShakeEvery(); }, 579266369);
-  w.Static<&Spelled<>::ShakeEvery>("ShakeEvery", 2890129784);
-  w.Static<Overload<const Action<>&>(&CameraShake::ShakeEvery)>("ShakeEvery", 4154939792);
-  w.Static<&Spelled<Action<>>::ShakeEvery>("ShakeEvery", 3310212318);
+  w.Static<&Spelled<>::ShakeEvery>(
+      "ShakeEvery(axes, swings, position, rotation, distance, speed, decay, guiFactor, scaled)",
+      2890129784);
+  w.Static<Overload<const Action<>&>(&CameraShake::ShakeEvery)>("ShakeEvery(done)", 4154939792);
+  w.Static<&Spelled<Action<>>::ShakeEvery>(
+      "ShakeEvery(axes, swings, position, rotation, distance, speed, decay, guiFactor, scaled, "
+      "done)",
+      3310212318);
   w.Static(
       "CancelEvery", [] { CameraShake::CancelEvery(); }, 2475886457);
-  w.Static<&CameraShake::CancelEvery>("CancelEvery", 1910710494);
+  w.Static<&CameraShake::CancelEvery>("CancelEvery(seconds)", 1910710494);
   w.Method<&CameraShake::IsShaking>("IsShaking", 1581002449);
   w.Method<&CameraShake::IsCancelling>("IsCancelling", 1644679196);
   w.Method(
       "Shake", [](CameraShake& self) { self.Shake(); }, 1528129282);
-  w.Method<&Spelled<>::Shake>("Shake", 815679000);
-  w.Method<Overload<const Action<>&>(&CameraShake::Shake)>("Shake", 728963387);
-  w.Method<&Spelled<Action<>>::Shake>("Shake", 2913006482);
+  w.Method<&Spelled<>::Shake>(
+      "Shake(axes, swings, position, rotation, distance, speed, decay, guiFactor, scaled)",
+      815679000);
+  w.Method<Overload<const Action<>&>(&CameraShake::Shake)>("Shake(done)", 728963387);
+  w.Method<&Spelled<Action<>>::Shake>(
+      "Shake(axes, swings, position, rotation, distance, speed, decay, guiFactor, scaled, "
+      "done)",
+      2913006482);
   w.Method(
       "Cancel", [](CameraShake& self) { self.Cancel(); }, 1832819113);
-  w.Method<&CameraShake::Cancel>("Cancel", 2537140675);
+  w.Method<&CameraShake::Cancel>("Cancel(seconds)", 2537140675);
   w.Method<&CameraShake::BeginGui>("BeginGui", 3070521439);
   w.Method<&CameraShake::EndGui>("EndGui", 421286067);
   // An area moves laid-out controls and placed ones alike.

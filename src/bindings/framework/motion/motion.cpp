@@ -12,13 +12,15 @@ namespace {
 
 void Describe(Wrap<CameraUtil>& w) {
   w.Constructor<>(2142046568);
-  w.Static<Overload<const Ref<Camera>&, Vector2, float>(&CameraUtil::GetWorldPos)>("GetWorldPos",
-                                                                                   2827514886);
-  w.Static<Overload<const Ref<Camera>&, Vector2, bool>(&CameraUtil::GetWorldPos)>("GetWorldPos",
-                                                                                  1882543329);
-  w.Static<&CameraUtil::GetScreenPos>("GetScreenPos", 2950993777);
-  w.Static<&CameraUtil::GetScreenPosEx>("GetScreenPosEx", 2755600967);
-  w.Static<&CameraUtil::ShakeScreen>("ShakeScreen", 2983346849);
+  w.Static<Overload<const Ref<Camera>&, Vector2, float>(&CameraUtil::GetWorldPos)>(
+      "GetWorldPos(camera, screenPos, distance)", 2827514886);
+  w.Static<Overload<const Ref<Camera>&, Vector2, bool>(&CameraUtil::GetWorldPos)>(
+      "GetWorldPos(camera, screenPos, useXYPlane)", 1882543329);
+  w.Static<&CameraUtil::GetScreenPos>("GetScreenPos(camera, uiCamera, worldPos)", 2950993777);
+  w.Static<&CameraUtil::GetScreenPosEx>("GetScreenPosEx(camera, uiCamera, worldPos, isReverse)",
+                                        2755600967);
+  w.Static<&CameraUtil::ShakeScreen>("ShakeScreen(camera, time, amountX, amountY, amountZ, delay)",
+                                     2983346849);
 }
 
 void Describe(Wrap<CameraViewpointRectController>& w) {

@@ -16,13 +16,13 @@ int IdOf(Receiver...) {
 void Describe(Wrap<MistComponent>& w) {
   using Mist = MistComponent;
   w.Constructor<>(2142046568);
-  w.Method<&Mist::ResetMist>("ResetMist", 2524165402);
-  w.Method<&Mist::GetMistCoordByPositionWS>("GetMistCoordByPositionWS", 2539042171);
-  w.Method<&Mist::GetPositionWSByMistCoord>("GetPositionWSByMistCoord", 2144850976);
-  w.Method<Overload<const Vector3&, float>(&Mist::SetMist)>("SetMist", 3177948984);
-  w.Method<Overload<int, int, float>(&Mist::SetMist)>("SetMist", 2911220985);
+  w.Method<&Mist::ResetMist>("ResetMist(mapDataSize, fillWithMistValue)", 2524165402);
+  w.Method<&Mist::GetMistCoordByPositionWS>("GetMistCoordByPositionWS(position)", 2539042171);
+  w.Method<&Mist::GetPositionWSByMistCoord>("GetPositionWSByMistCoord(coord)", 2144850976);
+  w.Method<Overload<const Vector3&, float>(&Mist::SetMist)>("SetMist(position, value)", 3177948984);
+  w.Method<Overload<int, int, float>(&Mist::SetMist)>("SetMist(coordX, coordZ, value)", 2911220985);
   w.Method<&Mist::FlushPixels>("FlushPixels", 4267333268);
-  w.Method<&Mist::SetEdgeBlurSize>("SetEdgeBlurSize", 2842418362);
+  w.Method<&Mist::SetEdgeBlurSize>("SetEdgeBlurSize(size)", 2842418362);
   w.Method<&Mist::StartFading>("StartFading", 3733743721);
   w.Method<&Mist::StopFading>("StopFading", 1938649496);
   w.AutoProperty<&Mist::enableFading>("enableFading", 1410699175, 4132977755);
@@ -55,21 +55,26 @@ void Describe(Wrap<OverlayBackground>& w) {
   using Many = const ListRef<Ref<Renderer>>&;
   using One = const Ref<Renderer>&;
   using Done = const Overlay::FadeCallback&;
-  w.Static<Overload<Hierarchy>(&Overlay::Register)>("Register", 271891226);
-  w.Static<Overload<Many>(&Overlay::Register)>("Register", 4036306825);
-  w.Static<Overload<One>(&Overlay::Register)>("Register", 141799980);
+  w.Static<Overload<Hierarchy>(&Overlay::Register)>("Register(object)", 271891226);
+  w.Static<Overload<Many>(&Overlay::Register)>("Register(renderers)", 4036306825);
+  w.Static<Overload<One>(&Overlay::Register)>("Register(renderer)", 141799980);
   w.Static<&Overlay::ReRegister>("ReRegister", 3998057809);
-  w.Static<Overload<Hierarchy>(&Overlay::Deregister)>("Deregister", 1026199750);
-  w.Static<Overload<Many>(&Overlay::Deregister)>("Deregister", 1629792172);
-  w.Static<Overload<One>(&Overlay::Deregister)>("Deregister", 2049887278);
-  w.Static<Overload<bool>(&Overlay::Deregister)>("Deregister", 1973476200);
-  w.Static<Overload<float, bool, bool>(&Overlay::Tween)>("Tween", 2378137912);
-  w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>("Tween", 1515114220);
-  w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>("Tween", 2152533577);
-  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>("Tween",
-                                                                                  3031554875);
+  w.Static<Overload<Hierarchy>(&Overlay::Deregister)>("Deregister(object)", 1026199750);
+  w.Static<Overload<Many>(&Overlay::Deregister)>("Deregister(renderers)", 1629792172);
+  w.Static<Overload<One>(&Overlay::Deregister)>("Deregister(renderer)", 2049887278);
+  w.Static<Overload<bool>(&Overlay::Deregister)>("Deregister(clear)", 1973476200);
+  w.Static<Overload<float, bool, bool>(&Overlay::Tween)>("Tween(intensity, clearDepth, active)",
+                                                         2378137912);
+  w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween(target, during, active, clearDepth, completeCallback)", 1515114220);
+  w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween(target, during, active, clearDepth, compele, completeCallback)", 2152533577);
+  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween(target, during, active, clearDepth, compele, deregister, completeCallback)",
+      3031554875);
   w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
-      "Tween", 3679751068);
+      "Tween(start, target, during, active, clearDepth, compele, deregister, completeCallback)",
+      3679751068);
   w.Property<&Overlay::overrideMaterial, &Overlay::setOverrideMaterial>("OverrideMaterial",
                                                                         1035920557, 3906746947);
   w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);

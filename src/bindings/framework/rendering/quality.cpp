@@ -8,7 +8,8 @@ namespace {
 
 void Describe(Wrap<RenderQualitySetting>& w) {
   using Quality = RenderQualitySetting;
-  w.Static<&Quality::SwitchQualityLevel>("SwitchQualityLevel", 1229097301);
+  w.Static<&Quality::SwitchQualityLevel>("SwitchQualityLevel(level, applyExpensiveChanges)",
+                                         1229097301);
   w.Static<&Quality::ToggleRenderQualityGM>("ToggleRenderQualityGM", 1789140073);
   w.Static<&Quality::UpdateMainCameraState>("UpdateMainCameraState", 116455927);
   w.Property<&Quality::currentLevel>("CurrentLevel", 3279144203);
@@ -24,8 +25,8 @@ void Describe(Wrap<RuntimeQualitySettings>& w) {
   using Settings = RuntimeQualitySettings;
   w.Constructor<>(2142046568);
   w.Static<&Settings::SyncCurrentSettingField>("SyncCurrentSettingField", 4199009160);
-  w.Static<&Settings::SetPipelineAssetValue>("SetPipelineAssetValue", 871592127);
-  w.Static<&Settings::GetPipelineAssetValue>("GetPipelineAssetValue", 4251078657);
+  w.Static<&Settings::SetPipelineAssetValue>("SetPipelineAssetValue(fieldName, value)", 871592127);
+  w.Static<&Settings::GetPipelineAssetValue>("GetPipelineAssetValue(fieldName)", 4251078657);
 }
 
 }  // namespace

@@ -29,32 +29,39 @@ void Unload(Facade& self, const Ref<Asset>& asset) {
 }
 
 void DescribeStatics(Wrap<Facade>& w) {
-  w.Static<&Facade::AddAutoUnloadObject>("AddAutoUnloadObject", 66398406);
-  w.Static<&Facade::RemoveAutoUnloadObject>("RemoveAutoUnloadObject", 2874177943);
+  w.Static<&Facade::AddAutoUnloadObject>("AddAutoUnloadObject(object)", 66398406);
+  w.Static<&Facade::RemoveAutoUnloadObject>("RemoveAutoUnloadObject(object)", 2874177943);
   w.Static<&Facade::ClearAutoUnloadObjects>("ClearAutoUnloadObjects", 1693885261);
-  w.Static<&Facade::GC>("GC", 4014266447);
-  w.Static<Overload<const Ref<GameObject>&>(&Facade::Instantiate)>("Instantiate", 3017805407);
-  w.Static<Overload<const Ref<EngineObject>&>(&Facade::Instantiate)>("Instantiate", 400882663);
-  w.Static<&Facade::NewGameObject>("NewGameObject", 1856695938);
-  w.Static<&Facade::NewGameObjectWithoutRef>("NewGameObjectWithoutRef", 4254408589);
-  w.Static<&Facade::Destroy>("Destroy", 2506598775);
+  w.Static<&Facade::GC>("GC(clearUnHandleResources)", 4014266447);
+  w.Static<Overload<const Ref<GameObject>&>(&Facade::Instantiate)>("Instantiate(original)",
+                                                                   3017805407);
+  w.Static<Overload<const Ref<EngineObject>&>(&Facade::Instantiate)>("Instantiate(original)",
+                                                                     400882663);
+  w.Static<&Facade::NewGameObject>("NewGameObject(name)", 1856695938);
+  w.Static<&Facade::NewGameObjectWithoutRef>("NewGameObjectWithoutRef(name)", 4254408589);
+  w.Static<&Facade::Destroy>("Destroy(object)", 2506598775);
 }
 
 void DescribeLoads(Wrap<Facade>& w) {
-  w.Method<Overload<Text, ResourceType, Text, Text>(&Facade::HasObject)>("HasObject", 3986658242);
-  w.Method<Overload<Text, ResourceType, Text>(&Facade::HasObject)>("HasObject", 466414348);
-  w.Method<&Facade::HasPrefab>("HasPrefab", 3203513214);
-  w.Method<Overload<Text, Text, TypeRef, Text>(&Facade::LoadObject)>("LoadObject", 661037808);
-  w.Method<Overload<Text, Text, ResourceType, Text>(&Facade::LoadObject)>("LoadObject", 3486422316);
-  w.Method<Overload<Text, ResourceType, Text>(&Facade::LoadObject)>("LoadObject", 228962828);
-  w.Method<&Facade::LoadPrefab>("LoadPrefab", 716586462);
-  w.Method<&Facade::LoadComponent>("LoadComponent", 2866486806);
-  w.Method<&Facade::LoadLightProbes>("LoadLightProbes", 3049625390);
-  w.Method<&Facade::LoadTexture2D>("LoadTexture2D", 2637436552);
-  w.Method<&Facade::LoadTextAsset>("LoadTextAsset", 1806625822);
-  w.Method<&Facade::LoadBytesTextAsset>("LoadBytesTextAsset", 1548650616);
-  w.Method<&Facade::LoadMaterial>("LoadMaterial", 3710306440);
-  w.Method<&Facade::LoadSpriteAtlas>("LoadSpriteAtlas", 4140370328);
+  w.Method<Overload<Text, ResourceType, Text, Text>(&Facade::HasObject)>(
+      "HasObject(localPath, type, overrideExtension, prefix)", 3986658242);
+  w.Method<Overload<Text, ResourceType, Text>(&Facade::HasObject)>(
+      "HasObject(localPath, type, prefix)", 466414348);
+  w.Method<&Facade::HasPrefab>("HasPrefab(localPath)", 3203513214);
+  w.Method<Overload<Text, Text, TypeRef, Text>(&Facade::LoadObject)>(
+      "LoadObject(localPath, overrideExtension, type, prefix)", 661037808);
+  w.Method<Overload<Text, Text, ResourceType, Text>(&Facade::LoadObject)>(
+      "LoadObject(localPath, overrideExtension, type, prefix)", 3486422316);
+  w.Method<Overload<Text, ResourceType, Text>(&Facade::LoadObject)>(
+      "LoadObject(localPath, type, prefix)", 228962828);
+  w.Method<&Facade::LoadPrefab>("LoadPrefab(localPath)", 716586462);
+  w.Method<&Facade::LoadComponent>("LoadComponent(localPath, componentType)", 2866486806);
+  w.Method<&Facade::LoadLightProbes>("LoadLightProbes(localPath)", 3049625390);
+  w.Method<&Facade::LoadTexture2D>("LoadTexture2D(localPath)", 2637436552);
+  w.Method<&Facade::LoadTextAsset>("LoadTextAsset(localPath, prefix)", 1806625822);
+  w.Method<&Facade::LoadBytesTextAsset>("LoadBytesTextAsset(localPath, prefix)", 1548650616);
+  w.Method<&Facade::LoadMaterial>("LoadMaterial(localPath)", 3710306440);
+  w.Method<&Facade::LoadSpriteAtlas>("LoadSpriteAtlas(localPath)", 4140370328);
 }
 
 void DescribeAsyncLoads(Wrap<Facade>& w) {
@@ -66,27 +73,29 @@ void DescribeAsyncLoads(Wrap<Facade>& w) {
       Overload<Text, Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   constexpr auto kWithPriority = Overload<Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   w.Method("LoadObjectAsync", kLoad, 3245221050);
-  w.Method<kWithExtension>("LoadObjectAsync", 1387737392);
-  w.Method<kWithPriority>("LoadObjectAsync", 1734089877);
+  w.Method<kWithExtension>("LoadObjectAsync(localPath, overrideExtension, type, prefix, priority)",
+                           1387737392);
+  w.Method<kWithPriority>("LoadObjectAsync(localPath, type, prefix, priority)", 1734089877);
   w.Method("LoadPrefabAsync", kLoadPrefab, 56100297);
-  w.Method<&Facade::LoadPrefabAsync>("LoadPrefabAsync", 1405861275);
+  w.Method<&Facade::LoadPrefabAsync>("LoadPrefabAsync(localPath, priority)", 1405861275);
 }
 
 void Describe(Wrap<Facade>& w) {
   w.Constructor<>(2142046568);
   DescribeStatics(w);
-  w.Method<&Facade::Initialize>("Initialize", 3577039271);
+  w.Method<&Facade::Initialize>("Initialize(initConfig)", 3577039271);
   w.Method<&Facade::Dispose>("Dispose", 1818016486);
   DescribeLoads(w);
   DescribeAsyncLoads(w);
-  w.Method<&Facade::Unload>("Unload", 2486873086);
-  w.Method<&Unload<GameObject>>("Unload", 1488916193);
-  w.Method<&Unload<Texture2D>>("Unload", 4065763738);
-  w.Method<&Unload<TextAsset>>("Unload", 1444086514);
-  w.Method<&Unload<Material>>("Unload", 4200165826);
-  w.Method<&Facade::GetAllShaders>("GetAllShaders", 974768905);
-  w.Method<&Facade::GetShader>("GetShader", 371655156);
-  w.Method<&Facade::GetAllShaderVariantCollection>("GetAllShaderVariantCollection", 3501307942);
+  w.Method<&Facade::Unload>("Unload(object)", 2486873086);
+  w.Method<&Unload<GameObject>>("Unload(asset)", 1488916193);
+  w.Method<&Unload<Texture2D>>("Unload(asset)", 4065763738);
+  w.Method<&Unload<TextAsset>>("Unload(asset)", 1444086514);
+  w.Method<&Unload<Material>>("Unload(asset)", 4200165826);
+  w.Method<&Facade::GetAllShaders>("GetAllShaders(shaderFileName)", 974768905);
+  w.Method<&Facade::GetShader>("GetShader(name)", 371655156);
+  w.Method<&Facade::GetAllShaderVariantCollection>("GetAllShaderVariantCollection(shaderFileName)",
+                                                   3501307942);
   w.Property<&Facade::instance>("instance", 1908674353);
 }
 
@@ -102,9 +111,13 @@ void Describe(Wrap<DefaultResourceInitConfig>& w) {
 }
 
 void Describe(Wrap<AssetBundleInitConfig>& w) {
-  w.Constructor<Text>(150661521);
-  w.Constructor<Text, float, float, int>(1842696285);
-  w.Method<&AssetBundleInitConfig::AddBundleSearchPath>("AddBundleSearchPath", 1118014497);
+  w.Constructor<Text>("(prefabPathPrefix)", 150661521);
+  w.Constructor<Text, float, float, int>(
+      "(prefabPathPrefix, releaseCheckInterval, unloadUnusedAssetsInterval, "
+      "instanceQueueOneFrameLimit)",
+      1842696285);
+  w.Method<&AssetBundleInitConfig::AddBundleSearchPath>(
+      "AddBundleSearchPath(pathPrefix, inPackage)", 1118014497);
   w.Property<&AssetBundleInitConfig::resourceMode>("resourceMode", 792801748);
   w.Field<&AssetBundleInitConfig::config>("config", 1232787862);
   w.Field<&AssetBundleInitConfig::unloadWhenDispose>("unloadWhenDispose", 2907536540);
@@ -112,7 +125,10 @@ void Describe(Wrap<AssetBundleInitConfig>& w) {
 
 void Describe(Wrap<AssetDBInitConfig>& w) {
   w.Constructor<Text, Text, float, float>(2417250812);
-  w.Constructor<Text, Text, float, float, int>(3192864403);
+  w.Constructor<Text, Text, float, float, int>(
+      "(prefix, prefabPrefix, releaseCheckInterval, unloadUnusedAssetsInterval, "
+      "instanceQueueOneFrameLimit)",
+      3192864403);
   w.Property<&AssetDBInitConfig::globalPrefix>("globalPrefix", 475786037);
   w.Property<&AssetDBInitConfig::resourceMode>("resourceMode", 792801748);
 }
@@ -128,8 +144,10 @@ void Describe(Wrap<IAsyncResourceRequest>& w) {
 
 void Describe(Wrap<ResourceHelper>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&ResourceHelper::Copy>("Copy", 3742028033);
-  w.Static<&ResourceHelper::GetAssetURL>("GetAssetURL", 30449734);
+  w.Static<&ResourceHelper::Copy>("Copy(source, sourceOffset, target, targetOffset, count)",
+                                  3742028033);
+  w.Static<&ResourceHelper::GetAssetURL>("GetAssetURL(prefix, relativeURL, version, usePlatform)",
+                                         30449734);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void Describe(Wrap<LongPressEventTrigger>& w) {
   w.Method<&T::OnPointerDown>("OnPointerDown");
   w.Method<&T::OnPointerUp>("OnPointerUp");
   w.Method<&T::OnBeginDrag>("OnBeginDrag");
-  w.Method<&T::TriggerPress>("TriggerPress", 3780035838);
+  w.Method<&T::TriggerPress>("TriggerPress(isLongPress)", 3780035838);
   w.Field<&T::longPressTime>("longPressTime");
 }
 
@@ -77,13 +77,13 @@ void Describe(Wrap<LongClickEventTrigger>& w) {
 void Describe(Wrap<PointDownEventTrigger>& w) {
   DescribeTrigger(w, "onPointDown");
   DescribeListening(w);
-  w.Method<&PointDownEventTrigger::OnPointerDown>("OnPointerDown");
+  w.Method<&PointDownEventTrigger::OnPointerDown>("OnPointerDown(event)");
 }
 
 void Describe(Wrap<PointUpEventTrigger>& w) {
   DescribeTrigger(w, "onPointUp");
   DescribeListening(w);
-  w.Method<&PointUpEventTrigger::OnPointerUp>("OnPointerUp");
+  w.Method<&PointUpEventTrigger::OnPointerUp>("OnPointerUp(event)");
 }
 
 void Describe(Wrap<PressEventTrigger>& w) {
@@ -96,34 +96,34 @@ void Describe(Wrap<PressEventTrigger>& w) {
 
 void Describe(Wrap<DragBeginEventTrigger>& w) {
   DescribeTrigger(w, "onDragBegin");
-  w.Method<&DragBeginEventTrigger::OnBeginDrag>("OnBeginDrag");
+  w.Method<&DragBeginEventTrigger::OnBeginDrag>("OnBeginDrag(event)");
   DescribeListening(w);
 }
 
 void Describe(Wrap<DragEndTrigger>& w) {
   DescribeTrigger(w, "onDragEnd");
-  w.Method<&DragEndTrigger::OnEndDrag>("OnEndDrag");
+  w.Method<&DragEndTrigger::OnEndDrag>("OnEndDrag(event)");
   DescribeListening(w);
 }
 
 void Describe(Wrap<DragEventTrigger>& w) {
   DescribeTrigger(w, "onDrag");
-  w.Method<&DragEventTrigger::OnDrag>("OnDrag");
+  w.Method<&DragEventTrigger::OnDrag>("OnDrag(event)");
   DescribeListening(w);
 }
 
 void Describe(Wrap<UIEventListener>& w) {
   w.Constructor<>();
-  w.Static<&Listeners::OnDrag>("OnDrag", 2144590979);
-  w.Static<&Listeners::OnPointerDown>("OnPointerDown", 4063708360);
-  w.Static<&Listeners::OnPointerUp>("OnPointerUp", 478074405);
-  w.Static<&Listeners::OnDragBegin>("OnDragBegin", 1554557741);
-  w.Static<&Listeners::OnDragEnd>("OnDragEnd", 1392953669);
-  w.Static<&Listeners::OnClickWithEventData>("OnClickWithEventData", 3031420854);
-  w.Static<&Listeners::OnClick>("OnClick", 467393819);
-  w.Static<&Listeners::OnLongClick>("OnLongClick", 538760701);
-  w.Static<&Listeners::OnPress>("OnPress", 1894441407);
-  w.Static<&Listeners::OnLongPress>("OnLongPress", 1458986533);
+  w.Static<&Listeners::OnDrag>("OnDrag(go)", 2144590979);
+  w.Static<&Listeners::OnPointerDown>("OnPointerDown(go)", 4063708360);
+  w.Static<&Listeners::OnPointerUp>("OnPointerUp(go)", 478074405);
+  w.Static<&Listeners::OnDragBegin>("OnDragBegin(go)", 1554557741);
+  w.Static<&Listeners::OnDragEnd>("OnDragEnd(go)", 1392953669);
+  w.Static<&Listeners::OnClickWithEventData>("OnClickWithEventData(go)", 3031420854);
+  w.Static<&Listeners::OnClick>("OnClick(go)", 467393819);
+  w.Static<&Listeners::OnLongClick>("OnLongClick(go)", 538760701);
+  w.Static<&Listeners::OnPress>("OnPress(go)", 1894441407);
+  w.Static<&Listeners::OnLongPress>("OnLongPress(go)", 1458986533);
 }
 
 template <class... Shapes>

@@ -12,15 +12,15 @@ namespace {
 
 void Describe(Wrap<OGUIButtonEx>& w) {
   w.Constructor<>();
-  w.Method<&OGUIButtonEx::OnPointerClick>("OnPointerClick");
-  w.Method<&OGUIButtonEx::OnPointerDown>("OnPointerDown");
-  w.Method<&OGUIButtonEx::OnPointerUp>("OnPointerUp");
-  w.Method<&OGUIButtonEx::OnPointerEnter>("OnPointerEnter");
-  w.Method<&OGUIButtonEx::OnSelect>("OnSelect");
-  w.Method<&OGUIButtonEx::OnPointerExit>("OnPointerExit");
-  w.Method<&OGUIButtonEx::OnDeselect>("OnDeselect");
-  w.Method<&OGUIButtonEx::OnMove>("OnMove");
-  w.Method<&OGUIButtonEx::OnSubmit>("OnSubmit");
+  w.Method<&OGUIButtonEx::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&OGUIButtonEx::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&OGUIButtonEx::OnPointerUp>("OnPointerUp(event)");
+  w.Method<&OGUIButtonEx::OnPointerEnter>("OnPointerEnter(event)");
+  w.Method<&OGUIButtonEx::OnSelect>("OnSelect(event)");
+  w.Method<&OGUIButtonEx::OnPointerExit>("OnPointerExit(event)");
+  w.Method<&OGUIButtonEx::OnDeselect>("OnDeselect(event)");
+  w.Method<&OGUIButtonEx::OnMove>("OnMove(event)");
+  w.Method<&OGUIButtonEx::OnSubmit>("OnSubmit(event)");
   w.Field<&OGUIButtonEx::clickInterval>("clickInterval");
   w.Field<&OGUIButtonEx::messageDisabled>("messageDisabled");
   w.Field<&OGUIButtonEx::mute>("mute");
@@ -37,7 +37,7 @@ void Describe(Wrap<OGUIButtonEx>& w) {
 
 void Describe(Wrap<DrawLineData>& w) {
   w.Constructor<>();
-  w.Method<&DrawLineData::UpdateFrom>("UpdateFrom", 3326170511);
+  w.Method<&DrawLineData::UpdateFrom>("UpdateFrom(position, color)", 3326170511);
   w.Field<&DrawLineData::linePosData>("linePosData", 3852915355);
   w.Field<&DrawLineData::showColor>("showColor");
 }
@@ -45,7 +45,7 @@ void Describe(Wrap<DrawLineData>& w) {
 void Describe(Wrap<OGUIDrawLine>& w) {
   w.Constructor<>();
   w.Method<&OGUIDrawLine::ResetPointer>("ResetPointer", 2232130504);
-  w.Method<&OGUIDrawLine::AddPointer>("AddPointer", 2813586685);
+  w.Method<&OGUIDrawLine::AddPointer>("AddPointer(data)", 2813586685);
   w.Method<&OGUIDrawLine::ReDraw>("ReDraw", 2653877429);
   RepeatMaskableGraphic(w);
   w.Field<&OGUIDrawLine::radio>("radio");
@@ -63,7 +63,8 @@ void Describe(Wrap<ImageAnimation>& w) {
 
 void Describe(Wrap<SlicedFilledImage>& w) {
   RepeatLayoutInput(w);
-  w.Method<&SlicedFilledImage::IsRaycastLocationValid>("IsRaycastLocationValid");
+  w.Method<&SlicedFilledImage::IsRaycastLocationValid>(
+      "IsRaycastLocationValid(screenPoint, eventCamera)");
   w.Method<&SlicedFilledImage::OnBeforeSerialize>("OnBeforeSerialize", 3889620324);
   w.Method<&SlicedFilledImage::OnAfterDeserialize>("OnAfterDeserialize", 3963327259);
   RepeatMaskableGraphic(w);
@@ -98,8 +99,8 @@ void Describe(Wrap<SlicedFilledImage>& w) {
 
 void Describe(Wrap<OrrerySpritePack>& w) {
   w.Constructor<>();
-  w.Method<&OrrerySpritePack::GetSprite>("GetSprite", 2081760993);
-  w.Method<&OrrerySpritePack::GetSpriteMat>("GetSpriteMat", 3134345803);
+  w.Method<&OrrerySpritePack::GetSprite>("GetSprite(spriteName)", 2081760993);
+  w.Method<&OrrerySpritePack::GetSpriteMat>("GetSpriteMat(spriteName)", 3134345803);
   w.Field<&OrrerySpritePack::groups>("groups", 487525098);
 }
 
@@ -113,9 +114,9 @@ void Describe(Wrap<OrrerySpritePack::OrrerySpriteGroup>& w) {
 void Describe(Wrap<AdvancedOrrerySpritePack>& w) {
   using T = AdvancedOrrerySpritePack;
   w.Constructor<>();
-  w.Method<&T::GetSprite>("GetSprite", 1303786651);
-  w.Method<&T::HasSprite>("HasSprite", 61259040);
-  w.Method<&T::GetSpriteMat>("GetSpriteMat", 3134345803);
+  w.Method<&T::GetSprite>("GetSprite(path)", 1303786651);
+  w.Method<&T::HasSprite>("HasSprite(path)", 61259040);
+  w.Method<&T::GetSpriteMat>("GetSpriteMat(path)", 3134345803);
   w.Field<&T::groups>("groups", 1744324807);
 }
 

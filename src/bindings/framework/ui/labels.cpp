@@ -9,7 +9,7 @@ namespace {
 
 void Describe(Wrap<TabComponent>& w) {
   w.Constructor<>();
-  w.Method<&TabComponent::SetNewNum>("SetNewNum", 3512898276);
+  w.Method<&TabComponent::SetNewNum>("SetNewNum(count)", 3512898276);
   w.Field<&TabComponent::toggle>("toggle", 409793325);
   w.Field<&TabComponent::label>("label");
   w.Field<&TabComponent::icon>("icon");
@@ -21,7 +21,7 @@ void Describe(Wrap<TabComponent>& w) {
 void Describe(Wrap<ToggleVisibilityAssistant>& w) {
   using T = ToggleVisibilityAssistant;
   w.Constructor<>();
-  w.Method<&T::OnStateChange>("OnStateChange", 3380892248);
+  w.Method<&T::OnStateChange>("OnStateChange(toggle)", 3380892248);
   w.Field<&T::target>("target");
   w.Field<&T::invert>("invert");
 }
@@ -43,14 +43,14 @@ void Describe(Wrap<OGUILayerComponent>& w) {
 
 void Describe(Wrap<PropertyLabel>& w) {
   w.Constructor<>();
-  w.Method<&PropertyLabel::SetContent>("SetContent", 4251008481);
+  w.Method<&PropertyLabel::SetContent>("SetContent(propName, propVal)", 4251008481);
   w.Field<&PropertyLabel::nameLbl>("nameLbl");
   w.Field<&PropertyLabel::valueLbl>("valueLbl");
 }
 
 void Describe(Wrap<Property2ValLabel>& w) {
   w.Constructor<>();
-  w.Method<&Property2ValLabel::SetContent>("SetContent", 4252062326);
+  w.Method<&Property2ValLabel::SetContent>("SetContent(propName, propVal1, propVal2)", 4252062326);
   w.Field<&Property2ValLabel::nameLbl>("nameLbl");
   w.Field<&Property2ValLabel::valueLbl1>("valueLbl1");
   w.Field<&Property2ValLabel::valueLbl2>("valueLbl2");
@@ -59,7 +59,7 @@ void Describe(Wrap<Property2ValLabel>& w) {
 void Describe(Wrap<PropertyProgressLabel>& w) {
   using T = PropertyProgressLabel;
   w.Constructor<>();
-  w.Method<&T::SetContent>("SetContent", 1078556314);
+  w.Method<&T::SetContent>("SetContent(sprite, propVal)", 1078556314);
   w.Field<&T::icon>("icon");
   w.Field<&T::valueLbl>("valueLbl");
   w.Field<&T::progressBg>("progressBg");
@@ -67,7 +67,8 @@ void Describe(Wrap<PropertyProgressLabel>& w) {
 
 void Describe(Wrap<IconPropertyLabel>& w) {
   w.Constructor<>();
-  w.Method<&IconPropertyLabel::SetContent>("SetContent", 1924661306);
+  w.Method<&IconPropertyLabel::SetContent>("SetContent(icon, propName, propVal, originalValue)",
+                                           1924661306);
   w.Field<&IconPropertyLabel::img>("img");
   w.Field<&IconPropertyLabel::nameLbl>("nameLbl");
   w.Field<&IconPropertyLabel::valueLbl>("valueLbl");
@@ -79,10 +80,10 @@ void Describe(Wrap<IconProperty2ValLabel>& w) {
   using T = IconProperty2ValLabel;
   using Line = const String&;
   w.Constructor<>();
-  w.Method<Overload<const Ref<Sprite>&, Line, Line, Line>(&T::SetContent)>("SetContent",
-                                                                           1924661306);
-  w.Method<Overload<Line, Line>(&T::SetContent)>("SetContent", 4251008481);
-  w.Method<&T::SetName>("SetName", 3208330282);
+  w.Method<Overload<const Ref<Sprite>&, Line, Line, Line>(&T::SetContent)>(
+      "SetContent(icon, propName, propVal1, propVal2)", 1924661306);
+  w.Method<Overload<Line, Line>(&T::SetContent)>("SetContent(propVal1, propVal2)", 4251008481);
+  w.Method<&T::SetName>("SetName(propName)", 3208330282);
   w.Field<&T::img>("img");
   w.Field<&T::nameLbl>("nameLbl");
   w.Field<&T::valueLbl1>("valueLbl1");
@@ -91,7 +92,7 @@ void Describe(Wrap<IconProperty2ValLabel>& w) {
 
 void Describe(Wrap<ProgressComponent>& w) {
   w.Constructor<>();
-  w.Method<&ProgressComponent::SetVaule>("SetVaule", 2950848524);
+  w.Method<&ProgressComponent::SetVaule>("SetVaule(progress, label)", 2950848524);
   w.Method<&ProgressComponent::GetVaule>("GetVaule", 2889057009);
   w.Field<&ProgressComponent::progressBar>("progressBar");
   w.Field<&ProgressComponent::progressLabel>("progressLabel");
@@ -100,7 +101,7 @@ void Describe(Wrap<ProgressComponent>& w) {
 void Describe(Wrap<IconProgressComponent>& w) {
   using T = IconProgressComponent;
   w.Constructor<>();
-  w.Method<&T::SetVaule>("SetVaule", 1785023414);
+  w.Method<&T::SetVaule>("SetVaule(icon, progress, label)", 1785023414);
   w.Field<&T::progressIcon>("progressIcon");
   w.Field<&T::progressBar>("progressBar");
   w.Field<&T::progressLabel>("progressLabel");
@@ -108,12 +109,12 @@ void Describe(Wrap<IconProgressComponent>& w) {
 
 void Describe(Wrap<LoadingComponent>& w) {
   w.Constructor<>();
-  w.Method<&LoadingComponent::SetActive>("SetActive", 320413981);
+  w.Method<&LoadingComponent::SetActive>("SetActive(active)", 320413981);
   w.Method<&LoadingComponent::ResetProgress>("ResetProgress", 3876711069);
   w.Method<&LoadingComponent::GetCurrentProgress>("GetCurrentProgress", 3216105116);
-  w.Method<&LoadingComponent::SetCurrentProgress>("SetCurrentProgress", 3726044698);
-  w.Method<&LoadingComponent::ClearProgress>("ClearProgress", 3114715403);
-  w.Method<&LoadingComponent::TweenProgressTo>("TweenProgressTo", 3219019191);
+  w.Method<&LoadingComponent::SetCurrentProgress>("SetCurrentProgress(value)", 3726044698);
+  w.Method<&LoadingComponent::ClearProgress>("ClearProgress(value)", 3114715403);
+  w.Method<&LoadingComponent::TweenProgressTo>("TweenProgressTo(value)", 3219019191);
   w.Field<&LoadingComponent::progressLabel>("progressLabel");
   w.Field<&LoadingComponent::progress>("progress");
   w.Field<&LoadingComponent::restartLabel>("restartLabel");

@@ -21,8 +21,10 @@ void AddProperty(Rows& rows) {
 
 void Describe(Wrap<ScriptViewSkin>& w) {
   w.Constructor<>();
-  w.Method<&ScriptViewSkin::GetSingleProperty>("GetSingleProperty", 3472597315);
-  w.Method<&ScriptViewSkin::GetMultipleProperty>("GetMultipleProperty", 1453021022);
+  w.Method<&ScriptViewSkin::GetSingleProperty>("GetSingleProperty(propName, predicateIndex)",
+                                               3472597315);
+  w.Method<&ScriptViewSkin::GetMultipleProperty>(
+      "GetMultipleProperty(propName, length, predicateIndex)", 1453021022);
   w.Field<&ScriptViewSkin::onClick>("onClick", 1262608160);
   w.Field<&ScriptViewSkin::onScroll>("onScroll", 4004515665);
   w.Field<&ScriptViewSkin::onDrag>("onDrag", 3102486106);
@@ -44,11 +46,11 @@ void Describe(Wrap<SkinPropertyBase>& w) {
 void Describe(Wrap<AdvancedScriptViewSkin>& w) {
   using T = AdvancedScriptViewSkin;
   w.Constructor<>();
-  w.Method<&T::GetSingleIntProperty>("GetSingleIntProperty", 2216397353);
-  w.Method<&T::GetSingleFloatProperty>("GetSingleFloatProperty", 2337078640);
-  w.Method<&T::GetSingleBoolProperty>("GetSingleBoolProperty", 3531112115);
-  w.Method<&T::GetSingleStringProperty>("GetSingleStringProperty", 3796019679);
-  w.Method<&T::GetSingleColorProperty>("GetSingleColorProperty", 4126617945);
+  w.Method<&T::GetSingleIntProperty>("GetSingleIntProperty(propName)", 2216397353);
+  w.Method<&T::GetSingleFloatProperty>("GetSingleFloatProperty(propName)", 2337078640);
+  w.Method<&T::GetSingleBoolProperty>("GetSingleBoolProperty(propName)", 3531112115);
+  w.Method<&T::GetSingleStringProperty>("GetSingleStringProperty(propName)", 3796019679);
+  w.Method<&T::GetSingleColorProperty>("GetSingleColorProperty(propName)", 4126617945);
   w.Field<&T::singleIntPropList>("singleIntPropList", 2153418164);
   w.Field<&T::singleFloatPropList>("singleFloatPropList", 524962237);
   w.Field<&T::singleBoolPropList>("singleBoolPropList", 3043223530);

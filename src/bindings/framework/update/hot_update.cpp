@@ -15,12 +15,22 @@ void Describe(Wrap<ResourceUpdateManager>& w) {
   using Complete = const Manager::CompleteCallback&;
 
   w.Constructor<>(2142046568);
-  w.Method<&Manager::Configure>("Configure", 2825081408);
-  w.Static<&Manager::ValidateUpdateComplete>("ValidateUpdateComplete", 253657080);
-  w.Method<Overload<Config, Text, Text, Progress, Complete>(&Manager::Start)>("Start", 463880672);
+  w.Method<&Manager::Configure>(
+      "Configure(cdn, persistDataPath, temporaryCachePath, saveAssetConfigCallback, "
+      "maxDownloadNum, retryCount, versionCompareFunc)",
+      2825081408);
+  w.Static<&Manager::ValidateUpdateComplete>("ValidateUpdateComplete(lastUpdateSavePath)",
+                                             253657080);
+  w.Method<Overload<Config, Text, Text, Progress, Complete>(&Manager::Start)>(
+      "Start(local, remoteConfigVer, remoteConfigUrl, progress, complete)", 463880672);
   w.Method<Overload<Config, Text, Text, Text, Text, Progress, Complete>(&Manager::Start)>(
-      "Start", 1102926160);
-  w.Method<&Manager::SilentDownloadPatch>("SilentDownloadPatch", 790891987);
+      "Start(local, remoteConfigVer, remoteConfigUrl, warmConfigVer, warmConfigId, progress, "
+      "complete)",
+      1102926160);
+  w.Method<&Manager::SilentDownloadPatch>(
+      "SilentDownloadPatch(local, remoteConfigVer, remoteConfigUrl, remoteConfigUniqueIdentifier, "
+      "complete)",
+      790891987);
   w.Method<&Manager::Reset>("Reset", 1687759815);
   w.Property<&Manager::timeout, &Manager::setTimeout>("timeout", 2800180159, 2591682855);
   w.Property<&Manager::storagePath>("storagePath", 3073611707);
@@ -36,7 +46,8 @@ void Describe(Wrap<UpdateProgressContext>& w) {
 }
 
 void Describe(Wrap<ResourceDownloadManager>& w) {
-  w.Method<&ResourceDownloadManager::Init>("Init", 3691878248);
+  w.Method<&ResourceDownloadManager::Init>(
+      "Init(preloadFiles, assetConfig, cdnList, persistentPath, temporaryCachePath)", 3691878248);
   w.Method<&ResourceDownloadManager::Reset>("Reset", 1687759815);
   w.Method<&ResourceDownloadManager::DownloadAll>("DownloadAll", 1032308132);
   w.Property<&ResourceDownloadManager::instance>("instance", 3770408151);

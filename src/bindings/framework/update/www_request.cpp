@@ -6,7 +6,7 @@ namespace {
 
 void Describe(Wrap<WWWRequest>& w) {
   w.Constructor<>(2142046568);
-  w.Static<&WWWRequest::Get>("Get", 1967863829);
+  w.Static<&WWWRequest::Get>("Get(path, requestCallBack)", 1967863829);
   w.Field<&WWWRequest::url>("url", 4259967470);
   w.Field<&WWWRequest::progress>("progress", 1849612139);
   w.Field<&WWWRequest::timeout>("timeout", 1849612139);

@@ -102,7 +102,7 @@ void SetSetting(SettingType<Member> value) {
 
 template <auto Member>
 void DescribeSetting(Wrap<GestureManager>& w, std::string_view setter, std::string_view getter) {
-  w.Static<&SetSetting<Member>>(setter);
+  w.Static<&SetSetting<Member>>(Named<1>("(value)").For(setter));
   w.Static<&GetSetting<Member>>(getter);
 }
 
@@ -118,11 +118,11 @@ TouchRecord Under(int fingerIndex) {
 }
 
 void DescribeFunctions(Wrap<GestureManager>& w) {
-  w.Static("IsFingerOverUI", [](int finger) { return Under(finger).isOverUI; });
-  w.Static("GetPickedUIElement", [](int finger) { return Under(finger).pickedUIElement; });
-  w.Static("GetPickedObject", [](int finger) { return Under(finger).pickedObject; });
+  w.Static("IsFingerOverUI(finger)", [](int finger) { return Under(finger).isOverUI; });
+  w.Static("GetPickedUIElement(finger)", [](int finger) { return Under(finger).pickedUIElement; });
+  w.Static("GetPickedObject(finger)", [](int finger) { return Under(finger).pickedObject; });
   w.Static("GetTouchCount", [] { return Current().touchCount(); });
-  w.Static("ResetTouch", [](int finger) { Current().ResetTouch(finger); });
+  w.Static("ResetTouch(finger)", [](int finger) { Current().ResetTouch(finger); });
   w.Static("ResetTouch", [] { Current().ResetTouches(); });
   DescribeSetting<&GestureManager::recognizing>(w, "SetRecognizing", "GetRecognizing");
   DescribeSetting<&GestureManager::uiMode>(w, "SetUIMode", "GetUIMode");
@@ -131,10 +131,11 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
   DescribeSetting<&GestureManager::autoPick>(w, "SetAutoPick", "GetAutoPick");
   DescribeSetting<&GestureManager::repickObject>(w, "SetRepickObject", "GetRepickObject");
   DescribeSetting<&GestureManager::pickableLayers>(w, "SetPickableLayers", "GetPickableLayers");
-  w.Static("AddCamera",
+  w.Static("AddCamera(camera, forUI)",
            [](const Ref<Camera>& camera, bool forUI) { Current().AddCamera(camera, forUI); });
-  w.Static("RemoveCamera", [](const Ref<Camera>& camera) { Current().RemoveCamera(camera); });
-  w.Static("GetCamera", [](int index) { return Current().cameras[index]->camera; });
+  w.Static("RemoveCamera(camera)",
+           [](const Ref<Camera>& camera) { Current().RemoveCamera(camera); });
+  w.Static("GetCamera(index)", [](int index) { return Current().cameras[index]->camera; });
   DescribeSetting<&GestureManager::pickSprites>(w, "SetPickSprites", "GetPickSprites");
   DescribeSetting<&GestureManager::pickableSpriteLayers>(w, "SetPickableSpriteLayers",
                                                          "GetPickableSpriteLayers");
@@ -151,14 +152,14 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
   DescribeSetting<&GestureManager::twistEnabled>(w, "SetTwistEnabled", "GetTwistEnabled");
   DescribeSetting<&GestureManager::minTwistAngle>(w, "SetMinTwistAngle", "GetMinTwistAngle");
   w.Static<&GetSetting<&GestureManager::simulateTouches>>("GetSimulateTouches");
-  w.Static<&SetSetting<&GestureManager::simulateTouches>>("SetSimulateTouches");
+  w.Static<&SetSetting<&GestureManager::simulateTouches>>("SetSimulateTouches(value)");
   w.Static<&GetSetting<&GestureManager::suspended>>("GetSuspended");
-  w.Static<&SetSetting<&GestureManager::suspended>>("SetSuspended");
+  w.Static<&SetSetting<&GestureManager::suspended>>("SetSuspended(value)");
 }
 
 void Describe(Wrap<GestureManager>& w) {
   w.Constructor<>();
-  w.Method<&GestureManager::Raise>("Raise");
+  w.Method<&GestureManager::Raise>("Raise(event, gesture)");
   DescribeFunctions(w);
   w.Field<&GestureManager::instance>("instance");
   w.Field<&GestureManager::recognizing>("recognizing");

@@ -12,7 +12,7 @@ using Receiver = GestureTrigger::Receiver;
 void Describe(Wrap<TouchRecord>& w) {
   w.Constructor<>();
   w.Method<&TouchRecord::GetGesture>("GetGesture");
-  w.Method<&TouchRecord::SetGesture>("SetGesture");
+  w.Method<&TouchRecord::SetGesture>("SetGesture(gesture)");
   w.Method<&TouchRecord::Clear>("Clear");
   w.Field<&TouchRecord::fingerIndex>("fingerIndex");
   w.Field<&TouchRecord::touchCount>("touchCount");
@@ -40,16 +40,16 @@ void Describe(Wrap<FingerState>& w) {
 
 void Describe(Wrap<Gesture>& w) {
   w.Constructor<>();
-  w.Method<Overload<float>(&Gesture::ToWorldPoint)>("ToWorldPoint");
-  w.Method<Overload<Vector3>(&Gesture::ToWorldPoint)>("ToWorldPoint");
+  w.Method<Overload<float>(&Gesture::ToWorldPoint)>("ToWorldPoint(depth)");
+  w.Method<Overload<Vector3>(&Gesture::ToWorldPoint)>("ToWorldPoint(reference)");
   w.Method<&Gesture::GetSlideAngle>("GetSlideAngle");
   w.Method<&Gesture::GetNormalizedPosition>("GetNormalizedPosition");
   w.Method<&Gesture::IsOverUIElement>("IsOverUIElement");
-  w.Method<&Gesture::IsOverRect>("IsOverRect");
+  w.Method<&Gesture::IsOverRect>("IsOverRect(rect, camera)");
   w.Method<&Gesture::FindUIElement>("FindUIElement");
   w.Method<&Gesture::FindObject>("FindObject");
   w.Static<&Gesture::Allocate>("Allocate");
-  w.Static<&Gesture::Recycle>("Recycle");
+  w.Static<&Gesture::Recycle>("Recycle(gesture)");
   w.Field<&Gesture::swipeDirection>("swipeDirection");
   w.Field<&Gesture::swipeLength>("swipeLength");
   w.Field<&Gesture::swipeVector>("swipeVector");
@@ -87,16 +87,16 @@ void Describe(Wrap<PairState>& w) {
 }
 
 void Describe(Wrap<CameraEntry>& w) {
-  w.Constructor<const Ref<Camera>&, bool>();
+  w.Constructor<const Ref<Camera>&, bool>("(entered, forUI)");
   w.Field<&CameraEntry::camera>("camera");
   w.Field<&CameraEntry::isUICamera>("isUICamera");
 }
 
 void Describe(Wrap<GestureTrigger>& w) {
   w.Constructor<>();
-  w.Method<&GestureTrigger::AddTrigger>("AddTrigger");
-  w.Method<&GestureTrigger::SetTriggerEnabled>("SetTriggerEnabled");
-  w.Method<&GestureTrigger::IsTriggerEnabled>("IsTriggerEnabled");
+  w.Method<&GestureTrigger::AddTrigger>("AddTrigger(event, name)");
+  w.Method<&GestureTrigger::SetTriggerEnabled>("SetTriggerEnabled(name, enabled)");
+  w.Method<&GestureTrigger::IsTriggerEnabled>("IsTriggerEnabled(name)");
   w.Field<&GestureTrigger::receivers>("receivers");
 }
 
@@ -116,7 +116,7 @@ void Describe(Wrap<Receiver>& w) {
 void Describe(Wrap<TouchReader>& w) {
   w.Constructor<>();
   w.Method<&TouchReader::GetTouchCount>("GetTouchCount");
-  w.Method<&TouchReader::GetMouseTouch>("GetMouseTouch");
+  w.Method<&TouchReader::GetMouseTouch>("GetMouseTouch(index, finger)");
   w.Method<&TouchReader::GetSecondFingerPosition>("GetSecondFingerPosition");
 }
 

@@ -93,13 +93,13 @@ void Describe(Wrap<StaggeredItemPool>& w) {
 }
 
 void Describe(Wrap<ItemSizeGroup>& w) {
-  w.Constructor<int, float>();
+  w.Constructor<int, float>("(index, defaultSize)");
   w.Method<&ItemSizeGroup::Initialize>("Initialize");
-  w.Method<&ItemSizeGroup::GetStartPosition>("GetStartPosition");
-  w.Method<&ItemSizeGroup::SetItemSize>("SetItemSize");
-  w.Method<&ItemSizeGroup::SetItemCount>("SetItemCount");
+  w.Method<&ItemSizeGroup::GetStartPosition>("GetStartPosition(index)");
+  w.Method<&ItemSizeGroup::SetItemSize>("SetItemSize(index, size)");
+  w.Method<&ItemSizeGroup::SetItemCount>("SetItemCount(count)");
   w.Method<&ItemSizeGroup::RecalculateSize>("RecalculateSize");
-  w.Method<&ItemSizeGroup::GetIndexAt>("GetIndexAt");
+  w.Method<&ItemSizeGroup::GetIndexAt>("GetIndexAt(position)");
   w.Method<&ItemSizeGroup::UpdateStartPositions>("UpdateStartPositions");
   w.Method<&ItemSizeGroup::ClearOldData>("ClearOldData");
   w.Property<&ItemSizeGroup::isDirty>("isDirty");
@@ -113,23 +113,23 @@ void Describe(Wrap<ItemSizeGroup>& w) {
 }
 
 void Describe(Wrap<ItemPositions>& w) {
-  w.Constructor<float>();
-  w.Method<&ItemPositions::SetItemCount>("SetItemCount");
-  w.Method<&ItemPositions::SetItemSize>("SetItemSize");
-  w.Method<&ItemPositions::GetItemPosition>("GetItemPosition");
-  w.Method<&ItemPositions::FindItemAt>("FindItemAt");
-  w.Method<&ItemPositions::Update>("Update");
+  w.Constructor<float>("(defaultSize)");
+  w.Method<&ItemPositions::SetItemCount>("SetItemCount(count)");
+  w.Method<&ItemPositions::SetItemSize>("SetItemSize(index, size)");
+  w.Method<&ItemPositions::GetItemPosition>("GetItemPosition(index)");
+  w.Method<&ItemPositions::FindItemAt>("FindItemAt(position, index, itemPosition)");
+  w.Method<&ItemPositions::Update>("Update(all)");
   w.Field<&ItemPositions::totalSize>("totalSize");
   w.Field<&ItemPositions::defaultItemSize>("defaultItemSize");
 }
 
 void Describe(Wrap<GridGroup>& w) {
   w.Constructor<>();
-  w.Method<&GridGroup::GetByColumn>("GetByColumn");
-  w.Method<&GridGroup::GetByRow>("GetByRow");
-  w.Method<&GridGroup::Replace>("Replace");
-  w.Method<&GridGroup::AddFirst>("AddFirst");
-  w.Method<&GridGroup::AddLast>("AddLast");
+  w.Method<&GridGroup::GetByColumn>("GetByColumn(column)");
+  w.Method<&GridGroup::GetByRow>("GetByRow(row)");
+  w.Method<&GridGroup::Replace>("Replace(current, replacement)");
+  w.Method<&GridGroup::AddFirst>("AddFirst(item)");
+  w.Method<&GridGroup::AddLast>("AddLast(item)");
   w.Method<&GridGroup::RemoveFirst>("RemoveFirst");
   w.Method<&GridGroup::RemoveLast>("RemoveLast");
   w.Method<&GridGroup::Clear>("Clear");
@@ -152,12 +152,12 @@ void SetHandler(ClickListener& self, const ClickListener::Handler& handler) {
 
 void Describe(Wrap<ClickListener>& w) {
   w.Constructor<>();
-  w.Static<&ClickListener::Get>("Get");
-  w.Method<&ClickListener::OnPointerClick>("OnPointerClick");
-  w.Method<&SetHandler<&ClickListener::clicked>>("SetClickHandler");
-  w.Method<&SetHandler<&ClickListener::doubleClicked>>("SetDoubleClickHandler");
-  w.Method<&SetHandler<&ClickListener::wentDown>>("SetDownHandler");
-  w.Method<&SetHandler<&ClickListener::wentUp>>("SetUpHandler");
+  w.Static<&ClickListener::Get>("Get(object)");
+  w.Method<&ClickListener::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&SetHandler<&ClickListener::clicked>>("SetClickHandler(handler)");
+  w.Method<&SetHandler<&ClickListener::doubleClicked>>("SetDoubleClickHandler(handler)");
+  w.Method<&SetHandler<&ClickListener::wentDown>>("SetDownHandler(handler)");
+  w.Method<&SetHandler<&ClickListener::wentUp>>("SetUpHandler(handler)");
   w.Method<&ClickListener::OnPointerDown>("OnPointerDown");
   w.Method<&ClickListener::OnPointerUp>("OnPointerUp");
   w.Property<&ClickListener::isPressed>("isPressed");

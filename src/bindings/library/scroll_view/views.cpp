@@ -67,17 +67,19 @@ void Describe(Wrap<ListView>& w) {
   DescribeView(w);
   DescribeSnapping(w);
   DescribeLane(w);
-  w.Method<&ListView::OnTemplateChanged>("OnTemplateChanged");
-  w.Method<&ListView::Reset>("Reset");
-  w.Method<&ListView::GetNearestShownItem>("GetNearestShownItem");
-  w.Method("FindShownItemAt", [](ListView& self, int place) {
+  w.Method<&ListView::OnTemplateChanged>("OnTemplateChanged(templateName)");
+  w.Method<&ListView::Reset>("Reset(resetPosition)");
+  w.Method<&ListView::GetNearestShownItem>("GetNearestShownItem(itemIndex)");
+  w.Method("FindShownItemAt(place)", [](ListView& self, int place) {
     return place >= 0 && place < self.shownItems->count() ? self.shownItems[place] : nullptr;
   });
-  w.Method("GetShownItemAt", [](ListView& self, int place) { return self.shownItems->Get(place); });
-  w.Method<&ListView::ForEachShownItem>("ForEachShownItem");
+  w.Method("GetShownItemAt(place)",
+           [](ListView& self, int place) { return self.shownItems->Get(place); });
+  w.Method<&ListView::ForEachShownItem>("ForEachShownItem(action, value)");
   w.Method<&ListView::UpdateSnapDistances>("UpdateSnapDistances");
-  w.Method<&WithMargins<ListView, Overload<const Margins&>(&ListView::UpdateView)>>("UpdateView");
-  w.Method<&ListView::ShowPreview>("ShowPreview");
+  w.Method<&WithMargins<ListView, Overload<const Margins&>(&ListView::UpdateView)>>(
+      "UpdateView(recycleBefore, recycleAfter, createBefore, createAfter)");
+  w.Method<&ListView::ShowPreview>("ShowPreview(count)");
   w.Property<&ListView::shownItems>("shownItems");
   w.Property("shownCount", [](ListView& self) { return self.shownItems->count(); });
   w.Property<&ListView::isVertical>("isVertical");
@@ -91,24 +93,24 @@ void Describe(Wrap<ListView>& w) {
 void Describe(Wrap<GridView>& w) {
   DescribeView(w);
   DescribeSnapping(w);
-  w.Method<&GridView::RefreshItem>("RefreshItem");
-  w.Method<&GridView::RefreshItemAt>("RefreshItemAt");
+  w.Method<&GridView::RefreshItem>("RefreshItem(itemIndex)");
+  w.Method<&GridView::RefreshItemAt>("RefreshItemAt(row, column)");
   w.Method<&GridView::RefreshAll>("RefreshAll");
   w.Method("ForceContentCheck", [](GridView& self) {
     self.ClampPosition();
     self.UpdateView();
   });
-  w.Method<&GridView::MoveToCell>("MoveToCell");
-  w.Method<&GridView::GetItemIndex>("GetItemIndex");
-  w.Method<&GridView::GetRowColumn>("GetRowColumn");
-  w.Method<&GridView::GetCellDistance>("GetCellDistance");
-  w.Method<&GridView::GetCellPosition>("GetCellPosition");
-  w.Method<&GridView::GetShownItemAt>("GetShownItemAt");
+  w.Method<&GridView::MoveToCell>("MoveToCell(row, column, offsetX, offsetY)");
+  w.Method<&GridView::GetItemIndex>("GetItemIndex(row, column)");
+  w.Method<&GridView::GetRowColumn>("GetRowColumn(itemIndex)");
+  w.Method<&GridView::GetCellDistance>("GetCellDistance(row, column)");
+  w.Method<&GridView::GetCellPosition>("GetCellPosition(row, column)");
+  w.Method<&GridView::GetShownItemAt>("GetShownItemAt(row, column)");
   w.Method<&GridView::UpdateLayout>("UpdateLayout");
-  w.Method<&GridView::SetFixedCount>("SetFixedCount");
-  w.Method<&GridView::setItemSize>("SetItemSize");
-  w.Method<&GridView::setItemPadding>("SetItemPadding");
-  w.Method<&GridView::setPadding>("SetPadding");
+  w.Method<&GridView::SetFixedCount>("SetFixedCount(kind, count)");
+  w.Method<&GridView::setItemSize>("SetItemSize(size)");
+  w.Method<&GridView::setItemPadding>("SetItemPadding(padding)");
+  w.Method<&GridView::setPadding>("SetPadding(padding)");
   w.Method<&GridView::UpdateContentSize>("UpdateContentSize");
   w.Method<&GridView::ClampPosition>("ClampPosition");
   w.Method<&GridView::PutAwayRecycled>("PutAwayRecycled");
@@ -118,7 +120,7 @@ void Describe(Wrap<GridView>& w) {
   w.Method<&GridView::UpdateItemSize>("UpdateItemSize");
   w.Method<&GridView::UpdateCounts>("UpdateCounts");
   w.Method<&GridView::fixedCount>("GetFixedCount");
-  w.Method<&GridView::ShowPreview>("ShowPreview");
+  w.Method<&GridView::ShowPreview>("ShowPreview(count)");
   w.Property<&GridView::itemSize, &GridView::setItemSize>("itemSize");
   w.Property<&GridView::itemPadding, &GridView::setItemPadding>("itemPadding");
   w.Property<&GridView::itemSizeWithPadding>("itemSizeWithPadding");
@@ -129,21 +131,22 @@ void Describe(Wrap<GridView>& w) {
 void Describe(Wrap<StaggeredView>& w) {
   using View = StaggeredView;
   DescribeView(w);
-  w.Method<&View::GetGroup>("GetGroup");
-  w.Method<&View::ResetLayout>("ResetLayout");
+  w.Method<&View::GetGroup>("GetGroup(index)");
+  w.Method<&View::ResetLayout>("ResetLayout(count, layout)");
   w.Method<&View::RefreshAll>("RefreshAll");
-  w.Method<&View::OnItemSizeChanged>("OnItemSizeChanged");
-  w.Method<&View::RefreshItem>("RefreshItem");
-  w.Method<&View::Reset>("Reset");
+  w.Method<&View::OnItemSizeChanged>("OnItemSizeChanged(itemIndex)");
+  w.Method<&View::RefreshItem>("RefreshItem(itemIndex)");
+  w.Method<&View::Reset>("Reset(resetPosition)");
   w.Method<&View::RecycleAll>("RecycleAll");
-  w.Method<&View::Recycle>("Recycle");
+  w.Method<&View::Recycle>("Recycle(item)");
   w.Method<&View::PutAwayRecycled>("PutAwayRecycled");
-  w.Method<&View::GetPlace>("GetPlace");
+  w.Method<&View::GetPlace>("GetPlace(itemIndex)");
   w.Method<&View::PlaceAll>("PlaceAll");
-  w.Method<&View::GetItemPosition>("GetItemPosition");
-  w.Method<&View::ProvideItem>("ProvideItem");
+  w.Method<&View::GetItemPosition>("GetItemPosition(itemIndex)");
+  w.Method<&View::ProvideItem>("ProvideItem(groupIndex, indexInGroup)");
   w.Method<Overload<>(&View::UpdateView)>("UpdateView");
-  w.Method<&WithMargins<View, Overload<const Margins&>(&View::UpdateView)>>("UpdateView");
+  w.Method<&WithMargins<View, Overload<const Margins&>(&View::UpdateView)>>(
+      "UpdateView(recycleBefore, recycleAfter, createBefore, createAfter)");
   w.Method<&View::GetContentSize>("GetContentSize");
   w.Method<&View::UpdateContentSize>("UpdateContentSize");
   w.Property<&View::updateCount>("updateCount");
@@ -157,26 +160,31 @@ void Describe(Wrap<StaggeredView>& w) {
 void Describe(Wrap<StaggeredGroup>& w) {
   using Group = StaggeredGroup;
   w.Constructor<>();
-  w.Method<&Group::Initialize>("Initialize");
+  w.Method<&Group::Initialize>("Initialize(view, itemCount, index, provider)");
   w.Method<&Group::Reset>("Reset");
-  w.Method<&Group::GetShownItem>("GetShownItem");
-  w.Method<&Group::GetShownInLane>("GetShownInGroup");
+  w.Method<&Group::GetShownItem>("GetShownItem(itemIndex)");
+  w.Method<&Group::GetShownInLane>("GetShownInGroup(index)");
   DescribeLane(w);
-  w.Method<&Group::GetPosition>("GetItemPosition");
-  w.Method("Recycle",
+  w.Method<&Group::GetPosition>("GetItemPosition(index)");
+  w.Method("Recycle(item)",
            [](Group& self, const Ref<StaggeredItem>& item) { self.view().Recycle(item); });
   w.Method<&Group::RecycleAll>("RecycleAll");
   w.Method("PutAwayRecycled", [](Group& self) { self.view().PutAwayRecycled(); });
-  w.Method<&Group::SetItemCount>("SetItemCount");
+  w.Method<&Group::SetItemCount>("SetItemCount(count)");
   // An update is the same for both directions; scripts may name its two steps by either.
-  w.Method("Trim", [](Group& self, float a, float b, float c, float d) {
+  w.Method("Trim(a, b, c, d)", [](Group& self, float a, float b, float c, float d) {
     self.Trim({a, b, c, d});
   });
-  w.Method<&WithMargins<Group, &Group::Fill>>("Fill");
-  w.Method<&WithMargins<Group, &Group::Trim>>("TrimVertically");
-  w.Method<&WithMargins<Group, &Group::Fill>>("FillVertically");
-  w.Method<&WithMargins<Group, &Group::Trim>>("TrimHorizontally");
-  w.Method<&WithMargins<Group, &Group::Fill>>("FillHorizontally");
+  w.Method<&WithMargins<Group, &Group::Fill>>(
+      "Fill(recycleBefore, recycleAfter, createBefore, createAfter)");
+  w.Method<&WithMargins<Group, &Group::Trim>>(
+      "TrimVertically(recycleBefore, recycleAfter, createBefore, createAfter)");
+  w.Method<&WithMargins<Group, &Group::Fill>>(
+      "FillVertically(recycleBefore, recycleAfter, createBefore, createAfter)");
+  w.Method<&WithMargins<Group, &Group::Trim>>(
+      "TrimHorizontally(recycleBefore, recycleAfter, createBefore, createAfter)");
+  w.Method<&WithMargins<Group, &Group::Fill>>(
+      "FillHorizontally(recycleBefore, recycleAfter, createBefore, createAfter)");
   w.Method<&Group::length>("GetContentSize");
   w.Method<&Group::GetShownEnd>("GetShownEnd");
   w.Method<&Group::CheckSizes>("CheckSizes");

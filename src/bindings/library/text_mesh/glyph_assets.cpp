@@ -21,39 +21,43 @@ void DescribeGlyphAsset(Wrap<Asset>& w) {
 }
 
 void DescribeCharacterQueries(Wrap<FontAsset>& w) {
-  w.Method("HasCharacter",
+  w.Method("HasCharacter(codePoint)",
            [](FontAsset& self, int codePoint) { return self.HasCharacter(codePoint); });
-  w.Method("HasCharacter",
+  w.Method("HasCharacter(character, withFallbacks, tryAdding)",
            [](FontAsset& self, char16_t character, bool withFallbacks, bool tryAdding) {
              return self.HasCharacter(character, withFallbacks, tryAdding);
            });
-  w.Method("HasCharacters", [](FontAsset& self, const String& text,
-                               Out<ListRef<char16_t>> missing) {
+  w.Method("HasCharacters(text, missing)", [](FontAsset& self, const String& text,
+                                              Out<ListRef<char16_t>> missing) {
     missing =
         List<char16_t>::Of(TextOf(self.FindMissing(CodePointsOf(text), false, false)).ToUtf16());
     return (*missing)->empty();
   });
-  w.Method("HasCharacters", [](FontAsset& self, const String& text, Out<Array<uint32_t>> missing,
-                               bool withFallbacks, bool tryAdding) {
-    missing = Array<uint32_t>::Of(self.FindMissing(CodePointsOf(text), withFallbacks, tryAdding));
-    return missing->length() == 0;
-  });
-  w.Method("HasCharacters", [](FontAsset& self, const String& text) {
+  w.Method("HasCharacters(text, missing, withFallbacks, tryAdding)",
+           [](FontAsset& self, const String& text, Out<Array<uint32_t>> missing, bool withFallbacks,
+              bool tryAdding) {
+             missing = Array<uint32_t>::Of(
+                 self.FindMissing(CodePointsOf(text), withFallbacks, tryAdding));
+             return missing->length() == 0;
+           });
+  w.Method("HasCharacters(text)", [](FontAsset& self, const String& text) {
     return self.FindMissing(CodePointsOf(text), false, false).empty();
   });
-  w.Method("TryAddCharacters",
+  w.Method("TryAddCharacters(added, withFeatures)",
            [](FontAsset& self, const Array<uint32_t>& added, bool withFeatures) {
              return self.Add(added.span(), withFeatures).empty();
            });
-  w.Method("TryAddCharacters", [](FontAsset& self, const Array<uint32_t>& added,
-                                  Out<Array<uint32_t>> missing, bool withFeatures) {
-    missing = Array<uint32_t>::Of(self.Add(added.span(), withFeatures));
-    return missing->length() == 0;
-  });
-  w.Method("TryAddCharacters", [](FontAsset& self, const String& added, bool withFeatures) {
-    return self.Add(CodePointsOf(added), withFeatures).empty();
-  });
-  w.Method("TryAddCharacters",
+  w.Method("TryAddCharacters(added, missing, withFeatures)",
+           [](FontAsset& self, const Array<uint32_t>& added, Out<Array<uint32_t>> missing,
+              bool withFeatures) {
+             missing = Array<uint32_t>::Of(self.Add(added.span(), withFeatures));
+             return missing->length() == 0;
+           });
+  w.Method("TryAddCharacters(added, withFeatures)",
+           [](FontAsset& self, const String& added, bool withFeatures) {
+             return self.Add(CodePointsOf(added), withFeatures).empty();
+           });
+  w.Method("TryAddCharacters(added, missing, withFeatures)",
            [](FontAsset& self, const String& added, Out<String> missing, bool withFeatures) {
              missing = TextOf(self.Add(CodePointsOf(added), withFeatures));
              return missing->empty();
@@ -62,14 +66,16 @@ void DescribeCharacterQueries(Wrap<FontAsset>& w) {
 
 void Describe(Wrap<FontAsset>& w) {
   DescribeGlyphAsset(w);
-  w.Static<Overload<const Ref<Font>&>(&FontAsset::Create)>("Create");
+  w.Static<Overload<const Ref<Font>&>(&FontAsset::Create)>("Create(font)");
   w.Static<Overload<const Ref<Font>&, int, int, GlyphRendering, int, int, AtlasPopulation, bool>(
-      &FontAsset::Create)>("Create");
-  w.Static<&FontAsset::CharactersOf>("CharactersOf");
-  w.Static<&FontAsset::CodePointsOf>("CodePointsOf");
+      &FontAsset::Create)>(
+      "Create(font, pointSize, padding, rendering, atlasWidth, atlasHeight, population, "
+      "manyAtlases)");
+  w.Static<&FontAsset::CharactersOf>("CharactersOf(asset)");
+  w.Static<&FontAsset::CodePointsOf>("CodePointsOf(asset)");
   w.Method<&FontAsset::ReadDefinition>("ReadDefinition");
   DescribeCharacterQueries(w);
-  w.Method<&FontAsset::ClearData>("ClearData");
+  w.Method<&FontAsset::ClearData>("ClearData(releaseAtlas)");
   w.Property<&FontAsset::source>("source");
   w.Property<&FontAsset::glyphs>("glyphs");
   w.Property<&FontAsset::glyphLookup>("glyphLookup");
@@ -102,12 +108,13 @@ void Describe(Wrap<FontAsset>& w) {
 void Describe(Wrap<SpriteAsset>& w) {
   DescribeGlyphAsset(w);
   w.Method<&SpriteAsset::UpdateLookups>("UpdateLookups");
-  w.Method<&SpriteAsset::IndexOfHash>("IndexOfHash");
-  w.Method<&SpriteAsset::IndexOfCodePoint>("IndexOfCodePoint");
-  w.Method<&SpriteAsset::IndexOfName>("IndexOfName");
+  w.Method<&SpriteAsset::IndexOfHash>("IndexOfHash(hash)");
+  w.Method<&SpriteAsset::IndexOfCodePoint>("IndexOfCodePoint(codePoint)");
+  w.Method<&SpriteAsset::IndexOfName>("IndexOfName(name)");
   w.Method<&SpriteAsset::SortGlyphs>("SortGlyphs");
-  w.Static<&SpriteAsset::SearchByCodePoint>("SearchByCodePoint");
-  w.Static<&SpriteAsset::SearchByHash>("SearchByHash");
+  w.Static<&SpriteAsset::SearchByCodePoint>(
+      "SearchByCodePoint(asset, codePoint, withFallbacks, index)");
+  w.Static<&SpriteAsset::SearchByHash>("SearchByHash(asset, hash, withFallbacks, index)");
   w.Property("faceInfo", [](SpriteAsset& self) { return self.faceInfo; });
   w.Property<&SpriteAsset::characters>("characters");
   w.Property<&SpriteAsset::characterLookup>("characterLookup");
@@ -119,8 +126,8 @@ void Describe(Wrap<SpriteAsset>& w) {
 
 void Describe(Wrap<GradientPreset>& w) {
   w.Constructor<>();
-  w.Constructor<Color>();
-  w.Constructor<Color, Color, Color, Color>();
+  w.Constructor<Color>("(color)");
+  w.Constructor<Color, Color, Color, Color>("(topLeft, topRight, bottomLeft, bottomRight)");
   w.Field<&GradientPreset::shape>("shape");
   w.Field<&GradientPreset::topLeft>("topLeft");
   w.Field<&GradientPreset::topRight>("topRight");
@@ -137,8 +144,8 @@ void Describe(Wrap<CornerColors>& w) {
 
 void Describe(Wrap<StyleSheet>& w) {
   w.Constructor<>();
-  w.Method<Overload<int>(&StyleSheet::Find)>("Find");
-  w.Method<Overload<const String&>(&StyleSheet::Find)>("Find");
+  w.Method<Overload<int>(&StyleSheet::Find)>("Find(hash)");
+  w.Method<Overload<const String&>(&StyleSheet::Find)>("Find(name)");
   w.Method<&StyleSheet::Refresh>("Refresh");
 }
 
@@ -181,7 +188,8 @@ void Describe(Wrap<SpriteCharacter>& w) {
 void Describe(Wrap<SpriteGlyph>& w) {
   w.Constructor<>();
   w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>();
-  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int, const Ref<Sprite>&>();
+  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int, const Ref<Sprite>&>(
+      "(index, metrics, rect, scale, atlasIndex, sprite)");
   w.Field<&SpriteGlyph::sprite>("sprite");
 }
 
@@ -214,7 +222,7 @@ void Describe(Wrap<FeatureTable>& w) {
 }
 
 void Describe(Wrap<PairAdjustment>& w) {
-  w.Constructor<GlyphAdjustment, GlyphAdjustment>();
+  w.Constructor<GlyphAdjustment, GlyphAdjustment>("(first, second)");
   w.AutoProperty<&PairAdjustment::first>("first");
   w.AutoProperty<&PairAdjustment::second>("second");
   w.AutoProperty<&PairAdjustment::flags>("flags");
@@ -226,7 +234,8 @@ void Describe(Wrap<GlyphAdjustment>& w) {
 }
 
 void Describe(Wrap<GlyphValues>& w) {
-  w.Operator("op_Addition", [](GlyphValues left, GlyphValues right) { return left + right; });
+  w.Operator("op_Addition(left, right)",
+             [](GlyphValues left, GlyphValues right) { return left + right; });
   w.AutoProperty<&GlyphValues::shiftX>("shiftX");
   w.AutoProperty<&GlyphValues::shiftY>("shiftY");
   w.AutoProperty<&GlyphValues::advanceX>("advanceX");

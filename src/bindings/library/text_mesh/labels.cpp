@@ -62,7 +62,7 @@ void DescribeKindOfLabel(Wrap<L>& w) {
 
 void DescribeText(Wrap<Label>& w) {
   w.Method("SetText", [](Label& self, const String& text, bool) { self.setText(text); });
-  w.Method<&SetFormatted<float>>("SetText");
+  w.Method<&SetFormatted<float>>("SetText(format, numbers)");
   w.Method<&SetFormatted<float, float>>("SetText");
   w.Method<&SetFormatted<float, float, float>>("SetText");
   w.Method<&SetFormatted<float, float, float, float>>("SetText");
@@ -70,11 +70,12 @@ void DescribeText(Wrap<Label>& w) {
   w.Method<&SetFormatted<float, float, float, float, float, float>>("SetText");
   w.Method<&SetFormatted<float, float, float, float, float, float, float>>("SetText");
   w.Method<&SetFormatted<float, float, float, float, float, float, float, float>>("SetText");
-  w.Method("SetText", [](Label& self, StringBuilder& text) { self.setText(text.ToString()); });
-  w.Method<&SetAllCharacters>("SetText");
-  w.Method<&Label::SetCharacters>("SetText");
-  w.Method<&SetAllCharacters>("SetCharacters");
-  w.Method<&Label::SetCharacters>("SetCharacters");
+  w.Method("SetText(text)",
+           [](Label& self, StringBuilder& text) { self.setText(text.ToString()); });
+  w.Method<&SetAllCharacters>("SetText(characters)");
+  w.Method<&Label::SetCharacters>("SetText(characters, start, length)");
+  w.Method<&SetAllCharacters>("SetCharacters(characters)");
+  w.Method<&Label::SetCharacters>("SetCharacters(characters, start, length)");
   w.Method<&Label::GetParsedText>("GetParsedText");
   w.Property<&Label::text, &Label::setText>("text");
 }
@@ -88,7 +89,7 @@ void DescribeMeasures(Wrap<Label>& w) {
   });
   w.Method("Measure",
            [](Label& self, float width, float) { return self.Measure(self.text(), width); });
-  w.Method("Measure", [](Label& self, const String& text) { return self.Measure(text, 0); });
+  w.Method("Measure(text)", [](Label& self, const String& text) { return self.Measure(text, 0); });
   w.Method("Measure", [](Label& self, const String& text, float width, float) {
     return self.Measure(text, width);
   });
@@ -171,10 +172,10 @@ void Describe(Wrap<Label>& w) {
   DescribeText(w);
   DescribeMeasures(w);
   DescribeSettings(w);
-  w.Method<&Label::SetPositions>("SetPositions");
-  w.Method<&Label::FadeColor>("FadeColor");
-  w.Method<&Label::FadeOpacity>("FadeOpacity");
-  w.Method<&Label::ClearMesh>("ClearMesh");
+  w.Method<&Label::SetPositions>("SetPositions(positions)");
+  w.Method<&Label::FadeColor>("FadeColor(tint, duration, inRealTime, withAlpha)");
+  w.Method<&Label::FadeOpacity>("FadeOpacity(alpha, duration, inRealTime)");
+  w.Method<&Label::ClearMesh>("ClearMesh(show)");
   w.Property<&Label::material, &Label::setMaterial>("sharedMaterial");
   w.Property<&Label::ownMaterial, &Label::setMaterial>("ownMaterial");
   w.Property<&Label::ownMaterials, &Label::setSharedMaterials>("ownMaterials");
@@ -201,9 +202,9 @@ void Describe(Wrap<UILabel>& w) {
 
 void Describe(Wrap<WorldLabel>& w) {
   DescribeKindOfLabel(w);
-  w.Method("SetMask",
+  w.Method("SetMask(kind, area)",
            [](WorldLabel& self, MaskKind kind, Vector4 area) { self.SetMask(kind, area, {}); });
-  w.Method("SetMask",
+  w.Method("SetMask(kind, area, softnessX, softnessY)",
            [](WorldLabel& self, MaskKind kind, Vector4 area, float softnessX, float softnessY) {
              self.SetMask(kind, area, {softnessX, softnessY});
            });

@@ -11,7 +11,8 @@ using namespace text_mesh;
 
 void Describe(Wrap<Offsets>& w) {
   DescribeEquality(w);
-  w.Operator("op_Multiply", [](Offsets offsets, float factor) { return offsets * factor; });
+  w.Operator("op_Multiply(offsets, factor)",
+             [](Offsets offsets, float factor) { return offsets * factor; });
   w.AutoProperty<&Offsets::left>("left");
   w.AutoProperty<&Offsets::right>("right");
   w.AutoProperty<&Offsets::top>("top");
@@ -55,9 +56,9 @@ void Describe(Wrap<PageInfo>& w) {
 
 void Describe(Wrap<MaterialUse>& w) {
   w.Constructor(kMember<&MaterialUse::Of>);
-  w.Static<&MaterialUse::Contains>("Contains");
-  w.Static<&MaterialUse::AddForFont>("Add");
-  w.Static<&MaterialUse::AddForSprites>("Add");
+  w.Static<&MaterialUse::Contains>("Contains(uses, font)");
+  w.Static<&MaterialUse::AddForFont>("Add(material, font, uses, places)");
+  w.Static<&MaterialUse::AddForSprites>("Add(material, spriteAsset, uses, places)");
   w.Field<&MaterialUse::index>("index");
   w.Field<&MaterialUse::font>("font");
   w.Field<&MaterialUse::spriteAsset>("spriteAsset");
@@ -112,18 +113,19 @@ void Describe(Wrap<PlacedCharacter>& w) {
 }
 
 void Describe(Wrap<MeshInfo>& w) {
-  w.Constructor([](const Ref<Mesh>& mesh, int size) { return MeshInfo::Of(mesh, size, false); });
+  w.Constructor("(mesh, size)",
+                [](const Ref<Mesh>& mesh, int size) { return MeshInfo::Of(mesh, size, false); });
   w.Constructor(kMember<&MeshInfo::Of>);
-  w.Method("Resize", [](MeshInfo& self, int size) { self.Resize(size, false); });
-  w.Method<&MeshInfo::Resize>("Resize");
+  w.Method("Resize(size)", [](MeshInfo& self, int size) { self.Resize(size, false); });
+  w.Method<&MeshInfo::Resize>("Resize(size, isVolumetric)");
   w.Method("Clear", [](MeshInfo& self) { self.Clear(true); });
-  w.Method<&MeshInfo::Clear>("Clear");
+  w.Method<&MeshInfo::Clear>("Clear(updateMesh)");
   w.Method("ClearUnused", [](MeshInfo& self) { self.ClearFrom(self.vertexCount, false); });
-  w.Method("ClearUnused",
+  w.Method("ClearUnused(firstVertex)",
            [](MeshInfo& self, int firstVertex) { self.ClearFrom(firstVertex, false); });
-  w.Method<&MeshInfo::ClearFrom>("ClearUnused");
-  w.Method<&MeshInfo::Sort>("Sort");
-  w.Method<&MeshInfo::SwapQuads>("SwapQuads");
+  w.Method<&MeshInfo::ClearFrom>("ClearUnused(firstVertex, updateMesh)");
+  w.Method<&MeshInfo::Sort>("Sort(order)");
+  w.Method<&MeshInfo::SwapQuads>("SwapQuads(first, second)");
   w.Field<&MeshInfo::mesh>("mesh");
   w.Field<&MeshInfo::vertexCount>("vertexCount");
   w.Field<&MeshInfo::positions>("positions");
@@ -157,12 +159,12 @@ void Describe(Wrap<WordInfo>& w) {
 
 void Describe(Wrap<TextInfo>& w) {
   w.Constructor<>();
-  w.Constructor<const Ref<Label>&>();
+  w.Constructor<const Ref<Label>&>("(label)");
   w.Method<&TextInfo::Clear>("Clear");
-  w.Method<&TextInfo::ClearMeshes>("ClearMeshes");
+  w.Method<&TextInfo::ClearMeshes>("ClearMeshes(updateMeshes)");
   w.Method("ClearAllMeshes", [](TextInfo& self) { self.ClearMeshes(true); });
-  w.Method<&TextInfo::ResetVertexLayout>("ResetVertexLayout");
-  w.Method<&TextInfo::ClearUnusedVertices>("ClearUnusedVertices");
+  w.Method<&TextInfo::ResetVertexLayout>("ResetVertexLayout(isVolumetric)");
+  w.Method<&TextInfo::ClearUnusedVertices>("ClearUnusedVertices(uses)");
   w.Method<&TextInfo::ClearLines>("ClearLines");
   w.Method<&TextInfo::CopyMeshes>("CopyMeshes");
   w.Field<&TextInfo::label>("label");
@@ -196,33 +198,38 @@ int Within(Label& label, Vector3 position, const Ref<Camera>& camera, Options...
 }
 
 void Describe(Wrap<TextUtility>& w) {
-  w.Static<&AtScreenPosition<FindCaret>>("FindCaret");
-  w.Static<&AtScreenPosition<FindCaretNeighbour, Out<CaretSide>>>("FindCaret");
-  w.Static<&Within<FindLine, Reach::Nearest>>("NearestLine");
-  w.Static("NearestCharacterOnLine", [](Label& label, Vector3 position, int line,
-                                        const Ref<Camera>& camera, bool visibleOnly) {
-    return AtScreenPosition<FindCharacterOnLine>(label, position, camera, line, visibleOnly);
-  });
-  w.Static("IsInside",
+  w.Static<&AtScreenPosition<FindCaret>>("FindCaret(label, position, camera)");
+  w.Static<&AtScreenPosition<FindCaretNeighbour, Out<CaretSide>>>(
+      "FindCaret(label, position, camera, options)");
+  w.Static<&Within<FindLine, Reach::Nearest>>("NearestLine(label, position, camera)");
+  w.Static(
+      "NearestCharacterOnLine(label, position, line, camera, visibleOnly)",
+      [](Label& label, Vector3 position, int line, const Ref<Camera>& camera, bool visibleOnly) {
+        return AtScreenPosition<FindCharacterOnLine>(label, position, camera, line, visibleOnly);
+      });
+  w.Static("IsInside(rect, position, camera)",
            [](const Ref<RectTransform>& rect, Vector3 position, const Ref<Camera>& camera) {
              return RectUtility::ContainsScreenPoint(rect, position.xy(), camera);
            });
-  w.Static<&Within<FindCharacter, Reach::Under, bool>>("CharacterAt");
-  w.Static<&Within<FindCharacter, Reach::Nearest, bool>>("NearestCharacter");
-  w.Static<&Within<FindWord, Reach::Under>>("WordAt");
-  w.Static<&Within<FindWord, Reach::Nearest>>("NearestWord");
-  w.Static<&Within<FindLine, Reach::Under>>("LineAt");
-  w.Static<&Within<FindLink, Reach::Under>>("LinkAt");
-  w.Static<&Within<FindLink, Reach::Nearest>>("NearestLink");
-  w.Static<&RectUtility::ScreenToWorldPoint>("ScreenToWorldPoint");
-  w.Static<&TextUtility::DistanceToSegment>("DistanceToSegment");
-  w.Static<&TextUtility::ToLower>("ToLower");
-  w.Static<&TextUtility::ToUpper>("ToUpper");
-  w.Static<&HashIgnoringCase>("StyleHash");
-  w.Static<&HashOf>("Hash");
-  w.Static<&HashIgnoringCase>("LowerCaseHash");
-  w.Static<&TextUtility::HexDigitValue>("HexDigitValue");
-  w.Static<&TextUtility::HexValue>("HexValue");
+  w.Static<&Within<FindCharacter, Reach::Under, bool>>(
+      "CharacterAt(label, position, camera, options)");
+  w.Static<&Within<FindCharacter, Reach::Nearest, bool>>(
+      "NearestCharacter(label, position, camera, options)");
+  w.Static<&Within<FindWord, Reach::Under>>("WordAt(label, position, camera)");
+  w.Static<&Within<FindWord, Reach::Nearest>>("NearestWord(label, position, camera)");
+  w.Static<&Within<FindLine, Reach::Under>>("LineAt(label, position, camera)");
+  w.Static<&Within<FindLink, Reach::Under>>("LinkAt(label, position, camera)");
+  w.Static<&Within<FindLink, Reach::Nearest>>("NearestLink(label, position, camera)");
+  w.Static<&RectUtility::ScreenToWorldPoint>(
+      "ScreenToWorldPoint(rect, screenPoint, camera, worldPoint)");
+  w.Static<&TextUtility::DistanceToSegment>("DistanceToSegment(start, end, point)");
+  w.Static<&TextUtility::ToLower>("ToLower(letter)");
+  w.Static<&TextUtility::ToUpper>("ToUpper(letter)");
+  w.Static<&HashIgnoringCase>("StyleHash(name)");
+  w.Static<&HashOf>("Hash(name)");
+  w.Static<&HashIgnoringCase>("LowerCaseHash(name)");
+  w.Static<&TextUtility::HexDigitValue>("HexDigitValue(digit)");
+  w.Static<&TextUtility::HexValue>("HexValue(digits)");
 }
 
 }  // namespace

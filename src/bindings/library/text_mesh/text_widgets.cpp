@@ -10,18 +10,18 @@ namespace {
 using namespace text_mesh;
 
 void Describe(Wrap<TextField>& w) {
-  w.Method<&TextField::SetTextWithoutNotify>("SetTextWithoutNotify");
-  w.Method<&TextField::MoveToTextEnd>("MoveToTextEnd");
-  w.Method<&TextField::MoveToTextStart>("MoveToTextStart");
-  w.Method<&TextField::MoveToLineEnd>("MoveToLineEnd");
-  w.Method<&TextField::MoveToLineStart>("MoveToLineStart");
-  w.Method<&TextField::OnBeginDrag>("OnBeginDrag");
-  w.Method<&TextField::OnDrag>("OnDrag");
+  w.Method<&TextField::SetTextWithoutNotify>("SetTextWithoutNotify(text)");
+  w.Method<&TextField::MoveToTextEnd>("MoveToTextEnd(extendSelection)");
+  w.Method<&TextField::MoveToTextStart>("MoveToTextStart(extendSelection)");
+  w.Method<&TextField::MoveToLineEnd>("MoveToLineEnd(extendSelection, ofWholeText)");
+  w.Method<&TextField::MoveToLineStart>("MoveToLineStart(extendSelection, ofWholeText)");
+  w.Method<&TextField::OnBeginDrag>("OnBeginDrag(event)");
+  w.Method<&TextField::OnDrag>("OnDrag(event)");
   w.Method<&TextField::OnEndDrag>("OnEndDrag");
-  w.Method<&TextField::ProcessEvent>("ProcessEvent");
-  w.Method<&TextField::OnUpdateSelected>("OnUpdateSelected");
-  w.Method<&TextField::OnScroll>("OnScroll");
-  w.Method<&TextField::OnPointerClick>("OnPointerClick");
+  w.Method<&TextField::ProcessEvent>("ProcessEvent(event)");
+  w.Method<&TextField::OnUpdateSelected>("OnUpdateSelected(event)");
+  w.Method<&TextField::OnScroll>("OnScroll(event)");
+  w.Method<&TextField::OnPointerClick>("OnPointerClick(event)");
   w.Method<&TextField::OnSubmit>("OnSubmit");
   RepeatSelectable(w);
   w.Method<&TextField::UpdateLabel>("UpdateLabel");
@@ -29,10 +29,10 @@ void Describe(Wrap<TextField>& w) {
   w.Method<&TextField::Activate>("Activate");
   w.Method<&TextField::Activate>("OnControlClick");
   w.Method<&TextField::ReleaseSelection>("ReleaseSelection");
-  w.Method<&TextField::Deactivate>("Deactivate");
+  w.Method<&TextField::Deactivate>("Deactivate(clearSelection)");
   RepeatLayoutInput(w);
-  w.Method<&TextField::setPointSize>("SetPointSizeForAll");
-  w.Method<&TextField::setFont>("SetFontForAll");
+  w.Method<&TextField::setPointSize>("SetPointSizeForAll(size)");
+  w.Method<&TextField::setFont>("SetFontForAll(font)");
 
   w.Property<&TextField::text, &TextField::setText>("text");
   w.Property<&TextField::content, &TextField::setContent>("content");
@@ -85,13 +85,13 @@ void Describe(Wrap<TextField>& w) {
 }
 
 void Describe(Wrap<Dropdown>& w) {
-  w.Method<&Dropdown::SetValueWithoutNotify>("SetValueWithoutNotify");
+  w.Method<&Dropdown::SetValueWithoutNotify>("SetValueWithoutNotify(value)");
   w.Method<&Dropdown::RefreshCaption>("RefreshCaption");
-  w.Method<&Dropdown::AddOptions<Ref<Dropdown::Option>>>("AddOptions");
-  w.Method<&Dropdown::AddOptions<String>>("AddOptions");
-  w.Method<&Dropdown::AddOptions<Ref<Sprite>>>("AddOptions");
+  w.Method<&Dropdown::AddOptions<Ref<Dropdown::Option>>>("AddOptions(added)");
+  w.Method<&Dropdown::AddOptions<String>>("AddOptions(added)");
+  w.Method<&Dropdown::AddOptions<Ref<Sprite>>>("AddOptions(added)");
   w.Method<&Dropdown::ClearOptions>("ClearOptions");
-  w.Method<&Dropdown::OnPointerClick>("OnPointerClick");
+  w.Method<&Dropdown::OnPointerClick>("OnPointerClick(event)");
   w.Method<&Dropdown::OnSubmit>("OnSubmit");
   w.Method<&Dropdown::OnCancel>("OnCancel");
   RepeatSelectable(w);
@@ -112,9 +112,9 @@ void Describe(Wrap<Dropdown>& w) {
 
 void Describe(Wrap<Dropdown::Option>& w) {
   w.Constructor<>();
-  w.Constructor<const String&>();
-  w.Constructor<const Ref<Sprite>&>();
-  w.Constructor<const String&, const Ref<Sprite>&>();
+  w.Constructor<const String&>("(image)");
+  w.Constructor<const Ref<Sprite>&>("(image)");
+  w.Constructor<const String&, const Ref<Sprite>&>("(text, image)");
   w.AutoProperty<&Dropdown::Option::text>("text");
   w.AutoProperty<&Dropdown::Option::image>("image");
 }

@@ -13,13 +13,13 @@ void Describe(Wrap<ParticleGraphic>& w) {
   w.Method<&ParticleGraphic::Pause>("Pause");
   w.Method<&ParticleGraphic::Stop>("Stop");
   w.Method<&ParticleGraphic::Clear>("Clear");
-  w.Method("SetEffect", [](ParticleGraphic& self, const Ref<GameObject>& effect) {
+  w.Method("SetEffect(effect)", [](ParticleGraphic& self, const Ref<GameObject>& effect) {
     self.SetEffect(effect, true);
   });
-  w.Method<&ParticleGraphic::SetEffect>("SetEffect");
-  w.Method<&ParticleGraphic::SetEffectFromTemplate>("SetEffectFromTemplate");
+  w.Method<&ParticleGraphic::SetEffect>("SetEffect(effect, destroyOld)");
+  w.Method<&ParticleGraphic::SetEffectFromTemplate>("SetEffectFromTemplate(original)");
   w.Method("CollectSystems", [](ParticleGraphic& self) { self.CollectSystems(self.gameObject()); });
-  w.Method<&ParticleGraphic::CollectSystems>("CollectSystems");
+  w.Method<&ParticleGraphic::CollectSystems>("CollectSystems(root)");
   RepeatMaskableGraphic(w);
   w.Property<&ParticleGraphic::raycastTarget, &ParticleGraphic::setRaycastTarget>("raycastTarget");
   w.Property<&ParticleGraphic::scale, &ParticleGraphic::setScale>("scale");

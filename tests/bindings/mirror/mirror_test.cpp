@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "bindings/mirror/csharp_names.h"
+#include "bindings/mirror/mirror.h"
+#include "bindings/registry/exposed_types.h"
+#include "support/scratch_folder.h"
+
+namespace kr {
+namespace {
+
+/// The C# of every generated file, by file name.
+class MirrorTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const ScratchFolder folder;
+    Mirror(InstallBindings()).WriteTo(folder.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      std::ifstream file(entry.path());
+      std::stringstream text;
+      text << file.rdbuf();
+      sources_[entry.path().filename().string()] = text.str();
+    }
+  }
+
+  static const std::string& Source(const std::string& file) { return sources_.at(file); }
+
+  static std::map<std::string, std::string> sources_;
+};
+
+std::map<std::string, std::string> MirrorTest::sources_;
+
+size_t CountOfNames(std::string_view list) {
+  return list.empty() ? 0 : std::count(list.begin(), list.end(), ',') + 1;
+}
+
+/// Whether the binding names every parameter that scripts pass.
+bool ListsAllNames(const ClassBinding& binding) {
+  return std::all_of(binding.members().begin(), binding.members().end(), [](const auto& member) {
+    const bool hasList = member.kind <= MemberKind::Operator ||
+                         member.kind == MemberKind::Indexer ||
+                         member.kind == MemberKind::DelegateCall;
+    const size_t listed = member.signature().parameters.size();
+    return !hasList || CountOfNames(member.parameters) == listed;
+  });
+}
+
+std::string Lowered(std::string word) {
+  for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
+  return word;
+}
+
+/// A name such as `text1`, `number2`, `callback3` or `assetConfig1`: a word that says only what
+/// the parameter's type says, and a number to tell it from its neighbours.
+bool IsMadeUpFromItsType(const std::string& type, const std::string& name) {
+  static const std::regex kNumbered("([A-Za-z]+)_?[0-9]+");
+  static const std::set<std::string> kTypeWords = {"text",  "number",   "flag", "item",
+                                                   "items", "callback", "arg",  "value"};
+  std::smatch parts;
+  if (!std::regex_match(name, parts, kNumbered)) return false;
+  const std::string word = Lowered(parts[1]);
+  // An interface's name lost its "I".
+  const std::string typeName = Lowered(type.substr(type.find_last_of('.') + 1));
+  return kTypeWords.contains(word) || (word.size() > 2 && typeName.find(word) <= 1);
+}
+
+TEST_F(MirrorTest, NoListedParameterIsNamedAfterItsTypeAndANumber) {
+  // A type, perhaps generic or an array, then the name, before a comma or the closing parenthesis.
+  static const std::regex kParameter(
+      R"(([A-Za-z_][\w.]*(?:<[\w.<>, ]*>)?(?:\[\])?) (@?[A-Za-z_]\w*)(?=, |\)))");
+  size_t checked = 0;
+  for (const Row& row : InstallBindings().all()) {
+    const auto source = sources_.find(csharp::ClassName(*row.type) + ".cs");
+    if (source == sources_.end() || !ListsAllNames(row.Describe())) continue;
+    ++checked;
+    const auto& [file, text] = *source;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), kParameter);
+         found != std::sregex_iterator(); ++found) {
+      EXPECT_FALSE(IsMadeUpFromItsType((*found)[1], (*found)[2])) << file << ": " << found->str();
+    }
+  }
+}
+
+TEST_F(MirrorTest, MembersTakeTheNamesOfTheirBindings) {
+  struct Case {
+    const char* file;
+    const char* declaration;
+  };
+  const Case cases[] = {
+      {"Host_Korvalith.AssetConfig.cs", "LoadFromPackage(string relativePath)"},
+      {"Host_Korvalith.AssetConfig.cs", "LoadFromDisk(string fullPath)"},
+      {"Host_Korvalith.AssetConfig.cs",
+       "FindUpdateAssets(Host_Korvalith.AssetConfig local, Host_Korvalith.AssetConfig remote, "
+       "out Host_System.Collections.Generic.List_AssetNode updateOrAddAssets, "
+       "out Host_System.Collections.Generic.List_AssetNode deleteAssets)"},
+      // An indexer, and a setter's value beside it.
+      {"Host_Korvalith.AssetList.cs", "this[int index]"},
+      {"Host_Korvalith.AssetNode.cs", "S_url_Impl3964399968(int self, string value)"},
+      // A delegate type's own declaration and its call.
+      {"Host.AnimationEventListener.FloatFrameEventDelegate_Adapter.cs",
+       "delegate void FloatFrameEventDelegate(float value)"},
+      {"Host.AnimationEventListener.FloatFrameEventDelegate_Adapter.cs",
+       "public void Invoke(float value)"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_NE(Source(each.file).find(each.declaration), std::string::npos)
+        << each.file << " lacks " << each.declaration;
+  }
+}
+
+}  // namespace
+}  // namespace kr
