@@ -13,6 +13,7 @@
 #include "bridge/mono_helper.h"
 #include "bridge/reflection_helper.h"
 #include "bridge/script_classes.h"
+#include "platform/engine/services/script_collector.h"
 
 namespace kr {
 namespace {
@@ -87,6 +88,11 @@ void GCCallback(int32_t hostObjId) noexcept {
   GuardedCall([&] { KR_MonoEnv::pool().Remove(hostObjId); });
 }
 
+/// Does nothing between environments.
+void CollectScripts() {
+  KR_MonoEnv::InvokeMonoStaticMethodNoArgs("mscorlib", "System", "GC", "Collect");
+}
+
 RegisterState RegisterScriptClass(ScriptPtr hostTypeFullName, ScriptPtr scriptTypeObj) noexcept {
   RegisterState state = RegisterState::MissingHost;
   Guarded([&] {
@@ -158,6 +164,7 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
   BindSupportAssembly(env);
   env.initialized = true;
   env.id = NewEnvironmentId();
+  ScriptCollector::Install(&CollectScripts);
 }
 
 void KR_MonoEnv::Cleanup(bool quit) {

@@ -34,13 +34,13 @@ void DescribePlugin(Wrap<P>& w) {
   using Base = ValuePlugin<V, E, O>;
   const auto ofFloat = [](uint32_t number) { return std::is_same_v<P, FloatPlugin> ? number : 0; };
   const auto addReset = [&] { w.Method("Reset", Retuning<&Base::Reset>(), ofFloat(4289164046)); };
-  // The ends and the time already account for the relative and the inverse flag.
-  const auto apply = [](Base& self, const O& options, Tween& tween, bool /*relative*/,
+  const auto apply = [](Base& self, const O& options, Tween& tween, bool relative,
                         const ValueGetter<V>& getter, const ValueSetter<V>& setter, float elapsed,
-                        const E& start, const E& change, float duration, bool /*inverse*/,
+                        const E& start, const E& change, float duration, bool inverse,
                         UpdateNotice notice) {
-    self.Apply(options, tween, getter, setter,
-               {elapsed, duration, start, change, notice == UpdateNotice::Rewind});
+    self.Apply(
+        options, tween, getter, setter,
+        {elapsed, duration, start, change, notice == UpdateNotice::Rewind, relative, inverse});
   };
 
   w.template Constructor<>();

@@ -28,6 +28,16 @@ static class ResourceTests
         Check.Fails("NullReference", () => new ResourceFacade().LoadPrefab("Hero"));
     }
 
+    static void ACollectionRunsWithOrWithoutAMode()
+    {
+        int before = GC.CollectionCount(GC.MaxGeneration);
+        ResourceFacade.GC(false);
+        Check.Equal(GC.CollectionCount(GC.MaxGeneration), before + 1);
+        StartFacade();
+        ResourceFacade.GC(true);
+        Check.Equal(GC.CollectionCount(GC.MaxGeneration), before + 2);
+    }
+
     static void LoadsAndRequests()
     {
         ResourceFacade facade = StartFacade();

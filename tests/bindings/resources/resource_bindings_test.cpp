@@ -20,6 +20,10 @@ TEST_F(ResourceBindingsTest, Configurations) {
   Run("ResourceTests.Configurations");
 }
 
+TEST_F(ResourceBindingsTest, ACollectionRunsWithOrWithoutAMode) {
+  Run("ResourceTests.ACollectionRunsWithOrWithoutAMode");
+}
+
 TEST_F(ResourceBindingsTest, LoadsAndRequests) {
   Run("ResourceTests.LoadsAndRequests");
 }

@@ -181,6 +181,24 @@ static class TweeningTests
         plugin.Apply(tween.options, tween, false, tween.getter, tween.setter, 1, 10, 8, 4, false,
                      UpdateNotice.None);
         Check.Equal(number, 12f);
+        // An inverse position counts back from the end, and the ease applies to what it gives.
+        tween.SetEase(Ease.QuadIn);
+        plugin.Apply(tween.options, tween, true, tween.getter, tween.setter, 1, 10, 8, 4, true,
+                     UpdateNotice.None);
+        Check.Equal(number, 14.5f);
+        tween.SetEase(Ease.Linear);
+
+        // The end of a text is its change; a relative one comes after the start.
+        string text = "";
+        var typing = Tweens.To(() => text, v => text = v, "word", 1);
+        var typist = new StringPlugin();
+        foreach (bool relative in new[] { false, true })
+        {
+            typist.Apply(typing.options, typing, relative, typing.getter, typing.setter, 1, "ab",
+                         "cd", 2, true, UpdateNotice.None);
+            Check.Equal(text, relative ? "abc" : "cb");
+        }
+        typing.Kill(false);
         Check.Fails("NullReference", () => plugin.ComputeChange(null));
 
         tween.Kill(false);

@@ -11,6 +11,7 @@
 #include "platform/engine/assets/text_asset.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/script_collector.h"
 
 namespace kr {
 namespace {
@@ -102,13 +103,13 @@ Ref<AbstractResourceFacadeImpl> ResourceFacade::ModeFor(std::string_view operati
   return mode;
 }
 
-// The host's own objects go with their last reference, so there is no collector to run after this.
 void ResourceFacade::GC(bool clearUnHandleResources) {
-  const Ref<AbstractResourceFacadeImpl> mode = ModeFor("GC");
-  if (!mode) return;
-  mode->RefObjectCheckInGC();
-  if (clearUnHandleResources) mode->ClearUnhandleResources();
-  mode->CheckReourceRelease(true, true);
+  if (const Ref<AbstractResourceFacadeImpl> mode = ModeFor("GC")) {
+    mode->RefObjectCheckInGC();
+    if (clearUnHandleResources) mode->ClearUnhandleResources();
+    mode->CheckReourceRelease(true, true);
+  }
+  ScriptCollector::CollectAll();
 }
 
 void ResourceFacade::InspectorGUI(FunctionRef<void(std::string_view)> label) {
@@ -117,16 +118,22 @@ void ResourceFacade::InspectorGUI(FunctionRef<void(std::string_view)> label) {
 
 // Load keys.
 
-const std::string& ResourceFacade::GetPathID(const String& prefix, const String& localPath,
-                                             ResourceType type, const String& overrideExtension) {
-  const std::string_view extension =
-      overrideExtension.isNull() ? ExtensionOf(type) : overrideExtension.text();
+auto ResourceFacade::DetermineLoadParams(ResourceType type, const String& overrideExtension) const
+    -> LoadParams {
+  const String extension =
+      overrideExtension.isNull() ? String(ExtensionOf(type)) : overrideExtension;
+  return {extension, type == ResourceType::Prefab};
+}
+
+std::string ResourceFacade::GetPathID(const String& prefix, const String& localPath,
+                                      const String& extension, bool useCache) {
+  if (!useCache) return impl_->GenerateLoadURL(prefix, localPath, extension);
   std::vector<LoadKey>& keys = idConvertCacheMap_[localPath.text()];
   for (const LoadKey& key : keys) {
-    if (key.prefix == prefix.text() && key.extension == extension) return key.url;
+    if (key.prefix == prefix.text() && key.extension == extension.text()) return key.url;
   }
-  keys.push_back({prefix.text(), std::string(extension),
-                  impl_->GenerateLoadURL(prefix, localPath, extension)});
+  keys.push_back(
+      {prefix.text(), extension.text(), impl_->GenerateLoadURL(prefix, localPath, extension)});
   return keys.back().url;
 }
 
@@ -142,8 +149,9 @@ Ref<EngineObject> ResourceFacade::LoadObject(const String& localPath,
                                              const String& overrideExtension, ResourceType type,
                                              const String& prefix) {
   if (localPath.empty()) return nullptr;
-  return impl_->LoadObject(GetPathID(prefix, localPath, type, overrideExtension),
-                           type == ResourceType::Prefab);
+  const LoadParams params = DetermineLoadParams(type, overrideExtension);
+  return impl_->LoadObject(GetPathID(prefix, localPath, params.extension, true),
+                           params.instantiated);
 }
 
 Ref<EngineObject> ResourceFacade::LoadObject(const String& localPath, ResourceType type,
@@ -171,12 +179,13 @@ Ref<TextAsset> ResourceFacade::LoadBytesTextAsset(const String& localPath, const
 }
 
 Ref<Object> ResourceFacade::LoadAllOnce(const String& fileName, const Type& type) {
-  return impl_->LoadAllAssetOnce(impl_->GenerateLoadURL("", fileName, ".asset"), type);
+  return impl_->LoadAllAssetOnce(GetPathID("", fileName, ".asset", false), type);
 }
 
 bool ResourceFacade::HasObject(const String& localPath, ResourceType type,
                                const String& overrideExtension, const String& prefix) {
-  return impl_->HasObject(GetPathID(prefix, localPath, type, overrideExtension));
+  const LoadParams params = DetermineLoadParams(type, overrideExtension);
+  return impl_->HasObject(GetPathID(prefix, localPath, params.extension, true));
 }
 
 bool ResourceFacade::HasObject(const String& localPath, ResourceType type, const String& prefix) {
@@ -193,13 +202,13 @@ ResourceFacade::Request ResourceFacade::LoadObjectAsync(const String& localPath,
                                                         const String& overrideExtension,
                                                         Ref<const Type> type, const String& prefix,
                                                         int priority) {
-  const ResourceType kind = KindOf(type);
-  const std::string key = GetPathID(prefix, localPath, kind, overrideExtension);
+  const LoadParams params = DetermineLoadParams(KindOf(type), overrideExtension);
+  const std::string key = GetPathID(prefix, localPath, params.extension, true);
   const Ref<IResourcePipelineContext> context = impl_->LoadObjectAsync(key, type.get());
   if (!context) return nullptr;
 
   const auto request =
-      New<AsyncResourceLoadRequest>(key, impl_, context, kind == ResourceType::Prefab, priority);
+      New<AsyncResourceLoadRequest>(key, impl_, context, params.instantiated, priority);
   context->Add(request);
   return request;
 }
@@ -259,8 +268,16 @@ void ResourceFacade::RemoveAutoUnloadObject(const Ref<EngineObject>& object) {
 }
 
 void ResourceFacade::ClearAutoUnloadObjects() {
-  for (const auto& object : std::exchange(Service<SharedFacade>().autoUnloadList, {})) {
-    if (object) instance()->Unload(object);
+  std::vector<Ref<EngineObject>>& list = Service<SharedFacade>().autoUnloadList;
+  {
+    const std::vector<Ref<EngineObject>> present = list;
+    for (const Ref<EngineObject>& object : present) {
+      if (object) instance()->Unload(object);
+    }
+  }
+  // Letting go of an entry may run code that adds another, which goes as well.
+  while (!list.empty()) {
+    const std::vector<Ref<EngineObject>> released = std::exchange(list, {});
   }
 }
 

@@ -45,10 +45,24 @@ class ResourceFacade final : public Extends<ResourceFacade> {
   void Initialize(const Ref<IResourceInitConfig>& initConfig);
   void Dispose();
 
-  /// Releases at once whatever has been given back, and has the engine unload unused assets.
+  /// Releases at once whatever has been given back, has the engine unload unused assets, and has
+  /// the script runtime collect everything, with or without a mode.
   static void GC(bool clearUnHandleResources);
   /// Hands `label` one line for each load item.
   static void InspectorGUI(FunctionRef<void(std::string_view text)> label);
+
+  /// What a load of that kind asks the mode for.
+  struct LoadParams {
+    String extension;
+    bool instantiated;
+  };
+  /// A non-null override, even an empty one, replaces the kind's extension.
+  LoadParams DetermineLoadParams(ResourceType type, const String& overrideExtension) const;
+  /// The key under which the mode knows an asset. With `useCache`, each local path, prefix and
+  /// extension is turned into a key once: a path whose prefix or extension differs is another
+  /// asset, and must not receive the key of the first.
+  std::string GetPathID(const String& prefix, const String& localPath, const String& extension,
+                        bool useCache);
 
   /// A template gives a new instance, anything else the asset itself. A non-null override replaces
   /// the kind's extension. Only the exact engine types have a kind; all others count as `Other`.
@@ -122,8 +136,6 @@ class ResourceFacade final : public Extends<ResourceFacade> {
     return typed;
   }
 
-  const std::string& GetPathID(const String& prefix, const String& localPath, ResourceType type,
-                               const String& overrideExtension);
   Ref<Object> LoadAllOnce(const String& fileName, const Type& type);
   void DropMode();
   void PeriodReleaseCheck(const Ref<Object>& context);

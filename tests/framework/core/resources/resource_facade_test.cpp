@@ -7,14 +7,23 @@
 #include "framework/core/resources/resource_helper.h"
 #include "framework/support/framework_test.h"
 #include "platform/engine/assets/text_asset.h"
+#include "platform/engine/scene/data_asset.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/clock.h"
+#include "platform/engine/services/script_collector.h"
 
 namespace kr {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// An asset that, once let go of, puts another on the auto-unload list, as a finaliser might.
+struct Referrer : Extends<Referrer, DataAsset> {
+  static constexpr TypeDecl kType = DeclareClass("Tests.Referrer", Module::Game);
+  ~Referrer() override { ResourceFacade::AddAutoUnloadObject(next); }
+  Ref<EngineObject> next;
+};
 
 /// The facade over the built-in resources, with a release check every second.
 class ResourceFacadeTest : public FrameworkTest {
@@ -73,6 +82,45 @@ TEST_F(ResourceFacadeTest, AnAssetIsSharedAndSurvivesBeingTakenAgainInTime) {
   ResourceFacade::ClearAutoUnloadObjects();
   ResourceFacade::GC(false);
   EXPECT_FALSE(text);
+}
+
+TEST_F(ResourceFacadeTest, AKindGivesItsExtensionAndEachWholeAddressItsOwnKey) {
+  struct Row {
+    ResourceType type;
+    String overrideExtension;
+    std::string_view extension;
+    bool instantiated;
+  };
+  for (const Row& row :
+       {Row{ResourceType::Prefab, nullptr, ".prefab", true},
+        Row{ResourceType::AnimatorOverrideController, nullptr, ".overrideController", false},
+        Row{ResourceType::AnimationClip, nullptr, ".asset", false},
+        Row{ResourceType::Other, nullptr, ".asset", false},
+        Row{ResourceType::TextAsset, "", "", false},
+        Row{ResourceType::Prefab, ".bytes", ".bytes", true}}) {
+    const auto params = facade->DetermineLoadParams(row.type, row.overrideExtension);
+    EXPECT_EQ(params.extension.text(), row.extension);
+    EXPECT_EQ(params.instantiated, row.instantiated);
+  }
+
+  EXPECT_EQ(facade->GetPathID("en/", "hi", ".txt", true), "en/hi");
+  EXPECT_EQ(facade->GetPathID("de/", "hi", ".txt", true), "de/hi");
+  EXPECT_EQ(facade->GetPathID("de/", "hi", ".txt", false), "de/hi");
+}
+
+TEST_F(ResourceFacadeTest, ClearingTheAutoUnloadListEmptiesItOfWhatTheClearingAdded) {
+  const Ref<TextAsset> text = facade->LoadTextAsset("hi", "en/");
+  {
+    const auto referrer = New<Referrer>();
+    referrer->next = text;
+    ResourceFacade::AddAutoUnloadObject(referrer);
+    EngineObject::DestroyImmediate(referrer);
+  }
+
+  ResourceFacade::ClearAutoUnloadObjects();
+  ResourceFacade::ClearAutoUnloadObjects();
+  ResourceFacade::GC(false);
+  EXPECT_TRUE(text);
 }
 
 TEST_F(ResourceFacadeTest, WhatIsMissingOrOfAnotherKindGivesNoneAndHoldsNothing) {
@@ -152,8 +200,12 @@ TEST_F(ResourceFacadeTest, DisposalStrandsRequestsAndAnOldOneCannotHarmTheNextMo
   EXPECT_FALSE(inFlight->isDone());
   EXPECT_TRUE(facade->LoadPrefab("Hero"));
 
+  static int collections = 0;
+  ScriptCollector::Install([] { ++collections; });
   facade->Dispose();
   ResourceFacade::GC(true);
+  ScriptCollector::Install(nullptr);
+  EXPECT_EQ(collections, 1);
   EXPECT_FALSE(ResourceFacade::NewGameObject("x"));
   EXPECT_THAT(log.Lines(LogType::Warning),
               ElementsAre("Invoke \"GC\" on uninitialized ResourceFacade",

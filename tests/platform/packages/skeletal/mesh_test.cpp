@@ -1,5 +1,7 @@
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/assets/text_asset.h"
+#include "platform/packages/skeletal/attachments/clipping_attachment.h"
+#include "platform/packages/skeletal/geometry/clip_shape.h"
 #include "platform/packages/skeletal/mesh/attachment_meshes.h"
 #include "platform/packages/skeletal/mesh/mesh_generator.h"
 #include "platform/packages/skeletal/mesh/mesh_planning.h"
@@ -120,6 +122,34 @@ TEST_F(SkeletonMeshTest, RangesAndIndexesOutsideTheSkeletonAreRefused) {
   arm->triangles[0] = 0;
   arm->worldVertexLength = INT32_MAX;
   EXPECT_THROW(Generate(), ArgumentException);
+}
+
+TEST_F(SkeletonMeshTest, AVertexCountThatTheInfluencesDoNotBearOutIsRefusedBeforeItSizesAnything) {
+  const auto arm = Cast<MeshAttachment>(skeleton->FindSlot("arm")->attachment());
+  // Four vertices of one influence each: six values are three vertices of a third of those, and
+  // 2^20 leaves each vertex none.
+  for (const int length : {6, 1 << 20}) {
+    arm->worldVertexLength = length;
+    float x, y, width, height;
+    Array<float> buffer;
+    EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
+    EXPECT_THROW(FillLocalMesh(mesh, arm, skeleton->data()), InvalidDataException);
+  }
+}
+
+TEST_F(SkeletonMeshTest, AClippingOutlineOfTooManyCornersIsRefusedAlsoWhenAScriptSetsIt) {
+  skeleton->ShowAttachment("window", "notch");
+  const auto notch = Cast<ClippingAttachment>(skeleton->FindSlot("window")->attachment());
+  const int corners = ClipShape::kMostCorners + 1;
+  notch->vertexValues = Array<float>::OfLength(2 * corners);
+  for (int i = 0; i < corners; ++i) {
+    const float angle = 2 * Math::kPi * static_cast<float>(i) / static_cast<float>(corners);
+    notch->vertexValues[2 * i] = 4 * std::cos(angle);
+    notch->vertexValues[2 * i + 1] = 4 * std::sin(angle);
+  }
+  notch->worldVertexLength = 2 * corners;
+  PlanSubmeshes(plan, skeleton, nullptr, nullptr, true, false);
+  EXPECT_THROW(Generate(), InvalidDataException);
 }
 
 TEST_F(SkeletonMeshTest, AnAssetAppliesItsModifiersAndMixesAndNamesItselfInErrors) {

@@ -1,5 +1,6 @@
 #include "platform/packages/skeletal/attachments/vertex_attachment.h"
 
+#include "base/exception.h"
 #include "base/service.h"
 #include "platform/packages/skeletal/attachments/point_array.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
@@ -21,7 +22,8 @@ VertexAttachment::VertexAttachment(String name)
 template <class Visitor>
 void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count,
                                           Visitor visit) const {
-  CheckRange(first, count, std::max(vertexCount(), 0));
+  CheckLayout();
+  CheckRange(first, count, vertexCount());
   if (count == 0) return;
 
   const Affine& slotWorld = slot.bone()->world();
@@ -39,7 +41,6 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
 
   const std::span<const int> indices = boneIndices.span();
   const std::span<const float> values = vertexValues.span();
-  CheckRange(0, indices.size() * kValuesPerInfluence, values.size());
   const Ref<Skeleton> skeleton = slot.skeleton();
   const std::span<const Ref<Bone>> bones = skeleton->bones->view();
   const size_t influences = indices.size() / vertexCount();
@@ -52,6 +53,22 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
     }
     visit(sum);
   }
+}
+
+void VertexAttachment::CheckLayout() const {
+  const int vertices = vertexCount();
+  const size_t values = vertexValues ? vertexValues.length() : 0;
+  if (worldVertexLength < 0) throw InvalidDataException("A vertex count cannot be negative.");
+  if (!boneIndices) {
+    if (static_cast<size_t>(worldVertexLength) > values)
+      throw InvalidDataException("The vertex values hold fewer points than the vertex count.");
+    return;
+  }
+  const size_t indices = boneIndices.length();
+  if (vertices > 0 && (indices < static_cast<size_t>(vertices) || indices % vertices != 0))
+    throw InvalidDataException("The vertices do not have whole influences, of one bone or more.");
+  if (indices * kValuesPerInfluence > values)
+    throw InvalidDataException("Each influence needs x, y and a weight.");
 }
 
 void VertexAttachment::WriteWorldVertices(const Ref<Slot>& slot, const Array<float>& output) const {
@@ -69,8 +86,7 @@ void VertexAttachment::WriteWorldVertices(const Ref<Slot>& slot, int start, int 
 }
 
 void VertexAttachment::CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const {
-  // The length is a script's to write, so the values must bear it out before it sizes anything.
-  CheckRange(0, worldVertexLength, vertexValues ? vertexValues.length() : 0);
+  CheckLayout();
   output.clear();
   VisitWorldVertices(slot, 0, vertexCount(), [&](Vector2 vertex) { output.push_back(vertex); });
 }

@@ -30,6 +30,9 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
                           int offset, int stride) const;
   /// Replaces what `output` holds.
   void CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const;
+  /// Throws an invalid-data exception unless the values, and the bone indices if there are any,
+  /// hold `worldVertexLength`, which scripts may change. Comes before the length sizes anything.
+  void CheckLayout() const;
 
   /// Whether a deformation that was keyed for `source` moves this attachment.
   virtual bool TakesDeformOf(const Ref<VertexAttachment>& source) const { return source == this; }

@@ -1,7 +1,10 @@
 #include "platform/packages/skeletal/geometry/clip_shape.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "base/exception.h"
 #include "platform/packages/skeletal/geometry/affine.h"
 
 namespace kr::skeletal {
@@ -49,8 +52,16 @@ bool IsEar(const Triangle& corner, std::span<const Vector2> outline) {
 
 }  // namespace
 
+void ClipShape::CheckCorners(size_t count) {
+  if (count > kMostCorners) {
+    throw InvalidDataException(
+        fmt::format("A clipping outline has at most {} corners.", kMostCorners));
+  }
+}
+
 void ClipShape::SetOutline(std::span<const Vector2> outline) {
   convexParts_.clear();
+  CheckCorners(outline.size());
   if (outline.size() < 3) return;
 
   std::vector<Vector2> points(outline.begin(), outline.end());

@@ -18,6 +18,14 @@ class ClipShape {
     Vector2 uv;
   };
 
+  /// Far more corners than any drawn clipping outline has. Each frame cuts the outline into
+  /// triangles afresh, at a cost that grows with the square of its corners or faster, so that a
+  /// damaged file or a script cannot make every frame take seconds.
+  static constexpr size_t kMostCorners = 256;
+
+  /// Throws an invalid-data exception for an outline of more corners than that.
+  static void CheckCorners(size_t count);
+
   void SetOutline(std::span<const Vector2> outline);
 
   /// Calls `emit` with each convex piece of the triangle that is left, wound like the triangle.

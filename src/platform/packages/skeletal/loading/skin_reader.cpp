@@ -7,15 +7,11 @@
 #include "platform/packages/skeletal/attachments/path_attachment.h"
 #include "platform/packages/skeletal/attachments/point_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
+#include "platform/packages/skeletal/geometry/clip_shape.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
 
 namespace kr::skeletal {
 namespace {
-
-/// Far more corners than any drawn clipping outline has. Each frame cuts the outline into triangles
-/// afresh, at a cost that grows with the square of its corners or faster, so that a damaged file
-/// cannot make every frame take seconds.
-constexpr int kMostClippingCorners = 256;
 
 /// Reads the attachments of a file's skins.
 class AttachmentReader {
@@ -124,8 +120,7 @@ class AttachmentReader {
 
   Ref<Attachment> ReadClipping(Json json, const String& name, const SlotData& slot) const {
     const auto clipping = ReadShape<ClippingAttachment>(json, name, slot);
-    Expect(clipping->vertexCount() <= kMostClippingCorners,
-           fmt::format("A clipping outline has at most {} corners.", kMostClippingCorners));
+    ClipShape::CheckCorners(clipping->vertexCount());
     if (!json["lastSlot"].isNull()) clipping->lastSlot = file_.SlotNamed(json, "lastSlot");
     return clipping;
   }

@@ -35,6 +35,7 @@ Ref<Slot> SlotThatHolds(const Skeleton& skeleton, const Ref<MeshAttachment>& att
 Array<float> WeightedPoints(const Ref<MeshAttachment>& attachment, const Ref<SkeletonData>& data) {
   const Ref<Skeleton> skeleton = New<Skeleton>(data);
   const Ref<Slot> holder = SlotThatHolds(*skeleton, attachment);
+  attachment->CheckLayout();
   const auto values = Array<float>::OfLength(attachment->worldVertexLength);
   attachment->WriteWorldVertices(holder ? holder : skeleton->slots[0], values);
 

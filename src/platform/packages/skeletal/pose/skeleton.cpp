@@ -42,6 +42,7 @@ int WriteImageVertices(const Ref<Slot>& slot, Array<float>& buffer) {
   }
   const auto* mesh = Cast<MeshAttachment>(slot->attachment().get());
   if (!mesh) return 0;
+  mesh->CheckLayout();
   if (buffer.length() < mesh->worldVertexLength) {
     buffer = Array<float>::OfLength(mesh->worldVertexLength);
   }

@@ -73,7 +73,8 @@ float AnglesPlugin::DurationAtSpeed(const AnglesOptions&, float unitsPerSecond,
 
 void AnglesPlugin::Apply(const AnglesOptions& options, Tween& tween, const ValueGetter<Quaternion>&,
                          const ValueSetter<Quaternion>& setter, const Step& step) {
-  const float t = tween.Eased(step.elapsed, step.duration) + static_cast<float>(tween.increments());
+  const float t =
+      tween.Eased(step.position(), step.duration) + static_cast<float>(tween.increments());
   const Vector3 turn = step.change * t;
   if (!AddsTurn(options)) return setter.CallBorrowed(Quaternion::Euler(step.start + turn));
 

@@ -173,7 +173,8 @@ template <FixedName Name, class V>
 void LinearPlugin<Name, V>::Apply(const Options& options, Tween& tween,
                                   const ValueGetter<V>& getter, const ValueSetter<V>& setter,
                                   const Step& step) {
-  const float t = tween.Eased(step.elapsed, step.duration) + static_cast<float>(tween.increments());
+  const float t =
+      tween.Eased(step.position(), step.duration) + static_cast<float>(tween.increments());
   V change = step.change;
   if constexpr (std::is_same_v<Options, UnsignedOptions>) {
     if (options.negativeChange) change = 0 - change;

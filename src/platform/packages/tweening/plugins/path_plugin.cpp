@@ -117,7 +117,7 @@ float PathPlugin::DurationAtSpeed(const PathOptions&, float unitsPerSecond,
 void PathPlugin::Apply(const PathOptions& options, Tween& tween, const ValueGetter<Vector3>& getter,
                        const ValueSetter<Vector3>& setter, const Step& step) {
   const Ref<Path> route = step.change;
-  const float fraction = Math::Clamp01(tween.Eased(step.elapsed, step.duration));
+  const float fraction = Math::Clamp01(tween.Eased(step.position(), step.duration));
   Vector3 position = route->PointAt(fraction);
   position += (route->PointAt(1) - route->PointAt(0)) * static_cast<float>(tween.increments());
   if (options.lockedPosition != AxisConstraint::None)

@@ -17,7 +17,8 @@ float RotationPlugin::DurationAtSpeed(const NoOptions&, float unitsPerSecond,
 
 void RotationPlugin::Apply(const NoOptions&, Tween& tween, const ValueGetter<Quaternion>&,
                            const ValueSetter<Quaternion>& setter, const Step& step) {
-  const float t = tween.Eased(step.elapsed, step.duration) + static_cast<float>(tween.increments());
+  const float t =
+      tween.Eased(step.position(), step.duration) + static_cast<float>(tween.increments());
   setter.CallBorrowed(step.start * Quaternion::SlerpUnclamped({}, step.change, t));
 }
 

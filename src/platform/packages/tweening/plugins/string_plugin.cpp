@@ -90,11 +90,12 @@ float StringPlugin::DurationAtSpeed(const StringOptions& options, float unitsPer
 
 void StringPlugin::Apply(const StringOptions& options, Tween& tween, const ValueGetter<String>&,
                          const ValueSetter<String>& setter, const Step& step) {
-  const float t = tween.Eased(step.elapsed, step.duration);
-  if (!(t > 0 && t < 1)) return setter.CallBorrowed((t >= 1 ? step.change : step.start).text());
+  const float t = tween.Eased(step.position(), step.duration);
+  const String end = step.relative ? Offset(step.start, step.change) : step.change;
+  if (!(t > 0 && t < 1)) return setter.CallBorrowed((t >= 1 ? end : step.start).text());
 
   const std::vector<Piece> from = Split(step.start, options.richText);
-  const std::vector<Piece> to = Split(step.change, options.richText);
+  const std::vector<Piece> to = Split(end, options.richText);
   const std::vector<Piece> old = Characters(from);
   const std::vector<Piece> fresh = Characters(to);
   size_t same = 0;

@@ -18,6 +18,14 @@ class ValuePlugin : public Object {
     const E& start;
     const E& change;
     bool rewinding;
+    /// Whether `change` is an offset from `start`. Only a text's change is its end; every other
+    /// change already is the way from the start, and reads the same either way.
+    bool relative = false;
+    /// Whether `elapsed` counts back from the end, as on the way back of a yoyo loop.
+    bool inverse = false;
+
+    /// The time since the start value.
+    float position() const { return inverse ? duration - elapsed : elapsed; }
   };
 
   /// Lets go of the objects among the tween's values and options.

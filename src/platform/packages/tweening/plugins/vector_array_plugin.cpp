@@ -59,7 +59,7 @@ void VectorArrayPlugin::Apply(const VectorArrayOptions& options, Tween& tween,
                               const ValueGetter<Vector3>& getter,
                               const ValueSetter<Vector3>& setter, const Step& step) {
   const int last = step.change.length() - 1;
-  const Leg leg = FindLeg(options.durations, last + 1, FractionOf(step.elapsed, step.duration));
+  const Leg leg = FindLeg(options.durations, last + 1, FractionOf(step.position(), step.duration));
   const float t = tween.Eased(leg.fraction, 1);
 
   const Vector3 whole = step.start[last] + step.change[last] - step.start[0];
