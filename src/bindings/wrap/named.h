@@ -59,6 +59,22 @@ class Named {
     return renamed;
   }
 
+  /// The member's name with only its first `Kept` parameter names, for an overload that leaves
+  /// the others out.
+  template <size_t Kept>
+  constexpr Named<Kept> Leading() const {
+    static_assert(Kept <= Count);
+    Named<Kept> leading(name);
+    std::string_view rest = parameters;
+    for (size_t i = 0; i < Kept; ++i) {
+      const size_t end = rest.find(", ");
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    }
+    leading.parameters = parameters.substr(0, parameters.size() - rest.size());
+    if (leading.parameters.ends_with(", ")) leading.parameters.remove_suffix(2);
+    return leading;
+  }
+
   std::string_view name;
   /// Separated by ", ".
   std::string_view parameters;

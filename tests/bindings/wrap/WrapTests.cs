@@ -26,6 +26,11 @@ static class WrapTests
         Check.Equal(toy.price.Value, 3);
         Check.Equal(Shop.TypeOf(toy), typeof(Car));
         Check.Equal(Shop.NameOf(typeof(Toy.Size)), "Toys.Toy+Size");
+
+        // One host function, with its last two parameters left to the host's defaults.
+        Check.Equal(Toy.Sum(1), 111);
+        Check.Equal(Toy.Sum(1, second: 2), 103);
+        Check.Equal(Toy.Sum(1, 2, 3), 6);
     }
 
     static void Identity()

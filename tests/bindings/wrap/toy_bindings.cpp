@@ -6,6 +6,7 @@
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/registry/exposed_types.h"
 #include "bindings/wrap/toys.h"
+#include "bindings/wrap/trailing_defaults.h"
 
 namespace kr {
 namespace {
@@ -61,6 +62,9 @@ void Describe(Wrap<Toy>& w) {
            [](const Ref<Toy>& self) { return self->played(self, self->position, "é", true); });
   w.Method("Destroy", [](Toy& self) { EngineObject::DestroyImmediate(&self); });
   w.Method("Greet", [](Toy&, const Ref<Object>&, const Ref<Object>&) {});
+  StaticWithDefaults<10, 100>(w, "Sum(first, second, third)", [](int first, int second, int third) {
+    return first + second + third;
+  });
   w.Property<&Toy::wheels>("wheels").Abstract();
   w.Property<&Toy::name, &Toy::setName>("name");
   w.AutoProperty<&Toy::size>("size");

@@ -1,4 +1,5 @@
 #include "bindings/engine/rendering/member_groups.h"
+#include "bindings/wrap/trailing_defaults.h"
 #include "platform/engine/rendering/commands/command_buffer.h"
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/commands/texture_copy.h"
@@ -71,32 +72,17 @@ RenderTargetSetup SetupOf(std::vector<RenderBuffer> color, RenderBuffer depth, i
 
 void Describe(Wrap<RenderTargetSetup>& w) {
   using Buffers = std::vector<RenderBuffer>;
-  w.Constructor("(color, depth)",
-                [](RenderBuffer color, RenderBuffer depth) { return SetupOf({color}, depth); });
-  w.Constructor("(color, depth, mipLevel)",
-                [](RenderBuffer color, RenderBuffer depth, int mipLevel) {
-                  return SetupOf({color}, depth, mipLevel);
-                });
-  w.Constructor("(color, depth, mipLevel, face)",
-                [](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face) {
-                  return SetupOf({color}, depth, mipLevel, face);
-                });
-  w.Constructor("(color, depth, mipLevel, face, depthSlice)",
-                [](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face,
-                   int depthSlice) { return SetupOf({color}, depth, mipLevel, face, depthSlice); });
-  w.Constructor("(color, depth)",
-                [](Buffers color, RenderBuffer depth) { return SetupOf(color, depth); });
-  w.Constructor("(color, depth, mipLevel)", [](Buffers color, RenderBuffer depth, int mipLevel) {
-    return SetupOf(color, depth, mipLevel);
-  });
-  w.Constructor("(color, depth, mipLevel, face)",
-                [](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face) {
-                  return SetupOf(color, depth, mipLevel, face);
-                });
-  w.Constructor("(color, depth, mipLevel, face, depthSlice)",
-                [](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
-                  return SetupOf(color, depth, mipLevel, face, depthSlice);
-                });
+  constexpr auto kFace = CubeFace::PositiveX;
+  ConstructorWithDefaults<0, kFace, 0>(
+      w, "(color, depth, mipLevel, face, depthSlice)",
+      [](RenderBuffer color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
+        return SetupOf({color}, depth, mipLevel, face, depthSlice);
+      });
+  ConstructorWithDefaults<0, kFace, 0>(
+      w, "(color, depth, mipLevel, face, depthSlice)",
+      [](Buffers color, RenderBuffer depth, int mipLevel, CubeFace face, int depthSlice) {
+        return SetupOf(std::move(color), depth, mipLevel, face, depthSlice);
+      });
   w.Field<&RenderTargetSetup::color>("color");
   w.Field<&RenderTargetSetup::depth>("depth");
   w.Field<&RenderTargetSetup::mipLevel>("mipLevel");
@@ -126,23 +112,12 @@ void DescribeNamedExtras(Wrap<CommandBuffer>& w) {
            [](Self self, Key key, const RenderTextureDescriptor& descriptor, FilterMode filter) {
              self.GetTemporaryTexture(key, descriptor, filter);
            });
-  w.Method("GetTemporaryTexture(key, width, height)",
-           [](Self self, Key key, int width, int height) {
-             self.GetTemporaryTexture(key, {width, height});
-           });
-  w.Method("GetTemporaryTexture(key, width, height, depthBits)",
-           [](Self self, Key key, int width, int height, int depthBits) {
-             self.GetTemporaryTexture(key, {width, height, depthBits});
-           });
-  w.Method("GetTemporaryTexture(key, width, height, depthBits, filter)",
-           [](Self self, Key key, int width, int height, int depthBits, FilterMode filter) {
-             self.GetTemporaryTexture(key, {width, height, depthBits}, filter);
-           });
-  w.Method("GetTemporaryTexture(key, width, height, depthBits, filter, format)",
-           [](Self self, Key key, int width, int height, int depthBits, FilterMode filter,
-              RenderTextureFormat format) {
-             self.GetTemporaryTexture(key, {width, height, depthBits, format}, filter);
-           });
+  MethodWithDefaults<0, FilterMode::Bilinear, RenderTextureFormat::Default>(
+      w, "GetTemporaryTexture(key, width, height, depthBits, filter, format)",
+      [](Self self, Key key, int width, int height, int depthBits, FilterMode filter,
+         RenderTextureFormat format) {
+        self.GetTemporaryTexture(key, {width, height, depthBits, format}, filter);
+      });
   DescribeGlobal<Key, int, &Set::SetInt>(w, "SetGlobalInt");
   w.Method("SetGlobalFloatArray(key, values)", [](Self self, Key key, const Array<float>& values) {
     PropertySheet sheet;
@@ -766,26 +741,16 @@ void DescribeProceduralDraws(Wrap<Drawing>& w) {
 
 void DescribeMoreTargets(Wrap<Drawing>& w) {
   using Buffer = RenderBuffer;
-  w.Static("SetRenderTarget(color, mip, face)", [](Target color, int mip, CubeFace face) {
-    Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face));
-  });
-  w.Static("SetRenderTarget(color, mip, face, slice)", [](Target color, int mip, CubeFace face,
-                                                          int slice) {
-    Drawing::SetRenderTarget(SetupOf({color ? color->buffer() : Buffer()}, {}, mip, face, slice));
-  });
-  w.Static("SetRenderTarget(color, depth)",
-           [](Buffer color, Buffer depth) { Drawing::SetRenderTarget(SetupOf({color}, depth)); });
-  w.Static("SetRenderTarget(color, depth, mip)", [](Buffer color, Buffer depth, int mip) {
-    Drawing::SetRenderTarget(SetupOf({color}, depth, mip));
-  });
-  w.Static("SetRenderTarget(color, depth, mip, face)",
-           [](Buffer color, Buffer depth, int mip, CubeFace face) {
-             Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face));
-           });
-  w.Static("SetRenderTarget(color, depth, mip, face, slice)",
-           [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
-             Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
-           });
+  StaticWithDefaults<0>(w, "SetRenderTarget(color, mip, face, slice)",
+                        [](Target color, int mip, CubeFace face, int slice) {
+                          const Buffer buffer = color ? color->buffer() : Buffer();
+                          Drawing::SetRenderTarget(SetupOf({buffer}, {}, mip, face, slice));
+                        });
+  StaticWithDefaults<0, CubeFace::PositiveX, 0>(
+      w, "SetRenderTarget(color, depth, mip, face, slice)",
+      [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
+        Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
+      });
   w.Static("SetRenderTarget(colors, depth)", [](const Array<Buffer>& colors, Buffer depth) {
     const std::span<const Buffer> buffers = ElementsOf(colors);
     Drawing::SetRenderTarget(SetupOf({buffers.begin(), buffers.end()}, depth));

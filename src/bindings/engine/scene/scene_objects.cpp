@@ -1,4 +1,5 @@
 #include "bindings/library/list_family.h"
+#include "bindings/wrap/trailing_defaults.h"
 #include "platform/engine/assets/primitive_shapes.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
 #include "platform/engine/rendering/components/mesh_renderer.h"
@@ -50,26 +51,20 @@ void Describe(Wrap<EngineObject>& w) {
   w.Static<Overload<const Ref<EngineObject>&>(&EngineObject::DestroyImmediate)>(
       "DestroyImmediate(object)");
   w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes(object)");
-  w.Static("Instantiate(original)",
-           [](ObjectRef original) { return EngineObject::Instantiate(original); });
-  w.Static("Instantiate(original, parent)", [](ObjectRef original, TransformRef parent) {
-    return EngineObject::Instantiate(original, parent);
-  });
-  w.Static("Instantiate(original, parent, keepWorldPose)",
-           [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
-             return EngineObject::Instantiate(original, parent, keepWorldPose);
-           });
-  w.Static("Instantiate(original, position, rotation)",
-           [](ObjectRef original, Vector3 position, Quaternion rotation) {
-             return EngineObject::Instantiate(original, position, rotation);
-           });
-  w.Static("Instantiate(original, position, rotation, parent)",
-           [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
-             return EngineObject::Instantiate(original, position, rotation, parent);
-           });
+  StaticWithDefaults<nullptr, false>(
+      w, "Instantiate(original, parent, keepWorldPose)",
+      [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
+        return EngineObject::Instantiate(original, parent, keepWorldPose);
+      });
+  StaticWithDefaults<nullptr>(
+      w, "Instantiate(original, position, rotation, parent)",
+      [](ObjectRef original, Vector3 position, Quaternion rotation, TransformRef parent) {
+        return EngineObject::Instantiate(original, position, rotation, parent);
+      });
   w.Static<Overload<const Type&>(&EngineObject::FindObjectsOfType)>("FindObjectsOfType(type)");
-  w.Static("FindObjectOfType(type)",
-           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  // Scripts have three names for the first active object of a type.
+  constexpr auto kFindOne = [](const Type& type) { return EngineObject::FindObjectOfType(type); };
+  w.Static("FindObjectOfType(type)", kFindOne);
   w.Static<Overload<const Ref<EngineObject>&, bool>(&EngineObject::DestroyImmediate)>(
       "DestroyImmediate(object, allowDestroyingAssets)");
   w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>(
@@ -77,10 +72,8 @@ void Describe(Wrap<EngineObject>& w) {
   w.Static("FindObjectOfType(type, includeInactive)", [](const Type& type, bool includeInactive) {
     return EngineObject::FindObjectOfType(type, includeInactive);
   });
-  w.Static("FindAnyObjectByType(type)",
-           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
-  w.Static("FindFirstObjectByType(type)",
-           [](const Type& type) { return EngineObject::FindObjectOfType(type); });
+  w.Static("FindAnyObjectByType(type)", kFindOne);
+  w.Static("FindFirstObjectByType(type)", kFindOne);
   w.Static("Instantiate(original, scene)", [](ObjectRef original, Scene scene) {
     if (!scene.isLoaded()) throw ArgumentException("A copy can only go to a loaded scene.");
     const Ref<EngineObject> copy = EngineObject::Instantiate(original);
