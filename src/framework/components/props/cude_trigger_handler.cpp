@@ -26,6 +26,12 @@ std::optional<int> ParseIndex(std::string_view text) {
   return index >= 0 && index < CudeTriggerHandler::kGridSize ? index : std::nullopt;
 }
 
+/// As a script writes a vector.
+std::string VectorText(Vector3 vector) {
+  return fmt::format("({}, {}, {})", NumberText(vector.x).text(), NumberText(vector.y).text(),
+                     NumberText(vector.z).text());
+}
+
 }  // namespace
 
 void CudeTriggerHandler::Reflect(MemberTable& members) {
@@ -39,7 +45,7 @@ CudeTriggerHandler::Cells& CudeTriggerHandler::cubeLans() {
 void CudeTriggerHandler::OnTriggerEnter(const Ref<Component>& other) {
   const std::string cellName = name().text();
   const Vector3 at = other->transform()->localPosition();
-  Log::Info("Bounds intersecting !!!!!!! pos == {}idx == {}", ValueText(at), cellName);
+  Log::Info("Bounds intersecting !!!!!!! pos == {}idx == {}", VectorText(at), cellName);
 
   const std::vector<std::string_view> parts = Split(cellName, '_');
   if (parts.size() < 2) return;

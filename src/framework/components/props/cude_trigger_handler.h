@@ -20,7 +20,7 @@ class CudeTriggerHandler : public Extends<CudeTriggerHandler, ScriptedBehaviour>
   /// Shared by all handlers.
   static Cells& cubeLans();
 
-  /// The engine has no physics: whoever detects a contact sends this message.
+  /// The engine sends it when another collider begins to overlap its object's trigger.
   void OnTriggerEnter(const Ref<Component>& other);
 };
 

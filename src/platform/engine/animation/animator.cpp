@@ -8,6 +8,7 @@
 #include "base/scope_exit.h"
 #include "platform/engine/animation/animation_step.h"
 #include "platform/engine/animation/pose.h"
+#include "platform/engine/animation/renderer_sight.h"
 #include "platform/engine/math/math.h"
 #include "platform/engine/rendering/instance_ids.h"
 #include "platform/engine/services/time.h"
@@ -301,7 +302,7 @@ void Animator::Restart() {
     current_ = StartVisit(AnimatorHash(machine()->states_[0].name));
 }
 
-void Animator::Update(float seconds) {
+void Animator::Run(float seconds, bool poses) {
   const Ref<GameObject> object = gameObject();
   if (!current_) Restart();
   if (playingBack_ || !current_ || std::exchange(updating_, true)) return;
@@ -328,8 +329,8 @@ void Animator::Update(float seconds) {
   if (next_ && blend() >= 1)
     left_.push_back(*std::exchange(current_, std::exchange(next_, std::nullopt)));
 
-  pose.Apply(&defaults_);
-  if (current_)
+  if (poses) pose.Apply(&defaults_);
+  if (current_ && poses)
     match_.Advance(*transform(), AnimatorHash(current_->state.name), currentState().normalizedTime);
   Record(seconds);
   for (const auto& [visit, from, weight] : moved) {
@@ -344,7 +345,9 @@ void Animator::Update(float seconds) {
 
 void Animator::Advance() {
   if (manualUpdate) return;
-  Update(speed * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+  const bool isSeen = cullingMode == AnimatorCullingMode::AlwaysAnimate || IsInSight(sceneObject());
+  if (!isSeen && cullingMode == AnimatorCullingMode::CullCompletely) return;
+  Run(speed * (useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()), isSeen);
 }
 
 void Animator::OnEnable() {

@@ -12,16 +12,15 @@
 
 namespace kr {
 
-/// Whether an animator that no camera sees moves on. Nothing here tells what a camera sees, so
-/// every animator moves on.
+/// What an animator does while no camera draws any of its renderers: move on as ever; move its
+/// machine on, with its events, without posing the hierarchy; or stand still.
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
 
 constexpr TypeDecl DeclareType(AnimatorCullingMode) {
   return DeclareEnum("Engine.AnimatorCullingMode", Module::Engine, 2);
 }
 
-/// Which clock moves an animator on. Physics steps are not apart from frames here, so animating
-/// with physics moves on as the normal mode does.
+/// Which clock moves an animator on: each frame's time, each fixed step's, or the unscaled time.
 enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
 constexpr TypeDecl DeclareType(AnimatorUpdateMode) {
@@ -137,9 +136,11 @@ class Animator : public Extends<Animator, Behaviour> {
 
   /// Goes back to the first state and the parameters' defaults.
   void Restart();
-  /// Moves the machine on and poses the object. Each frame does this by itself.
-  void Update(float seconds);
+  /// Moves the machine on and poses the object. Each frame, or each fixed step, does this by
+  /// itself, as the culling mode allows.
+  void Update(float seconds) { Run(seconds, /*poses=*/true); }
   void Advance();
+  bool stepsWithPhysics() const { return physicsMode_ && !useUnscaledTime; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -202,6 +203,7 @@ class Animator : public Extends<Animator, Behaviour> {
   Array<AnimatorClipInfo> ClipsOf(const std::optional<Visit>& visit, float weight) const;
   Ref<Transform> body() const;
   void Record(float seconds);
+  void Run(float seconds, bool poses);
 
   Ref<AnimatorController> controller_;
   std::optional<Visit> current_;

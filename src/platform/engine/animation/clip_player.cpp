@@ -5,6 +5,7 @@
 #include "base/members.h"
 #include "platform/engine/animation/animation_step.h"
 #include "platform/engine/animation/pose.h"
+#include "platform/engine/animation/renderer_sight.h"
 #include "platform/engine/math/math.h"
 #include "platform/engine/services/time.h"
 
@@ -179,6 +180,7 @@ void ClipPlayer::Sample() {
 }
 
 void ClipPlayer::Advance() {
+  if (cullingType == AnimationCullingType::BasedOnRenderers && !IsInSight(sceneObject())) return;
   StartQueued();
   const Ref<GameObject> object = gameObject();
   const float elapsed = Time::deltaTime();

@@ -21,8 +21,7 @@ constexpr TypeDecl DeclareType(QueueMode) {
   return DeclareEnum("Engine.QueueMode", Module::Engine, 2);
 }
 
-/// Whether a player moves on while no renderer shows it. Nothing here tells what is shown, so
-/// every player moves on.
+/// Whether a player moves on while no camera draws any of its renderers, or stands still.
 enum class AnimationCullingType { AlwaysAnimate, BasedOnRenderers };
 
 constexpr TypeDecl DeclareType(AnimationCullingType) {
@@ -86,6 +85,7 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
   /// Poses the object as the enabled states say.
   void Sample();
   void Advance();
+  bool stepsWithPhysics() const { return animatePhysics; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -93,9 +93,10 @@ class ClipPlayer : public Extends<ClipPlayer, Behaviour> {
   /// Played on enabling, if `playAutomatically`.
   Ref<AnimationClip> clip;
   bool playAutomatically = true;
-  // Kept for the scripts: physics steps are not apart from frames, and nothing culls.
+  /// Moves on in each fixed step rather than each frame.
   bool animatePhysics = false;
   AnimationCullingType cullingType = AnimationCullingType::AlwaysAnimate;
+  /// Kept for the scripts: sight is told by the renderers' own bounds.
   Bounds localBounds;
 
  protected:

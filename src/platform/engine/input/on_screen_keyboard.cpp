@@ -49,7 +49,7 @@ void OnScreenKeyboard::setSelection(IntRange selection) {
   selectedIn_ = std::move(units);
 }
 
-bool OnScreenKeyboard::Accepts(char16_t unit) const {
+bool OnScreenKeyboard::Has(char16_t unit) const {
   using enum Kind;
   switch (options_.kind) {
     case NumberPad:
@@ -117,12 +117,14 @@ void OnScreenKeyboard::Receive(const Keystroke& keystroke) {
   }
 }
 
+bool OnScreenKeyboard::Offers(std::u16string_view typed) const {
+  return std::ranges::all_of(typed, [&](char16_t unit) {
+    return unit == u'\n' || (unit >= 0xD800 && unit < 0xE000) || Has(unit);
+  });
+}
+
 void OnScreenKeyboard::Append(std::u16string_view typed) {
-  if (typed.empty() || !std::ranges::all_of(typed, [&](char16_t unit) {
-        return unit == u'\n' || (unit >= 0xD800 && unit < 0xE000) || Accepts(unit);
-      })) {
-    return;
-  }
+  if (typed.empty() || !Offers(typed)) return;
   const IntRange replaced = selection();
   std::u16string units = text.ToUtf16();
   units.replace(replaced.start, replaced.length, typed);

@@ -73,6 +73,8 @@ class OnScreenKeyboard : public Extends<OnScreenKeyboard> {
 
   /// For the input service.
   void Receive(const Keystroke& keystroke);
+  /// Whether its kind has the keys for all of a text; line breaks and emoji it always has.
+  bool Offers(std::u16string_view typed) const;
 
   String text;
   /// In UTF-16 units; 0 for no limit.
@@ -80,7 +82,7 @@ class OnScreenKeyboard : public Extends<OnScreenKeyboard> {
 
  private:
   void Append(std::u16string_view typed);
-  bool Accepts(char16_t unit) const;
+  bool Has(char16_t unit) const;
 
   Status status_ = Status::LostFocus;
   bool multiline_ = false;

@@ -1,6 +1,7 @@
 #include "platform/engine/math/bounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kr {
 
@@ -10,6 +11,18 @@ void Bounds::Encapsulate(Vector3 point) {
 
 void Bounds::Encapsulate(const Bounds& other) {
   *this = FromMinMax(Vector3::Min(min(), other.min()), Vector3::Max(max(), other.max()));
+}
+
+float Bounds::Reach(Vector3 direction) const {
+  return std::abs(extents.x * direction.x) + std::abs(extents.y * direction.y) +
+         std::abs(extents.z * direction.z);
+}
+
+Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& bounds) {
+  return {matrix.MultiplyPoint3x4(bounds.center),
+          {bounds.Reach({matrix.m00, matrix.m01, matrix.m02}),
+           bounds.Reach({matrix.m10, matrix.m11, matrix.m12}),
+           bounds.Reach({matrix.m20, matrix.m21, matrix.m22})}};
 }
 
 bool Bounds::Intersects(const Bounds& other) const {

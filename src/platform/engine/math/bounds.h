@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/ray.h"
 
 namespace kr {
@@ -31,8 +32,13 @@ struct Bounds {
   bool IntersectRay(const Ray& ray) const;
   Vector3 ClosestPoint(Vector3 point) const;
   float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).sqrMagnitude(); }
+  /// How far the box reaches from its centre along a direction.
+  float Reach(Vector3 direction) const;
 
   constexpr bool operator==(const Bounds&) const = default;
 };
+
+/// The upright box around a box that has been transformed.
+Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& bounds);
 
 }  // namespace kr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,15 @@ class EnabledList {
   /// A copy, which callbacks cannot change.
   static std::vector<Ref<T>> All() {
     return Matching([](const T&) { return true; });
+  }
+
+  /// Whether one passes the test, without making a copy.
+  template <class Test>
+  static bool Any(const Test& test) {
+    const EnabledList* list = ExistingService<EnabledList>();
+    return list && std::ranges::any_of(list->slots_, [&](const Ref<T>& component) {
+             return component && test(*component);
+           });
   }
 
   /// The test must not enable or disable anything.

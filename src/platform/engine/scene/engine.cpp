@@ -51,6 +51,7 @@ void Simulate() {
   lists.StartNewcomers();
   while (Time::TakeFixedStep()) {
     TellBehaviours(&ScriptedBehaviour::FixedUpdate);
+    Run(FramePhase::FixedStep);
     lists.ResumeRoutines(Wait::Moment::AfterFixedUpdate);
   }
   Run(FramePhase::Input);

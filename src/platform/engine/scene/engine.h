@@ -9,6 +9,7 @@ namespace kr {
 /// The points of a frame at which the engine's other parts take their turn, in order.
 enum class FramePhase {
   BeginFrame,  ///< Finished loads and requests report here.
+  FixedStep,   ///< In each fixed step, after the behaviours' fixed updates, before their routines.
   Input,
   Update,  ///< After the behaviours' updates, before their routines.
   Animation,

@@ -29,6 +29,7 @@
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/sprite.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
+#include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/engine_object.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/packages/tweening/single_tween.h"
@@ -272,6 +273,23 @@ TEST_F(EffectComponents, OnlyANameInsideTheGridIsMarked) {
   }
   EXPECT_EQ(CudeTriggerHandler::cubeLans()[3][99], 15);
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+TEST_F(EffectComponents, ACubeIsMarkedOnceWhenABallRollsIntoItsTrigger) {
+  object->setName("4_7");
+  object->AddComponent<Collider>([](Collider& trigger) { trigger.isTrigger = true; });
+  object->AddComponent<CudeTriggerHandler>();
+  const Ref<GameObject> ball = GameObject::Create("ball");
+  ball->transform()->setPosition({3, 0, 0});
+  ball->AddComponent<Collider>();
+  StepSeconds(0.1);
+  for (const float x : {2.f, 0.5f, 0.f}) {
+    ball->transform()->setPosition({x, 0, 0});
+    StepSeconds(0.1);
+  }
+  EXPECT_EQ(CudeTriggerHandler::cubeLans()[4][7], 15);
+  EXPECT_EQ(object->name().text(), "4_7_xxxx") << "marked once while the ball stays";
+  EXPECT_EQ(log.Count("Bounds intersecting !!!!!!! pos == (0.5, 0, 0)idx == 4_7"), 1);
 }
 
 }  // namespace

@@ -128,6 +128,35 @@ TEST_F(InputFieldTest, ContentLimitAndValidatorFilterWhatIsTyped) {
   EXPECT_EQ(field->text(), "01");
 }
 
+TEST_F(InputFieldTest, WhatTheKeyboardOfTheFieldsKindLacksIsNotTyped) {
+  using enum InputField::KeyboardKind;
+  for (const auto& [kind, shown] : {std::pair{Default, "a+1.\u00e9"},
+                                    {Numbers, "a+1.\u00e9"},
+                                    {Email, "a+1."},
+                                    {Phone, "+1."}}) {
+    field->Deactivate();
+    field->setText("");
+    field->keyboardKind = kind;
+    field->Activate();
+    Type("a+1.\u00e9");
+    EXPECT_EQ(field->label->text(), shown);
+  }
+}
+
+TEST_F(InputFieldTest, TheKeyboardOpensWithTheFieldsSecrecyPlaceholderAndLimit) {
+  field->Deactivate();
+  Cast<Text>(field->placeholder)->setText("Name");
+  field->content = InputField::Content::Password;
+  field->characterLimit = 3;
+  field->hideMobileInput = true;
+  field->Activate();
+  const Ref<OnScreenKeyboard> keyboard = field->keyboard();
+  EXPECT_TRUE(keyboard->secure() && OnScreenKeyboard::hideInput());
+  EXPECT_EQ(keyboard->placeholder(), "Name");
+  Type("abcd");
+  EXPECT_EQ(keyboard->text, "abc");
+}
+
 TEST_F(InputFieldTest, TheLabelShowsWhatFitsAroundTheCaret) {
   Type("0123456789012345678");
   EXPECT_EQ(field->label->text(), "89012345678");

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/rendering/components/camera.h"
@@ -139,6 +140,43 @@ TEST_F(LabelTest, WhatDoesNotFitIsCutPagedPassedOnOrShrunk) {
   label->Set(&LabelSettings::autoSize, true);
   EXPECT_EQ(shownWith(Overflow::Truncate), "onetwothree");
   EXPECT_LT(label->fontSize(), 24);
+}
+
+TEST_F(LabelTest, BottomAlignedTextCanEndAtTheDescenderOfItsLastShownCharacter) {
+  const auto label = AddLabel("ab\ncd\nef");
+  label->setAlignment(Alignment::BottomLeft);
+  // The characters that are shown, and the last of them.
+  for (const auto& [shown, last] : {std::pair{2, 1}, {4, 3}, {8, 7}}) {
+    label->Set(&LabelSettings::maxVisibleCharacters, shown);
+    for (const bool toShown : {false, true}) {
+      label->Set(&LabelSettings::alignsToVisibleDescender, toShown);
+      Step();
+      const std::span<const PlacedCharacter> characters = label->textInfo()->usedCharacters();
+      const float bottom = label->rect().yMin();
+      const float lineHeight = characters[0].top - characters[0].bottom;
+      const float endsAt = toShown ? characters[last].bottom : characters.back().bottom;
+      EXPECT_NEAR(endsAt, bottom, 0.01f) << shown;
+      // The drawn glyphs of the lowest shown line rise above the descender by less than a line.
+      const float lowestGlyph = label->bounds().min().y;
+      EXPECT_EQ(lowestGlyph < bottom + lineHeight, toShown || shown == 8) << shown;
+    }
+  }
+}
+
+TEST_F(LabelTest, ALabelDrivenByAClipPlayerFollowsTheSizeThatTheClipWritesIntoItsSettings) {
+  const auto label = AddLabel("Hg");
+  label->Set(&LabelSettings::usesLegacyAnimation, true);
+  const auto grow = New<AnimationClip>();
+  grow->SetCurve("", TypeOf<UILabel>(), "settings.fontSize", AnimationCurve::Linear(0, 20, 1, 60));
+  const auto player =
+      label->gameObject()->AddComponent<ClipPlayer>([&](ClipPlayer& added) { added.clip = grow; });
+  StepSeconds(0.5);
+  player->setEnabled(false);
+  const auto still = AddLabel("Hg");
+  still->setFontSize(label->settings().fontSize);
+  Step();
+  EXPECT_GT(label->settings().fontSize, 35);
+  EXPECT_NEAR(label->bounds().size().y, still->bounds().size().y, 0.01f);
 }
 
 TEST_F(LabelTest, AutomaticSizingNarrowsAndTightensAsFarAsAllowedBeforeShrinking) {

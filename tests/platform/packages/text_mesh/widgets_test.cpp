@@ -1,3 +1,5 @@
+#include "base/service.h"
+#include "platform/engine/input/input_state.h"
 #include "platform/engine/ui/ui_test.h"
 #include "platform/engine/ui/widgets/toggle.h"
 #include "platform/packages/text_mesh/components/dropdown.h"
@@ -44,6 +46,25 @@ TEST_F(TextFieldTest, EachContentLetsItsOwnThrough) {
     EXPECT_EQ(field->text().text(), text);
     EXPECT_EQ(field->label->text().text(), shown);
   }
+}
+
+TEST_F(TextFieldTest, TheKeyboardOpensAsTheFieldSaysAndWhatItLacksIsNotTyped) {
+  const auto placeholder = Add<UILabel>({0, 0, 100, 30}, field);
+  placeholder->setText("Mail");
+  field->placeholder = placeholder;
+  field->keyboard = TextField::Keyboard::Email;
+  field->echo = TextField::Echo::Masked;
+  field->characterLimit = 4;
+  field->hidesKeyboardField = true;
+  field->Activate();
+  Type("a\u00e9bcde");
+  EXPECT_EQ(field->text(), "abcd");
+  EXPECT_EQ(field->label->text(), "****");
+
+  const Ref<OnScreenKeyboard> opened = Service<InputState>().keyboard;
+  EXPECT_TRUE(opened->secure() && OnScreenKeyboard::hideInput());
+  EXPECT_EQ(opened->placeholder(), "Mail");
+  EXPECT_EQ(opened->kind(), OnScreenKeyboard::Kind::EmailAddress);
 }
 
 TEST_F(TextFieldTest, TheCaretSkipsMarkupAndEscapeUndoes) {

@@ -1,22 +1,10 @@
 #include "platform/engine/rendering/commands/draw_list.h"
 
-#include <cmath>
-
 #include "base/arithmetic.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/meshes/mesh.h"
 
 namespace kr {
-
-namespace {
-
-/// How far a box with these extents reaches from its centre along a direction.
-float Reach(Vector3 extents, Vector3 direction) {
-  return std::abs(extents.x * direction.x) + std::abs(extents.y * direction.y) +
-         std::abs(extents.z * direction.z);
-}
-
-}  // namespace
 
 Frustum Frustum::Of(const Matrix4x4& viewProjection) {
   Frustum frustum;
@@ -31,17 +19,9 @@ Frustum Frustum::Of(const Matrix4x4& viewProjection) {
 
 bool Frustum::Overlaps(const Bounds& bounds) const {
   for (const Plane& plane : planes) {
-    if (plane.GetDistanceToPoint(bounds.center) < -Reach(bounds.extents, plane.normal))
-      return false;
+    if (plane.GetDistanceToPoint(bounds.center) < -bounds.Reach(plane.normal)) return false;
   }
   return true;
-}
-
-Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& bounds) {
-  return {matrix.MultiplyPoint3x4(bounds.center),
-          {Reach(bounds.extents, {matrix.m00, matrix.m01, matrix.m02}),
-           Reach(bounds.extents, {matrix.m10, matrix.m11, matrix.m12}),
-           Reach(bounds.extents, {matrix.m20, matrix.m21, matrix.m22})}};
 }
 
 DrawList::DrawList(const Ref<Camera>& camera, int layerMask, const Frustum& frustum)

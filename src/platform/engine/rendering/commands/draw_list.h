@@ -56,9 +56,6 @@ struct Frustum {
   std::array<Plane, 6> planes;
 };
 
-/// The upright box around a box that has been transformed.
-Bounds TransformBounds(const Matrix4x4& matrix, const Bounds& bounds);
-
 /// Collects the draws of one camera, or of the screen overlay.
 class DrawList {
  public:

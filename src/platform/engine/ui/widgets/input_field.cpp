@@ -34,6 +34,15 @@ std::vector<Rect> MarksOf(const TextGenerator& layout, int start, int end, int c
   return marks;
 }
 
+OnScreenKeyboard::Kind KeyboardFor(InputField::KeyboardKind kind) {
+  using enum OnScreenKeyboard::Kind;
+  // Numbers come with their signs and points, which decimal contents need.
+  constexpr OnScreenKeyboard::Kind kKinds[] = {Default, NumbersAndPunctuation, EmailAddress, Url,
+                                               PhonePad};
+  const auto index = static_cast<size_t>(kind);
+  return index < std::size(kKinds) ? kKinds[index] : Default;
+}
+
 }  // namespace
 
 void InputField::Reflect(MemberTable& members) {
@@ -99,12 +108,22 @@ void InputField::ForceLabelUpdate() {
 
 void InputField::Activate() {
   if (isFocused() || !IsUsable()) return;
-  keyboard_ = OnScreenKeyboard::Open(text_, multiline);
+  OnScreenKeyboard::hideInput() = hideMobileInput;
+  keyboard_ = OnScreenKeyboard::Open(text_, KeyboardOptions());
   textBeforeEditing_ = text_;
   wasCanceled_ = false;
   blinkStart_ = Time::unscaledTime();
   editor_.MoveCaret(editor_.length());
   Select();
+}
+
+OnScreenKeyboard::Options InputField::KeyboardOptions() const {
+  const auto shownPlaceholder = Cast<Text>(placeholder);
+  return {.kind = KeyboardFor(keyboardKind),
+          .multiline = multiline,
+          .secure = isStarred(),
+          .placeholder = shownPlaceholder ? shownPlaceholder->text() : String(""),
+          .characterLimit = characterLimit};
 }
 
 void InputField::Deactivate() {
@@ -215,6 +234,7 @@ void InputField::Apply(const Keystroke& keystroke) {
 
 void InputField::Insert(std::u16string typed) {
   if (typed.empty() || (typed[0] < ' ' && !(typed[0] == '\n' && multiline))) return;
+  if (keyboard_ && !keyboard_->Offers(typed)) return;
   TextEditor edited = editor_;
   edited.ReplaceSelection({});
   if (characterLimit > 0 && edited.length() + std::ssize(typed) > characterLimit) return;
@@ -286,8 +306,7 @@ const TextGenerator& InputField::LayOut() {
 }
 
 std::u16string InputField::ShownText() const {
-  const bool starred = content == Content::Password || inputKind == InputKind::Password;
-  return starred ? std::u16string(editor_.length(), asteriskChar) : editor_.text();
+  return isStarred() ? std::u16string(editor_.length(), asteriskChar) : editor_.text();
 }
 
 int InputField::ScrollToCaret() {

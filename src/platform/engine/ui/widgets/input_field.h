@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/input/on_screen_keyboard.h"
 #include "platform/engine/ui/events/ui_event.h"
 #include "platform/engine/ui/text/text_editor.h"
 #include "platform/engine/ui/widgets/selectable.h"
@@ -10,7 +11,6 @@ namespace kr {
 
 class CaretGraphic;
 class GuiEvent;
-class OnScreenKeyboard;
 class Text;
 class TextGenerator;
 
@@ -42,7 +42,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
     return DeclareEnum("Engine.UI.InputField+LineType", Module::EngineUI, 2);
   }
 
-  /// The keyboard a phone would offer; kept, since the on-screen keyboard here has one layout.
+  /// The keys that the on-screen keyboard offers while it is edited; what it lacks is not typed.
   enum class KeyboardKind { Default, Numbers, Email, Url, Phone };
   friend constexpr TypeDecl DeclareType(KeyboardKind) {
     return DeclareEnum("Engine.UI.InputField+KeyboardKind", Module::EngineUI, 4);
@@ -123,7 +123,7 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
   void setCaretColor(Color color);
   bool customCaretColor = false;
   KeyboardKind keyboardKind = KeyboardKind::Default;
-  /// Kept: a phone would hide the line above its keyboard.
+  /// Opens the on-screen keyboard without the line of text above it.
   bool hideMobileInput = false;
 
   /// While it is set it takes the place of the content's own rule.
@@ -143,6 +143,10 @@ class InputField : public Extends<InputField, Selectable, IPointerClickHandler, 
  private:
   void Set(const String& text, bool notify);
   bool isAtLineLimit() const;
+  bool isStarred() const {
+    return content == Content::Password || inputKind == InputKind::Password;
+  }
+  OnScreenKeyboard::Options KeyboardOptions() const;
   void Commit(bool notify);
   void Apply(const Keystroke& keystroke);
   void Insert(std::u16string typed);

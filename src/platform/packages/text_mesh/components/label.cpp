@@ -236,6 +236,7 @@ void Label::NoticeChanges(float canvasScale) {
   Super::NoticeChanges(canvasScale);
   if (isCurrent) hasChanged_ = false;
   if (Change(assetRevision_, GlyphAsset::revision())) MarkChanged();
+  if (animated_ && animated_ != Animated{settings_, color()}) MarkChanged();
 }
 
 void Label::UpdateGeometry() {
@@ -252,6 +253,7 @@ void Label::DropReferences() {
     info_ = nullptr;
   }
   settings_ = {};
+  animated_.reset();
   combined_ = nullptr;
   beforeDrawing = nullptr;
   Super::DropReferences();
@@ -272,6 +274,8 @@ void Label::Generate() {
   hasChanged_ = false;
   generatedArea_ = textArea();
   assetRevision_ = GlyphAsset::revision();
+  animated_.reset();
+  if (settings_.usesLegacyAnimation) animated_ = Animated{settings_, color()};
 
   TextLayout layout(text_, settings_, color(), generatedArea_);
   layout.Arrange();

@@ -130,6 +130,14 @@ class Label : public Extends<Label, MaskableGraphic, ILayoutElement> {
   float zoom_ = 1;
   int firstOverflowing_ = -1;
   bool isTruncated_ = false;
+  /// What it was last laid out with, while a clip player that writes the settings straight into
+  /// their fields may drive it.
+  struct Animated {
+    LabelSettings settings;
+    Color color;
+    bool operator==(const Animated&) const = default;
+  };
+  std::optional<Animated> animated_;
   mutable std::optional<float> preferredWidth_;
   /// The width for which it was measured, and the height.
   mutable std::optional<Vector2> preferredHeight_;

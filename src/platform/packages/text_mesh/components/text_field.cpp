@@ -18,6 +18,14 @@ bool FitsEmail(std::u16string_view text, char16_t typed) {
          std::u16string_view(u".!#$%&'*+-/=?^_`{|}~").find(typed) != text.npos;
 }
 
+OnScreenKeyboard::Kind KeyboardFor(TextField::Keyboard keyboard) {
+  using enum OnScreenKeyboard::Kind;
+  // The number contents choose numbers, and decimals need their signs and points.
+  constexpr OnScreenKeyboard::Kind kKinds[] = {Default, NumbersAndPunctuation, EmailAddress};
+  const auto index = static_cast<size_t>(keyboard);
+  return index < std::size(kKinds) ? kKinds[index] : Default;
+}
+
 /// The shift nearest to `shift` that brings the stretch from `low` to `high` into the window.
 float ShiftInto(float shift, float low, float high, float windowLow, float windowHigh) {
   return std::max(std::min(shift, windowHigh - high), windowLow - low);
@@ -126,10 +134,20 @@ void TextField::Activate() {
   MoveToTextEnd(/*extendSelection=*/false);
   if (selectsAllOnFocus) editor_.SelectAll();
   if (!hidesKeyboard && !readOnly) {
-    session_ = OnScreenKeyboard::Open(text_, lines == Lines::Many);
+    OnScreenKeyboard::hideInput() = hidesKeyboardField;
+    session_ = OnScreenKeyboard::Open(text_, KeyboardOptions());
     RaiseEvent(onKeyboardChanged, OnScreenKeyboard::Status::Visible);
   }
   if (IsActive()) Select();
+}
+
+OnScreenKeyboard::Options TextField::KeyboardOptions() const {
+  const auto shownPlaceholder = Cast<Label>(placeholder);
+  return {.kind = KeyboardFor(keyboard),
+          .multiline = lines == Lines::Many,
+          .secure = echo == Echo::Masked,
+          .placeholder = shownPlaceholder ? shownPlaceholder->text() : String(""),
+          .characterLimit = characterLimit};
 }
 
 void TextField::Deactivate(bool clearSelection) {
@@ -299,6 +317,7 @@ bool TextField::Erase(KeyCode key) {
 
 void TextField::Insert(std::u16string typed) {
   if (typed.empty() || (typed[0] < ' ' && !(typed[0] == '\n' && lines == Lines::Many))) return;
+  if (session_ && !session_->Offers(typed)) return;
   TextEditor rest = editor_;
   rest.ReplaceSelection({});
   if (characterLimit > 0 && rest.length() + std::ssize(typed) > characterLimit) return;

@@ -49,6 +49,7 @@ class TextField
   friend constexpr TypeDecl DeclareType(Echo) {
     return DeclareEnum("TextMesh.TextField+Echo", Module::TextMesh);
   }
+  /// The keys that the on-screen keyboard offers; what it lacks is not typed.
   enum class Keyboard { Text, Numbers, Email };
   friend constexpr TypeDecl DeclareType(Keyboard) {
     return DeclareEnum("TextMesh.TextField+Keyboard", Module::TextMesh);
@@ -147,7 +148,11 @@ class TextField
   /// Scrolls back to the start when the editing ends.
   bool resetsOnDeactivation = true;
   bool restoresOnEscape = true;
+  /// Edits without the on-screen keyboard.
   bool hidesKeyboard = false;
+  Keyboard keyboard = Keyboard::Text;
+  /// Opens the on-screen keyboard without the line of text above it.
+  bool hidesKeyboardField = false;
 
   /// Blinks to a second.
   float caretBlinkRate = 1;
@@ -156,10 +161,6 @@ class TextField
   bool hasOwnCaretColor = false;
   Color caretColor = Color::black();
   Color selectionColor{0.3f, 0.55f, 1, 0.4f};
-
-  // Only stored.
-  Keyboard keyboard = Keyboard::Text;
-  bool hidesKeyboardField = false;
 
   Ref<ChangeEvent> onValueChanged = New<ChangeEvent>();
   /// Enter raises the first; every end of the editing raises the second.
@@ -179,6 +180,7 @@ class TextField
 
  private:
   void Set(const String& text, bool notify);
+  OnScreenKeyboard::Options KeyboardOptions() const;
   void Commit(bool notify);
   void Apply(const Keystroke& keystroke);
   void Finish(KeyCode key);

@@ -155,12 +155,21 @@ struct LabelSettings {
   /// A label in a canvas that a mask hides wholly is still not culled.
   bool ignoresVisibility = false;
 
-  // Only stored.
+  /// The vertical alignment takes the text down to the descender of its last shown character,
+  /// not of its last line.
+  bool alignsToVisibleDescender = false;
+  /// A clip player writes its settings straight into their fields: the label compares them with
+  /// what it last laid out each frame.
+  bool usesLegacyAnimation = false;
+
+  // Only stored: glyphs are drawn from bitmaps, not from distance fields, so nothing drawn
+  // depends on the projection or the scale, and no material here draws the sides of extruded
+  // glyphs.
   bool isOrthographic = false;
   bool hasStaticScale = false;
-  bool alignsToVisibleDescender = false;
-  bool usesLegacyAnimation = false;
   bool isVolumetric = false;
+
+  bool operator==(const LabelSettings&) const = default;
 };
 
 }  // namespace kr::text_mesh

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/ui/text/character_rules.h"
+
 namespace kr::text_mesh {
 namespace {
 
@@ -44,6 +46,12 @@ bool FindInFonts(TextLayout::Item& item, const Ref<FontAsset>& first, char32_t c
 
 }  // namespace
 
+bool IsInWord(char32_t codePoint) {
+  const bool isPunctuation = codePoint >= 0x2000 && codePoint <= 0x303F;
+  if (codePoint >= 0xC0) return !isPunctuation;
+  return IsAsciiAlphanumeric(codePoint) || codePoint == '\'' || codePoint == '-';
+}
+
 TextLayout::TextLayout(const String& text, const LabelSettings& settings, Color color, Rect area)
     : settings_(settings), area_(area) {
   MarkedText marked = ParseMarkup(text, settings_, color);
@@ -67,12 +75,14 @@ void TextLayout::Arrange() {
   if (settings_.autoSize && settings_.fontSize > 0) ChooseZoom();
   firstOverflowing_ = FindOverflow();
   const Overflow overflow = settings_.overflow;
+  const bool cuts = overflow != Overflow::Show && overflow != Overflow::Pages;
+  if (firstOverflowing_ >= 0 && cuts) Truncate();
+  FindWithinLimits();
   if (overflow == Overflow::Pages) {
     Paginate();
-    return;
+  } else {
+    Align(lines_);
   }
-  if (firstOverflowing_ >= 0 && overflow != Overflow::Show) Truncate();
-  Align(lines_);
 }
 
 TextLayout::Item TextLayout::Shape(MarkedCharacter marked) const {
@@ -253,6 +263,24 @@ void TextLayout::Truncate() {
   Break();
 }
 
+void TextLayout::FindWithinLimits() {
+  withinLimits_.assign(items_.size(), false);
+  int words = 0;
+  bool wasInWord = false;
+  for (int line = 0; line < std::ssize(lines_); ++line) {
+    const LineInfo& info = lines_[line];
+    for (int i = info.firstCharacter; i < info.firstCharacter + info.characterCount; ++i) {
+      const MarkedCharacter& marked = items_[i].marked;
+      const bool isInWord = IsInWord(marked.codePoint) && !marked.spriteAsset;
+      words += isInWord && !wasInWord;
+      wasInWord = isInWord;
+      withinLimits_[i] = i >= settings_.firstVisibleCharacter &&
+                         i < settings_.maxVisibleCharacters && words <= settings_.maxVisibleWords &&
+                         line < settings_.maxVisibleLines;
+    }
+  }
+}
+
 void TextLayout::Paginate() {
   int page = 0;
   for (auto first = lines_.begin(); first != lines_.end(); ++page) {
@@ -265,9 +293,24 @@ void TextLayout::Paginate() {
   }
 }
 
+float TextLayout::LowestVisible(std::span<const LineInfo> page) const {
+  float lowest = Math::kInfinity;
+  for (const LineInfo& line : page) {
+    for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
+      if (withinLimits_[i]) lowest = std::min(lowest, line.baseline + items_[i].descent * zoom_);
+    }
+  }
+  return lowest;
+}
+
 void TextLayout::Align(std::span<LineInfo> page) {
   const float top = page.front().extents.max.y;
-  const float spareHeight = area_.height - (top - page.back().extents.min.y);
+  // The text may end at the descender of its last shown character rather than of its last line,
+  // so that text that is revealed bit by bit grows from the bottom.
+  const float lowestVisible =
+      settings_.alignsToVisibleDescender ? LowestVisible(page) : Math::kInfinity;
+  const float bottom = std::isfinite(lowestVisible) ? lowestVisible : page.back().extents.min.y;
+  const float spareHeight = area_.height - (top - bottom);
   const float rise = area_.yMax() - spareHeight * ShareBefore(settings_.verticalAlignment) - top;
   for (LineInfo& line : page) {
     const float spareWidth = area_.width - line.extents.max.x;

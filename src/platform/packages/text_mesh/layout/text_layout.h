@@ -6,6 +6,9 @@
 
 namespace kr::text_mesh {
 
+/// Whether a character counts as part of a word.
+bool IsInWord(char32_t codePoint);
+
 /// A marked text with a glyph for each character, broken into lines and pages that fit an area.
 class TextLayout {
  public:
@@ -40,6 +43,8 @@ class TextLayout {
   float zoom() const { return zoom_; }
   /// What automatic sizing multiplies all widths by, after the zoom.
   float narrowing() const { return narrowing_; }
+  /// Whether the visible character, word and line limits leave a character shown. Pages aside.
+  bool isWithinLimits(int index) const { return withinLimits_[index]; }
   /// -1 if all of it fitted.
   int firstOverflowing() const { return firstOverflowing_; }
   bool isTruncated() const { return isTruncated_; }
@@ -59,7 +64,10 @@ class TextLayout {
   /// Gives `adjusted` of the adjustments and returns whether the text then fits.
   bool FitsAt(float size, float adjusted);
   void Truncate();
+  void FindWithinLimits();
   void Paginate();
+  /// The lowest descender of the characters within the limits, or infinity if there are none.
+  float LowestVisible(std::span<const LineInfo> page) const;
   void Align(std::span<LineInfo> page);
 
   LabelSettings settings_;
@@ -69,6 +77,7 @@ class TextLayout {
   /// Gives an empty line its height.
   Item blank_;
   std::vector<LineInfo> lines_;
+  std::vector<bool> withinLimits_;
   float zoom_ = 1;
   float narrowing_ = 1;
   /// In hundredths of the font size, off the line spacing.

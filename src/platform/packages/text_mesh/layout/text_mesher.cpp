@@ -20,12 +20,6 @@ constexpr float kRuleThickness = 0.06f;
 constexpr Vector2 kAround[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
                                {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
 
-bool IsInWord(char32_t codePoint) {
-  const bool isPunctuation = codePoint >= 0x2000 && codePoint <= 0x303F;
-  if (codePoint >= 0xC0) return !isPunctuation;
-  return IsAsciiAlphanumeric(codePoint) || codePoint == '\'' || codePoint == '-';
-}
-
 Quad QuadOver(Rect bounds, Rect uv, Color32 color) {
   Quad quad;
   std::ranges::transform(QuadOf(bounds, uv, color), quad.begin(), [](const UIVertex& corner) {
@@ -151,9 +145,7 @@ class Mesher {
   }
 
   bool IsShown(int index, const PlacedCharacter& placed) const {
-    return index >= settings_.firstVisibleCharacter && index < settings_.maxVisibleCharacters &&
-           std::ssize(words_) <= settings_.maxVisibleWords &&
-           placed.line < settings_.maxVisibleLines &&
+    return layout_.isWithinLimits(index) &&
            (settings_.overflow != Overflow::Pages || placed.page + 1 == settings_.shownPage);
   }
 
