@@ -155,6 +155,10 @@ void Unload(Environment& env, bool quit) {
 void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String& configOverride,
                       ImageLoadCallback imageLoadCallback) {
   Cleanup(false);
+  if (const std::optional<std::string> missing = GlueLibrary::Resolve()) {
+    Log::Error("The scripts cannot start: {}", *missing);
+    return;
+  }
 
   Environment& env = Env();
   const std::lock_guard lock(env.mutex);
@@ -164,6 +168,8 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
                        configOverride.empty() ? nullptr : configOverride.c_str(), imageLoadCallback,
                        &OnGlueLog, &GCCallback);
   KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
+  // The glue has logged why, if it made no domain or found no support assembly.
+  if (!SupportClass("NativeUtility")) return;
   BindSupportAssembly(env);
   env.initialized = true;
   env.id = NewEnvironmentId();
