@@ -85,6 +85,18 @@ TEST_F(Wrapped, ADelegateOfAnUnloadedScriptAnswersZeroOfAnyKind) {
   EXPECT_EQ(labeller().text, String());
 }
 
+TEST_F(Wrapped, AFailedHostCallLogsTheScriptFramesThatLedToIt) {
+  std::string stack;
+  const LogCallback listener = [&](const String&, const String& trace, LogType type) {
+    if (type == LogType::Exception) stack = trace.text();
+  };
+  Log::AddListener(listener);
+  Run("WrapTests.FailInTheHost");
+  Log::RemoveListener(listener);
+  EXPECT_NE(stack.find("at Host_Toys.Label.RenameAndFail\n"), std::string::npos) << stack;
+  EXPECT_NE(stack.find("at WrapTests.FailInTheHost\n"), std::string::npos) << stack;
+}
+
 // Calls from another thread hold off the unloading, and find the delegate silenced after it.
 TEST_F(Wrapped, AnotherThreadsCallsNeverReachAnUnloadedDomain) {
   const auto doubler = Cast<Func<int, int>>(Run("WrapTests.Doubler"));
