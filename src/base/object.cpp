@@ -59,9 +59,22 @@ void Object::Release() const {
   postponed ? Delete(this) : DeleteOutermost(this);
 }
 
+bool Object::TryRetain() const {
+  int32_t owners = __atomic_load_n(&owners_, __ATOMIC_RELAXED);
+  while (owners > 0) {
+    if (__atomic_compare_exchange_n(&owners_, &owners, owners + 1, true, __ATOMIC_RELAXED,
+                                    __ATOMIC_RELAXED))
+      return true;
+  }
+  return false;
+}
+
 void Object::CutWeakReferences() const {
   if (!anchor_) return;
-  anchor_->object = nullptr;
+  {
+    const AnchorLock lock(*anchor_);
+    anchor_->object = nullptr;
+  }
   if (--anchor_->holders == 0) delete anchor_;
   anchor_ = nullptr;
 }

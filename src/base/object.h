@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "base/string.h"
@@ -49,13 +50,33 @@ class Object {
   friend class Handle;
   friend class WeakHandle;
 
-  /// Outlives the object for as long as weak references point at it.
+  /// Outlives the object for as long as weak references point at it. The object and its last
+  /// owner may be on different threads from a weak reference, so the link is cut, and followed,
+  /// under the anchor's own small lock.
   struct Anchor {
-    Object* object;
-    int holders;
+    std::atomic<Object*> object;
+    std::atomic<int> holders;
+    std::atomic_flag busy;
+  };
+  class AnchorLock {
+   public:
+    explicit AnchorLock(Anchor& anchor) : anchor_(anchor) {
+      while (anchor_.busy.test_and_set(std::memory_order_acquire)) anchor_.busy.wait(true);
+    }
+    AnchorLock(const AnchorLock&) = delete;
+    AnchorLock& operator=(const AnchorLock&) = delete;
+    ~AnchorLock() {
+      anchor_.busy.clear(std::memory_order_release);
+      anchor_.busy.notify_one();
+    }
+
+   private:
+    Anchor& anchor_;
   };
 
   void Retain() const { __atomic_add_fetch(&owners_, 1, __ATOMIC_RELAXED); }
+  /// A new owner, unless the last one has already let go.
+  bool TryRetain() const;
   void Release() const;
   void CutWeakReferences() const;
 

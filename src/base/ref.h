@@ -136,7 +136,7 @@ class WeakHandle {
  public:
   WeakHandle() = default;
   explicit WeakHandle(const Object* object);
-  WeakHandle(const WeakHandle& other) : WeakHandle(other.object()) {}
+  WeakHandle(const WeakHandle& other);
   WeakHandle(WeakHandle&& other) noexcept : anchor_(std::exchange(other.anchor_, nullptr)) {}
   ~WeakHandle();
 
@@ -145,13 +145,17 @@ class WeakHandle {
     return *this;
   }
 
-  Object* object() const { return anchor_ ? anchor_->object : nullptr; }
+  /// The plain pointer, for the thread that the object's owners are on.
+  Object* object() const { return anchor_ ? anchor_->object.load() : nullptr; }
+  /// A share in the object, or none once it is gone. Safe while another thread drops the last.
+  Handle Lock() const;
 
  private:
   Object::Anchor* anchor_ = nullptr;
 };
 
-/// A link that does not keep its object alive, such as one back to an owner. Main thread only.
+/// A link that does not keep its object alive, such as one back to an owner. It may be locked
+/// while another thread lets go of the object.
 template <class T>
 class WeakRef : public WeakHandle {
  public:
@@ -161,7 +165,7 @@ class WeakRef : public WeakHandle {
   WeakRef(T* target) : WeakRef(Ref<T>(target)) {}
 
   /// The object, or null once it is gone.
-  Ref<T> Lock() const { return {Unchecked{}, Handle(object())}; }
+  Ref<T> Lock() const { return {Unchecked{}, WeakHandle::Lock()}; }
 };
 
 }  // namespace kr

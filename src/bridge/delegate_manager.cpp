@@ -51,7 +51,7 @@ void Unpin(uint64_t pair) {
 }  // namespace
 
 void KR_MonoDelegateManager::KR_HostDelegateInfo::DisposeAdapter() const {
-  if (auto* live = Cast<KR_MonoDelegateNativeAdapter>(adapter.object())) live->Dispose();
+  if (const auto live = Cast<KR_MonoDelegateNativeAdapter>(adapter.Lock())) live->Dispose();
 }
 
 size_t KR_MonoDelegateManager::Hasher::operator()(const DelegateHash& hash) const {

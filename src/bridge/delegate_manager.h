@@ -28,8 +28,8 @@ class KR_MonoDelegateManager {
 
  private:
   struct KR_HostDelegateInfo {
-    /// A call that waits for the main thread holds the adapter alone, so it can outlive the
-    /// delegate.
+    /// Whoever holds the adapter alone, through the delegate's target, can call it after the
+    /// delegate has gone.
     void DisposeAdapter() const;
 
     WeakRef<DelegateObject> reference;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <optional>
+#include <string>
 #include <type_traits>
 
 #include "base/string.h"
@@ -8,10 +11,41 @@
 
 namespace kr {
 
-namespace detail {
+/// The glue library, whose entry points are all resolved together before the runtime starts:
+/// afterwards any thread may call them, and a library that lacks one is found out at once.
+class GlueLibrary {
+ public:
+  static constexpr const char* kName = "libkr_mono_glue.so";
 
-/// Throws if the library or the symbol is missing.
-void* ResolveGlueSymbol(const char* name);
+  /// Resolves every entry point from `library`. On failure none changes, and the answer says in
+  /// one line which library or symbol is missing.
+  static std::optional<std::string> Resolve(const char* library = kName);
+  static size_t entryCount();
+
+  /// One entry point's name and address, known from the start of the process.
+  class Symbol {
+   public:
+    explicit Symbol(const char* name);
+    Symbol(const Symbol&) = delete;
+    Symbol& operator=(const Symbol&) = delete;
+
+    void* address() const { return address_.load(std::memory_order_relaxed); }
+    /// Resolves everything if this one is not: for a call before the runtime's start.
+    void* Require();
+
+   private:
+    friend class GlueLibrary;
+
+    const char* name_;
+    std::atomic<void*> address_ = nullptr;
+    Symbol* next_;
+  };
+
+ private:
+  static inline constinit Symbol* symbols_ = nullptr;
+};
+
+namespace detail {
 
 /// Copies and frees text that the glue allocated.
 String TakeGlueText(char* text);
@@ -21,25 +55,26 @@ String TakeGlueText(char* text);
 template <class Function>
 class GlueEntry;
 
-/// One function of libkr_mono_glue.so, resolved by name when it is first called.
+/// One function of the glue library.
 template <class Result, class... Parameters>
 class GlueEntry<Result(Parameters...)> {
  public:
-  constexpr GlueEntry(const char* name) : name_(name) {}
+  explicit GlueEntry(const char* name) : symbol_(name) {}
 
   auto operator()(Parameters... arguments) {
-    if (!function_) [[unlikely]]
-      function_ = reinterpret_cast<decltype(function_)>(detail::ResolveGlueSymbol(name_));
+    void* address = symbol_.address();
+    if (!address) [[unlikely]]
+      address = symbol_.Require();
+    const auto function = reinterpret_cast<Result (*)(Parameters...)>(address);
     if constexpr (std::is_same_v<Result, char*>) {
-      return detail::TakeGlueText(function_(arguments...));
+      return detail::TakeGlueText(function(arguments...));
     } else {
-      return function_(arguments...);
+      return function(arguments...);
     }
   }
 
  private:
-  const char* name_;
-  Result (*function_)(Parameters...) = nullptr;
+  GlueLibrary::Symbol symbol_;
 };
 
 template <class Function>
@@ -49,7 +84,7 @@ class ScriptEntry;
 template <class... Parameters>
 class ScriptEntry<ScriptPtr(Parameters...)> {
  public:
-  constexpr ScriptEntry(const char* name) : entry_(name) {}
+  explicit ScriptEntry(const char* name) : entry_(name) {}
 
   ScriptPtr operator()(Parameters... arguments) {
     const ScriptFrame frame;

@@ -5,6 +5,10 @@
 
 namespace kr {
 
+/// Logs the exception in flight. Where scripts are on this thread's stack, the frames that led to
+/// the failure are logged with it.
+void LogFailedCall() noexcept;
+
 /// The frame of an internal call: nothing may unwind into script code, so a failure is logged and
 /// answered with the zero result.
 template <class Body>
@@ -13,7 +17,7 @@ auto GuardedCall(const Body& body) noexcept -> decltype(body()) {
     ScriptThread::Require();
     return body();
   } catch (...) {
-    Log::CurrentException();
+    LogFailedCall();
     return decltype(body())();
   }
 }

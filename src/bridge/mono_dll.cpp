@@ -3,8 +3,7 @@
 namespace kr {
 
 void KR_MonoDLL::AddInternalCall(std::string_view callPath, const void* function) {
-  static GlueEntry<decltype(glue::AddMonoInternalCall)> entry{"AddMonoInternalCall"};
-  entry(std::string(callPath).c_str(), function);
+  addInternalCall_(std::string(callPath).c_str(), function);
 }
 
 }  // namespace kr

@@ -180,6 +180,9 @@ class KR_MonoDLL {
 
  private:
   static void AddInternalCall(std::string_view callPath, const void* function);
+
+  static inline GlueEntry<decltype(glue::AddMonoInternalCall)> addInternalCall_{
+      "AddMonoInternalCall"};
 };
 
 }  // namespace kr

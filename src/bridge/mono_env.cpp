@@ -33,6 +33,9 @@ struct Environment {
   /// Guards the next three against threads that drop delegates. Re-entrant, because whoever holds
   /// it may drop one too.
   std::recursive_mutex mutex;
+  /// Held shared by other threads' calls into the domain, and alone by its unloading. Taken before
+  /// `mutex`.
+  std::shared_mutex otherThreadCalls;
   std::vector<AsyncDisposeDelegateData> releases;
   int64_t id = KR_MonoEnv::kNoEnvironment;
   bool initialized = false;
@@ -152,6 +155,10 @@ void Unload(Environment& env, bool quit) {
 void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String& configOverride,
                       ImageLoadCallback imageLoadCallback) {
   Cleanup(false);
+  if (const std::optional<std::string> missing = GlueLibrary::Resolve()) {
+    Log::Error("The scripts cannot start: {}", *missing);
+    return;
+  }
 
   Environment& env = Env();
   const std::lock_guard lock(env.mutex);
@@ -161,6 +168,8 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
                        configOverride.empty() ? nullptr : configOverride.c_str(), imageLoadCallback,
                        &OnGlueLog, &GCCallback);
   KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
+  // The glue has logged why, if it made no domain or found no support assembly.
+  if (!SupportClass("NativeUtility")) return;
   BindSupportAssembly(env);
   env.initialized = true;
   env.id = NewEnvironmentId();
@@ -172,6 +181,7 @@ void KR_MonoEnv::Cleanup(bool quit) {
     throw InvalidOperationException(
         "The script domain cannot be unloaded while a script is running.");
   Environment& env = Env();
+  const std::unique_lock calls(env.otherThreadCalls);
   if (const std::lock_guard lock(env.mutex); env.initialized) Unload(env, quit);
   Log::Info("Cleanup Over");
 }
@@ -239,6 +249,10 @@ Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, std::string_view 
 
 Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr) {
   return Env().delegates.GetHostDelegate(delePtr, GetHostTypeNameByClassPtr(clsPtr), clsPtr);
+}
+
+std::shared_lock<std::shared_mutex> KR_MonoEnv::HoldDomain() {
+  return std::shared_lock(Env().otherThreadCalls);
 }
 
 void KR_MonoEnv::AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <shared_mutex>
 #include <span>
 
 #include "bridge/binding_registry.h"
@@ -13,7 +14,7 @@ class KR_MonoDelegateManager;
 /// The running script environment: one domain, with the objects, classes and delegates that it
 /// shares with the host. `Init` may follow `Cleanup` any number of times.
 ///
-/// Everything but `AsyncDisposeDelegate` belongs to the thread that called `Init`.
+/// Everything but `AsyncDisposeDelegate` and `HoldDomain` belongs to the thread that called `Init`.
 class KR_MonoEnv {
  public:
   /// The bytes of an assembly, or null. They stay the callback's, and are copied at once.
@@ -53,6 +54,9 @@ class KR_MonoEnv {
   static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, std::string_view hostFullName);
   /// The same, of the host type that the script delegate's class names.
   static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr);
+  /// For another thread's call into the scripts: the domain stays loaded, and the delegates that
+  /// it reads stay valid, while the lock is held. `Cleanup` waits for it.
+  static std::shared_lock<std::shared_mutex> HoldDomain();
   /// Queues a release for the next tick, unless it is of an earlier environment. Any thread.
   static void AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId);
 

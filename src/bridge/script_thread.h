@@ -3,7 +3,8 @@
 namespace kr {
 
 /// The thread that started the scripts. The object table is not locked, so calls from the scripts'
-/// own threads, and script delegates invoked by the host's workers, must stop at this test.
+/// own threads, and host objects that the host's workers would hand to script delegates, must stop
+/// at this test.
 class ScriptThread {
  public:
   static void Adopt() { isCurrent_ = true; }
@@ -21,7 +22,8 @@ class ScriptThread {
   static inline constinit thread_local bool isCurrent_ = false;
 };
 
-/// Marks a call into script code for as long as it lasts. The domain cannot be unloaded under one.
+/// Marks a call into script code for as long as it lasts, on this thread. The domain cannot be
+/// unloaded under one.
 class ScriptFrame {
  public:
   /// Throws if script and host have called each other too deeply: the runtime survives a stack
@@ -42,7 +44,7 @@ class ScriptFrame {
 
   [[noreturn]] static void ThrowTooDeep();
 
-  static inline constinit int depth_ = 0;
+  static inline constinit thread_local int depth_ = 0;
 };
 
 }  // namespace kr

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "animals.h"
 #include "base/arithmetic.h"
@@ -30,6 +32,23 @@ TEST(Ref, WeakReferenceEmptiesWithItsObject) {
   EXPECT_TRUE(weak.Lock() == animal);
   animal = nullptr;
   EXPECT_FALSE(weak.Lock());
+}
+
+// Another thread drops the last owner meanwhile: a lock gets the whole object or nothing.
+TEST(Ref, AWeakReferenceCanBeLockedWhileAnotherThreadLetsGo) {
+  for (int round = 0; round < 3000; ++round) {
+    Ref<Animal> animal = New<Animal>();
+    const WeakRef<Animal> weak = animal;
+    std::atomic<bool> started = false;
+    std::thread dropper([&] {
+      started = true;
+      animal = nullptr;
+    });
+    while (!started) std::this_thread::yield();
+    while (const Ref<Animal> locked = weak.Lock()) locked->Grow();
+    dropper.join();
+    EXPECT_FALSE(WeakRef<Animal>(weak).Lock());
+  }
 }
 
 TEST(Ref, ALongChainIsDeletedWithoutOverflowingTheStack) {

@@ -146,9 +146,21 @@ TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
   const auto quitAndRestart = [this] {
     KR_MonoEnv::Cleanup(true);
     Restart();
-    std::_Exit(!Run("LifetimeCases.Version") && log.Contains("cannot start again") ? 0 : 1);
+    const bool down = !KR_MonoEnv::initialized() && KR_MonoEnv::scriptEnvId() == -1;
+    std::_Exit(down && !Run("LifetimeCases.Version") && log.Contains("cannot start again") ? 0 : 1);
   };
   EXPECT_EXIT(quitAndRestart(), testing::ExitedWithCode(0), "");
+}
+
+// Before the runtime starts, so that nothing has been resolved yet.
+TEST(GlueLibraryTest, EveryEntryPointIsResolvedAtOnceOrTheMissingOneIsNamed) {
+  EXPECT_EQ(GlueLibrary::entryCount(), 90);
+  EXPECT_THAT(GlueLibrary::Resolve("libkr_no_such_glue.so"),
+              testing::Optional(testing::HasSubstr("libkr_no_such_glue.so")));
+  EXPECT_THAT(GlueLibrary::Resolve("libm.so.6"),
+              testing::Optional(testing::StartsWith("libm.so.6 has no entry point ")));
+  EXPECT_EQ(GlueLibrary::Resolve(), std::nullopt);
+  EXPECT_EQ(KR_MonoDLL::GetStringFromMonoString(nullptr), String());
 }
 
 TEST_F(BridgeTest, AnExceptionOnAScriptsOwnThreadDoesNotEndTheProcess) {

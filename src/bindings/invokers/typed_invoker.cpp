@@ -2,8 +2,8 @@
 
 #include "bridge/delegate_adapter.h"
 #include "bridge/mono_dll.h"
+#include "bridge/mono_env.h"
 #include "bridge/mono_helper.h"
-#include "platform/engine/services/main_thread.h"
 
 namespace kr::invokers {
 
@@ -19,8 +19,13 @@ void Unbox(ScriptPtr boxed, void* value, size_t size) {
   KR_MonoHelper::CopyOutOfBox(boxed, value, size);
 }
 
-void PostToScriptThread(std::function<void()> call) {
-  MainThread::Post(std::move(call));
+std::shared_lock<std::shared_mutex> HoldDomain() {
+  return KR_MonoEnv::HoldDomain();
+}
+
+void RefuseHostObjectsOffThread() {
+  throw InvalidOperationException(
+      "A script callback that takes or gives host objects can only be called on the main thread.");
 }
 
 }  // namespace kr::invokers

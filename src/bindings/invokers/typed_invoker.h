@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <shared_mutex>
 
 #include "base/delegate.h"
 #include "bindings/wrap/rows.h"
@@ -13,7 +13,16 @@ namespace invokers {
 ScriptPtr ScriptDelegateOf(Object* adapter);
 ScriptPtr Invoke(ScriptPtr scriptDelegate, void** arguments);
 void Unbox(ScriptPtr boxed, void* value, size_t size);
-void PostToScriptThread(std::function<void()> call);
+/// Keeps the domain, and the adapter's script delegate, for another thread's call.
+std::shared_lock<std::shared_mutex> HoldDomain();
+[[noreturn]] void RefuseHostObjectsOffThread();
+
+/// Whether a value of `T` crosses without the object table, which is the main thread's alone.
+template <class T, class Plain = std::remove_cvref_t<T>>
+inline constexpr bool kCrossesAsValue =
+    std::is_void_v<Plain> || std::is_same_v<Plain, bool> ||
+    std::is_same_v<typename Marshal<Plain>::Native, Plain> || std::is_same_v<Plain, String> ||
+    std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>;
 
 /// One argument on its way out: a reference travels as itself, anything else by its address.
 template <class T>
@@ -51,35 +60,39 @@ struct TypedInvoker;
 
 /// The function of every host delegate of one signature that forwards to a script delegate. It
 /// keeps every failure to itself and answers it, like a missing script, with the zero result.
-/// Scripts run on one thread: a call from another is queued to it if it has no result.
+/// It calls the script on the calling thread; on another than the main one, only where no host
+/// object crosses.
 template <class Result, class... Parameters>
 struct TypedInvoker<TypeList<Result, Parameters...>> {
   static Result Call(Object* adapter, const Parameters&... arguments) {
-    const ScriptPtr target = invokers::ScriptDelegateOf(adapter);
     try {
-      if (target && std::is_void_v<Result> && !ScriptThread::isCurrent()) {
-        Queue(adapter, arguments...);
-      } else if (target) {
-        ScriptThread::Require();
+      if (!ScriptThread::isCurrent()) [[unlikely]]
+        return CallOnOtherThread(adapter, arguments...);
+      if (const ScriptPtr target = invokers::ScriptDelegateOf(adapter))
         return invokers::ResultFrom<Result>(Run(target, invokers::Outgoing(arguments)...));
-      }
     } catch (...) {
       crossing::LogCurrentFailure();
     }
-    return invokers::ResultFrom<Result>(nullptr);
+    return Result();
   }
 
  private:
+  static constexpr bool kValuesOnly =
+      invokers::kCrossesAsValue<Result> && (invokers::kCrossesAsValue<Parameters> && ...);
+
   static ScriptPtr Run(ScriptPtr target, invokers::Outgoing<Parameters>&&... arguments) {
     std::array<void*, sizeof...(Parameters)> slots = {arguments.slot()...};
     return invokers::Invoke(target, slots.empty() ? nullptr : slots.data());
   }
 
-  static void Queue([[maybe_unused]] Object* adapter,
-                    [[maybe_unused]] const Parameters&... arguments) {
-    if constexpr (std::is_void_v<Result>) {
-      invokers::PostToScriptThread(
-          [held = Handle(adapter), arguments...] { Call(held.object(), arguments...); });
+  static Result CallOnOtherThread(Object* adapter, const Parameters&... arguments) {
+    if constexpr (!kValuesOnly) {
+      invokers::RefuseHostObjectsOffThread();
+    } else {
+      const auto domain = invokers::HoldDomain();
+      if (const ScriptPtr target = invokers::ScriptDelegateOf(adapter))
+        return invokers::ResultFrom<Result>(Run(target, invokers::Outgoing(arguments)...));
+      return Result();
     }
   }
 };

@@ -22,7 +22,7 @@ Handle OnlyIf(const Type& type, Handle value) {
 }  // namespace
 
 void LogCurrentFailure() noexcept {
-  Log::CurrentException();
+  LogFailedCall();
 }
 
 Object* Receiver(int32_t handle, const Type& type) {

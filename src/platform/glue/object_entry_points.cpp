@@ -31,7 +31,12 @@ ScriptPtr WatchNewProxy(MonoObject* proxy, int32_t hostHandle) {
 
 ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** paramArr) {
   if (!currentDomain || !delegate) return nullptr;
-  return ToScript(currentDomain->delegates().Invoke(As<MonoObject>(delegate), paramArr));
+  if (OnDomainThread())
+    return ToScript(currentDomain->delegates().Invoke(As<MonoObject>(delegate), paramArr));
+  AttachThisThread();
+  const DomainEntered entered;
+  if (!entered) return nullptr;
+  return ToScript(currentDomain->delegates().InvokeElsewhere(As<MonoObject>(delegate), paramArr));
 }
 
 void QueryDelegateInfo(ScriptPtr delegate, ScriptPtr /*scriptDeleClsCache*/,

@@ -4,13 +4,16 @@
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/mono-config.h>
+#include <mono/metadata/threads.h>
 #include <mono/utils/mono-logger.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/glue/text.h"
@@ -24,11 +27,32 @@ constexpr const char* kKeepRunningAfterExceptions =
 
 enum class Phase { NotStarted, Running, Stopped };
 
-Phase phase = Phase::NotStarted;
+/// Other threads read it when they attach and when they end.
+std::atomic<Phase> phase = Phase::NotStarted;
+std::atomic<std::thread::id> domainThread;
 HostCallbacks host;
 std::unique_ptr<ScriptDomain> ownedDomain;
 std::mutex internalCallsMutex;
 std::unordered_map<std::string, const void*> internalCalls;
+
+/// A thread of the host's that called into the scripts. The runtime must let go of it before it
+/// ends, and cannot once it has stopped.
+class Attachment {
+ public:
+  Attachment() = default;
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
+  ~Attachment() {
+    if (thread_ && phase == Phase::Running) mono_thread_detach(thread_);
+  }
+
+  void Attach() { thread_ = mono_thread_attach(mono_get_root_domain()); }
+
+ private:
+  MonoThread* thread_ = nullptr;
+};
+
+thread_local Attachment attachment;
 
 void OnRuntimeMessage(const char* /*source*/, const char* level, const char* message,
                       mono_bool fatal, void* /*unused*/) {
@@ -111,6 +135,7 @@ bool OpenDomain(const char* name) {
   CloseDomain();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
+  domainThread = std::this_thread::get_id();
   return true;
 }
 
@@ -129,6 +154,23 @@ void AddInternalCall(const char* name, const void* function) {
   if (known == function) return;
   known = function;
   mono_dangerous_add_raw_internal_call(name, function);
+}
+
+bool OnDomainThread() {
+  return domainThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
+void AttachThisThread() {
+  // The runtime's own threads, and those attached already, have a domain.
+  if (phase == Phase::Running && !mono_domain_get()) attachment.Attach();
+}
+
+DomainEntered::DomainEntered() : previous_(mono_domain_get()) {
+  if (currentDomain && previous_) entered_ = mono_domain_set(currentDomain->get(), false);
+}
+
+DomainEntered::~DomainEntered() {
+  if (entered_) mono_domain_set(previous_, false);
 }
 
 }  // namespace kr::glue

@@ -35,4 +35,26 @@ void CloseDomain();
 
 void AddInternalCall(const char* name, const void* function);
 
+/// Whether this is the thread that opened the current domain, where the host's calls come from.
+bool OnDomainThread();
+
+/// Attaches a thread that the runtime does not know yet; it is detached when it ends. Another
+/// thread must do this before it makes or holds a script object.
+void AttachThisThread();
+
+/// Makes the current domain this thread's for as long as it lives. Empty if there is none.
+class DomainEntered {
+ public:
+  DomainEntered();
+  DomainEntered(const DomainEntered&) = delete;
+  DomainEntered& operator=(const DomainEntered&) = delete;
+  ~DomainEntered();
+
+  explicit operator bool() const { return entered_; }
+
+ private:
+  MonoDomain* previous_;
+  bool entered_ = false;
+};
+
 }  // namespace kr::glue

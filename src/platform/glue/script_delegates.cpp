@@ -93,7 +93,16 @@ MonoObject* ScriptDelegates::Invoke(MonoObject* delegate, void** arguments) {
   if (known == callers_.end()) {
     known = callers_.emplace(delegate->vtable, MakeCaller(mono_object_get_class(delegate))).first;
   }
-  const Caller& caller = known->second;
+  return Call(known->second, delegate, arguments);
+}
+
+MonoObject* ScriptDelegates::InvokeElsewhere(MonoObject* delegate, void** arguments) const {
+  // Rare enough to find the way anew each time, and the table of callers belongs to the domain's
+  // thread.
+  return Call(MakeCaller(mono_object_get_class(delegate)), delegate, arguments);
+}
+
+MonoObject* ScriptDelegates::Call(const Caller& caller, MonoObject* delegate, void** arguments) {
   for (const auto& [index, wanted] : caller.viewed) {
     arguments[index] = ViewAs(As<MonoObject>(arguments[index]), wanted);
   }

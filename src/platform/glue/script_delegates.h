@@ -15,6 +15,8 @@ class ScriptDelegates {
   ScriptDelegates();
 
   MonoObject* Invoke(MonoObject* delegate, void** arguments);
+  /// The same, on a thread other than the domain's, where nothing here may change.
+  MonoObject* InvokeElsewhere(MonoObject* delegate, void** arguments) const;
 
   /// An object that is neither a delegate nor an adapter reads as a host delegate with handle 0.
   KR_MonoDelegateInfo Identify(MonoObject* delegate, MonoClass* adapterBase,
@@ -40,6 +42,7 @@ class ScriptDelegates {
   };
 
   static Caller MakeCaller(MonoClass* delegateClass);
+  static MonoObject* Call(const Caller& caller, MonoObject* delegate, void** arguments);
 
   std::unordered_map<MonoVTable*, Caller> callers_;
   uint32_t targetOffset_;

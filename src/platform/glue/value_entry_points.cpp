@@ -37,7 +37,10 @@ char* GetStringFromMonoString(ScriptPtr value) {
 }
 
 ScriptPtr GetMonoStringFromString(const char* value) {
-  return currentDomain ? ToScript(FromUtf8(currentDomain->get(), value)) : nullptr;
+  if (!currentDomain) return nullptr;
+  // The collector sees the new string only on a thread that it knows.
+  if (!OnDomainThread()) AttachThisThread();
+  return ToScript(FromUtf8(currentDomain->get(), value));
 }
 
 ScriptPtr CreateMonoException(const char* assemblyName, const char* nameSpace, const char* name,

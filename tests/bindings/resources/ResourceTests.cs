@@ -61,7 +61,10 @@ static class ResourceTests
         facade.Unload(hero);
         Check.Step();
         Check.That(hero == null);
-        Check.Fails("Argument", () => ResourceHelper.Copy(text.bytes, 0, null, 0, 1));
+        Check.Fails("The target is not an array of bytes",
+                    () => ResourceHelper.Copy(text.bytes, 0, null, 0, 1));
+        Check.Fails($"The target of {text.bytes.Length} bytes has no {text.bytes.Length} bytes from offset 1",
+                    () => ResourceHelper.Copy(text.bytes, 0, text.bytes, 1, text.bytes.Length));
     }
 
     static void Pool()

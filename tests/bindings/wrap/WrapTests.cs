@@ -225,17 +225,19 @@ static class WrapTests
     static void Threads()
     {
         int calls = 0;
-        Check.Fails("main thread", () =>
-            Check.Equal(Fair.CallFromWorker(() => calls++, number => number), 0));
-        Check.Equal(calls, 0);
-        Check.Step();
+        Check.Equal(Fair.CallFromWorker(() => calls++, number => number + 1), 2);
+        Check.Equal(calls, 1);
+        // Scripts call the host, and host objects cross, only on the main thread.
+        Check.Fails("main thread", () => Fair.CallFromWorker(() => Toy.made = 3, number => number));
+        Check.Fails("main thread", () => Fair.ShowFromWorker(label => calls++));
         Check.Equal(calls, 1);
     }
 
-    static void LeaveACallWaiting()
-    {
-        Check.Fails("main thread", () => Fair.CallFromWorker(() => Check.That(false), n => n));
-    }
+    static Func<int, int> Doubler() => number => number * 2;
+
+    static Func<Label> Labeller() => () => null;
+
+    static void FailInTheHost() => Check.Fails("too late", () => new Label("x").RenameAndFail("y"));
 
     static void FirstUseOfAnEnum()
     {

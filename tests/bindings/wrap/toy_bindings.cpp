@@ -156,6 +156,8 @@ void Describe(Wrap<Fair>& w) {
              }).join();
              return answer;
            });
+  w.Static("ShowFromWorker(show)",
+           [](const Action<Label>& show) { std::thread([&] { show(Label{"far"}); }).join(); });
   w.Static("Flip(flag, numbers, noisy, label)",
            [](bool& flag, Out<Array<int>> numbers, Out<Ref<INoisy>> noisy, Label& label) {
              flag = !flag;
@@ -184,6 +186,7 @@ void AddToyRows(Rows& rows) {
   AddDelegate<Func<char16_t>>(rows);
   AddDelegate<Func<Point>>(rows);
   AddDelegate<Action<Label>>(rows);
+  AddDelegate<Func<Label>>(rows);
   rows.AddScriptValue<Ghost>();
   AddList<Point>(rows);
 }

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/support/script_test.h"
 #include "bindings/wrap/script_names.h"
@@ -73,10 +76,43 @@ TEST_F(Wrapped, AReloadRegistersEverythingAgainAndSilencesOldCallbacks) {
   Run("WrapTests.Delegates");
 }
 
-TEST_F(Wrapped, ACallThatWaitsForTheMainThreadDoesNotOutliveItsDomain) {
-  Run("WrapTests.LeaveACallWaiting");
+TEST_F(Wrapped, ADelegateOfAnUnloadedScriptAnswersZeroOfAnyKind) {
+  const auto doubler = Cast<Func<int, int>>(Run("WrapTests.Doubler"));
+  const auto labeller = Cast<Func<toys::Label>>(Run("WrapTests.Labeller"));
+  ASSERT_TRUE(doubler && labeller);
   Reload();
-  Step();
+  EXPECT_EQ(doubler(2), 0);
+  EXPECT_EQ(labeller().text, String());
+}
+
+TEST_F(Wrapped, AFailedHostCallLogsTheScriptFramesThatLedToIt) {
+  std::string stack;
+  const LogCallback listener = [&](const String&, const String& trace, LogType type) {
+    if (type == LogType::Exception) stack = trace.text();
+  };
+  Log::AddListener(listener);
+  Run("WrapTests.FailInTheHost");
+  Log::RemoveListener(listener);
+  EXPECT_NE(stack.find("at Host_Toys.Label.RenameAndFail\n"), std::string::npos) << stack;
+  EXPECT_NE(stack.find("at WrapTests.FailInTheHost\n"), std::string::npos) << stack;
+}
+
+// Calls from another thread hold off the unloading, and find the delegate silenced after it.
+TEST_F(Wrapped, AnotherThreadsCallsNeverReachAnUnloadedDomain) {
+  const auto doubler = Cast<Func<int, int>>(Run("WrapTests.Doubler"));
+  ASSERT_TRUE(doubler);
+  std::atomic<bool> stop = false;
+  std::atomic<int> answered = 0;
+  std::thread caller([&] {
+    while (!stop) {
+      if (doubler(21) == 42) ++answered;
+    }
+  });
+  while (answered == 0) std::this_thread::yield();
+  for (int reload = 0; reload < 3; ++reload) Reload();
+  stop = true;
+  caller.join();
+  EXPECT_EQ(doubler(21), 0);
   EXPECT_EQ(log.Failures(), std::vector<std::string>());
 }
 

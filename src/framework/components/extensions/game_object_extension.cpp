@@ -34,9 +34,10 @@ void GameObjectExtension::SetLayer(const Ref<GameObject>& object, int layer) {
 }
 
 Ref<Component> GameObjectExtension::GetComponentOrAdd(const Ref<GameObject>& object,
-                                                      const Type& type) {
-  const Ref<Component> existing = FindComponent(*object, type, SearchScope::Self, true);
-  return existing ? existing : object->AddComponent(type);
+                                                      Ref<const Type> type) {
+  if (!type) return nullptr;  // A type that the host lacks, which the crossing has reported.
+  const Ref<Component> existing = FindComponent(*object, *type, SearchScope::Self, true);
+  return existing ? existing : object->AddComponent(*type);
 }
 
 }  // namespace kr

@@ -24,7 +24,8 @@ struct GameObjectExtension {
   static void SetParent(const Ref<GameObject>& object, const Ref<Transform>& parent);
   /// Of its descendants too.
   static void SetLayer(const Ref<GameObject>& object, int layer);
-  static Ref<Component> GetComponentOrAdd(const Ref<GameObject>& object, const Type& type);
+  /// None for a null type.
+  static Ref<Component> GetComponentOrAdd(const Ref<GameObject>& object, Ref<const Type> type);
 };
 
 }  // namespace kr

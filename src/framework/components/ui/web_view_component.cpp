@@ -32,8 +32,8 @@ void WebViewComponent::Reflect(MemberTable& members) {
 
 void WebViewComponent::CreateView(String url) {
   DisposeView();
-  Url = url;
   pageRoutine_ = StartRoutine(ShowPage(url.value()));
+  Url = url;  // Only once the page is on its way.
 }
 
 void WebViewComponent::DisposeView() {

@@ -1,5 +1,7 @@
 #include "framework/core/resources/resource_helper.h"
 
+#include <fmt/format.h>
+
 #include <unordered_set>
 
 #include "base/exception.h"
@@ -9,8 +11,13 @@
 namespace kr {
 namespace {
 
-bool HasRange(const Array<uint8_t>& bytes, int offset, int count) {
-  return bytes && offset >= 0 && count >= 0 && count <= bytes.length() - offset;
+/// `role` names the array in the message, which is all that a script sees of the mistake.
+void RequireRange(const Array<uint8_t>& bytes, const char* role, int offset, int count) {
+  if (!bytes) throw ArgumentException(fmt::format("The {} is not an array of bytes.", role));
+  if (offset < 0 || count < 0 || count > bytes.length() - offset) {
+    throw ArgumentException(fmt::format("The {} of {} bytes has no {} bytes from offset {}.", role,
+                                        bytes.length(), count, offset));
+  }
 }
 
 }  // namespace
@@ -37,9 +44,8 @@ AssetBundleLoadItem::Items ResourceHelper::GetFixedFlatDependences(AssetBundleLo
 
 void ResourceHelper::Copy(const Array<uint8_t>& source, int sourceOffset,
                           const Array<uint8_t>& target, int targetOffset, int count) {
-  if (!HasRange(source, sourceOffset, count) || !HasRange(target, targetOffset, count)) {
-    throw ArgumentException();
-  }
+  RequireRange(source, "source", sourceOffset, count);
+  RequireRange(target, "target", targetOffset, count);
   const std::span<const uint8_t> from = source.span().subspan(sourceOffset);
   const std::span<uint8_t> to = target.span().subspan(targetOffset);
   for (int i = 0; i < count; ++i) to[i] = from[i];

@@ -142,7 +142,7 @@ struct CommonUtil {
   /// Puts `parent` where `t` is, and `t` below it.
   static void SetParentToCurrentPosition(const Ref<Transform>& t, const Ref<Transform>& parent);
   /// On the object or its nearest ancestor that has one, active or not.
-  static Ref<Component> FindInParent(const Type& type, const Ref<GameObject>& object);
+  static Ref<Component> FindInParent(Ref<const Type> type, const Ref<GameObject>& object);
   /// Depth first.
   static Ref<GameObject> GetChildByName(const Ref<GameObject>& container, const String& name,
                                         bool recursive);

@@ -17,9 +17,10 @@ void CommonUtil::SetParentToCurrentPosition(const Ref<Transform>& t, const Ref<T
   t->SetParent(parent);
 }
 
-Ref<Component> CommonUtil::FindInParent(const Type& type, const Ref<GameObject>& object) {
+Ref<Component> CommonUtil::FindInParent(Ref<const Type> type, const Ref<GameObject>& object) {
+  if (!type) return nullptr;  // A type that the host lacks, which the crossing has reported.
   for (Ref<Transform> node = object->transform(); node; node = node->parent()) {
-    if (Ref<Component> found = FindComponent(node->sceneObject(), type, SearchScope::Self, true))
+    if (Ref<Component> found = FindComponent(node->sceneObject(), *type, SearchScope::Self, true))
       return found;
   }
   return nullptr;

@@ -1,5 +1,8 @@
 using System;
+using System.Diagnostics;
+using System.Reflection;
 using System.Runtime.CompilerServices;
+using System.Text;
 
 namespace KR_Mono
 {
@@ -80,6 +83,25 @@ namespace KR_Mono
         }
 
         static string GetReflectionTypeHostFullName(Type type) => HostTypeNames.KeyOf(type);
+
+        /// <summary>The frames of the scripts that led to a failed call of the host, for its log.</summary>
+        static string ScriptStack()
+        {
+            var text = new StringBuilder();
+            foreach (StackFrame frame in new StackTrace(1, true).GetFrames() ?? new StackFrame[0])
+            {
+                MethodBase method = frame.GetMethod();
+                if (method == null)
+                    continue;
+                text.Append("  at ").Append(method.DeclaringType?.FullName).Append('.')
+                    .Append(method.Name);
+                if (frame.GetFileName() != null)
+                    text.Append(" in ").Append(frame.GetFileName()).Append(':')
+                        .Append(frame.GetFileLineNumber());
+                text.Append('\n');
+            }
+            return text.ToString();
+        }
 
         static bool DelegateFits(Delegate callback, Type type) => MirrorTypes.Fits(callback, type);
 

@@ -56,12 +56,10 @@ TEST_F(SceneScripts, AskTheServices) {
   Run("SceneTests.AskTheServices");
 }
 
-TEST_F(SceneScripts, AWorkersLogLineReachesTheScriptInTheNextFrame) {
+TEST_F(SceneScripts, AWorkersLogLineReachesTheScriptOnTheWorker) {
   Run("SceneTests.Listen");
   ThreadPool::Run([] { Log::Info("worker"); });
   ThreadPool::WaitUntilIdle();
-  EXPECT_EQ(Run("SceneTests.Heard")->ToString(), "a   |2.3|00FF|1,234.5");
-  Step();
   EXPECT_EQ(Run("SceneTests.Heard")->ToString(), "a   |2.3|00FF|1,234.5;worker");
 }
 

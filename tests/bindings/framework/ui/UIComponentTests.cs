@@ -366,4 +366,11 @@ static class UIComponentTests
     {
         return (go, obj) => heard += $"{go.name} object {obj.name};";
     }
+
+    static void AWebViewOffTheScene()
+    {
+        var view = new WebViewComponent();
+        Check.Fails("belongs to no scene object", () => view.CreateView("http://localhost/page"));
+        Check.Equal(view.Url, "");
+    }
 }

@@ -102,6 +102,10 @@ TEST_F(UIComponentScripts, ASlicedImageAsksOnlyForItsBorders) {
   Run("UIComponentTests.SlicedImage");
 }
 
+TEST_F(UIComponentScripts, AWebViewThatCannotOpenKeepsNoAddress) {
+  Run("UIComponentTests.AWebViewOffTheScene");
+}
+
 TEST_F(UIComponentScripts, LookupsTakeTheFirstRecordAndPacksIndexOnce) {
   Run("UIComponentTests.LookupRules");
 }

@@ -68,5 +68,12 @@ static class UpdateTests
         Check.Fails("", () => CommonUtil.CreateXYPlaneMesh(1, 2, null, null, null, true));
         CommonUtil.DEFAULT_TRIANGLES = CommonUtil.DEFAULT_INVERT_TRIANGLES;
         Check.Equal(CommonUtil.CreateXYPlaneMesh(1, 2, null, null, null, true).name, "ScriptedMesh");
+
+        // A type that the host lacks is one mistake, reported once.
+        var scene = Host_Engine.GameObject.Create("scene");
+        Check.Fails("in host project",
+                    () => Check.Equal(CommonUtil.FindInParent(typeof(UpdateTests), scene), null));
+        Check.Fails("in host project", () =>
+            Check.Equal(GameObjectExtension.GetComponentOrAdd(scene, typeof(UpdateTests)), null));
     }
 }

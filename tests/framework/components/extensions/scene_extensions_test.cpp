@@ -65,8 +65,8 @@ TEST_F(SceneExtensionsTest, ALayerReachesEveryDescendantAndAParentOfNoneIsTheRoo
   // A missing object is ignored, but the one to add a component to must be there.
   GameObjectExtension::SetLayer(nullptr, 1);
   GameObjectExtension::SetLocalScale(nullptr, {});
-  const Ref<Component> filter = GameObjectExtension::GetComponentOrAdd(root, TypeOf<MeshFilter>());
-  EXPECT_EQ(GameObjectExtension::GetComponentOrAdd(root, TypeOf<MeshFilter>()), filter);
+  const Ref<Component> filter = GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>());
+  EXPECT_EQ(GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>()), filter);
   EXPECT_EQ(root->components().size(), 2);
 }
 
