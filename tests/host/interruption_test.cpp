@@ -3,20 +3,25 @@
 #include <filesystem>
 #include <list>
 
+#include "bindings/support/script_test.h"
 #include "content_server/content_server.h"
+#include "framework/core/download/content_address.h"
+#include "framework/core/download/resource_download_manager.h"
 #include "framework/core/files/file_sys_util.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/update/resource_update_manager.h"
+#include "framework/core/util/common_util.h"
 #include "framework/core/util/memory_environment.h"
 #include "host/asset_check.h"
 #include "pack/release.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
-#include "support/engine_test.h"
+#include "support/disk_journal.h"
 
 // A process that is killed leaves the disk as it was at that moment. So these tests copy the data
-// folder before each change to it, and then start a fresh engine on each of the copies.
+// folder before each change to it, and then start a fresh engine on each of the copies. The
+// scripts are there for an update whose catalogue a script saves.
 
 namespace kr {
 namespace {
@@ -37,7 +42,7 @@ Release MakeRelease(const char* version, std::string_view contents) {
   return release;
 }
 
-class InterruptionTest : public EngineTest {
+class InterruptionTest : public ScriptTest {
  protected:
   struct Interruption {
     std::string before;
@@ -78,33 +83,61 @@ class InterruptionTest : public EngineTest {
     return interruptions;
   }
 
-  void UpdateTo(const std::string& version) {
+  /// Publishes the version once, with a patch from version 2.
+  const std::string& CataloguePath(const std::string& version) {
     if (!catalogues.contains(version)) {
       const Release::PublishOptions options{.patchFrom = {releases.at("2")}};
       catalogues[version] = releases.at(version).Publish(published.path(), options).cataloguePath;
     }
+    return catalogues[version];
+  }
+
+  UpdateResult TryUpdateTo(const std::string& version) {
     const Ref<ResourceUpdateManager> manager = ResourceUpdateManager::instance();
     const auto save = [this](const Ref<AssetConfig>& catalogue) {
+      if (beforeSave) beforeSave();
       AssetConfig::UpdateDefault(catalogue, data / "RemoteAssets");
     };
     manager->Configure(server.address(), data.path(), data.path(), save, 0, 0, nullptr);
 
     std::optional<UpdateResult> result;
-    manager->Start(AssetConfig::defaultConfig(), version, server.address() + catalogues[version],
+    manager->Start(AssetConfig::defaultConfig(), version, server.address() + CataloguePath(version),
                    nullptr, [&](UpdateResult outcome, const String&) { result = outcome; });
     StepUntil([&] { return result.has_value(); });
-    EXPECT_NE(result, UpdateResult::Failed);
+    return *result;
   }
 
-  /// The version that the game would run on, all of whose files must be the ones that it finds.
+  void UpdateTo(const std::string& version) {
+    EXPECT_NE(TryUpdateTo(version), UpdateResult::Failed);
+  }
+
+  /// The version whose catalogue the start loaded. That must be one release's catalogue, and each
+  /// file that the game opens by it must have the size and checksum that the catalogue gives.
   std::string RunningVersion() const {
-    const std::string version = AssetConfig::defaultConfig()->version.text();
-    for (const auto& [path, bytes] : releases.at(version).files()) {
-      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(path);
-      EXPECT_TRUE(found && std::ranges::equal(found.span(), bytes))
-          << path << " is not that of version " << version;
+    const Ref<AssetConfig> loaded = AssetConfig::defaultConfig();
+    const std::string version = loaded->version.text();
+    const auto release = releases.find(version);
+    if (release == releases.end()) {
+      ADD_FAILURE() << "No release is version " << version;
+      return version;
+    }
+    EXPECT_EQ(Checksums(*loaded), Checksums(*release->second.Catalogue()))
+        << "The catalogue of version " << version << " is not that release's";
+    for (const Ref<AssetNode>& entry : loaded->resList->nodes) {
+      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
+      EXPECT_TRUE(found && found.span().size() == entry->size() &&
+                  CommonUtil::GetBytesMD5(found) == entry->md5())
+          << entry->url().text() << " is not that of version " << version;
     }
     return version;
+  }
+
+  static std::map<std::string, std::string> Checksums(const AssetConfig& catalogue) {
+    std::map<std::string, std::string> checksums;
+    for (const Ref<AssetNode>& entry : catalogue.resList->nodes) {
+      checksums[entry->id.text()] = entry->md5().text();
+    }
+    return checksums;
   }
 
   /// Starts on each disk, and on each that an interruption of that start would leave in turn.
@@ -130,13 +163,16 @@ class InterruptionTest : public EngineTest {
     return versions;
   }
 
-  const std::map<std::string, Release> releases = {{"1", MakeRelease("1", "aaaa-")},
+  /// Version 0 is a package that serves another version of "Bundles/c.ab" than the others.
+  const std::map<std::string, Release> releases = {{"0", MakeRelease("0", "aaab-")},
+                                                   {"1", MakeRelease("1", "aaaa-")},
                                                    {"2", MakeRelease("2", "bbba-")},
                                                    {"3", MakeRelease("3", "cc-bc")},
                                                    {"4", MakeRelease("4", "b--a-")}};
   std::map<std::string, std::string> catalogues;
   ScratchFolder published;
   ContentServer server;
+  std::function<void()> beforeSave;
 };
 
 using Versions = std::set<std::string>;
@@ -179,6 +215,131 @@ TEST_F(InterruptionTest, AWipeOnRequest) {
   Preferences::Save();
   EXPECT_EQ(Recover(Interrupt([&] { Start(); }), "3"), (Versions{"1"}));
 }
+
+class FaultTest;
+
+/// A fault that meets the update from version 2 to 3, or the start after that update.
+struct Fault {
+  const char* name;
+  bool byPatch;
+  /// Brings about the n-th case of the fault; false once there is none.
+  bool (*strike)(FaultTest& test, size_t n);
+  /// The versions that the starts after the cases run.
+  Versions outcomes;
+
+  friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fault> {
+ public:
+  static bool SaveFromAScriptOntoAFullDisk(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    DiskJournal journal(test.data.path());
+    journal.FailChange(0, "AssetConfig.bytes");
+    test.Run("UpdateTests.UpdateOntoAFullDisk", test.server.address(), "3", test.CataloguePath("3"),
+             test.data.path());
+    return true;
+  }
+
+  static bool FailTheNthChangeOfTheStore(FaultTest& test, size_t n) {
+    DiskJournal journal(test.data.path());
+    journal.FailChange(n, "/RemoteAssets/");
+    return test.TryUpdateTo("3") == UpdateResult::Failed;
+  }
+
+  static bool EndADownloadWhileTheUpdatePlaces(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    // The game asks for the old version of a file that the store left to the package.
+    const Ref<AssetConfig> old = AssetConfig::defaultConfig();
+    const Ref<AssetNode> entry = old->resList->Get("Bundles/c.ab");
+    const std::string address = ContentAddress("", entry->url().text(), entry->md5().text());
+    test.server.Inject(address, ContentServer::Fault::Pause);
+    const Ref<ResourceDownloadManager> downloads = ResourceDownloadManager::instance();
+    downloads->Init(New<HashSet<String>>(), old, List<String>::Of({String(test.server.address())}),
+                    test.data.path(), test.data / "Downloads");
+    bool isDone = false;
+    downloads->DownloadSingle(entry)->AddCompleteCallback([&](const auto&) { isDone = true; });
+    StepUntil([&] { return !test.server.Requests(address).empty(); });
+
+    test.beforeSave = [&] { test.server.Resume(); };
+    EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
+    test.beforeSave = nullptr;
+    StepUntil([&] { return isDone; });
+    return true;
+  }
+
+  static bool DamageThePatch(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    const Ref<AssetConfig> catalogue = test.releases.at("3").PublishFiles(
+        test.published.path(), {.patchFrom = {test.releases.at("2")}});
+    const Ref<AssetNode> patch = catalogue->patchList->GetAt(0);
+    const std::string file =
+        ContentAddress(test.published.path(), patch->url().text(), patch->md5().text());
+    std::string archive = Files::Read(file);
+    constexpr size_t kChecksumField = 16;
+    archive[archive.find("PK\1\2") + kChecksumField] ^= 1;
+    Files::Write(file, archive);
+    // Nothing in the catalogue refuses it as a download: unpacking has to find the damage.
+    patch->setCrc32(0);
+    test.catalogues["3"] =
+        Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
+    const UpdateResult result = test.TryUpdateTo("3");
+    test.catalogues.erase("3");
+    EXPECT_EQ(result, UpdateResult::Failed);
+    return true;
+  }
+
+  /// As an install of that version's package over the store would.
+  template <char kVersion>
+  static bool InstallPackage(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    Preferences::SetString(kLastHotUpdateVersionKey, "1.333.0");
+    Preferences::Save();
+    test.releases.at(std::string(1, kVersion)).WritePackage(test.package.path(), {});
+    return true;
+  }
+};
+
+const Fault kFaults[] = {
+    {"ASaveFromAScriptOntoAFullDisk", false, &FaultTest::SaveFromAScriptOntoAFullDisk, {"1"}},
+    {"AFullDiskAtEachChangeOfTheStore", false, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
+    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
+    {"ADownloadThatEndsWhileTheUpdatePlaces",
+     false,
+     &FaultTest::EndADownloadWhileTheUpdatePlaces,
+     {"3"}},
+    {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
+    {"APackageThatAgreesWithTheStore", false, &FaultTest::InstallPackage<'2'>, {"2"}},
+    {"APackageThatServesAnotherVersionOfWhatTheStoreLeftToIt",
+     false,
+     &FaultTest::InstallPackage<'0'>,
+     {"0"}},
+};
+
+TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
+  const Fault& fault = GetParam();
+  Start();
+  UpdateTo("2");
+  if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
+  const ScratchFolder before;
+  fs::copy(data.path(), before.path(), fs::copy_options::recursive);
+
+  Versions versions;
+  for (size_t n = 0; fault.strike(*this, n); ++n) {
+    SCOPED_TRACE(fmt::format("case {}", n));
+    ASSERT_LT(n, 100u);
+    Start();
+    versions.insert(RunningVersion());
+    UpdateTo("3");
+    Start();
+    EXPECT_EQ(RunningVersion(), "3");
+    StartOn(before);
+  }
+  EXPECT_EQ(versions, fault.outcomes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, testing::ValuesIn(kFaults),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kr

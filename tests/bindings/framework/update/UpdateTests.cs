@@ -8,16 +8,17 @@ static class UpdateTests
 
     static void Update(string server, string cataloguePath, string data)
     {
-        Check.Equal(RunUpdate(server, cataloguePath, data, false),
+        Check.Equal(RunUpdate(server, "2", cataloguePath, data, false),
                     ResourceUpdateManager.UpdateResult.Success);
         Check.Equal(downloaded, 5UL);
         AssetNode node = AssetConfig.defaultConfig.resList["a.txt"];
         Check.Equal(CommonUtil.GetFileMD5(storagePath + "/" + node.url), node.md5);
     }
 
-    static void UpdateOntoAFullDisk(string server, string cataloguePath, string data)
+    static void UpdateOntoAFullDisk(string server, string version, string cataloguePath,
+                                    string data)
     {
-        Check.Equal(RunUpdate(server, cataloguePath, data, true),
+        Check.Equal(RunUpdate(server, version, cataloguePath, data, true),
                     ResourceUpdateManager.UpdateResult.Failed);
         Check.That(error.Contains("The new catalogue was not saved"));
     }
@@ -26,8 +27,9 @@ static class UpdateTests
     static string error;
     static string storagePath;
 
-    static ResourceUpdateManager.UpdateResult? RunUpdate(string server, string cataloguePath,
-                                                         string data, bool diskIsFull)
+    static ResourceUpdateManager.UpdateResult? RunUpdate(string server, string version,
+                                                         string cataloguePath, string data,
+                                                         bool diskIsFull)
     {
         var manager = new ResourceUpdateManager { timeout = 0 };
         manager.Configure(server, data, data, catalogue =>
@@ -41,7 +43,7 @@ static class UpdateTests
         storagePath = manager.storagePath;
 
         ResourceUpdateManager.UpdateResult? result = null;
-        manager.Start(AssetConfig.defaultConfig, "2", server + cataloguePath,
+        manager.Start(AssetConfig.defaultConfig, version, server + cataloguePath,
                       progress => downloaded = progress.downloadedBytes,
                       (outcome, text) => { result = outcome; error = text; });
         while (result == null)

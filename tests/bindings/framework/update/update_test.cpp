@@ -28,7 +28,7 @@ TEST_F(UpdateScripts, RunAHotUpdate) {
 TEST_F(UpdateScripts, AFailingSaveFailsTheUpdateAndLeavesTheMarker) {
   DiskJournal journal(data.path());
   journal.FailChange(0, "AssetConfig.bytes");
-  Run("UpdateTests.UpdateOntoAFullDisk", server.address(), cataloguePath, data.path());
+  Run("UpdateTests.UpdateOntoAFullDisk", server.address(), "2", cataloguePath, data.path());
   EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(data / "RemoteAssets"));
 }
 
