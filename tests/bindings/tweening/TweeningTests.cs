@@ -318,6 +318,16 @@ static class TweeningTests
                 throw new System.Exception(each.name + ": " + e.Message);
             }
         }
+        // The text plugin lists its start setters before its reset; each still reaches its own.
+        string text = "";
+        var typing = Tweens.To(() => text, v => text = v, "word", 1);
+        var typist = new StringPlugin();
+        typist.StartFrom(typing, "ab", true, false);
+        Check.Equal(text, "ab");
+        typist.SwapEnds(typing, false);
+        Check.Equal(text, "word");
+        Check.Equal(typing.endValue, "ab");
+
         // The library's own rotation plugin is one object, and crosses as one.
         Check.That(ReferenceEquals(RotationPlugin.Shared(), RotationPlugin.Shared()));
         Tweens.KillAll(false);
