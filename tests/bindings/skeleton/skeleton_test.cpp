@@ -61,5 +61,34 @@ TEST_F(SkeletonScriptTest, ABoneKeepsItsSkeletonForAsLongAsAScriptKeepsTheBone) 
   EXPECT_FALSE(watched.Lock());
 }
 
+TEST_F(SkeletonScriptTest, AttachmentsWriteTheirVerticesWhereTheirBonesAre) {
+  Run("SkeletonTests.AttachmentsWriteWhereTheirBonesAre",
+      NewPuppetAsset()->CreateSkeleton(nullptr, false, false));
+}
+
+TEST_F(SkeletonScriptTest, ASlotTimesItsAttachmentAndDropsTheDeformOfAnother) {
+  Run("SkeletonTests.SlotsTimeAndDeformTheirAttachments",
+      NewPuppetAsset()->CreateSkeleton(nullptr, false, false));
+}
+
+TEST_F(SkeletonScriptTest, PathConstraintsFollowTheirDataAndCopiesStandApart) {
+  Run("SkeletonTests.PathConstraintsFollowTheirData", New<Skeleton>(ReadSkeleton(R"({
+    "bones": [{"name": "root"}, {"name": "first", "parent": "root", "length": 2},
+              {"name": "second", "parent": "first", "length": 2}],
+    "slots": [{"name": "rails", "bone": "root", "shows": "corner"}],
+    "skins": [{"name": "default", "attachments": [{"slot": "rails", "name": "corner",
+      "kind": "Path", "points": [0, 0, 1, 0, 2, 0, 3, 0, 3, 1, 3, 2, 3, 3]}]}],
+    "constraints": [{"name": "ride", "kind": "Path", "moves": ["first", "second"],
+                     "target": "rails"}]})")));
+}
+
+TEST_F(SkeletonScriptTest, AUISkeletonPosesAndTellsScriptsOfIt) {
+  Run("SkeletonTests.AUISkeletonDrawsAndTellsOfItsPose", NewPuppetAsset());
+}
+
+TEST_F(SkeletonScriptTest, AtlasRecordsCopyAndShareWhatTheyHold) {
+  Run("SkeletonTests.AtlasRecordsCopyAndShare", NewPuppetAsset());
+}
+
 }  // namespace
 }  // namespace kr::skeletal

@@ -42,6 +42,18 @@ TEST_F(TweeningBindingTest, ShortcutsAnimateRendering) {
   Run("TweeningTests.ShortcutsAnimateRendering");
 }
 
+TEST_F(TweeningBindingTest, EveryKindOfPluginTakesItsValues) {
+  Run("TweeningTests.EveryKindOfPluginTakesItsValues");
+}
+
+TEST_F(TweeningBindingTest, OptionsAreCopiesUntilGivenBack) {
+  Run("TweeningTests.OptionsAreCopiesUntilGivenBack");
+}
+
+TEST_F(TweeningBindingTest, TheLibrarysHelpersAnswerScripts) {
+  Run("TweeningTests.TheLibrarysHelpersAnswerScripts");
+}
+
 }  // namespace
 
 }  // namespace kr
