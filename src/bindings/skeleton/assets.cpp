@@ -11,7 +11,7 @@ void Describe(Wrap<Atlas>& w) {
   w.Constructor<ListRef<Ref<AtlasPage>>, ListRef<Ref<AtlasRegion>>>("(pages, regions)");
   w.Method<&Atlas::FlipVertically>("FlipVertically", 3199104649);
   w.Method<&Atlas::FindRegion>("FindRegion(name)");
-  w.Method<&Atlas::Dispose>("Dispose", 1818016486);
+  w.Method<&Atlas::Dispose>("Dispose");
 }
 
 void Describe(Wrap<AtlasPage>& w) {
@@ -78,7 +78,7 @@ void Describe(Wrap<SkeletonDataAsset>& w) {
   w.Field<&Asset::modifiers>("modifiers", 594844610);
   w.Field<&Asset::mixFrom>("mixFrom", 1508424589);
   w.Field<&Asset::mixTo>("mixTo", 1508424589);
-  w.Field<&Asset::mixDurations>("mixDurations", 3330094497);
+  w.Field<&Asset::mixDurations>("mixDurations");
   w.Field<&Asset::defaultMixDuration>("defaultMixDuration");
   w.Field<&Asset::animatorController>("animatorController", 1598210138);
 }

@@ -106,9 +106,9 @@ void Describe(Wrap<UISkeleton>& w) {
   w.Method<&UISkeleton::GraphicUpdateComplete>("GraphicUpdateComplete");
   w.Method<&UISkeleton::isDestroyed>("IsDestroyed");
   w.Method<&UISkeleton::RecalculateClipping>("RecalculateClipping");
-  w.Method<&UISkeleton::Cull>("Cull(clipRect, validRect)", 551048288);
-  w.Method<&UISkeleton::SetClipRect>("SetClipRect(clipRect, validRect)", 3929144542);
-  w.Method<&UISkeleton::SetClipSoftness>("SetClipSoftness(softness)", 529414718);
+  w.Method<&UISkeleton::Cull>("Cull(clipRect, validRect)");
+  w.Method<&UISkeleton::SetClipRect>("SetClipRect(clipRect, validRect)");
+  w.Method<&UISkeleton::SetClipSoftness>("SetClipSoftness(softness)");
   w.Property<&UISkeleton::skeletonAsset>("SkeletonAsset", 2767687729);
   w.Property<&UISkeleton::overrideTexture, &UISkeleton::setOverrideTexture>("OverrideTexture",
                                                                             942223895, 416808538);

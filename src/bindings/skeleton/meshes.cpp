@@ -53,7 +53,7 @@ void Describe(Wrap<Settings>& w) {
 
 void Describe(Wrap<MeshBuffers>& w) {
   w.Field<&MeshBuffers::vertexCount>("vertexCount");
-  w.Field<&MeshBuffers::positions>("positions", 1599516675);
+  w.Field<&MeshBuffers::positions>("positions");
   w.Field<&MeshBuffers::textureCoordinates>("textureCoordinates", 2650819138);
   w.Field<&MeshBuffers::colors>("colors", 4240657676);
   w.Field<&MeshBuffers::generator>("generator", 40334915);
@@ -62,7 +62,7 @@ void Describe(Wrap<MeshBuffers>& w) {
 void Describe(Wrap<RendererInstruction>& w) {
   w.Constructor<>();
   w.Method<&RendererInstruction::Clear>("Clear");
-  w.Method<&RendererInstruction::Dispose>("Dispose", 1818016486);
+  w.Method<&RendererInstruction::Dispose>("Dispose");
   w.Method<&RendererInstruction::CopyRange>("CopyRange(source, start, end)", 920820191);
   w.Method<&RendererInstruction::CopyFrom>("CopyFrom(other)", 1549848087);
   w.Static<&RendererInstruction::GeometryDiffers>("GeometryDiffers(first, second)", 1146211325);
@@ -79,7 +79,7 @@ void Describe(Wrap<SubmeshInstruction>& w) {
   w.Field<&SubmeshInstruction::skeleton>("skeleton", 3333104165);
   w.Field<&SubmeshInstruction::startSlot>("startSlot");
   w.Field<&SubmeshInstruction::endSlot>("endSlot");
-  w.Field<&SubmeshInstruction::material>("material", 675478045);
+  w.Field<&SubmeshInstruction::material>("material");
   w.Field<&SubmeshInstruction::forceSeparate>("forceSeparate");
   w.Field<&SubmeshInstruction::earlierClippingSlot>("earlierClippingSlot");
   w.Field<&SubmeshInstruction::rawTriangleCount>("rawTriangleCount");

@@ -40,7 +40,7 @@ void DescribePlacement(Wrap<T>& w) {
 
 template <class T>
 void DescribeText(Wrap<T>& w) {
-  w.Method("ToString", kMember<&T::ToString>, 2966643020);
+  w.Method("ToString", kMember<&T::ToString>);
 }
 
 /// The text and the name, which are the last method and the first property of most types.

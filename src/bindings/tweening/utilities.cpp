@@ -115,7 +115,7 @@ void Describe(Wrap<Path>& w) {
 void Describe(Wrap<ControlPoint>& w) {
   w.Field<&ControlPoint::a>("a");
   w.Field<&ControlPoint::b>("b");
-  w.Method<&ControlPoint::ToString>("ToString", 2966643020);
+  w.Method<&ControlPoint::ToString>("ToString");
   w.Operator(
       "op_Addition(point, by)", [](ControlPoint point, Vector3 by) { return point + by; },
       3094967273);

@@ -30,7 +30,9 @@ void ClassBinding::Finish() {
                    [](const BoundMember& a, const BoundMember& b) { return a.kind < b.kind; });
   for (BoundMember& member : members_) {
     for (BoundCall* call : {&member.first, &member.second}) {
-      if (call->function && call->number == 0) call->number = SignatureNumber(member, *call);
+      if (!call->function) continue;
+      call->numberIsGiven = call->number != 0;
+      if (!call->numberIsGiven) call->number = SignatureNumber(member, *call);
     }
   }
 }

@@ -34,6 +34,8 @@ struct BoundCall {
   const void* function = nullptr;
   const CallSignature* signature = nullptr;
   uint32_t number = 0;  ///< 0 until it is computed.
+  /// The binding gave the number, because the scripts fix it.
+  bool numberIsGiven = false;
 };
 
 /// In the order in which a class registers them.

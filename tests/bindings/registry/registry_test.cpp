@@ -1,4 +1,5 @@
 #include <fnmatch.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/registry/exposed_types.h"
 #include "bindings/wrap/script_names.h"
+#include "bindings/wrap/signature_number.h"
 #include "bridge/delegate_adapter.h"
 #include "platform/engine/services/screen.h"
 
@@ -195,6 +197,23 @@ TEST(Registry, NoKeyAndNoCallNameOccursTwice) {
       EXPECT_TRUE(seen.insert(name).second) << name;
     }
   }
+}
+
+TEST(Registry, EveryNumberThatABindingGivesIsOneThatWouldNotBeComputed) {
+  // A number that the signature gives anyway tells a reader nothing and hides the ones that the
+  // scripts fix.
+  std::vector<std::string> redundant;
+  for (const Row& row : InstallBindings().all()) {
+    const ClassBinding binding = row.Describe();
+    for (const BoundMember& member : binding.members()) {
+      for (const BoundCall* call : {&member.first, &member.second}) {
+        if (call->numberIsGiven && call->number == SignatureNumber(member, *call)) {
+          redundant.push_back(ScriptClassName(*row.type) + "::" + CallName(member, *call));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(redundant, testing::IsEmpty()) << redundant.size() << " in all";
 }
 
 TEST(Registry, ASecondRowOfATypeMayNotDeclareItOtherwise) {

@@ -39,7 +39,7 @@ void DescribeArrayForms(Wrap<Ext>& w, const std::string& element,
 }
 
 void Describe(Wrap<Ext>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   DescribeScalarForms<String>(w, "String",
                               {768724219, 4211708288, 1806235058, 22405381, 1897079511, 4216355719,
                                4032109785, 3900101713});

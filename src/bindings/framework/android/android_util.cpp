@@ -10,7 +10,7 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AndroidUtil>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&AndroidUtil::ReportException>("ReportException(message, stackTrace)", 4152831990);
   w.Static<&AndroidUtil::GetPackageName>("GetPackageName", 1467016074);
   w.Static<&AndroidUtil::SetSharedPreference>("SetSharedPreference(key, value)", 2960735847);
@@ -18,7 +18,7 @@ void Describe(Wrap<AndroidUtil>& w) {
 }
 
 void Describe(Wrap<ExceptionHandler>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&ExceptionHandler::Handler>("Handler(message, stack)", 2447280229);
 }
 

@@ -5,7 +5,7 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AssetConfig>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&AssetConfig::UpdateDefault>("UpdateDefault(newDefaultConfig, outputPath)", 2739617550);
   w.Static<&AssetConfig::VersionCompare>("VersionCompare(a, b)", 2421182827);
   w.Static<&AssetConfig::LoadFromPackage>("LoadFromPackage(relativePath)", 2829939216);
@@ -15,13 +15,13 @@ void Describe(Wrap<AssetConfig>& w) {
   w.Property<&AssetConfig::isResEmpty>("isResEmpty", 853738132);
   w.Property<&AssetConfig::isPatchEmpty>("isPatchEmpty", 3371888361);
   w.Property<&AssetConfig::defaultConfig>("defaultConfig", 2904408003);
-  w.Field<&AssetConfig::version>("version", 4259967470);
+  w.Field<&AssetConfig::version>("version");
   w.Field<&AssetConfig::resList>("resList", 2739265623);
   w.Field<&AssetConfig::patchList>("patchList", 2739265623);
 }
 
 void Describe(Wrap<AssetList>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&AssetList::TryGetValue>("TryGetValue(id, node)", 792595915);
   w.Method<&AssetList::Contains>("Contains(id)", 2618340447);
   w.Property<&AssetList::nodeCount>("nodeCount", 2044055169);
@@ -31,7 +31,7 @@ void Describe(Wrap<AssetList>& w) {
 }
 
 void Describe(Wrap<AssetNode>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Property<&AssetNode::url, &AssetNode::setUrl>("url", 845016705, 3964399968);
   w.Property<&AssetNode::md5, &AssetNode::setMd5>("md5", 959965991, 2475954922);
   w.Property<&AssetNode::size, &AssetNode::setSize>("size", 3546785717, 980392467);
@@ -45,14 +45,14 @@ void Describe(Wrap<AssetNode>& w) {
   w.Property<&AssetNode::otherDepend, &AssetNode::setOtherDepend>("otherDepend", 1474880133,
                                                                   1158835151);
   w.Property<&AssetNode::compressed>("compressed", 1062916310);
-  w.Field<&AssetNode::id>("id", 4259967470);
+  w.Field<&AssetNode::id>("id");
 }
 
 void Describe(Wrap<AssetConfigSerializer>& w) {
   using Serializer = AssetConfigSerializer;
   using Bytes = const Array<uint8_t>&;
 
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&Serializer::DeserializeAssetsConfig>(
       "DeserializeAssetsConfig(src, compressed, fromJson)", 1791658442);
   w.Static<Overload<Bytes, const Serializer::ListReader&>(&Serializer::DeserializeAssetsList)>(

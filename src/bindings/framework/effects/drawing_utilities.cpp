@@ -184,7 +184,7 @@ void Describe(Wrap<EngineExtensions>& w) {
 }
 
 void Describe(Wrap<DebugDrawUtil>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&DebugDrawUtil::DrawCircle>("DrawCircle(center, radius, color)", 3321557939);
   w.Static<&DebugDrawUtil::DrawRect>("DrawRect(center, sizeX, sizeZ, color)", 2184973004);
 }

@@ -13,15 +13,15 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<MaterialFloatParamDriver>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&MaterialFloatParamDriver::paramName>("paramName", 4259967470);
-  w.Field<&MaterialFloatParamDriver::startVal>("startVal", 1849612139);
-  w.Field<&MaterialFloatParamDriver::endVal>("endVal", 1849612139);
-  w.Field<&MaterialFloatParamDriver::duration>("duration", 1849612139);
+  w.Constructor<>();
+  w.Field<&MaterialFloatParamDriver::paramName>("paramName");
+  w.Field<&MaterialFloatParamDriver::startVal>("startVal");
+  w.Field<&MaterialFloatParamDriver::endVal>("endVal");
+  w.Field<&MaterialFloatParamDriver::duration>("duration");
 }
 
 void Describe(Wrap<MaterialShaderChanger>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&MaterialShaderChanger::Replace>("Replace", 118762150);
   w.Method<&MaterialShaderChanger::Reset>("Reset", 1687759815);
   w.Field<&MaterialShaderChanger::renderers>("renderers", 4147619162);
@@ -31,21 +31,21 @@ void Describe(Wrap<MaterialShaderChanger>& w) {
 
 void Describe(Wrap<ModelMaterialReplaceComponent::ModelRendererGroup>& w) {
   using Self = ModelMaterialReplaceComponent::ModelRendererGroup;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&Self::renderer>("renderer", 4152390381);
   w.Field<&Self::replaceMaterials>("replaceMaterials", 3412804919);
 }
 
 void Describe(Wrap<ModelMaterialReplaceComponent>& w) {
   using Self = ModelMaterialReplaceComponent;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&Self::ExchangeMaterial>("ExchangeMaterial(useReplacement)", 952567520);
   w.Field<&Self::renderers>("renderers", 1231587987);
 }
 
 void Describe(Wrap<NormalRendererColorAdjustor>& w) {
   using Self = NormalRendererColorAdjustor;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&Self::ResetAll>("ResetAll", 790702681);
   w.Method<&Self::GetColor>("GetColor", 2534323991);
   w.Method<&Self::SetColor>("SetColor(color)", 2559045537);
@@ -53,12 +53,12 @@ void Describe(Wrap<NormalRendererColorAdjustor>& w) {
   w.Method<&Self::SetColorParamName>("SetColorParamName(name)", 187670792);
   w.Method<&Self::TweenColor>("TweenColor(endValue, duration)", 892930);
   w.Field<&Self::renderers>("renderers", 4147619162);
-  w.Field<&Self::transparentRendererQueue>("transparentRendererQueue", 3802662998);
+  w.Field<&Self::transparentRendererQueue>("transparentRendererQueue");
   w.Field<&Self::transparentShader>("transparentShader", 600914937);
 }
 
 void Describe(Wrap<LightmapAutoSetter>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&LightmapAutoSetter::lightmaps>("lightmaps", 1645848998);
 }
 

@@ -14,38 +14,38 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<ParticleController>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&ParticleController::particle>("particle", 2093002614);
-  w.Field<&ParticleController::duration>("duration", 1849612139);
+  w.Field<&ParticleController::duration>("duration");
 }
 
 void Describe(Wrap<ParticleRandomPlay>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&ParticleRandomPlay::ps>("ps", 2093002614);
-  w.Field<&ParticleRandomPlay::maxDelay>("maxDelay", 1849612139);
+  w.Field<&ParticleRandomPlay::maxDelay>("maxDelay");
 }
 
 void Describe(Wrap<ParticleShaderAdjustColor>& w) {
   using Self = ParticleShaderAdjustColor;
-  w.Constructor<>(2142046568);
-  w.Field<&Self::color>("color", 852446001);
-  w.Field<&Self::colorStrength>("colorStrength", 1849612139);
-  w.Field<&Self::updateColorOnce>("updateColorOnce", 2907536540);
+  w.Constructor<>();
+  w.Field<&Self::color>("color");
+  w.Field<&Self::colorStrength>("colorStrength");
+  w.Field<&Self::updateColorOnce>("updateColorOnce");
 }
 
 void Describe(Wrap<ParticleShaderBatchAdjustColor>& w) {
   using Self = ParticleShaderBatchAdjustColor;
-  w.Constructor<>(2142046568);
-  w.Field<&Self::color>("color", 852446001);
-  w.Field<&Self::colorStrength>("colorStrength", 1849612139);
-  w.Field<&Self::updateColorOnce>("updateColorOnce", 2907536540);
+  w.Constructor<>();
+  w.Field<&Self::color>("color");
+  w.Field<&Self::colorStrength>("colorStrength");
+  w.Field<&Self::updateColorOnce>("updateColorOnce");
   w.Field<&Self::renderers>("renderers", 4147619162);
-  w.Field<&Self::sharedMaterial>("sharedMaterial", 675478045);
+  w.Field<&Self::sharedMaterial>("sharedMaterial");
 }
 
 void Describe(Wrap<PoolParticleLifeController>& w) {
   using Self = PoolParticleLifeController;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<Overload<float, const Action<>&>(&Self::StartToRecycle)>(
       "StartToRecycle(delay, callback)", 2336918108);
   w.Method<Overload<>(&Self::StartToRecycle)>("StartToRecycle", 778197238);
@@ -54,12 +54,12 @@ void Describe(Wrap<PoolParticleLifeController>& w) {
   w.Method<&Self::SetSpeed>("SetSpeed(speed)", 1741403981);
   w.Method<&Self::MovePoolParent>("MovePoolParent", 238445259);
   w.Field<&Self::particle>("particle", 2093002614);
-  w.Field<&Self::delayToRecycle>("delayToRecycle", 1849612139);
+  w.Field<&Self::delayToRecycle>("delayToRecycle");
 }
 
 void Describe(Wrap<ScaleParticles>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&ScaleParticles::scaleSize>("ScaleSize", 1849612139);
+  w.Constructor<>();
+  w.Field<&ScaleParticles::scaleSize>("ScaleSize");
 }
 
 }  // namespace

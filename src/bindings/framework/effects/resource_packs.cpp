@@ -7,20 +7,20 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<MeshResourcePack>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&MeshResourcePack::mat>("mat", 675478045);
+  w.Constructor<>();
+  w.Field<&MeshResourcePack::mat>("mat");
   w.Field<&MeshResourcePack::mesh>("mesh", 2420697311);
 }
 
 void Describe(Wrap<MeshResourceSetPack>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&MeshResourceSetPack::meshes>("meshes", 3953313593);
   w.Field<&MeshResourceSetPack::materials>("materials", 3412804919);
   w.Field<&MeshResourceSetPack::shaders>("shaders", 3282960370);
 }
 
 void Describe(Wrap<ShaderAssetReference>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&ShaderAssetReference::shaders>("shaders", 3282960370);
 }
 

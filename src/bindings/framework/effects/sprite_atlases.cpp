@@ -20,13 +20,13 @@ using PackedSprite = dapple2d::Sprite;
 
 void Describe(Wrap<AtlasManager>& w) {
   w.Static<&AtlasManager::New>("New(size)", 480234979);
-  w.Method<&AtlasManager::Clear>("Clear", 3600838187);
+  w.Method<&AtlasManager::Clear>("Clear");
   w.Method<&AtlasManager::GetSprite>("GetSprite(uSprite)", 2052695250);
   w.Method<&AtlasManager::PackToAtlas>("PackToAtlas(uSprite, packID)", 2369596908);
   w.Method<&AtlasManager::AddBlendQueue>(
       "AddBlendQueue(atlas, uSprite, dpSprite, l, r, b, t, uvRect)", 1810212373);
   w.Property<&AtlasManager::instance>("Instance", 453398590);
-  w.Field<&AtlasManager::clearColor>("CLEAR_COLOR", 852446001);
+  w.Field<&AtlasManager::clearColor>("CLEAR_COLOR");
 }
 
 void Describe(Wrap<Atlas>& w) {
@@ -34,24 +34,24 @@ void Describe(Wrap<Atlas>& w) {
   w.Method<&Atlas::Release>("Release", 2945766946);
   w.Method<&Atlas::Insert>("Insert(uSprite, dpSprite)", 3525579296);
   w.Property<&Atlas::texture2D>("texture2D", 2626523889);
-  w.Field<&Atlas::firstBlit>("firstBlit", 2907536540);
+  w.Field<&Atlas::firstBlit>("firstBlit");
 }
 
 void Describe(Wrap<DSpriteRenderer>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&DSpriteRenderer::PackToAtlas>("PackToAtlas", 3605900323);
   w.Method<&DSpriteRenderer::ResetMesh>("ResetMesh", 708943646);
   w.Method<&DSpriteRenderer::Reset>("Reset", 1687759815);
   w.AutoProperty<&DSpriteRenderer::useOrrerySprite>("useOrrerySprite", 270935036, 2093371522);
   w.Property<&DSpriteRenderer::color, &DSpriteRenderer::setColor>("color", 3850964201, 3358651649);
-  w.Field<&DSpriteRenderer::uSprite>("uSprite", 1274637113);
+  w.Field<&DSpriteRenderer::uSprite>("uSprite");
   w.Field<&DSpriteRenderer::dpSprite>("dpSprite", 2766531339);
-  w.Field<&DSpriteRenderer::tint>("_color", 852446001);
-  w.Field<&DSpriteRenderer::material>("material", 675478045);
-  w.Field<&DSpriteRenderer::sortingLayerID>("sortingLayerID", 3802662998);
-  w.Field<&DSpriteRenderer::sortingOrder>("sortingOrder", 3802662998);
-  w.Field<&DSpriteRenderer::packable>("packable", 2907536540);
-  w.Field<&DSpriteRenderer::packID>("packID", 3802662998);
+  w.Field<&DSpriteRenderer::tint>("_color");
+  w.Field<&DSpriteRenderer::material>("material");
+  w.Field<&DSpriteRenderer::sortingLayerID>("sortingLayerID");
+  w.Field<&DSpriteRenderer::sortingOrder>("sortingOrder");
+  w.Field<&DSpriteRenderer::packable>("packable");
+  w.Field<&DSpriteRenderer::packID>("packID");
   w.Field<&DSpriteRenderer::meshFilter>("meshFilter", 2858514059);
   w.Field<&DSpriteRenderer::meshRenderer>("meshRenderer", 3363453198);
 }
@@ -60,17 +60,17 @@ void Describe(Wrap<SpriteRendererFactory>& w) {
   w.Static<&SpriteRendererFactory::SetDSpriteBlitCountPreFrame>(
       "SetDSpriteBlitCountPreFrame(count)", 2915778681);
   w.Static<&SpriteRendererFactory::Reset>("Reset", 1687759815);
-  w.Field<&SpriteRendererFactory::debugMode>("dpSpriteDebugMode", 2907536540);
+  w.Field<&SpriteRendererFactory::debugMode>("dpSpriteDebugMode");
 }
 
 void Describe(Wrap<PackedSprite>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&PackedSprite::Create>("Create(texture, rect, pivot, pixelsPerUnit)", 1490119481);
   w.Method<&PackedSprite::Build>("Build", 38240327);
   w.Field<&PackedSprite::texture>("texture", 998060571);
   w.Field<&PackedSprite::textureRect>("textureRect", 43317209);
   w.Field<&PackedSprite::pivot>("pivot", 3046768853);
-  w.Field<&PackedSprite::pixelsPerUnit>("pixelsPerUnit", 1849612139);
+  w.Field<&PackedSprite::pixelsPerUnit>("pixelsPerUnit");
   w.Field<&PackedSprite::vertices>("vertices", 2650819138);
   w.Field<&PackedSprite::triangles>("triangles", 38689365);
   w.Field<&PackedSprite::uv>("uv", 2650819138);

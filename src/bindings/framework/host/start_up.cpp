@@ -10,7 +10,7 @@ namespace {
 using LaunchContext = HostGame::LaunchContext;
 
 void Describe(Wrap<HostGame>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&HostGame::Reset>("Reset", 1687759815);
   w.Static<&HostGame::GetMemoryValue>("GetMemoryValue(key)", 947345794);
   w.Static<&HostGame::SetMemoryValue>("SetMemoryValue(key, value)", 1584541124);
@@ -20,19 +20,19 @@ void Describe(Wrap<HostGame>& w) {
 }
 
 void Describe(Wrap<LaunchContext>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&LaunchContext::packageGameVer>("packageGameVer", 4259967470);
-  w.Field<&LaunchContext::packageMetaVer>("packageMetaVer", 4259967470);
-  w.Field<&LaunchContext::packageLocaleVer>("packageLocaleVer", 4259967470);
-  w.Field<&LaunchContext::gameSceneName>("gameSceneName", 4259967470);
-  w.Field<&LaunchContext::forceBundleMode>("forceBundleMode", 2907536540);
-  w.Field<&LaunchContext::forceHotUpdate>("forceHotUpdate", 2907536540);
-  w.Field<&LaunchContext::releaseEnv>("releaseEnv", 2907536540);
-  w.Field<&LaunchContext::buildPack>("buildPack", 2907536540);
+  w.Constructor<>();
+  w.Field<&LaunchContext::packageGameVer>("packageGameVer");
+  w.Field<&LaunchContext::packageMetaVer>("packageMetaVer");
+  w.Field<&LaunchContext::packageLocaleVer>("packageLocaleVer");
+  w.Field<&LaunchContext::gameSceneName>("gameSceneName");
+  w.Field<&LaunchContext::forceBundleMode>("forceBundleMode");
+  w.Field<&LaunchContext::forceHotUpdate>("forceHotUpdate");
+  w.Field<&LaunchContext::releaseEnv>("releaseEnv");
+  w.Field<&LaunchContext::buildPack>("buildPack");
 }
 
 void Describe(Wrap<ScriptFacade>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method("InvokeStaticMethod", kCopyingArrays<&ScriptFacade::InvokeStaticMethod>, 2018255758);
   w.Method<&ScriptFacade::Cleanup>("Cleanup", 2876445859);
   w.Property<&ScriptFacade::instance>("instance", 2721199404);

@@ -10,7 +10,7 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<MonoEventListener>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&MonoEventListener::Get>("Get(go)", 3061350655);
   w.Field<&MonoEventListener::onStart>("onStart", 213952672);
   w.Field<&MonoEventListener::onFixedUpdate>("onFixedUpdate", 213952672);
@@ -24,7 +24,7 @@ void Describe(Wrap<MonoEventListener>& w) {
 }
 
 void Describe(Wrap<MonoVisibleEventListener>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&MonoVisibleEventListener::Get>("Get(go)", 3087793623);
   w.Field<&MonoVisibleEventListener::onEnable>("onEnable", 213952672);
   w.Field<&MonoVisibleEventListener::onDisable>("onDisable", 213952672);
@@ -32,14 +32,14 @@ void Describe(Wrap<MonoVisibleEventListener>& w) {
 }
 
 void Describe(Wrap<UIUpdateEventListener>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&UIUpdateEventListener::Get>("Get(go)", 152937878);
   w.Event<&UIUpdateEventListener::updateEvent>("updateEvent", 4233218075, 2885864488);
 }
 
 void Describe(Wrap<UniqueMonoEventListener>& w) {
   using Relay = UniqueMonoEventListener;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&Relay::ClearAll>("ClearAll", 1972831050);
   w.Property<&Relay::instance>("instance", 2125749613);
   w.Field<&Relay::scriptOnStart>("scriptOnStart", 4231947744);

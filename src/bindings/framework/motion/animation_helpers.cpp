@@ -11,7 +11,7 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AnimationEventListener>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&AnimationEventListener::Get>("Get(go, addNew)", 3368500732);
   w.Field<&AnimationEventListener::onVoidFrame>("onVoidFrame", 247521590);
   w.Field<&AnimationEventListener::onFloatFrame>("onFloatFrame", 2647465295);
@@ -21,26 +21,26 @@ void Describe(Wrap<AnimationEventListener>& w) {
 }
 
 void Describe(Wrap<AnimationHelper>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&AnimationHelper::OnEnable>("OnEnable", 694626709);
   w.Field<&AnimationHelper::states>("states", 1508424589);
-  w.Field<&AnimationHelper::delayTime>("delayTime", 1849612139);
+  w.Field<&AnimationHelper::delayTime>("delayTime");
 }
 
 void Describe(Wrap<AnimationSpeedSetter::AnimationSpeedGroup>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&AnimationSpeedSetter::AnimationSpeedGroup::state>("state", 4259967470);
-  w.Field<&AnimationSpeedSetter::AnimationSpeedGroup::fps>("fps", 1849612139);
+  w.Constructor<>();
+  w.Field<&AnimationSpeedSetter::AnimationSpeedGroup::state>("state");
+  w.Field<&AnimationSpeedSetter::AnimationSpeedGroup::fps>("fps");
 }
 
 void Describe(Wrap<AnimationSpeedSetter>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&AnimationSpeedSetter::groups>("groups", 2684772711);
   w.Field<&AnimationSpeedSetter::ani>("ani", 2161077587);
 }
 
 void Describe(Wrap<AnimatorRandomPlayer>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&AnimatorRandomPlayer::anis>("anis", 3753918498);
   w.Field<&AnimatorRandomPlayer::stateNames>("stateNames", 1508424589);
 }
@@ -53,9 +53,9 @@ void AddAnimationHelperRows(Rows& rows) {
   rows.Add<AnimationSpeedSetter::AnimationSpeedGroup>(Describe);
   rows.Add<AnimationSpeedSetter>(Describe);
   rows.Add<AnimatorRandomPlayer>(Describe);
-  AddDelegate<AnimationEventListener::VoidFrameEventDelegate>(rows, 1395982135);
-  AddDelegate<AnimationEventListener::FloatFrameEventDelegate>(rows, "(value)", 4252521015);
-  AddDelegate<AnimationEventListener::IntFrameEventDelegate>(rows, "(value)", 3366107528);
+  AddDelegate<AnimationEventListener::VoidFrameEventDelegate>(rows);
+  AddDelegate<AnimationEventListener::FloatFrameEventDelegate>(rows, "(value)");
+  AddDelegate<AnimationEventListener::IntFrameEventDelegate>(rows, "(value)");
   AddDelegate<AnimationEventListener::StringFrameEventDelegate>(rows, "(value)", 1401795627);
   AddDelegate<AnimationEventListener::ObjectFrameEventDelegate>(rows, "(value)", 68479050);
 }

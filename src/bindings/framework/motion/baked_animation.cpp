@@ -12,35 +12,35 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<SubMeshTriangle>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&SubMeshTriangle::triangles>("triangles", 3895408993);
 }
 
 void Describe(Wrap<BakedAnimationClip>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Property<&BakedAnimationClip::length>("length", 2037588116);
-  w.Field<&BakedAnimationClip::clipName>("clipName", 4259967470);
+  w.Field<&BakedAnimationClip::clipName>("clipName");
   w.Field<&BakedAnimationClip::frames>("frames", 2524745044);
-  w.Field<&BakedAnimationClip::fps>("fps", 1849612139);
-  w.Field<&BakedAnimationClip::speed>("speed", 1849612139);
-  w.Field<&BakedAnimationClip::loop>("loop", 2907536540);
+  w.Field<&BakedAnimationClip::fps>("fps");
+  w.Field<&BakedAnimationClip::speed>("speed");
+  w.Field<&BakedAnimationClip::loop>("loop");
 }
 
 void Describe(Wrap<BakedFrameInfo>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&BakedFrameInfo::vertices>("vertices", 1599516675);
+  w.Constructor<>();
+  w.Field<&BakedFrameInfo::vertices>("vertices");
   w.Field<&BakedFrameInfo::mesh>("mesh", 2420697311);
 }
 
 void Describe(Wrap<BakedAnimationModel>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&BakedAnimationModel::uv>("uv", 2650819138);
   w.Field<&BakedAnimationModel::triangles>("triangles", 3895408993);
   w.Field<&BakedAnimationModel::subMeshTriangles>("subMeshTriangles", 2227730441);
 }
 
 void Describe(Wrap<BakedAnimationPlayer>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&BakedAnimationPlayer::GetClip>("GetClip(clipName)", 3946951116);
   w.Method<&BakedAnimationPlayer::SetRuntimeClipSpeed>("SetRuntimeClipSpeed(clipName, factor)",
                                                        3947553791);
@@ -53,23 +53,23 @@ void Describe(Wrap<BakedAnimationPlayer>& w) {
   w.Method<&BakedAnimationPlayer::Resume>("Resume", 1966638793);
   w.Property<&BakedAnimationPlayer::currentClip>("currentClip", 3447828467);
   w.Property<&BakedAnimationPlayer::currentFrame>("currentFrame", 3247483805);
-  w.Field<&BakedAnimationPlayer::defaultClip>("defaultClip", 4259967470);
+  w.Field<&BakedAnimationPlayer::defaultClip>("defaultClip");
   w.Field<&BakedAnimationPlayer::clips>("clips", 3755167242);
   w.Field<&BakedAnimationPlayer::model>("model", 3158066589);
 }
 
 void Describe(Wrap<BakedAnimationUpdateFacade>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&BakedAnimationUpdateFacade::ClearAllMesh>("ClearAllMesh", 2407920813);
   w.Field<&BakedAnimationUpdateFacade::allMeshes>("allMeshes", 2358255630);
   w.Field<&BakedAnimationUpdateFacade::updateEvent>("updateEvent", 3918351462);
 }
 
 void Describe(Wrap<SequencePlayAnimationComponent>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&SequencePlayAnimationComponent::player>("player", 1434748534);
   w.Field<&SequencePlayAnimationComponent::animationQueue>("animationQueue", 1508424589);
-  w.Field<&SequencePlayAnimationComponent::cyclePerAction>("cyclePerAction", 1849612139);
+  w.Field<&SequencePlayAnimationComponent::cyclePerAction>("cyclePerAction");
 }
 
 }  // namespace

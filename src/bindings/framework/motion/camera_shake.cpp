@@ -29,7 +29,7 @@ auto& Setting(CameraShake& self) {
 }
 
 void Describe(Wrap<CameraShake>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&CameraShake::GetEnabled>("GetEnabled", 3482846910);
   w.Static(
       "ShakeEvery", [] { CameraShake::ShakeEvery(); }, 579266369);

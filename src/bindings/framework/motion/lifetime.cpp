@@ -13,41 +13,41 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<AutoDestroy>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&AutoDestroy::lifeTime>("lifeTime", 1849612139);
+  w.Constructor<>();
+  w.Field<&AutoDestroy::lifeTime>("lifeTime");
 }
 
 void Describe(Wrap<AutoHide>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&AutoHide::OnEnable>("OnEnable", 694626709);
   w.Method<&AutoHide::Show>("Show", 317915751);
   w.Method<&AutoHide::Update>("Update", 3217757884);
-  w.Field<&AutoHide::delay>("delay", 1849612139);
+  w.Field<&AutoHide::delay>("delay");
 }
 
 void Describe(Wrap<DelayShow>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&DelayShow::delayTime>("delayTime", 1849612139);
+  w.Constructor<>();
+  w.Field<&DelayShow::delayTime>("delayTime");
 }
 
 void Describe(Wrap<DelayShowTargetGameObject>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&DelayShowTargetGameObject::go>("go", 1738869666);
-  w.Field<&DelayShowTargetGameObject::delayTime>("delayTime", 1849612139);
+  w.Constructor<>();
+  w.Field<&DelayShowTargetGameObject::go>("go");
+  w.Field<&DelayShowTargetGameObject::delayTime>("delayTime");
 }
 
 void Describe(Wrap<DelayShowTargetGameObjects>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Field<&DelayShowTargetGameObjects::gos>("gos", 301954061);
-  w.Field<&DelayShowTargetGameObjects::delayTime>("delayTime", 1849612139);
+  w.Field<&DelayShowTargetGameObjects::delayTime>("delayTime");
 }
 
 void Describe(Wrap<DontDestroy>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
 }
 
 void Describe(Wrap<ToggleRenderer>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&ToggleRenderer::Toggle>("Toggle", 2714396747);
   w.Field<&ToggleRenderer::target>("target", 4152390381);
 }

@@ -11,7 +11,7 @@ namespace kr {
 namespace {
 
 void Describe(Wrap<CameraUtil>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<Overload<const Ref<Camera>&, Vector2, float>(&CameraUtil::GetWorldPos)>(
       "GetWorldPos(camera, screenPos, distance)", 2827514886);
   w.Static<Overload<const Ref<Camera>&, Vector2, bool>(&CameraUtil::GetWorldPos)>(
@@ -24,48 +24,48 @@ void Describe(Wrap<CameraUtil>& w) {
 }
 
 void Describe(Wrap<CameraViewpointRectController>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
 }
 
 void Describe(Wrap<CustomSmoothFollow>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&CustomSmoothFollow::target>("target", 159054454);
-  w.Field<&CustomSmoothFollow::distance>("distance", 1849612139);
-  w.Field<&CustomSmoothFollow::height>("height", 1849612139);
-  w.Field<&CustomSmoothFollow::heightDamping>("heightDamping", 1849612139);
-  w.Field<&CustomSmoothFollow::rotationDamping>("rotationDamping", 1849612139);
+  w.Constructor<>();
+  w.Field<&CustomSmoothFollow::target>("target");
+  w.Field<&CustomSmoothFollow::distance>("distance");
+  w.Field<&CustomSmoothFollow::height>("height");
+  w.Field<&CustomSmoothFollow::heightDamping>("heightDamping");
+  w.Field<&CustomSmoothFollow::rotationDamping>("rotationDamping");
 }
 
 void Describe(Wrap<ShakeEffect>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&ShakeEffect::Shake>("Shake", 1528129282);
-  w.Field<&ShakeEffect::time>("time", 1849612139);
-  w.Field<&ShakeEffect::amountX>("amountX", 1849612139);
-  w.Field<&ShakeEffect::amountY>("amountY", 1849612139);
-  w.Field<&ShakeEffect::amountZ>("amountZ", 1849612139);
-  w.Field<&ShakeEffect::delay>("delay", 1849612139);
-  w.Field<&ShakeEffect::shakeCamera>("shakeCamera", 3748189463);
-  w.Field<&ShakeEffect::autoShake>("autoShake", 2907536540);
+  w.Field<&ShakeEffect::time>("time");
+  w.Field<&ShakeEffect::amountX>("amountX");
+  w.Field<&ShakeEffect::amountY>("amountY");
+  w.Field<&ShakeEffect::amountZ>("amountZ");
+  w.Field<&ShakeEffect::delay>("delay");
+  w.Field<&ShakeEffect::shakeCamera>("shakeCamera");
+  w.Field<&ShakeEffect::autoShake>("autoShake");
 }
 
 void Describe(Wrap<RandomRotate>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&RandomRotate::xAxis>("xAxis", 2907536540);
-  w.Field<&RandomRotate::yAxis>("yAxis", 2907536540);
-  w.Field<&RandomRotate::zAxis>("zAxis", 2907536540);
-  w.Field<&RandomRotate::minXAxis>("minXAxis", 1849612139);
-  w.Field<&RandomRotate::maxXAxis>("maxXAxis", 1849612139);
-  w.Field<&RandomRotate::minYAxis>("minYAxis", 1849612139);
-  w.Field<&RandomRotate::maxYAxis>("maxYAxis", 1849612139);
-  w.Field<&RandomRotate::minZAxis>("minZAxis", 1849612139);
-  w.Field<&RandomRotate::maxZAxis>("maxZAxis", 1849612139);
+  w.Constructor<>();
+  w.Field<&RandomRotate::xAxis>("xAxis");
+  w.Field<&RandomRotate::yAxis>("yAxis");
+  w.Field<&RandomRotate::zAxis>("zAxis");
+  w.Field<&RandomRotate::minXAxis>("minXAxis");
+  w.Field<&RandomRotate::maxXAxis>("maxXAxis");
+  w.Field<&RandomRotate::minYAxis>("minYAxis");
+  w.Field<&RandomRotate::maxYAxis>("maxYAxis");
+  w.Field<&RandomRotate::minZAxis>("minZAxis");
+  w.Field<&RandomRotate::maxZAxis>("maxZAxis");
 }
 
 void Describe(Wrap<Rotate>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&Rotate::axis>("axis", 3966164038);
-  w.Field<&Rotate::rate>("rate", 1849612139);
-  w.Field<&Rotate::useWorldSpace>("useWorldSpace", 2907536540);
+  w.Constructor<>();
+  w.Field<&Rotate::axis>("axis");
+  w.Field<&Rotate::rate>("rate");
+  w.Field<&Rotate::useWorldSpace>("useWorldSpace");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ int IdOf(Receiver...) {
 
 void Describe(Wrap<MistComponent>& w) {
   using Mist = MistComponent;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&Mist::ResetMist>("ResetMist(mapDataSize, fillWithMistValue)", 2524165402);
   w.Method<&Mist::GetMistCoordByPositionWS>("GetMistCoordByPositionWS(position)", 2539042171);
   w.Method<&Mist::GetPositionWSByMistCoord>("GetPositionWSByMistCoord(coord)", 2144850976);
@@ -29,15 +29,14 @@ void Describe(Wrap<MistComponent>& w) {
   w.AutoProperty<&Mist::duration>("duration", 2272254596, 387645572);
   w.AutoProperty<&Mist::defaultBlock>("defaultBlock", 3802500184, 3523197391);
   w.Field<&Mist::instance>("instance", 892750757);
-  w.Field<&Mist::edgeBlurIteration>("edgeBlurIteration", 3802662998);
-  w.Field<&Mist::edgeBlurSize>("edgeBlurSize", 1849612139);
-  w.Field<&Mist::blurMaterial>("blurMaterial", 675478045);
+  w.Field<&Mist::edgeBlurIteration>("edgeBlurIteration");
+  w.Field<&Mist::edgeBlurSize>("edgeBlurSize");
+  w.Field<&Mist::blurMaterial>("blurMaterial");
   w.ReadOnlyField<&IdOf<MistBlur::kPixDistMulAddName, MistComponent&>>(
-      "BlurMaterialPixDistMulAddPropertyId", 3802662998);
-  w.ReadOnlyField<&IdOf<MistBlur::kMainTexName, MistComponent&>>("BlurMaterialMainTexPropertyId",
-                                                                 3802662998);
-  w.ReadOnlyField<&IdOf<Mist::kMaskTextureName>>("GLOBAL_MIST_MASK_TEX_ID", 3802662998);
-  w.ReadOnlyField<&IdOf<Mist::kMaskSizeName>>("GLOBAL_MIST_MASK_SIZE_INFO_ID", 3802662998);
+      "BlurMaterialPixDistMulAddPropertyId");
+  w.ReadOnlyField<&IdOf<MistBlur::kMainTexName, MistComponent&>>("BlurMaterialMainTexPropertyId");
+  w.ReadOnlyField<&IdOf<Mist::kMaskTextureName>>("GLOBAL_MIST_MASK_TEX_ID");
+  w.ReadOnlyField<&IdOf<Mist::kMaskSizeName>>("GLOBAL_MIST_MASK_SIZE_INFO_ID");
 }
 
 void Describe(Wrap<MistMaskData>& w) {
@@ -79,7 +78,7 @@ void Describe(Wrap<OverlayBackground>& w) {
                                                                         1035920557, 3906746947);
   w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);
   w.Property<&Overlay::overlayBackgroundMask>("Layer", 2310465090);
-  w.ReadOnlyField<&IdOf<Overlay::kIntensityPropertyName>>("IntensityPropertyId", 3802662998);
+  w.ReadOnlyField<&IdOf<Overlay::kIntensityPropertyName>>("IntensityPropertyId");
 }
 
 }  // namespace

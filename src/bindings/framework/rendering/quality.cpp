@@ -23,7 +23,7 @@ void Describe(Wrap<RenderQualitySetting>& w) {
 
 void Describe(Wrap<RuntimeQualitySettings>& w) {
   using Settings = RuntimeQualitySettings;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&Settings::SyncCurrentSettingField>("SyncCurrentSettingField", 4199009160);
   w.Static<&Settings::SetPipelineAssetValue>("SetPipelineAssetValue(fieldName, value)", 871592127);
   w.Static<&Settings::GetPipelineAssetValue>("GetPipelineAssetValue(fieldName)", 4251078657);

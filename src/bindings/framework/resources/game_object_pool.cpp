@@ -8,15 +8,15 @@ namespace {
 
 void Describe(Wrap<GameObjectPool2>& w) {
   using Pool = GameObjectPool2;
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&Pool::SetUIPoolContainer>("SetUIPoolContainer(container)", 139233645);
   w.Method<&Pool::Initialize>("Initialize(checkInternal, deathTime, instantiateLimit)", 3510012907);
-  w.Method<&Pool::Dispose>("Dispose", 1818016486);
+  w.Method<&Pool::Dispose>("Dispose");
   w.Method<&Pool::Allocate>("Allocate(templateOrPath, cacheKey, count)", 121870765);
   w.Method<&Pool::Spawn>("Spawn(path, preAllocateCount, autoActive, parent)", 3547222149);
   w.Method<&Pool::SpawnEmptyGO>("SpawnEmptyGO(cacheKey, preAllocateCount, parent)", 2509118744);
   w.Method<&Pool::Recycle>("Recycle(object, moveToPoolParent)", 2848851104);
-  w.Method<Overload<>(&Pool::Clear)>("Clear", 3600838187);
+  w.Method<Overload<>(&Pool::Clear)>("Clear");
   w.Method<Overload<const String&>(&Pool::Clear)>("Clear(cacheName)", 3249984311);
   w.Method<&Pool::LogUsingObject>("LogUsingObject", 2042401509);
   w.Method<&Pool::SpawnAsync>("SpawnAsync(path, autoActive)", 3614055867);

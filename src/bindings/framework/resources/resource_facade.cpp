@@ -81,10 +81,10 @@ void DescribeAsyncLoads(Wrap<Facade>& w) {
 }
 
 void Describe(Wrap<Facade>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   DescribeStatics(w);
   w.Method<&Facade::Initialize>("Initialize(initConfig)", 3577039271);
-  w.Method<&Facade::Dispose>("Dispose", 1818016486);
+  w.Method<&Facade::Dispose>("Dispose");
   DescribeLoads(w);
   DescribeAsyncLoads(w);
   w.Method<&Facade::Unload>("Unload(object)", 2486873086);
@@ -120,7 +120,7 @@ void Describe(Wrap<AssetBundleInitConfig>& w) {
       "AddBundleSearchPath(pathPrefix, inPackage)", 1118014497);
   w.Property<&AssetBundleInitConfig::resourceMode>("resourceMode", 792801748);
   w.Field<&AssetBundleInitConfig::config>("config", 1232787862);
-  w.Field<&AssetBundleInitConfig::unloadWhenDispose>("unloadWhenDispose", 2907536540);
+  w.Field<&AssetBundleInitConfig::unloadWhenDispose>("unloadWhenDispose");
 }
 
 void Describe(Wrap<AssetDBInitConfig>& w) {
@@ -135,7 +135,7 @@ void Describe(Wrap<AssetDBInitConfig>& w) {
 
 void Describe(Wrap<IAsyncResourceRequest>& w) {
   using Request = IAsyncResourceRequest;
-  w.Method<&Request::Dispose>("Dispose", 1818016486);
+  w.Method<&Request::Dispose>("Dispose");
   w.Property<&Request::asset>("asset", 3663561660);
   w.Property<&Request::id>("id", 3935278462);
   w.Property<&Request::callback, &Request::setCallback>("callback", 449365254, 3045690349);
@@ -143,7 +143,7 @@ void Describe(Wrap<IAsyncResourceRequest>& w) {
 }
 
 void Describe(Wrap<ResourceHelper>& w) {
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Static<&ResourceHelper::Copy>("Copy(source, sourceOffset, target, targetOffset, count)",
                                   3742028033);
   w.Static<&ResourceHelper::GetAssetURL>("GetAssetURL(prefix, relativeURL, version, usePlatform)",

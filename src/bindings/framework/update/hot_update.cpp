@@ -14,7 +14,7 @@ void Describe(Wrap<ResourceUpdateManager>& w) {
   using Progress = const Manager::ProgressCallback&;
   using Complete = const Manager::CompleteCallback&;
 
-  w.Constructor<>(2142046568);
+  w.Constructor<>();
   w.Method<&Manager::Configure>(
       "Configure(cdn, persistDataPath, temporaryCachePath, saveAssetConfigCallback, "
       "maxDownloadNum, retryCount, versionCompareFunc)",
@@ -38,11 +38,11 @@ void Describe(Wrap<ResourceUpdateManager>& w) {
 }
 
 void Describe(Wrap<UpdateProgressContext>& w) {
-  w.Constructor<>(2142046568);
-  w.Field<&UpdateProgressContext::downloadedFileNum>("downloadedFileNum", 3802662998);
-  w.Field<&UpdateProgressContext::totalFileNum>("totalFileNum", 3802662998);
-  w.Field<&UpdateProgressContext::downloadedBytes>("downloadedBytes", 1994391843);
-  w.Field<&UpdateProgressContext::totalBytes>("totalBytes", 1994391843);
+  w.Constructor<>();
+  w.Field<&UpdateProgressContext::downloadedFileNum>("downloadedFileNum");
+  w.Field<&UpdateProgressContext::totalFileNum>("totalFileNum");
+  w.Field<&UpdateProgressContext::downloadedBytes>("downloadedBytes");
+  w.Field<&UpdateProgressContext::totalBytes>("totalBytes");
 }
 
 void Describe(Wrap<ResourceDownloadManager>& w) {

@@ -106,7 +106,7 @@ void Describe(Wrap<CommonUtil>& w) {
       "commaSeparator", []() -> auto& { return CommonUtil::fields().commaSeparator; }, 458751860);
   w.Field(
       "lineSeparator", []() -> auto& { return CommonUtil::fields().lineSeparator; }, 458751860);
-  w.Field<&CommonUtil::mainThreadId, &CommonUtil::setMainThreadId>("mainThreadId", 3802662998);
+  w.Field<&CommonUtil::mainThreadId, &CommonUtil::setMainThreadId>("mainThreadId");
   w.Field(
       "DEFAULT_UVS", []() -> auto& { return CommonUtil::fields().defaultUvs; }, 2650819138);
   w.Field(
