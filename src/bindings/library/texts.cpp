@@ -108,7 +108,7 @@ void Describe(Wrap<StringBuilder>& w) {
                 [](Text text, int start, int count, int capacity) {
                   return Holding(StringBuilder::Range(Units(text), start, count), capacity);
                 });
-  w.Constructor<int, int>();
+  w.Constructor<int, int>("(capacity, maxCapacity)");
 
   w.Method<&StringBuilder::EnsureCapacity>("EnsureCapacity(capacity)");
   w.Method<&StringBuilder::ToString>("ToString");

@@ -52,7 +52,7 @@ void Describe(Wrap<Attachment>& w) {
 void Describe(Wrap<VertexAttachment>& w) {
   using Floats = const Array<float>&;
   using OnSlot = const Ref<Slot>&;
-  w.Constructor<String>(150661521);
+  w.Constructor<String>("(name)", 150661521);
   w.Method<Overload<OnSlot, Floats>(&VertexAttachment::WriteWorldVertices)>(
       "WriteWorldVertices(slot, output)", 710748271);
   w.Method<Overload<OnSlot, int, int, Floats, int, int>(&VertexAttachment::WriteWorldVertices)>(

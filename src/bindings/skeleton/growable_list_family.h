@@ -11,17 +11,18 @@ void DescribeGrowableList(Wrap<GrowableList<T>>& w) {
   using Items = const Array<T>&;
 
   w.template Constructor<>();
-  w.template Constructor<int>();
-  w.Method("Add", kMember<&L::Add>);
-  w.Method("MakeRoomFor", kMember<&L::MakeRoomFor>, 1860544408);
-  w.Method("Resize", kMember<&L::Resize>);
-  w.Method("Reserve", kMember<&L::Reserve>, 308378834);
-  w.Method("BinarySearch", kMember<&L::BinarySearch>);
+  w.template Constructor<int>("(capacity)");
+  w.Method("Add(item)", kMember<&L::Add>);
+  w.Method("MakeRoomFor(added)", kMember<&L::MakeRoomFor>, 1860544408);
+  w.Method("Resize(size)", kMember<&L::Resize>);
+  w.Method("Reserve(minimum)", kMember<&L::Reserve>, 308378834);
+  w.Method("BinarySearch(item)", kMember<&L::BinarySearch>);
   w.Method("Clear", kMember<&L::Clear>, 2994168304);
-  w.Method("Contains", kMember<&L::Contains>);
-  w.Method("CopyTo", kMember<Overload<Items>(&L::CopyTo)>);
-  w.Method("CopyTo", kMember<Overload<Items, int>(&L::CopyTo)>);
-  w.Method("CopyTo", kMember<Overload<int, Items, int, int>(&L::CopyTo)>);
+  w.Method("Contains(item)", kMember<&L::Contains>);
+  w.Method("CopyTo(array)", kMember<Overload<Items>(&L::CopyTo)>);
+  w.Method("CopyTo(array, arrayIndex)", kMember<Overload<Items, int>(&L::CopyTo)>);
+  w.Method("CopyTo(index, array, arrayIndex, count)",
+           kMember<Overload<int, Items, int, int>(&L::CopyTo)>);
   DescribeListSearches<T>(w);
   w.Method("RemoveLast", kMember<&L::RemoveLast>);
   DescribeListRearranging<T>(w);

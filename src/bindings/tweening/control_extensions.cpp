@@ -20,20 +20,21 @@ Ref<Awaitable> Awaiting(const Ref<Tween>& tween, Args... args) {
 }
 
 void Describe(Wrap<ControlExtensions>& w) {
-  w.Extension("Complete", Command([](Tween& tween) { tween.Complete(); }), 53286069);
-  w.Extension("Complete", Command(kMember<&Tween::Complete>), 2907153765);
-  w.Extension("Flip", Command(kMember<&Tween::Flip>), 3926815790);
-  w.Extension("Initialize", Command(kMember<&Tween::Initialize>), 92184813);
-  w.Extension("GoTo", Command(kMember<&Tween::GoTo>), 2741932654);
-  w.Extension("Kill", Command(kMember<&Tween::Kill>), 2074566171);
-  w.Extension("Pause", Chained(kMember<&Tween::Pause>), 961621509);
-  w.Extension("Play", Chained(kMember<&Tween::Play>), 476110404);
-  w.Extension("PlayBackwards", Command(kMember<&Tween::PlayBackwards>), 3691716094);
-  w.Extension("PlayForward", Command(kMember<&Tween::PlayForward>), 2516321888);
-  w.Extension("Restart", Command(kMember<&Tween::Restart>), 4266151099);
-  w.Extension("Rewind", Command(kMember<&Tween::Rewind>), 2138921381);
-  w.Extension("SmoothRewind", Command(kMember<&Tween::SmoothRewind>), 3641874621);
-  w.Extension("TogglePause", Command(kMember<&Tween::TogglePause>), 2317411959);
+  w.Extension("Complete(tween)", Command([](Tween& tween) { tween.Complete(); }), 53286069);
+  w.Extension("Complete(tween, withCallbacks)", Command(kMember<&Tween::Complete>), 2907153765);
+  w.Extension("Flip(tween)", Command(kMember<&Tween::Flip>), 3926815790);
+  w.Extension("Initialize(tween)", Command(kMember<&Tween::Initialize>), 92184813);
+  w.Extension("GoTo(tween, seconds, andPlay)", Command(kMember<&Tween::GoTo>), 2741932654);
+  w.Extension("Kill(tween, complete)", Command(kMember<&Tween::Kill>), 2074566171);
+  w.Extension("Pause(tween)", Chained(kMember<&Tween::Pause>), 961621509);
+  w.Extension("Play(tween)", Chained(kMember<&Tween::Play>), 476110404);
+  w.Extension("PlayBackwards(tween)", Command(kMember<&Tween::PlayBackwards>), 3691716094);
+  w.Extension("PlayForward(tween)", Command(kMember<&Tween::PlayForward>), 2516321888);
+  w.Extension("Restart(tween, includeDelay, newDelay)", Command(kMember<&Tween::Restart>),
+              4266151099);
+  w.Extension("Rewind(tween, includeDelay)", Command(kMember<&Tween::Rewind>), 2138921381);
+  w.Extension("SmoothRewind(tween)", Command(kMember<&Tween::SmoothRewind>), 3641874621);
+  w.Extension("TogglePause(tween)", Command(kMember<&Tween::TogglePause>), 2317411959);
   w.Extension<&PathTweens::GoToWaypoint>("GoToWaypoint(tween, index, andPlay)", 1240763031);
 
   w.Extension<&Awaiting<&TweenWaits::ForCompletion>>("WaitForCompletion(tween)", 4210837988);
@@ -44,18 +45,20 @@ void Describe(Wrap<ControlExtensions>& w) {
                                                           877681997);
   w.Extension<&TweenWaits::ForStart>("WaitForStart(tween)", 3344912824);
 
-  w.Extension("CompletedLoops", Query(kMember<&Tween::completedLoops>), 1753197447);
+  w.Extension("CompletedLoops(tween)", Query(kMember<&Tween::completedLoops>), 1753197447);
   w.Extension("Delay", Query(kMember<&Tween::delay>), 3063623516);
-  w.Extension("ElapsedDelay", Query(kMember<&Tween::elapsedDelay>), 1171457013);
-  w.Extension("Duration", Query(kMember<&Tween::Duration>), 3034532403);
-  w.Extension("Elapsed", Query(kMember<&Tween::Elapsed>), 901749977);
-  w.Extension("ElapsedFraction", Query(kMember<&Tween::ElapsedFraction>), 1428906485);
-  w.Extension("DirectionalFraction", Query(kMember<&Tween::DirectionalFraction>), 3685541484);
-  w.Extension("IsActive", Query(kMember<&Tween::isActive>), 3627543479);
+  w.Extension("ElapsedDelay(tween)", Query(kMember<&Tween::elapsedDelay>), 1171457013);
+  w.Extension("Duration(tween, includeLoops)", Query(kMember<&Tween::Duration>), 3034532403);
+  w.Extension("Elapsed(tween, includeLoops)", Query(kMember<&Tween::Elapsed>), 901749977);
+  w.Extension("ElapsedFraction(tween, includeLoops)", Query(kMember<&Tween::ElapsedFraction>),
+              1428906485);
+  w.Extension("DirectionalFraction(tween)", Query(kMember<&Tween::DirectionalFraction>),
+              3685541484);
+  w.Extension("IsActive(tween)", Query(kMember<&Tween::isActive>), 3627543479);
   w.Extension("IsBackwards", Query(kMember<&Tween::backwards>), 1784306986);
-  w.Extension("IsComplete", Query(kMember<&Tween::isComplete>), 3408125970);
-  w.Extension("IsInitialized", Query(kMember<&Tween::isInitialized>), 722765689);
-  w.Extension("IsPlaying", Query(kMember<&Tween::isPlaying>), 1051545707);
+  w.Extension("IsComplete(tween)", Query(kMember<&Tween::isComplete>), 3408125970);
+  w.Extension("IsInitialized(tween)", Query(kMember<&Tween::isInitialized>), 722765689);
+  w.Extension("IsPlaying(tween)", Query(kMember<&Tween::isPlaying>), 1051545707);
   w.Extension("Loops", Query(kMember<&Tween::loops>), 2900560829);
   w.Extension<&PathTweens::PointAt>("PathPointAt(tween, fraction)", 1705727071);
   w.Extension<&PathTweens::Outline>("PathOutline(tween, subdivisions)", 1566582577);

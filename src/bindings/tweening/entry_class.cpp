@@ -54,35 +54,37 @@ void DescribeCreation(Wrap<Tweens>& w) {
 }
 
 void DescribeControl(Wrap<Tweens>& w) {
-  w.Static("CompleteAll", Broadcast(kMember<&Tween::Complete>));
-  w.Static("Complete", Broadcast<Object>(kMember<&Tween::Complete>));
+  w.Static("CompleteAll(withCallbacks)", Broadcast(kMember<&Tween::Complete>));
+  w.Static("Complete(targetOrId, withCallbacks)", Broadcast<Object>(kMember<&Tween::Complete>));
   w.Static("FlipAll", Broadcast(kMember<&Tween::Flip>));
-  w.Static("Flip", Broadcast<Object>(kMember<&Tween::Flip>));
-  w.Static("GoToAll", Broadcast(kMember<&Tween::GoTo>));
-  w.Static("GoTo", Broadcast<Object>(kMember<&Tween::GoTo>));
+  w.Static("Flip(targetOrId)", Broadcast<Object>(kMember<&Tween::Flip>));
+  w.Static("GoToAll(seconds, andPlay)", Broadcast(kMember<&Tween::GoTo>));
+  w.Static("GoTo(targetOrId, seconds, andPlay)", Broadcast<Object>(kMember<&Tween::GoTo>));
   w.Static<&Tweens::KillAll>("KillAll(complete)");
   w.Static<&Tweens::KillAllBut>("KillAllBut(complete, sparedTargetsOrIds)");
   w.Static<&Tweens::Kill>("Kill(targetOrId, complete)");
   w.Static("PauseAll", Broadcast(kMember<&Tween::Pause>));
-  w.Static("Pause", Broadcast<Object>(kMember<&Tween::Pause>));
+  w.Static("Pause(targetOrId)", Broadcast<Object>(kMember<&Tween::Pause>));
   w.Static("PlayAll", Broadcast(kMember<&Tween::Play>));
-  w.Static("Play", Broadcast<Object>(kMember<&Tween::Play>));
-  w.Static("Play", Broadcast<Object, Object>(kMember<&Tween::Play>));
+  w.Static("Play(targetOrId)", Broadcast<Object>(kMember<&Tween::Play>));
+  w.Static("Play(target, id)", Broadcast<Object, Object>(kMember<&Tween::Play>));
   w.Static("PlayBackwardsAll", Broadcast(kMember<&Tween::PlayBackwards>));
-  w.Static("PlayBackwards", Broadcast<Object>(kMember<&Tween::PlayBackwards>));
-  w.Static("PlayBackwards", Broadcast<Object, Object>(kMember<&Tween::PlayBackwards>));
+  w.Static("PlayBackwards(targetOrId)", Broadcast<Object>(kMember<&Tween::PlayBackwards>));
+  w.Static("PlayBackwards(target, id)", Broadcast<Object, Object>(kMember<&Tween::PlayBackwards>));
   w.Static("PlayForwardAll", Broadcast(kMember<&Tween::PlayForward>));
-  w.Static("PlayForward", Broadcast<Object>(kMember<&Tween::PlayForward>));
-  w.Static("PlayForward", Broadcast<Object, Object>(kMember<&Tween::PlayForward>));
+  w.Static("PlayForward(targetOrId)", Broadcast<Object>(kMember<&Tween::PlayForward>));
+  w.Static("PlayForward(target, id)", Broadcast<Object, Object>(kMember<&Tween::PlayForward>));
   w.Static("RestartAll", Broadcast(kRestart));
-  w.Static("Restart", Broadcast<Object>(kMember<&Tween::Restart>));
-  w.Static("Restart", Broadcast<Object, Object>(kMember<&Tween::Restart>));
-  w.Static("RewindAll", Broadcast(kMember<&Tween::Rewind>));
-  w.Static("Rewind", Broadcast<Object>(kMember<&Tween::Rewind>));
+  w.Static("Restart(targetOrId, includeDelay, newDelay)",
+           Broadcast<Object>(kMember<&Tween::Restart>));
+  w.Static("Restart(target, id, includeDelay, newDelay)",
+           Broadcast<Object, Object>(kMember<&Tween::Restart>));
+  w.Static("RewindAll(includeDelay)", Broadcast(kMember<&Tween::Rewind>));
+  w.Static("Rewind(targetOrId, includeDelay)", Broadcast<Object>(kMember<&Tween::Rewind>));
   w.Static("SmoothRewindAll", Broadcast(kMember<&Tween::SmoothRewind>));
-  w.Static("SmoothRewind", Broadcast<Object>(kMember<&Tween::SmoothRewind>));
+  w.Static("SmoothRewind(targetOrId)", Broadcast<Object>(kMember<&Tween::SmoothRewind>));
   w.Static("TogglePauseAll", Broadcast(kMember<&Tween::TogglePause>));
-  w.Static("TogglePause", Broadcast<Object>(kMember<&Tween::TogglePause>));
+  w.Static("TogglePause(targetOrId)", Broadcast<Object>(kMember<&Tween::TogglePause>));
 }
 
 void DescribeSettings(Wrap<Tweens>& w) {

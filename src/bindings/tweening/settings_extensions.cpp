@@ -141,21 +141,24 @@ void DescribeBehaviour(Extensions& w) {
   w.Extension("SetId", Chained(kAssign<&Tween::id>), 1955950465);
   w.Extension("SetId", Chained(kAssign<&Tween::stringId>), 2879028837);
   w.Extension("SetId", Chained(kAssign<&Tween::intId>), 3938894281);
-  w.Extension("SetLink", Chained(kMember<&LinkLife>), 2350761520);
-  w.Extension("SetLink", Chained(kMember<&Tween::Link>), 2580601265);
+  w.Extension("SetLink(tween, target)", Chained(kMember<&LinkLife>), 2350761520);
+  w.Extension("SetLink(tween, target, behaviour)", Chained(kMember<&Tween::Link>), 2580601265);
   w.Extension("SetTarget", Chained(kAssign<&Tween::target>), 2915530949);
   w.Extension("SetLoops", Chained(kAssign<&Tween::loops>), 308594742);
-  w.Extension("SetLoops", Chained(kMember<&SetLoops>), 3053096011);
+  w.Extension("SetLoops(tween, loops, type)", Chained(kMember<&SetLoops>), 3053096011);
   w.Extension("SetEase", Chained(kAssign<&Tween::ease>), 3528803072);
-  w.Extension("SetEase", Chained(kMember<&SetEaseAndOvershoot>), 1774419528);
-  w.Extension("SetEase", Chained(kMember<&SetEaseAndPeriod>), 26144816);
-  w.Extension("SetEase", Chained(kMember<&Tween::SetEaseCurve>), 1073061946);
-  w.Extension("SetEase", Chained(kMember<&Tween::SetEaseFunction>), 188327083);
+  w.Extension("SetEase(tween, ease, overshoot)", Chained(kMember<&SetEaseAndOvershoot>),
+              1774419528);
+  w.Extension("SetEase(tween, ease, amplitude, period)", Chained(kMember<&SetEaseAndPeriod>),
+              26144816);
+  w.Extension("SetEase(tween, curve)", Chained(kMember<&Tween::SetEaseCurve>), 1073061946);
+  w.Extension("SetEase(tween, function)", Chained(kMember<&Tween::SetEaseFunction>), 188327083);
   w.Extension("SetRecyclable", Chained(kSwitchOn<&Tween::recyclable>), 2725073895);
   w.Extension("SetRecyclable", Chained(kAssign<&Tween::recyclable>), 3050594834);
   w.Extension("SetUpdate", Chained(kAssign<&Tween::ignoresTimeScale>), 207670963);
   w.Extension("SetUpdate", Chained(kAssign<&Tween::updateType>), 2907607122);
-  w.Extension("SetUpdate", Chained(kMember<&Tween::SetUpdate>), 815240615);
+  w.Extension("SetUpdate(tween, type, ignoreTimeScale)", Chained(kMember<&Tween::SetUpdate>),
+              815240615);
   w.Extension("OnStart", Chained(kAssign<&Tween::onStart>), 2558179431);
   w.Extension("OnPlay", Chained(kAssign<&Tween::onPlay>), 3775086393);
   w.Extension("OnPause", Chained(kAssign<&Tween::onPause>), 1368117248);
@@ -165,8 +168,9 @@ void DescribeBehaviour(Extensions& w) {
   w.Extension("OnComplete", Chained(kAssign<&Tween::onComplete>), 2900811227);
   w.Extension("OnKill", Chained(kAssign<&Tween::onKill>), 2849499798);
   w.Extension("OnWaypointChange", Chained(kAssign<&Tween::onWaypointChange>), 4080145248);
-  w.Extension("CopySetup", Chained(kMember<&CopySetup<Tween>>), 220200110);
-  w.Extension("CopySetup", Chained(kMember<&CopySetup<TweenParameters>>), 1029142721);
+  w.Extension("CopySetup(tween, source)", Chained(kMember<&CopySetup<Tween>>), 220200110);
+  w.Extension("CopySetup(tween, source)", Chained(kMember<&CopySetup<TweenParameters>>),
+              1029142721);
 }
 
 void DescribeTimeline(Extensions& w) {
@@ -175,20 +179,28 @@ void DescribeTimeline(Extensions& w) {
   w.Extension("Prepend", Chained<S>(kMember<&S::Prepend>), 3251501778);
   w.Extension("Join", Chained<S>(kMember<&S::Join>), 1024279173);
   w.Extension("Insert", Chained<S>(kMember<&S::Insert>), 2637659393);
-  w.Extension("AppendInterval", Chained<S>(kMember<&S::AppendInterval>), 2375333928);
-  w.Extension("PrependInterval", Chained<S>(kMember<&S::PrependInterval>), 1270835834);
-  w.Extension("AppendCallback", Chained<S>(kMember<&S::AppendCallback>), 3617328344);
-  w.Extension("PrependCallback", Chained<S>(kMember<&S::PrependCallback>), 2524366780);
-  w.Extension("InsertCallback", Chained<S>(kMember<&S::InsertCallback>), 4032627056);
+  w.Extension("AppendInterval(tween, seconds)", Chained<S>(kMember<&S::AppendInterval>),
+              2375333928);
+  w.Extension("PrependInterval(tween, seconds)", Chained<S>(kMember<&S::PrependInterval>),
+              1270835834);
+  w.Extension("AppendCallback(tween, callback)", Chained<S>(kMember<&S::AppendCallback>),
+              3617328344);
+  w.Extension("PrependCallback(tween, callback)", Chained<S>(kMember<&S::PrependCallback>),
+              2524366780);
+  w.Extension("InsertCallback(tween, time, callback)", Chained<S>(kMember<&S::InsertCallback>),
+              4032627056);
 }
 
 void DescribeStart(Extensions& w) {
-  w.Extension("SwapEnds", Chained<SingleTween>(kMember<&SwapEnds>), 2111173244);
-  w.Extension("SwapEnds", Chained<SingleTween>(kMember<&SingleTween::SwapEnds>), 2483394092);
-  w.Extension("StartFrom", Chained<ColorTween>(kMember<&StartFromAlpha>), 1493176960);
-  w.Extension("StartFrom", Chained<Vector3Tween>(kMember<&StartFromUniform>), 139463169);
+  w.Extension("SwapEnds(tween)", Chained<SingleTween>(kMember<&SwapEnds>), 2111173244);
+  w.Extension("SwapEnds(tween, endIsRelative)",
+              Chained<SingleTween>(kMember<&SingleTween::SwapEnds>), 2483394092);
+  w.Extension("StartFrom(tween, alpha, setNow, relative)",
+              Chained<ColorTween>(kMember<&StartFromAlpha>), 1493176960);
+  w.Extension("StartFrom(tween, value, setNow, relative)",
+              Chained<Vector3Tween>(kMember<&StartFromUniform>), 139463169);
   w.Extension("SetDelay", Chained(kAssign<&Tween::delay>), 3567186868);
-  w.Extension("SetDelay", Chained(kMember<&SetDelay>), 1776003955);
+  w.Extension("SetDelay(tween, seconds, asInterval)", Chained(kMember<&SetDelay>), 1776003955);
   w.Extension("SetRelative", Chained(kSwitchOn<&Tween::relative>), 3796712321);
   w.Extension("SetRelative", Chained(kAssign<&Tween::relative>), 2326058071);
   w.Extension("SetSpeedBased", Chained(kSwitchOn<&Tween::speedBased>), 2796507917);
@@ -196,30 +208,49 @@ void DescribeStart(Extensions& w) {
 }
 
 void DescribeOptions(Extensions& w) {
-  w.Extension("SetOptions", Tuning<FloatTween, &SetSnapping<FloatTween>>(), 11418715);
-  w.Extension("SetOptions", Tuning<Vector2Tween, &SetSnapping<Vector2Tween>>(), 1121419293);
-  w.Extension("SetOptions", Tuning<Vector2Tween, &SetAxes<Vector2Tween>>(), 2983130749);
-  w.Extension("SetOptions", Tuning<Vector3Tween, &SetSnapping<Vector3Tween>>(), 3630905741);
-  w.Extension("SetOptions", Tuning<Vector3Tween, &SetAxes<Vector3Tween>>(), 4185586407);
-  w.Extension("SetOptions", Tuning<Vector4Tween, &SetSnapping<Vector4Tween>>(), 2157607166);
-  w.Extension("SetOptions", Tuning<Vector4Tween, &SetAxes<Vector4Tween>>(), 1957844288);
-  w.Extension("SetOptions", Tuning<AnglesTween, &SetRoute>(), 98205938);
-  w.Extension("SetOptions", Tuning<ColorTween, &SetAlphaOnly>(), 4133215948);
-  w.Extension("SetOptions", Tuning<RectTween, &SetSnapping<RectTween>>(), 2286185475);
-  w.Extension("SetOptions", Tuning<StringTween, &SetTyping>(), 2452388049);
-  w.Extension("SetOptions", Tuning<VectorArrayTween, &SetSnapping<VectorArrayTween>>(), 4119812157);
-  w.Extension("SetOptions", Tuning<VectorArrayTween, &SetAxes<VectorArrayTween>>(), 4049665436);
+  w.Extension("SetOptions(tween, snapping)", Tuning<FloatTween, &SetSnapping<FloatTween>>(),
+              11418715);
+  w.Extension("SetOptions(tween, snapping)", Tuning<Vector2Tween, &SetSnapping<Vector2Tween>>(),
+              1121419293);
+  w.Extension("SetOptions(tween, axes, snapping)", Tuning<Vector2Tween, &SetAxes<Vector2Tween>>(),
+              2983130749);
+  w.Extension("SetOptions(tween, snapping)", Tuning<Vector3Tween, &SetSnapping<Vector3Tween>>(),
+              3630905741);
+  w.Extension("SetOptions(tween, axes, snapping)", Tuning<Vector3Tween, &SetAxes<Vector3Tween>>(),
+              4185586407);
+  w.Extension("SetOptions(tween, snapping)", Tuning<Vector4Tween, &SetSnapping<Vector4Tween>>(),
+              2157607166);
+  w.Extension("SetOptions(tween, axes, snapping)", Tuning<Vector4Tween, &SetAxes<Vector4Tween>>(),
+              1957844288);
+  w.Extension("SetOptions(tween, shortest)", Tuning<AnglesTween, &SetRoute>(), 98205938);
+  w.Extension("SetOptions(tween, alphaOnly)", Tuning<ColorTween, &SetAlphaOnly>(), 4133215948);
+  w.Extension("SetOptions(tween, snapping)", Tuning<RectTween, &SetSnapping<RectTween>>(),
+              2286185475);
+  w.Extension("SetOptions(tween, richText, mode, characters)", Tuning<StringTween, &SetTyping>(),
+              2452388049);
+  w.Extension("SetOptions(tween, snapping)",
+              Tuning<VectorArrayTween, &SetSnapping<VectorArrayTween>>(), 4119812157);
+  w.Extension("SetOptions(tween, axes, snapping)",
+              Tuning<VectorArrayTween, &SetAxes<VectorArrayTween>>(), 4049665436);
 }
 
 void DescribePaths(Extensions& w) {
-  w.Extension("SetOptions", Chained<PathTween>(kMember<&SetLocks>), 2303069443);
-  w.Extension("SetOptions", Chained<PathTween>(kMember<&SetClosed>), 2169082117);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookWith<Vector3>>), 344901183);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookSteadily<Vector3>>), 3738108301);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookWith<Ref<Transform>>>), 614067039);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookSteadily<Ref<Transform>>>), 876277918);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookWith<float>>), 2030028808);
-  w.Extension("SetLookAt", Chained<PathTween>(kMember<&LookSteadily<float>>), 4168496479);
+  w.Extension("SetOptions(tween, position, rotation)", Chained<PathTween>(kMember<&SetLocks>),
+              2303069443);
+  w.Extension("SetOptions(tween, closed, position, rotation)",
+              Chained<PathTween>(kMember<&SetClosed>), 2169082117);
+  w.Extension("SetLookAt(tween, mark, forward, up)",
+              Chained<PathTween>(kMember<&LookWith<Vector3>>), 344901183);
+  w.Extension("SetLookAt(tween, mark, stableZRotation)",
+              Chained<PathTween>(kMember<&LookSteadily<Vector3>>), 3738108301);
+  w.Extension("SetLookAt(tween, mark, forward, up)",
+              Chained<PathTween>(kMember<&LookWith<Ref<Transform>>>), 614067039);
+  w.Extension("SetLookAt(tween, mark, stableZRotation)",
+              Chained<PathTween>(kMember<&LookSteadily<Ref<Transform>>>), 876277918);
+  w.Extension("SetLookAt(tween, mark, forward, up)", Chained<PathTween>(kMember<&LookWith<float>>),
+              2030028808);
+  w.Extension("SetLookAt(tween, mark, stableZRotation)",
+              Chained<PathTween>(kMember<&LookSteadily<float>>), 4168496479);
 }
 
 void Describe(Extensions& w) {

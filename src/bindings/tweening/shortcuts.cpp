@@ -142,96 +142,155 @@ Ref<SingleTween> ShakePosition(Mover target, float duration, Strength strength, 
 }
 
 void DescribeCameras(Wrap<Shortcuts>& w) {
-  w.Extension<&Property<Camera, float, &Camera::aspect, &Camera::setAspect>>("TweenAspect");
-  w.Extension<&Property<Camera, Color, &Camera::backgroundColor>>("TweenColor");
-  w.Extension<&Property<Camera, float, &Camera::farClipPlane>>("TweenFarClipPlane", 279591151);
-  w.Extension<&Property<Camera, float, &Camera::fieldOfView>>("TweenFieldOfView", 688830501);
-  w.Extension<&Property<Camera, float, &Camera::nearClipPlane>>("TweenNearClipPlane");
-  w.Extension<&Property<Camera, float, &Camera::orthographicSize>>("TweenOrthographicSize");
-  w.Extension<&Property<Camera, Rect, &Camera::pixelRect, &Camera::setPixelRect>>("TweenPixelRect");
-  w.Extension<&Property<Camera, Rect, &Camera::rect>>("TweenRect");
-  w.Extension<&ShakeAcrossView>("ShakePosition");
-  w.Extension<&Render::ShakePosition>("ShakePosition");
-  w.Extension<&ShakeView>("ShakeRotation");
-  w.Extension<&Render::ShakeRotation>("ShakeRotation");
+  w.Extension<&Property<Camera, float, &Camera::aspect, &Camera::setAspect>>(
+      "TweenAspect(target, end, duration)");
+  w.Extension<&Property<Camera, Color, &Camera::backgroundColor>>(
+      "TweenColor(target, end, duration)");
+  w.Extension<&Property<Camera, float, &Camera::farClipPlane>>(
+      "TweenFarClipPlane(target, end, duration)", 279591151);
+  w.Extension<&Property<Camera, float, &Camera::fieldOfView>>(
+      "TweenFieldOfView(target, end, duration)", 688830501);
+  w.Extension<&Property<Camera, float, &Camera::nearClipPlane>>(
+      "TweenNearClipPlane(target, end, duration)");
+  w.Extension<&Property<Camera, float, &Camera::orthographicSize>>(
+      "TweenOrthographicSize(target, end, duration)");
+  w.Extension<&Property<Camera, Rect, &Camera::pixelRect, &Camera::setPixelRect>>(
+      "TweenPixelRect(target, end, duration)");
+  w.Extension<&Property<Camera, Rect, &Camera::rect>>("TweenRect(target, end, duration)");
+  w.Extension<&ShakeAcrossView>(
+      "ShakePosition(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&Render::ShakePosition>(
+      "ShakePosition(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&ShakeView>(
+      "ShakeRotation(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&Render::ShakeRotation>(
+      "ShakeRotation(target, duration, strength, vibrato, randomness, fadeOut)");
 }
 
 void DescribeLightsAndRenderers(Wrap<Shortcuts>& w) {
-  w.Extension<&Property<Light, Color, &Light::color>>("TweenColor");
-  w.Extension<&Property<Light, float, &Light::intensity>>("TweenIntensity");
-  w.Extension<&Property<Light, float, &Light::shadowStrength>>("TweenShadowStrength");
-  w.Extension<&Render::LineColors>("TweenColors");
+  w.Extension<&Property<Light, Color, &Light::color>>("TweenColor(target, end, duration)");
+  w.Extension<&Property<Light, float, &Light::intensity>>("TweenIntensity(target, end, duration)");
+  w.Extension<&Property<Light, float, &Light::shadowStrength>>(
+      "TweenShadowStrength(target, end, duration)");
+  w.Extension<&Render::LineColors>("TweenColors(target, from, to, duration)");
 
-  w.Extension<&OfMain<Color, &Render::MaterialColor, "_Color">>("TweenColor");
-  w.Extension<&Of<Color, &Render::MaterialColor, String>>("TweenColor");
-  w.Extension<&Of<Color, &Render::MaterialColor, int>>("TweenColor");
-  w.Extension<&OfMain<float, &FadeMaterial, "_Color">>("TweenAlpha");
-  w.Extension<&Of<float, &FadeMaterial, String>>("TweenAlpha");
-  w.Extension<&Of<float, &FadeMaterial, int>>("TweenAlpha");
-  w.Extension<&Of<float, &Render::MaterialFloat, String>>("TweenFloat");
-  w.Extension<&Of<float, &Render::MaterialFloat, int>>("TweenFloat");
-  w.Extension<&OfMain<Vector2, &Render::TextureOffset, "_MainTex">>("TweenOffset");
-  w.Extension<&Of<Vector2, &Render::TextureOffset, String>>("TweenOffset");
-  w.Extension<&OfMain<Vector2, &Render::TextureScale, "_MainTex">>("TweenTiling");
-  w.Extension<&Of<Vector2, &Render::TextureScale, String>>("TweenTiling");
-  w.Extension<&Of<Vector4, &Render::MaterialVector, String>>("TweenVector");
-  w.Extension<&Of<Vector4, &Render::MaterialVector, int>>("TweenVector");
+  w.Extension<&OfMain<Color, &Render::MaterialColor, "_Color">>(
+      "TweenColor(target, end, duration)");
+  w.Extension<&Of<Color, &Render::MaterialColor, String>>(
+      "TweenColor(target, end, property, duration)");
+  w.Extension<&Of<Color, &Render::MaterialColor, int>>(
+      "TweenColor(target, end, property, duration)");
+  w.Extension<&OfMain<float, &FadeMaterial, "_Color">>("TweenAlpha(target, end, duration)");
+  w.Extension<&Of<float, &FadeMaterial, String>>("TweenAlpha(target, end, property, duration)");
+  w.Extension<&Of<float, &FadeMaterial, int>>("TweenAlpha(target, end, property, duration)");
+  w.Extension<&Of<float, &Render::MaterialFloat, String>>(
+      "TweenFloat(target, end, property, duration)");
+  w.Extension<&Of<float, &Render::MaterialFloat, int>>(
+      "TweenFloat(target, end, property, duration)");
+  w.Extension<&OfMain<Vector2, &Render::TextureOffset, "_MainTex">>(
+      "TweenOffset(target, end, duration)");
+  w.Extension<&Of<Vector2, &Render::TextureOffset, String>>(
+      "TweenOffset(target, end, property, duration)");
+  w.Extension<&OfMain<Vector2, &Render::TextureScale, "_MainTex">>(
+      "TweenTiling(target, end, duration)");
+  w.Extension<&Of<Vector2, &Render::TextureScale, String>>(
+      "TweenTiling(target, end, property, duration)");
+  w.Extension<&Of<Vector4, &Render::MaterialVector, String>>(
+      "TweenVector(target, end, property, duration)");
+  w.Extension<&Of<Vector4, &Render::MaterialVector, int>>(
+      "TweenVector(target, end, property, duration)");
 
-  w.Extension<&Render::TrailWidths>("TweenWidths");
-  w.Extension<&Property<TrailRenderer, float, &TrailRenderer::time>>("TweenTime");
+  w.Extension<&Render::TrailWidths>("TweenWidths(target, startWidth, endWidth, duration)");
+  w.Extension<&Property<TrailRenderer, float, &TrailRenderer::time>>(
+      "TweenTime(target, end, duration)");
 }
 
 void DescribeTransforms(Wrap<Shortcuts>& w) {
   using T = TransformShortcuts;
-  w.Extension<&In<&T::Move, Space::World, Vector3, float, bool>>("TweenPosition");
-  w.Extension<&MoveAlong<Space::World, AxisConstraint::X>>("TweenPositionX");
-  w.Extension<&MoveAlong<Space::World, AxisConstraint::Y>>("TweenPositionY");
-  w.Extension<&MoveAlong<Space::World, AxisConstraint::Z>>("TweenPositionZ");
-  w.Extension<&In<&T::Move, Space::Self, Vector3, float, bool>>("TweenLocalPosition");
-  w.Extension<&MoveAlong<Space::Self, AxisConstraint::X>>("TweenLocalPositionX");
-  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Y>>("TweenLocalPositionY");
-  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Z>>("TweenLocalPositionZ");
-  w.Extension<&In<&T::Rotate, Space::World, Vector3, float, RotateMode>>("TweenAngles");
-  w.Extension<&In<&T::RotateTo, Space::World, Quaternion, float>>("TweenRotation");
-  w.Extension<&In<&T::Rotate, Space::Self, Vector3, float, RotateMode>>("TweenLocalAngles");
-  w.Extension<&In<&T::RotateTo, Space::Self, Quaternion, float>>("TweenLocalRotation");
-  w.Extension<&T::Scale>("TweenScale");
-  w.Extension<&ScaleAlong<AxisConstraint::None>>("TweenScale");
-  w.Extension<&ScaleAlong<AxisConstraint::X>>("TweenScaleX");
-  w.Extension<&ScaleAlong<AxisConstraint::Y>>("TweenScaleY");
-  w.Extension<&ScaleAlong<AxisConstraint::Z>>("TweenScaleZ");
-  w.Extension<&T::LookAt>("TurnToFace");
+  w.Extension<&In<&T::Move, Space::World, Vector3, float, bool>>(
+      "TweenPosition(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::X>>(
+      "TweenPositionX(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::Y>>(
+      "TweenPositionY(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::World, AxisConstraint::Z>>(
+      "TweenPositionZ(target, end, duration, snapping)");
+  w.Extension<&In<&T::Move, Space::Self, Vector3, float, bool>>(
+      "TweenLocalPosition(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::X>>(
+      "TweenLocalPositionX(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Y>>(
+      "TweenLocalPositionY(target, end, duration, snapping)");
+  w.Extension<&MoveAlong<Space::Self, AxisConstraint::Z>>(
+      "TweenLocalPositionZ(target, end, duration, snapping)");
+  w.Extension<&In<&T::Rotate, Space::World, Vector3, float, RotateMode>>(
+      "TweenAngles(target, end, duration, mode)");
+  w.Extension<&In<&T::RotateTo, Space::World, Quaternion, float>>(
+      "TweenRotation(target, end, duration)");
+  w.Extension<&In<&T::Rotate, Space::Self, Vector3, float, RotateMode>>(
+      "TweenLocalAngles(target, end, duration, mode)");
+  w.Extension<&In<&T::RotateTo, Space::Self, Quaternion, float>>(
+      "TweenLocalRotation(target, end, duration)");
+  w.Extension<&T::Scale>("TweenScale(target, end, duration)");
+  w.Extension<&ScaleAlong<AxisConstraint::None>>("TweenScale(target, end, duration)");
+  w.Extension<&ScaleAlong<AxisConstraint::X>>("TweenScaleX(target, end, duration)");
+  w.Extension<&ScaleAlong<AxisConstraint::Y>>("TweenScaleY(target, end, duration)");
+  w.Extension<&ScaleAlong<AxisConstraint::Z>>("TweenScaleZ(target, end, duration)");
+  w.Extension<&T::LookAt>("TurnToFace(target, point, duration, axes, up)");
 
-  w.Extension<&PunchPosition>("PunchPosition");
-  w.Extension<&Punch<Aspect::Scale>>("PunchScale");
-  w.Extension<&Punch<Aspect::Rotation>>("PunchRotation");
-  w.Extension<&ShakePosition<float>>("ShakePosition");
-  w.Extension<&ShakePosition<Vector3>>("ShakePosition");
-  w.Extension<&Shake<Aspect::Rotation, float>>("ShakeRotation");
-  w.Extension<&Shake<Aspect::Rotation, Vector3>>("ShakeRotation");
-  w.Extension<&Shake<Aspect::Scale, float>>("ShakeScale");
-  w.Extension<&Shake<Aspect::Scale, Vector3>>("ShakeScale");
+  w.Extension<&PunchPosition>(
+      "PunchPosition(target, direction, duration, vibrato, elasticity, snapping)");
+  w.Extension<&Punch<Aspect::Scale>>(
+      "PunchScale(target, direction, duration, vibrato, elasticity)");
+  w.Extension<&Punch<Aspect::Rotation>>(
+      "PunchRotation(target, direction, duration, vibrato, elasticity)");
+  w.Extension<&ShakePosition<float>>(
+      "ShakePosition(target, duration, strength, vibrato, randomness, snapping, fadeOut)");
+  w.Extension<&ShakePosition<Vector3>>(
+      "ShakePosition(target, duration, strength, vibrato, randomness, snapping, fadeOut)");
+  w.Extension<&Shake<Aspect::Rotation, float>>(
+      "ShakeRotation(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&Shake<Aspect::Rotation, Vector3>>(
+      "ShakeRotation(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&Shake<Aspect::Scale, float>>(
+      "ShakeScale(target, duration, strength, vibrato, randomness, fadeOut)");
+  w.Extension<&Shake<Aspect::Scale, Vector3>>(
+      "ShakeScale(target, duration, strength, vibrato, randomness, fadeOut)");
 
-  w.Extension<&In<&T::Jump, Space::World, Vector3, float, int, float, bool>>("JumpTo");
-  w.Extension<&In<&T::Jump, Space::Self, Vector3, float, int, float, bool>>("JumpToLocal");
-  w.Extension<&FollowWaypoints<Space::World>>("FollowPath");
-  w.Extension<&FollowWaypoints<Space::Self>>("FollowLocalPath");
-  w.Extension<&In<&T::FollowPath, Space::World, Ref<Path>, float, PathMode>>("FollowPath");
-  w.Extension<&In<&T::FollowPath, Space::Self, Ref<Path>, float, PathMode>>("FollowLocalPath");
+  w.Extension<&In<&T::Jump, Space::World, Vector3, float, int, float, bool>>(
+      "JumpTo(target, end, height, jumps, duration, snapping)");
+  w.Extension<&In<&T::Jump, Space::Self, Vector3, float, int, float, bool>>(
+      "JumpToLocal(target, end, height, jumps, duration, snapping)");
+  w.Extension<&FollowWaypoints<Space::World>>(
+      "FollowPath(target, waypoints, duration, type, mode, subdivisions, gizmoColor)");
+  w.Extension<&FollowWaypoints<Space::Self>>(
+      "FollowLocalPath(target, waypoints, duration, type, mode, subdivisions, gizmoColor)");
+  w.Extension<&In<&T::FollowPath, Space::World, Ref<Path>, float, PathMode>>(
+      "FollowPath(target, path, duration, mode)");
+  w.Extension<&In<&T::FollowPath, Space::Self, Ref<Path>, float, PathMode>>(
+      "FollowLocalPath(target, path, duration, mode)");
 }
 
 void DescribeBlending(Wrap<Shortcuts>& w) {
   using T = TransformShortcuts;
-  w.Extension<&BlendColor<Light>>("BlendColor");
-  w.Extension<&OfMain<Color, &Render::BlendMaterialColor, "_Color">>("BlendColor");
-  w.Extension<&Of<Color, &Render::BlendMaterialColor, String>>("BlendColor");
-  w.Extension<&Of<Color, &Render::BlendMaterialColor, int>>("BlendColor");
-  w.Extension<&In<&T::MoveBy, Space::World, Vector3, float, bool>>("BlendPosition");
-  w.Extension<&In<&T::MoveBy, Space::Self, Vector3, float, bool>>("BlendLocalPosition");
-  w.Extension<&In<&T::RotateBy, Space::World, Vector3, float, RotateMode>>("BlendAngles");
-  w.Extension<&In<&T::RotateBy, Space::Self, Vector3, float, RotateMode>>("BlendLocalAngles");
-  w.Extension<&T::PunchRotationBy>("BlendPunchRotation");
-  w.Extension<&T::ScaleBy>("BlendScale");
+  w.Extension<&BlendColor<Light>>("BlendColor(target, end, duration)");
+  w.Extension<&OfMain<Color, &Render::BlendMaterialColor, "_Color">>(
+      "BlendColor(target, end, duration)");
+  w.Extension<&Of<Color, &Render::BlendMaterialColor, String>>(
+      "BlendColor(target, end, property, duration)");
+  w.Extension<&Of<Color, &Render::BlendMaterialColor, int>>(
+      "BlendColor(target, end, property, duration)");
+  w.Extension<&In<&T::MoveBy, Space::World, Vector3, float, bool>>(
+      "BlendPosition(target, offset, duration, snapping)");
+  w.Extension<&In<&T::MoveBy, Space::Self, Vector3, float, bool>>(
+      "BlendLocalPosition(target, offset, duration, snapping)");
+  w.Extension<&In<&T::RotateBy, Space::World, Vector3, float, RotateMode>>(
+      "BlendAngles(target, angles, duration, mode)");
+  w.Extension<&In<&T::RotateBy, Space::Self, Vector3, float, RotateMode>>(
+      "BlendLocalAngles(target, angles, duration, mode)");
+  w.Extension<&T::PunchRotationBy>(
+      "BlendPunchRotation(target, direction, duration, vibrato, elasticity)");
+  w.Extension<&T::ScaleBy>("BlendScale(target, change, duration)");
 }
 
 void DescribeControl(Wrap<Shortcuts>& w) {

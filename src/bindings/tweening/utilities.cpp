@@ -57,13 +57,14 @@ void Describe(Wrap<EaseManager>& w) {
 
 void Describe(Wrap<EaseCurve>& w) {
   w.Constructor<const Ref<AnimationCurve>&>("(curve)", 3163153294);
-  w.Method<&EaseCurve::Evaluate>("Evaluate", 4232064534);
+  w.Method<&EaseCurve::Evaluate>("Evaluate(time, duration, overshootOrAmplitude, period)",
+                                 4232064534);
 }
 
 void Describe(Wrap<BounceEasing>& w) {
-  w.Static<&BounceEasing::In>("In", 4259227135);
-  w.Static<&BounceEasing::Out>("Out", 929661679);
-  w.Static<&BounceEasing::InOut>("InOut", 476110724);
+  w.Static<&BounceEasing::In>("In(time, duration, overshootOrAmplitude, period)", 4259227135);
+  w.Static<&BounceEasing::Out>("Out(time, duration, overshootOrAmplitude, period)", 929661679);
+  w.Static<&BounceEasing::InOut>("InOut(time, duration, overshootOrAmplitude, period)", 476110724);
 }
 
 void Describe(Wrap<FlashEasing>& w) {

@@ -61,7 +61,7 @@ void Describe(Wrap<Toy>& w) {
   w.Method("Play",
            [](const Ref<Toy>& self) { return self->played(self, self->position, "é", true); });
   w.Method("Destroy", [](Toy& self) { EngineObject::DestroyImmediate(&self); });
-  w.Method("Greet", [](Toy&, const Ref<Object>&, const Ref<Object>&) {});
+  w.Method("Greet(first, second)", [](Toy&, const Ref<Object>&, const Ref<Object>&) {});
   StaticWithDefaults<10, 100>(w, "Sum(first, second, third)", [](int first, int second, int third) {
     return first + second + third;
   });
@@ -100,7 +100,7 @@ void Describe(Wrap<Shop>& w) {
   w.Static("Doubler", []() -> Func<int, int> { return [](int number) { return 2 * number; }; });
   w.Static("TypeOf(toy)", [](Toy& toy) -> const Type& { return toy.GetType(); });
   w.Static("NameOf(type)", [](const Type& type) { return type.fullName(); });
-  w.Static("Lose", [](RefOrZero<int>) { throw InvalidOperationException("lost"); });
+  w.Static("Lose(count)", [](RefOrZero<int>) { throw InvalidOperationException("lost"); });
   w.Extension("Listen(noisy)", [](const INoisy& noisy) { return noisy.Noise(2); });
 }
 

@@ -62,9 +62,9 @@ void Describe(Wrap<AnimatorParameter>& w) {
 }
 
 void Describe(Wrap<StateMachineBehaviour>& w) {
-  w.Method<&StateMachineBehaviour::OnStateEnter>("OnStateEnter");
-  w.Method<&StateMachineBehaviour::OnStateUpdate>("OnStateUpdate");
-  w.Method<&StateMachineBehaviour::OnStateExit>("OnStateExit");
+  w.Method<&StateMachineBehaviour::OnStateEnter>("OnStateEnter(animator, stateInfo)");
+  w.Method<&StateMachineBehaviour::OnStateUpdate>("OnStateUpdate(animator, stateInfo)");
+  w.Method<&StateMachineBehaviour::OnStateExit>("OnStateExit(animator, stateInfo)");
 }
 
 void Describe(Wrap<AnimatorController>& w) {

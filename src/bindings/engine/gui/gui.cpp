@@ -44,12 +44,12 @@ void Describe(Wrap<GuiEvent>& w) {
 
 void Describe(Wrap<GuiContent>& w) {
   w.Constructor<>();
-  w.Constructor<const String&, const Ref<Texture>&>();
-  w.Constructor<const String&>();
-  w.Constructor<const Ref<Texture>&>();
+  w.Constructor<const String&, const Ref<Texture>&>("(text, image)");
+  w.Constructor<const String&>("(text)");
+  w.Constructor<const Ref<Texture>&>("(image)");
   w.Constructor<const String&, const Ref<Texture>&, const String&>("(text, image, tooltip)");
-  w.Constructor<const String&, const String&>();
-  w.Constructor<const Ref<GuiContent>&>();
+  w.Constructor<const String&, const String&>("(text, tooltip)");
+  w.Constructor<const Ref<GuiContent>&>("(other)");
   w.Property<&GuiContent::none>("none");
   w.AutoProperty<&GuiContent::text>("text");
   w.AutoProperty<&GuiContent::image>("image");

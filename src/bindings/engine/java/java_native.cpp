@@ -80,7 +80,7 @@ void DescribeClasses(Wrap<J>& w) {
   w.Static<&J::GetStaticFieldID>("GetStaticFieldID(type, name, signature)");
   w.Static<&J::FromReflected>("FromReflected(member)");
   w.Static<&J::ToReflected>("ToReflected(id)");
-  w.Static("NewObject", kCopyingArrays<&J::NewObject>);
+  w.Static("NewObject(type, constructor, arguments)", kCopyingArrays<&J::NewObject>);
 }
 
 void DescribeExceptions(Wrap<J>& w) {
@@ -100,7 +100,7 @@ void Describe(Wrap<J>& w) {
   DescribeExceptions(w);
 
   w.Static<&J::NewString>("NewString(text)");
-  w.Static("NewStringFromChars", kCopyingArrays<&J::NewStringFromChars>);
+  w.Static("NewStringFromChars(characters)", kCopyingArrays<&J::NewStringFromChars>);
   w.Static<&J::GetStringChars>("GetStringChars(text)");
   w.Static<&J::GetStringLength>("GetStringLength(text)");
   w.Static<&J::NewStringUTF>("NewStringUTF(text)");
@@ -110,7 +110,7 @@ void Describe(Wrap<J>& w) {
   w.Static<&J::GetDirectBufferCapacity>("GetDirectBufferCapacity(buffer)");
   w.Static<&J::GetArrayLength>("GetArrayLength(array)");
   w.Static<&J::NewObjectArray>("NewObjectArray(length, elementClass, initialElement)");
-  w.Static("ToObjectArray", kCopyingArrays<&J::ToObjectArray>);
+  w.Static("ToObjectArray(elements, elementClass)", kCopyingArrays<&J::ToObjectArray>);
 
   DescribeCalls<void>(w, "Void");
   DescribeCallsAndFields<String>(w, "String");
@@ -131,17 +131,17 @@ void Describe(Wrap<JavaNativeUtility>& w) {
   w.Static<&Utility::CreateRunnable>("CreateRunnable(runnable)");
   w.Static<&Utility::CreateProxy>("CreateProxy(proxy)");
   w.Static<&Utility::ConvertArray>("ConvertArray(array)");
-  w.Static("CreateArgumentArray", kCopyingArrays<&Utility::CreateArgumentArray>);
-  w.Static("DeleteArgumentArray", kCopyingArrays<&Utility::DeleteArgumentArray>);
-  w.Static("FindConstructorID",
+  w.Static("CreateArgumentArray(arguments)", kCopyingArrays<&Utility::CreateArgumentArray>);
+  w.Static("DeleteArgumentArray(arguments, values)", kCopyingArrays<&Utility::DeleteArgumentArray>);
+  w.Static("FindConstructorID(overloadPicker, function)",
            kCopyingArrays<Overload<IntPtr, Arguments>(&Utility::FindConstructorID)>);
   w.Static(
-      "FindMethodID",
+      "FindMethodID(type, name, arguments, isStatic)",
       kCopyingArrays<Overload<IntPtr, const String&, Arguments, bool>(&Utility::FindMethodID)>);
   w.Static<Overload<IntPtr, const String&, bool>(&Utility::FindFieldID)>(
       "FindFieldID(type, name, isStatic)");
   w.Static<&Utility::GetSignature>("GetSignature(value)");
-  w.Static("GetMethodSignature", kCopyingArrays<&Utility::GetMethodSignature>);
+  w.Static("GetMethodSignature(arguments)", kCopyingArrays<&Utility::GetMethodSignature>);
   w.Static<Overload<IntPtr, const String&>(&Utility::FindConstructorID)>(
       "FindConstructorID(type, signature)");
   w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindMethodID)>(

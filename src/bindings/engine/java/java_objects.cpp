@@ -31,20 +31,20 @@ void Describe(Wrap<JavaObject>& w) {
   DescribeConstructor<JavaRunnable>(w);
   DescribeConstructor<Ref<Object>>(w);
   w.Method<&JavaObject::Dispose>("Dispose");
-  w.Method("Call", kCopyingArrays<&JavaObject::Call<void>>);
-  w.Method("CallStatic", kCopyingArrays<&JavaObject::CallStatic<void>>);
+  w.Method("Call(methodName, arguments)", kCopyingArrays<&JavaObject::Call<void>>);
+  w.Method("CallStatic(methodName, arguments)", kCopyingArrays<&JavaObject::CallStatic<void>>);
   w.Method<&JavaObject::GetRawObject>("GetRawObject");
   w.Method<&JavaObject::GetRawClass>("GetRawClass");
   w.Method<&JavaObject::ToString>("ToString");
 }
 
 void Describe(Wrap<JavaClass>& w) {
-  w.Constructor<String>();
+  w.Constructor<String>("(className)");
 }
 
 void Describe(Wrap<JavaProxy>& w) {
-  w.Constructor<String>();
-  w.Constructor<Ref<JavaClass>>();
+  w.Constructor<String>("(interfaceName)");
+  w.Constructor<Ref<JavaClass>>("(javaInterface)");
   w.Method<&JavaProxy::Invoke>("Invoke(methodName, arguments)");
   // Under Java's names, which are what Java calls them by.
   w.Method<&JavaProxy::JavaEquals>("equals(other)");

@@ -106,7 +106,7 @@ void Describe(Wrap<JobHandle>& w) {
   w.Static<&Combine<J, J, J>>("Combine");
   w.Static("Combine(jobs)", [](const Jobs& jobs) { return J::Combine(jobs.span()); });
   w.Static("Combine(jobs)", [](const JobSlice& jobs) { return J::Combine(jobs.span()); });
-  w.Static("IsFenced", [](J, J) { return true; });
+  w.Static("IsFenced(first, second)", [](J, J) { return true; });
   w.Property("IsCompleted", [](J) { return true; });
 }
 

@@ -14,7 +14,7 @@ using GradientRef = const Ref<Gradient>&;
 
 void Describe(Wrap<MinMaxCurve>& w) {
   w.Constructor<float>("(value)");
-  w.Constructor<float, float>();
+  w.Constructor<float, float>("(min, max)");
   w.Constructor<float, CurveRef>();
   w.Constructor<float, CurveRef, CurveRef>("(scale, min, max)");
   w.Method("Evaluate(time)",
@@ -33,7 +33,7 @@ void Describe(Wrap<MinMaxCurve>& w) {
 }
 
 void Describe(Wrap<MinMaxGradient>& w) {
-  w.Constructor<Color>();
+  w.Constructor<Color>("(color)");
   w.Constructor<Color, Color>("(min, max)");
   w.Constructor<GradientRef>();
   w.Constructor<GradientRef, GradientRef>("(min, max)");

@@ -77,15 +77,16 @@ void DescribeRenderingByHand(Wrap<Camera>& w) {
            [](Camera& self, const Ref<CubeMap>& cubeMap) { return self.RenderToCubemap(cubeMap); });
   w.Method<&Camera::RenderToCubemap>("RenderToCubemap(cubeMap, faceMask)");
   // Only flat render textures can be made here, so none can take the six faces.
-  w.Method("RenderToCubemap", [](Camera&, const Ref<RenderTexture>&) { return false; });
-  w.Method("RenderToCubemap", [](Camera&, const Ref<RenderTexture>&, int) { return false; });
+  w.Method("RenderToCubemap(cubemap)", [](Camera&, const Ref<RenderTexture>&) { return false; });
+  w.Method("RenderToCubemap(cubemap, faceMask)",
+           [](Camera&, const Ref<RenderTexture>&, int) { return false; });
   w.Method<&Camera::SetTargetBuffers>("SetTargetBuffers(color, depth)");
   w.Method("TryGetCullingParameters(parameters)",
            [](Camera& self, Out<CullingParameters> parameters) {
              parameters = CullingParameters::For(&self);
              return true;
            });
-  w.Method("TryGetCullingParameters",
+  w.Method("TryGetCullingParameters(stereoAware, parameters)",
            [](Camera& self, bool /*stereoAware*/, Out<CullingParameters> parameters) {
              parameters = CullingParameters::For(&self);
              return true;

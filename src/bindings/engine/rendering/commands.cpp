@@ -481,8 +481,8 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Method<&CommandBuffer::WaitOnGraphicsFence>("WaitOnGraphicsFence(fence)");
   w.Method<&CommandBuffer::RequestAsyncReadback>("RequestAsyncReadback(buffer, onDone)");
   // Samples are for a profiler, which this build leaves out.
-  w.Method("BeginSample", [](Self, String) {});
-  w.Method("EndSample", [](Self, String) {});
+  w.Method("BeginSample(name)", [](Self, String) {});
+  w.Method("EndSample(name)", [](Self, String) {});
   w.Method("EnableShaderKeyword(keyword)",
            [](Self self, String keyword) { self.SetKeyword(keyword, true); });
   w.Method("DisableShaderKeyword(keyword)",
@@ -550,17 +550,22 @@ void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
                  {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
            });
   // Nothing here draws shadows, so whether a mesh receives them changes nothing.
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          CameraRef camera, int subMesh, Block block, bool castShadows,
-                          bool /*receiveShadows*/) {
-    Drawing::DrawMesh(mesh, matrix, material,
-                      {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
-  });
-  w.Static("DrawMesh", [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-                          CameraRef camera, int subMesh, Block block, Shadows castShadows,
-                          bool /*receiveShadows*/) {
-    Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block, castShadows});
-  });
+  w.Static(
+      "DrawMesh(mesh, matrix, material, layer, camera, subMesh, block, castShadows, "
+      "receiveShadows)",
+      [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera,
+         int subMesh, Block block, bool castShadows, bool /*receiveShadows*/) {
+        Drawing::DrawMesh(
+            mesh, matrix, material,
+            {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
+      });
+  w.Static(
+      "DrawMesh(mesh, matrix, material, layer, camera, subMesh, block, castShadows, "
+      "receiveShadows)",
+      [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera,
+         int subMesh, Block block, Shadows castShadows, bool /*receiveShadows*/) {
+        Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh, block, castShadows});
+      });
   w.Static(
       "DrawMesh(mesh, position, rotation, material, layer)",
       [](MeshRef mesh, Vector3 position, Quaternion rotation, MaterialRef material, int layer) {
@@ -588,12 +593,14 @@ void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
              Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
                                         {.subMesh = subMesh, .block = block});
            });
-  w.Static("DrawMeshInstanced", [](MeshRef mesh, int subMesh, MaterialRef material,
-                                   Matrices matrices, int count, Block block, Shadows castShadows,
-                                   bool /*receiveShadows*/, int layer, CameraRef camera) {
-    Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
-                               {layer, camera, subMesh, block, castShadows});
-  });
+  w.Static(
+      "DrawMeshInstanced(mesh, subMesh, material, matrices, count, block, castShadows, "
+      "receiveShadows, layer, camera)",
+      [](MeshRef mesh, int subMesh, MaterialRef material, Matrices matrices, int count, Block block,
+         Shadows castShadows, bool /*receiveShadows*/, int layer, CameraRef camera) {
+        Drawing::DrawMeshInstanced(mesh, FirstOf(matrices, count), material,
+                                   {layer, camera, subMesh, block, castShadows});
+      });
   w.Static("DrawMeshNow(mesh, matrix, material, pass)",
            [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int pass) {
              Drawing::DrawMeshNow(mesh, matrix, material, pass);

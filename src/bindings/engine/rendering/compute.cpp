@@ -26,7 +26,7 @@ void Describe(Wrap<GraphicsBuffer>& w) {
   using B = GraphicsBuffer;
   using Data = const Ref<ArrayObject>&;
   w.Constructor<int, int>("(count, stride)");
-  w.Constructor<GraphicsBufferTarget, int, int>();
+  w.Constructor<GraphicsBufferTarget, int, int>("(target, count, stride)");
   w.Method<&B::Dispose>("Dispose");
   w.Method<&B::Dispose>("Release");
   w.Method<&B::IsValid>("IsValid");

@@ -152,8 +152,10 @@ void Describe(Wrap<ReflectionProbe>& w) {
   w.Method<&ReflectionProbe::IsFinishedRendering>("IsFinishedRendering(renderId)");
   w.Method<&ReflectionProbe::Reset>("Reset");
   // Blending draws into a cube render texture, which cannot be made here.
-  w.Static("BlendCubemap", [](const Ref<Texture>&, const Ref<Texture>&, float,
-                              const Ref<RenderTexture>&) { return false; });
+  w.Static("BlendCubemap(source, target, blend, result)",
+           [](const Ref<Texture>&, const Ref<Texture>&, float, const Ref<RenderTexture>&) {
+             return false;
+           });
   w.Property<&ReflectionProbe::bounds>("bounds");
   w.Property<&ReflectionProbe::defaultTexture>("defaultTexture");
   w.Property<&ReflectionProbe::defaultTextureHdrDecodeValues>("defaultTextureHDRDecodeValues");

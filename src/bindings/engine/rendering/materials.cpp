@@ -244,8 +244,8 @@ void DescribeTiling(Wrap<Material>& w) {
 }
 
 void Describe(Wrap<Material>& w) {
-  w.Constructor<const Ref<Shader>&>();
-  w.Constructor<const Ref<Material>&>();
+  w.Constructor<const Ref<Shader>&>("(shader)");
+  w.Constructor<const Ref<Material>&>("(source)");
   w.Static<&Material::Shared>("Shared(shaderName)");
   DescribeProperties<String>(w);
   DescribeProperties<int>(w);

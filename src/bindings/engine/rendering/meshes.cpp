@@ -397,9 +397,11 @@ void DescribeUpkeep(Wrap<Mesh>& w) {
   w.Method("RecalculateBounds", [](Mesh& self) { self.RecalculateBounds(); });
   w.Method<&Mesh::RecalculateBounds>("RecalculateBounds(flags)");
   w.Method("RecalculateNormals", [](Mesh& self) { Readable(self).RecalculateNormals(); });
-  w.Method("RecalculateNormals", [](Mesh& self, Flags) { Readable(self).RecalculateNormals(); });
+  w.Method("RecalculateNormals(flags)",
+           [](Mesh& self, Flags) { Readable(self).RecalculateNormals(); });
   w.Method("RecalculateTangents", [](Mesh& self) { Readable(self).RecalculateTangents(); });
-  w.Method("RecalculateTangents", [](Mesh& self, Flags) { Readable(self).RecalculateTangents(); });
+  w.Method("RecalculateTangents(flags)",
+           [](Mesh& self, Flags) { Readable(self).RecalculateTangents(); });
   w.Method("RecalculateUVDistributionMetric(set)",
            [](Mesh& self, int set) { self.RecalculateUvDistributionMetric(set); });
   w.Method<&Mesh::RecalculateUvDistributionMetric>(

@@ -39,8 +39,8 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
                                                   renderTypes.span(), blocks.span()});
            });
   w.Method<&RenderContext::DrawSkybox>("DrawSkybox(camera)");
-  w.Method<&RenderContext::DrawGizmos>("DrawGizmos");
-  w.Method<&RenderContext::DrawWireOverlay>("DrawWireOverlay");
+  w.Method<&RenderContext::DrawGizmos>("DrawGizmos(camera, subset)");
+  w.Method<&RenderContext::DrawWireOverlay>("DrawWireOverlay(camera)");
   w.Method<&RenderContext::DrawUIOverlay>("DrawUIOverlay(camera)");
   w.Method<&RenderContext::InvokeOnRenderObjectCallback>("InvokeOnRenderObjectCallback");
   w.Method<&RenderContext::ExecuteCommandBufferAsync>("ExecuteCommandBufferAsync(buffer, queue)");
@@ -56,7 +56,7 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
            [](Self self, Indices colors, bool isDepthReadOnly) {
              return self.BeginSubPass(colors.span(), isDepthReadOnly);
            });
-  w.Method("BeginSubPass", [](Self self, Indices colors, Indices /*inputs*/) {
+  w.Method("BeginSubPass(colors, inputs)", [](Self self, Indices colors, Indices /*inputs*/) {
     return self.BeginSubPass(colors.span());
   });
   w.Method("BeginScopedSubPass(colors)",

@@ -189,9 +189,10 @@ void Describe(Wrap<Texture2D>& w) {
       "CopyPixels(source, sourceX, sourceY, blockWidth, blockHeight, x, y)");
   w.Method("ReadPixels(area, x, y)",
            [](T& self, Rect area, int x, int y) { self.ReadPixels(area, x, y); });
-  w.Method("ReadPixels", [](T& self, Rect area, int x, int y, bool /*recalculateMipmaps*/) {
-    self.ReadPixels(area, x, y);
-  });
+  w.Method("ReadPixels(area, x, y, recalculateMipmaps)",
+           [](T& self, Rect area, int x, int y, bool /*recalculateMipmaps*/) {
+             self.ReadPixels(area, x, y);
+           });
   w.Method("PackTextures(textures, padding)",
            [](T& self, const Array<Ref<T>>& textures, int padding) {
              return self.PackTextures(Listed(textures), padding);
@@ -214,7 +215,7 @@ void Describe(Wrap<Texture2D>& w) {
              for (const Rect& place : places.value_or(std::vector<Rect>())) results->Add(place);
              return places.has_value();
            });
-  w.Method<&T::Compress>("Compress");
+  w.Method<&T::Compress>("Compress(highQuality)");
   w.Method<&T::ClearMinimumMipmapLevel>("ClearMinimumMipmapLevel");
   w.Method<&T::ClearRequestedMipmapLevel>("ClearRequestedMipmapLevel");
   w.Method<&T::IsRequestedMipmapLevelLoaded>("IsRequestedMipmapLevelLoaded");
@@ -431,7 +432,7 @@ void Describe(Wrap<RenderTexture>& w) {
   w.Method<&T::SetGlobalShaderProperty>("SetGlobalShaderProperty(name)");
   w.Method<&T::MarkRestoreExpected>("MarkRestoreExpected");
   w.Method("DiscardContents", [](T& self) { self.DiscardContents(); });
-  w.Method<&T::DiscardContents>("DiscardContents");
+  w.Method<&T::DiscardContents>("DiscardContents(discardColor, discardDepth)");
   w.Method("ResolveAntiAliasedSurface", [](T& self) { self.ResolveAntiAliasedSurface(); });
   w.Method<&T::ResolveAntiAliasedSurface>("ResolveAntiAliasedSurface(target)");
   w.Property<&T::active, &T::setActive>("active");

@@ -41,8 +41,8 @@ void Describe(Wrap<Application>& w) {
   w.Static<&UnloadLevel<int>>("UnloadLevel(key)");
   w.Static<&UnloadLevel<std::string_view>>("UnloadLevel(key)");
   // Nobody is there to grant a camera or a microphone, so the answer is always no.
-  w.Static("HasUserAuthorization", [](UserAuthorization) { return false; });
-  w.Static("RequestUserAuthorization", [](UserAuthorization) {
+  w.Static("HasUserAuthorization(mode)", [](UserAuthorization) { return false; });
+  w.Static("RequestUserAuthorization(mode)", [](UserAuthorization) {
     const Ref<AsyncOperation> operation = New<AsyncOperation>();
     MainThread::Post([operation] { operation->Complete(); });
     return operation;

@@ -106,7 +106,8 @@ void Describe(Wrap<Canvas>& w) {
 void Describe(Wrap<CanvasGroup>& w) {
   w.Constructor<>();
   w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction(object)");
-  w.Method<&CanvasGroup::IsRaycastLocationValid>("IsRaycastLocationValid");
+  w.Method<&CanvasGroup::IsRaycastLocationValid>(
+      "IsRaycastLocationValid(screenPoint, eventCamera)");
   w.Property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>("alpha");
   w.AutoProperty<&CanvasGroup::interactable>("interactable");
   w.AutoProperty<&CanvasGroup::blocksRaycasts>("blocksRaycasts");

@@ -5,13 +5,24 @@
 
 namespace kr {
 
+/// The names of an event's arguments, which say no more than their places.
+template <class Event>
+consteval auto InvokeNames() {
+  constexpr size_t count = wrapping::kListed<wrapping::Pointed<&Event::Invoke>, true>;
+  if constexpr (count == 0) return Named<0>("Invoke");
+  if constexpr (count == 1) return Named<1>("Invoke(value)");
+  if constexpr (count == 2) return Named<2>("Invoke(first, second)");
+  if constexpr (count == 3) return Named<3>("Invoke(first, second, third)");
+  if constexpr (count == 4) return Named<4>("Invoke(first, second, third, fourth)");
+}
+
 /// What every UI event has, apart from adding and removing a listener.
 template <class Event>
 void DescribeRaising(Wrap<Event>& w) {
-  w.Method("Invoke", kMember<&Event::Invoke>);
+  w.Method(InvokeNames<Event>(), kMember<&Event::Invoke>);
   w.Method("GetPersistentListenerCount", kMember<&Event::GetPersistentListenerCount>);
-  w.Method("GetPersistentTarget", kMember<&Event::GetPersistentTarget>);
-  w.Method("GetPersistentMethodName", kMember<&Event::GetPersistentMethodName>);
+  w.Method("GetPersistentTarget(index)", kMember<&Event::GetPersistentTarget>);
+  w.Method("GetPersistentMethodName(index)", kMember<&Event::GetPersistentMethodName>);
   w.Method("RemoveAllListeners", kMember<&Event::RemoveAllListeners>);
   w.Method("ToString", kMember<&Event::ToString>);
 }

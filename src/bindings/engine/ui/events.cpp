@@ -31,7 +31,7 @@ void Describe(Wrap<EventDataBase>& w) {
 }
 
 void Describe(Wrap<EventData>& w) {
-  w.Constructor<const Ref<EventSystem>&>();
+  w.Constructor<const Ref<EventSystem>&>("(eventSystem)");
   w.Property<&EventData::eventSystem>("eventSystem");
   w.Property<&EventData::selectedObject>("selectedObject");
   w.Property<&EventData::currentInputModule>("currentInputModule");
@@ -124,7 +124,7 @@ void Describe(Wrap<InputSource>& w) {
 void Describe(Wrap<InputModule>& w) {
   w.Method<&InputModule::Process>("Process").Abstract();
   w.Method<&InputModule::CancelGestures>("CancelGestures");
-  w.Method<&InputModule::IsPointerOverObject>("IsPointerOverObject");
+  w.Method<&InputModule::IsPointerOverObject>("IsPointerOverObject(pointerId)");
   w.Method<&InputModule::IsModuleSupported>("IsModuleSupported");
   w.Method<&InputModule::ShouldActivateModule>("ShouldActivateModule");
   w.Method<&InputModule::ActivateModule>("ActivateModule");

@@ -66,7 +66,7 @@ void Describe(Wrap<Graphic>& w) {
   w.Method<&Graphic::SetNativeSize>("SetNativeSize");
   w.Method<&Graphic::PixelAdjustPoint>("PixelAdjustPoint(point)");
   w.Method<&Graphic::GetPixelAdjustedRect>("GetPixelAdjustedRect");
-  w.Method<&Graphic::IsRaycastLocationValid>("IsRaycastLocationValid");
+  w.Method<&Graphic::IsRaycastLocationValid>("IsRaycastLocationValid(screenPoint, eventCamera)");
   DescribeDirtyCallback<&Graphic::onLayoutDirty>(w, "AddLayoutDirtyCallback",
                                                  "RemoveLayoutDirtyCallback");
   DescribeDirtyCallback<&Graphic::onVerticesDirty>(w, "AddVerticesDirtyCallback",

@@ -61,7 +61,7 @@ void Describe(Wrap<TextGenerator>& w) {
   w.Constructor<int>("(characters)");
   w.Method<&TextGenerator::Generate>("Generate(text, settings)");
   w.Method<&TextGenerator::Populate>("Populate(text, settings)");
-  w.Method("PopulateWithErrors",
+  w.Method("PopulateWithErrors(text, settings, context)",
            [](TextGenerator& self, const String& text, const TextSettings& settings,
               const Ref<GameObject>& /*context*/) { return self.Populate(text, settings); });
   w.Method<&TextGenerator::IsCurrent>("IsCurrent(text, settings)");

@@ -14,7 +14,8 @@ void Describe(Wrap<AndroidUtil>& w) {
   w.Static<&AndroidUtil::ReportException>("ReportException(message, stackTrace)", 4152831990);
   w.Static<&AndroidUtil::GetPackageName>("GetPackageName", 1467016074);
   w.Static<&AndroidUtil::SetSharedPreference>("SetSharedPreference(key, value)", 2960735847);
-  w.Static("CallStatic", kCopyingArrays<&AndroidUtil::CallStatic>, 1649144002);
+  w.Static("CallStatic(className, funcName, args)", kCopyingArrays<&AndroidUtil::CallStatic>,
+           1649144002);
 }
 
 void Describe(Wrap<ExceptionHandler>& w) {

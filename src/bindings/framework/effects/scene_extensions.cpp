@@ -25,7 +25,7 @@ void Describe(Wrap<GameObjectExtension>& w) {
 }
 
 void Describe(Wrap<Vector3Extensions>& w) {
-  w.Extension<&Vector3Extensions::Set>("Set", 155853563);
+  w.Extension<&Vector3Extensions::Set>("Set(vector, values)", 155853563);
 }
 
 }  // namespace

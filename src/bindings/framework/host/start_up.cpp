@@ -33,7 +33,8 @@ void Describe(Wrap<LaunchContext>& w) {
 
 void Describe(Wrap<ScriptFacade>& w) {
   w.Constructor<>();
-  w.Method("InvokeStaticMethod", kCopyingArrays<&ScriptFacade::InvokeStaticMethod>, 2018255758);
+  w.Method("InvokeStaticMethod(assemblyName, nameSpace, className, methodName, args)",
+           kCopyingArrays<&ScriptFacade::InvokeStaticMethod>, 2018255758);
   w.Method<&ScriptFacade::Cleanup>("Cleanup", 2876445859);
   w.Property<&ScriptFacade::instance>("instance", 2721199404);
 }

@@ -102,7 +102,10 @@ void Describe(Wrap<Facade>& w) {
 void Describe(Wrap<DefaultResourceInitConfig>& w) {
   using Config = DefaultResourceInitConfig;
   w.Constructor<Text, float, float>(2170487992);
-  w.Constructor<Text, float, float, int>(1842696285);
+  w.Constructor<Text, float, float, int>(
+      "(prefabPathPrefix, releaseCheckInterval, unloadUnusedAssetsInterval, "
+      "instanceQueueOneFrameLimit)",
+      1842696285);
   w.Property<&Config::resourceMode>("resourceMode", 792801748);
   w.Property<&Config::prefabPathPrefix>("prefabPathPrefix", 3745801549);
   w.Property<&Config::unloadUnusedAssetsInterval>("unloadUnusedAssetsInterval", 2665703394);

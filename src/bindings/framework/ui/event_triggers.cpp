@@ -60,9 +60,9 @@ void Describe(Wrap<LongPressEventTrigger>& w) {
   using T = LongPressEventTrigger;
   DescribeTrigger(w, "onPressStateChange");
   DescribeListening(w);
-  w.Method<&T::OnPointerDown>("OnPointerDown");
-  w.Method<&T::OnPointerUp>("OnPointerUp");
-  w.Method<&T::OnBeginDrag>("OnBeginDrag");
+  w.Method<&T::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&T::OnPointerUp>("OnPointerUp(eventData)");
+  w.Method<&T::OnBeginDrag>("OnBeginDrag(eventData)");
   w.Method<&T::TriggerPress>("TriggerPress(isLongPress)", 3780035838);
   w.Field<&T::longPressTime>("longPressTime");
 }
@@ -70,8 +70,8 @@ void Describe(Wrap<LongPressEventTrigger>& w) {
 void Describe(Wrap<LongClickEventTrigger>& w) {
   DescribeTrigger(w, "onLongClick");
   DescribeListening(w);
-  w.Method<&LongClickEventTrigger::OnPointerDown>("OnPointerDown");
-  w.Method<&LongClickEventTrigger::OnPointerUp>("OnPointerUp");
+  w.Method<&LongClickEventTrigger::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&LongClickEventTrigger::OnPointerUp>("OnPointerUp(eventData)");
 }
 
 void Describe(Wrap<PointDownEventTrigger>& w) {
@@ -89,9 +89,9 @@ void Describe(Wrap<PointUpEventTrigger>& w) {
 void Describe(Wrap<PressEventTrigger>& w) {
   DescribeTrigger(w, "onDown");
   DescribeListening(w);
-  w.Method<&PressEventTrigger::OnPointerDown>("OnPointerDown");
-  w.Method<&PressEventTrigger::OnPointerUp>("OnPointerUp");
-  w.Method<&PressEventTrigger::OnPointerExit>("OnPointerExit");
+  w.Method<&PressEventTrigger::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&PressEventTrigger::OnPointerUp>("OnPointerUp(eventData)");
+  w.Method<&PressEventTrigger::OnPointerExit>("OnPointerExit(eventData)");
 }
 
 void Describe(Wrap<DragBeginEventTrigger>& w) {

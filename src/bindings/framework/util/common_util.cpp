@@ -81,7 +81,7 @@ void Describe(Wrap<CommonUtil>& w) {
   w.Static<&CommonUtil::ParseApkVersionToNumber>("ParseApkVersionToNumber(version)", 703151453);
   w.Static<&CommonUtil::GetAppVersionNumber>("GetAppVersionNumber(version)", 501144256);
   w.Static<&CommonUtil::GetRomanNumber>("GetRomanNumber(number)", 1891342627);
-  w.Static<&CommonUtil::IsInMethodCallStack>("IsInMethodCallStack", 3588704340);
+  w.Static<&CommonUtil::IsInMethodCallStack>("IsInMethodCallStack(methodName)", 3588704340);
   w.Static<&CommonUtil::FormatFightCapacity>("FormatFightCapacity(value)", 1330447984);
   w.Static<Overload<Bytes, int, int>(&CommonUtil::WriteInt2BEBytes)>(
       "WriteInt2BEBytes(bytes, data, pos)", 4266529467);
@@ -100,7 +100,7 @@ void Describe(Wrap<CommonUtil>& w) {
   w.Static<&CommonUtil::GetFileMD5>("GetFileMD5(path)", 1212769830);
   w.Static<&CommonUtil::IsNull>("IsNull(object)", 3470080638);
   w.Static<&CommonUtil::IsNotNull>("IsNotNull(object)", 373888712);
-  w.Static<&CommonUtil::BeginSample>("BeginSample", 2535011405);
+  w.Static<&CommonUtil::BeginSample>("BeginSample(name)", 2535011405);
   w.Static<&CommonUtil::EndSample>("EndSample", 695046092);
   w.Field(
       "commaSeparator", []() -> auto& { return CommonUtil::fields().commaSeparator; }, 458751860);

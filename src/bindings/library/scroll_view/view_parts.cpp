@@ -158,8 +158,8 @@ void Describe(Wrap<ClickListener>& w) {
   w.Method<&SetHandler<&ClickListener::doubleClicked>>("SetDoubleClickHandler(handler)");
   w.Method<&SetHandler<&ClickListener::wentDown>>("SetDownHandler(handler)");
   w.Method<&SetHandler<&ClickListener::wentUp>>("SetUpHandler(handler)");
-  w.Method<&ClickListener::OnPointerDown>("OnPointerDown");
-  w.Method<&ClickListener::OnPointerUp>("OnPointerUp");
+  w.Method<&ClickListener::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&ClickListener::OnPointerUp>("OnPointerUp(eventData)");
   w.Property<&ClickListener::isPressed>("isPressed");
 }
 

@@ -61,7 +61,8 @@ void DescribeKindOfLabel(Wrap<L>& w) {
 }
 
 void DescribeText(Wrap<Label>& w) {
-  w.Method("SetText", [](Label& self, const String& text, bool) { self.setText(text); });
+  w.Method("SetText(text, syncTextInputBox)",
+           [](Label& self, const String& text, bool) { self.setText(text); });
   w.Method<&SetFormatted<float>>("SetText(format, numbers)");
   w.Method<&SetFormatted<float, float>>("SetText");
   w.Method<&SetFormatted<float, float, float>>("SetText");
@@ -87,10 +88,10 @@ void DescribeMeasures(Wrap<Label>& w) {
   w.Method("Measure", [](Label& self) {
     return Vector2{self.preferredWidth(), self.preferredHeight()};
   });
-  w.Method("Measure",
+  w.Method("Measure(width, height)",
            [](Label& self, float width, float) { return self.Measure(self.text(), width); });
   w.Method("Measure(text)", [](Label& self, const String& text) { return self.Measure(text, 0); });
-  w.Method("Measure", [](Label& self, const String& text, float width, float) {
+  w.Method("Measure(text, width, height)", [](Label& self, const String& text, float width, float) {
     return self.Measure(text, width);
   });
   w.Method("GetDrawnSize", [](Label& self) { return self.TextBounds(false).size().xy(); });

@@ -17,12 +17,12 @@ void Describe(Wrap<TextField>& w) {
   w.Method<&TextField::MoveToLineStart>("MoveToLineStart(extendSelection, ofWholeText)");
   w.Method<&TextField::OnBeginDrag>("OnBeginDrag(event)");
   w.Method<&TextField::OnDrag>("OnDrag(event)");
-  w.Method<&TextField::OnEndDrag>("OnEndDrag");
+  w.Method<&TextField::OnEndDrag>("OnEndDrag(eventData)");
   w.Method<&TextField::ProcessEvent>("ProcessEvent(event)");
   w.Method<&TextField::OnUpdateSelected>("OnUpdateSelected(event)");
   w.Method<&TextField::OnScroll>("OnScroll(event)");
   w.Method<&TextField::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&TextField::OnSubmit>("OnSubmit");
+  w.Method<&TextField::OnSubmit>("OnSubmit(eventData)");
   RepeatSelectable(w);
   w.Method<&TextField::UpdateLabel>("UpdateLabel");
   RepeatCanvasElement(w);
@@ -92,8 +92,8 @@ void Describe(Wrap<Dropdown>& w) {
   w.Method<&Dropdown::AddOptions<Ref<Sprite>>>("AddOptions(added)");
   w.Method<&Dropdown::ClearOptions>("ClearOptions");
   w.Method<&Dropdown::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&Dropdown::OnSubmit>("OnSubmit");
-  w.Method<&Dropdown::OnCancel>("OnCancel");
+  w.Method<&Dropdown::OnSubmit>("OnSubmit(eventData)");
+  w.Method<&Dropdown::OnCancel>("OnCancel(eventData)");
   RepeatSelectable(w);
   w.Method<&Dropdown::Show>("Show");
   w.Method<&Dropdown::Hide>("Hide");
