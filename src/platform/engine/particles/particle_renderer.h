@@ -85,6 +85,7 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   float shadowBias = 0;
   bool enableGPUInstancing = true;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  /// What the trails are drawn with; null draws them with the first material.
   Ref<Material> trailMaterial;
   /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
   Vector3 flip;

@@ -398,6 +398,14 @@ constexpr int kInheritsLifetime = 8;
 constexpr int kMostSubEmitterDepth = 4;
 int subEmitterDepth = 0;
 
+/// One level deeper while it lives, however the emission ends.
+struct DeeperSubEmission {
+  DeeperSubEmission() { ++subEmitterDepth; }
+  ~DeeperSubEmission() { --subEmitterDepth; }
+  DeeperSubEmission(const DeeperSubEmission&) = delete;
+  DeeperSubEmission& operator=(const DeeperSubEmission&) = delete;
+};
+
 /// How many particles a sub-emitter emits for each parent: the bursts that it would fire at its
 /// start, or one if it has none.
 int EmittedForEachParent(const ParticleSystem& target) {
@@ -422,7 +430,7 @@ void ParticleSystem::EmitSubEmitters(ParticleSubEmitterType type,
   const Array<int> types = subEmitters.types->ToArray();
   const Array<int> inherited = subEmitters.inherited->ToArray();
   const Array<float> chances = subEmitters.probabilities->ToArray();
-  ++subEmitterDepth;
+  const DeeperSubEmission deeper;
   for (int i = 0; i < systems.length(); ++i) {
     const Ref<ParticleSystem>& target = systems[i];
     if (types[i] != static_cast<int>(type) || !target || target->isDestroyed()) continue;
@@ -432,7 +440,6 @@ void ParticleSystem::EmitSubEmitters(ParticleSubEmitterType type,
     }
     EmitInto(*target, chosen, EmittedForEachParent(*target), inherited[i]);
   }
-  --subEmitterDepth;
 }
 
 void ParticleSystem::EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
@@ -482,16 +489,18 @@ bool ParticleSystem::HasTrail(const Particle& particle) const {
   return static_cast<float>(mixed >> 8) / static_cast<float>(1 << 24) < trail.ratio;
 }
 
+float ParticleSystem::TrailLifetime(const Particle& particle) const {
+  return trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+}
+
 void ParticleSystem::LayTrails() {
   const Ref<Transform> frame = trail.worldSpace ? space() : nullptr;
   for (size_t i = 0; i < particles_.size(); ++i) {
     const Particle& particle = particles_[i];
     if (!HasTrail(particle)) continue;
-    const float lifetime =
-        trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
     const Vector3 place = frame ? frame->TransformPoint(particle.position) : particle.position;
     extras_[i].trail.Follow(place, particle.startLifetime - particle.remainingLifetime,
-                            trail.minVertexDistance, lifetime);
+                            trail.minVertexDistance, TrailLifetime(particle));
   }
 }
 
@@ -510,8 +519,7 @@ void ParticleSystem::GetTrailLooks(std::vector<ParticleTrailVertex>& into,
     const ParticleLook look = Look(particle, toWorld, origin);
     const float between = BetweenOf(particle);
     const float age = particle.startLifetime - particle.remainingLifetime;
-    const float lifetime =
-        trail.lifetime.Evaluate(AgeOf(particle), between) * particle.startLifetime;
+    const float lifetime = TrailLifetime(particle);
     Color tint = trail.colorOverLifetime.Evaluate(AgeOf(particle), between);
     if (trail.inheritParticleColor) tint *= look.color;
     const float width = trail.sizeAffectsWidth ? look.size : 1;
@@ -776,8 +784,9 @@ void ParticleSystem::Move(float seconds) {
       velocity += particles::NoiseVelocity(noise, particle.position, age, between, totalTime());
     }
     Turn(particle, velocity.magnitude(), between, seconds);
-    if (following)
+    if (following) {
       velocity += IntoSpace(objectVelocity_) * inheritVelocity.share.Evaluate(age, between);
+    }
     particle.animatedVelocity = velocity - particle.velocity;
     particle.position += velocity * seconds;
   }
