@@ -96,7 +96,7 @@ void Describe(Wrap<Particle>& w) {
   w.HiddenFields<&Particle::angularVelocityXY>();
   w.AutoProperty<&Particle::axisOfRotation>("axisOfRotation");
   w.AutoProperty<&Particle::randomSeed>("randomSeed");
-  w.HiddenFields<&Particle::meshChoice>();
+  w.HiddenFields<&Particle::meshChoice, &Particle::animatedVelocity>();
   // The per-axis forms join the plain values, which are their x or z.
   w.Property(
       "startSize3D",
@@ -125,7 +125,7 @@ void Describe(Wrap<Particle>& w) {
         self.angularVelocityXY = {spin.x, spin.y};
         self.angularVelocity = spin.z;
       });
-  w.Property("totalVelocity", [](const Particle& self) { return self.velocity; });
+  w.Property("totalVelocity", [](const Particle& self) { return self.totalVelocity(); });
   using System = const Ref<ParticleSystem>&;
   w.Method("GetCurrentSize(system)",
            [](const Particle& self, System system) { return system->LookOf(self).size; });

@@ -91,4 +91,8 @@ float Math::PerlinNoise(float x, float y) {
   return Clamp01(0.5f + 0.5f * glm::perlin(glm::vec2(x, y)));
 }
 
+float Math::PerlinNoise3D(float x, float y, float z) {
+  return Clamp01(0.5f + 0.5f * glm::perlin(glm::vec3(x, y, z)));
+}
+
 }  // namespace kr

@@ -56,6 +56,8 @@ struct Math {
   static float LinearToGamma(float value);
   /// Smooth, repeatable noise from 0 to 1.
   static float PerlinNoise(float x, float y);
+  /// The same through space.
+  static float PerlinNoise3D(float x, float y, float z);
 };
 
 }  // namespace kr

@@ -8,8 +8,10 @@
 #include "platform/engine/rendering/meshes/mesh.h"
 #include "platform/engine/scene/transform.h"
 
-// The modules of a particle system that are kept for authors and scripts: nothing is simulated
-// from them. `Properties` names a module's plain values, as for the simulated ones.
+// The further modules of a particle system. External forces, noise, sub-emitters, trails and
+// custom data act on its particles; collision, trigger and lights are kept for authors and
+// scripts, and nothing is simulated from them. `Properties` names a module's plain values, as in
+// the main modules.
 
 namespace kr {
 
@@ -187,8 +189,9 @@ struct Trigger {
 };
 
 /// Systems that emit where a particle of this one is born, collides, dies or is told to. Each
-/// entry has its system, its occasion, the values it inherits (bits) and its chance to emit; the
-/// lists are kept in step.
+/// entry has its system, its occasion, the values it inherits (bits: 1 the colour, 2 the size,
+/// 4 the rotation, 8 the remaining lifetime) and its chance to emit; the lists are kept in step.
+/// A system emits the bursts that it would fire at its start for each parent, or one particle.
 struct SubEmitters {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.SubEmitters", Module::Engine);
@@ -282,7 +285,10 @@ struct Trail {
   ParticleTrailMode mode = ParticleTrailMode::PerParticle;
   /// The share of particles, from 0 to 1, that leave a trail.
   float ratio = 1;
+  /// How long each point lasts, as a share of its particle's lifetime.
   MinMaxCurve lifetime = 1.0f;
+  /// Across the trail, from its particle, at 0, to its oldest point, at 1; times the particle's
+  /// size unless told otherwise.
   MinMaxCurve width = 1.0f;
   float minVertexDistance = 0.2f;
   ParticleTrailTextureMode textureMode = ParticleTrailTextureMode::Stretch;
@@ -291,7 +297,9 @@ struct Trail {
   bool sizeAffectsWidth = true;
   bool sizeAffectsLifetime = false;
   bool inheritParticleColor = true;
+  /// Over the particle's life, for the whole trail.
   MinMaxGradient colorOverLifetime;
+  /// Along the trail, as the width runs.
   MinMaxGradient colorOverTrail;
   bool generateLightingData = false;
   int ribbonCount = 1;
@@ -299,7 +307,8 @@ struct Trail {
   bool splitSubEmitterRibbons = false;
 };
 
-/// Up to two streams of values that each particle carries: numbers or a colour, per stream.
+/// Up to two streams of values that each particle carries, over its lifetime: the numbers fill the
+/// streams from the first, four to a stream, and the colours fill the streams after theirs.
 struct CustomData {
   static constexpr TypeDecl kType =
       DeclareBoxedStruct("Engine.Particles.CustomData", Module::Engine);

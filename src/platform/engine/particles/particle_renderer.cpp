@@ -48,6 +48,15 @@ Bounds ParticleRenderer::ownLocalBounds() const {
 Bounds ParticleRenderer::ownBounds() const {
   if (!Look()) return {transform()->position()};
   Bounds bounds = {looks_.front().position};
+  // Trails lie behind their particles, and are as wide as a particle or wider.
+  std::vector<ParticleTrailVertex> trail;
+  std::vector<int> ends;
+  GetComponent<ParticleSystem>()->GetTrailLooks(trail, ends);
+  float widest = 0;
+  for (const ParticleTrailVertex& point : trail) {
+    bounds.Encapsulate(point.position);
+    widest = std::max(widest, std::abs(point.width));
+  }
   float largest = 0;
   for (const ParticleLook& look : looks_) {
     bounds.Encapsulate(look.position);
@@ -62,7 +71,7 @@ Bounds ParticleRenderer::ownBounds() const {
       reach = std::max(reach, (around.center + pivot).magnitude() + around.extents.magnitude());
     }
   }
-  bounds.extents += Vector3::one() * (largest * reach);
+  bounds.extents += Vector3::one() * std::max(largest * reach, widest / 2);
   return bounds;
 }
 
@@ -71,6 +80,52 @@ void ParticleRenderer::AddDraws(DrawList& draws) {
   if (!mesh_) mesh_ = New<Mesh>();
   BuildMesh(draws.camera(), *mesh_);
   AddMeshDraws(draws, mesh_, Matrix4x4::identity());
+  AddTrails(draws);
+}
+
+void ParticleRenderer::AddTrails(DrawList& draws) {
+  GetComponent<ParticleSystem>()->GetTrailLooks(trailPoints_, trailEnds_);
+  if (trailEnds_.empty() || materialCount() == 0) return;
+  if (!trailMesh_) trailMesh_ = New<Mesh>();
+  BuildTrailMesh(draws.camera());
+  DrawItem item = MakeDraw(trailMesh_, Matrix4x4::identity());
+  if (trailMaterial) item.material = trailMaterial;
+  draws.Add(std::move(item));
+}
+
+void ParticleRenderer::BuildTrailMesh(const Ref<Camera>& camera) {
+  positions_.clear();
+  colors_.clear();
+  uvs_.clear();
+  indices_.clear();
+  const Ref<Transform> eye = camera ? camera->transform() : nullptr;
+  int first = 0;
+  for (const int end : trailEnds_) {
+    const std::span<const ParticleTrailVertex> trail(trailPoints_.data() + first, end - first);
+    const int last = static_cast<int>(trail.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+      const Vector3 point = trail[i].position;
+      const Vector3 facing = !eye                   ? Vector3::forward()
+                             : camera->orthographic ? eye->forward()
+                                                    : point - eye->position();
+      const Vector3 along =
+          trail[std::min(i + 1, last)].position - trail[std::max(i - 1, 0)].position;
+      const Vector3 across = Vector3::Cross(facing, along).normalized() * (trail[i].width / 2);
+      const auto u = static_cast<float>(i) / static_cast<float>(last);
+      positions_.insert(positions_.end(), {point - across, point + across});
+      colors_.insert(colors_.end(), 2, trail[i].color);
+      uvs_.insert(uvs_.end(), {{u, 0}, {u, 1}});
+      if (i == last) continue;
+      const auto pair = static_cast<int>(positions_.size()) - 2;
+      for (int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(pair + corner);
+    }
+    first = end;
+  }
+  trailMesh_->Clear(false);
+  trailMesh_->SetVertices(positions_);
+  trailMesh_->SetColors(colors_);
+  trailMesh_->SetUvs(0, uvs_);
+  trailMesh_->SetIndices(indices_, MeshTopology::Triangles, 0);
 }
 
 void ParticleRenderer::BakeMesh(const Ref<Mesh>& into, const Ref<Camera>& camera) {
@@ -163,8 +218,9 @@ bool ParticleRenderer::AddMeshes() {
     // Each particle keeps the mesh that its key picks; one that cannot be drawn gives way.
     const Ref<Mesh>& picked = meshes_[look.meshKey % meshes_.size()];
     const Mesh& shape = usable(picked) ? *picked : **firstUsable;
-    const Matrix4x4 place = Matrix4x4::TRS(look.position, Quaternion::Euler({0, 0, look.rotation}),
-                                           {look.size, look.height, look.depth});
+    const Matrix4x4 place = Matrix4x4::TRS(
+        look.position, Quaternion::Euler({look.rotationXY.x, look.rotationXY.y, look.rotation}),
+        {look.size, look.height, look.depth});
     const auto first = static_cast<int>(positions_.size());
     const std::vector<Color> tints = shape.colors();
     const std::vector<Vector2> uvs = shape.uv(0);

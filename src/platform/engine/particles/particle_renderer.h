@@ -39,7 +39,9 @@ constexpr TypeDecl DeclareType(ParticleAlignment) {
 }
 
 /// Draws the live particles of the particle system on its object with its material: a square for
-/// each, facing the camera, in the order of their emission. Its bounds hold them all.
+/// each, facing the camera, in the order of their emission. Their trails follow as bands that face
+/// the camera, in the trail material, or the first one while there is none. Its bounds hold them
+/// all.
 class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.ParticleRenderer", Module::Engine);
@@ -83,6 +85,7 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   float shadowBias = 0;
   bool enableGPUInstancing = true;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  /// What the trails are drawn with; null draws them with the first material.
   Ref<Material> trailMaterial;
   /// The shares of particles, from 0 to 1, whose textures are mirrored across and up.
   Vector3 flip;
@@ -101,6 +104,10 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   void AddSquares(const Ref<Camera>& camera);
   /// Adds a copy of one of the meshes for each particle; false if there is none to copy.
   bool AddMeshes();
+  /// Draws the system's trails, if it has any.
+  void AddTrails(DrawList& draws);
+  /// Makes `trailMesh_` a band along each trail, across the camera's view.
+  void BuildTrailMesh(const Ref<Camera>& camera);
 
   std::vector<Ref<Mesh>> meshes_;
   Array<ParticleVertexStream> streams_ = Array<ParticleVertexStream>::Of(
@@ -113,6 +120,9 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   std::vector<Vector2> uvs_;
   std::vector<int> indices_;
   Ref<Mesh> mesh_;
+  std::vector<ParticleTrailVertex> trailPoints_;
+  std::vector<int> trailEnds_;
+  Ref<Mesh> trailMesh_;
 };
 
 }  // namespace kr

@@ -7,6 +7,7 @@
 #include "base/members.h"
 #include "platform/engine/animation/animation_step.h"
 #include "platform/engine/math/quaternion.h"
+#include "platform/engine/particles/particle_noise.h"
 #include "platform/engine/scene/enabled_list.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/random.h"
@@ -254,7 +255,7 @@ void ParticleSystem::setTime(float seconds) {
 void ParticleSystem::Clear(bool withChildren) {
   for (const Ref<ParticleSystem>& system : Affected(withChildren)) {
     system->particles_.clear();
-    system->custom_.clear();
+    system->extras_.clear();
     system->oldest_ = 0;
   }
 }
@@ -289,6 +290,7 @@ void ParticleSystem::Emit(const EmitParameters& parameters, int count) {
   // Starts are made in the object's own space, and carried into the particles' one.
   const bool carried = isAttached() && frame != transform();
   const bool ring = main.ringBufferMode != Disabled;
+  std::vector<Particle> born;
   for (int left = std::min(count, ring ? capacity() : room()); left > 0; --left) {
     Start start = shape.enabled ? StartInShape(shape) : Start();
     if (carried) {
@@ -337,8 +339,10 @@ void ParticleSystem::Emit(const EmitParameters& parameters, int count) {
     particle.randomSeed =
         parameters.randomSeed.value_or(static_cast<uint32_t>(Random::value() * 4294967040.0f));
     Add(particle);
+    if (subEmitters.enabled) born.push_back(particle);
   }
   if (isStopped() && !particles_.empty()) phase_ = Phase::Playing;
+  if (!born.empty()) EmitSubEmitters(ParticleSubEmitterType::Birth, born);
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> into, int offset) const {
@@ -353,20 +357,20 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
   particles_.resize(offset);
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
   particles_.insert(particles_.end(), taken.begin(), taken.end());
-  custom_.resize(particles_.size());
+  extras_.resize(particles_.size());
 }
 
 int ParticleSystem::GetCustomParticleData(List<Vector4>& into, int stream) const {
   CheckIndex(stream, kCustomStreams);
   into.Clear();
-  for (const CustomValues& values : custom_) into.Add(values[stream]);
-  return static_cast<int>(custom_.size());
+  for (const Extras& extras : extras_) into.Add(extras.custom[stream]);
+  return static_cast<int>(extras_.size());
 }
 
 void ParticleSystem::SetCustomParticleData(const List<Vector4>& from, int stream) {
   CheckIndex(stream, kCustomStreams);
-  const size_t count = std::min(custom_.size(), static_cast<size_t>(from.count()));
-  for (size_t i = 0; i < count; ++i) custom_[i][stream] = from[static_cast<int64_t>(i)];
+  const size_t count = std::min(extras_.size(), static_cast<size_t>(from.count()));
+  for (size_t i = 0; i < count; ++i) extras_[i].custom[stream] = from[static_cast<int64_t>(i)];
 }
 
 void ParticleSystem::TriggerSubEmitter(int index) {
@@ -379,18 +383,164 @@ void ParticleSystem::TriggerSubEmitter(int index, std::span<const Particle> at) 
   RequireAlive();
   subEmitters.Align();
   const Ref<ParticleSystem> target = subEmitters.systems->Get(index);
-  if (!target) return;
-  std::vector<Vector3> places;
-  places.reserve(at.size());
-  const Ref<Transform> from = space();
-  for (const Particle& particle : at) {
-    places.push_back(from ? from->TransformPoint(particle.position) : particle.position);
+  if (target) EmitInto(*target, at, 1, 0);
+}
+
+namespace {
+
+/// What a sub-emitter's particles may take from their parent, as bits.
+constexpr int kInheritsColor = 1;
+constexpr int kInheritsSize = 2;
+constexpr int kInheritsRotation = 4;
+constexpr int kInheritsLifetime = 8;
+
+/// How deep sub-emitters that set each other off may go within one emission.
+constexpr int kMostSubEmitterDepth = 4;
+int subEmitterDepth = 0;
+
+/// One level deeper while it lives, however the emission ends.
+struct DeeperSubEmission {
+  DeeperSubEmission() { ++subEmitterDepth; }
+  ~DeeperSubEmission() { --subEmitterDepth; }
+  DeeperSubEmission(const DeeperSubEmission&) = delete;
+  DeeperSubEmission& operator=(const DeeperSubEmission&) = delete;
+};
+
+/// How many particles a sub-emitter emits for each parent: the bursts that it would fire at its
+/// start, or one if it has none.
+int EmittedForEachParent(const ParticleSystem& target) {
+  if (!target.emission.enabled || !target.emission.bursts || target.emission.bursts->empty()) {
+    return 1;
   }
-  const Ref<Transform> into = target->space();
-  for (const Vector3 place : places) {
-    EmitParameters at;
-    at.position = into ? into->InverseTransformPoint(place) : place;
-    target->Emit(at, 1);
+  float count = 0;
+  for (const Burst& burst : target.emission.bursts) {
+    count += std::max(0.0f, std::round(burst.count.Evaluate(0, Random::value())));
+  }
+  return ToInt(count);
+}
+
+}  // namespace
+
+void ParticleSystem::EmitSubEmitters(ParticleSubEmitterType type,
+                                     std::span<const Particle> parents) {
+  if (!subEmitters.enabled || subEmitterDepth >= kMostSubEmitterDepth) return;
+  subEmitters.Align();
+  // Copied first: an emission may change the lists, or destroy a system.
+  const Array<Ref<ParticleSystem>> systems = subEmitters.systems->ToArray();
+  const Array<int> types = subEmitters.types->ToArray();
+  const Array<int> inherited = subEmitters.inherited->ToArray();
+  const Array<float> chances = subEmitters.probabilities->ToArray();
+  const DeeperSubEmission deeper;
+  for (int i = 0; i < systems.length(); ++i) {
+    const Ref<ParticleSystem>& target = systems[i];
+    if (types[i] != static_cast<int>(type) || !target || target->isDestroyed()) continue;
+    std::vector<Particle> chosen;
+    for (const Particle& parent : parents) {
+      if (chances[i] >= 1 || Random::value() < chances[i]) chosen.push_back(parent);
+    }
+    EmitInto(*target, chosen, EmittedForEachParent(*target), inherited[i]);
+  }
+}
+
+void ParticleSystem::EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
+                              int inherited) const {
+  // Where the parents are is read before any emission, for a system may be its own sub-emitter.
+  std::vector<EmitParameters> starts(parents.size());
+  const Ref<Transform> from = space();
+  const Ref<Transform> into = target.space();
+  for (size_t i = 0; i < parents.size(); ++i) {
+    const Particle& parent = parents[i];
+    const Vector3 place = from ? from->TransformPoint(parent.position) : parent.position;
+    EmitParameters& start = starts[i];
+    start.position = into ? into->InverseTransformPoint(place) : place;
+    if (inherited & kInheritsColor) start.startColor = parent.startColor;
+    if (inherited & kInheritsSize) start.startSize = parent.startSize;
+    if (inherited & kInheritsRotation) start.rotation = parent.rotation;
+    if (inherited & kInheritsLifetime) start.startLifetime = parent.remainingLifetime;
+  }
+  for (const EmitParameters& start : starts) target.Emit(start, each);
+}
+
+void ParticleSystem::FillCustomData() {
+  const particles::CustomData& data = customData;
+  const int numbers = data.numbers ? data.numbers->count() : 0;
+  const int colors = data.colors ? data.colors->count() : 0;
+  // The numbers fill the streams from the first, four to a stream; the colours fill those after.
+  const int numberStreams = std::min((numbers + 3) / 4, kCustomStreams);
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    const float age = AgeOf(particles_[i]);
+    const float between = BetweenOf(particles_[i]);
+    auto& streams = extras_[i].custom;
+    for (int n = 0; n < std::min(numbers, 4 * kCustomStreams); ++n) {
+      streams[n / 4][n % 4] = data.numbers[n].Evaluate(age, between);
+    }
+    for (int c = 0; c < std::min(colors, kCustomStreams - numberStreams); ++c) {
+      streams[numberStreams + c] = data.colors[c].Evaluate(age, between).ToVector4();
+    }
+  }
+}
+
+bool ParticleSystem::HasTrail(const Particle& particle) const {
+  // The seed, scrambled so that the choice does not follow the particle's ranged values.
+  uint32_t mixed = particle.randomSeed;
+  mixed = (mixed ^ (mixed >> 16)) * 0x7feb352du;
+  mixed = (mixed ^ (mixed >> 15)) * 0x846ca68bu;
+  mixed ^= mixed >> 16;
+  return static_cast<float>(mixed >> 8) / static_cast<float>(1 << 24) < trail.ratio;
+}
+
+float ParticleSystem::TrailLifetime(const Particle& particle) const {
+  return trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+}
+
+void ParticleSystem::LayTrails() {
+  const Ref<Transform> frame = trail.worldSpace ? space() : nullptr;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    const Particle& particle = particles_[i];
+    if (!HasTrail(particle)) continue;
+    const Vector3 place = frame ? frame->TransformPoint(particle.position) : particle.position;
+    extras_[i].trail.Follow(place, particle.startLifetime - particle.remainingLifetime,
+                            trail.minVertexDistance, TrailLifetime(particle));
+  }
+}
+
+void ParticleSystem::GetTrailLooks(std::vector<ParticleTrailVertex>& into,
+                                   std::vector<int>& ends) const {
+  into.clear();
+  ends.clear();
+  if (!trail.enabled) return;
+  const Ref<Transform> frame = space();
+  const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
+  const Vector3 origin = OrbitOrigin();
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    const Particle& particle = particles_[i];
+    const std::span<const ParticleTrail::Point> points = extras_[i].trail.points();
+    if (points.empty() || !HasTrail(particle)) continue;
+    const ParticleLook look = Look(particle, toWorld, origin);
+    const float between = BetweenOf(particle);
+    const float age = particle.startLifetime - particle.remainingLifetime;
+    const float lifetime = TrailLifetime(particle);
+    Color tint = trail.colorOverLifetime.Evaluate(AgeOf(particle), between);
+    if (trail.inheritParticleColor) tint *= look.color;
+    const float width = trail.sizeAffectsWidth ? look.size : 1;
+    const size_t first = into.size();
+    // From the particle itself back along the points, the newest first.
+    const auto add = [&](Vector3 position, float share) {
+      if (!IsFinite(position) || (into.size() > first && position == into.back().position)) return;
+      into.push_back({position, width * trail.width.Evaluate(share, between),
+                      tint * trail.colorOverTrail.Evaluate(share, between)});
+    };
+    add(look.position, 0);
+    for (auto point = points.rbegin(); point != points.rend(); ++point) {
+      const Vector3 place =
+          trail.worldSpace && frame ? point->position : toWorld.MultiplyPoint3x4(point->position);
+      add(place, lifetime > 0 ? Unit((age - point->laidAt) / lifetime) : 1);
+    }
+    if (into.size() - first < 2) {
+      into.resize(first);
+      continue;
+    }
+    ends.push_back(static_cast<int>(into.size()));
   }
 }
 
@@ -428,6 +578,7 @@ ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toW
   look.height = main.startSize3D ? particle.startSizeYZ.x : particle.startSize;
   look.depth = main.startSize3D ? particle.startSizeYZ.y : particle.startSize;
   look.meshKey = particle.meshKey();
+  look.rotationXY = particle.rotationXY;
   if (sizeOverLifetime.enabled) {
     const auto& sizing = sizeOverLifetime;
     look.size *= sizing.size.Evaluate(age, between);
@@ -513,6 +664,8 @@ void ParticleSystem::Run(float seconds) {
   const float to =
       main.loop ? playbackState.elapsed : std::min(playbackState.elapsed, main.duration);
   if (emitting_ && emission.enabled && to > from) EmitDuring(from, to, moved);
+  if (customData.enabled) FillCustomData();
+  if (trail.enabled) LayTrails();
 
   if (!main.loop && playbackState.elapsed >= main.duration) emitting_ = false;
   if (!emitting_ && particles_.empty() && !isStopped()) {
@@ -564,17 +717,24 @@ void ParticleSystem::EmitDuring(float from, float to, float moved) {
 
 void ParticleSystem::Age(float seconds) {
   if (main.ringBufferMode != Disabled) return Hold(seconds);
+  std::vector<Particle> died;
   size_t kept = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
     particles_[i].remainingLifetime -= seconds;
-    if (!(particles_[i].remainingLifetime > 0)) continue;
-    particles_[kept] = particles_[i];
-    custom_[kept] = custom_[i];
+    if (!(particles_[i].remainingLifetime > 0)) {
+      if (subEmitters.enabled) died.push_back(particles_[i]);
+      continue;
+    }
+    if (kept != i) {
+      particles_[kept] = particles_[i];
+      extras_[kept] = std::move(extras_[i]);
+    }
     ++kept;
   }
   particles_.resize(kept);
-  custom_.resize(kept);
+  extras_.resize(kept);
   oldest_ = 0;
+  if (!died.empty()) EmitSubEmitters(ParticleSubEmitterType::Death, died);
 }
 
 void ParticleSystem::Hold(float seconds) {
@@ -620,12 +780,15 @@ void ParticleSystem::Move(float seconds) {
     particle.velocity = velocity;
 
     if (velocityOverLifetime.enabled) velocity = Drifting(particle, age, between, origin);
-    particle.position += velocity * seconds;
-    if (following) {
-      particle.position +=
-          IntoSpace(objectVelocity_) * (inheritVelocity.share.Evaluate(age, between) * seconds);
+    if (noise.enabled) {
+      velocity += particles::NoiseVelocity(noise, particle.position, age, between, totalTime());
     }
     Turn(particle, velocity.magnitude(), between, seconds);
+    if (following) {
+      velocity += IntoSpace(objectVelocity_) * inheritVelocity.share.Evaluate(age, between);
+    }
+    particle.animatedVelocity = velocity - particle.velocity;
+    particle.position += velocity * seconds;
   }
 }
 
@@ -733,14 +896,14 @@ void ParticleSystem::Turn(Particle& particle, float speed, float between, float 
 void ParticleSystem::Add(const Particle& particle) {
   if (particleCount() < capacity()) {
     particles_.push_back(particle);
-    custom_.push_back({});
+    extras_.emplace_back();
     return;
   }
   // A full ring buffer puts the newest particle in the place of the oldest.
   if (particles_.empty()) return;
   if (oldest_ >= particles_.size()) oldest_ = 0;
   particles_[oldest_] = particle;
-  custom_[oldest_] = {};
+  extras_[oldest_] = {};
   oldest_ = (oldest_ + 1) % particles_.size();
 }
 

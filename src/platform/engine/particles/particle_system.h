@@ -7,6 +7,7 @@
 #include "platform/engine/math/vector4.h"
 #include "platform/engine/particles/particle_kept_settings.h"
 #include "platform/engine/particles/particle_settings.h"
+#include "platform/engine/particles/particle_trail.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
@@ -19,8 +20,10 @@ struct ParticleLook {
   float rotation = 0;
   Color color;
   Rect uvs = {0, 0, 1, 1};
-  float height = 0;      ///< Up, before the turn.
-  float depth = 0;       ///< Which square particles do not show.
+  float height = 0;  ///< Up, before the turn.
+  float depth = 0;   ///< Which square particles do not show.
+  /// The turns about x and y, in degrees, that come before `rotation`.
+  Vector2 rotationXY;
   uint32_t meshKey = 0;  ///< The particle's own.
 };
 
@@ -47,7 +50,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
     float owedParticles = 0;
   };
 
-  /// The trails behind the particles. None are drawn, so there are none.
+  /// Trails that scripts save and restore: only kept, apart from those that the system draws.
   struct Trails {
     static constexpr TypeDecl kType =
         DeclareBoxedStruct("Engine.ParticleSystem+Trails", Module::Engine);
@@ -90,15 +93,19 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void GetLooks(std::vector<ParticleLook>& into) const;
   /// How that particle would look in this system now.
   ParticleLook LookOf(const Particle& particle) const;
+  /// Fills `into` with the trails that the particles draw behind them, each from its particle to
+  /// its oldest point, and `ends` with the index just past each one's last point.
+  void GetTrailLooks(std::vector<ParticleTrailVertex>& into, std::vector<int>& ends) const;
 
-  /// The streams of four numbers that scripts keep for each particle, which start as zeros.
+  /// The streams of four numbers that each particle carries, which start as zeros. Scripts set
+  /// them, and the custom-data module while it is enabled.
   static constexpr int kCustomStreams = 2;
   /// Fills `into` with one stream's values, one for each particle, and returns their number.
   int GetCustomParticleData(List<Vector4>& into, int stream) const;
   /// Sets one stream's values of as many particles as there are values.
   void SetCustomParticleData(const List<Vector4>& from, int stream);
   /// Emits one particle of that sub-emitter's system where each particle of this one is, or
-  /// each of those given.
+  /// each of those given. The others emit by themselves, where particles are born or die.
   void TriggerSubEmitter(int index);
   void TriggerSubEmitter(int index, std::span<const Particle> at);
 
@@ -169,6 +176,18 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   /// Ages the particles of a ring buffer, which stay until they are replaced.
   void Hold(float seconds);
   void Add(const Particle& particle);
+  /// Has the sub-emitters of that kind emit where each of those particles is.
+  void EmitSubEmitters(ParticleSubEmitterType type, std::span<const Particle> parents);
+  /// Has `target` emit where each of those particles is, with what they hand down.
+  void EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
+                int inherited) const;
+  /// Sets the particles' custom data from the module's curves and colours.
+  void FillCustomData();
+  /// Lays the trails' new points where the particles have moved to.
+  void LayTrails();
+  bool HasTrail(const Particle& particle) const;
+  /// How long, in seconds, the points of that particle's trail last: a share of its own life.
+  float TrailLifetime(const Particle& particle) const;
   /// Returns how far the object moved since the last step.
   float TrackObject(float seconds);
   /// The transform whose space holds the particles, or null for the world's.
@@ -185,11 +204,15 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   int capacity() const;
   int room() const;
 
-  using CustomValues = std::array<Vector4, kCustomStreams>;
+  /// What a particle carries that scripts do not see in it.
+  struct Extras {
+    std::array<Vector4, kCustomStreams> custom{};
+    ParticleTrail trail;
+  };
 
   std::vector<Particle> particles_;
   /// One for each particle.
-  std::vector<CustomValues> custom_;
+  std::vector<Extras> extras_;
   Vector3 objectVelocity_;
   std::optional<Vector3> lastObjectPosition_;
   Phase phase_ = Phase::Stopped;

@@ -100,6 +100,12 @@ struct Particle {
   uint32_t randomSeed = 0;
   /// One more than the index of the renderer's mesh that it is drawn as; 0 lets its seed pick.
   uint32_t meshChoice = 0;
+  /// What the modules added to its own velocity in the last step: the velocity over the lifetime,
+  /// the object's that it follows, and noise. Its velocity stays its own.
+  Vector3 animatedVelocity;
+
+  /// The velocity that moved it in the last step.
+  Vector3 totalVelocity() const { return velocity + animatedVelocity; }
 
   /// Throws an out-of-range exception for a negative index.
   void SetMeshIndex(int index);

@@ -1,9 +1,7 @@
 #include "platform/packages/ui_particles/particle_graphic.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/members.h"
+#include "platform/engine/math/quaternion.h"
 #include "platform/engine/particles/particle_renderer.h"
 #include "platform/engine/ui/canvas/canvas.h"
 
@@ -79,39 +77,28 @@ bool ParticleGraphic::IsMeshActive(int index) const {
   return !activeMeshes || index >= activeMeshes->count() || activeMeshes[index];
 }
 
-void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const {
-  std::vector<Particle> particles(system.particleCount());
-  system.GetParticles(particles);
-  const Matrix4x4 toGraphic =
-      transform()->worldToLocalMatrix() * system.transform()->localToWorldMatrix();
+void ParticleGraphic::AddParticles(const ParticleSystem& system, VertexBuilder& mesh) {
+  system.GetLooks(looks_);
+  const Matrix4x4 toGraphic = transform()->worldToLocalMatrix();
   const Color tint = color();
   const Ref<Canvas> owner = canvas();
   const float canvasScale = owner && owner->scaleFactor() > 0 ? owner->scaleFactor() : 1;
   const Vector3 scales = axisScales * (ignoresCanvasScaler ? 1 / canvasScale : 1);
-  for (const Particle& particle : particles) {
-    const float age =
-        particle.startLifetime > 0
-            ? std::clamp(1 - particle.remainingLifetime / particle.startLifetime, 0.f, 1.f)
-            : 0;
-    const float halfSize =
-        particle.startSize / 2 *
-        (system.sizeOverLifetime.enabled ? system.sizeOverLifetime.size.Evaluate(age) : 1);
-    Color shade = particle.startColor.ToColor() * tint;
-    if (system.colorOverLifetime.enabled)
-      shade = shade * system.colorOverLifetime.color.Evaluate(age);
-
-    const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint(particle.position), scales);
-    const float angle = particle.rotation * Math::kDegToRad;
-    const Vector3 along =
-        Vector3{std::cos(angle) * scales.x, std::sin(angle) * scales.y, 0} * halfSize;
-    const Vector3 across =
-        Vector3{-std::sin(angle) * scales.x, std::cos(angle) * scales.y, 0} * halfSize;
-    const Color32 color = Color32::From(shade);
+  for (const ParticleLook& look : looks_) {
+    const Vector3 center = Vector3::Scale(toGraphic.MultiplyPoint3x4(look.position), scales);
+    const Quaternion turn =
+        Quaternion::Euler({look.rotationXY.x, look.rotationXY.y, look.rotation});
+    const auto corner = [&](float x, float y) {
+      const Vector3 offset = turn * Vector3(x * look.size / 2, y * look.height / 2, 0);
+      return center + Vector3::Scale({offset.x, offset.y, 0}, scales);
+    };
+    const Color32 shade = Color32::From(look.color * tint);
+    const Rect& uv = look.uvs;
     mesh.AddQuad(std::array<UIVertex, 4>{
-        UIVertex{center - along - across, color, {0, 0}, {}},
-        UIVertex{center - along + across, color, {0, 1}, {}},
-        UIVertex{center + along + across, color, {1, 1}, {}},
-        UIVertex{center + along - across, color, {1, 0}, {}},
+        UIVertex{corner(-1, -1), shade, {uv.x, uv.y}, {}},
+        UIVertex{corner(-1, 1), shade, {uv.x, uv.y + uv.height}, {}},
+        UIVertex{corner(1, 1), shade, {uv.x + uv.width, uv.y + uv.height}, {}},
+        UIVertex{corner(1, -1), shade, {uv.x + uv.width, uv.y}, {}},
     });
   }
 }

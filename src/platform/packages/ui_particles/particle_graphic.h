@@ -6,9 +6,9 @@
 namespace kr::ui_particles {
 
 /// The place of a particle effect in a canvas. It plays the particle systems on and below its
-/// object as one, and draws each of their living particles as a square of its size and colour,
-/// with the system's changes over the lifetime, turned by its rotation, in the texture of the
-/// first system's renderer material.
+/// object as one, and draws each of their living particles as its system's renderer would: sized
+/// on each axis, coloured, turned in three dimensions and showing its frame of a texture sheet,
+/// seen along the canvas's depth, in the texture of the first system's renderer material.
 class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
  public:
   static constexpr TypeDecl kType =
@@ -54,12 +54,14 @@ class ParticleGraphic : public Extends<ParticleGraphic, MaskableGraphic> {
 
  private:
   void ForEachSystem(void (ParticleSystem::*command)(bool withChildren));
-  void AddParticles(const ParticleSystem& system, VertexBuilder& mesh) const;
+  void AddParticles(const ParticleSystem& system, VertexBuilder& mesh);
   bool IsMeshActive(int index) const;
 
   ListRef<Ref<ParticleSystem>> systems_ = New<List<Ref<ParticleSystem>>>();
   /// Whether the last mesh held particles.
   bool drewParticles_ = false;
+  /// Kept from frame to frame, so that drawing does not allocate once the numbers settle.
+  std::vector<ParticleLook> looks_;
 };
 
 }  // namespace kr::ui_particles

@@ -1,11 +1,14 @@
 #include "platform/engine/particles/particle_renderer.h"
 
+#include "platform/engine/math/gradient.h"
 #include "platform/engine/particles/particle_system.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 
 namespace kr {
 namespace {
+
+using testing::FloatNear;
 
 /// A system that only emits what it is told to, and its renderer with a blended white material.
 class ParticleRendererTest : public RenderTest {
@@ -195,6 +198,62 @@ TEST_F(ParticleRendererTest, EachParticleKeepsTheMeshItsSeedOrItsOwnChoicePicks)
   system->SetParticles(std::span(&last, 1));
   Step();
   EXPECT_TRUE(wide(2));
+}
+
+TEST_F(ParticleRendererTest, TrailsFollowTheirParticlesForTheirLifetimeAndWidth) {
+  // A particle from x = -3 going right at 4 a second, for two seconds, whose trail lasts a quarter
+  // of that: after a second it is at 1, its trail back to -1, and the trail thins to nothing.
+  system->transform()->setEulerAngles({0, 90, 0});
+  system->shape.enabled = false;
+  system->main.startSpeed = 4.0f;
+  system->main.startLifetime = 2.0f;
+  system->main.startSize = 0.5f;
+  system->trail.enabled = true;
+  system->trail.lifetime = 0.25f;
+  system->trail.sizeAffectsWidth = false;
+  system->trail.width = MinMaxCurve(1, AnimationCurve::Linear(0, 1, 1, 0));
+  system->trail.inheritParticleColor = false;
+  system->trail.colorOverLifetime = Color::green();
+  system->trail.minVertexDistance = 0;
+  renderer->trailMaterial = Translucent(Color::white());
+  system->Play();
+  EmitAt({0, 0, -3}, 0.5f, Color::white());
+  Step(64);
+
+  EXPECT_THAT(At(1.15f, 0), LooksLike(Color::white()));
+  // Where the trail is half its age, it is half its width.
+  for (const auto& [x, y] : {std::pair{0.6f, 0.3f}, {0.0f, 0.0f}, {0.0f, 0.15f}, {-0.6f, 0.0f}}) {
+    EXPECT_THAT(At(x, y), LooksLike(Color::green())) << x << " " << y;
+  }
+  for (const auto& [x, y] : {std::pair{0.0f, 0.4f}, {-1.4f, 0.0f}, {0.6f, 0.6f}}) {
+    EXPECT_THAT(At(x, y), LooksLike(Color::black())) << x << " " << y;
+  }
+  EXPECT_LE(renderer->bounds().min().x, -1);
+
+  // Points are laid no nearer together than the least distance; the first is the particle.
+  system->trail.minVertexDistance = 0.5f;
+  system->trail.colorOverLifetime = Color::white();
+  system->trail.colorOverTrail = MinMaxGradient(New<Gradient>(Color::white(), Color::blue()));
+  system->Clear();
+  EmitAt({0, 0, -3}, 0.5f, Color::white());
+  Step(64);
+  std::vector<ParticleTrailVertex> trail;
+  std::vector<int> ends;
+  system->GetTrailLooks(trail, ends);
+  ASSERT_EQ(ends, std::vector<int>{static_cast<int>(trail.size())});
+  ASSERT_GE(trail.size(), 4u);
+  EXPECT_THAT(trail[0].position.x, FloatNear(1, 1e-3f));
+  EXPECT_THAT(trail[0].color, LooksLike(Color::white()));
+  EXPECT_THAT(trail.back().color.r, FloatNear(0, 0.15f));
+  EXPECT_THAT(trail.back().color.b, FloatNear(1, 1e-3f));
+  for (size_t i = 2; i < trail.size(); ++i) {
+    EXPECT_GE(trail[i - 1].position.x - trail[i].position.x, 0.5f - 1e-3f) << i;
+  }
+
+  // Without the module nothing is left behind.
+  system->trail.enabled = false;
+  Step();
+  EXPECT_THAT(At(0, 0), LooksLike(Color::black()));
 }
 
 }  // namespace

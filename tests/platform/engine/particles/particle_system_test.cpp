@@ -1041,5 +1041,202 @@ TEST_F(ParticleSystemTest, ForceFieldsPushPullAndSlowTheParticlesThatTakeThem) {
   }
 }
 
+/// A setting of the noise module, and how far it moves a particle in a second, against the plain
+/// module's move.
+struct NoiseCase {
+  const char* name;
+  std::function<void(particles::Noise&)> set;
+  std::function<void(Vector3 moved, Vector3 plain)> check;
+};
+
+TEST_F(ParticleSystemTest, NoiseMovesParticlesAsItsStrengthFrequencyScrollAndOctavesSay) {
+  const auto movedBy = [&](const std::function<void(particles::Noise&)>& set) {
+    system->Clear();
+    system->Stop();
+    system->noise = {};
+    system->noise.enabled = true;
+    set(system->noise);
+    system->Play();
+    EmitParameters at;
+    at.position = Vector3(1, 2, 3);
+    system->Emit(at, 1);
+    Step(64);
+    return Particles().at(0).position - Vector3(1, 2, 3);
+  };
+  const auto still = [](Vector3 moved, Vector3) { EXPECT_THAT(moved, Near({})); };
+  const auto elsewhere = [](Vector3 moved, Vector3 plain) {
+    EXPECT_GT(Vector3::Distance(moved, plain), 0.01f);
+  };
+  const NoiseCase cases[] = {
+      {"off", [](particles::Noise& n) { n.enabled = false; }, still},
+      {"without strength", [](particles::Noise& n) { n.strength = 0.0f; }, still},
+      {"without a share of the position", [](particles::Noise& n) { n.positionAmount = 0.0f; },
+       still},
+      {"plain: no faster than its strength on any axis", [](particles::Noise&) {},
+       [](Vector3 moved, Vector3) {
+         EXPECT_GT(moved.magnitude(), 0.05f);
+         for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(moved[axis]), 1);
+       }},
+      {"another frequency", [](particles::Noise& n) { n.frequency = 2; }, elsewhere},
+      {"a scrolling field", [](particles::Noise& n) { n.scrollSpeed = 3.0f; }, elsewhere},
+      {"finer octaves", [](particles::Noise& n) { n.octaveCount = 3; }, elsewhere},
+      {"the strength of each axis apart",
+       [](particles::Noise& n) {
+         n.separateAxes = true;
+         n.strengthY = n.strengthZ = 0.0f;
+       },
+       [](Vector3 moved, Vector3 plain) {
+         EXPECT_THAT(moved, Near({plain.x, 0, 0}, 0.05f));
+         EXPECT_NE(moved.x, 0);
+       }},
+      // A remap to a constant makes the field even, which shows the strengths plainly.
+      {"remapped to a half, at twice the strength",
+       [](particles::Noise& n) {
+         n.remapEnabled = true;
+         n.remap = 0.5f;
+         n.strength = 2.0f;
+       },
+       [](Vector3 moved, Vector3) {
+         EXPECT_THAT(moved, Near({1, 1, 1}));
+       }},
+      {"remapped, with strengths and remaps for each axis",
+       [](particles::Noise& n) {
+         n.remapEnabled = n.separateAxes = true;
+         n.remap = n.remapY = 1.0f;
+         n.remapZ = -1.0f;
+         n.strength = 1.0f;
+         n.strengthY = 2.0f;
+         n.strengthZ = 3.0f;
+       },
+       [](Vector3 moved, Vector3) {
+         EXPECT_THAT(moved, Near({1, 2, -3}));
+       }},
+      {"a frequency that is not a number", [](particles::Noise& n) { n.frequency = kNaN; }, still},
+  };
+  const Vector3 plain = movedBy([](particles::Noise&) {});
+  for (const NoiseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.check(movedBy(c.set), plain);
+  }
+}
+
+TEST_F(ParticleSystemTest, TheTotalVelocityIsWhatMovedTheParticle) {
+  system->main.startSpeed = 2.0f;
+  system->velocityOverLifetime.enabled = true;
+  system->velocityOverLifetime.x = 3.0f;
+  for (const bool noisy : {false, true}) {
+    SCOPED_TRACE(noisy);
+    system->Clear();
+    system->noise.enabled = noisy;
+    system->Play();
+    system->Emit(1);
+    Step();
+    const Vector3 before = Particles().at(0).position;
+    Step();
+    const Particle after = Particles().at(0);
+    EXPECT_THAT(after.velocity, Near({0, 0, 2}));
+    EXPECT_THAT(after.totalVelocity(), Near((after.position - before) * 64));
+    if (!noisy) {
+      EXPECT_THAT(after.totalVelocity(), Near({3, 0, 2}));
+    }
+  }
+}
+
+TEST_F(ParticleSystemTest, SubEmittersEmitWhereTheirParentsAreBornAndDie) {
+  const auto subEmitter = [&](ParticleSubEmitterType type, int inherited, float chance) {
+    const Ref<ParticleSystem> child = GameObject::Create()->AddComponent<ParticleSystem>();
+    child->Stop();
+    child->shape.enabled = false;
+    child->main.startSpeed = 0.0f;
+    child->main.startLifetime = 10.0f;
+    child->main.simulationSpace = ParticleSimulationSpace::World;
+    particles::SubEmitters& emitters = system->subEmitters;
+    emitters.Align();
+    emitters.systems->Add(child);
+    emitters.types->Add(static_cast<int>(type));
+    emitters.inherited->Add(inherited);
+    emitters.probabilities->Add(chance);
+    return child;
+  };
+  using enum ParticleSubEmitterType;
+  // Born with their parent's colour and size.
+  const Ref<ParticleSystem> births = subEmitter(Birth, 1 | 2, 1);
+  const Ref<ParticleSystem> deaths = subEmitter(Death, 0, 1);
+  const Ref<ParticleSystem> never = subEmitter(Death, 0, 0);
+  const Ref<ParticleSystem> manual = subEmitter(Manual, 0, 1);
+  Burst five;
+  five.count = 5.0f;
+  deaths->emission.bursts = List<Burst>::Of({five});
+  system->subEmitters.enabled = true;
+  system->transform()->setPosition({0, 2, 0});
+  system->main.startLifetime = 0.5f;
+  system->Play();
+  EmitParameters at;
+  at.position = Vector3(1, 0, 0);
+  at.startColor = Color32{255, 0, 0, 255};
+  at.startSize = 3;
+  system->Emit(at, 1);
+
+  ASSERT_EQ(births->particleCount(), 1);
+  std::vector<Particle> made(1);
+  births->GetParticles(made);
+  EXPECT_THAT(made[0].position, Near({1, 2, 0}));
+  EXPECT_EQ(made[0].startColor, (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(made[0].startSize, 3);
+  EXPECT_EQ(deaths->particleCount(), 0);
+
+  Step(40);
+  EXPECT_EQ(system->particleCount(), 0);
+  std::vector<Particle> sparks(6);
+  ASSERT_EQ(deaths->GetParticles(sparks), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_THAT(sparks[i].position, Near({1, 2, 0}));
+  EXPECT_EQ(sparks[0].startSize, 1);
+  EXPECT_EQ(births->particleCount(), 1);
+  EXPECT_EQ(never->particleCount(), 0);
+  EXPECT_EQ(manual->particleCount(), 0);
+
+  // Nothing is emitted while the module is off; a system that sets itself off stops.
+  system->subEmitters.enabled = false;
+  system->Emit(1);
+  EXPECT_EQ(births->particleCount(), 1);
+  system->subEmitters.enabled = true;
+  system->subEmitters.systems->Set(0, system);
+  system->Clear();
+  system->Emit(1);
+  EXPECT_GT(system->particleCount(), 1);
+  EXPECT_LT(system->particleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, TheCustomDataModuleFillsTheStreamsFromItsCurvesAndColours) {
+  system->main.startLifetime = 2.0f;
+  system->customData.enabled = true;
+  system->customData.numbers =
+      List<MinMaxCurve>::Of({MinMaxCurve(4, AnimationCurve::Linear(0, 0, 1, 1)), 7.0f});
+  system->customData.colors = List<MinMaxGradient>::Of({Color::red()});
+  system->Play();
+  system->Emit(1);
+  Step(64);
+  const auto stream = [&](int index) {
+    const auto read = New<List<Vector4>>();
+    EXPECT_EQ(system->GetCustomParticleData(*read, index), 1);
+    return read->Get(0);
+  };
+  // Half way through its life; the colour takes the stream after the numbers'.
+  EXPECT_NEAR(stream(0).x, 2, 1e-3f);
+  EXPECT_EQ(stream(0).y, 7);
+  EXPECT_EQ(stream(1), Vector4(1, 0, 0, 1));
+
+  // A fifth number takes the second stream too, and leaves the colour out.
+  for (const float number : {0.0f, 0.0f, 9.0f}) system->customData.numbers->Add(number);
+  Step();
+  EXPECT_EQ(stream(1).x, 9);
+
+  // Switched off, it leaves what scripts set.
+  system->customData.enabled = false;
+  system->SetCustomParticleData(*List<Vector4>::Of({{5, 5, 5, 5}}), 0);
+  Step();
+  EXPECT_EQ(stream(0), Vector4(5, 5, 5, 5));
+}
+
 }  // namespace
 }  // namespace kr

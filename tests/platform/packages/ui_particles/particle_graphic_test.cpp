@@ -1,6 +1,8 @@
 #include "platform/packages/ui_particles/particle_graphic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/arithmetic.h"
 #include "platform/engine/math/gradient.h"
@@ -164,6 +166,102 @@ TEST_F(ParticleGraphicTest, ParticlesMayKeepTheirOwnSizeOnAScaledCanvas) {
     EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 41 * scale), 150));
     EXPECT_FALSE(IsNear(Color::red(), ToInt(200 + 19 * scale), 150));
   }
+}
+
+/// What a particle of 20 across, at rest unless told, draws as after the system's modules.
+struct ShapeCase {
+  const char* name;
+  std::function<void(ParticleSystem&, EmitParameters&)> setUp;
+  float width = 20;
+  float height = 20;
+  Color color = Color::white();
+};
+
+TEST_F(ParticleGraphicTest, SquaresTakeTheSizesTurnsAndColoursThatTheSystemGivesThem) {
+  const auto redToBlue = MinMaxGradient(New<Gradient>(Color::red(), Color::blue()));
+  const ShapeCase cases[] = {
+      {"as it starts", [](ParticleSystem&, EmitParameters&) {}},
+      {"a size for each axis",
+       [](ParticleSystem& s, EmitParameters& p) {
+         s.main.startSize3D = true;
+         p.startSizeYZ = Vector2(60, 1);
+       },
+       20, 60},
+      {"turned about x, it is seen shorter",
+       [](ParticleSystem&, EmitParameters& p) { p.rotationXY = Vector2(60, 0); }, 20, 10},
+      {"turned about y, it is seen narrower",
+       [](ParticleSystem&, EmitParameters& p) { p.rotationXY = Vector2(0, 60); }, 10, 20},
+      {"sized by speed",
+       [](ParticleSystem& s, EmitParameters& p) {
+         p.velocity = Vector3(0, 0, 2);
+         s.sizeBySpeed.enabled = true;
+         s.sizeBySpeed.speedRange = {0, 4};
+         s.sizeBySpeed.size = MinMaxCurve(8, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       80, 80},
+      {"coloured by speed",
+       [&](ParticleSystem& s, EmitParameters& p) {
+         p.velocity = Vector3(0, 0, 2);
+         s.colorBySpeed.enabled = true;
+         s.colorBySpeed.speedRange = {0, 4};
+         s.colorBySpeed.color = redToBlue;
+       },
+       20,
+       20,
+       {0.5f, 0, 0.5f, 1}},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<ParticleSystem> system = AddEffect();
+    EmitParameters parameters;
+    parameters.position = Vector3();
+    parameters.velocity = Vector3();
+    parameters.startSize = 20;
+    parameters.startColor = Color32{255, 255, 255, 255};
+    c.setUp(*system, parameters);
+    system->Emit(parameters, 1);
+    Step();
+    const std::vector<Vector3> corners = Corners();
+    ASSERT_EQ(corners.size(), 4u);
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vector3::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vector3::y);
+    EXPECT_NEAR(right.x - left.x, c.width, 0.05f);
+    EXPECT_NEAR(top.y - bottom.y, c.height, 0.05f);
+    const Color32 shade = graphic->canvasRenderer()->vertices()[0].color;
+    EXPECT_LE((shade.ToColor() - c.color).ToVector4().magnitude(), 0.01f);
+    EngineObject::Destroy(graphic->gameObject());
+  }
+}
+
+TEST_F(ParticleGraphicTest, AFlipBookShowsOneFrameOnEachParticle) {
+  const Ref<ParticleSystem> system = AddEffect();
+  const auto texture = New<Texture2D>(2, 2);
+  // Rows go up from the bottom.
+  texture->SetPixels(std::array{Color::red(), Color::green(), Color::blue(), Color::yellow()});
+  texture->setFilterMode(FilterMode::Point);
+  texture->Apply();
+  const auto material = New<Material>(Graphic::defaultMaterial()->shader());
+  material->setMainTexture(texture);
+  system->gameObject()->AddComponent<ParticleRenderer>()->setSharedMaterial(material);
+  graphic->CollectSystems(system->gameObject());
+  system->main.startLifetime = 4.0f;
+  system->textureSheetAnimation.enabled = true;
+  system->textureSheetAnimation.columns = 2;
+  system->textureSheetAnimation.rows = 2;
+  system->textureSheetAnimation.frameOverTime = MinMaxCurve(1, AnimationCurve::Linear(0, 0, 1, 1));
+  EmitAt(*system, {-60, 0, 0}, 40, {255, 255, 255, 255});
+  Step();
+
+  // The first frame is the top left quarter, and it fills the whole square; a quarter of its life
+  // on, the particle shows the second, while a newer one shows the first.
+  for (const auto& [x, y] : {std::pair{131, 141}, {149, 141}, {149, 159}, {131, 159}}) {
+    EXPECT_TRUE(IsNear(Color::blue(), x, y)) << x << " " << y;
+  }
+  StepSeconds(1);
+  EmitAt(*system, {60, 0, 0}, 40, {255, 255, 255, 255});
+  Step();
+  EXPECT_TRUE(IsNear(Color::yellow(), 140, 150));
+  EXPECT_TRUE(IsNear(Color::blue(), 260, 150));
 }
 
 }  // namespace

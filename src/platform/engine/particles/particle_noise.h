@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/engine/particles/particle_kept_settings.h"
+
+namespace kr::particles {
+
+/// The velocity that the noise module gives a particle at `position`, in the particles' space:
+/// a smooth field that scrolls with `time`, with finer octaves added on, from -1 to 1 on each axis
+/// before the strengths scale it. `age` and `between` read the module's curves for the particle.
+Vector3 NoiseVelocity(const Noise& noise, Vector3 position, float age, float between, float time);
+
+}  // namespace kr::particles
