@@ -27,7 +27,7 @@ struct BindingRegistry {
   /// The name that the bridge looks for.
   static constexpr std::string_view kName = "KR_MonoStaticWrap.AutoStaticCodeRegister";
 
-  using RegisterFunc = void (*)(std::string_view hostTypeName, HostToMonoInfo& info);
+  using RegisterFunction = void (*)(std::string_view hostTypeName, HostToMonoInfo& info);
   using AdapterFactory = Ref<DelegateObject> (*)(std::string_view hostFullName,
                                                  ScriptPtr deleAdapterPtr, uint32_t guid,
                                                  DelegateHash deleHash);
@@ -36,7 +36,7 @@ struct BindingRegistry {
   static void Enter(std::string_view name, const BindingRegistry& registry);
   static const BindingRegistry* Find(std::string_view name);
 
-  RegisterFunc InvokeICallRegistFunc = nullptr;
+  RegisterFunction InvokeICallRegistFunc = nullptr;
   AdapterFactory DelegateAdapterCreateFunc = nullptr;
 };
 

@@ -59,17 +59,17 @@ size_t KR_MonoDelegateManager::Hasher::operator()(const DelegateHash& hash) cons
 }
 
 void KR_MonoDelegateManager::Initialize(BindingRegistry::AdapterFactory factory,
-                                        ScriptPtr scriptBaseDeleAdapterClsPtr) {
+                                        ScriptPtr adapterBaseClassPtr) {
   factory_ = factory;
-  adapterBaseClass_ = scriptBaseDeleAdapterClsPtr;
+  adapterBaseClass_ = adapterBaseClassPtr;
 }
 
 Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
                                                             std::string_view hostTypeFullName,
-                                                            ScriptPtr deleClsPtr) {
+                                                            ScriptPtr delegateClassPtr) {
   if (!delePtr) return nullptr;
   KR_MonoDelegateInfo info;  // While it is on the stack, the bound object stays where it is.
-  KR_MonoDLL::QueryDelegateInfo(delePtr, deleClsPtr, adapterBaseClass_, &info);
+  KR_MonoDLL::QueryDelegateInfo(delePtr, delegateClassPtr, adapterBaseClass_, &info);
   if (!info.fromMono)
     return Cast<DelegateObject>(KR_MonoEnv::pool().Get(static_cast<int32_t>(info.hint)));
 
@@ -80,7 +80,7 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
 
   const uint32_t guid = ++lastGuid_;
   Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
-  if (!made) ReportUnboundType(hostTypeFullName, deleClsPtr);
+  if (!made) ReportUnboundType(hostTypeFullName, delegateClassPtr);
   if (!made || !Fits(delePtr, info.deleCls, made->GetType())) return nullptr;
 
   KR_HostDelegateInfo& entry = infoMap_[hash];

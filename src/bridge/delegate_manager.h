@@ -10,12 +10,12 @@ namespace kr {
 /// can also remove. Holds them weakly, and pins the script's side for as long as they live.
 class KR_MonoDelegateManager {
  public:
-  void Initialize(BindingRegistry::AdapterFactory factory, ScriptPtr scriptBaseDeleAdapterClsPtr);
+  void Initialize(BindingRegistry::AdapterFactory factory, ScriptPtr adapterBaseClassPtr);
 
-  /// `deleClsPtr` is the script delegate's class, if the caller knows it. A script delegate that
-  /// stands for a host delegate gives that one, whatever its type.
+  /// `delegateClassPtr` is the script delegate's class, if the caller knows it. A script delegate
+  /// that stands for a host delegate gives that one, whatever its type.
   Ref<DelegateObject> GetHostDelegate(ScriptPtr delePtr, std::string_view hostTypeFullName,
-                                      ScriptPtr deleClsPtr);
+                                      ScriptPtr delegateClassPtr);
 
   /// Ignored if a newer host delegate has taken over the entry.
   void FreeDelegate(const DelegateHash& hash, uint32_t guid);

@@ -247,8 +247,8 @@ Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, std::string_view 
   return Env().delegates.GetHostDelegate(delePtr, hostFullName, nullptr);
 }
 
-Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr) {
-  return Env().delegates.GetHostDelegate(delePtr, GetHostTypeNameByClassPtr(clsPtr), clsPtr);
+Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, ScriptPtr classPtr) {
+  return Env().delegates.GetHostDelegate(delePtr, GetHostTypeNameByClassPtr(classPtr), classPtr);
 }
 
 std::shared_lock<std::shared_mutex> KR_MonoEnv::HoldDomain() {
@@ -261,10 +261,11 @@ void KR_MonoEnv::AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int6
   if (envId == env.id && envId != kNoEnvironment) env.releases.push_back({guid, deleHash});
 }
 
-ScriptPtr KR_MonoEnv::CreateOrFindWeakRefMonoObj(ScriptPtr clsPtr, int32_t objId, bool isDelegate) {
+ScriptPtr KR_MonoEnv::CreateOrFindWeakRefMonoObj(ScriptPtr classPtr, int32_t handleId,
+                                                 bool isDelegate) {
   ScriptPtr proxy = KR_MonoDLL::CreateOrFindWeakRefMonoObj(
-      clsPtr, objId, isDelegate ? Env().setHandleIdThunk : nullptr);
-  if (!proxy) pool().Remove(objId);
+      classPtr, handleId, isDelegate ? Env().setHandleIdThunk : nullptr);
+  if (!proxy) pool().Remove(handleId);
   return proxy;
 }
 
@@ -282,17 +283,17 @@ ScriptPtr KR_MonoEnv::InvokeSupportMethod(const char* methodName, std::span<cons
 }
 
 bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupType,
-                                           ScriptPtr& scriptCls, bool fallback2UnknownClass) {
-  scriptCls = Env().classes.ScriptClassFor(type, backupType, fallback2UnknownClass);
-  return scriptCls != nullptr;
+                                           ScriptPtr& scriptClass, bool fallback2UnknownClass) {
+  scriptClass = Env().classes.ScriptClassFor(type, backupType, fallback2UnknownClass);
+  return scriptClass != nullptr;
 }
 
 const Type* KR_MonoEnv::TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName) {
   return Env().classes.HostTypeOf(classPtr, hostFullName);
 }
 
-String KR_MonoEnv::GetHostTypeNameByClassPtr(ScriptPtr clsPtr) {
-  return Env().classes.HostTypeNameOf(clsPtr);
+String KR_MonoEnv::GetHostTypeNameByClassPtr(ScriptPtr classPtr) {
+  return Env().classes.HostTypeNameOf(classPtr);
 }
 
 const Type* KR_MonoEnv::TryConvertToHostType(ScriptPtr scriptTypeObj) {

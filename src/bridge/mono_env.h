@@ -53,7 +53,7 @@ class KR_MonoEnv {
   /// The host delegate of the named type that stands for a script delegate; null if none can.
   static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, std::string_view hostFullName);
   /// The same, of the host type that the script delegate's class names.
-  static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, ScriptPtr clsPtr);
+  static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, ScriptPtr classPtr);
   /// For another thread's call into the scripts: the domain stays loaded, and the delegates that
   /// it reads stay valid, while the lock is held. `Cleanup` waits for it.
   static std::shared_lock<std::shared_mutex> HoldDomain();
@@ -61,7 +61,8 @@ class KR_MonoEnv {
   static void AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId);
 
   /// The handle's proxy, live or new. If there can be none, the handle is freed.
-  static ScriptPtr CreateOrFindWeakRefMonoObj(ScriptPtr clsPtr, int32_t objId, bool isDelegate);
+  static ScriptPtr CreateOrFindWeakRefMonoObj(ScriptPtr classPtr, int32_t handleId,
+                                              bool isDelegate);
   static ScriptPtr CreateArrayInstance(ScriptPtr elementScriptSystemType, int32_t handleId,
                                        bool blittable);
   /// Calls a static method of the support class `NativeUtility`.
@@ -71,10 +72,10 @@ class KR_MonoEnv {
   /// of a value) if that is an interface or a static class, else that of its nearest base, else
   /// that of `backupType`, else, if allowed, `UnknownType`. Cached until an assembly is loaded.
   static bool TryGetScriptClsByHostType(const Type& type, const Type* backupType,
-                                        ScriptPtr& scriptCls, bool fallback2UnknownClass);
+                                        ScriptPtr& scriptClass, bool fallback2UnknownClass);
   /// Logs an error if the class has no host type. `hostFullName` may be null.
   static const Type* TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName = {});
-  static String GetHostTypeNameByClassPtr(ScriptPtr clsPtr);
+  static String GetHostTypeNameByClassPtr(ScriptPtr classPtr);
   static const Type* TryConvertToHostType(ScriptPtr scriptTypeObj);
 
  private:

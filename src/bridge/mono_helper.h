@@ -85,7 +85,7 @@ class KR_MonoHelper {
   // Arrays by value: the script has a `T[]` of its own. Each element crosses as its type demands.
 
   /// Null for an array of several dimensions, or of elements without a host type.
-  static Ref<ArrayObject> ConvertValueToArray(ScriptPtr val, ScriptPtr elementClsPtr);
+  static Ref<ArrayObject> ConvertValueToArray(ScriptPtr val, ScriptPtr elementClassPtr);
   /// Elements that are no `elementType` are left at their default.
   static Ref<ArrayObject> CopyFromMonoArray(ScriptPtr array, const Type& elementType);
   /// `elementType` is the declared one, which the array's own may derive from.

@@ -61,9 +61,9 @@ ScriptPtr KR_MonoHelper::GetArrayMonoObjectPtr(const Type* type, const ArrayObje
   return proxy;
 }
 
-Ref<ArrayObject> KR_MonoHelper::ConvertValueToArray(ScriptPtr val, ScriptPtr elementClsPtr) {
+Ref<ArrayObject> KR_MonoHelper::ConvertValueToArray(ScriptPtr val, ScriptPtr elementClassPtr) {
   if (KR_MonoDLL::GetMonoArrayRank(val) != 1) return nullptr;
-  const Type* elementType = KR_MonoEnv::TryGetHostTypeByClassPtr(elementClsPtr);
+  const Type* elementType = KR_MonoEnv::TryGetHostTypeByClassPtr(elementClassPtr);
   return elementType ? CopyFromMonoArray(val, *elementType) : nullptr;
 }
 

@@ -17,7 +17,7 @@ class ScriptClasses {
  public:
   /// Any of these may be missing but the last, which looks a class up in the domain's assemblies.
   struct Support {
-    BindingRegistry::RegisterFunc registry = nullptr;
+    BindingRegistry::RegisterFunction registry = nullptr;
     ScriptPtr unknownType = nullptr;
     ScriptPtr nativeNameAttribute = nullptr;
     ScriptPtr hostFullNameThunk = nullptr;

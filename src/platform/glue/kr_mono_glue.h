@@ -86,16 +86,16 @@ ScriptPtr InvokeMonoStaticMethodNoArgs(const char* assemblyName, const char* nam
 /// Values are passed boxed. The first overload that takes these arguments is called.
 ScriptPtr InvokeMonoStaticMethod(const char* assemblyName, const char* nameSpace,
                                  const char* className, const char* methodName,
-                                 const ScriptPtr* paramArr, int32_t paramLength);
+                                 const ScriptPtr* argumentArray, int32_t argumentCount);
 ScriptPtr GetMethodThunk(const char* assemblyName, const char* nameSpace, const char* className,
                          const char* methodName, int32_t paramCount);
 /// Each argument is a script object or the address of a raw value. A proxy is replaced by a view
 /// where its class is not the parameter's. A value comes back boxed.
-ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** paramArr);
+ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** argumentArray);
 
 // The identity and lifetime of delegates.
-void QueryDelegateInfo(ScriptPtr delegate, ScriptPtr scriptDeleClsCache,
-                       ScriptPtr scriptBaseDeleAdapterClsPtr, KR_MonoDelegateInfo* delegateInfo);
+void QueryDelegateInfo(ScriptPtr delegate, ScriptPtr knownDelegateClass,
+                       ScriptPtr adapterBaseClassPtr, KR_MonoDelegateInfo* delegateInfo);
 uint64_t PinedMonoObjectPair(ScriptPtr obj1, ScriptPtr obj2);
 /// Without `obj2`, the old pair's second object stays pinned.
 uint64_t ReplacePinedMonoObjectPair(uint64_t oldPair, ScriptPtr obj1, ScriptPtr obj2);

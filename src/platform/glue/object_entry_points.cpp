@@ -29,23 +29,23 @@ ScriptPtr WatchNewProxy(MonoObject* proxy, int32_t hostHandle) {
 
 }  // namespace
 
-ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** paramArr) {
+ScriptPtr InvokeMonoDelegate(ScriptPtr delegate, void** argumentArray) {
   if (!currentDomain || !delegate) return nullptr;
   if (OnDomainThread())
-    return ToScript(currentDomain->delegates().Invoke(As<MonoObject>(delegate), paramArr));
+    return ToScript(currentDomain->delegates().Invoke(As<MonoObject>(delegate), argumentArray));
   AttachThisThread();
   const DomainEntered entered;
   if (!entered) return nullptr;
-  return ToScript(currentDomain->delegates().InvokeElsewhere(As<MonoObject>(delegate), paramArr));
+  return ToScript(
+      currentDomain->delegates().InvokeElsewhere(As<MonoObject>(delegate), argumentArray));
 }
 
-void QueryDelegateInfo(ScriptPtr delegate, ScriptPtr /*scriptDeleClsCache*/,
-                       ScriptPtr scriptBaseDeleAdapterClsPtr, KR_MonoDelegateInfo* delegateInfo) {
+void QueryDelegateInfo(ScriptPtr delegate, ScriptPtr /*knownDelegateClass*/,
+                       ScriptPtr adapterBaseClassPtr, KR_MonoDelegateInfo* delegateInfo) {
   *delegateInfo = {};
   if (!currentDomain || !delegate) return;
-  *delegateInfo = currentDomain->delegates().Identify(As<MonoObject>(delegate),
-                                                      As<MonoClass>(scriptBaseDeleAdapterClsPtr),
-                                                      currentDomain->proxies());
+  *delegateInfo = currentDomain->delegates().Identify(
+      As<MonoObject>(delegate), As<MonoClass>(adapterBaseClassPtr), currentDomain->proxies());
 }
 
 uint64_t PinedMonoObjectPair(ScriptPtr obj1, ScriptPtr obj2) {

@@ -49,9 +49,9 @@ ScriptPtr InvokeMonoStaticMethodNoArgs(const char* assemblyName, const char* nam
 
 ScriptPtr InvokeMonoStaticMethod(const char* assemblyName, const char* nameSpace,
                                  const char* className, const char* methodName,
-                                 const ScriptPtr* paramArr, int32_t paramLength) {
+                                 const ScriptPtr* argumentArray, int32_t argumentCount) {
   if (!currentDomain) return nullptr;
-  const std::span arguments(paramArr, paramArr && paramLength > 0 ? paramLength : 0);
+  const std::span arguments(argumentArray, argumentArray && argumentCount > 0 ? argumentCount : 0);
   MonoClass* owner = currentDomain->FindClassIn(assemblyName, nameSpace, className);
   if (MonoMethod* method = FindOverload(owner, OrEmpty(methodName), Receiver::None, arguments)) {
     return ToScript(InvokeBoxed(method, nullptr, arguments));

@@ -453,8 +453,8 @@ void ResourceDownloadManager::OnDownloaderComplete(const std::string& id) {
 }
 
 void ResourceDownloadManager::OnFileError(const std::string& id, ResourceDownloadUnit& unit) {
-  if (++unit.totalErrorTime > kMaxTotalErrorTime) return;
-  (++unit.errorTime <= kMaxErrorTime ? l2Queue_ : failedUnits_).push_back(id);
+  if (++unit.totalErrorTime > kMaxFailures) return;
+  (++unit.errorTime <= kMaxFailuresInARow ? l2Queue_ : failedUnits_).push_back(id);
 }
 
 void ResourceDownloadManager::Finish(const Ref<ResourceDownloadTask>& task, Answer answer) {

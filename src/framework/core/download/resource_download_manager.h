@@ -24,9 +24,9 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
       DeclareClass("Korvalith.ResourceDownloadManager", Module::Framework);
 
   /// Retries in a row before a file waits for the background queue to run dry.
-  static constexpr int kMaxErrorTime = 5;
+  static constexpr int kMaxFailuresInARow = 5;
   /// Retries in all before a file is given up.
-  static constexpr int kMaxTotalErrorTime = 20;
+  static constexpr int kMaxFailures = 20;
 
   /// Only `instance` can make one.
   class Key {
