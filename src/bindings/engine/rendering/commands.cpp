@@ -305,46 +305,18 @@ void DescribeDrawCommands(Wrap<CommandBuffer>& w) {
 
 void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
-  using Args = const Ref<GraphicsBuffer>&;
-  using Matrix = const Matrix4x4&;
-  w.Method(
-      "DrawProcedural(matrix, material, pass, topology, vertexCount)",
-      [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
-         int vertexCount) { self.DrawProcedural(matrix, material, pass, topology, vertexCount); });
-  w.Method("DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount)",
-           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
-              int vertexCount, int instanceCount) {
-             self.DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount);
-           });
-  w.Method<&CommandBuffer::DrawProcedural>(
-      "DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount, block)");
-  w.Method("DrawProceduralIndirect(matrix, material, pass, topology, args)",
-           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
-              Args args) { self.DrawProceduralIndirect(matrix, material, pass, topology, args); });
-  w.Method("DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset)",
-           [](Self self, Matrix matrix, MaterialRef material, int pass, MeshTopology topology,
-              Args args, int argsOffset) {
-             self.DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset);
-           });
-  w.Method<&CommandBuffer::DrawProceduralIndirect>(
-      "DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset, block)");
-  w.Method("DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count)",
-           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, int count) {
-             self.DrawMeshInstancedProcedural(mesh, subMesh, material, pass, count);
-           });
-  w.Method<&CommandBuffer::DrawMeshInstancedProcedural>(
-      "DrawMeshInstancedProcedural(mesh, subMesh, material, pass, instanceCount, block)");
-  w.Method("DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args)",
-           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args) {
-             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args);
-           });
-  w.Method("DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset)",
-           [](Self self, MeshRef mesh, int subMesh, MaterialRef material, int pass, Args args,
-              int argsOffset) {
-             self.DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset);
-           });
-  w.Method<&CommandBuffer::DrawMeshInstancedIndirect>(
-      "DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset, block)");
+  MethodWithDefaults<1, nullptr>(
+      w, "DrawProcedural(matrix, material, pass, topology, vertexCount, instanceCount, block)",
+      kMember<&CommandBuffer::DrawProcedural>);
+  MethodWithDefaults<0, nullptr>(
+      w, "DrawProceduralIndirect(matrix, material, pass, topology, args, argsOffset, block)",
+      kMember<&CommandBuffer::DrawProceduralIndirect>);
+  MethodWithDefaults<nullptr>(
+      w, "DrawMeshInstancedProcedural(mesh, subMesh, material, pass, instanceCount, block)",
+      kMember<&CommandBuffer::DrawMeshInstancedProcedural>);
+  MethodWithDefaults<0, nullptr>(
+      w, "DrawMeshInstancedIndirect(mesh, subMesh, material, pass, args, argsOffset, block)",
+      kMember<&CommandBuffer::DrawMeshInstancedIndirect>);
   w.Method("SetBufferData(buffer, data)",
            [](Self self, const Ref<GraphicsBuffer>& buffer, const Ref<ArrayObject>& data) {
              if (!data) ThrowArgumentNull("data");
