@@ -53,6 +53,37 @@ static class CallLoops
             value = RawScale(self.HostHandle, ref value);
     }
 
+    /// <summary>What C# itself costs: the struct is copied as a by-value parameter, as ours is.</summary>
+    static void VectorByCopy(int count)
+    {
+        var value = new Triple { x = 1, y = 2, z = 3 };
+        for (Probe self = probe; count > 0; count--)
+            value = ScaleByValue(self.HostHandle, value);
+    }
+
+    [MethodImpl(MethodImplOptions.AggressiveInlining)]
+    static Triple ScaleByValue(int handle, Triple value) => RawScale(handle, ref value);
+
+    static void Position(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+        {
+            var position = self.position;
+            position.y += 1;
+            self.position = position;
+        }
+    }
+
+    static void PositionByHand(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+        {
+            var position = RawPosition(self.HostHandle);
+            position.y += 1;
+            RawSetPosition(self.HostHandle, ref position);
+        }
+    }
+
     static void Text(int count)
     {
         for (Probe self = probe; count > 0; count--)
@@ -82,6 +113,12 @@ static class CallLoops
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern Triple RawScale(int handle, ref Triple value);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern Triple RawPosition(int handle);
+
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern void RawSetPosition(int handle, ref Triple position);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern string RawEcho(int handle, string text);

@@ -40,6 +40,14 @@ Triple RawScale(int handle, const Triple* value) {
   return rawTable[handle >> 1].probe->Scale(*value);
 }
 
+Triple RawPosition(int handle) {
+  return rawTable[handle >> 1].probe->position();
+}
+
+void RawSetPosition(int handle, const Triple* position) {
+  rawTable[handle >> 1].probe->setPosition(*position);
+}
+
 MonoString* RawEcho(int /*handle*/, MonoString* text) {
   char* utf8 = mono_string_to_utf8(text);
   MonoString* result = mono_string_new(mono_domain_get(), utf8);
@@ -81,6 +89,8 @@ Ref<Probe> Start() {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   KR_MonoDLL::AddMonoInternalCall("CallLoops::RawCount", &RawCount);
   KR_MonoDLL::AddMonoInternalCall("CallLoops::RawScale", &RawScale);
+  KR_MonoDLL::AddMonoInternalCall("CallLoops::RawPosition", &RawPosition);
+  KR_MonoDLL::AddMonoInternalCall("CallLoops::RawSetPosition", &RawSetPosition);
   KR_MonoDLL::AddMonoInternalCall("CallLoops::RawEcho", &RawEcho);
   KR_MonoDLL::AddMonoInternalCall("CallLoops::RawPartner", &RawPartner);
 
@@ -90,13 +100,15 @@ Ref<Probe> Start() {
   return probe;
 }
 
-void CompareLoops(std::string_view name, const std::string& loop) {
+/// Our loop against the one whose name adds `reference`: "ByHand" for raw internal calls.
+void CompareLoops(std::string_view name, const std::string& loop,
+                  const std::string& reference = "ByHand") {
   const auto run = [](const std::string& method) {
     RunScript(method.c_str(), {BoxValue(kCallsPerRun)});
     return kCallsPerRun;
   };
   Compare(
-      name, [&] { return run(loop); }, [&] { return run(loop + "ByHand"); }, kRounds);
+      name, [&] { return run(loop); }, [&] { return run(loop + reference); }, kRounds);
 }
 
 template <class Step>
@@ -148,6 +160,8 @@ int main() {
   const Ref<Probe> probe = Start();
   CompareLoops("call.getter", "Getter");
   CompareLoops("call.vector", "Vector");
+  CompareLoops("call.vector.copy", "Vector", "ByCopy");
+  CompareLoops("call.position", "Position");
   CompareLoops("call.string", "Text");
   CompareLoops("call.object", "Partner");
   CompareCallbacks(*probe);

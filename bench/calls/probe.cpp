@@ -17,6 +17,7 @@ void Describe(Wrap<Probe>& w) {
   w.Constructor<>();
   w.Method<&Probe::Scale>("Scale");
   w.Method<&Probe::Echo>("Echo");
+  w.Property<&Probe::position, &Probe::setPosition>("position");
   w.Field<&Probe::count>("count");
   w.Field<&Probe::partner>("partner");
   w.Field<&Probe::plain>("plain");

@@ -22,11 +22,17 @@ class Probe : public Extends<Probe> {
   }
   String Echo(String text) const { return text; }
 
+  Triple position() const { return position_; }
+  void setPosition(const Triple& position) { position_ = position; }
+
   int count = 1;
   float factor = 1;
   Ref<Probe> partner;
   Action<> plain;
   Action<float, Ref<Probe>> withArguments;
+
+ private:
+  Triple position_;
 };
 
 }  // namespace kr

@@ -236,7 +236,10 @@ std::string MemberWriter::Modifiers() const {
 
 std::string MemberWriter::ForwarderCall(const BoundCall& call) const {
   Words arguments = Arguments(VisibleParameters(), VisibleNames(), InnerKeyword);
-  if (arguments.size() < call.signature->parameters.size()) arguments.emplace_back("value");
+  const std::span<const Slot> parameters = call.signature->parameters;
+  if (arguments.size() < parameters.size()) {
+    arguments.push_back(InnerKeyword(parameters.back()) + std::string("value"));
+  }
   if (member_.kind == MemberKind::Constructor) {
     arguments.insert(arguments.begin(), "this");
   } else if (!member_.isStatic()) {

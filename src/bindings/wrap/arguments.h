@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstring>
+#include <utility>
+
 #include "base/out.h"
 #include "bindings/wrap/marshal.h"
 
@@ -37,15 +40,44 @@ struct Value : ReadOnly<typename Marshal<T>::Native> {
   decltype(Marshal<T>::In({})) value;
 };
 
-/// The struct is the mirror's own by-value parameter, so it needs no second copy.
+/// Whether a struct is read from the script's memory one 4-byte member at a time. The runtime has
+/// just copied it there member by member, and a wider load over two such stores is not served from
+/// the store queue: it waits until both have reached the cache. A struct of up to 16 bytes goes on
+/// in registers, where the compiler would read two members at once; a larger one is handed on by
+/// reference.
+template <class T>
+inline constexpr bool kReadByMember = alignof(T) == 4 && sizeof(T) % 4 == 0 && sizeof(T) <= 16;
+
+template <class T, size_t... Offsets>
+[[gnu::always_inline]] inline T ReadByMember(const T* source, std::index_sequence<Offsets...>) {
+  T copy;
+  const auto move = [&](size_t offset) [[gnu::always_inline]] {
+    float member;
+    std::memcpy(&member, reinterpret_cast<const char*>(source) + offset, sizeof(member));
+    asm("" : "+x"(member));  // Keeps the compiler from joining this load with the next.
+    std::memcpy(reinterpret_cast<char*>(&copy) + offset, &member, sizeof(member));
+  };
+  (move(Offsets * sizeof(float)), ...);
+  return copy;
+}
+
+/// The struct is the mirror's own by-value parameter, so a larger one needs no second copy. It is
+/// read only when the member is called, after the receiver has been found, so that it goes
+/// straight from the script's memory into the registers of the call.
 template <class T>
 struct ByPointer : ReadOnly<const T*> {
   static constexpr Slot kSlot = {&TypeOf<T>, Passing::Pointer};
 
-  explicit ByPointer(const T* native) : value(*native) {}
-  const T& get() { return value; }
+  explicit ByPointer(const T* native) : native(native) {}
+  decltype(auto) get() {
+    if constexpr (kReadByMember<T>) {
+      return ReadByMember(native, std::make_index_sequence<sizeof(T) / sizeof(float)>());
+    } else {
+      return *native;
+    }
+  }
 
-  const T& value;
+  const T* native;
 };
 
 /// A parameter `T&` of a class: the call fails for null.
@@ -147,27 +179,27 @@ template <class Parameter>
 inline constexpr bool kIsMutableReference =
     std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
 
-template <class Parameter, bool StructsByPointer, class T = std::remove_cvref_t<Parameter>>
+template <class Parameter, class T = std::remove_cvref_t<Parameter>>
 struct Choose {
-  using Plain = std::conditional_t<StructsByPointer && BlittableStruct<T>, ByPointer<T>, Value<T>>;
+  using Plain = std::conditional_t<BlittableStruct<T>, ByPointer<T>, Value<T>>;
   using Argument = std::conditional_t<
       ObjectClass<T>, Required<T>,
       std::conditional_t<kIsMutableReference<Parameter>, Variable<T, Passing::Ref, false>, Plain>>;
 };
 
-template <class Parameter, bool StructsByPointer, class T>
-struct Choose<Parameter, StructsByPointer, Out<T>> {
+template <class Parameter, class T>
+struct Choose<Parameter, Out<T>> {
   using Argument = Variable<T, Passing::Out, true>;
 };
 
-template <class Parameter, bool StructsByPointer, class T>
-struct Choose<Parameter, StructsByPointer, RefOrZero<T>> {
+template <class Parameter, class T>
+struct Choose<Parameter, RefOrZero<T>> {
   using Argument = Variable<T, Passing::Ref, true>;
 };
 
-/// The class for a parameter. Accessors take blittable structs by value, all others by pointer.
-template <class Parameter, bool StructsByPointer>
-using For = typename Choose<Parameter, StructsByPointer>::Argument;
+/// The class for a parameter. Blittable structs come by pointer, whatever the kind of member.
+template <class Parameter>
+using For = typename Choose<Parameter>::Argument;
 
 /// The class for the receiver of a member of `T` that takes it as `Parameter`.
 template <class T, class Parameter>

@@ -293,35 +293,34 @@ class Wrap {
     using Callee = callees::From<F>;
     using Result = std::conditional_t<How == Form::Setter, void, typename Callee::Result>;
     if constexpr (HasReceiver) {
-      return InstanceCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(),
-                                                               number);
+      return InstanceCall<Callee, Result>(typename Callee::Parameters(), number);
     } else {
-      return StaticCall<Callee, Result, How == Form::Method>(typename Callee::Parameters(), number);
+      return StaticCall<Callee, Result>(typename Callee::Parameters(), number);
     }
   }
 
-  template <class Callee, class Result, bool ByPointer, class Self, class... Parameters>
+  template <class Callee, class Result, class Self, class... Parameters>
   [[gnu::always_inline]] static BoundCall InstanceCall(TypeList<Self, Parameters...>,
                                                        Number number) {
-    using Function = Entry<Callee, Result, arguments::SelfFor<T, Self>,
-                           arguments::For<Parameters, ByPointer>...>;
+    using Function =
+        Entry<Callee, Result, arguments::SelfFor<T, Self>, arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<true, Result, arguments::For<Parameters, ByPointer>...>, number};
+            &kSignature<true, Result, arguments::For<Parameters>...>, number};
   }
 
-  template <class Callee, class Result, bool ByPointer, class... Parameters>
+  template <class Callee, class Result, class... Parameters>
   [[gnu::always_inline]] static BoundCall StaticCall(TypeList<Parameters...>, Number number) {
-    using Function = Entry<Callee, Result, arguments::For<Parameters, ByPointer>...>;
+    using Function = Entry<Callee, Result, arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, Result, arguments::For<Parameters, ByPointer>...>, number};
+            &kSignature<false, Result, arguments::For<Parameters>...>, number};
   }
 
   template <class Maker, class... Parameters>
   [[gnu::always_inline]] static BoundCall ConstructorCall(TypeList<Parameters...>, Number number) {
     using Function = Entry<callees::Binding<Maker>, int32_t, arguments::NativeSelf,
-                           arguments::For<Parameters, true>...>;
+                           arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, int32_t, arguments::For<Parameters, true>...>, number};
+            &kSignature<false, int32_t, arguments::For<Parameters>...>, number};
   }
 
   ClassBinding& binding_;
