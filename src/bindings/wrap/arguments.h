@@ -54,7 +54,9 @@ template <class T, size_t... Offsets>
   const auto move = [&](size_t offset) [[gnu::always_inline]] {
     float member;
     std::memcpy(&member, reinterpret_cast<const char*>(source) + offset, sizeof(member));
+#if defined(__x86_64__) || defined(__i386__)
     asm("" : "+x"(member));  // Keeps the compiler from joining this load with the next.
+#endif
     std::memcpy(reinterpret_cast<char*>(&copy) + offset, &member, sizeof(member));
   };
   (move(Offsets * sizeof(float)), ...);
