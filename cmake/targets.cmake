@@ -61,11 +61,11 @@ function(kr_fuzzer name)
 endfunction()
 
 # kr_assembly(Name [SOURCES ...] [GENERATED_SOURCES folder] [REFERENCES ...] [DEPENDS ...]
-#             [DEFINES ...] [FILE path])
+#             [DEFINES ...] [FILE path] [DEBUG])
 # A C# assembly, built into assemblies/Name.dll unless FILE says otherwise. REFERENCES names
-# other targets made by this function.
+# other targets made by this function. DEBUG writes its symbols beside it, as Name.dll.mdb.
 function(kr_assembly name)
-  cmake_parse_arguments(arg "" "FILE;GENERATED_SOURCES" "SOURCES;REFERENCES;DEPENDS;DEFINES"
+  cmake_parse_arguments(arg "DEBUG" "FILE;GENERATED_SOURCES" "SOURCES;REFERENCES;DEPENDS;DEFINES"
                         ${ARGN})
   find_program(KR_MCS mcs REQUIRED)
   if(NOT arg_FILE)
@@ -80,8 +80,13 @@ function(kr_assembly name)
   if(arg_GENERATED_SOURCES)
     list(APPEND options "-recurse:${arg_GENERATED_SOURCES}/*.cs")
   endif()
+  set(outputs ${arg_FILE})
+  if(arg_DEBUG)
+    list(APPEND options -debug)
+    list(APPEND outputs ${arg_FILE}.mdb)
+  endif()
   add_custom_command(
-    OUTPUT ${arg_FILE}
+    OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${KR_MCS} -target:library -optimize+ -unsafe -warnaserror -out:${arg_FILE} ${options}
             ${arg_SOURCES}

@@ -58,7 +58,8 @@ namespace glue {
 
 enum class LogLevel : int32_t { Log, Warnning, Error, Fatal };
 
-/// The bytes stay the callback's; they are copied before it is called again.
+/// The bytes stay the callback's; they are copied before it is called again. After each assembly
+/// the callback is asked for "NAME.dll.mdb", its symbol file, which it may well not have.
 using ImageLoadCallback = void* (*)(const char* assemblyName, const char* culture, uint32_t* size);
 using LogCallback = void (*)(int32_t level, const char* message);
 using GCCallback = void (*)(int32_t hostObjId);

@@ -4,6 +4,7 @@
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/mono-config.h>
+#include <mono/metadata/mono-debug.h>
 #include <mono/metadata/threads.h>
 #include <mono/utils/mono-logger.h>
 #include <unistd.h>
@@ -89,6 +90,9 @@ void Boot(const char* libPath, const char* etcPath) {
   SetDirectories(libPath, etcPath);
   mono_config_parse(nullptr);
   mono_config_parse_memory(kKeepRunningAfterExceptions);
+  // Lets the frames of a failed call name file and line where an assembly came with its symbols.
+  // It must precede the runtime's start; the JIT then keeps line tables, which only a trace reads.
+  mono_debug_init(MONO_DEBUG_FORMAT_MONO);
   mono_jit_init_version("Korvalith", "v4.0.30319");
   mono_trace_set_log_handler(OnRuntimeMessage, nullptr);
   mono_trace_set_printerr_handler([](const char* text, mono_bool) { Log(LogLevel::Error, text); });

@@ -2,6 +2,7 @@
 
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/image.h>
+#include <mono/metadata/mono-debug.h>
 #include <mono/metadata/reflection.h>
 
 #include "platform/glue/invoke.h"
@@ -9,6 +10,9 @@
 
 namespace kr::glue {
 namespace {
+
+/// What the compiler writes beside NAME.dll, and what the host is asked for under NAME.dll.mdb.
+constexpr const char* kSymbolFileSuffix = ".dll.mdb";
 
 /// The runtime hands out the image that it already has under a name, so no name is used twice.
 std::string UniqueImageName(const char* assemblyName) {
@@ -86,8 +90,20 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
   MonoImage* image =
       mono_image_open_from_data_with_name(As<char>(bytes), size, /*need_copy=*/true, &status,
                                           /*refonly=*/false, UniqueImageName(name).c_str());
-  if (!image) Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
+  if (!image) {
+    Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
+    return nullptr;
+  }
+  OpenHostSymbols(image, name, culture);
   return image;
+}
+
+void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const char* culture) {
+  // The symbols must be in place before the assembly loads, or the runtime settles on none.
+  uint32_t size = 0;
+  const std::string fileName = std::string(name) + kSymbolFileSuffix;
+  void* bytes = Host().loadImage(fileName.c_str(), culture, &size);
+  if (bytes) mono_debug_open_image_from_memory(image, As<mono_byte>(bytes), size);
 }
 
 MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {

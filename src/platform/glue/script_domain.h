@@ -49,6 +49,8 @@ class ScriptDomain {
   MonoClass* FindSupportClass(const char* name) const;
   MonoAssembly* FindLoaded(std::string_view name);
   MonoImage* OpenHostImage(const char* name, const char* culture);
+  /// Where the host has a symbol file for the image, frames of its code name file and line.
+  void OpenHostSymbols(MonoImage* image, const char* name, const char* culture);
   void Remember(const char* name, MonoAssembly* assembly);
 
   MonoDomain* domain_;

@@ -7,8 +7,18 @@ bool CouldLeaveFolder(const std::string& name) {
   return name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos;
 }
 
-std::string FileNameOf(const std::string& assemblyName) {
-  return assemblyName.ends_with(".dll") ? assemblyName : assemblyName + ".dll";
+constexpr std::string_view kSymbolSuffix = ".mdb";
+
+/// NAME.dll for an assembly; the symbol file NAME.dll.mdb as it stands.
+std::string FileNameOf(const std::string& name) {
+  const bool named = name.ends_with(".dll") || name.ends_with(".dll.mdb");
+  return named ? name : name + ".dll";
+}
+
+/// The assembly that a symbol file belongs to, or the file itself.
+std::string AssemblyFileOf(const std::string& fileName) {
+  if (!fileName.ends_with(kSymbolSuffix)) return fileName;
+  return fileName.substr(0, fileName.size() - kSymbolSuffix.size());
 }
 
 }  // namespace
@@ -27,12 +37,21 @@ std::optional<WholeFile> AssemblyLocator::Load(const std::filesystem::path& pack
   if (name.empty() || CouldLeaveFolder(name) || CouldLeaveFolder(culture)) return std::nullopt;
 
   const std::string fileName = FileNameOf(name);
+  const std::string assemblyFile = AssemblyFileOf(fileName);
   for (const Folder& folder : folders_) {
     const bool usable =
-        folder.inPackage ? !packageRoot.empty() : !packageOnlyFiles_.contains(fileName);
+        folder.inPackage ? !packageRoot.empty() : !packageOnlyFiles_.contains(assemblyFile);
     if (!usable) continue;
     const std::filesystem::path base = folder.inPackage ? packageRoot : "";
-    std::optional<WholeFile> image = WholeFile::Read(base / folder.prefix / culture / fileName);
+    const std::filesystem::path directory = base / folder.prefix / culture;
+    // Symbols come from where their assembly does: any others would describe another build.
+    if (assemblyFile != fileName) {
+      std::error_code error;
+      const uintmax_t assemblySize = std::filesystem::file_size(directory / assemblyFile, error);
+      if (error || assemblySize == 0) continue;
+      return WholeFile::Read(directory / fileName);
+    }
+    std::optional<WholeFile> image = WholeFile::Read(directory / fileName);
     if (image && image->size > 0) return image;
   }
   return std::nullopt;

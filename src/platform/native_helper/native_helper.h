@@ -25,8 +25,9 @@ void ResetAssemblySearchPath();
 void AddAssemblySearchPath(const char* prefix, int32_t type);
 void SetAssemblyOnlyReadFromPackage(const char* assemblyName);
 
-/// The first "NAME.dll" along the search paths ("CULTURE/NAME.dll" for a culture), or null. The
-/// bytes stay valid until the calling thread asks for another image.
+/// The first "NAME.dll" along the search paths ("CULTURE/NAME.dll" for a culture), or null. Asked
+/// for "NAME.dll.mdb", the symbol file beside that assembly, or null. The bytes stay valid until
+/// the calling thread asks for another image.
 void* LoadImage(const char* assemblyName, const char* culture, uint32_t* size);
 }
 

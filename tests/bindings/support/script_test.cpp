@@ -17,9 +17,12 @@ std::string TestAssembly() {
   return std::string(program_invocation_short_name) + "_scripts";
 }
 
+/// Assemblies, and their symbol files where they were compiled with them.
 void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
   static std::string image;
-  const std::string file = fmt::format("{}/assemblies/{}.dll", Application::installPath(), name);
+  const std::string_view suffix = std::string_view(name).ends_with(".mdb") ? "" : ".dll";
+  const std::string file =
+      fmt::format("{}/assemblies/{}{}", Application::installPath(), name, suffix);
   if (!Files::Exists(file)) return nullptr;
   image = Files::Read(file);
   *size = image.size();

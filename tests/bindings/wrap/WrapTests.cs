@@ -237,8 +237,6 @@ static class WrapTests
 
     static Func<Label> Labeller() => () => null;
 
-    static void FailInTheHost() => Check.Fails("too late", () => new Label("x").RenameAndFail("y"));
-
     static void FirstUseOfAnEnum()
     {
         HostArray<Toy.Size> sizes = new[] { Toy.Size.Large };

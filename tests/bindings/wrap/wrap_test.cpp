@@ -91,10 +91,12 @@ TEST_F(Wrapped, AFailedHostCallLogsTheScriptFramesThatLedToIt) {
     if (type == LogType::Exception) stack = trace.text();
   };
   Log::AddListener(listener);
-  Run("WrapTests.FailInTheHost");
+  Run("HostFailure.FromAScript");
   Log::RemoveListener(listener);
+  // The mirror has no symbols, the test's scripts do.
   EXPECT_NE(stack.find("at Host_Toys.Label.RenameAndFail\n"), std::string::npos) << stack;
-  EXPECT_NE(stack.find("at WrapTests.FailInTheHost\n"), std::string::npos) << stack;
+  EXPECT_NE(stack.find("HostFailure.cs:11\n"), std::string::npos) << stack;
+  EXPECT_NE(stack.find("at HostFailure.FromAScript in "), std::string::npos) << stack;
 }
 
 // Calls from another thread hold off the unloading, and find the delegate silenced after it.

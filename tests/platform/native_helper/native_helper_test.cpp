@@ -41,6 +41,18 @@ TEST_F(NativeHelperTest, FindsImagesAlongTheSearchPaths) {
   EXPECT_EQ(Image("Game"), "none of size 0");
 }
 
+// Symbols of another build than the assembly's would name the wrong lines.
+TEST_F(NativeHelperTest, FindsASymbolFileOnlyBesideTheAssemblyThatLoads) {
+  root.Write("package/Assemblies/Game.dll.mdb", "packaged symbols");
+  EXPECT_EQ(Image("Game.dll.mdb"), "none of size 0");
+  root.Write("disk/Assemblies/Game.dll.mdb", "downloaded symbols");
+  EXPECT_EQ(Image("Game.dll.mdb"), "downloaded symbols");
+
+  SetAssemblyOnlyReadFromPackage("Game");
+  EXPECT_EQ(Image("Game.dll.mdb"), "packaged symbols");
+  EXPECT_EQ(Image("Game"), "packaged");
+}
+
 TEST_F(NativeHelperTest, RefusesNamesThatLeaveTheirFolder) {
   root.Write("disk/Secret.dll", "secret");
   EXPECT_EQ(Image("../Secret"), "none of size 0");
