@@ -205,16 +205,16 @@ void AddViewRows(Rows& rows) {
   rows.Add<StaggeredView>(Describe);
   rows.Add<StaggeredGroup>(Describe);
 
-  AddDelegate<ListView::Provider>(rows);
-  AddDelegate<GridView::Provider>(rows);
-  AddDelegate<StaggeredView::Provider>(rows);
-  AddDelegate<StaggeredGroup::Provider>(rows);
-  AddDelegate<ListView::ItemNotice>(rows);
-  AddDelegate<Action<Ref<ListView>>>(rows);
-  AddDelegate<Action<Ref<ListItem>, Ref<Object>>>(rows);
-  AddDelegate<Action<Ref<GridView>>>(rows);
-  AddDelegate<Action<Ref<GridView>, Ref<GridItem>>>(rows);
-  AddDelegate<Action<Ref<PointerEventData>>>(rows);
+  AddDelegate<ListView::Provider>(rows, "(listView, index)");
+  AddDelegate<GridView::Provider>(rows, "(gridView, index, row, column)");
+  AddDelegate<StaggeredView::Provider>(rows, "(staggeredView, index)");
+  AddDelegate<StaggeredGroup::Provider>(rows, "(groupIndex, itemIndex)");
+  AddDelegate<ListView::ItemNotice>(rows, "(listView, item)");
+  AddDelegate<Action<Ref<ListView>>>(rows, "(listView)");
+  AddDelegate<Action<Ref<ListItem>, Ref<Object>>>(rows, "(item, data)");
+  AddDelegate<Action<Ref<GridView>>>(rows, "(gridView)");
+  AddDelegate<Action<Ref<GridView>, Ref<GridItem>>>(rows, "(gridView, item)");
+  AddDelegate<Action<Ref<PointerEventData>>>(rows, "(eventData)");
 }
 
 }  // namespace kr

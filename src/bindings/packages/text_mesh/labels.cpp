@@ -225,9 +225,9 @@ void AddLabelRows(Rows& rows) {
   rows.Add<Label>(Describe);
   rows.Add<UILabel>(Describe);
   rows.Add<WorldLabel>(Describe);
-  AddDelegate<Action<Ref<TextInfo>>>(rows);
-  AddDelegate<Func<int, String, Ref<FontAsset>>>(rows);
-  AddDelegate<Func<int, String, Ref<SpriteAsset>>>(rows);
+  AddDelegate<Action<Ref<TextInfo>>>(rows, "(textInfo)");
+  AddDelegate<Func<int, String, Ref<FontAsset>>>(rows, "(hashCode, name)");
+  AddDelegate<Func<int, String, Ref<SpriteAsset>>>(rows, "(hashCode, name)");
 }
 
 }  // namespace kr
