@@ -9,7 +9,7 @@ void Describe(Wrap<Hashtable>& w) {
   const auto containsKey = [](Hashtable& self, Any key) { return self.entries().ContainsKey(key); };
   const auto never = [](Hashtable&) { return false; };
   w.Constructor<>();
-  w.Constructor<int>();
+  w.Constructor<int>("(capacity)");
   w.Constructor<int, float>("(capacity, loadFactor)", 993263945);
   w.Method("Add(key, value)",
            [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });

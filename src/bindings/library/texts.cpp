@@ -99,7 +99,7 @@ Builder Holding(std::u16string_view units, int capacity) {
 
 void Describe(Wrap<StringBuilder>& w) {
   w.Constructor<>();
-  w.Constructor<int>();
+  w.Constructor<int>("(capacity)");
   w.Constructor(
       "(text)", [](Text text) { return Holding(Units(text), 0); }, 150661521);
   w.Constructor("(text, capacity)",
