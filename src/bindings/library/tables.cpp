@@ -15,8 +15,8 @@ void Describe(Wrap<Hashtable>& w) {
            [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });
   w.Method("Clear", [](Hashtable& self) { self.entries().Clear(); });
   w.Method<&Hashtable::Clone>("Clone");
-  w.Method("Contains", containsKey);
-  w.Method("ContainsKey", containsKey);
+  w.Method("Contains(key)", containsKey);
+  w.Method("ContainsKey(key)", containsKey);
   w.Method("ContainsValue(value)",
            [](Hashtable& self, Any value) { return self.entries().ContainsValue(value); });
   w.Method("Remove(key)", [](Hashtable& self, Any key) { self.entries().Remove(key); });

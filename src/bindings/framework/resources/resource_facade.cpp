@@ -72,11 +72,11 @@ void DescribeAsyncLoads(Wrap<Facade>& w) {
   constexpr auto kWithExtension =
       Overload<Text, Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   constexpr auto kWithPriority = Overload<Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
-  w.Method("LoadObjectAsync", kLoad, 3245221050);
+  w.Method("LoadObjectAsync(localPath, type, prefix)", kLoad, 3245221050);
   w.Method<kWithExtension>("LoadObjectAsync(localPath, overrideExtension, type, prefix, priority)",
                            1387737392);
   w.Method<kWithPriority>("LoadObjectAsync(localPath, type, prefix, priority)", 1734089877);
-  w.Method("LoadPrefabAsync", kLoadPrefab, 56100297);
+  w.Method("LoadPrefabAsync(localPath)", kLoadPrefab, 56100297);
   w.Method<&Facade::LoadPrefabAsync>("LoadPrefabAsync(localPath, priority)", 1405861275);
 }
 
