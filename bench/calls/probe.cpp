@@ -15,8 +15,8 @@ void Describe(Wrap<Triple>& w) {
 
 void Describe(Wrap<Probe>& w) {
   w.Constructor<>();
-  w.Method<&Probe::Scale>("Scale");
-  w.Method<&Probe::Echo>("Echo");
+  w.Method<&Probe::Scale>("Scale(value)");
+  w.Method<&Probe::Echo>("Echo(text)");
   w.Property<&Probe::position, &Probe::setPosition>("position");
   w.Field<&Probe::count>("count");
   w.Field<&Probe::partner>("partner");
@@ -29,7 +29,7 @@ void AddProbeRows(Rows& rows) {
   rows.Add<Triple>(Describe);
   rows.Add<Probe>(Describe);
   AddDelegate<Action<>>(rows);
-  AddDelegate<Action<float, Ref<Probe>>>(rows);
+  AddDelegate<Action<float, Ref<Probe>>>(rows, "(number, partner)");
 }
 
 }  // namespace

@@ -110,8 +110,10 @@ void AddDelegate(Rows& rows, Named<wrapping::kArity<callees::Invoking<D>> - 1> p
             parameters.parameters, reinterpret_cast<Row::Erased>(invoker)});
 }
 
+/// A delegate type without parameters, which has no names to give.
 template <class D>
-void AddDelegate(Rows& rows, uint32_t number = 0) {
+requires(wrapping::kArity<callees::Invoking<D>> == 1) void AddDelegate(Rows& rows,
+                                                                       uint32_t number = 0) {
   AddDelegate<D>(rows, Named<wrapping::kArity<callees::Invoking<D>> - 1>(""), number);
 }
 

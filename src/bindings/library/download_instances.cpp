@@ -8,12 +8,12 @@ namespace kr {
 void AddDownloadInstanceRows(Rows& rows) {
   AddList<Ref<AssetNode>>(rows);
   AddList<Ref<IFormSection>>(rows);
-  AddDelegate<AssetConfigSerializer::ConfigReader>(rows);
-  AddDelegate<AssetConfigSerializer::ListReader>(rows);
-  AddDelegate<UpdateSettings::SaveCallback>(rows);
-  AddDelegate<ResourceUpdateManager::ProgressCallback>(rows);
-  AddDelegate<ResourceUpdateManager::CompleteCallback>(rows);
-  AddDelegate<WWWRequest::Callback>(rows);
+  AddDelegate<AssetConfigSerializer::ConfigReader>(rows, "(content)");
+  AddDelegate<AssetConfigSerializer::ListReader>(rows, "(content)");
+  AddDelegate<UpdateSettings::SaveCallback>(rows, "(config)");
+  AddDelegate<ResourceUpdateManager::ProgressCallback>(rows, "(progress)");
+  AddDelegate<ResourceUpdateManager::CompleteCallback>(rows, "(result, error)");
+  AddDelegate<WWWRequest::Callback>(rows, "(response)");
 }
 
 }  // namespace kr

@@ -26,12 +26,12 @@ void AddRenderingListRows(Rows& rows) {
   AddDictionary<Ref<Material>, Ref<Material>>(rows);
   AddOptional<RenderQueueRange>(rows);
 
-  AddDelegate<Action<Ref<CubeMap>>>(rows);
-  AddDelegate<Action<ReadbackRequest>>(rows);
-  AddDelegate<Action<Ref<ReflectionProbe>, ReflectionProbeEvent>>(rows);
-  AddDelegate<CameraCapture::CaptureAction>(rows);
-  AddDelegate<PipelineEvents::CameraEvent>(rows);
-  AddDelegate<PipelineEvents::FrameEvent>(rows);
+  AddDelegate<Action<Ref<CubeMap>>>(rows, "(cubemap)");
+  AddDelegate<Action<ReadbackRequest>>(rows, "(request)");
+  AddDelegate<Action<Ref<ReflectionProbe>, ReflectionProbeEvent>>(rows, "(probe, probeEvent)");
+  AddDelegate<CameraCapture::CaptureAction>(rows, "(target, commands)");
+  AddDelegate<PipelineEvents::CameraEvent>(rows, "(context, camera)");
+  AddDelegate<PipelineEvents::FrameEvent>(rows, "(context, cameras)");
 }
 
 }  // namespace kr

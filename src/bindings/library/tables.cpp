@@ -9,14 +9,14 @@ void Describe(Wrap<Hashtable>& w) {
   const auto containsKey = [](Hashtable& self, Any key) { return self.entries().ContainsKey(key); };
   const auto never = [](Hashtable&) { return false; };
   w.Constructor<>();
-  w.Constructor<int>();
+  w.Constructor<int>("(capacity)");
   w.Constructor<int, float>("(capacity, loadFactor)", 993263945);
   w.Method("Add(key, value)",
            [](Hashtable& self, Any key, Any value) { self.entries().Add(key, value); });
   w.Method("Clear", [](Hashtable& self) { self.entries().Clear(); });
   w.Method<&Hashtable::Clone>("Clone");
-  w.Method("Contains", containsKey);
-  w.Method("ContainsKey", containsKey);
+  w.Method("Contains(key)", containsKey);
+  w.Method("ContainsKey(key)", containsKey);
   w.Method("ContainsValue(value)",
            [](Hashtable& self, Any value) { return self.entries().ContainsValue(value); });
   w.Method("Remove(key)", [](Hashtable& self, Any key) { self.entries().Remove(key); });

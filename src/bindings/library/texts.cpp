@@ -99,7 +99,7 @@ Builder Holding(std::u16string_view units, int capacity) {
 
 void Describe(Wrap<StringBuilder>& w) {
   w.Constructor<>();
-  w.Constructor<int>();
+  w.Constructor<int>("(capacity)");
   w.Constructor(
       "(text)", [](Text text) { return Holding(Units(text), 0); }, 150661521);
   w.Constructor("(text, capacity)",
@@ -144,8 +144,8 @@ void Describe(Wrap<StringBuilder>& w) {
   w.Method<&InsertRange<Chars>>("Insert(index, value, start, count)");
   DescribeInserts<int, int64_t, float, double, Decimal, uint16_t, uint32_t, uint64_t, Any>(w);
   w.Method<&AppendFormat<Any>>("AppendFormat(format, arguments)");
-  w.Method<&AppendFormat<Any, Any>>("AppendFormat");
-  w.Method<&AppendFormat<Any, Any, Any>>("AppendFormat");
+  w.Method<&AppendFormat<Any, Any>>("AppendFormat(format, first, second)");
+  w.Method<&AppendFormat<Any, Any, Any>>("AppendFormat(format, first, second, third)");
   w.Method<&AppendFormatAll>("AppendFormat(format, arguments)");
   w.Method<&Replace<Text>>("Replace(old, replacement)");
   w.Method<&StringBuilder::IsSameAs>("Equals(other)");

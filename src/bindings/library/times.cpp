@@ -26,16 +26,16 @@ bool TryParse(const String& text, Out<T> value) {
 template <class T>
 void DescribeComparisons(Wrap<T>& w) {
   w.Static("Compare(left, right)", [](T left, T right) { return left.CompareTo(right); });
-  w.Method("CompareTo", kMember<&CompareToObject<T>>);
-  w.Method("CompareTo", kMember<&T::CompareTo>);
+  w.Method("CompareTo(other)", kMember<&CompareToObject<T>>);
+  w.Method("CompareTo(other)", kMember<&T::CompareTo>);
 }
 
 template <class T>
 void DescribeEquals(Wrap<T>& w) {
   const auto equal = [](T left, T right) { return left == right; };
-  w.Method("Equals", kMember<&EqualsObject<T>>);
-  w.Method("Equals", equal);
-  w.Static("Equals", equal);
+  w.Method("Equals(other)", kMember<&EqualsObject<T>>);
+  w.Method("Equals(other)", equal);
+  w.Static("Equals(left, right)", equal);
 }
 
 template <class T>
@@ -62,7 +62,7 @@ void Describe(Wrap<TimeSpan>& w) {
   const auto add = [](T left, T right) { return left + right; };
   const auto subtract = [](T left, T right) { return left - right; };
   const auto negate = [](T span) { return -span; };
-  w.Method("Add", add);
+  w.Method("Add(span)", add);
   DescribeComparisons(w);
   w.Static<&SpanOf<T::kDay>>("FromDays(amount)");
   w.Method<&T::Absolute>("Duration");
@@ -73,17 +73,17 @@ void Describe(Wrap<TimeSpan>& w) {
   w.Static<&SpanOf<T::kMinute>>("FromMinutes(amount)");
   w.Method("Negate", negate);
   w.Static<&SpanOf<T::kSecond>>("FromSeconds(amount)");
-  w.Method("Subtract", subtract);
+  w.Method("Subtract(span)", subtract);
   w.Static("FromTicks(ticks)", [](int64_t ticks) { return T{ticks}; });
   w.Static<&T::Parse>("Parse(text)");
   w.Static<&TryParse<T>>("TryParse(text, value)");
   w.Method<&T::ToString>("ToString");
   w.Method<&T::Format>("ToString(format)");
 
-  w.Operator("op_UnaryNegation", negate);
-  w.Operator("op_Subtraction", subtract);
+  w.Operator("op_UnaryNegation(span)", negate);
+  w.Operator("op_Subtraction(left, right)", subtract);
   w.Operator("op_UnaryPlus(span)", [](T span) { return span; });
-  w.Operator("op_Addition", add);
+  w.Operator("op_Addition(left, right)", add);
   DescribeOrderOperators(w);
 
   w.Property<&T::ticks>("Ticks");
@@ -110,16 +110,17 @@ String Formatted(DateTime date) {
 }
 
 void DescribeConstructors(Wrap<DateTime>& w) {
-  w.Constructor<int64_t>();
+  w.Constructor<int64_t>("(ticks)");
   w.Constructor<int64_t, DateTimeKind>("(ticks, kind)");
-  w.Constructor<int, int, int>();
-  w.Constructor<int, int, int, int, int, int>();
+  w.Constructor<int, int, int>("(year, month, day)");
+  w.Constructor<int, int, int, int, int, int>("(year, month, day, hour, minute, second)");
   w.Constructor(
       "(year, month, day, hour, minute, second, kind)",
       [](int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
         return DateTime(year, month, day, hour, minute, second, 0, kind);
       });
-  w.Constructor<int, int, int, int, int, int, int>();
+  w.Constructor<int, int, int, int, int, int, int>(
+      "(year, month, day, hour, minute, second, millisecond)");
   w.Constructor<int, int, int, int, int, int, int, DateTimeKind>(
       "(year, month, day, hour, minute, second, millisecond, kind)");
 }
@@ -152,7 +153,7 @@ void Describe(Wrap<DateTime>& w) {
   const auto subtract = [](D date, TimeSpan span) { return date - span; };
   const auto difference = [](D left, D right) { return left - right; };
   DescribeConstructors(w);
-  w.Method("Add", add);
+  w.Method("Add(value)", add);
   w.Method<&Later<TimeSpan::kDay>>("AddDays(amount)");
   w.Method<&Later<TimeSpan::kHour>>("AddHours(amount)");
   w.Method<&Later<TimeSpan::kMillisecond>>("AddMilliseconds(amount)");
@@ -177,8 +178,8 @@ void Describe(Wrap<DateTime>& w) {
   w.Method<&D::GetHashCode>("GetHashCode");
   w.Static<&D::IsLeapYear>("IsLeapYear(year)");
   w.Static<&D::Parse>("Parse(text)");
-  w.Method("Subtract", difference);
-  w.Method("Subtract", subtract);
+  w.Method("Subtract(value)", difference);
+  w.Method("Subtract(value)", subtract);
   w.Method<&D::ToAutomationDate>("ToOADate");
   w.Method("ToFileTime", [](D date) { return date.ToUniversalTime().ToFileTimeUtc(); });
   w.Method<&D::ToFileTimeUtc>("ToFileTimeUtc");
@@ -196,9 +197,9 @@ void Describe(Wrap<DateTime>& w) {
            [](D date, char16_t letter) { return Array<String>::Of(date.FormatAll(letter)); });
   w.Method("GetTypeCode", [](D) { return TypeCode::DateTime; });
 
-  w.Operator("op_Addition", add);
-  w.Operator("op_Subtraction", subtract);
-  w.Operator("op_Subtraction", difference);
+  w.Operator("op_Addition(date, span)", add);
+  w.Operator("op_Subtraction(date, span)", subtract);
+  w.Operator("op_Subtraction(left, right)", difference);
   DescribeOrderOperators(w);
   DescribeProperties(w);
 }

@@ -9,8 +9,8 @@ namespace kr {
 
 void AddTweeningLibraryRows(Rows& rows) {
   AddList<Ref<tweening::Tween>>(rows);
-  AddDelegate<tweening::WillLog>(rows);
-  AddDelegate<tweening::ExternalCommand::OrientHandler>(rows);
+  AddDelegate<tweening::WillLog>(rows, "(logType, message)");
+  AddDelegate<tweening::ExternalCommand::OrientHandler>(rows, "(options, tween, rotation, target)");
 
   AddOptional<tweening::Ease>(rows);
   AddOptional<tweening::LoopType>(rows);

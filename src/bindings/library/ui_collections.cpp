@@ -16,8 +16,8 @@ void AddUICollectionRows(Rows& rows) {
   AddList<UIVertex>(rows);
   AddDictionary<uint32_t, Ref<Glyph>>(rows);
 
-  AddDelegate<Action<Ref<Font>>>(rows);
-  AddDelegate<Action<Ref<PointerEventData>>>(rows);
+  AddDelegate<Action<Ref<Font>>>(rows, "(font)");
+  AddDelegate<Action<Ref<PointerEventData>>>(rows, "(eventData)");
 }
 
 }  // namespace kr

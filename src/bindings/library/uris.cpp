@@ -98,9 +98,9 @@ void DescribeProperties(Wrap<Uri>& w) {
 }
 
 void Describe(Wrap<Uri>& w) {
-  w.Constructor<Text>(150661521);
-  w.Constructor<Text, UriKind>();
-  w.Constructor<Address, Text>();
+  w.Constructor<Text>("(uriString)", 150661521);
+  w.Constructor<Text, UriKind>("(uriString, uriKind)");
+  w.Constructor<Address, Text>("(baseUri, relativeUri)");
   w.Constructor("(base, other)",
                 [](Address base, Uri& other) { return New<Uri>(base, other.originalString()); });
   DescribeMethods(w);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "base/array.h"
 #include "base/delegate.h"
@@ -33,36 +34,6 @@ std::string CoreDelegateName(const Type& type) {
   for (const Type* argument : type.genericArguments()) arguments.push_back(TypeName(*argument));
   const std::string name = "System." + WithoutArity(type.name());
   return arguments.empty() ? name : fmt::format("{}<{}>", name, fmt::join(arguments, ", "));
-}
-
-std::string NameFor(const Slot& slot) {
-  const Type& type = slot.type();
-  if (slot.passing == Passing::Copied || type.isArray()) return "items";
-  if (type.kind() == TypeKind::Delegate) return "callback";
-  if (type.kind() == TypeKind::String) return "text";
-  if (&type == &TypeOf<bool>()) return "flag";
-  if (&type == &TypeOf<Object>()) return "item";
-  if (type.isPrimitive()) return "number";
-
-  std::string name = WithoutArity(type.name());
-  if (type.isInterface() && name.size() > 1 && std::isupper(name[1])) name.erase(0, 1);
-  name[0] = static_cast<char>(std::tolower(name[0]));
-  return name;
-}
-
-/// For a binding that does not list its names yet: distinct names, taken from the types.
-std::vector<std::string> MadeUpNames(std::span<const Slot> parameters) {
-  std::vector<std::string> plain;
-  for (const Slot& slot : parameters) plain.push_back(NameFor(slot));
-
-  std::vector<std::string> names;
-  for (size_t i = 0; i < plain.size(); ++i) {
-    const bool isRepeated = std::count(plain.begin(), plain.end(), plain[i]) > 1;
-    const char* separator = std::isdigit(plain[i].back()) ? "_" : "";
-    names.push_back(isRepeated ? fmt::format("{}{}{}", plain[i], separator, i + 1)
-                               : Identifier(plain[i]));
-  }
-  return names;
 }
 
 }  // namespace
@@ -135,7 +106,11 @@ std::vector<std::string> ParameterNames(std::string_view list, std::span<const S
     names.push_back(Identifier(list.substr(start, end - start)));
     start = end + 2;
   }
-  return names.size() == parameters.size() ? names : MadeUpNames(parameters);
+  if (names.size() != parameters.size()) {
+    throw std::logic_error(fmt::format("The names \"{}\" are not one for each of the {} parameters",
+                                       list, parameters.size()));
+  }
+  return names;
 }
 
 }  // namespace kr::csharp

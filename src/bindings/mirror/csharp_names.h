@@ -23,8 +23,8 @@ std::string SimpleName(const Type& type);
 std::string Identifier(std::string_view name);
 /// "operator ==" for "op_Equality"; empty for the conversions.
 std::string OperatorName(std::string_view name);
-/// The names of a list such as "id, node", each escaped. Where the list does not name every
-/// parameter, names made up from the types.
+/// The names of a list such as "id, node", each escaped. The bindings are checked to give one for
+/// each parameter when they compile, so a list that does not is refused.
 std::vector<std::string> ParameterNames(std::string_view list, std::span<const Slot> parameters);
 
 }  // namespace kr::csharp

@@ -87,8 +87,8 @@ void Describe(Wrap<BoneData>& w) {
 }
 
 void Describe(Wrap<Slot>& w) {
-  w.Constructor<Ref<SlotData>, Ref<Bone>>(68217964);
-  w.Constructor<Ref<Slot>, Ref<Bone>>(4206201473);
+  w.Constructor<Ref<SlotData>, Ref<Bone>>("(data, bone)", 68217964);
+  w.Constructor<Ref<Slot>, Ref<Bone>>("(source, bone)", 4206201473);
   w.Method<&Slot::ResetToSetup>("ResetToSetup", 312674758);
   DescribeText(w);
   w.Property<&Slot::data>("Data", 2571944535);

@@ -135,9 +135,9 @@ void AddSkeletonComponentRows(Rows& rows) {
   rows.Add<MaskMaterials>(Describe);
   rows.Add<AnimatedSkeleton>(Describe);
   rows.Add<UISkeleton>(Describe);
-  AddDelegate<InstructionListener>(rows, 2332169492);
-  AddDelegate<RendererListener>(rows, 659570428);
-  AddDelegate<PoseListener>(rows, 2170499878);
+  AddDelegate<InstructionListener>(rows, "(instruction)", 2332169492);
+  AddDelegate<RendererListener>(rows, "(renderer)", 659570428);
+  AddDelegate<PoseListener>(rows, "(animator)", 2170499878);
 }
 
 }  // namespace kr::skeletal

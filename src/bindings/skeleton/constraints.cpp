@@ -14,7 +14,7 @@ void DescribeConstraint(Wrap<T>& w) {
 
 template <class T>
 void DescribeConstraintData(Wrap<T>& w) {
-  w.template Constructor<String>(150661521);
+  w.template Constructor<String>("(name)", 150661521);
   DescribeName(w);
   w.AutoProperty("Order", kMember<&T::order>, 2125192489, 4033924599);
 }
@@ -53,8 +53,8 @@ void DescribePathSettings(Wrap<T>& w) {
 
 void Describe(Wrap<IkConstraint>& w) {
   using Moved = const Ref<Bone>&;
-  w.Constructor<Ref<IkConstraintData>, Ref<Skeleton>>(3598973193);
-  w.Constructor<Ref<IkConstraint>, Ref<Skeleton>>(3243858169);
+  w.Constructor<Ref<IkConstraintData>, Ref<Skeleton>>("(data, skeleton)", 3598973193);
+  w.Constructor<Ref<IkConstraint>, Ref<Skeleton>>("(source, skeleton)", 3243858169);
   DescribeConstraint(w);
   w.Static<Overload<Moved, float, float, bool, bool, bool, float>(&IkConstraint::Solve)>(
       "Solve(bone, targetX, targetY, compress, stretch, uniform, weight)", 199638602);
@@ -75,8 +75,8 @@ void Describe(Wrap<IkConstraintData>& w) {
 }
 
 void Describe(Wrap<TransformConstraint>& w) {
-  w.Constructor<Ref<TransformConstraintData>, Ref<Skeleton>>(2149102038);
-  w.Constructor<Ref<TransformConstraint>, Ref<Skeleton>>(2419647910);
+  w.Constructor<Ref<TransformConstraintData>, Ref<Skeleton>>("(data, skeleton)", 2149102038);
+  w.Constructor<Ref<TransformConstraint>, Ref<Skeleton>>("(source, skeleton)", 2419647910);
   DescribeConstraint(w);
   w.Property<&TransformConstraint::bones>("Bones", 2725818249);
   w.AutoProperty<&TransformConstraint::target>("Target", 899755955, 1404225301);
@@ -114,8 +114,8 @@ void Describe(Wrap<PathConstraintData>& w) {
 }
 
 void Describe(Wrap<PathConstraint>& w) {
-  w.Constructor<Ref<PathConstraintData>, Ref<Skeleton>>(3106830580);
-  w.Constructor<Ref<PathConstraint>, Ref<Skeleton>>(4272064202);
+  w.Constructor<Ref<PathConstraintData>, Ref<Skeleton>>("(data, skeleton)", 3106830580);
+  w.Constructor<Ref<PathConstraint>, Ref<Skeleton>>("(source, skeleton)", 4272064202);
   DescribeConstraint(w);
   DescribePathSettings(w);
   w.Property<&PathConstraint::bones>("Bones", 2725818249);

@@ -17,7 +17,7 @@ void DescribeGrowableList(Wrap<GrowableList<T>>& w) {
   w.Method("Resize(size)", kMember<&L::Resize>);
   w.Method("Reserve(minimum)", kMember<&L::Reserve>, 308378834);
   w.Method("BinarySearch(item)", kMember<&L::BinarySearch>);
-  w.Method("Clear", kMember<&L::Clear>, 2994168304);
+  w.Method("Clear(wipe)", kMember<&L::Clear>, 2994168304);
   w.Method("Contains(item)", kMember<&L::Contains>);
   w.Method("CopyTo(array)", kMember<Overload<Items>(&L::CopyTo)>);
   w.Method("CopyTo(array, arrayIndex)", kMember<Overload<Items, int>(&L::CopyTo)>);

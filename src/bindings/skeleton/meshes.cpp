@@ -96,7 +96,7 @@ void AddSkeletonMeshRows(Rows& rows) {
   rows.Add<MeshBuffers>(Describe);
   rows.Add<RendererInstruction>(Describe);
   rows.Add<SubmeshInstruction>(Describe);
-  AddDelegate<MeshBuffersListener>(rows, 384301120);
+  AddDelegate<MeshBuffersListener>(rows, "(buffers)", 384301120);
 }
 
 }  // namespace kr::skeletal

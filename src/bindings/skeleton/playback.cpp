@@ -95,8 +95,8 @@ void AddPlaybackRows(Rows& rows) {
   rows.Add<AnimationState>(Describe);
   rows.Add<AnimationStateData>(Describe);
   rows.Add<TrackEntry>(Describe);
-  AddDelegate<TrackListener>(rows, 2936511258);
-  AddDelegate<KeyedEventListener>(rows, 3149430091);
+  AddDelegate<TrackListener>(rows, "(trackEntry)", 2936511258);
+  AddDelegate<KeyedEventListener>(rows, "(trackEntry, keyedEvent)", 3149430091);
 }
 
 }  // namespace kr::skeletal

@@ -46,7 +46,7 @@ void Describe(Wrap<ControlExtensions>& w) {
   w.Extension<&TweenWaits::ForStart>("WaitForStart(tween)", 3344912824);
 
   w.Extension("CompletedLoops(tween)", Query(kMember<&Tween::completedLoops>), 1753197447);
-  w.Extension("Delay", Query(kMember<&Tween::delay>), 3063623516);
+  w.Extension("Delay(tween)", Query(kMember<&Tween::delay>), 3063623516);
   w.Extension("ElapsedDelay(tween)", Query(kMember<&Tween::elapsedDelay>), 1171457013);
   w.Extension("Duration(tween, includeLoops)", Query(kMember<&Tween::Duration>), 3034532403);
   w.Extension("Elapsed(tween, includeLoops)", Query(kMember<&Tween::Elapsed>), 901749977);
@@ -55,11 +55,11 @@ void Describe(Wrap<ControlExtensions>& w) {
   w.Extension("DirectionalFraction(tween)", Query(kMember<&Tween::DirectionalFraction>),
               3685541484);
   w.Extension("IsActive(tween)", Query(kMember<&Tween::isActive>), 3627543479);
-  w.Extension("IsBackwards", Query(kMember<&Tween::backwards>), 1784306986);
+  w.Extension("IsBackwards(tween)", Query(kMember<&Tween::backwards>), 1784306986);
   w.Extension("IsComplete(tween)", Query(kMember<&Tween::isComplete>), 3408125970);
   w.Extension("IsInitialized(tween)", Query(kMember<&Tween::isInitialized>), 722765689);
   w.Extension("IsPlaying(tween)", Query(kMember<&Tween::isPlaying>), 1051545707);
-  w.Extension("Loops", Query(kMember<&Tween::loops>), 2900560829);
+  w.Extension("Loops(tween)", Query(kMember<&Tween::loops>), 2900560829);
   w.Extension<&PathTweens::PointAt>("PathPointAt(tween, fraction)", 1705727071);
   w.Extension<&PathTweens::Outline>("PathOutline(tween, subdivisions)", 1566582577);
   w.Extension<&PathTweens::Length>("PathLength(tween)", 3626983257);

@@ -74,7 +74,7 @@ void DescribeControl(Wrap<Tweens>& w) {
   w.Static("PlayForwardAll", Broadcast(kMember<&Tween::PlayForward>));
   w.Static("PlayForward(targetOrId)", Broadcast<Object>(kMember<&Tween::PlayForward>));
   w.Static("PlayForward(target, id)", Broadcast<Object, Object>(kMember<&Tween::PlayForward>));
-  w.Static("RestartAll", Broadcast(kRestart));
+  w.Static("RestartAll(includeDelay)", Broadcast(kRestart));
   w.Static("Restart(targetOrId, includeDelay, newDelay)",
            Broadcast<Object>(kMember<&Tween::Restart>));
   w.Static("Restart(target, id, includeDelay, newDelay)",

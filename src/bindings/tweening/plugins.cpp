@@ -33,7 +33,9 @@ void DescribePlugin(Wrap<P>& w) {
   using O = typename P::Subject::Options;
   using Base = ValuePlugin<V, E, O>;
   const auto ofFloat = [](uint32_t number) { return std::is_same_v<P, FloatPlugin> ? number : 0; };
-  const auto addReset = [&] { w.Method("Reset", Retuning<&Base::Reset>(), ofFloat(4289164046)); };
+  const auto addReset = [&] {
+    w.Method("Reset(tween)", Retuning<&Base::Reset>(), ofFloat(4289164046));
+  };
   const auto apply = [](Base& self, const O& options, Tween& tween, bool relative,
                         const ValueGetter<V>& getter, const ValueSetter<V>& setter, float elapsed,
                         const E& start, const E& change, float duration, bool inverse,
@@ -45,14 +47,19 @@ void DescribePlugin(Wrap<P>& w) {
 
   w.template Constructor<>();
   if (!std::is_same_v<P, StringPlugin>) addReset();
-  w.Method("SwapEnds", Retuning<&Base::SwapEnds>(), ofFloat(1669401679));
-  w.Method("StartFrom", Retuning<&Base::StartFrom>(), ofFloat(1759136549));
+  w.Method("SwapEnds(tween, endIsRelative)", Retuning<&Base::SwapEnds>(), ofFloat(1669401679));
+  w.Method("StartFrom(tween, start, setNow, relative)", Retuning<&Base::StartFrom>(),
+           ofFloat(1759136549));
   if (std::is_same_v<P, StringPlugin>) addReset();
-  w.Method("ToStartValue", kMember<&Base::ToStartValue>, ofFloat(2477036989));
-  w.Method("MakeEndRelative", Retuning<&Base::MakeEndRelative>(), ofFloat(1663084833));
-  w.Method("ComputeChange", Retuning<&Base::ComputeChange>(), ofFloat(3078009314));
-  w.Method("DurationAtSpeed", kMember<&Base::DurationAtSpeed>, ofFloat(4094643476));
-  w.Method("Apply", apply, ofFloat(22073429));
+  w.Method("ToStartValue(tween, value)", kMember<&Base::ToStartValue>, ofFloat(2477036989));
+  w.Method("MakeEndRelative(tween)", Retuning<&Base::MakeEndRelative>(), ofFloat(1663084833));
+  w.Method("ComputeChange(tween)", Retuning<&Base::ComputeChange>(), ofFloat(3078009314));
+  w.Method("DurationAtSpeed(options, unitsPerSecond, change)", kMember<&Base::DurationAtSpeed>,
+           ofFloat(4094643476));
+  w.Method(
+      "Apply(options, tween, relative, getter, setter, elapsed, start, change, duration, "
+      "inverse, notice)",
+      apply, ofFloat(22073429));
 }
 
 void Describe(Wrap<RotationPlugin>& w) {

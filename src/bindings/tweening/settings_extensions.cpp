@@ -136,38 +136,41 @@ using Tuning = Changing<T, Ref<SingleTween>, callees::Of<Change>>;
 using Extensions = Wrap<SettingsExtensions>;
 
 void DescribeBehaviour(Extensions& w) {
-  w.Extension("SetAutoKill", Chained(kSwitchOn<&Tween::autoKill>), 4242145386);
-  w.Extension("SetAutoKill", Chained(kAssign<&Tween::autoKill>), 278689078);
-  w.Extension("SetId", Chained(kAssign<&Tween::id>), 1955950465);
-  w.Extension("SetId", Chained(kAssign<&Tween::stringId>), 2879028837);
-  w.Extension("SetId", Chained(kAssign<&Tween::intId>), 3938894281);
+  w.Extension("SetAutoKill(tween)", Chained(kSwitchOn<&Tween::autoKill>), 4242145386);
+  w.Extension("SetAutoKill(tween, autoKill)", Chained(kAssign<&Tween::autoKill>), 278689078);
+  w.Extension("SetId(tween, id)", Chained(kAssign<&Tween::id>), 1955950465);
+  w.Extension("SetId(tween, id)", Chained(kAssign<&Tween::stringId>), 2879028837);
+  w.Extension("SetId(tween, id)", Chained(kAssign<&Tween::intId>), 3938894281);
   w.Extension("SetLink(tween, target)", Chained(kMember<&LinkLife>), 2350761520);
   w.Extension("SetLink(tween, target, behaviour)", Chained(kMember<&Tween::Link>), 2580601265);
-  w.Extension("SetTarget", Chained(kAssign<&Tween::target>), 2915530949);
-  w.Extension("SetLoops", Chained(kAssign<&Tween::loops>), 308594742);
+  w.Extension("SetTarget(tween, target)", Chained(kAssign<&Tween::target>), 2915530949);
+  w.Extension("SetLoops(tween, loops)", Chained(kAssign<&Tween::loops>), 308594742);
   w.Extension("SetLoops(tween, loops, type)", Chained(kMember<&SetLoops>), 3053096011);
-  w.Extension("SetEase", Chained(kAssign<&Tween::ease>), 3528803072);
+  w.Extension("SetEase(tween, ease)", Chained(kAssign<&Tween::ease>), 3528803072);
   w.Extension("SetEase(tween, ease, overshoot)", Chained(kMember<&SetEaseAndOvershoot>),
               1774419528);
   w.Extension("SetEase(tween, ease, amplitude, period)", Chained(kMember<&SetEaseAndPeriod>),
               26144816);
   w.Extension("SetEase(tween, curve)", Chained(kMember<&Tween::SetEaseCurve>), 1073061946);
   w.Extension("SetEase(tween, function)", Chained(kMember<&Tween::SetEaseFunction>), 188327083);
-  w.Extension("SetRecyclable", Chained(kSwitchOn<&Tween::recyclable>), 2725073895);
-  w.Extension("SetRecyclable", Chained(kAssign<&Tween::recyclable>), 3050594834);
-  w.Extension("SetUpdate", Chained(kAssign<&Tween::ignoresTimeScale>), 207670963);
-  w.Extension("SetUpdate", Chained(kAssign<&Tween::updateType>), 2907607122);
+  w.Extension("SetRecyclable(tween)", Chained(kSwitchOn<&Tween::recyclable>), 2725073895);
+  w.Extension("SetRecyclable(tween, recyclable)", Chained(kAssign<&Tween::recyclable>), 3050594834);
+  w.Extension("SetUpdate(tween, ignoreTimeScale)", Chained(kAssign<&Tween::ignoresTimeScale>),
+              207670963);
+  w.Extension("SetUpdate(tween, type)", Chained(kAssign<&Tween::updateType>), 2907607122);
   w.Extension("SetUpdate(tween, type, ignoreTimeScale)", Chained(kMember<&Tween::SetUpdate>),
               815240615);
-  w.Extension("OnStart", Chained(kAssign<&Tween::onStart>), 2558179431);
-  w.Extension("OnPlay", Chained(kAssign<&Tween::onPlay>), 3775086393);
-  w.Extension("OnPause", Chained(kAssign<&Tween::onPause>), 1368117248);
-  w.Extension("OnRewind", Chained(kAssign<&Tween::onRewind>), 1540735893);
-  w.Extension("OnUpdate", Chained(kAssign<&Tween::onUpdate>), 3593681336);
-  w.Extension("OnStepComplete", Chained(kAssign<&Tween::onStepComplete>), 1275422515);
-  w.Extension("OnComplete", Chained(kAssign<&Tween::onComplete>), 2900811227);
-  w.Extension("OnKill", Chained(kAssign<&Tween::onKill>), 2849499798);
-  w.Extension("OnWaypointChange", Chained(kAssign<&Tween::onWaypointChange>), 4080145248);
+  w.Extension("OnStart(tween, callback)", Chained(kAssign<&Tween::onStart>), 2558179431);
+  w.Extension("OnPlay(tween, callback)", Chained(kAssign<&Tween::onPlay>), 3775086393);
+  w.Extension("OnPause(tween, callback)", Chained(kAssign<&Tween::onPause>), 1368117248);
+  w.Extension("OnRewind(tween, callback)", Chained(kAssign<&Tween::onRewind>), 1540735893);
+  w.Extension("OnUpdate(tween, callback)", Chained(kAssign<&Tween::onUpdate>), 3593681336);
+  w.Extension("OnStepComplete(tween, callback)", Chained(kAssign<&Tween::onStepComplete>),
+              1275422515);
+  w.Extension("OnComplete(tween, callback)", Chained(kAssign<&Tween::onComplete>), 2900811227);
+  w.Extension("OnKill(tween, callback)", Chained(kAssign<&Tween::onKill>), 2849499798);
+  w.Extension("OnWaypointChange(tween, callback)", Chained(kAssign<&Tween::onWaypointChange>),
+              4080145248);
   w.Extension("CopySetup(tween, source)", Chained(kMember<&CopySetup<Tween>>), 220200110);
   w.Extension("CopySetup(tween, source)", Chained(kMember<&CopySetup<TweenParameters>>),
               1029142721);
@@ -175,10 +178,10 @@ void DescribeBehaviour(Extensions& w) {
 
 void DescribeTimeline(Extensions& w) {
   using S = TweenSequence;
-  w.Extension("Append", Chained<S>(kMember<&S::Append>), 422466603);
-  w.Extension("Prepend", Chained<S>(kMember<&S::Prepend>), 3251501778);
-  w.Extension("Join", Chained<S>(kMember<&S::Join>), 1024279173);
-  w.Extension("Insert", Chained<S>(kMember<&S::Insert>), 2637659393);
+  w.Extension("Append(tween, appended)", Chained<S>(kMember<&S::Append>), 422466603);
+  w.Extension("Prepend(tween, prepended)", Chained<S>(kMember<&S::Prepend>), 3251501778);
+  w.Extension("Join(tween, joined)", Chained<S>(kMember<&S::Join>), 1024279173);
+  w.Extension("Insert(tween, time, inserted)", Chained<S>(kMember<&S::Insert>), 2637659393);
   w.Extension("AppendInterval(tween, seconds)", Chained<S>(kMember<&S::AppendInterval>),
               2375333928);
   w.Extension("PrependInterval(tween, seconds)", Chained<S>(kMember<&S::PrependInterval>),
@@ -199,12 +202,12 @@ void DescribeStart(Extensions& w) {
               Chained<ColorTween>(kMember<&StartFromAlpha>), 1493176960);
   w.Extension("StartFrom(tween, value, setNow, relative)",
               Chained<Vector3Tween>(kMember<&StartFromUniform>), 139463169);
-  w.Extension("SetDelay", Chained(kAssign<&Tween::delay>), 3567186868);
+  w.Extension("SetDelay(tween, seconds)", Chained(kAssign<&Tween::delay>), 3567186868);
   w.Extension("SetDelay(tween, seconds, asInterval)", Chained(kMember<&SetDelay>), 1776003955);
-  w.Extension("SetRelative", Chained(kSwitchOn<&Tween::relative>), 3796712321);
-  w.Extension("SetRelative", Chained(kAssign<&Tween::relative>), 2326058071);
-  w.Extension("SetSpeedBased", Chained(kSwitchOn<&Tween::speedBased>), 2796507917);
-  w.Extension("SetSpeedBased", Chained(kAssign<&Tween::speedBased>), 3164660006);
+  w.Extension("SetRelative(tween)", Chained(kSwitchOn<&Tween::relative>), 3796712321);
+  w.Extension("SetRelative(tween, relative)", Chained(kAssign<&Tween::relative>), 2326058071);
+  w.Extension("SetSpeedBased(tween)", Chained(kSwitchOn<&Tween::speedBased>), 2796507917);
+  w.Extension("SetSpeedBased(tween, speedBased)", Chained(kAssign<&Tween::speedBased>), 3164660006);
 }
 
 void DescribeOptions(Extensions& w) {

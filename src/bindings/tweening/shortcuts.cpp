@@ -294,23 +294,24 @@ void DescribeBlending(Wrap<Shortcuts>& w) {
 }
 
 void DescribeControl(Wrap<Shortcuts>& w) {
-  const auto addPair = [&](std::string_view name, auto command, uint32_t ofComponent = 0,
+  const auto addPair = [&](auto name, auto command, uint32_t ofComponent = 0,
                            uint32_t ofMaterial = 0) {
     w.Extension(name, Broadcast<Component>(command), ofComponent);
     w.Extension(name, Broadcast<Material>(command), ofMaterial);
   };
-  addPair("CompleteTweens", kMember<&Tween::Complete>, 432209991, 3925781085);
-  addPair("KillTweens", kMember<&Tween::Kill>);
-  addPair("FlipTweens", kMember<&Tween::Flip>);
-  addPair("SeekTweens", kMember<&Tween::GoTo>);
-  addPair("PauseTweens", kMember<&Tween::Pause>);
-  addPair("PlayTweens", kMember<&Tween::Play>);
-  addPair("PlayTweensBackwards", kMember<&Tween::PlayBackwards>);
-  addPair("PlayTweensForward", kMember<&Tween::PlayForward>);
-  addPair("RestartTweens", kRestart);
-  addPair("RewindTweens", kMember<&Tween::Rewind>);
-  addPair("SmoothRewindTweens", kMember<&Tween::SmoothRewind>);
-  addPair("TogglePauseTweens", kMember<&Tween::TogglePause>);
+  addPair(Named<2>("CompleteTweens(target, withCallbacks)"), kMember<&Tween::Complete>, 432209991,
+          3925781085);
+  addPair(Named<2>("KillTweens(target, complete)"), kMember<&Tween::Kill>);
+  addPair(Named<1>("FlipTweens(target)"), kMember<&Tween::Flip>);
+  addPair(Named<3>("SeekTweens(target, seconds, andPlay)"), kMember<&Tween::GoTo>);
+  addPair(Named<1>("PauseTweens(target)"), kMember<&Tween::Pause>);
+  addPair(Named<1>("PlayTweens(target)"), kMember<&Tween::Play>);
+  addPair(Named<1>("PlayTweensBackwards(target)"), kMember<&Tween::PlayBackwards>);
+  addPair(Named<1>("PlayTweensForward(target)"), kMember<&Tween::PlayForward>);
+  addPair(Named<2>("RestartTweens(target, includeDelay)"), kRestart);
+  addPair(Named<2>("RewindTweens(target, includeDelay)"), kMember<&Tween::Rewind>);
+  addPair(Named<1>("SmoothRewindTweens(target)"), kMember<&Tween::SmoothRewind>);
+  addPair(Named<1>("TogglePauseTweens(target)"), kMember<&Tween::TogglePause>);
 }
 
 void Describe(Wrap<Shortcuts>& w) {

@@ -50,7 +50,7 @@ void Describe(Wrap<SingleTween>& w) {
   w.Method<&SingleTween::ChangeBoxedEnd>("ChangeEnd(end, newDuration, snapStart)",
                                          kChangeEndAndDurationNumber)
       .Abstract();
-  w.Method("ChangeEnd", kChangeBoxedEnd, kChangeEndNumber).Abstract();
+  w.Method("ChangeEnd(end, snapStart)", kChangeBoxedEnd, kChangeEndNumber).Abstract();
   w.Method<&SingleTween::ChangeBoxedValues>("ChangeValues(start, end, newDuration)",
                                             kChangeValuesNumber)
       .Abstract();
@@ -63,14 +63,17 @@ void DescribeTyped(Wrap<T>& w) {
     return self.ChangeEnd(end, -1, snapStart);
   };
 
-  w.Method("ChangeStart", kMember<&SingleTween::ChangeBoxedStart>, kChangeStartNumber);
-  w.Method("ChangeEnd", kChangeBoxedEnd, kChangeEndNumber);
-  w.Method("ChangeEnd", kMember<&SingleTween::ChangeBoxedEnd>, kChangeEndAndDurationNumber);
-  w.Method("ChangeValues", kMember<&SingleTween::ChangeBoxedValues>, kChangeValuesNumber);
-  w.Method("ChangeStart", kMember<&T::ChangeStart>, ofFloat(281146341));
-  w.Method("ChangeEnd", changeEnd, ofFloat(2042751335));
-  w.Method("ChangeEnd", kMember<&T::ChangeEnd>, ofFloat(3331366803));
-  w.Method("ChangeValues", kMember<&T::ChangeValues>, ofFloat(3326494191));
+  w.Method("ChangeStart(start, newDuration)", kMember<&SingleTween::ChangeBoxedStart>,
+           kChangeStartNumber);
+  w.Method("ChangeEnd(end, snapStart)", kChangeBoxedEnd, kChangeEndNumber);
+  w.Method("ChangeEnd(end, newDuration, snapStart)", kMember<&SingleTween::ChangeBoxedEnd>,
+           kChangeEndAndDurationNumber);
+  w.Method("ChangeValues(start, end, newDuration)", kMember<&SingleTween::ChangeBoxedValues>,
+           kChangeValuesNumber);
+  w.Method("ChangeStart(start, newDuration)", kMember<&T::ChangeStart>, ofFloat(281146341));
+  w.Method("ChangeEnd(end, snapStart)", changeEnd, ofFloat(2042751335));
+  w.Method("ChangeEnd(end, newDuration, snapStart)", kMember<&T::ChangeEnd>, ofFloat(3331366803));
+  w.Method("ChangeValues(start, end, newDuration)", kMember<&T::ChangeValues>, ofFloat(3326494191));
   w.Field("startValue", kMember<&T::startValue>, Retune<&T::startValue>());
   w.Field("endValue", kMember<&T::endValue>);
   w.Field("changeValue", kMember<&T::changeValue>, Retune<&T::changeValue>());
@@ -83,7 +86,7 @@ template <class T>
 void AddTyped(Rows& rows) {
   rows.Add<T>(DescribeTyped<T>);
   AddDelegate<ValueGetter<typename T::Value>>(rows);
-  AddDelegate<ValueSetter<typename T::Value>>(rows);
+  AddDelegate<ValueSetter<typename T::Value>>(rows, "(value)");
 }
 
 void SetLoops(TweenSetup& setup, int loops, std::optional<LoopType> type) {
@@ -102,15 +105,15 @@ void Describe(Wrap<TweenParameters>& w) {
   using P = TweenParameters;
   w.Constructor<>();
   w.Method("Clear", Chained<P>(kMember<&P::Clear>), 489752412);
-  w.Method("SetAutoKill", Chained<P>(kAssign<&P::autoKill>), 2695824701);
-  w.Method("SetId", Chained<P>(kAssign<&P::id>), 1030731631);
-  w.Method("SetTarget", Chained<P>(kAssign<&P::target>), 276037119);
+  w.Method("SetAutoKill(autoKill)", Chained<P>(kAssign<&P::autoKill>), 2695824701);
+  w.Method("SetId(id)", Chained<P>(kAssign<&P::id>), 1030731631);
+  w.Method("SetTarget(target)", Chained<P>(kAssign<&P::target>), 276037119);
   w.Method("SetLoops(loops, type)", Chained<P>(kMember<&SetLoops>), 2366587621);
   w.Method("SetEase(ease, overshoot, period)", Chained<P>(kMember<&SetEase>), 1644060106);
   w.Method("SetEase(curve)", Chained<P>(kMember<&P::SetEaseCurve>), 3119766067);
   w.Method("SetEase(function)", Chained<P>(kMember<&P::SetEaseFunction>), 150174454);
-  w.Method("SetRecyclable", Chained<P>(kAssign<&P::recyclable>), 3617390094);
-  w.Method("SetUpdate", Chained<P>(kAssign<&P::ignoresTimeScale>), 1531901168);
+  w.Method("SetRecyclable(recyclable)", Chained<P>(kAssign<&P::recyclable>), 3617390094);
+  w.Method("SetUpdate(ignoreTimeScale)", Chained<P>(kAssign<&P::ignoresTimeScale>), 1531901168);
   w.Method("SetUpdate(type, ignoreTimeScale)", Chained<P>(kMember<&P::SetUpdate>), 270953840);
   w.Method("OnStart(eventData)", Chained<P>(kAssign<&P::onStart>), 157526121);
   w.Method("OnPlay(eventData)", Chained<P>(kAssign<&P::onPlay>), 3287056943);
@@ -120,9 +123,9 @@ void Describe(Wrap<TweenParameters>& w) {
   w.Method("OnComplete(eventData)", Chained<P>(kAssign<&P::onComplete>), 1961856321);
   w.Method("OnKill(eventData)", Chained<P>(kAssign<&P::onKill>), 3787696952);
   w.Method("OnWaypointChange(eventData)", Chained<P>(kAssign<&P::onWaypointChange>), 2669710361);
-  w.Method("SetDelay", Chained<P>(kAssign<&P::delay>), 1345370081);
-  w.Method("SetRelative", Chained<P>(kAssign<&P::relative>), 1174983278);
-  w.Method("SetSpeedBased", Chained<P>(kAssign<&P::speedBased>), 3646375746);
+  w.Method("SetDelay(seconds)", Chained<P>(kAssign<&P::delay>), 1345370081);
+  w.Method("SetRelative(relative)", Chained<P>(kAssign<&P::relative>), 1174983278);
+  w.Method("SetSpeedBased(speedBased)", Chained<P>(kAssign<&P::speedBased>), 3646375746);
   w.ReadOnlyField<&P::shared>("shared", 1456715548);
 }
 
@@ -157,9 +160,9 @@ void AddTweenObjectRows(Rows& rows) {
   AddTyped<PathTween>(rows);
 
   AddDelegate<TweenCallback>(rows);
-  AddDelegate<ValueCallback<int>>(rows);
-  AddDelegate<ValueCallback<float>>(rows);
-  AddDelegate<EaseFunction>(rows, 2584152040);
+  AddDelegate<ValueCallback<int>>(rows, "(value)");
+  AddDelegate<ValueCallback<float>>(rows, "(value)");
+  AddDelegate<EaseFunction>(rows, "(time, duration, overshootOrAmplitude, period)", 2584152040);
 }
 
 }  // namespace kr

@@ -93,7 +93,7 @@ void Describe(Wrap<TweenLog>& w) {
 }
 
 void Describe(Wrap<StartupExtensions>& w) {
-  w.Extension("SetStartupMode", Chained(kAssign<&Tween::startupMode>), 3536499211);
+  w.Extension("SetStartupMode(tween, mode)", Chained(kAssign<&Tween::startupMode>), 3536499211);
 }
 
 void Describe(Wrap<TweenComponent>& w) {

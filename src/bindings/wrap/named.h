@@ -41,16 +41,15 @@ consteval size_t CountNames(std::string_view list) {
 /// in brackets, "[index]". Without parameters the name stands alone.
 ///
 /// `Count` is the callee's number of parameters, the receiver not counted, so that a list that does
-/// not match its callee does not compile. A member with parameters whose binding gives no list yet
-/// gets names made up from the types in the mirror.
+/// not match its callee does not compile, nor does a member with parameters that lists none.
 template <size_t Count>
 class Named {
  public:
   template <size_t Size>
   consteval Named(const char (&text)[Size]) : Named(std::string_view(text, Size - 1), 0) {}
   /// A name that a helper put together, without a list.
-  constexpr Named(std::string_view bare) : name(bare) {}
-  Named(const std::string& bare) : name(bare) {}
+  constexpr Named(std::string_view bare) requires(Count == 0) : name(bare) {}
+  Named(const std::string& bare) requires(Count == 0) : name(bare) {}
 
   /// The same names for a member whose name a helper was given: `Named<1>("(type)").For(name)`.
   constexpr Named For(std::string_view other) const {
@@ -64,7 +63,8 @@ class Named {
   template <size_t Kept>
   constexpr Named<Kept> Leading() const {
     static_assert(Kept <= Count);
-    Named<Kept> leading(name);
+    Named<Kept> leading;
+    leading.name = name;
     std::string_view rest = parameters;
     for (size_t i = 0; i < Kept; ++i) {
       const size_t end = rest.find(", ");
@@ -80,10 +80,17 @@ class Named {
   std::string_view parameters;
 
  private:
+  template <size_t>
+  friend class Named;
+
+  constexpr Named() = default;
   consteval Named(std::string_view text, int) {
     const size_t open = text.find_first_of("([");
     name = text.substr(0, open);
-    if (open == std::string_view::npos) return;
+    if (open == std::string_view::npos) {
+      if (Count != 0) naming::TheParameterNamesAreFewerOrMoreThanTheParameters();
+      return;
+    }
     const char close = text[open] == '(' ? ')' : ']';
     if (text.back() != close) naming::TheParameterListIsNotClosedAtTheEnd();
     parameters = text.substr(open + 1, text.size() - open - 2);

@@ -14,15 +14,17 @@ bool EqualsObject(const T& self, const Ref<Object>& other) {
 
 template <class T>
 void DescribeEqualityOperators(Wrap<T>& w) {
-  w.Operator("op_Equality", [](const T& left, const T& right) { return left == right; });
-  w.Operator("op_Inequality", [](const T& left, const T& right) { return !(left == right); });
+  w.Operator("op_Equality(left, right)",
+             [](const T& left, const T& right) { return left == right; });
+  w.Operator("op_Inequality(left, right)",
+             [](const T& left, const T& right) { return !(left == right); });
 }
 
 /// The three methods and two operators with which scripts compare values of a struct.
 template <class T>
 void DescribeEquality(Wrap<T>& w) {
-  w.Method("Equals", [](const T& self, const T& other) { return ValuesEqual(self, other); });
-  w.Method("Equals", kMember<&EqualsObject<T>>);
+  w.Method("Equals(other)", [](const T& self, const T& other) { return ValuesEqual(self, other); });
+  w.Method("Equals(other)", kMember<&EqualsObject<T>>);
   w.Method("GetHashCode", [](const T& self) { return HashValue(self); });
   DescribeEqualityOperators(w);
 }

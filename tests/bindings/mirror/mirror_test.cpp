@@ -35,21 +35,6 @@ class MirrorTest : public testing::Test {
 
 std::map<std::string, std::string> MirrorTest::sources_;
 
-size_t CountOfNames(std::string_view list) {
-  return list.empty() ? 0 : std::count(list.begin(), list.end(), ',') + 1;
-}
-
-/// Whether the binding names every parameter that scripts pass.
-bool ListsAllNames(const ClassBinding& binding) {
-  return std::all_of(binding.members().begin(), binding.members().end(), [](const auto& member) {
-    const bool hasList = member.kind <= MemberKind::Operator ||
-                         member.kind == MemberKind::Indexer ||
-                         member.kind == MemberKind::DelegateCall;
-    const size_t listed = member.signature().parameters.size();
-    return !hasList || CountOfNames(member.parameters) == listed;
-  });
-}
-
 std::string Lowered(std::string word) {
   for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
   return word;
@@ -69,16 +54,11 @@ bool IsMadeUpFromItsType(const std::string& type, const std::string& name) {
   return kTypeWords.contains(word) || (word.size() > 2 && typeName.find(word) <= 1);
 }
 
-TEST_F(MirrorTest, NoListedParameterIsNamedAfterItsTypeAndANumber) {
+TEST_F(MirrorTest, NoParameterIsNamedAfterItsTypeAndANumber) {
   // A type, perhaps generic or an array, then the name, before a comma or the closing parenthesis.
   static const std::regex kParameter(
       R"(([A-Za-z_][\w.]*(?:<[\w.<>, ]*>)?(?:\[\])?) (@?[A-Za-z_]\w*)(?=, |\)))");
-  size_t checked = 0;
-  for (const Row& row : InstallBindings().all()) {
-    const auto source = sources_.find(csharp::ClassName(*row.type) + ".cs");
-    if (source == sources_.end() || !ListsAllNames(row.Describe())) continue;
-    ++checked;
-    const auto& [file, text] = *source;
+  for (const auto& [file, text] : sources_) {
     for (auto found = std::sregex_iterator(text.begin(), text.end(), kParameter);
          found != std::sregex_iterator(); ++found) {
       EXPECT_FALSE(IsMadeUpFromItsType((*found)[1], (*found)[2])) << file << ": " << found->str();

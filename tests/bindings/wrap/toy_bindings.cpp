@@ -89,7 +89,7 @@ void Describe(Wrap<Car>& w) {
 }
 
 void Describe(Wrap<std::optional<float>>& w) {
-  w.Constructor<float>();
+  w.Constructor<float>("(value)");
   w.Property("Value", [](const std::optional<float>& self) { return self.value(); });
 }
 
@@ -177,15 +177,15 @@ void AddToyRows(Rows& rows) {
   rows.Add<std::optional<float>>(Describe);
   rows.Add<Shop>(Describe);
   rows.Add<Fair>(Describe);
-  AddDelegate<Parade>(rows);
-  AddDelegate<Stopwatch>(rows);
+  AddDelegate<Parade>(rows, "(leader, marchers, pace)");
+  AddDelegate<Stopwatch>(rows, "(seconds, mark, size, label)");
   AddDelegate<Action<>>(rows);
-  AddDelegate<Toy::Played>(rows);
-  AddDelegate<Func<int, int>>(rows);
-  AddDelegate<Witness>(rows);
+  AddDelegate<Toy::Played>(rows, "(toy, where, sound, loud)");
+  AddDelegate<Func<int, int>>(rows, "(step)");
+  AddDelegate<Witness>(rows, "(asToy, asObject, asNoisy)");
   AddDelegate<Func<char16_t>>(rows);
   AddDelegate<Func<Point>>(rows);
-  AddDelegate<Action<Label>>(rows);
+  AddDelegate<Action<Label>>(rows, "(label)");
   AddDelegate<Func<Label>>(rows);
   rows.AddScriptValue<Ghost>();
   AddList<Point>(rows);

@@ -214,7 +214,7 @@ void DescribeLayeredControls(Wrap<T>& w) {
              Behind(self).SetValueDamped(HashOf(key), value, dampSeconds, elapsed);
            });
   // No curve of a clip drives a parameter here.
-  w.Method("IsParameterControlledByCurve", [](T& self, Key) {
+  w.Method("IsParameterControlledByCurve(key)", [](T& self, Key) {
     Behind(self);
     return false;
   });
@@ -287,7 +287,7 @@ void DescribeLayers(Wrap<T>& w) {
     return 1.0f;
   });
   // The base layer always weighs 1, whatever it is given.
-  w.Method("SetLayerWeight", [](T& self, int layer, float) {
+  w.Method("SetLayerWeight(layer, weight)", [](T& self, int layer, float) {
     Behind(self);
     Animator::CheckLayer(layer);
   });

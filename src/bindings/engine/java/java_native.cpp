@@ -30,27 +30,33 @@ void Describe(Wrap<JavaValue>& w) {
 
 template <class T>
 void DescribeCalls(Wrap<J>& w, const std::string& kind) {
-  w.Static("Call" + kind + "Method", kCopyingArrays<&J::CallMethod<T>>);
-  w.Static("CallStatic" + kind + "Method", kCopyingArrays<&J::CallStaticMethod<T>>);
+  w.Static(Named<3>("(object, method, arguments)").For("Call" + kind + "Method"),
+           kCopyingArrays<&J::CallMethod<T>>);
+  w.Static(Named<3>("(type, method, arguments)").For("CallStatic" + kind + "Method"),
+           kCopyingArrays<&J::CallStaticMethod<T>>);
 }
 
 template <class T>
 void DescribeCallsAndFields(Wrap<J>& w, const std::string& kind) {
   DescribeCalls<T>(w, kind);
-  w.Static<&J::GetField<T>>("Get" + kind + "Field");
-  w.Static<&J::GetStaticField<T>>("GetStatic" + kind + "Field");
-  w.Static<&J::SetField<T>>("Set" + kind + "Field");
-  w.Static<&J::SetStaticField<T>>("SetStatic" + kind + "Field");
+  w.Static<&J::GetField<T>>(Named<2>("(object, field)").For("Get" + kind + "Field"));
+  w.Static<&J::GetStaticField<T>>(Named<2>("(type, field)").For("GetStatic" + kind + "Field"));
+  w.Static<&J::SetField<T>>(Named<3>("(object, field, value)").For("Set" + kind + "Field"));
+  w.Static<&J::SetStaticField<T>>(
+      Named<3>("(type, field, value)").For("SetStatic" + kind + "Field"));
 }
 
 template <class T>
 void DescribeKind(Wrap<J>& w, const std::string& kind) {
   DescribeCallsAndFields<T>(w, kind);
-  if constexpr (!std::is_same_v<T, IntPtr>) w.Static<&J::NewArray<T>>("New" + kind + "Array");
-  w.Static<&J::GetArrayElement<T>>("Get" + kind + "ArrayElement");
-  w.Static<&J::SetArrayElement<T>>("Set" + kind + "ArrayElement");
-  w.Static("To" + kind + "Array", kCopyingArrays<&J::ToArray<T>>);
-  w.Static("From" + kind + "Array", kCopyingArrays<&J::FromArray<T>>);
+  if constexpr (!std::is_same_v<T, IntPtr>) {
+    w.Static<&J::NewArray<T>>(Named<1>("(length)").For("New" + kind + "Array"));
+  }
+  w.Static<&J::GetArrayElement<T>>(Named<2>("(array, index)").For("Get" + kind + "ArrayElement"));
+  w.Static<&J::SetArrayElement<T>>(
+      Named<3>("(array, index, value)").For("Set" + kind + "ArrayElement"));
+  w.Static(Named<1>("(elements)").For("To" + kind + "Array"), kCopyingArrays<&J::ToArray<T>>);
+  w.Static(Named<1>("(array)").For("From" + kind + "Array"), kCopyingArrays<&J::FromArray<T>>);
 }
 
 void DescribeReferences(Wrap<J>& w) {

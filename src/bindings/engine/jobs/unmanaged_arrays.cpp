@@ -33,30 +33,30 @@ template <class T>
 void DescribeArray(Wrap<UnmanagedArray<T>>& w) {
   using U = UnmanagedArray<T>;
   using A = Array<T>;
-  w.template Constructor<int, AllocatorKind, ArrayOptions>(3634204658);
+  w.template Constructor<int, AllocatorKind, ArrayOptions>("(length, kind, options)", 3634204658);
   w.Constructor("(items, kind)",
                 [](const A& items, AllocatorKind kind) { return U(items.span(), kind); });
   w.Constructor(
       "(items, kind)", [](const U& items, AllocatorKind kind) { return U(items.span(), kind); },
       3481945420);
   w.Method("Dispose", kMember<&U::Dispose>);
-  w.Method("Dispose",
+  w.Method("Dispose(dependsOn)",
            [](U& self, JobHandle) { return JobHandle::Schedule([&] { self.Dispose(); }); });
-  w.Method("CopyFrom", kMember<&CopyFrom<U, A>>);
-  w.Method("CopyFrom", kMember<&CopyFrom<U, U>>);
-  w.Method("CopyTo", kMember<&CopyAll<U, A>>);
-  w.Method("CopyTo", kMember<&CopyAll<U, U>>);
+  w.Method("CopyFrom(from)", kMember<&CopyFrom<U, A>>);
+  w.Method("CopyFrom(from)", kMember<&CopyFrom<U, U>>);
+  w.Method("CopyTo(to)", kMember<&CopyAll<U, A>>);
+  w.Method("CopyTo(to)", kMember<&CopyAll<U, U>>);
   DescribeReading<T>(w);
-  w.Static("Copy", kMember<&CopyAll<U, U>>);
-  w.Static("Copy", kMember<&CopyAll<A, U>>);
-  w.Static("Copy", kMember<&CopyAll<U, A>>);
-  w.Static("Copy", kMember<&CopyFirst<U, U>>);
-  w.Static("Copy", kMember<&CopyFirst<A, U>>);
-  w.Static("Copy", kMember<&CopyFirst<U, A>>);
-  w.Static("Copy", kMember<&CopyRange<U, U>>);
-  w.Static("Copy", kMember<&CopyRange<A, U>>);
-  w.Static("Copy", kMember<&CopyRange<U, A>>);
-  w.Method("GetSubArray", kMember<&U::GetSubArray>);
+  w.Static("Copy(from, to)", kMember<&CopyAll<U, U>>);
+  w.Static("Copy(from, to)", kMember<&CopyAll<A, U>>);
+  w.Static("Copy(from, to)", kMember<&CopyAll<U, A>>);
+  w.Static("Copy(from, to, length)", kMember<&CopyFirst<U, U>>);
+  w.Static("Copy(from, to, length)", kMember<&CopyFirst<A, U>>);
+  w.Static("Copy(from, to, length)", kMember<&CopyFirst<U, A>>);
+  w.Static("Copy(from, fromStart, to, toStart, length)", kMember<&CopyRange<U, U>>);
+  w.Static("Copy(from, fromStart, to, toStart, length)", kMember<&CopyRange<A, U>>);
+  w.Static("Copy(from, fromStart, to, toStart, length)", kMember<&CopyRange<U, A>>);
+  w.Method("GetSubArray(start, length)", kMember<&U::GetSubArray>);
   w.Property("IsCreated", kMember<&U::isCreated>);
 }
 
@@ -69,11 +69,11 @@ using Jobs = UnmanagedArray<JobHandle>;
 using JobSlice = UnmanagedSlice<JobHandle>;
 
 void Describe(Wrap<JobSlice>& w) {
-  w.Constructor<const JobSlice&, int>();
-  w.Constructor<const JobSlice&, int, int>();
-  w.Constructor<const Jobs&>();
-  w.Constructor<const Jobs&, int>();
-  w.Constructor<const Jobs&, int, int>();
+  w.Constructor<const JobSlice&, int>("(source, start)");
+  w.Constructor<const JobSlice&, int, int>("(source, start, length)");
+  w.Constructor<const Jobs&>("(array)");
+  w.Constructor<const Jobs&, int>("(source, start)");
+  w.Constructor<const Jobs&, int, int>("(source, start, length)");
   w.Method<&CopyFrom<JobSlice, JobSlice>>("CopyFrom(from)");
   w.Method<&CopyFrom<JobSlice, Array<JobHandle>>>("CopyFrom(from)");
   w.Method<&CopyAll<JobSlice, Jobs>>("CopyTo(to)");
@@ -97,13 +97,13 @@ void Describe(Wrap<JobHandle>& w) {
   using J = JobHandle;
   w.HiddenFields<&J::group, &J::version>();
   w.Method<&J::Complete>("Complete");
-  w.Static<&CompleteAll<J, J>>("CompleteAll");
-  w.Static<&CompleteAll<J, J, J>>("CompleteAll");
+  w.Static<&CompleteAll<J, J>>("CompleteAll(first, second)");
+  w.Static<&CompleteAll<J, J, J>>("CompleteAll(first, second, third)");
   w.Static("CompleteAll(jobs)",
            [](const Jobs& jobs) { std::ranges::for_each(jobs.span(), &J::Complete); });
   w.Static("StartBatch", [] {});  // No job ever waits in a batch.
-  w.Static<&Combine<J, J>>("Combine");
-  w.Static<&Combine<J, J, J>>("Combine");
+  w.Static<&Combine<J, J>>("Combine(first, second)");
+  w.Static<&Combine<J, J, J>>("Combine(first, second, third)");
   w.Static("Combine(jobs)", [](const Jobs& jobs) { return J::Combine(jobs.span()); });
   w.Static("Combine(jobs)", [](const JobSlice& jobs) { return J::Combine(jobs.span()); });
   w.Static("IsFenced(first, second)", [](J, J) { return true; });

@@ -245,12 +245,12 @@ void AddMediaRows(Rows& rows) {
   rows.Add<VideoClip>(Describe);
   rows.Add<VideoPlayer>(Describe);
 
-  AddDelegate<AudioClip::SampleReader>(rows);
-  AddDelegate<AudioClip::PositionCallback>(rows);
-  AddDelegate<VideoPlayer::Handler>(rows);
-  AddDelegate<VideoPlayer::ErrorHandler>(rows);
-  AddDelegate<VideoPlayer::FrameHandler>(rows);
-  AddDelegate<VideoPlayer::TimeHandler>(rows);
+  AddDelegate<AudioClip::SampleReader>(rows, "(data)");
+  AddDelegate<AudioClip::PositionCallback>(rows, "(position)");
+  AddDelegate<VideoPlayer::Handler>(rows, "(source)");
+  AddDelegate<VideoPlayer::ErrorHandler>(rows, "(source, message)");
+  AddDelegate<VideoPlayer::FrameHandler>(rows, "(source, frameIndex)");
+  AddDelegate<VideoPlayer::TimeHandler>(rows, "(source, seconds)");
 }
 
 }  // namespace kr

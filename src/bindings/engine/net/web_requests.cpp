@@ -29,8 +29,8 @@ void DescribeUriForm(Wrap<WebRequest>& w, std::string_view name) {
 void Describe(Wrap<WebRequest>& w) {
   using R = WebRequest;
   w.Constructor<>();
-  w.Constructor<Text>();
-  w.Constructor<Text, Text>();
+  w.Constructor<Text>("(url)");
+  w.Constructor<Text, Text>("(url, method)");
   w.Constructor<Text, Text, Ref<DownloadHandler>, Ref<UploadHandler>>(
       "(url, method, download, upload)");
   w.Static<&R::Get>("Get(url)");
@@ -134,7 +134,7 @@ void Describe(Wrap<BufferDownloadHandler>& w) {
 }
 
 void Describe(Wrap<FileDownloadHandler>& w) {
-  w.Constructor<Text>();
+  w.Constructor<Text>("(path)");
   w.Constructor<Text, bool>("(path, append)");
   w.Property<&FileDownloadHandler::path>("path");
   w.Property<&FileDownloadHandler::removeFileOnAbort, &FileDownloadHandler::setRemoveFileOnAbort>(

@@ -202,7 +202,7 @@ void Describe(Wrap<SubEmittersModule>& w) {
   };
   w.Method("AddSubEmitter(system)",
            [](Self self, System system) { kAdd(self, system, Type::Birth, 0); });
-  w.Method("AddSubEmitter", kAdd);
+  w.Method("AddSubEmitter(system, type, properties)", kAdd);
   w.Method("RemoveSubEmitter(index)", [](Self self, int index) {
     particles::SubEmitters& emitters = SubEmittersAt(self, index);
     emitters.systems->RemoveAt(index);

@@ -15,7 +15,7 @@ using GradientRef = const Ref<Gradient>&;
 void Describe(Wrap<MinMaxCurve>& w) {
   w.Constructor<float>("(value)");
   w.Constructor<float, float>("(min, max)");
-  w.Constructor<float, CurveRef>();
+  w.Constructor<float, CurveRef>("(scale, curve)");
   w.Constructor<float, CurveRef, CurveRef>("(scale, min, max)");
   w.Method("Evaluate(time)",
            [](const MinMaxCurve& self, float time) { return self.Evaluate(time); });
@@ -35,7 +35,7 @@ void Describe(Wrap<MinMaxCurve>& w) {
 void Describe(Wrap<MinMaxGradient>& w) {
   w.Constructor<Color>("(color)");
   w.Constructor<Color, Color>("(min, max)");
-  w.Constructor<GradientRef>();
+  w.Constructor<GradientRef>("(gradient)");
   w.Constructor<GradientRef, GradientRef>("(min, max)");
   w.Method("Evaluate(time)",
            [](const MinMaxGradient& self, float time) { return self.Evaluate(time); });
@@ -53,8 +53,8 @@ void Describe(Wrap<MinMaxGradient>& w) {
 }
 
 void Describe(Wrap<Burst>& w) {
-  w.Constructor<float, MinMaxCurve>();
-  w.Constructor<float, MinMaxCurve, int, float>();
+  w.Constructor<float, MinMaxCurve>("(time, count)");
+  w.Constructor<float, MinMaxCurve, int, float>("(time, count, cycleCount, repeatInterval)");
   w.Constructor("(time, count)", [](float time, int count) {
     return Burst{time, MinMaxCurve(count)};
   });

@@ -362,7 +362,7 @@ void AddCameraRows(Rows& rows) {
   rows.Add<QualitySettings>(Describe);
   rows.Add<PipelineEvents>(Describe);
   rows.Add<CameraCapture>(Describe);
-  AddDelegate<CameraCallback>(rows);
+  AddDelegate<CameraCallback>(rows, "(camera)");
 }
 
 }  // namespace kr

@@ -37,9 +37,10 @@ void Describe(Wrap<RenderTargetId>& w) {
 
 void Describe(Wrap<RenderTargetBinding>& w) {
   using Binding = RenderTargetBinding;
-  w.Constructor<RenderTargetId, RenderTargetId>();
+  w.Constructor<RenderTargetId, RenderTargetId>("(color, depth)");
   w.Constructor<RenderTargetId, RenderTargetId, TargetLoadAction, TargetStoreAction,
-                TargetLoadAction, TargetStoreAction>();
+                TargetLoadAction, TargetStoreAction>(
+      "(color, colorLoad, colorStore, depth, depthLoad, depthStore)");
   w.Constructor("(setup)", [](const RenderTargetSetup& setup) {
     if (setup.color.size() != 1) throw ArgumentException("A binding takes one colour buffer.");
     const auto load = setup.colorLoad.empty() ? TargetLoadAction::Keep : setup.colorLoad[0];

@@ -48,8 +48,8 @@ void DescribeMorePasses(Wrap<RenderContext>& w) {
                             int depthIndex) {
     return self.BeginRenderPass(width, height, samples, attachments.span(), depthIndex);
   };
-  w.Method("BeginRenderPass", beginPass);
-  w.Method("BeginScopedRenderPass", beginPass);
+  w.Method("BeginRenderPass(width, height, samples, attachments, depthIndex)", beginPass);
+  w.Method("BeginScopedRenderPass(width, height, samples, attachments, depthIndex)", beginPass);
   w.Method("BeginSubPass(colors)",
            [](Self self, Indices colors) { return self.BeginSubPass(colors.span()); });
   w.Method("BeginSubPass(colors, isDepthReadOnly)",

@@ -239,7 +239,7 @@ void Describe(Wrap<Texture2D>& w) {
 
 void Describe(Wrap<Texture3D>& w) {
   using T = Texture3D;
-  w.Constructor<int, int, int, PixelFormat>();
+  w.Constructor<int, int, int, PixelFormat>("(width, height, depth, format)");
   w.Constructor<int, int, int, PixelFormat, bool>("(width, height, depth, format, mipmaps)");
   w.Constructor("(width, height, depth, format, mipCount)",
                 [](int width, int height, int depth, PixelFormat format, int mipCount) {
@@ -270,7 +270,7 @@ void Describe(Wrap<Texture3D>& w) {
 
 void Describe(Wrap<CubeMap>& w) {
   using T = CubeMap;
-  w.Constructor<int, PixelFormat>();
+  w.Constructor<int, PixelFormat>("(size, format)");
   w.Constructor<int, PixelFormat, bool>("(size, format, mipmaps)");
   w.Constructor("(size, format, mipCount)", [](int size, PixelFormat format, int mipCount) {
     return New<T>(size, format, mipCount > 1);
@@ -397,7 +397,7 @@ void DescribeSettings(Wrap<RenderTexture>& w) {
 void Describe(Wrap<RenderTexture>& w) {
   using T = RenderTexture;
   w.Constructor<const RenderTextureDescriptor&>("(descriptor)");
-  w.Constructor<int, int, int>();
+  w.Constructor<int, int, int>("(width, height, depthBits)");
   w.Constructor<int, int, int, RenderTextureFormat>("(width, height, depthBits, format)");
   w.Constructor("(width, height, depthBits, format)",
                 [](int width, int height, int depthBits, PixelFormat format) {

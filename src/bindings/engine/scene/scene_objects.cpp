@@ -26,7 +26,7 @@ void DescribeExistence(Wrap<T>& w) {
     return left && right ? left == right : !left && !right;
   };
   w.Operator("op_Implicit(object)", [](const Ref<T>& object) { return object != nullptr; });
-  w.Operator("op_Equality", kSame);
+  w.Operator("op_Equality(left, right)", kSame);
   w.Operator("op_Inequality(left, right)",
              [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
 }
@@ -393,7 +393,7 @@ void AddSceneRows(Rows& rows) {
 
   AddList<Ref<GameObject>>(rows);
   AddList<Ref<Component>>(rows);
-  AddDelegate<AsyncOperation::Listener>(rows);
+  AddDelegate<AsyncOperation::Listener>(rows, "(operation)");
 }
 
 }  // namespace kr

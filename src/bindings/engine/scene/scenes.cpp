@@ -100,9 +100,9 @@ void AddSceneManagerRows(Rows& rows) {
   rows.Add<SceneCreationOptions>(Describe);
   rows.Add<SceneManager>(Describe);
 
-  AddDelegate<UICallback<Scene>>(rows);
-  AddDelegate<UICallback<Scene, Scene>>(rows);
-  AddDelegate<UICallback<Scene, SceneLoadMode>>(rows);
+  AddDelegate<UICallback<Scene>>(rows, "(scene)");
+  AddDelegate<UICallback<Scene, Scene>>(rows, "(current, next)");
+  AddDelegate<UICallback<Scene, SceneLoadMode>>(rows, "(scene, mode)");
 }
 
 }  // namespace kr

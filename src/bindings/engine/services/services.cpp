@@ -359,11 +359,11 @@ template <class... Parameters>
 void Ignore(Parameters...) {}
 
 void Describe(Wrap<Profiler>& w) {
-  w.Static<&Ignore<int, bool>>("SetAreaEnabled");
-  w.Static<&Ignore<String>>("ImportFrames");
-  w.Static<&Ignore<String, String>>("BeginThread");
-  w.Static<&Ignore<String>>("BeginSample");
-  w.Static<&Ignore<String, Ref<EngineObject>>>("BeginSample");
+  w.Static<&Ignore<int, bool>>("SetAreaEnabled(area, enabled)");
+  w.Static<&Ignore<String>>("ImportFrames(path)");
+  w.Static<&Ignore<String, String>>("BeginThread(groupName, threadName)");
+  w.Static<&Ignore<String>>("BeginSample(name)");
+  w.Static<&Ignore<String, Ref<EngineObject>>>("BeginSample(name, targetObject)");
   w.Static<&Ignore<>>("EndSample");
   w.Property<&Profiler::allocatedBytes>("allocatedBytes");
   w.Property<&Profiler::reservedBytes>("reservedBytes");
@@ -412,11 +412,12 @@ void DescribeLevel(Wrap<Log>& w, std::string_view plain, std::string_view format
            });
 }
 
-void DescribeDebugLines(Wrap<Log>& w, std::string_view name) {
-  w.Static<&Ignore<Vector3, Vector3>>(name);
-  w.Static<&Ignore<Vector3, Vector3, Color>>(name);
-  w.Static<&Ignore<Vector3, Vector3, Color, float>>(name);
-  w.Static<&Ignore<Vector3, Vector3, Color, float, bool>>(name);
+/// `names` lists all five parameters; the shorter overloads take the leading ones.
+void DescribeDebugLines(Wrap<Log>& w, Named<5> names) {
+  w.Static<&Ignore<Vector3, Vector3>>(names.Leading<2>());
+  w.Static<&Ignore<Vector3, Vector3, Color>>(names.Leading<3>());
+  w.Static<&Ignore<Vector3, Vector3, Color, float>>(names.Leading<4>());
+  w.Static<&Ignore<Vector3, Vector3, Color, float, bool>>(names);
 }
 
 void Describe(Wrap<Log>& w) {
@@ -438,21 +439,23 @@ void Describe(Wrap<Log>& w) {
   w.AutoProperty<&Log::consoleVisible>("developerConsoleVisible");
   w.Property("isDebugBuild", [] { return false; });
   // Lines and rays are drawn only in an editor's scene view, which a player has none of.
-  DescribeDebugLines(w, "DrawLine");
-  DescribeDebugLines(w, "DrawRay");
+  DescribeDebugLines(w, "DrawLine(start, end, color, duration, depthTest)");
+  DescribeDebugLines(w, "DrawRay(start, direction, color, duration, depthTest)");
 
-  w.Static<&Ignore<bool>>("Assert");
-  w.Static<&Ignore<bool, Context>>("Assert");
-  w.Static<&Ignore<bool, Message>>("Assert");
-  w.Static<&Ignore<bool, String>>("Assert");
-  w.Static<&Ignore<bool, Message, Context>>("Assert");
-  w.Static<&Ignore<bool, String, Context>>("Assert");
-  w.Static<&Ignore<bool, String, FormatArguments>>("AssertFormat");
-  w.Static<&Ignore<bool, Context, String, FormatArguments>>("AssertFormat");
-  w.Static<&Ignore<Message>>("Assertion");
-  w.Static<&Ignore<Message, Context>>("Assertion");
-  w.Static<&Ignore<String, FormatArguments>>("AssertionFormat");
-  w.Static<&Ignore<Context, String, FormatArguments>>("AssertionFormat");
+  w.Static<&Ignore<bool>>("Assert(condition)");
+  w.Static<&Ignore<bool, Context>>("Assert(condition, context)");
+  w.Static<&Ignore<bool, Message>>("Assert(condition, message)");
+  w.Static<&Ignore<bool, String>>("Assert(condition, message)");
+  w.Static<&Ignore<bool, Message, Context>>("Assert(condition, message, context)");
+  w.Static<&Ignore<bool, String, Context>>("Assert(condition, message, context)");
+  w.Static<&Ignore<bool, String, FormatArguments>>("AssertFormat(condition, format, arguments)");
+  w.Static<&Ignore<bool, Context, String, FormatArguments>>(
+      "AssertFormat(condition, context, format, arguments)");
+  w.Static<&Ignore<Message>>("Assertion(message)");
+  w.Static<&Ignore<Message, Context>>("Assertion(message, context)");
+  w.Static<&Ignore<String, FormatArguments>>("AssertionFormat(format, arguments)");
+  w.Static<&Ignore<Context, String, FormatArguments>>(
+      "AssertionFormat(context, format, arguments)");
 }
 
 }  // namespace
@@ -469,9 +472,9 @@ void AddServiceRows(Rows& rows) {
   rows.Add<Profiler>(Describe);
   rows.Add<Log>(Describe);
 
-  AddDelegate<LogCallback>(rows);
+  AddDelegate<LogCallback>(rows, "(message, stackTrace, logType)");
   AddDelegate<Application::LowMemoryCallback>(rows);
-  AddDelegate<Application::AdvertisingIdCallback>(rows);
+  AddDelegate<Application::AdvertisingIdCallback>(rows, "(advertisingId, trackingEnabled, error)");
   AddDelegate<UICallback<>>(rows);
 }
 

@@ -168,7 +168,7 @@ void AddCanvasRows(Rows& rows) {
   rows.Add<RectMask>(Describe);
 
   AddDelegate<Canvas::RenderCallback>(rows);
-  AddDelegate<RectTransform::ReapplyCallback>(rows);
+  AddDelegate<RectTransform::ReapplyCallback>(rows, "(driven)");
 }
 
 }  // namespace kr

@@ -17,11 +17,15 @@ void AddEvent(Rows& rows) {
   using Event = UIEvent<Arguments...>;
   rows.Add<Event>([](Wrap<Event>& w) {
     if constexpr (sizeof...(Arguments) == 0) w.template Constructor<>();
-    w.Method("AddListener", kMember<&Event::AddListener>);
-    w.Method("RemoveListener", kMember<&Event::RemoveListener>);
+    w.Method("AddListener(listener)", kMember<&Event::AddListener>);
+    w.Method("RemoveListener(listener)", kMember<&Event::RemoveListener>);
     DescribeRaising(w);
   });
-  AddDelegate<UICallback<Arguments...>>(rows);
+  if constexpr (sizeof...(Arguments) == 0) {
+    AddDelegate<UICallback<>>(rows);
+  } else {
+    AddDelegate<UICallback<Arguments...>>(rows, "(value)");
+  }
 }
 
 void Describe(Wrap<EventDataBase>& w) {
@@ -38,13 +42,13 @@ void Describe(Wrap<EventData>& w) {
 }
 
 void Describe(Wrap<AxisEventData>& w) {
-  w.Constructor<const Ref<EventSystem>&>();
+  w.Constructor<const Ref<EventSystem>&>("(eventSystem)");
   w.Property<&AxisEventData::moveVector, &AxisEventData::setMoveVector>("moveVector");
   w.AutoProperty<&AxisEventData::direction>("direction");
 }
 
 void Describe(Wrap<PointerEventData>& w) {
-  w.Constructor<const Ref<EventSystem>&>();
+  w.Constructor<const Ref<EventSystem>&>("(eventSystem)");
   w.Method<&PointerEventData::IsPointerMoving>("IsPointerMoving");
   w.Method<&PointerEventData::IsScrolling>("IsScrolling");
   w.Method<&PointerEventData::ToString>("ToString");

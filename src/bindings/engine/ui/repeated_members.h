@@ -16,7 +16,7 @@ namespace kr {
 
 template <class T>
 void RepeatCanvasElement(Wrap<T>& w) {
-  w.Method("Rebuild", [](T& self, CanvasUpdateStage stage) { self.Rebuild(stage); });
+  w.Method("Rebuild(stage)", [](T& self, CanvasUpdateStage stage) { self.Rebuild(stage); });
   w.Method("LayoutComplete", [](T& self) { self.LayoutComplete(); });
   w.Method("GraphicUpdateComplete", [](T& self) { self.GraphicUpdateComplete(); });
   w.Method("IsDestroyed", kMember<&UIBehaviour::IsDestroyed>);
@@ -24,28 +24,28 @@ void RepeatCanvasElement(Wrap<T>& w) {
 
 template <class T>
 void RepeatMaskableGraphic(Wrap<T>& w) {
-  w.Method("GetModifiedMaterial", kMember<&MaskableGraphic::GetModifiedMaterial>);
+  w.Method("GetModifiedMaterial(baseMaterial)", kMember<&MaskableGraphic::GetModifiedMaterial>);
   w.Method("RecalculateMasking", kMember<&MaskableGraphic::RecalculateMasking>);
   RepeatCanvasElement(w);
   w.Method("RecalculateClipping", kMember<&MaskableGraphic::RecalculateClipping>);
-  w.Method("Cull", kMember<&MaskableGraphic::Cull>);
-  w.Method("SetClipRect", kMember<&MaskableGraphic::SetClipRect>);
-  w.Method("SetClipSoftness", kMember<&MaskableGraphic::SetClipSoftness>);
+  w.Method("Cull(clipRect, validRect)", kMember<&MaskableGraphic::Cull>);
+  w.Method("SetClipRect(clipRect, validRect)", kMember<&MaskableGraphic::SetClipRect>);
+  w.Method("SetClipSoftness(softness)", kMember<&MaskableGraphic::SetClipSoftness>);
 }
 
 /// The selectable's handlers, but for those that the class overrides and so declares itself.
 template <class T>
 void RepeatSelectable(Wrap<T>& w, std::initializer_list<std::string_view> declared = {}) {
-  const auto repeat = [&](std::string_view name, auto handler) {
-    if (std::ranges::find(declared, name) == declared.end()) w.Method(name, handler);
+  const auto repeat = [&](Named<1> name, auto handler) {
+    if (std::ranges::find(declared, name.name) == declared.end()) w.Method(name, handler);
   };
-  repeat("OnPointerEnter", kMember<&Selectable::OnPointerEnter>);
-  repeat("OnSelect", kMember<&Selectable::OnSelect>);
-  repeat("OnPointerExit", kMember<&Selectable::OnPointerExit>);
-  repeat("OnDeselect", kMember<&Selectable::OnDeselect>);
-  repeat("OnPointerDown", kMember<&Selectable::OnPointerDown>);
-  repeat("OnPointerUp", kMember<&Selectable::OnPointerUp>);
-  repeat("OnMove", kMember<&Selectable::OnMove>);
+  repeat("OnPointerEnter(eventData)", kMember<&Selectable::OnPointerEnter>);
+  repeat("OnSelect(eventData)", kMember<&Selectable::OnSelect>);
+  repeat("OnPointerExit(eventData)", kMember<&Selectable::OnPointerExit>);
+  repeat("OnDeselect(eventData)", kMember<&Selectable::OnDeselect>);
+  repeat("OnPointerDown(eventData)", kMember<&Selectable::OnPointerDown>);
+  repeat("OnPointerUp(eventData)", kMember<&Selectable::OnPointerUp>);
+  repeat("OnMove(eventData)", kMember<&Selectable::OnMove>);
 }
 
 /// A layout element whose sizes are read-only.

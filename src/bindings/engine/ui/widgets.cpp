@@ -278,7 +278,7 @@ void AddWidgetRows(Rows& rows) {
   AddDerivedEvent<ScrollRect::ValueEvent>(rows);
   AddDerivedEvent<InputField::ChangeEvent>(rows);
   AddDerivedEvent<InputField::SubmitEvent>(rows);
-  AddDelegate<InputField::Validator>(rows);
+  AddDelegate<InputField::Validator>(rows, "(text, charIndex, addedChar)");
 }
 
 }  // namespace kr

@@ -12,19 +12,25 @@ using Ext = AndroidJavaObjectExt;
 
 template <class T>
 void DescribeFields(Wrap<Ext>& w, const std::string& token, const uint32_t numbers[4]) {
-  w.Static("Get" + token, kCopyingArrays<&Ext::Get<T>>, numbers[0]);
-  w.Static("GetStatic" + token, kCopyingArrays<&Ext::GetStatic<T>>, numbers[1]);
-  w.Static("Set" + token, kCopyingArrays<&Ext::Set<T>>, numbers[2]);
-  w.Static("SetStatic" + token, kCopyingArrays<&Ext::SetStatic<T>>, numbers[3]);
+  w.Static(Named<2>("(ajo, fieldName)").For("Get" + token), kCopyingArrays<&Ext::Get<T>>,
+           numbers[0]);
+  w.Static(Named<2>("(ajo, fieldName)").For("GetStatic" + token),
+           kCopyingArrays<&Ext::GetStatic<T>>, numbers[1]);
+  w.Static(Named<3>("(ajo, fieldName, val)").For("Set" + token), kCopyingArrays<&Ext::Set<T>>,
+           numbers[2]);
+  w.Static(Named<3>("(ajo, fieldName, val)").For("SetStatic" + token),
+           kCopyingArrays<&Ext::SetStatic<T>>, numbers[3]);
 }
 
 template <class T>
 void DescribeScalarForms(Wrap<Ext>& w, const std::string& token,
                          const std::array<uint32_t, 8>& numbers) {
-  w.Static("CallReturn" + token, kCopyingArrays<&Ext::CallReturn<T>>, numbers[0]);
-  w.Static("Call", kCopyingArrays<&Ext::Call<T>>, numbers[1]);
-  w.Static("CallStaticReturn" + token, kCopyingArrays<&Ext::CallStaticReturn<T>>, numbers[2]);
-  w.Static("CallStatic", kCopyingArrays<&Ext::CallStatic<T>>, numbers[3]);
+  w.Static(Named<3>("(ajo, methodName, args)").For("CallReturn" + token),
+           kCopyingArrays<&Ext::CallReturn<T>>, numbers[0]);
+  w.Static("Call(ajo, methodName, args)", kCopyingArrays<&Ext::Call<T>>, numbers[1]);
+  w.Static(Named<3>("(ajo, methodName, args)").For("CallStaticReturn" + token),
+           kCopyingArrays<&Ext::CallStaticReturn<T>>, numbers[2]);
+  w.Static("CallStatic(ajo, methodName, args)", kCopyingArrays<&Ext::CallStatic<T>>, numbers[3]);
   DescribeFields<T>(w, token, &numbers[4]);
 }
 
@@ -32,9 +38,10 @@ template <class T>
 void DescribeArrayForms(Wrap<Ext>& w, const std::string& element,
                         const std::array<uint32_t, 6>& numbers) {
   const std::string token = element + "Array";
-  w.Static("CallReturn" + token, kCopyingArrays<&Ext::CallReturn<Array<T>>>, numbers[0]);
-  w.Static("CallStaticReturn" + token, kCopyingArrays<&Ext::CallStaticReturn<Array<T>>>,
-           numbers[1]);
+  w.Static(Named<3>("(ajo, methodName, args)").For("CallReturn" + token),
+           kCopyingArrays<&Ext::CallReturn<Array<T>>>, numbers[0]);
+  w.Static(Named<3>("(ajo, methodName, args)").For("CallStaticReturn" + token),
+           kCopyingArrays<&Ext::CallStaticReturn<Array<T>>>, numbers[1]);
   DescribeFields<Array<T>>(w, token, &numbers[2]);
 }
 

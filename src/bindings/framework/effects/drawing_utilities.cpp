@@ -157,30 +157,77 @@ void Describe(Wrap<EngineExtensions>& w) {
   w.Static<&AtPose<>>("DrawMesh(meshes, mesh, position, rotation, materials, material, layer)",
                       3345562048);
   w.Static<&AtPose<Viewer>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, values)", 1414778029);
-  w.Static<&AtPose<Viewer, SubMesh>>("DrawMesh", 2455955101);
-  w.Static<&AtPose<Viewer, SubMesh, Block>>("DrawMesh", 3259824123);
-  w.Static<&AtPose<Viewer, SubMesh, Block, Casts>>("DrawMesh", 43297012);
-  w.Static<&AtPose<Viewer, SubMesh, Block, Casts, Receives>>("DrawMesh", 804926454);
-  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows>>("DrawMesh", 3310860060);
-  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives>>("DrawMesh", 2927273990);
-  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>("DrawMesh", 3088375745);
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera)", 1414778029);
+  w.Static<&AtPose<Viewer, SubMesh>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh)",
+      2455955101);
+  w.Static<&AtPose<Viewer, SubMesh, Block>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties)",
+      3259824123);
+  w.Static<&AtPose<Viewer, SubMesh, Block, Casts>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties, castShadows)",
+      43297012);
+  w.Static<&AtPose<Viewer, SubMesh, Block, Casts, Receives>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows)",
+      804926454);
+  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties, castShadows)",
+      3310860060);
+  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows)",
+      2927273990);
+  w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>(
+      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows, probeAnchor)",
+      3088375745);
   w.Static<&AtMatrix<>>("DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer)",
                         4157715135);
   w.Static<&AtMatrix<Viewer>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, values)", 1601247934);
-  w.Static<&AtMatrix<Viewer, SubMesh>>("DrawMesh", 1130895785);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block>>("DrawMesh", 160104612);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts>>("DrawMesh", 2717263838);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives>>("DrawMesh", 3131923230);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows>>("DrawMesh", 3386889429);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives>>("DrawMesh", 1902317605);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>("DrawMesh", 3392348048);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, UsesProbes>>("DrawMesh",
-                                                                                     2683241665);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, ProbeUsage>>("DrawMesh",
-                                                                                     3614067796);
-  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives, UsesProbes>>("DrawMesh", 1953089006);
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera)", 1601247934);
+  w.Static<&AtMatrix<Viewer, SubMesh>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh)",
+      1130895785);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties)",
+      160104612);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows)",
+      2717263838);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows)",
+      3131923230);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows)",
+      3386889429);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows)",
+      1902317605);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows, probeAnchor)",
+      3392348048);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, UsesProbes>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows, probeAnchor, useLightProbes)",
+      2683241665);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, ProbeUsage>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows, probeAnchor, lightProbeUsage)",
+      3614067796);
+  w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives, UsesProbes>>(
+      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "properties, castShadows, receiveShadows, useLightProbes)",
+      1953089006);
 }
 
 void Describe(Wrap<DebugDrawUtil>& w) {

@@ -93,9 +93,9 @@ void AddLifecycleRelayRows(Rows& rows) {
   rows.Add<UniqueMonoEventListener>(Describe);
   rows.Add<UpdateTimeInfo>(Describe);
   rows.Add<ExecuteEventsExtension>(Describe);
-  AddDelegate<Action<UpdateTimeInfo>>(rows);
-  AddDelegate<Action<Ref<GameObject>>>(rows);
-  AddDelegate<Action<bool>>(rows);
+  AddDelegate<Action<UpdateTimeInfo>>(rows, "(timeInfo)");
+  AddDelegate<Action<Ref<GameObject>>>(rows, "(gameObject)");
+  AddDelegate<Action<bool>>(rows, "(value)");
 }
 
 }  // namespace kr

@@ -90,7 +90,7 @@ void Describe(Wrap<CameraShake>& w) {
 
 void AddCameraShakeRows(Rows& rows) {
   rows.Add<CameraShake>(Describe);
-  AddDelegate<Action<Vector3, Quaternion>>(rows);
+  AddDelegate<Action<Vector3, Quaternion>>(rows, "(position, rotation)");
 }
 
 }  // namespace kr

@@ -72,11 +72,11 @@ void DescribeAsyncLoads(Wrap<Facade>& w) {
   constexpr auto kWithExtension =
       Overload<Text, Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
   constexpr auto kWithPriority = Overload<Text, TypeRef, Text, int>(&Facade::LoadObjectAsync);
-  w.Method("LoadObjectAsync", kLoad, 3245221050);
+  w.Method("LoadObjectAsync(localPath, type, prefix)", kLoad, 3245221050);
   w.Method<kWithExtension>("LoadObjectAsync(localPath, overrideExtension, type, prefix, priority)",
                            1387737392);
   w.Method<kWithPriority>("LoadObjectAsync(localPath, type, prefix, priority)", 1734089877);
-  w.Method("LoadPrefabAsync", kLoadPrefab, 56100297);
+  w.Method("LoadPrefabAsync(localPath)", kLoadPrefab, 56100297);
   w.Method<&Facade::LoadPrefabAsync>("LoadPrefabAsync(localPath, priority)", 1405861275);
 }
 
@@ -101,7 +101,8 @@ void Describe(Wrap<Facade>& w) {
 
 void Describe(Wrap<DefaultResourceInitConfig>& w) {
   using Config = DefaultResourceInitConfig;
-  w.Constructor<Text, float, float>(2170487992);
+  w.Constructor<Text, float, float>(
+      "(prefabPathPrefix, releaseCheckInterval, unloadUnusedAssetsInterval)", 2170487992);
   w.Constructor<Text, float, float, int>(
       "(prefabPathPrefix, releaseCheckInterval, unloadUnusedAssetsInterval, "
       "instanceQueueOneFrameLimit)",
@@ -127,7 +128,8 @@ void Describe(Wrap<AssetBundleInitConfig>& w) {
 }
 
 void Describe(Wrap<AssetDBInitConfig>& w) {
-  w.Constructor<Text, Text, float, float>(2417250812);
+  w.Constructor<Text, Text, float, float>(
+      "(prefix, prefabPrefix, releaseCheckInterval, unloadUnusedAssetsInterval)", 2417250812);
   w.Constructor<Text, Text, float, float, int>(
       "(prefix, prefabPrefix, releaseCheckInterval, unloadUnusedAssetsInterval, "
       "instanceQueueOneFrameLimit)",
@@ -163,7 +165,7 @@ void AddResourceFacadeRows(Rows& rows) {
   rows.Add<IAsyncResourceRequest>(Describe);
   rows.Add<ResourceHelper>(Describe);
   rows.Add<ResourcePathConst>();
-  AddDelegate<IAsyncResourceRequest::Callback>(rows);
+  AddDelegate<IAsyncResourceRequest::Callback>(rows, "(request)");
 }
 
 }  // namespace kr

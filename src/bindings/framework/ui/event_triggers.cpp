@@ -33,24 +33,24 @@ constexpr auto kRemoveAll = [](T& self) { self.RemoveListener(); };
 template <class T, class Shape = typename T::Listener>
 void DescribeTrigger(Wrap<T>& w, const char* listeners) {
   w.template Constructor<>();
-  w.Static("Get", kMember<&T::Get>, kNumbers<Shape>.get);
+  w.Static("Get(go)", kMember<&T::Get>, kNumbers<Shape>.get);
   w.Field(
       listeners, [](T& self) -> Shape& { return self.listeners; }, kNumbers<Shape>.field);
 }
 
 template <class T, class Shape = typename T::Listener>
 void DescribeListening(Wrap<T>& w) {
-  w.Method("AddListener", kAdd<T, Shape>, kNumbers<Shape>.add);
+  w.Method("AddListener(t)", kAdd<T, Shape>, kNumbers<Shape>.add);
   w.Method("RemoveListener", kRemoveAll<T>, kRemoveAllNumber);
-  w.Method("RemoveListener", kRemove<T, Shape>, kNumbers<Shape>.remove);
+  w.Method("RemoveListener(t)", kRemove<T, Shape>, kNumbers<Shape>.remove);
 }
 
 template <class T, class Shape = typename T::Listener>
 void DescribeClick(Wrap<T>& w) {
   DescribeTrigger(w, "onClick");
-  w.Method("OnPointerClick", kMember<&T::OnPointerClick>);
-  w.Method("AddListener", kAdd<T, Shape>, kNumbers<Shape>.add);
-  w.Method("RemoveListener", kRemove<T, Shape>, kNumbers<Shape>.remove);
+  w.Method("OnPointerClick(eventData)", kMember<&T::OnPointerClick>);
+  w.Method("AddListener(t)", kAdd<T, Shape>, kNumbers<Shape>.add);
+  w.Method("RemoveListener(t)", kRemove<T, Shape>, kNumbers<Shape>.remove);
   w.Method("RemoveListener", kRemoveAll<T>, kRemoveAllNumber);
   w.Field("clickInterval", [](T& self) -> float& { return self.clickInterval; });
   w.Field("messageDisabled", [](T& self) -> bool& { return self.messageDisabled; });
@@ -146,13 +146,13 @@ void AddEventTriggerRows(Rows& rows) {
   rows.Add<DragEventTrigger>(Describe);
   AddInterfaces<Listeners::VoidDelegate, Listeners::PointerEventDataDelegate,
                 Listeners::BoolDelegate>(rows);
-  AddDelegate<Listeners::VoidDelegate>(rows, 216303670);
-  AddDelegate<Listeners::BoolDelegate>(rows, 1237202736);
-  AddDelegate<Listeners::FloatDelegate>(rows, 3824704594);
-  AddDelegate<Listeners::VectorDelegate>(rows, 737530944);
-  AddDelegate<Listeners::ObjectDelegate>(rows, 3953169406);
-  AddDelegate<Listeners::KeyCodeDelegate>(rows, 3591042372);
-  AddDelegate<Listeners::PointerEventDataDelegate>(rows, 668141362);
+  AddDelegate<Listeners::VoidDelegate>(rows, "(go)", 216303670);
+  AddDelegate<Listeners::BoolDelegate>(rows, "(go, state)", 1237202736);
+  AddDelegate<Listeners::FloatDelegate>(rows, "(go, delta)", 3824704594);
+  AddDelegate<Listeners::VectorDelegate>(rows, "(go, delta)", 737530944);
+  AddDelegate<Listeners::ObjectDelegate>(rows, "(go, obj)", 3953169406);
+  AddDelegate<Listeners::KeyCodeDelegate>(rows, "(go, key)", 3591042372);
+  AddDelegate<Listeners::PointerEventDataDelegate>(rows, "(go, data)", 668141362);
   rows.Add<UIEventListener>(Describe);
 }
 

@@ -76,8 +76,11 @@ struct EventMembers {
 struct EventRows {
   template <GestureEvent Which, FixedName Name>
   void Event(std::string_view /*name*/) {
-    AddDelegate<Handler<Which, Name>>(rows,
-                                      Which == GestureEvent::Ready ? 0 : kGestureHandlerNumber);
+    if constexpr (Which == GestureEvent::Ready) {
+      AddDelegate<Handler<Which, Name>>(rows);
+    } else {
+      AddDelegate<Handler<Which, Name>>(rows, "(gesture)", kGestureHandlerNumber);
+    }
   }
 
   Rows& rows;
@@ -209,7 +212,7 @@ void Describe(Wrap<GestureManager>& w) {
 void AddGestureManagerRows(Rows& rows) {
   rows.Add<GestureManager>(Describe);
   ForEachEvent(EventRows{rows});
-  AddDelegate<decltype(GestureManager::interceptor)>(rows);
+  AddDelegate<decltype(GestureManager::interceptor)>(rows, "(gestureEvent, gesture)");
 }
 
 }  // namespace kr

@@ -63,14 +63,15 @@ void Describe(Wrap<GridItem>& w) {
   DescribeLink<&GridItem::next>(w, "next");
 }
 
-template <class Pool, class Initializer>
-void DescribePool(Wrap<Pool>& w, Initializer initialize) {
+/// `names` are those of the pool's own `Initialize`, which each kind of pool takes differently.
+template <class Pool, size_t Count, class Initializer>
+void DescribePool(Wrap<Pool>& w, Named<Count> names, Initializer initialize) {
   w.template Constructor<>();
-  w.Method("Initialize", initialize);
+  w.Method(names, initialize);
   w.Method("Take", kMember<&Pool::Take>);
   w.Method("DestroyAll", kMember<&Pool::DestroyAll>);
   w.Method("Create", kMember<&Pool::Create>);
-  w.Method("Recycle", kMember<&Pool::Recycle>);
+  w.Method("Recycle(item)", kMember<&Pool::Recycle>);
   w.Method("PutAwayRecycled", kMember<&Pool::PutAwayRecycled>);
 }
 
@@ -78,18 +79,22 @@ using Template = const Ref<GameObject>&;
 using Parent = const Ref<RectTransform>&;
 
 void Describe(Wrap<ListItemPool>& w) {
-  DescribePool(w, kMember<&ListItemPool::Initialize>);
+  DescribePool(w, Named<5>("Initialize(itemTemplate, padding, startOffset, count, parent)"),
+               kMember<&ListItemPool::Initialize>);
 }
 
 void Describe(Wrap<GridItemPool>& w) {
-  DescribePool(w, [](GridItemPool& self, Template item, int count, Parent parent) {
-    self.Initialize(item, 0, 0, count, parent);
-  });
+  DescribePool(w, Named<3>("Initialize(itemTemplate, count, parent)"),
+               [](GridItemPool& self, Template item, int count, Parent parent) {
+                 self.Initialize(item, 0, 0, count, parent);
+               });
 }
 
 void Describe(Wrap<StaggeredItemPool>& w) {
-  DescribePool(w, [](StaggeredItemPool& self, Template item, float padding, int count,
-                     Parent parent) { self.Initialize(item, padding, 0, count, parent); });
+  DescribePool(w, Named<4>("Initialize(itemTemplate, padding, count, parent)"),
+               [](StaggeredItemPool& self, Template item, float padding, int count, Parent parent) {
+                 self.Initialize(item, padding, 0, count, parent);
+               });
 }
 
 void Describe(Wrap<ItemSizeGroup>& w) {

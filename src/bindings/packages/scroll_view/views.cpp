@@ -16,18 +16,20 @@ auto WithMargins(T& self, float recycleBefore, float recycleAfter, float createB
   return (self.*Step)({recycleBefore, recycleAfter, createBefore, createAfter});
 }
 
-template <class View>
-void DescribeView(Wrap<View>& w) {
+/// The views differ in what they are set up and moved with: `initialize` and `moveToItem` name
+/// those parameters.
+template <class View, size_t Initializing, size_t Moving>
+void DescribeView(Wrap<View>& w, Named<Initializing> initialize, Named<Moving> moveToItem) {
   w.template Constructor<>();
-  w.Method("FindConfig", kMember<&View::FindConfig>);
-  w.Method("Initialize", kMember<&View::Initialize>);
-  w.Method("SetItemCount", kMember<&View::SetItemCount>);
-  w.Method("NewItem", kMember<&View::NewItem>);
-  w.Method("GetShownItem", kMember<&View::GetShownItem>);
-  w.Method("MoveToItem", kMember<&View::MoveToItem>);
-  w.Method("OnBeginDrag", kMember<&View::OnBeginDrag>);
-  w.Method("OnEndDrag", kMember<&View::OnEndDrag>);
-  w.Method("OnDrag", kMember<&View::OnDrag>);
+  w.Method("FindConfig(templateName)", kMember<&View::FindConfig>);
+  w.Method(initialize, kMember<&View::Initialize>);
+  w.Method("SetItemCount(count, resetPosition)", kMember<&View::SetItemCount>);
+  w.Method("NewItem(templateName)", kMember<&View::NewItem>);
+  w.Method("GetShownItem(itemIndex)", kMember<&View::GetShownItem>);
+  w.Method(moveToItem, kMember<&View::MoveToItem>);
+  w.Method("OnBeginDrag(eventData)", kMember<&View::OnBeginDrag>);
+  w.Method("OnEndDrag(eventData)", kMember<&View::OnEndDrag>);
+  w.Method("OnDrag(eventData)", kMember<&View::OnDrag>);
   w.AutoProperty("arrangement", kMember<&View::arrangement>);
   w.Property("configs", kMember<&View::configs>);
   w.Property("itemCount", kMember<&View::itemCount>);
@@ -42,8 +44,8 @@ void DescribeView(Wrap<View>& w) {
 }
 
 template <class View>
-void DescribeSnapping(Wrap<View>& w) {
-  w.Method("SetSnapTarget", kMember<&View::SetSnapTarget>);
+void DescribeSnapping(Wrap<View>& w, Named<2> setSnapTarget) {
+  w.Method(setSnapTarget, kMember<&View::SetSnapTarget>);
   w.Method("ClearSnapTarget", kMember<&View::ClearSnapTarget>);
   w.Method("ForceSnapCheck", kMember<&View::ForceSnapCheck>);
   w.Method("FinishSnap", kMember<&View::FinishSnap>);
@@ -54,18 +56,19 @@ void DescribeSnapping(Wrap<View>& w) {
 
 template <class T>
 void DescribeLane(Wrap<T>& w) {
-  w.Method("GetShownIndex", kMember<&T::GetShownIndex>);
-  w.Method("GetCornerInViewport", kMember<&T::GetCornerInViewport>);
-  w.Method("OnItemSizeChanged", kMember<&T::MeasureAgain>);
-  w.Method("RefreshItem", kMember<&T::RefreshInLane>);
+  w.Method("GetShownIndex(item)", kMember<&T::GetShownIndex>);
+  w.Method("GetCornerInViewport(item, corner)", kMember<&T::GetCornerInViewport>);
+  w.Method("OnItemSizeChanged(index)", kMember<&T::MeasureAgain>);
+  w.Method("RefreshItem(index)", kMember<&T::RefreshInLane>);
   w.Method("RefreshAll", kMember<&T::RefreshRun>);
-  w.Method("RefreshAllFrom", kMember<&T::RefreshRunFrom>);
-  w.Method("RefreshAllFrom", kMember<&T::RefreshRunAt>);
+  w.Method("RefreshAllFrom(first)", kMember<&T::RefreshRunFrom>);
+  w.Method("RefreshAllFrom(first, position)", kMember<&T::RefreshRunAt>);
 }
 
 void Describe(Wrap<ListView>& w) {
-  DescribeView(w);
-  DescribeSnapping(w);
+  DescribeView(w, Named<3>("Initialize(count, provider, parameters)"),
+               Named<2>("MoveToItem(itemIndex, offset)"));
+  DescribeSnapping(w, "SetSnapTarget(itemIndex, maxSpeed)");
   DescribeLane(w);
   w.Method<&ListView::OnTemplateChanged>("OnTemplateChanged(templateName)");
   w.Method<&ListView::Reset>("Reset(resetPosition)");
@@ -91,8 +94,9 @@ void Describe(Wrap<ListView>& w) {
 }
 
 void Describe(Wrap<GridView>& w) {
-  DescribeView(w);
-  DescribeSnapping(w);
+  DescribeView(w, Named<4>("Initialize(count, provider, settings, parameters)"),
+               Named<3>("MoveToItem(itemIndex, offsetX, offsetY)"));
+  DescribeSnapping(w, "SetSnapTarget(row, column)");
   w.Method<&GridView::RefreshItem>("RefreshItem(itemIndex)");
   w.Method<&GridView::RefreshItemAt>("RefreshItemAt(row, column)");
   w.Method<&GridView::RefreshAll>("RefreshAll");
@@ -130,7 +134,8 @@ void Describe(Wrap<GridView>& w) {
 
 void Describe(Wrap<StaggeredView>& w) {
   using View = StaggeredView;
-  DescribeView(w);
+  DescribeView(w, Named<4>("Initialize(count, layout, provider, parameters)"),
+               Named<2>("MoveToItem(itemIndex, offset)"));
   w.Method<&View::GetGroup>("GetGroup(index)");
   w.Method<&View::ResetLayout>("ResetLayout(count, layout)");
   w.Method<&View::RefreshAll>("RefreshAll");
@@ -205,16 +210,16 @@ void AddViewRows(Rows& rows) {
   rows.Add<StaggeredView>(Describe);
   rows.Add<StaggeredGroup>(Describe);
 
-  AddDelegate<ListView::Provider>(rows);
-  AddDelegate<GridView::Provider>(rows);
-  AddDelegate<StaggeredView::Provider>(rows);
-  AddDelegate<StaggeredGroup::Provider>(rows);
-  AddDelegate<ListView::ItemNotice>(rows);
-  AddDelegate<Action<Ref<ListView>>>(rows);
-  AddDelegate<Action<Ref<ListItem>, Ref<Object>>>(rows);
-  AddDelegate<Action<Ref<GridView>>>(rows);
-  AddDelegate<Action<Ref<GridView>, Ref<GridItem>>>(rows);
-  AddDelegate<Action<Ref<PointerEventData>>>(rows);
+  AddDelegate<ListView::Provider>(rows, "(listView, index)");
+  AddDelegate<GridView::Provider>(rows, "(gridView, index, row, column)");
+  AddDelegate<StaggeredView::Provider>(rows, "(staggeredView, index)");
+  AddDelegate<StaggeredGroup::Provider>(rows, "(groupIndex, itemIndex)");
+  AddDelegate<ListView::ItemNotice>(rows, "(listView, item)");
+  AddDelegate<Action<Ref<ListView>>>(rows, "(listView)");
+  AddDelegate<Action<Ref<ListItem>, Ref<Object>>>(rows, "(item, data)");
+  AddDelegate<Action<Ref<GridView>>>(rows, "(gridView)");
+  AddDelegate<Action<Ref<GridView>, Ref<GridItem>>>(rows, "(gridView, item)");
+  AddDelegate<Action<Ref<PointerEventData>>>(rows, "(eventData)");
 }
 
 }  // namespace kr

@@ -173,10 +173,11 @@ void Describe(Wrap<TextElement>& w) {
 template <class Element, class Asset, class Shape>
 void DescribeElementConstructors(Wrap<Element>& w) {
   w.template Constructor<>();
-  w.template Constructor<uint32_t, const Ref<Shape>&>();
-  w.Constructor([](uint32_t codePoint, const Ref<Asset>&, const Ref<Shape>& glyph) {
-    return New<Element>(codePoint, glyph);
-  });
+  w.template Constructor<uint32_t, const Ref<Shape>&>("(codePoint, glyph)");
+  w.Constructor("(codePoint, asset, glyph)",
+                [](uint32_t codePoint, const Ref<Asset>&, const Ref<Shape>& glyph) {
+                  return New<Element>(codePoint, glyph);
+                });
 }
 
 void Describe(Wrap<SpriteCharacter>& w) {
@@ -187,7 +188,8 @@ void Describe(Wrap<SpriteCharacter>& w) {
 
 void Describe(Wrap<SpriteGlyph>& w) {
   w.Constructor<>();
-  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>();
+  w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int>(
+      "(index, metrics, rect, scale, atlasIndex)");
   w.Constructor<uint32_t, GlyphMetrics, GlyphRect, float, int, const Ref<Sprite>&>(
       "(index, metrics, rect, scale, atlasIndex, sprite)");
   w.Field<&SpriteGlyph::sprite>("sprite");

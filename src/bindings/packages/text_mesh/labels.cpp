@@ -33,13 +33,13 @@ void SetAllCharacters(Label& label, const Array<char16_t>& characters) {
 /// its arrays, so the arguments that would spare either are not looked at.
 template <class L>
 void DescribeMeshOperations(Wrap<L>& w) {
-  w.Method("ForceUpdate",
+  w.Method("ForceUpdate(evenIfInactive, reparse)",
            [](L& self, bool evenIfInactive, bool) { self.ForceUpdate(evenIfInactive); });
-  w.Method("ShowMesh", kMember<&Label::ShowMesh>);
-  w.Method("UploadVertices", [](L& self, VertexParts) { self.UploadVertices(); });
+  w.Method("ShowMesh(mesh, index)", kMember<&Label::ShowMesh>);
+  w.Method("UploadVertices(parts)", [](L& self, VertexParts) { self.UploadVertices(); });
   w.Method("UploadVertices", kMember<&Label::UploadVertices>);
   w.Method("RefreshPadding", kMember<&Label::SetVerticesDirty>);
-  w.Method("LayOut", kMember<&Label::LayOut>);
+  w.Method("LayOut(text)", kMember<&Label::LayOut>);
   w.Method("RefreshMargins", kMember<&Label::MarkChanged>);
   w.Method("ClearMesh", [](L& self) { self.ClearMesh(); });
   RepeatMaskableGraphic(w);
@@ -63,14 +63,19 @@ void DescribeKindOfLabel(Wrap<L>& w) {
 void DescribeText(Wrap<Label>& w) {
   w.Method("SetText(text, syncTextInputBox)",
            [](Label& self, const String& text, bool) { self.setText(text); });
-  w.Method<&SetFormatted<float>>("SetText(format, numbers)");
-  w.Method<&SetFormatted<float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float, float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float, float, float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float, float, float, float, float>>("SetText");
-  w.Method<&SetFormatted<float, float, float, float, float, float, float, float>>("SetText");
+  w.Method<&SetFormatted<float>>("SetText(format, first)");
+  w.Method<&SetFormatted<float, float>>("SetText(format, first, second)");
+  w.Method<&SetFormatted<float, float, float>>("SetText(format, first, second, third)");
+  w.Method<&SetFormatted<float, float, float, float>>(
+      "SetText(format, first, second, third, fourth)");
+  w.Method<&SetFormatted<float, float, float, float, float>>(
+      "SetText(format, first, second, third, fourth, fifth)");
+  w.Method<&SetFormatted<float, float, float, float, float, float>>(
+      "SetText(format, first, second, third, fourth, fifth, sixth)");
+  w.Method<&SetFormatted<float, float, float, float, float, float, float>>(
+      "SetText(format, first, second, third, fourth, fifth, sixth, seventh)");
+  w.Method<&SetFormatted<float, float, float, float, float, float, float, float>>(
+      "SetText(format, first, second, third, fourth, fifth, sixth, seventh, eighth)");
   w.Method("SetText(text)",
            [](Label& self, StringBuilder& text) { self.setText(text.ToString()); });
   w.Method<&SetAllCharacters>("SetText(characters)");
@@ -95,7 +100,7 @@ void DescribeMeasures(Wrap<Label>& w) {
     return self.Measure(text, width);
   });
   w.Method("GetDrawnSize", [](Label& self) { return self.TextBounds(false).size().xy(); });
-  w.Method("GetDrawnSize", drawnSize);
+  w.Method("GetDrawnSize(visibleOnly)", drawnSize);
   RepeatLayoutSizes(w);
   w.Property("maxWidth", [](Label&) { return Math::kInfinity; });
   w.Property("maxHeight", [](Label&) { return Math::kInfinity; });
@@ -225,9 +230,9 @@ void AddLabelRows(Rows& rows) {
   rows.Add<Label>(Describe);
   rows.Add<UILabel>(Describe);
   rows.Add<WorldLabel>(Describe);
-  AddDelegate<Action<Ref<TextInfo>>>(rows);
-  AddDelegate<Func<int, String, Ref<FontAsset>>>(rows);
-  AddDelegate<Func<int, String, Ref<SpriteAsset>>>(rows);
+  AddDelegate<Action<Ref<TextInfo>>>(rows, "(textInfo)");
+  AddDelegate<Func<int, String, Ref<FontAsset>>>(rows, "(hashCode, name)");
+  AddDelegate<Func<int, String, Ref<SpriteAsset>>>(rows, "(hashCode, name)");
 }
 
 }  // namespace kr

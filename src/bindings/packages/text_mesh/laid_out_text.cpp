@@ -55,7 +55,7 @@ void Describe(Wrap<PageInfo>& w) {
 }
 
 void Describe(Wrap<MaterialUse>& w) {
-  w.Constructor(kMember<&MaterialUse::Of>);
+  w.Constructor("(index, font, spriteAsset, material, padding)", kMember<&MaterialUse::Of>);
   w.Static<&MaterialUse::Contains>("Contains(uses, font)");
   w.Static<&MaterialUse::AddForFont>("Add(material, font, uses, places)");
   w.Static<&MaterialUse::AddForSprites>("Add(material, spriteAsset, uses, places)");
@@ -115,7 +115,7 @@ void Describe(Wrap<PlacedCharacter>& w) {
 void Describe(Wrap<MeshInfo>& w) {
   w.Constructor("(mesh, size)",
                 [](const Ref<Mesh>& mesh, int size) { return MeshInfo::Of(mesh, size, false); });
-  w.Constructor(kMember<&MeshInfo::Of>);
+  w.Constructor("(mesh, size, isVolumetric)", kMember<&MeshInfo::Of>);
   w.Method("Resize(size)", [](MeshInfo& self, int size) { self.Resize(size, false); });
   w.Method<&MeshInfo::Resize>("Resize(size, isVolumetric)");
   w.Method("Clear", [](MeshInfo& self) { self.Clear(true); });

@@ -123,7 +123,7 @@ void Describe(Wrap<Dropdown::Option>& w) {
 
 void AddTextWidgetRows(Rows& rows) {
   rows.Add<TextField>(Describe);
-  AddDelegate<TextField::Validator>(rows);
+  AddDelegate<TextField::Validator>(rows, "(text, charIndex, addedChar)");
   AddStandaloneEvent<TextField::RangeEvent>(rows);
   AddDerivedEvent<TextField::ChangeEvent>(rows);
   AddDerivedEvent<TextField::SubmitEvent>(rows);
