@@ -501,29 +501,15 @@ void DescribeMoreMeshDraws(Wrap<Drawing>& w) {
   using CameraRef = const Ref<Camera>&;
   using Matrices = const Array<Matrix4x4>&;
   using Shadows = ShadowCastingMode;
-  w.Static("DrawMesh(mesh, matrix, material, layer)",
-           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer) {
-             Drawing::DrawMesh(mesh, matrix, material, {.layer = layer});
-           });
-  w.Static(
-      "DrawMesh(mesh, matrix, material, layer, camera)",
-      [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera) {
-        Drawing::DrawMesh(mesh, matrix, material, {layer, camera});
+  StaticWithDefaults<nullptr, 0>(
+      w, "DrawMesh(mesh, matrix, material, layer, camera, subMesh)",
+      [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera,
+         int subMesh) {
+        Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh});
       });
-  w.Static("DrawMesh(mesh, matrix, material, layer, camera, subMesh)",
-           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-              CameraRef camera, int subMesh) {
-             Drawing::DrawMesh(mesh, matrix, material, {layer, camera, subMesh});
-           });
-  w.Static("DrawMesh(mesh, matrix, material, layer, camera, subMesh, block, castShadows)",
-           [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer,
-              CameraRef camera, int subMesh, Block block, bool castShadows) {
-             Drawing::DrawMesh(
-                 mesh, matrix, material,
-                 {layer, camera, subMesh, block, castShadows ? Shadows::On : Shadows::Off});
-           });
   // Nothing here draws shadows, so whether a mesh receives them changes nothing.
-  w.Static(
+  StaticWithDefaults<true>(
+      w,
       "DrawMesh(mesh, matrix, material, layer, camera, subMesh, block, castShadows, "
       "receiveShadows)",
       [](MeshRef mesh, const Matrix4x4& matrix, MaterialRef material, int layer, CameraRef camera,
