@@ -3,8 +3,6 @@
 #include "base/arithmetic.h"
 #include "framework/core/download/content_address.h"
 #include "framework/core/download/resource_downloader.h"
-#include "platform/engine/services/files.h"
-#include "platform/engine/services/thread_pool.h"
 
 namespace kr {
 namespace {
@@ -58,9 +56,7 @@ uint64_t DownloadBatch::downloadedBytes() const {
 
 void DownloadBatch::Settle(const Slot& slot) {
   if (slot.downloader->error().empty()) {
-    // The file is flushed once placed; writing it out while the others download is what keeps
-    // that flush short.
-    ThreadPool::Run([file = slot.context.file.path()] { Files::BeginFlush(file); });
+    writeBehind_.Add(slot.context.file.path(), DownloadSizeOf(*slot.context.node));
     slot.context.file.MarkComplete();
     return CountAsComplete(slot.context);
   }

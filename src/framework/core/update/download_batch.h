@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "framework/core/update/update_plan.h"
+#include "framework/core/update/write_behind.h"
 
 namespace kr {
 
@@ -55,6 +56,7 @@ class DownloadBatch {
   int completedFiles_ = 0;
   uint64_t totalBytes_ = 0;
   uint64_t completedBytes_ = 0;
+  WriteBehind writeBehind_;
 };
 
 }  // namespace kr

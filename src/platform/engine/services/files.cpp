@@ -119,11 +119,20 @@ void Files::Flush(const std::string& path) {
   AnnounceChange("flush", path);
 }
 
-void Files::BeginFlush(const std::string& file) {
+void Files::BeginFlush(const std::vector<std::string>& files) {
   // Only a head start: the flush that must not be skipped comes later, and reports any failure.
+  for (const std::string& file : files) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    close(fd);
+  }
+}
+
+void Files::FlushAhead(const std::string& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
-  sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  fdatasync(fd);
   close(fd);
 }
 

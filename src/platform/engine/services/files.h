@@ -32,9 +32,13 @@ struct Files {
 
   /// Makes what was written to a file, or the entries of a folder, last through a power cut.
   static void Flush(const std::string& path);
-  /// Asks the system to begin writing the file out, and returns at once: a later `Flush` of it then
-  /// has less to wait for.
-  static void BeginFlush(const std::string& file);
+  /// Asks the system to begin writing the files out, and returns at once: a later `Flush` of them
+  /// then has less to wait for.
+  static void BeginFlush(const std::vector<std::string>& files);
+  /// Flushes the file's content, ignoring any failure. Flushing one file empties the disk's cache
+  /// too, so what was written out of other files so far lasts with it: a head start for their
+  /// `Flush`, which still has to come.
+  static void FlushAhead(const std::string& file);
   /// Flushes each of the files that still exists, then each folder that holds or held one of them,
   /// up to and including `root`, which contains them all.
   static void FlushWithFolders(const std::vector<std::string>& files, const std::string& root);

@@ -1,0 +1,37 @@
+#include "framework/core/update/write_behind.h"
+
+#include <utility>
+
+#include "platform/engine/services/files.h"
+#include "platform/engine/services/thread_pool.h"
+
+namespace kr {
+
+void WriteBehind::Add(std::string file, uint64_t bytes) {
+  const std::lock_guard lock(queue_->mutex);
+  queue_->files.push_back(std::move(file));
+  queue_->unsettledBytes += bytes;
+  if (std::exchange(queue_->draining, true)) return;
+  ThreadPool::Run([queue = queue_] { Drain(queue); });
+}
+
+void WriteBehind::Drain(const std::shared_ptr<Queue>& queue) {
+  for (;;) {
+    std::vector<std::string> files;
+    bool settle = false;
+    {
+      const std::lock_guard lock(queue->mutex);
+      if (queue->files.empty()) {
+        queue->draining = false;
+        return;
+      }
+      files.swap(queue->files);
+      settle = queue->unsettledBytes >= kSettleBytes;
+      if (settle) queue->unsettledBytes = 0;
+    }
+    Files::BeginFlush(files);
+    if (settle) Files::FlushAhead(files.back());
+  }
+}
+
+}  // namespace kr
