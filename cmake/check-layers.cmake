@@ -2,9 +2,19 @@
 #
 # Fails for every link of the target graph that the table "What each folder may use" does not
 # allow. A folder belongs to the longest row that it lies in, and may use its own row and what lies
-# in the folders that its row names.
+# in the folders that its row names. Only that table counts, not others of the same shape on the
+# page; and a graph without links fails too, since then nothing was checked.
 
-file(STRINGS ${RULES} rows REGEX "^\\| `[^`]+` \\|")
+set(heading "### What each folder may use")
+file(READ ${RULES} page)
+string(FIND "${page}" "\n${heading}\n" start)
+set(rows "")
+if(start GREATER_EQUAL 0)
+  string(SUBSTRING "${page}" ${start} -1 section)
+  # The first run of table lines after the heading is the table.
+  string(REGEX MATCH "\n(\\|[^\n]*\n)+" table "${section}")
+  string(REGEX MATCHALL "\\| `[^`]+` \\|[^\n]*" rows "${table}")
+endif()
 set(folders "")
 foreach(row IN LISTS rows)
   string(REGEX MATCHALL "`[^`]+`" names "${row}")
@@ -19,7 +29,7 @@ foreach(row IN LISTS rows)
   set("allowed_${folder}" "${pattern}")
 endforeach()
 if(NOT folders)
-  message(FATAL_ERROR "${RULES} has no table of what each folder may use")
+  message(FATAL_ERROR "${RULES} has no table under \"${heading}\"")
 endif()
 
 # The row that `path` lies in: the longest folder of the table that is `path` or holds it.
@@ -35,7 +45,13 @@ function(row_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
+# A link that the graph names twice, as a public one may be, is one link.
 file(STRINGS ${GRAPH} links)
+list(REMOVE_DUPLICATES links)
+list(LENGTH links count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${GRAPH} holds no links, so the layers were not checked")
+endif()
 set(faults 0)
 foreach(link IN LISTS links)
   string(REPLACE "\t" ";" link "${link}")
@@ -53,8 +69,8 @@ foreach(link IN LISTS links)
     math(EXPR faults "${faults} + 1")
   endif()
 endforeach()
-list(LENGTH links count)
 if(faults)
-  message(FATAL_ERROR "${faults} of ${count} links go against the layers")
+  message(FATAL_ERROR
+          "${faults} of ${count} links go against the layers of \"${heading}\" in ${RULES}")
 endif()
 message(STATUS "${count} links, all within the layers")

@@ -14,14 +14,12 @@ constexpr const char* kUsage =
     "row\n";
 
 void List(const Rows& rows) {
-  constexpr const char* kGroupNames[] = {"bridge",  "framework", "engine",
-                                         "library", "tweening",  "skeleton"};
   for (const Row& row : rows.all()) {
     std::vector<std::string> names = AutoStaticCodeRegister::CallNames(row);
     if (names.empty()) names.emplace_back();
     const std::string key = RegistryKey(*row.type);
     for (const std::string& name : names) {
-      fmt::print("{}\t{}\t{}\n", kGroupNames[static_cast<size_t>(row.group)], key, name);
+      fmt::print("{}\t{}\t{}\n", GroupName(row.group), key, name);
     }
   }
 }

@@ -45,7 +45,18 @@ void Rows::Add(Row row) {
         fmt::format("{} is bound twice, by two different declarations; only the first would count",
                     row.type->fullName()));
   }
+  if (row.declaration && !first.declaration) {
+    throw std::logic_error(fmt::format(
+        "{} is added without members before it is bound with them; its members would never count",
+        row.type->fullName()));
+  }
   if (row.number != 0) first.number = row.number;
+}
+
+std::string_view GroupName(Group group) {
+  constexpr std::string_view kNames[] = {"bridge",  "framework", "engine",
+                                         "library", "tweening",  "skeleton"};
+  return kNames[static_cast<size_t>(group)];
 }
 
 const Row* Rows::Find(const Type& type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 
 #include "base/embedded_file.h"
@@ -8,6 +9,9 @@
 namespace kr {
 
 enum class Group : uint8_t { Bridge, Framework, Engine, Library, Tweening, Skeleton };
+
+/// As `korvalith-bindings list` prints it: "bridge", "framework" and so on.
+std::string_view GroupName(Group group);
 
 /// One type that scripts may use. Its members are described only when somebody asks.
 struct Row {
@@ -59,8 +63,8 @@ class Rows {
 
   /// A second row for a type is ignored: several folders may need one list or delegate type. A
   /// second row that declares the type's members otherwise than the first throws, since its
-  /// members would never reach the scripts. The language library's types go into its group,
-  /// whoever adds them.
+  /// members would never reach the scripts, and so does one that declares members after a row
+  /// without any. The language library's types go into its group, whoever adds them.
   void Add(Row row);
 
   Group group() const { return group_; }

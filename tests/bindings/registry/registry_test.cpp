@@ -20,6 +20,11 @@ namespace kr {
 /// The names that the shipped script assemblies bind to, in order. A star stands for any name.
 std::span<const EmbeddedFile> FrameworkCalls();
 
+/// The totals of the groups print as names, not as the bytes of the enumeration.
+void PrintTo(Group group, std::ostream* out) {
+  *out << GroupName(group);
+}
+
 namespace {
 
 using CallsByClass = std::map<std::string, std::vector<std::string>>;
@@ -230,6 +235,13 @@ TEST(Registry, ASecondRowOfATypeMayNotDeclareItOtherwise) {
   EXPECT_NO_THROW(rows.Add<Resolution>());
   EXPECT_THROW(rows.Add<Resolution>(other), std::logic_error);
   EXPECT_EQ(rows.all().size(), 1u);
+
+  // A row without members that comes first would keep the later one's members from the scripts.
+  Rows bare;
+  bare.Add<Resolution>();
+  EXPECT_THAT([&] { bare.Add<Resolution>(first); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("without members")));
+  EXPECT_EQ(bare.all().front().declaration, nullptr);
 }
 
 TEST(Registry, OnlyTheExactKeyFindsARow) {

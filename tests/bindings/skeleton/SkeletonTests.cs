@@ -279,8 +279,10 @@ static class SkeletonTests
         var fresh = new PathConstraint(new PathConstraintData("fresh"), train);
         Check.Equal(fresh.Bones.count, 0);
         Check.Equal(fresh.Data.Name, "fresh");
-        Check.Fails("", () => new PathConstraint(data, null));
-        Check.Fails("", () => new PathConstraintData(null));
+        Check.Fails("ArgumentNullException: The argument 'skeleton'",
+                    () => new PathConstraint(data, null));
+        Check.Fails("ArgumentNullException: The argument 'name'",
+                    () => new PathConstraintData(null));
     }
 
     static void AUISkeletonDrawsAndTellsOfItsPose(SkeletonDataAsset asset)
@@ -348,7 +350,7 @@ static class SkeletonTests
         Check.Equal(atlas.FindRegion("eye"), region);
         atlas.FlipVertically();
         Check.Equal(region.firstCornerV, 0.75f);
-        Check.Fails("", () => new Atlas(pages, null).FlipVertically());
+        Check.Fails("NullReferenceException", () => new Atlas(pages, null).FlipVertically());
 
         // The asset's material is an engine object, the page's renderer object any object.
         AtlasAsset loaded = asset.atlasAssets[0];

@@ -1,9 +1,35 @@
+#include "base/service.h"
 #include "bindings/support/script_test.h"
+#include "bindings/wrap/marshal.h"
+#include "bridge/mono_dll.h"
+#include "platform/engine/rendering/commands/culling.h"
+#include "platform/engine/rendering/components/camera.h"
+#include "platform/engine/rendering/meshes/mesh.h"
+#include "platform/engine/scene/game_object.h"
 
 namespace kr {
 namespace {
 
-using UtilityScripts = ScriptTest;
+/// The meshes that will be drawn this frame without a scene object, as a camera that looks
+/// everywhere finds them.
+ScriptPtr QueuedMeshes() {
+  const Ref<GameObject> eye = GameObject::Create("eye");
+  CullingParameters parameters = CullingParameters::For(eye->AddComponent<Camera>());
+  parameters.setCullingPlaneCount(0);
+  parameters.cullingMask = -1;
+  Culling& culling = Service<Culling>();
+  std::vector<Ref<Mesh>> meshes;
+  for (const DrawItem& item : culling.Find(culling.Cull(parameters))->draws.items()) {
+    meshes.push_back(item.mesh);
+  }
+  EngineObject::DestroyImmediate(eye);
+  return Marshal<std::vector<Ref<Mesh>>>::Out(meshes);
+}
+
+class UtilityScripts : public ScriptTest {
+ protected:
+  UtilityScripts() { KR_MonoDLL::AddMonoInternalCall("UtilityTests::QueuedMeshes", &QueuedMeshes); }
+};
 
 TEST_F(UtilityScripts, TextAndNumbersParseAsTheScriptsExpect) {
   Run("UtilityTests.Parsing");
@@ -17,7 +43,7 @@ TEST_F(UtilityScripts, SceneObjectsAreFoundMovedAndTestedForNull) {
   Run("UtilityTests.EngineObjects");
 }
 
-TEST_F(UtilityScripts, DrawingRefusesBadMeshesAndLeavesItsArgumentsAlone) {
+TEST_F(UtilityScripts, DrawingPicksItsPartsAndOutlinesAClosedCircle) {
   Run("UtilityTests.Drawing");
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/resources/async_resource_request.h"
 #include "framework/core/resources/default_resource_init_config.h"
 #include "framework/core/resources/resource_facade.h"
+#include "framework/core/scheduler/real_timer.h"
 #include "framework/support/framework_test.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/clock.h"
@@ -96,6 +97,20 @@ TEST_F(GameObjectPoolTest, OnlyAKeyThatStaysWhollyIdleExpires) {
   Step();
   EXPECT_FALSE(label);
   EXPECT_EQ(pool->spawnCount(), 1);
+}
+
+TEST_F(GameObjectPoolTest, AKeyIdleSinceTheStopwatchStartedDoesNotExpire) {
+  // Only an idle time after the start counts: a key that came back at 0 stays until it is used.
+  const Ref<GameObject> coin = Spawn("Coin");
+  ASSERT_EQ(RealTimer::elapsedSeconds(), 0);
+  pool->Recycle(coin, true);
+  Step(12, 1);
+  EXPECT_TRUE(coin);
+
+  EXPECT_EQ(Spawn("Coin"), coin);
+  pool->Recycle(coin, true);
+  Step(12, 1);
+  EXPECT_FALSE(coin);
 }
 
 TEST_F(GameObjectPoolTest, QueuesAreListedInTheOrderOfTheirMakingAndTheLastFillsAGap) {

@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -19,6 +18,7 @@
 #include "platform/engine/net_media/texture_requests.h"
 #include "platform/engine/rendering/textures/texture_2d.h"
 #include "platform/engine/services/files.h"
+#include "support/allocation_meter.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -335,11 +335,14 @@ TEST_F(WebRequestTest, JoinsAHeaderThatAServerRepeatsOftenWithoutDelay) {
   const RawAnswer server(answer + "\r\n");
   const auto request = Finish(WebRequest::Get(server.url()));
 
-  const auto start = std::chrono::steady_clock::now();
+  const AllocationMeter meter;
   const auto headers = request->GetResponseHeaders();
   const String joined = request->GetResponseHeader("X-MANY");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(joined.text().size(), kRepeats * (value.size() + 1) - 1);
+  // Two joins that append in place allocate a few times what they make. One that copied what it
+  // had at each value, or a join for each repetition of the name, would allocate hundreds of times
+  // as much; counted, not timed, so that a busy machine cannot decide it.
+  EXPECT_LT(meter.bytes(), 16 * joined.text().size());
   EXPECT_TRUE(joined.text().starts_with(value + "," + value));
   EXPECT_EQ((*headers)["x-many"], joined);
   EXPECT_EQ(headers->count(), 3);

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "platform/engine/assets/built_in_resources.h"
 #include "platform/engine/assets/bundle_file.h"
 #include "platform/engine/rendering/components/sorting_layer.h"
@@ -9,6 +7,7 @@
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/volumes/volume.h"
+#include "support/allocation_meter.h"
 
 namespace kr {
 namespace {
@@ -84,14 +83,18 @@ TEST_F(RenderingAssetsTest, DamagedAssetsAreRefused) {
   EXPECT_EQ(log.Failures().size(), files.size());
 }
 
-TEST_F(RenderingAssetsTest, AMeshRecordKeepsEachSubMeshAndReadsManyOfThemQuickly) {
-  std::string many = R"({"$type": "Engine.Mesh", "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]],
-                         "subMeshes": [[])";
-  for (int i = 1; i < 65536; ++i) many += ", [2, 1, 0]";
+TEST_F(RenderingAssetsTest, AMeshRecordKeepsEachSubMeshAndReadsManyOfThemInLinearWork) {
+  const auto manyOf = [](int count) {
+    std::string many = R"({"$type": "Engine.Mesh", "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]],
+                           "subMeshes": [[])";
+    for (int i = 1; i < count; ++i) many += ", [2, 1, 0]";
+    return many + "]}";
+  };
   Ship({{"three.asset", R"({"$type": "Engine.Mesh",
            "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0], [1, 1, 0]],
            "subMeshes": [[0, 1, 2, 2, 1, 3], [], [3, 2, 1]]})"},
-        {"many.asset", many + "]}"}});
+        {"quarter.asset", manyOf(16384)},
+        {"many.asset", manyOf(65536)}});
 
   const auto three = BuiltInResources::Load<Mesh>("three");
   ASSERT_NE(three, nullptr);
@@ -102,10 +105,17 @@ TEST_F(RenderingAssetsTest, AMeshRecordKeepsEachSubMeshAndReadsManyOfThemQuickly
   EXPECT_EQ(three->GetSubMesh(2).firstVertex, 1);
   EXPECT_EQ(three->GetSubMesh(2).vertexCount, 3);
 
-  // Set one sub-mesh at a time, these took many seconds.
-  const auto started = std::chrono::steady_clock::now();
+  // Set one sub-mesh at a time, these took many seconds, for each sub-mesh repacked all before
+  // it: four times the sub-meshes cost sixteen times the bytes. Counted, not timed, so that a busy
+  // machine cannot decide it.
+  const auto bytesToLoad = [](const char* name) {
+    const AllocationMeter meter;
+    EXPECT_NE(BuiltInResources::Load<Mesh>(name), nullptr);
+    return meter.bytes();
+  };
+  const size_t quarter = bytesToLoad("quarter");
+  EXPECT_LT(bytesToLoad("many"), 5 * quarter);
   const auto loaded = BuiltInResources::Load<Mesh>("many");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->subMeshCount(), 65536);
   EXPECT_EQ(loaded->GetIndices(65535), (std::vector{2, 1, 0}));

@@ -1,12 +1,11 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 #include "platform/packages/skeletal/loading/atlas_reader.h"
+#include "platform/packages/skeletal/long_chain.h"
 #include "platform/packages/skeletal/skeletal_test.h"
+#include "support/allocation_meter.h"
 
 namespace kr::skeletal {
 namespace {
@@ -17,48 +16,23 @@ using testing::ThrowsMessage;
 
 class LoadingTest : public SkeletalTest {};
 
-/// A chain of `count` bones, each with a slot that shows a point, and an animation that turns
-/// every bone and reorders every slot: each part is named by those after it.
-std::string LongChain(int count) {
-  std::string bones = R"({"name": "b0"})";
-  std::string slots = R"({"name": "s0", "bone": "b0", "shows": "p"})";
-  std::string points = R"({"slot": "s0", "name": "p", "kind": "Point"})";
-  std::string turns = R"({"property": "Rotation", "of": "b0", "keys": [{"value": 1}]})";
-  std::string order = R"("s0")";
-  for (int i = 1; i < count; ++i) {
-    bones += fmt::format(R"(, {{"name": "b{}", "parent": "b{}"}})", i, i - 1);
-    slots += fmt::format(R"(, {{"name": "s{}", "bone": "b{}", "shows": "p"}})", i, i);
-    points += fmt::format(R"(, {{"slot": "s{}", "name": "p", "kind": "Point"}})", i);
-    turns +=
-        fmt::format(R"(, {{"property": "Rotation", "of": "b{}", "keys": [{{"value": 1}}]}})", i);
-    order = fmt::format(R"("s{}", {})", i, order);
-  }
-  return fmt::format(R"({{"bones": [{}], "slots": [{}], "skins": [{{"name": "default",
-    "attachments": [{}]}}], "animations": [{{"name": "a", "timelines": [{},
-    {{"property": "DrawOrder", "keys": [{{"value": [{}]}}]}}]}}]}})",
-                     bones, slots, points, turns, order);
-}
-
-TEST_F(LoadingTest, ALargeFileTakesTimeInProportionToItsSize) {
-  // The best of a few tries, so that a busy machine does not decide it.
-  const auto seconds = [](const std::string& text) {
-    double best = 1e9;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const auto start = std::chrono::steady_clock::now();
-      const auto skeleton = New<Skeleton>(ReadSkeleton(text));
-      skeleton->ChangeSkin(skeleton->data()->defaultSkin);
-      best = std::min(
-          best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+TEST_F(LoadingTest, ALargeFileTakesWorkInProportionToItsSize) {
+  // Counted, not timed, so that a busy machine cannot decide it.
+  const auto work = [](const std::string& text) {
+    const AllocationMeter meter;
+    const auto skeleton = New<Skeleton>(ReadSkeleton(text));
+    skeleton->ChangeSkin(skeleton->data()->defaultSkin);
+    return std::pair{meter.allocations(), meter.bytes()};
   };
-  const std::string small = LongChain(1000);
   const std::string large = LongChain(4000);
   const auto skeleton = New<Skeleton>(ReadSkeleton(large));
   ASSERT_EQ(skeleton->slots->count(), 4000);
   ASSERT_EQ(skeleton->bones[3999]->parent(), skeleton->bones[3998]);
-  // Four times the parts in proportional time would be four times as slow; by the square, 16.
-  EXPECT_LT(seconds(large), 8 * seconds(small));
+  // Four times the parts in proportion is four times the work; by the square, 16.
+  const auto [smallAllocations, smallBytes] = work(LongChain(1000));
+  const auto [largeAllocations, largeBytes] = work(large);
+  EXPECT_LT(largeAllocations, 5 * smallAllocations);
+  EXPECT_LT(largeBytes, 5 * smallBytes);
 }
 
 TEST_F(LoadingTest, ATrimmedAndRotatedRegionLandsWhereItsPixelsWere) {
