@@ -126,7 +126,7 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   } cases[] = {
       {0, {0.5f, 0.5f}, Color::white(), Color::white(), Color::white()},
       {1, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::blue()},
-      {0.8f, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::white()},
+      {0.8f, {0.5f, 0.5f}, Color::white(), {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}},
       {1, {1, 0.5f}, Color::blue(), Color::blue(), Color::white()},
   };
   for (const auto& each : cases) {
@@ -138,8 +138,19 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
     EXPECT_THAT(At(3.9f, 0), LooksLike(each.edge)) << each.intensity;
   }
 
-  vignette->intensity = 0.9f;
+  // A moderate vignette shows too, and more as it grows.
   vignette->center = {0.5f, 0.5f};
+  float last = 1;
+  for (const float intensity : {0.25f, 0.45f, 1.f}) {
+    vignette->intensity = intensity;
+    Step();
+    const float corner = At(-3.9f, -3.9f).r;
+    EXPECT_LT(corner, last - 0.15f) << intensity;
+    EXPECT_THAT(At(0, 0), LooksLike(Color::white())) << intensity;
+    last = corner;
+  }
+
+  vignette->intensity = 0.9f;
   vignette->smoothness = 1;
   Step();
   const Color between = At(2, 2);
