@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/function_ref.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector4.h"
@@ -153,7 +154,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   /// Plays a whole cycle at once, as if it had played before.
   void Prewarm();
   void RunInSteps(float seconds, bool fixedSteps = false);
-  ParticleLook Look(const Particle& particle, const Matrix4x4& toWorld, Vector3 origin) const;
+  ParticleLook Look(const Particle& particle, const Matrix4x4& toWorld) const;
   void Run(float seconds);
   /// Does what the stop action says, once the system has played out.
   void Finish();
@@ -178,9 +179,10 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void Add(const Particle& particle);
   /// Has the sub-emitters of that kind emit where each of those particles is.
   void EmitSubEmitters(ParticleSubEmitterType type, std::span<const Particle> parents);
-  /// Has `target` emit where each of those particles is, with what they hand down.
-  void EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
-                int inherited) const;
+  /// Has `target` emit where each of those particles is, with what they hand down, as many as
+  /// `each` says for that parent.
+  void EmitInto(ParticleSystem& target, std::span<const Particle> parents, int inherited,
+                FunctionRef<int()> each) const;
   /// Sets the particles' custom data from the module's curves and colours.
   void FillCustomData();
   /// Lays the trails' new points where the particles have moved to.
@@ -208,6 +210,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   struct Extras {
     std::array<Vector4, kCustomStreams> custom{};
     ParticleTrail trail;
+    /// How far the noise field has scrolled under it, step by step at the speed of its age.
+    float noiseScroll = 0;
   };
 
   std::vector<Particle> particles_;
