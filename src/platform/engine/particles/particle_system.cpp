@@ -510,7 +510,10 @@ bool ParticleSystem::HasTrail(const Particle& particle) const {
 }
 
 float ParticleSystem::TrailLifetime(const Particle& particle) const {
-  return trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+  const float lifetime =
+      trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+  if (!trail.sizeAffectsLifetime) return lifetime;
+  return lifetime * Look(particle, Matrix4x4::identity()).size;
 }
 
 void ParticleSystem::LayTrails() {

@@ -188,7 +188,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   /// Lays the trails' new points where the particles have moved to.
   void LayTrails();
   bool HasTrail(const Particle& particle) const;
-  /// How long, in seconds, the points of that particle's trail last: a share of its own life.
+  /// How long, in seconds, the points of that particle's trail last: a share of its own life,
+  /// times its size now if the size affects it.
   float TrailLifetime(const Particle& particle) const;
   /// Returns how far the object moved since the last step.
   float TrackObject(float seconds);

@@ -999,6 +999,28 @@ TEST_F(ParticleSystemTest, ARewrittenParticleKeepsItsOwnTrailAndCustomData) {
   }
 }
 
+TEST_F(ParticleSystemTest, ATrailThatItsParticlesSizeAffectsLastsAsLongTimesTheSize) {
+  // Going at 4 a second for 2 seconds, with points that last a quarter of that.
+  system->main.startSpeed = 4.0f;
+  system->main.startLifetime = 2.0f;
+  system->main.startSize = 0.5f;
+  system->trail.enabled = true;
+  system->trail.lifetime = 0.25f;
+  system->trail.minVertexDistance = 0;
+  system->Play();
+  for (const auto& [affected, length] : {std::pair{false, 2.0f}, {true, 1.0f}}) {
+    system->Clear();
+    system->trail.sizeAffectsLifetime = affected;
+    system->Emit(1);
+    Step(64);
+    std::vector<ParticleTrailVertex> trail;
+    std::vector<int> ends;
+    system->GetTrailLooks(trail, ends);
+    ASSERT_FALSE(trail.empty());
+    EXPECT_NEAR(trail.front().position.z - trail.back().position.z, length, 0.07f) << affected;
+  }
+}
+
 TEST_F(ParticleSystemTest, AScrollSpeedCurveMovesTheFieldSmoothly) {
   system->main.startLifetime = 4.0f;
   system->noise.enabled = true;
