@@ -577,10 +577,11 @@ void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
   into.reserve(particles_.size());
   const Ref<Transform> frame = space();
   const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
-  for (const Particle& particle : particles_) {
-    const ParticleLook look = Look(particle, toWorld);
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    ParticleLook look = Look(particles_[i], toWorld);
     if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.height) &&
         std::isfinite(look.rotation)) {
+      look.custom = extras_[i].custom;
       into.push_back(look);
     }
   }

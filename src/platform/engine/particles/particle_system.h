@@ -13,6 +13,9 @@
 
 namespace kr {
 
+/// How many streams of four numbers each particle carries for its custom data.
+inline constexpr int kParticleCustomStreams = 2;
+
 /// How a live particle is to be drawn now: where in the world, how large, turned by how many
 /// degrees, in which colour and with which part of the texture.
 struct ParticleLook {
@@ -26,6 +29,8 @@ struct ParticleLook {
   /// The turns about x and y, in degrees, that come before `rotation`.
   Vector2 rotationXY;
   uint32_t meshKey = 0;  ///< The particle's own.
+  /// Its custom data, stream by stream; zeros for a particle that is not the system's own.
+  std::array<Vector4, kParticleCustomStreams> custom{};
 };
 
 enum class ParticleStopBehavior { StopEmittingAndClear, StopEmitting };
@@ -100,7 +105,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   /// The streams of four numbers that each particle carries, which start as zeros. Scripts set
   /// them, and the custom-data module while it is enabled.
-  static constexpr int kCustomStreams = 2;
+  static constexpr int kCustomStreams = kParticleCustomStreams;
   /// Fills `into` with one stream's values, one for each particle, and returns their number.
   int GetCustomParticleData(List<Vector4>& into, int stream) const;
   /// Sets one stream's values of as many particles as there are values.
