@@ -970,7 +970,7 @@ TEST_F(ParticleSystemTest, ARewrittenParticleKeepsItsOwnTrailAndCustomData) {
   system->Play();
   for (const float x : {-2.0f, 0.0f, 2.0f}) {
     EmitParameters at;
-    at.position = Vector3(x, 0, 0);
+    at.position = Vector3{x, 0, 0};
     system->Emit(at, 1);
   }
   system->SetCustomParticleData(*List<Vector4>::Of({{-2, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 0}}), 0);
@@ -1061,7 +1061,7 @@ TEST_F(ParticleSystemTest, ASubEmittersBurstIsDrawnForEachParent) {
   constexpr int kParents = 12;
   for (int x = 0; x < kParents; ++x) {
     EmitParameters at;
-    at.position = Vector3(static_cast<float>(x), 0, 0);
+    at.position = Vector3{static_cast<float>(x), 0, 0};
     system->Emit(at, 1);
   }
   Step(40);
