@@ -168,7 +168,15 @@ class DistortionTest : public FeatureTest {
 };
 
 TEST_F(DistortionTest, PostProcessingShiftsStripesOnlyUnderASource) {
-  camera->gameObject()->AddComponent<PerCameraData>()->renderPostProcessing = true;
+  const auto settings = camera->gameObject()->AddComponent<PerCameraData>();
+  settings->renderPostProcessing = true;
+  ExpectShifted(true);
+
+  // The stack's effects wait for its last camera, but the offsets are the base camera's own.
+  const Ref<Camera> overlay = AddCamera(1);
+  overlay->gameObject()->AddComponent<PerCameraData>()->renderType = CameraRenderType::Overlay;
+  overlay->cullingMask = 0;
+  settings->cameraStack->Add(overlay);
   ExpectShifted(true);
   source->setEnabled(false);
   ExpectShifted(false);

@@ -106,7 +106,8 @@ TEST_F(RenderPanelTest, ItsEffectAndTiltShiftControlsChangeTheFrame) {
   const auto tiltShift = volume->sharedProfile->Add<TiltShift>();
   tiltShift->radius = 8;
   const auto vignette = volume->sharedProfile->Add<Vignette>();
-  vignette->intensity = 0.8f;
+  vignette->intensity = 1;
+  vignette->smoothness = 0.01f;  // A hard edge, which spares the point near the split.
   RenderStateRegisterCenter::Get().postProcess->Register(volume);
   Open();
   Click("post processes");

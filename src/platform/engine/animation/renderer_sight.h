@@ -5,7 +5,9 @@ namespace kr {
 class GameObject;
 
 /// Whether a camera drew one of the enabled renderers of the object or of those below it in the
-/// last frame that was drawn. Players that cull by sight ask it.
+/// last frame that was drawn. Players that cull by sight ask it. Sight is judged by renderers only:
+/// an object with no enabled renderer to judge by (a canvas panel, whose graphics are no renderers,
+/// or an object that draws nothing) counts as seen, so that culling never freezes it.
 bool IsInSight(const GameObject& object);
 
 }  // namespace kr

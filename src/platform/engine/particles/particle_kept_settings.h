@@ -295,6 +295,7 @@ struct Trail {
   bool worldSpace = false;
   bool dieWithParticles = true;
   bool sizeAffectsWidth = true;
+  /// Whether the points' lifetime is times the particle's size.
   bool sizeAffectsLifetime = false;
   bool inheritParticleColor = true;
   /// Over the particle's life, for the whole trail.

@@ -47,8 +47,8 @@ Vector3 Remapped(const Noise& noise, Vector3 value, float between) {
 
 }  // namespace
 
-Vector3 NoiseVelocity(const Noise& noise, Vector3 position, float age, float between, float time) {
-  const float scroll = noise.scrollSpeed.Evaluate(age, between) * time;
+Vector3 NoiseVelocity(const Noise& noise, Vector3 position, float age, float between,
+                      float scroll) {
   const Vector3 point = position * noise.frequency + Vector3::one() * scroll;
   // A field read at a point that is not one moves nothing.
   if (!std::isfinite(point.x + point.y + point.z)) return {};

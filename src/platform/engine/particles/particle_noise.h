@@ -5,8 +5,9 @@
 namespace kr::particles {
 
 /// The velocity that the noise module gives a particle at `position`, in the particles' space:
-/// a smooth field that scrolls with `time`, with finer octaves added on, from -1 to 1 on each axis
-/// before the strengths scale it. `age` and `between` read the module's curves for the particle.
-Vector3 NoiseVelocity(const Noise& noise, Vector3 position, float age, float between, float time);
+/// a smooth field, read `scroll` further along its diagonal, with finer octaves added on, from -1
+/// to 1 on each axis before the strengths scale it. `age` and `between` read the module's curves
+/// for the particle.
+Vector3 NoiseVelocity(const Noise& noise, Vector3 position, float age, float between, float scroll);
 
 }  // namespace kr::particles

@@ -169,6 +169,14 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {
   colors_.clear();
   uvs_.clear();
   indices_.clear();
+  customStreams_.clear();
+  for (const ParticleVertexStream stream : streams_) {
+    const int custom = static_cast<int>(stream) - static_cast<int>(ParticleVertexStream::Custom1);
+    if (custom >= 0 && custom < kParticleCustomStreams &&
+        !std::ranges::count(customStreams_, custom))
+      customStreams_.push_back(custom);
+  }
+  for (std::vector<Vector4>& values : customs_) values.clear();
   const bool drawn = renderMode == ParticleRenderMode::None ||
                      (renderMode == ParticleRenderMode::Mesh && AddMeshes());
   if (!drawn) AddSquares(camera);
@@ -176,7 +184,14 @@ void ParticleRenderer::BuildMesh(const Ref<Camera>& camera, Mesh& mesh) {
   mesh.SetVertices(positions_);
   mesh.SetColors(colors_);
   mesh.SetUvs(0, uvs_);
+  for (size_t i = 0; i < customStreams_.size(); ++i)
+    mesh.SetUvs(static_cast<int>(i) + 1, customs_[i]);
   mesh.SetIndices(indices_, MeshTopology::Triangles, 0);
+}
+
+void ParticleRenderer::AddCustoms(const ParticleLook& look, int vertices) {
+  for (size_t i = 0; i < customStreams_.size(); ++i)
+    customs_[i].insert(customs_[i].end(), vertices, look.custom[customStreams_[i]]);
 }
 
 void ParticleRenderer::AddSquares(const Ref<Camera>& camera) {
@@ -206,6 +221,7 @@ void ParticleRenderer::AddSquares(const Ref<Camera>& camera) {
                              {uv.x + uv.width, uv.y},
                              {uv.x + uv.width, uv.y + uv.height},
                              {uv.x, uv.y + uv.height}});
+    AddCustoms(look, 4);
     for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
 }
@@ -230,6 +246,7 @@ bool ParticleRenderer::AddMeshes() {
       colors_.push_back(tints.empty() ? look.color : look.color * tints[v]);
       uvs_.push_back(uvs.empty() ? Vector2() : uvs[v]);
     }
+    AddCustoms(look, shape.vertexCount());
     for (int corner : shape.triangles()) indices_.push_back(first + corner);
   }
   return true;

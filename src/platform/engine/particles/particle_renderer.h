@@ -7,10 +7,13 @@
 
 namespace kr {
 
-enum class ParticleVertexStream { Position, Normal, Color, UV };
+/// What the vertices of the particles' mesh carry. Position, colour and the texture's coordinates
+/// are always there; the custom streams are the particles' custom data, as four numbers each in
+/// the texture coordinates after the first, in the order that the list names them.
+enum class ParticleVertexStream { Position, Normal, Color, UV, Custom1, Custom2 };
 
 constexpr TypeDecl DeclareType(ParticleVertexStream) {
-  return DeclareEnum("Engine.ParticleVertexStream", Module::Engine, 3);
+  return DeclareEnum("Engine.ParticleVertexStream", Module::Engine, 5);
 }
 
 enum class ParticleRenderMode {
@@ -100,6 +103,8 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   /// Fills `looks_`, and says whether there is anything to draw.
   bool Look() const;
   void BuildMesh(const Ref<Camera>& camera, Mesh& mesh);
+  /// Adds what the custom streams carry for that many vertices of one particle.
+  void AddCustoms(const ParticleLook& look, int vertices);
   /// Adds a square for each particle, across and up the camera's or the world's axes.
   void AddSquares(const Ref<Camera>& camera);
   /// Adds a copy of one of the meshes for each particle; false if there is none to copy.
@@ -118,6 +123,9 @@ class ParticleRenderer : public Extends<ParticleRenderer, Renderer> {
   std::vector<Vector3> positions_;
   std::vector<Color> colors_;
   std::vector<Vector2> uvs_;
+  /// The custom streams that are listed, in the order of the list, and their values.
+  std::vector<int> customStreams_;
+  std::array<std::vector<Vector4>, kParticleCustomStreams> customs_;
   std::vector<int> indices_;
   Ref<Mesh> mesh_;
   std::vector<ParticleTrailVertex> trailPoints_;

@@ -354,10 +354,30 @@ int ParticleSystem::GetParticles(std::span<Particle> into, int offset) const {
 
 void ParticleSystem::SetParticles(std::span<const Particle> particles, int offset) {
   CheckRange(offset, 0, particles_.size());
+  // What the replaced particles carried goes to the new ones with the same seeds, so that a
+  // script that drops or reorders particles leaves each its own trail and data.
+  std::vector<std::pair<uint32_t, size_t>> bySeed;
+  for (size_t i = offset; i < particles_.size(); ++i)
+    bySeed.emplace_back(particles_[i].randomSeed, i);
+  std::ranges::sort(bySeed);
+  std::vector<Extras> replaced(std::make_move_iterator(extras_.begin() + offset),
+                               std::make_move_iterator(extras_.end()));
+  std::vector<char> handedOn(replaced.size());
+
   particles_.resize(offset);
+  extras_.resize(offset);
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
-  particles_.insert(particles_.end(), taken.begin(), taken.end());
-  extras_.resize(particles_.size());
+  for (const Particle& particle : taken) {
+    particles_.push_back(particle);
+    Extras& extras = extras_.emplace_back();
+    auto same = std::ranges::lower_bound(bySeed, std::pair{particle.randomSeed, size_t{0}});
+    for (; same != bySeed.end() && same->first == particle.randomSeed; ++same) {
+      const size_t index = same->second - offset;
+      if (std::exchange(handedOn[index], char{1})) continue;
+      extras = std::move(replaced[index]);
+      break;
+    }
+  }
 }
 
 int ParticleSystem::GetCustomParticleData(List<Vector4>& into, int stream) const {
@@ -383,7 +403,7 @@ void ParticleSystem::TriggerSubEmitter(int index, std::span<const Particle> at) 
   RequireAlive();
   subEmitters.Align();
   const Ref<ParticleSystem> target = subEmitters.systems->Get(index);
-  if (target) EmitInto(*target, at, 1, 0);
+  if (target) EmitInto(*target, at, 0, [] { return 1; });
 }
 
 namespace {
@@ -438,12 +458,12 @@ void ParticleSystem::EmitSubEmitters(ParticleSubEmitterType type,
     for (const Particle& parent : parents) {
       if (chances[i] >= 1 || Random::value() < chances[i]) chosen.push_back(parent);
     }
-    EmitInto(*target, chosen, EmittedForEachParent(*target), inherited[i]);
+    EmitInto(*target, chosen, inherited[i], [&] { return EmittedForEachParent(*target); });
   }
 }
 
-void ParticleSystem::EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
-                              int inherited) const {
+void ParticleSystem::EmitInto(ParticleSystem& target, std::span<const Particle> parents,
+                              int inherited, FunctionRef<int()> each) const {
   // Where the parents are is read before any emission, for a system may be its own sub-emitter.
   std::vector<EmitParameters> starts(parents.size());
   const Ref<Transform> from = space();
@@ -458,7 +478,7 @@ void ParticleSystem::EmitInto(ParticleSystem& target, std::span<const Particle> 
     if (inherited & kInheritsRotation) start.rotation = parent.rotation;
     if (inherited & kInheritsLifetime) start.startLifetime = parent.remainingLifetime;
   }
-  for (const EmitParameters& start : starts) target.Emit(start, each);
+  for (const EmitParameters& start : starts) target.Emit(start, each());
 }
 
 void ParticleSystem::FillCustomData() {
@@ -490,7 +510,10 @@ bool ParticleSystem::HasTrail(const Particle& particle) const {
 }
 
 float ParticleSystem::TrailLifetime(const Particle& particle) const {
-  return trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+  const float lifetime =
+      trail.lifetime.Evaluate(AgeOf(particle), BetweenOf(particle)) * particle.startLifetime;
+  if (!trail.sizeAffectsLifetime) return lifetime;
+  return lifetime * Look(particle, Matrix4x4::identity()).size;
 }
 
 void ParticleSystem::LayTrails() {
@@ -511,12 +534,11 @@ void ParticleSystem::GetTrailLooks(std::vector<ParticleTrailVertex>& into,
   if (!trail.enabled) return;
   const Ref<Transform> frame = space();
   const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
-  const Vector3 origin = OrbitOrigin();
   for (size_t i = 0; i < particles_.size(); ++i) {
     const Particle& particle = particles_[i];
     const std::span<const ParticleTrail::Point> points = extras_[i].trail.points();
     if (points.empty() || !HasTrail(particle)) continue;
-    const ParticleLook look = Look(particle, toWorld, origin);
+    const ParticleLook look = Look(particle, toWorld);
     const float between = BetweenOf(particle);
     const float age = particle.startLifetime - particle.remainingLifetime;
     const float lifetime = TrailLifetime(particle);
@@ -547,7 +569,7 @@ void ParticleSystem::GetTrailLooks(std::vector<ParticleTrailVertex>& into,
 ParticleLook ParticleSystem::LookOf(const Particle& particle) const {
   RequireAlive();
   const Ref<Transform> frame = space();
-  return Look(particle, frame ? frame->localToWorldMatrix() : Matrix4x4::identity(), OrbitOrigin());
+  return Look(particle, frame ? frame->localToWorldMatrix() : Matrix4x4::identity());
 }
 
 void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
@@ -555,23 +577,21 @@ void ParticleSystem::GetLooks(std::vector<ParticleLook>& into) const {
   into.reserve(particles_.size());
   const Ref<Transform> frame = space();
   const Matrix4x4 toWorld = frame ? frame->localToWorldMatrix() : Matrix4x4::identity();
-  const Vector3 origin = OrbitOrigin();
-  for (const Particle& particle : particles_) {
-    const ParticleLook look = Look(particle, toWorld, origin);
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    ParticleLook look = Look(particles_[i], toWorld);
     if (IsFinite(look.position) && std::isfinite(look.size) && std::isfinite(look.height) &&
         std::isfinite(look.rotation)) {
+      look.custom = extras_[i].custom;
       into.push_back(look);
     }
   }
 }
 
-ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toWorld,
-                                  Vector3 origin) const {
+ParticleLook ParticleSystem::Look(const Particle& particle, const Matrix4x4& toWorld) const {
   const float between = BetweenOf(particle);
   const float age = AgeOf(particle);
-  Vector3 moving = particle.velocity;
-  if (velocityOverLifetime.enabled) moving = Drifting(particle, age, between, origin);
-  const float speed = moving.magnitude();
+  // That of the last step, as rotation by speed took it.
+  const float speed = particle.totalVelocity().magnitude();
 
   ParticleLook look = {toWorld.MultiplyPoint3x4(particle.position), particle.startSize,
                        particle.rotation, particle.startColor.ToColor()};
@@ -781,12 +801,15 @@ void ParticleSystem::Move(float seconds) {
 
     if (velocityOverLifetime.enabled) velocity = Drifting(particle, age, between, origin);
     if (noise.enabled) {
-      velocity += particles::NoiseVelocity(noise, particle.position, age, between, totalTime());
+      float& scroll = extras_[i].noiseScroll;
+      scroll += noise.scrollSpeed.Evaluate(age, between) * seconds;
+      velocity += particles::NoiseVelocity(noise, particle.position, age, between, scroll);
     }
-    Turn(particle, velocity.magnitude(), between, seconds);
     if (following) {
       velocity += IntoSpace(objectVelocity_) * inheritVelocity.share.Evaluate(age, between);
     }
+    // Rotation, size and colour by speed all take the speed that moves the particle.
+    Turn(particle, velocity.magnitude(), between, seconds);
     particle.animatedVelocity = velocity - particle.velocity;
     particle.position += velocity * seconds;
   }

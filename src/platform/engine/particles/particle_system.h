@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/function_ref.h"
 #include "platform/engine/math/matrix4x4.h"
 #include "platform/engine/math/rect.h"
 #include "platform/engine/math/vector4.h"
@@ -11,6 +12,9 @@
 #include "platform/engine/scene/behaviour.h"
 
 namespace kr {
+
+/// How many streams of four numbers each particle carries for its custom data.
+inline constexpr int kParticleCustomStreams = 2;
 
 /// How a live particle is to be drawn now: where in the world, how large, turned by how many
 /// degrees, in which colour and with which part of the texture.
@@ -25,6 +29,8 @@ struct ParticleLook {
   /// The turns about x and y, in degrees, that come before `rotation`.
   Vector2 rotationXY;
   uint32_t meshKey = 0;  ///< The particle's own.
+  /// Its custom data, stream by stream; zeros for a particle that is not the system's own.
+  std::array<Vector4, kParticleCustomStreams> custom{};
 };
 
 enum class ParticleStopBehavior { StopEmittingAndClear, StopEmitting };
@@ -99,7 +105,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
 
   /// The streams of four numbers that each particle carries, which start as zeros. Scripts set
   /// them, and the custom-data module while it is enabled.
-  static constexpr int kCustomStreams = 2;
+  static constexpr int kCustomStreams = kParticleCustomStreams;
   /// Fills `into` with one stream's values, one for each particle, and returns their number.
   int GetCustomParticleData(List<Vector4>& into, int stream) const;
   /// Sets one stream's values of as many particles as there are values.
@@ -153,7 +159,7 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   /// Plays a whole cycle at once, as if it had played before.
   void Prewarm();
   void RunInSteps(float seconds, bool fixedSteps = false);
-  ParticleLook Look(const Particle& particle, const Matrix4x4& toWorld, Vector3 origin) const;
+  ParticleLook Look(const Particle& particle, const Matrix4x4& toWorld) const;
   void Run(float seconds);
   /// Does what the stop action says, once the system has played out.
   void Finish();
@@ -178,15 +184,17 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   void Add(const Particle& particle);
   /// Has the sub-emitters of that kind emit where each of those particles is.
   void EmitSubEmitters(ParticleSubEmitterType type, std::span<const Particle> parents);
-  /// Has `target` emit where each of those particles is, with what they hand down.
-  void EmitInto(ParticleSystem& target, std::span<const Particle> parents, int each,
-                int inherited) const;
+  /// Has `target` emit where each of those particles is, with what they hand down, as many as
+  /// `each` says for that parent.
+  void EmitInto(ParticleSystem& target, std::span<const Particle> parents, int inherited,
+                FunctionRef<int()> each) const;
   /// Sets the particles' custom data from the module's curves and colours.
   void FillCustomData();
   /// Lays the trails' new points where the particles have moved to.
   void LayTrails();
   bool HasTrail(const Particle& particle) const;
-  /// How long, in seconds, the points of that particle's trail last: a share of its own life.
+  /// How long, in seconds, the points of that particle's trail last: a share of its own life,
+  /// times its size now if the size affects it.
   float TrailLifetime(const Particle& particle) const;
   /// Returns how far the object moved since the last step.
   float TrackObject(float seconds);
@@ -208,6 +216,8 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   struct Extras {
     std::array<Vector4, kCustomStreams> custom{};
     ParticleTrail trail;
+    /// How far the noise field has scrolled under it, step by step at the speed of its age.
+    float noiseScroll = 0;
   };
 
   std::vector<Particle> particles_;

@@ -8,12 +8,16 @@ namespace kr {
 /// A box that marks its object as solid, or as a trigger. There is no physics: in each fixed
 /// step, after the behaviours' fixed updates, a pair of enabled colliders of which one is a
 /// trigger and whose boxes begin to overlap sends "OnTriggerEnter" to both objects, each with the
-/// other collider, and "OnTriggerExit" when the boxes part. A pair ends without a message when
-/// one of its colliders is disabled or destroyed. Colliders of one object never touch.
+/// other collider, and "OnTriggerExit" when the boxes part, or at the first step after one of
+/// them was disabled, deactivated or destroyed. So every enter gets one exit; only an inactive or
+/// destroyed object does not hear it. Colliders of one object never touch.
 class Collider : public Extends<Collider, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Collider", Module::Engine);
   static void Reflect(MemberTable& members);
+
+  /// How many pairs of boxes the contact steps of this engine have compared, for diagnostics.
+  static int64_t boxChecks();
 
   /// The upright box around it in the world.
   Bounds bounds() const;

@@ -1,5 +1,6 @@
 using System.Runtime.Serialization;
 using Host_Engine;
+using KR_Mono;
 
 static class ParticleTests
 {
@@ -34,6 +35,24 @@ static class ParticleTests
         Check.That(system.isPlaying && !system.isEmitting);
         Check.Step(128);
         Check.That(system.isStopped);
+    }
+
+    static void TotalVelocity()
+    {
+        ParticleSystem system = NewSystem();
+        system.shape.enabled = false;
+        system.emission.enabled = false;
+        system.main.startSpeed = 2;
+        system.velocityOverLifetime.enabled = true;
+        system.velocityOverLifetime.x = 3;
+        system.Emit(1);
+        Check.Step(2);
+        // Shared, so that the system's copy fills it.
+        HostArray<ParticleSystem.Particle> particles = new ParticleSystem.Particle[1];
+        Check.Equal(system.GetParticles(particles), 1);
+        Check.Near(particles[0].velocity.x, 0);
+        Check.Near(particles[0].totalVelocity.x, 3);
+        Check.Near(particles[0].totalVelocity.z, 2);
     }
 
     static void SettingsAndLists()

@@ -13,6 +13,10 @@ TEST_F(ParticleScripts, TheCountFollowsRateBurstsAndLifetime) {
   Run("ParticleTests.Counting");
 }
 
+TEST_F(ParticleScripts, TheTotalVelocityAddsWhatTheModulesGaveToTheParticlesOwn) {
+  Run("ParticleTests.TotalVelocity");
+}
+
 TEST_F(ParticleScripts, MultipliersAreScalesAndEntriesKeepTheirSettings) {
   Run("ParticleTests.SettingsAndLists");
 }

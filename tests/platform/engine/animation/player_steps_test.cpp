@@ -5,6 +5,8 @@
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/services/time.h"
+#include "platform/engine/ui/canvas/canvas.h"
+#include "platform/engine/ui/graphics/image.h"
 
 namespace kr {
 namespace {
@@ -19,12 +21,14 @@ class PlayerSteps : public RenderTest {
     return clip;
   }
 
-  Ref<Animator> AddAnimator() const {
+  static Ref<Animator> AddAnimator(const Ref<GameObject>& object) {
     const auto controller = New<AnimatorController>();
     controller->AddState("Slide", Slide());
-    return root->AddComponent<Animator>(
+    return object->AddComponent<Animator>(
         [&](Animator& animator) { animator.setController(controller); });
   }
+
+  Ref<Animator> AddAnimator() const { return AddAnimator(root); }
 
   Ref<ClipPlayer> AddPlayer() const {
     return root->AddComponent<ClipPlayer>([](ClipPlayer& player) { player.clip = Slide(); });
@@ -37,12 +41,14 @@ class PlayerSteps : public RenderTest {
 
   float x() const { return marker->localPosition().x; }
 
-  const Ref<GameObject> root = AddQuad(Solid(Color::white()))->gameObject();
-  const Ref<Transform> marker = [this] {
+  static Ref<Transform> AddMarker(const Ref<GameObject>& parent) {
     const Ref<Transform> child = GameObject::Create("marker")->transform();
-    child->SetParent(root->transform());
+    child->SetParent(parent->transform());
     return child;
-  }();
+  }
+
+  const Ref<GameObject> root = AddQuad(Solid(Color::white()))->gameObject();
+  const Ref<Transform> marker = AddMarker(root);
 };
 
 TEST_F(PlayerSteps, ACulledPlayerStandsStillOrLeavesItsPoseWhileNoCameraDrawsIt) {
@@ -75,6 +81,46 @@ TEST_F(PlayerSteps, ACulledPlayerStandsStillOrLeavesItsPoseWhileNoCameraDrawsIt)
     StepSeconds(0.25);
     EXPECT_NEAR(x(), each.shownAgain, 1e-4);
     RemovePlayers();
+  }
+}
+
+TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode) {
+  const auto canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  const Ref<RectTransform> panel = RectTransform::Create("Panel", canvas->transform());
+  panel->gameObject()->AddComponent<Image>();
+  const auto switchedOff = GameObject::Create("Switched off");
+  switchedOff->AddComponent<MeshRenderer>()->setEnabled(false);
+  const Ref<GameObject> objects[] = {panel->gameObject(), GameObject::Create("Empty"), switchedOff};
+
+  using Add = std::function<void(const Ref<GameObject>&)>;
+  const std::pair<const char*, Add> modes[] = {
+      {"transforms",
+       [](const Ref<GameObject>& object) {
+         AddAnimator(object)->cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+       }},
+      {"completely",
+       [](const Ref<GameObject>& object) {
+         AddAnimator(object)->cullingMode = AnimatorCullingMode::CullCompletely;
+       }},
+      {"legacy",
+       [](const Ref<GameObject>& object) {
+         object->AddComponent<ClipPlayer>([](ClipPlayer& player) {
+           player.clip = Slide();
+           player.cullingType = AnimationCullingType::BasedOnRenderers;
+         });
+       }},
+  };
+  for (const Ref<GameObject>& object : objects) {
+    const Ref<Transform> slid = AddMarker(object);
+    for (const auto& [mode, add] : modes) {
+      SCOPED_TRACE(object->name().text() + ", " + mode);
+      slid->setLocalPosition({});
+      add(object);
+      StepSeconds(0.5);
+      EXPECT_NEAR(slid->localPosition().x, 4, 1e-4);
+      EngineObject::DestroyImmediate(object->GetComponent<Animator>());
+      EngineObject::DestroyImmediate(object->GetComponent<ClipPlayer>());
+    }
   }
 }
 

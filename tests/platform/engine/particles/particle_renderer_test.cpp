@@ -200,6 +200,47 @@ TEST_F(ParticleRendererTest, EachParticleKeepsTheMeshItsSeedOrItsOwnChoicePicks)
   EXPECT_TRUE(wide(2));
 }
 
+TEST_F(ParticleRendererTest, CustomStreamsReachTheShaderAsTheTextureCoordinatesAfterTheFirst) {
+  // Red and green from the first texture coordinates after the usual ones, blue from the next.
+  renderer->setSharedMaterial(Custom(R"(@pass DefaultUnlit
+@cull Off
+@vertex
+out vec4 first;
+out vec4 second;
+void main() {
+  StandardVertex(kr_Position);
+  first = kr_Uv1;
+  second = kr_Uv2;
+}
+@fragment
+in vec4 first;
+in vec4 second;
+void main() { kr_Output = vec4(first.xy, second.z, 1.0); })"));
+  EmitAt({-2, 0, 0}, 2, Color::white());
+  EmitAt({2, 0, 0}, 2, Color::white());
+  system->SetCustomParticleData(*List<Vector4>::Of({{1, 0, 0, 0}, {0.5f, 0, 0, 0}}), 0);
+  system->SetCustomParticleData(*List<Vector4>::Of({{0, 1, 0, 0}, {0, 0, 1, 0}}), 1);
+  using S = ParticleVertexStream;
+  const struct {
+    std::vector<ParticleVertexStream> streams;
+    Color left;
+    Color right;
+  } cases[] = {
+      {{S::Position, S::Color, S::UV}, Color::black(), Color::black()},
+      {{S::Position, S::Color, S::UV, S::Custom1, S::Custom2}, Color::red(), {0.5f, 0, 1}},
+      // Listed the other way round, the second stream comes first.
+      {{S::Position, S::Custom2, S::Custom1, S::UV}, Color::green(), Color::black()},
+  };
+  for (const auto& each : cases) {
+    const auto streams = New<List<ParticleVertexStream>>();
+    for (const ParticleVertexStream stream : each.streams) streams->Add(stream);
+    renderer->SetVertexStreams(*streams);
+    Step();
+    EXPECT_THAT(At(-2, 0), LooksLike(each.left)) << each.streams.size();
+    EXPECT_THAT(At(2, 0), LooksLike(each.right)) << each.streams.size();
+  }
+}
+
 TEST_F(ParticleRendererTest, TrailsFollowTheirParticlesForTheirLifetimeAndWidth) {
   // A particle from x = -3 going right at 4 a second, for two seconds, whose trail lasts a quarter
   // of that: after a second it is at 1, its trail back to -1, and the trail thins to nothing.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
 
 #include "platform/engine/math/quaternion.h"
 #include "platform/engine/particles/particle_force_field.h"
@@ -198,6 +200,24 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
        1,
        0,
        {0.5f, 0, 0.5f, 1}},
+      // A field remapped to a half, at twice the strength, moves it at (1, 1, 1) a second.
+      {"colour, size and rotation by speed take the speed that noise gives",
+       [](ParticleSystem& s) {
+         s.noise.enabled = s.noise.remapEnabled = true;
+         s.noise.remap = 0.5f;
+         s.noise.strength = 2.0f;
+         const Vector2 range = {0, 2 * std::sqrt(3.0f)};
+         s.colorBySpeed.enabled = s.sizeBySpeed.enabled = s.rotationBySpeed.enabled = true;
+         s.colorBySpeed.speedRange = s.sizeBySpeed.speedRange = s.rotationBySpeed.speedRange =
+             range;
+         s.colorBySpeed.color = RedToBlue();
+         s.sizeBySpeed.size = MinMaxCurve(4, AnimationCurve::Linear(0, 0, 1, 1));
+         s.rotationBySpeed.degreesPerSecond = MinMaxCurve(40, AnimationCurve::Linear(0, 0, 1, 1));
+       },
+       {1, 1, 1},
+       2,
+       20,
+       {0.5f, 0, 0.5f, 1}},
       {"a texture sheet shows a frame counted from the top left",
        [](ParticleSystem& s) {
          s.textureSheetAnimation.enabled = true;
@@ -365,6 +385,7 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
     system->colorOverLifetime = {};
     system->colorBySpeed = {};
     system->textureSheetAnimation = {};
+    system->noise = {};
     c.setUp(*system);
     system->Play();
     // The start speed's curve is read half way through a cycle of two seconds.
@@ -939,6 +960,125 @@ TEST_F(ParticleSystemTest, CustomDataStaysWithItsParticles) {
   EXPECT_EQ(system->GetCustomParticleData(*read, 0), 1);
   EXPECT_EQ(read->Get(0), Vector4());
   EXPECT_ANY_THROW(system->GetCustomParticleData(*read, 2));
+}
+
+TEST_F(ParticleSystemTest, ARewrittenParticleKeepsItsOwnTrailAndCustomData) {
+  system->main.startSpeed = 1.0f;
+  system->main.startLifetime = 4.0f;
+  system->trail.enabled = true;
+  system->trail.minVertexDistance = 0;
+  system->Play();
+  for (const float x : {-2.0f, 0.0f, 2.0f}) {
+    EmitParameters at;
+    at.position = Vector3{x, 0, 0};
+    system->Emit(at, 1);
+  }
+  system->SetCustomParticleData(*List<Vector4>::Of({{-2, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 0}}), 0);
+  Step(32);
+
+  // The middle one goes; the last takes its place in the list.
+  std::vector<Particle> kept = Particles();
+  kept.erase(kept.begin() + 1);
+  system->SetParticles(kept);
+  Step();
+
+  std::vector<ParticleTrailVertex> trails;
+  std::vector<int> ends;
+  system->GetTrailLooks(trails, ends);
+  ASSERT_EQ(ends.size(), 2u);
+  const auto read = New<List<Vector4>>();
+  ASSERT_EQ(system->GetCustomParticleData(*read, 0), 2);
+  int first = 0;
+  for (int i = 0; i < 2; ++i) {
+    const float x = kept[i].position.x;
+    EXPECT_EQ(read->Get(i).x, x);
+    for (int point = first; point < ends[i]; ++point) {
+      EXPECT_THAT(trails[point].position.x, FloatNear(x, 1e-4f)) << "a streak from " << x;
+    }
+    first = ends[i];
+  }
+}
+
+TEST_F(ParticleSystemTest, ATrailThatItsParticlesSizeAffectsLastsAsLongTimesTheSize) {
+  // Going at 4 a second for 2 seconds, with points that last a quarter of that.
+  system->main.startSpeed = 4.0f;
+  system->main.startLifetime = 2.0f;
+  system->main.startSize = 0.5f;
+  system->trail.enabled = true;
+  system->trail.lifetime = 0.25f;
+  system->trail.minVertexDistance = 0;
+  system->Play();
+  for (const auto& [affected, length] : {std::pair{false, 2.0f}, {true, 1.0f}}) {
+    system->Clear();
+    system->trail.sizeAffectsLifetime = affected;
+    system->Emit(1);
+    Step(64);
+    std::vector<ParticleTrailVertex> trail;
+    std::vector<int> ends;
+    system->GetTrailLooks(trail, ends);
+    ASSERT_FALSE(trail.empty());
+    EXPECT_NEAR(trail.front().position.z - trail.back().position.z, length, 0.07f) << affected;
+  }
+}
+
+TEST_F(ParticleSystemTest, AScrollSpeedCurveMovesTheFieldSmoothly) {
+  system->main.startLifetime = 4.0f;
+  system->noise.enabled = true;
+  system->noise.scrollSpeed = MinMaxCurve(2, AnimationCurve::Linear(0, 0, 1, 1));
+  system->Play();
+  system->setTime(1000);  // The field had long been scrolling.
+  system->Emit(1);
+  std::vector<Vector3> path;
+  for (int frame = 0; frame < 128; ++frame) {
+    Step();
+    path.push_back(Particles().at(0).position);
+  }
+  // The field is smooth, and the point at which the particle reads it moves at most 2 a second.
+  float mostChange = 0;
+  for (size_t i = 2; i < path.size(); ++i) {
+    const Vector3 change = (path[i] - path[i - 1]) - (path[i - 1] - path[i - 2]);
+    mostChange = std::max(mostChange, change.magnitude() * 64);
+  }
+  EXPECT_LT(mostChange, 0.25f);
+  EXPECT_GT(Vector3::Distance(path.front(), path.back()), 0.1f);
+}
+
+TEST_F(ParticleSystemTest, ASubEmittersBurstIsDrawnForEachParent) {
+  const Ref<ParticleSystem> sparks = GameObject::Create()->AddComponent<ParticleSystem>();
+  sparks->Stop();
+  sparks->shape.enabled = false;
+  sparks->main.startSpeed = 0.0f;
+  sparks->main.startLifetime = 10.0f;
+  Burst some;
+  some.count = MinMaxCurve(1, 9);
+  sparks->emission.bursts = List<Burst>::Of({some});
+  system->subEmitters.enabled = true;
+  system->subEmitters.Align();
+  system->subEmitters.systems->Add(sparks);
+  system->subEmitters.types->Add(static_cast<int>(ParticleSubEmitterType::Death));
+  system->main.startLifetime = 0.5f;
+  system->Play();
+  constexpr int kParents = 12;
+  for (int x = 0; x < kParents; ++x) {
+    EmitParameters at;
+    at.position = Vector3{static_cast<float>(x), 0, 0};
+    system->Emit(at, 1);
+  }
+  Step(40);
+  ASSERT_EQ(system->particleCount(), 0);
+
+  std::vector<Particle> made(sparks->particleCount());
+  sparks->GetParticles(made);
+  std::map<int, int> sparksAt;
+  for (const Particle& spark : made) ++sparksAt[static_cast<int>(std::lround(spark.position.x))];
+  ASSERT_EQ(sparksAt.size(), static_cast<size_t>(kParents));
+  std::set<int> counts;
+  for (const auto& [x, count] : sparksAt) {
+    EXPECT_GE(count, 1);
+    EXPECT_LE(count, 9);
+    counts.insert(count);
+  }
+  EXPECT_GT(counts.size(), 1u) << "every parent had the same burst";
 }
 
 TEST_F(ParticleSystemTest, AParticleLooksAsTheSystemWouldDrawIt) {

@@ -60,6 +60,39 @@ TEST_F(PostProcessTest, GrayscaleBlendsTowardsTheBrightnessByItsClampedWeight) {
   EXPECT_THAT(At(0, 0), LooksLike(Color::red()));
 }
 
+TEST_F(PostProcessTest, AStackIsProcessedOnceAfterItsLastCameraAsItsBaseCameraSays) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  const Ref<Camera> overlay = AddCamera(1);
+  const auto overlaySettings = overlay->gameObject()->AddComponent<PerCameraData>();
+  overlaySettings->renderType = CameraRenderType::Overlay;
+  const auto baseSettings = camera->GetComponent<PerCameraData>();
+  baseSettings->cameraStack->Add(overlay);
+  camera->cullingMask = 1;
+  overlay->cullingMask = 2;
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Solid(Color::green()), {2, 0, -1})->gameObject()->setLayer(1);
+
+  const Color halfRed = {0.606f, 0.106f, 0.106f};
+  const Color halfGreen = {0.358f, 0.858f, 0.358f};
+  const struct {
+    bool base;
+    bool overlay;
+    Color red;    // What the base camera drew.
+    Color green;  // What the overlay camera drew over it.
+  } cases[] = {
+      {true, true, halfRed, halfGreen},
+      {true, false, halfRed, halfGreen},
+      {false, true, Color::red(), Color::green()},
+  };
+  for (const auto& each : cases) {
+    baseSettings->renderPostProcessing = each.base;
+    overlaySettings->renderPostProcessing = each.overlay;
+    Step();
+    EXPECT_THAT(At(-2, 0), LooksLike(each.red)) << each.base << " " << each.overlay;
+    EXPECT_THAT(At(2, 0), LooksLike(each.green)) << each.base << " " << each.overlay;
+  }
+}
+
 TEST_F(PostProcessTest, TheNewestEnabledVolumeWithTheEffectActiveDecides) {
   profile->Add<Grayscale>()->setWeight(1);
   const auto newer = GameObject::Create()->AddComponent<Volume>();
@@ -93,7 +126,7 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   } cases[] = {
       {0, {0.5f, 0.5f}, Color::white(), Color::white(), Color::white()},
       {1, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::blue()},
-      {0.8f, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::white()},
+      {0.8f, {0.5f, 0.5f}, Color::white(), {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}},
       {1, {1, 0.5f}, Color::blue(), Color::blue(), Color::white()},
   };
   for (const auto& each : cases) {
@@ -105,8 +138,19 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
     EXPECT_THAT(At(3.9f, 0), LooksLike(each.edge)) << each.intensity;
   }
 
-  vignette->intensity = 0.9f;
+  // A moderate vignette shows too, and more as it grows.
   vignette->center = {0.5f, 0.5f};
+  float last = 1;
+  for (const float intensity : {0.25f, 0.45f, 1.f}) {
+    vignette->intensity = intensity;
+    Step();
+    const float corner = At(-3.9f, -3.9f).r;
+    EXPECT_LT(corner, last - 0.15f) << intensity;
+    EXPECT_THAT(At(0, 0), LooksLike(Color::white())) << intensity;
+    last = corner;
+  }
+
+  vignette->intensity = 0.9f;
   vignette->smoothness = 1;
   Step();
   const Color between = At(2, 2);

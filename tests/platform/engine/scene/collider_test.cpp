@@ -1,6 +1,9 @@
-#include "platform/engine/scene/collider.h"
+#include <cmath>
+
 #include "base/members.h"
+#include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -22,8 +25,25 @@ class ContactListener : public Extends<ContactListener, Behaviour> {
 
  private:
   void Note(std::string_view what, const Ref<Collider>& other) {
-    heard += fmt::format("{} {} {}, ", name().text(), what, other->name().text());
+    const std::string otherName = other ? other->name().text() : "(destroyed)";
+    heard += fmt::format("{} {} {}, ", name().text(), what, otherName);
   }
+};
+
+/// Destroys the object of the first collider that its object meets.
+class Crusher : public Extends<Crusher, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Crusher", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&Crusher::OnTriggerEnter>("OnTriggerEnter");
+  }
+
+  void OnTriggerEnter(const Ref<Collider>& other) {
+    if (!std::exchange(hasCrushed_, true)) DestroyImmediate(other->gameObject());
+  }
+
+ private:
+  bool hasCrushed_ = false;
 };
 
 class Triggers : public EngineTest {
@@ -82,7 +102,7 @@ TEST_F(Triggers, TheBoxFollowsItsCentreSizeAndTransform) {
   }
 }
 
-TEST_F(Triggers, OnlyAPairWithATriggerOnTwoObjectsThatAreBothEnabledMeets) {
+TEST_F(Triggers, OnlyAPairWithATriggerOnTwoObjectsMeets) {
   Box("wall", {}, /*isTrigger=*/false);
   Box("rock", {0.5f, 0, 0}, /*isTrigger=*/false);
   Box("pair", {10, 0, 0}, /*isTrigger=*/true)->gameObject()->AddComponent<Collider>();
@@ -93,13 +113,80 @@ TEST_F(Triggers, OnlyAPairWithATriggerOnTwoObjectsThatAreBothEnabledMeets) {
   const Ref<Collider> ghost = Box("ghost", {20.5f, 0, 0}, /*isTrigger=*/true);
   Settle();
   EXPECT_EQ(heard, "gate enter ghost, ghost enter gate, ") << "two triggers meet";
+}
+
+TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
+  const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
+  using Change = std::function<void(const Ref<Collider>&)>;
+  struct Case {
+    const char* what;
+    Change leave;
+    const char* left;
+    Change comeBack;
+    const char* back;  // Those enabled first are told first.
+  };
+  const char* const both = "gate enter ball, ball enter gate, ";
+  const Case cases[] = {
+      {"disabled", [](const auto& ball) { ball->setEnabled(false); },
+       "gate exit ball, ball exit gate, ", [](const auto& ball) { ball->setEnabled(true); }, both},
+      {"deactivated", [](const auto& ball) { ball->gameObject()->SetActive(false); },
+       "gate exit ball, ", [](const auto& ball) { ball->gameObject()->SetActive(true); }, both},
+      {"collider destroyed", [](const auto& ball) { EngineObject::DestroyImmediate(ball); },
+       "gate exit (destroyed), ball exit gate, ", nullptr, nullptr},
+      {"object destroyed",
+       [](const auto& ball) { EngineObject::DestroyImmediate(ball->gameObject()); },
+       "gate exit (destroyed), ", nullptr, nullptr},
+      {"trigger disabled", [&](const auto&) { gate->setEnabled(false); },
+       "gate exit ball, ball exit gate, ", [&](const auto&) { gate->setEnabled(true); },
+       "ball enter gate, gate enter ball, "},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+    Settle();
+    heard.clear();
+    each.leave(ball);
+    Settle();
+    EXPECT_EQ(heard, each.left);
+    heard.clear();
+    if (!each.comeBack) continue;
+    each.comeBack(ball);
+    Settle();
+    EXPECT_EQ(heard, each.back);
+    EngineObject::DestroyImmediate(ball->gameObject());
+    Settle();
+  }
+}
+
+TEST_F(Triggers, AHandlerThatDestroysASideLosesNoOtherMessage) {
+  Box("gate", {}, /*isTrigger=*/true)->gameObject()->AddComponent<Crusher>();
+  Box("a", {0.5f, 0, 0}, /*isTrigger=*/false);
+  const Ref<Collider> b = Box("b", {-0.5f, 0, 0}, /*isTrigger=*/false);
+  Settle();
+  EXPECT_EQ(heard, "gate enter a, gate enter b, b enter gate, gate exit (destroyed), ");
   heard.clear();
-  ghost->setEnabled(false);
+  b->transform()->setPosition({5, 0, 0});
   Settle();
-  EXPECT_EQ(heard, "") << "a disabled collider leaves without a message";
-  ghost->setEnabled(true);
-  Settle();
-  EXPECT_EQ(heard, "gate enter ghost, ghost enter gate, ");
+  EXPECT_EQ(heard, "gate exit b, b exit gate, ");
+}
+
+TEST_F(Triggers, OnlyPairsWithATriggerAreCompared) {
+  Time::setFixedDeltaTime(static_cast<float>(kFrameSeconds));
+  Box("gate", {}, /*isTrigger=*/true);
+  for (int i = 0; i < 1000; ++i) {
+    GameObject::Create("box")->AddComponent<Collider>()->transform()->setPosition(
+        {static_cast<float>(i % 40) * 2 + 3, static_cast<float>(i / 40) * 2, 0});
+  }
+  const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+  Step();
+  const int64_t before = Collider::boxChecks();
+  const float fixedBefore = Time::fixedTime();
+  Step(4);
+  const int steps =
+      static_cast<int>(std::lround((Time::fixedTime() - fixedBefore) / Time::fixedDeltaTime()));
+  ASSERT_GT(steps, 0);
+  EXPECT_EQ(Collider::boxChecks() - before, 1001 * steps);
+  EXPECT_EQ(heard, "gate enter ball, ball enter gate, ") << "it still meets what it should";
 }
 
 }  // namespace

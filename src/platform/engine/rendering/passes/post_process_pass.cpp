@@ -15,7 +15,8 @@ namespace {
 
 /// The effects in force that change the picture; each is null where none does.
 struct Effects {
-  static Effects InForce();
+  /// Of all the effects, or of the distortion alone.
+  static Effects InForce(bool all);
 
   /// Whether the picture's colours are drawn again, in one pass.
   bool recolors() const { return distorts || bloom || grayscale || vignette; }
@@ -27,8 +28,9 @@ struct Effects {
   Ref<TiltShift> tiltShift;
 };
 
-Effects Effects::InForce() {
+Effects Effects::InForce(bool all) {
   Effects effects = {.distorts = Shader::IsKeywordEnabled("_FX_DISTORTION")};
+  if (!all) return effects;
   // An effect at its neutral settings is left out, so that it costs nothing.
   effects.bloom = Volume::EffectInForce<Bloom>();
   if (effects.bloom && !(effects.bloom->intensity > 0)) effects.bloom = nullptr;
@@ -69,7 +71,7 @@ void Recolor(const Effects& effects, const Ref<RenderTexture>& picture) {
 }  // namespace
 
 void PostProcessPass::Execute(RenderContext, RenderingData&) {
-  const Effects effects = Effects::InForce();
+  const Effects effects = Effects::InForce(endsStack_);
   const Ref<RenderTexture> picture = Service<Painter>().colorTarget();
   const bool blursLast = effects.tiltShift && effects.tiltShift->deferred;
   if (effects.tiltShift && !blursLast) DrawTiltShift(*effects.tiltShift, picture);

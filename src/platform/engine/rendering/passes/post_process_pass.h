@@ -8,11 +8,19 @@ namespace kr {
 /// tilt-shift, bloom, grayscale and vignette, in that order, the tilt-shift last when it is
 /// deferred. While the keyword "_FX_DISTORTION" is on, it first shifts the picture by the offsets
 /// in "_ScreenSpaceUvTexture". A camera gets this pass while its post-processing is on.
+///
+/// In a stack of cameras the effects run once, in the last camera's drawing, over what all of them
+/// drew. The cameras before it do only the distortion, which is of their own view and whose
+/// offsets last only until their own clean-up.
 class PostProcessPass : public RenderPass {
  public:
-  PostProcessPass() : RenderPass(RenderPassEvent::BeforePostProcessing) {}
+  explicit PostProcessPass(bool endsStack = true)
+      : RenderPass(RenderPassEvent::BeforePostProcessing), endsStack_(endsStack) {}
 
   void Execute(RenderContext context, RenderingData& data) override;
+
+ private:
+  bool endsStack_;
 };
 
 }  // namespace kr

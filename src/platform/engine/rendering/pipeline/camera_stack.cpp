@@ -80,6 +80,8 @@ CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
   const Ref<PipelineAsset> pipeline = QualitySettings::activePipeline();
   const Ref<PerCameraData> settings = SettingsOf(*camera);
   const bool isBase = settings->renderType == CameraRenderType::Base;
+  // Post-processing works on the stack's picture, so the camera that owns the picture switches it.
+  const bool postProcesses = SettingsOf(*cameras_.front())->renderPostProcessing;
   const bool wantsDepth = Decide(settings->depthTextureOption, pipeline->requiresDepthTexture) ||
                           camera->depthTextureMode == DepthTextureMode::Depth;
   const bool wantsOpaque = Decide(settings->opaqueTextureOption, pipeline->requiresOpaqueTexture);
@@ -95,7 +97,7 @@ CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
       .isHdrEnabled = isBase && camera->allowHdr && pipeline->supportsHdr,
       .requiresDepthTexture = isBase && wantsDepth,
       .requiresOpaqueTexture = isBase && wantsOpaque,
-      .postProcessEnabled = settings->renderPostProcessing && pipeline->supportsPostProcessing,
+      .postProcessEnabled = postProcesses && pipeline->supportsPostProcessing,
   };
 }
 

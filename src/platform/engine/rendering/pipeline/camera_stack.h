@@ -9,6 +9,9 @@ namespace kr {
 /// The cameras draw straight into the first one's output where they can. They get textures of
 /// their own, copied to the output after each, for a depth or opaque texture, post-processing,
 /// high dynamic range, a render scale, or a picture that covers only a part of the output.
+///
+/// The stack is post-processed as its first camera's settings say, once, in its last camera's
+/// drawing, so that the effects act once on the whole picture; the others' switches are not read.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);

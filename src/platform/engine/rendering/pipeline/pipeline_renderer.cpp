@@ -89,7 +89,7 @@ void PipelineRenderer::Render(RenderContext context, RenderingData& data,
   const RenderTargetBinding idleTargets = std::exchange(cameraTargets_, targets);
   EnqueueFeaturePasses(data);
   if (data.cameraData.camera) EnqueueCameraBuffers(*this, *data.cameraData.camera);
-  EnqueueOwnPasses(data.cameraData);
+  EnqueueOwnPasses(data.cameraData, endsStack);
 
   std::vector<Ref<RenderPass>> passes = std::exchange(queue_, {});
   std::ranges::stable_sort(passes, {}, [](const auto& pass) { return pass->renderPassEvent; });
@@ -109,14 +109,14 @@ void PipelineRenderer::EnqueueFeaturePasses(RenderingData& data) {
   }
 }
 
-void PipelineRenderer::EnqueueOwnPasses(const CameraData& camera) {
+void PipelineRenderer::EnqueueOwnPasses(const CameraData& camera, bool endsStack) {
   EnqueuePass(
       ObjectsPass(RenderPassEvent::BeforeOpaques, RenderQueueType::Opaque, opaqueLayerMask));
   if (camera.requiresDepthTexture) EnqueuePass(New<CopyDepthPass>());
   if (camera.requiresOpaqueTexture) EnqueuePass(New<CopyColorPass>());
   EnqueuePass(ObjectsPass(RenderPassEvent::BeforeTransparents, RenderQueueType::Transparent,
                           transparentLayerMask));
-  if (camera.postProcessEnabled) EnqueuePass(New<PostProcessPass>());
+  if (camera.postProcessEnabled) EnqueuePass(New<PostProcessPass>(endsStack));
 }
 
 }  // namespace kr

@@ -37,7 +37,7 @@ class PipelineRenderer : public Extends<PipelineRenderer, DataAsset> {
 
  private:
   void EnqueueFeaturePasses(RenderingData& data);
-  void EnqueueOwnPasses(const CameraData& camera);
+  void EnqueueOwnPasses(const CameraData& camera, bool endsStack);
 
   ListRef<Ref<RendererFeature>> features_ = New<List<Ref<RendererFeature>>>();
   std::vector<Ref<RenderPass>> queue_;

@@ -25,6 +25,7 @@ struct CameraData {
   bool isHdrEnabled = false;
   bool requiresDepthTexture = false;
   bool requiresOpaqueTexture = false;
+  /// Whether the camera's stack is post-processed, which its base camera decides for all of it.
   bool postProcessEnabled = false;
 };
 

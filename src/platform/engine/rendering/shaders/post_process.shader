@@ -12,9 +12,12 @@ uniform float _GrayscaleWeight;
 uniform vec4 _VignetteColor;
 uniform vec4 _VignetteShape;  // The centre, the intensity and the smoothness.
 
+// Shades beyond the circle through the middles of the edges, fading in over the smoothness; the
+// intensity is how much of its colour the shading takes, so that any intensity darkens the corners.
 vec3 Vignetted(vec3 picture) {
-  float away = length((uv - _VignetteShape.xy) * 2.0) * _VignetteShape.z;
-  return mix(picture, _VignetteColor.rgb, smoothstep(1.0 - _VignetteShape.w, 1.0, away));
+  float away = length((uv - _VignetteShape.xy) * 2.0);
+  float shade = smoothstep(1.0 - _VignetteShape.w, 1.0, away) * _VignetteShape.z;
+  return mix(picture, _VignetteColor.rgb, shade);
 }
 
 void main() {

@@ -69,7 +69,8 @@ class Vignette : public Extends<Vignette, VolumeComponent> {
   Color color = Color::black();
   /// From 0 to 1 across the picture.
   Vector2 center = {0.5f, 0.5f};
-  /// From 0 to 1: 0 shades nothing, 1 shades fully from the middles of the picture's edges out.
+  /// From 0 to 1: how much of its colour the shading takes from the middles of the picture's edges
+  /// out; 0 shades nothing.
   float intensity = 0;
   /// From 0.01 to 1: how far inwards the shading fades out.
   float smoothness = 0.2f;
