@@ -77,7 +77,7 @@ TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
   EXPECT_FALSE(image);
 }
 
-TEST_F(UIComponentsTest, ACopyOfASkinKeepsItsExportSettingsAndItsProperties) {
+TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
   const auto skin = Add<ScriptViewSkin>({});
   skin->messageDisabled = true;
   skin->exportId = "shop";
@@ -89,12 +89,13 @@ TEST_F(UIComponentsTest, ACopyOfASkinKeepsItsExportSettingsAndItsProperties) {
   skin->singlePropList[0]->propVal = skin;
   skin->singlePropList[0]->generateScript = false;
 
+  // A copy, like a skin read from its scene, has only what the list of stored fields names.
   const auto copy = Cast<ScriptViewSkin>(EngineObject::Instantiate(skin));
   EXPECT_EQ(copy->GetSingleProperty("self"), copy);
-  EXPECT_TRUE(copy->messageDisabled);
-  EXPECT_EQ(copy->exportId, "shop");
-  EXPECT_EQ(copy->exportPath, "UI/Shop");
-  EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Popup);
+  EXPECT_FALSE(copy->messageDisabled);
+  EXPECT_TRUE(copy->exportId.isNull());
+  EXPECT_TRUE(copy->exportPath.isNull());
+  EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Normal);
   EXPECT_TRUE(copy->singlePropList[0]->generateScript);
 }
 
