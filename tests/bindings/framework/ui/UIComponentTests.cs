@@ -224,6 +224,10 @@ static class UIComponentTests
         loading.TweenProgressTo(0.3f);
         Check.Step(130);
         Check.Equal(loading.percentLabel.text, "30.0%");
+        var loose = new LoadingComponent();
+        loose.percentLabel = Add<Text>();
+        loose.SetCurrentProgress(0.5f);
+        Check.Equal(loose.percentLabel.text, "50.0%");
 
         var layer = Add<OGUILayerComponent>();
         layer.interactive = true;
