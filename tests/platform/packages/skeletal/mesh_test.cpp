@@ -73,8 +73,11 @@ TEST_F(SkeletonMeshTest, AConcaveClippingReachesAcrossSubmeshesUpToItsLastSlot) 
   EXPECT_NEAR(AreaOf(1), 3, 1e-4);
   EXPECT_NEAR(AreaOf(2), 3, 1e-4);
 
-  generator->BuildUnclipped(plan, true);
-  EXPECT_EQ(generator->vertexCount(), plan->rawVertexCount);
+  // The other form clips as well.
+  const int clipped = generator->vertexCount();
+  EXPECT_NE(clipped, plan->rawVertexCount);
+  generator->BuildIntoArrays(plan, true);
+  EXPECT_EQ(generator->vertexCount(), clipped);
 }
 
 TEST_F(SkeletonMeshTest, SettingsDecideWhatEachVertexCarries) {
