@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "framework/components/ui/image_animation.h"
 #include "framework/components/ui/ogui_draw_line.h"
 #include "framework/components/ui/sliced_filled_image.h"
@@ -64,6 +68,30 @@ TEST_F(UIComponentsTest, ASlicedImageKeepsItsBorderAsItFills) {
   Step();
   EXPECT_EQ(PixelAt(150, 55), Color::green());
   EXPECT_NE(PixelAt(150, 45), Color::green());
+}
+
+TEST_F(UIComponentsTest, OnAPixelPerfectCanvasASlicedImageCutsItsPixelRectangle) {
+  canvas->setPixelPerfect(true);
+  const auto image = Add<SlicedFilledImage>({10.4f, 20.3f, 100.2f, 50.6f});
+  image->setSprite(FramedSprite());
+  Step();
+  const Rect plain = image->rect();
+  const Rect drawing = image->GetPixelAdjustedRect();
+  ASSERT_NE(drawing.size(), plain.size());
+
+  // The sprite's borders of two texels, at ten a unit, are twenty units across in the plain rect.
+  for (int axis = 0; axis < 2; ++axis) {
+    std::set<float> cuts;
+    for (const UIVertex& vertex : image->canvasRenderer()->vertices())
+      cuts.insert(vertex.position[axis]);
+    const float start = drawing.min()[axis];
+    const float end = drawing.max()[axis];
+    const float border = 20 * drawing.size()[axis] / plain.size()[axis];
+    EXPECT_THAT(cuts,
+                testing::ElementsAre(testing::FloatEq(start), testing::FloatEq(start + border),
+                                     testing::FloatEq(end - border), testing::FloatEq(end)))
+        << axis;
+  }
 }
 
 TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
