@@ -97,7 +97,7 @@ TEST_F(OverlayTest, AFadeInOverAFadeOutKeepsWhatWasRegisteredAndLeavesTheOldCall
   EXPECT_FALSE(feature->clearDepth());
 }
 
-TEST_F(OverlayTest, NullAndDestroyedEntriesOfAListAreSkippedAndLogged) {
+TEST_F(OverlayTest, NullObjectsAndEntriesAreLoggedAndANullListIsNothingToRegister) {
   const Ref<Renderer> second = AddQuad(Solid(Color::red()), {-3, 3, 0});
   const Ref<Renderer> gone = AddQuad(Solid(Color::red()), {3, 3, 0});
   EngineObject::DestroyImmediate(gone);
@@ -114,10 +114,15 @@ TEST_F(OverlayTest, NullAndDestroyedEntriesOfAListAreSkippedAndLogged) {
   EXPECT_EQ(second->renderingLayerMask, 1u);
   ExpectOneFailure("null renderer");
 
+  // A script's list of another element type arrives as none, which is no mistake to report.
   Overlay::Register(ListRef<Ref<Renderer>>());
-  ExpectOneFailure("null renderer list");
   Overlay::Deregister(ListRef<Ref<Renderer>>());
-  ExpectOneFailure("null renderer list");
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+
+  Overlay::Register(Ref<GameObject>());
+  ExpectOneFailure("null gameobject");
+  Overlay::Deregister(Ref<GameObject>());
+  ExpectOneFailure("null gameobject");
 }
 
 TEST_F(OverlayTest, ItFollowsTheRendererOfTheQualityLevel) {

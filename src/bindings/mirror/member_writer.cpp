@@ -91,6 +91,7 @@ std::string MemberWriter::Identity() const {
 
 void MemberWriter::WritePublicMember() {
   out_.Gap();
+  WriteRemarks();
   if (member_.kind != MemberKind::Constructor) {
     return WriteMember(Modifiers(), "", &MemberWriter::ForwarderCall);
   }
@@ -131,6 +132,22 @@ void MemberWriter::WriteExterns() {
               ExternType(call->signature->result), CallName(member_, *call),
               Join(ReceiverDeclaration() + words));
   }
+}
+
+void MemberWriter::WriteRemarks() {
+  if (member_.remarks.empty()) return;
+  constexpr size_t kWidth = 92;
+  out_.Line("/// <remarks>");
+  std::string line;
+  for (std::string_view rest = member_.remarks; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (!line.empty() && line.size() + 1 + end > kWidth)
+      out_.Line("/// {}", std::exchange(line, ""));
+    line += (line.empty() ? "" : " ") + std::string(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  out_.Line("/// {}", line);
+  out_.Line("/// </remarks>");
 }
 
 void MemberWriter::WriteMember(const std::string& modifiers, const std::string& qualifier,

@@ -30,6 +30,7 @@ class MemberWriter {
   /// The expression that a call of the member comes down to.
   using Body = std::string (MemberWriter::*)(const BoundCall&) const;
 
+  void WriteRemarks();
   void WriteMember(const std::string& modifiers, const std::string& qualifier, Body body);
   void WriteForwarder(const BoundCall& call);
 

@@ -59,7 +59,9 @@ void Describe(Wrap<VertexAttachment>& w) {
       "WriteWorldVertices(slot, start, count, output, offset, stride)", 3099009526);
   w.Method<&VertexAttachment::TakesDeformOf>("TakesDeformOf(source)", 2660551500);
   w.Property<&VertexAttachment::id>("Id", 3409659052);
-  w.AutoProperty<&VertexAttachment::boneIndices>("BoneIndices", 3012424426, 2428207983);
+  w.Property<&VertexAttachment::boneIndices,
+             Overload<Array<int>>(&VertexAttachment::setBoneIndices)>("BoneIndices", 3012424426,
+                                                                      2428207983);
   w.AutoProperty<&VertexAttachment::vertexValues>("VertexValues", 4191139391, 648731484);
   w.AutoProperty<&VertexAttachment::worldVertexLength>("WorldVertexLength", 243749946, 85871703);
 }

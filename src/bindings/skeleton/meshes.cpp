@@ -22,7 +22,7 @@ void Describe(Wrap<MeshGenerator>& w) {
   w.Method<&MeshGenerator::Begin>("Begin", 3556519338);
   w.Method<&MeshGenerator::AddSubmesh>("AddSubmesh(submesh, updateTriangles)");
   w.Method<&MeshGenerator::Build>("Build(instruction, updateTriangles)");
-  w.Method<&MeshGenerator::BuildUnclipped>("BuildUnclipped(instruction, updateTriangles)");
+  w.Method<&MeshGenerator::BuildIntoArrays>("BuildIntoArrays(instruction, updateTriangles)");
   w.Method<&MeshGenerator::ScaleVertices>("ScaleVertices(factor)");
   w.Method<&MeshGenerator::WriteVertices>("WriteVertices(mesh)");
   w.Method<&MeshGenerator::WriteLateVertices>("WriteLateVertices(mesh)");

@@ -54,6 +54,11 @@ enum class MemberKind : uint8_t {
 struct BoundMember {
   /// Registers the member's calls under the class's "_Adapter" name.
   void Abstract() { isAbstract = true; }
+  /// What a script author must know beyond the member's name; the mirror puts it above the member.
+  BoundMember& Remarks(std::string_view text) {
+    remarks = text;
+    return *this;
+  }
 
   const CallSignature& signature() const { return *(first.function ? first : second).signature; }
   bool isStatic() const { return !signature().hasReceiver && kind != MemberKind::Constructor; }
@@ -67,6 +72,7 @@ struct BoundMember {
   std::string_view parameters;
   bool isAbstract = false;
   bool isExtension = false;
+  std::string_view remarks;
 };
 
 /// A field of a blittable struct, which scripts read and write in their own copy.

@@ -19,8 +19,6 @@ namespace {
 
 using Feature = OverlayBackgroundRendererFeature;
 
-constexpr const char* kNullList = "null renderer list";
-
 /// What a registered renderer had before.
 struct LayerMaskBackup {
   int objectId;
@@ -137,7 +135,7 @@ void OverlayBackground::Register(const Ref<GameObject>& object) {
 }
 
 void OverlayBackground::Register(const ListRef<Ref<Renderer>>& renderers) {
-  if (!renderers) return Log::Error(kNullList);
+  if (!renderers) return;
   for (const Ref<Renderer>& renderer : renderers) Register(renderer);
 }
 
@@ -167,7 +165,7 @@ void OverlayBackground::Deregister(const Ref<GameObject>& object) {
 }
 
 void OverlayBackground::Deregister(const ListRef<Ref<Renderer>>& renderers) {
-  if (!renderers) return Log::Error(kNullList);
+  if (!renderers) return;
   for (const Ref<Renderer>& renderer : renderers) Deregister(renderer);
 }
 

@@ -31,16 +31,18 @@ struct OverlayBackground {
   /// The rendering-layer mask that registered renderers get.
   static uint32_t overlayBackgroundMask();
 
-  /// An object stands for every renderer in its hierarchy, inactive ones too. Null and destroyed
-  /// ones are logged and skipped, and the rest of a list is registered all the same.
+  /// An object stands for every renderer in its hierarchy, inactive ones too; a null one is
+  /// logged. A null list does nothing: it is also what a script's list of something else becomes.
+  /// Null and destroyed entries are logged and skipped, and the rest of a list registered all the
+  /// same.
   static void Register(const Ref<GameObject>& object);
   static void Register(const ListRef<Ref<Renderer>>& renderers);
   static void Register(const Ref<Renderer>& renderer);
   /// Gives the registered renderers the mask again.
   static void ReRegister();
 
-  /// These put the layer and the mask back. A destroyed renderer is forgotten; nulls are logged
-  /// and skipped.
+  /// These put the layer and the mask back. A destroyed renderer is forgotten; null objects and
+  /// entries are logged and skipped, and a null list does nothing.
   static void Deregister(const Ref<GameObject>& object);
   static void Deregister(const ListRef<Ref<Renderer>>& renderers);
   static void Deregister(const Ref<Renderer>& renderer);
@@ -53,7 +55,9 @@ struct OverlayBackground {
   /// A fade of `during` seconds. An active one switches the feature on as it starts; another
   /// switches it off as it ends, and with `deregister` lets all renderers go. With `compele` a
   /// running fade jumps to its end first, as `AbandonFade` does, and the new callback hears of it
-  /// with finished false. Null without a feature.
+  /// with finished false. The interrupted fade's own callback is never called, and its end does
+  /// nothing else either: the renderers of a fade-out cut short stay lifted until a later fade-out
+  /// or `Deregister(true)` lets them go. Null without a feature.
   static Ref<tweening::Tween> Tween(float start, float target, float during, bool active,
                                     bool clearDepth, bool compele, bool deregister,
                                     const FadeCallback& completeCallback);

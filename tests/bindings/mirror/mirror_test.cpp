@@ -93,5 +93,16 @@ TEST_F(MirrorTest, MembersTakeTheNamesOfTheirBindings) {
   }
 }
 
+TEST_F(MirrorTest, AScriptAuthorsNoteStandsAboveItsMember) {
+  // Four forms fade, and each says what happens to the fade that it interrupts.
+  static const std::regex kNoted(
+      R"(/// <remarks>\n( +/// [^\n]+\n)+ +/// </remarks>\n +public static Host_Tweening.Tween Tween\()");
+  const std::string& text = Source("Host_Korvalith.Rendering.OverlayBackground.cs");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), kNoted), std::sregex_iterator()),
+      4);
+  EXPECT_NE(text.find("Deregister(true)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kr

@@ -193,6 +193,17 @@ static class SkeletonTests
         Check.Equal(part[1], outline[2]);
         Check.Equal(part[4], outline[5]);
 
+        // A shorter vertex count does not fit one influence a vertex, until the bone indices are
+        // given again: then the two vertices have two influences each.
+        mesh.WorldVertexLength = 4;
+        Check.Fails("InvalidData", () => mesh.WriteWorldVertices(arm, outline));
+        mesh.BoneIndices = mesh.BoneIndices;
+        mesh.WriteWorldVertices(arm, outline);
+        Check.Equal(outline[0], 10f);
+        Check.Equal(outline[1], 0f);
+        mesh.WorldVertexLength = 8;
+        mesh.BoneIndices = mesh.BoneIndices;
+
         var plain = new VertexAttachment("plain") { VertexValues = new[] { 1f, 2f, 3f, 4f } };
         plain.WorldVertexLength = 4;
         Check.That(plain.BoneIndices == null && plain.Id != mesh.Id);

@@ -48,6 +48,13 @@ void Describe(Wrap<MistMaskData>& w) {
   w.Field<&MistMaskData::mapSizeScaleZ>("mapSizeScaleZ");
 }
 
+/// What a fade does to the one that it interrupts; the same for every form that fades.
+constexpr std::string_view kInterruptedFade =
+    "With compele, which is true where a form leaves it out, a fade that is still running first "
+    "jumps to its end value, and completeCallback hears (active, false). That fade's own callback "
+    "is never called, and nothing else of its end is done: the renderers of a fade-out cut short "
+    "stay lifted until a later fade-out releases them or Deregister(true) is called.";
+
 void Describe(Wrap<OverlayBackground>& w) {
   using Overlay = OverlayBackground;
   using Hierarchy = const Ref<GameObject>&;
@@ -64,16 +71,17 @@ void Describe(Wrap<OverlayBackground>& w) {
   w.Static<Overload<bool>(&Overlay::Deregister)>("Deregister(clear)", 1973476200);
   w.Static<Overload<float, bool, bool>(&Overlay::Tween)>("Tween(intensity, clearDepth, active)",
                                                          2378137912);
-  w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>(
-      "Tween(target, during, active, clearDepth, completeCallback)", 1515114220);
-  w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>(
-      "Tween(target, during, active, clearDepth, compele, completeCallback)", 2152533577);
-  w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
+  const auto fading = [](BoundMember& member) { member.Remarks(kInterruptedFade); };
+  fading(w.Static<Overload<float, float, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween(target, during, active, clearDepth, completeCallback)", 1515114220));
+  fading(w.Static<Overload<float, float, bool, bool, bool, Done>(&Overlay::Tween)>(
+      "Tween(target, during, active, clearDepth, compele, completeCallback)", 2152533577));
+  fading(w.Static<Overload<float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
       "Tween(target, during, active, clearDepth, compele, deregister, completeCallback)",
-      3031554875);
-  w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
+      3031554875));
+  fading(w.Static<Overload<float, float, float, bool, bool, bool, bool, Done>(&Overlay::Tween)>(
       "Tween(start, target, during, active, clearDepth, compele, deregister, completeCallback)",
-      3679751068);
+      3679751068));
   w.Property<&Overlay::overrideMaterial, &Overlay::setOverrideMaterial>("OverrideMaterial",
                                                                         1035920557, 3906746947);
   w.Property<&Overlay::intensity, &Overlay::setIntensity>("Intensity", 2389149502, 4042814951);

@@ -46,7 +46,9 @@ float BakedAnimationPlayer::GetRuntimeClipLength(const String& clipName) const {
 
 void BakedAnimationPlayer::Play(const String& clipName, float time) {
   if (clipsByName_) {
-    Select(GetClip(clipName), clipName);
+    // The clip that plays already keeps its runtime speed, and only starts again from `time`.
+    const Ref<BakedAnimationClip> clip = GetClip(clipName);
+    if (!clip || clip != current_.clip) Select(clip, clipName);
     if (!current_.clip) return;
   } else {
     defaultClip = clipName;

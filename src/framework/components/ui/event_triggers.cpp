@@ -15,6 +15,7 @@ void ClickEventWithDataTrigger::OnPointerClick(Event event) {
 
 void LongClickEventTrigger::Update() {
   if (!timer_ || (*timer_ += Time::unscaledDeltaTime()) < kLongTime) return;
+  // Done before the listeners hear of it, so that one which presses again starts a new hold.
   timer_.reset();
   Notify();
 }

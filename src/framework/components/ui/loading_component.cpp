@@ -36,8 +36,9 @@ void LoadingComponent::SetCurrentProgress(float value) {
     if (progress->kind() == Image::Kind::Filled) progress->setFillAmount(value);
   } else if (!std::exchange(toldOfNoFill_, true)) {
     // Each step of a tween comes here: say it once, and let the percentage go on.
+    // One that a script made with `new` has no scene object to name.
     Log::Warning("The loading screen {} has no fill image; only its percentage moves",
-                 gameObject()->name().text());
+                 isAttached() ? name().text() : "that belongs to no scene object");
   }
   if (percentLabel && ToInt(before * 1000) != ToInt(value * 1000))
     percentLabel->setText(FormatValue(BoxValue(value * 100), "00.0") + "%");

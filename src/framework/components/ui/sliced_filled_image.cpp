@@ -68,10 +68,12 @@ Vector2 SlicedFilledImage::preferredSize() const {
   return Vector2{border.x + border.z, border.y + border.w} / pixelsPerUnit();
 }
 
-SlicedFilledImage::Cuts SlicedFilledImage::PositionCuts(int axis) const {
-  const Vector4 border = overrideSprite()->border() / pixelsPerUnit();
-  const float start = rect().min()[axis];
-  const float size = rect().size()[axis];
+SlicedFilledImage::Cuts SlicedFilledImage::PositionCuts(int axis, Rect drawing) const {
+  const float start = drawing.min()[axis];
+  const float size = drawing.size()[axis];
+  const float plain = rect().size()[axis];
+  const Vector4 border =
+      overrideSprite()->border() / pixelsPerUnit() * (plain != 0 ? size / plain : 1);
   const float borders = border[axis] + border[axis + 2];
   const float squeeze = borders > size && borders != 0 ? size / borders : 1;
   return {start, start + border[axis] * squeeze, start + size - border[axis + 2] * squeeze,
@@ -90,9 +92,11 @@ void SlicedFilledImage::FillMesh(VertexBuilder& mesh) {
   if (!overrideSprite()) return Super::FillMesh(mesh);
   mesh.Clear();
   if (fillAmount_ < kLeastFill) return;
-  if (!hasBorder()) return AddFilledQuad(mesh, rect(), overrideSprite()->uvRect(), fillAmount_);
+  // On a pixel-perfect canvas the corners lie on whole pixels, and the borders follow them.
+  const Rect drawing = GetPixelAdjustedRect();
+  if (!hasBorder()) return AddFilledQuad(mesh, drawing, overrideSprite()->uvRect(), fillAmount_);
 
-  const std::array positions = {PositionCuts(0), PositionCuts(1)};
+  const std::array positions = {PositionCuts(0, drawing), PositionCuts(1, drawing)};
   const std::array texture = {TextureCuts(0), TextureCuts(1)};
   const Cuts& along = positions[fillAxis()];
   const float span = along[3] > along[0] ? along[3] - along[0] : 1;
@@ -133,7 +137,7 @@ bool SlicedFilledImage::IsRaycastLocationValid(Vector2 screenPoint,
 
   Vector2 uv;
   for (int axis = 0; axis < 2; ++axis) {
-    const Cuts positions = PositionCuts(axis);
+    const Cuts positions = PositionCuts(axis, rect());
     const Cuts texture = TextureCuts(axis);
     const int slice = (local[axis] > positions[1]) + (local[axis] > positions[2]);
     const float share = Math::InverseLerp(positions[slice], positions[slice + 1], local[axis]);

@@ -62,7 +62,9 @@ class SlicedFilledImage : public Extends<SlicedFilledImage, MaskableGraphic, ILa
   int fillAxis() const;
   bool fillsBackwards() const;
   Vector2 preferredSize() const;
-  Cuts PositionCuts(int axis) const;
+  /// Where the slices of `drawing` begin and end. Its borders grow or shrink as `drawing` differs
+  /// from the plain rectangle, and give way to each other where they would overlap.
+  Cuts PositionCuts(int axis, Rect drawing) const;
   Cuts TextureCuts(int axis) const;
   void AddFilledQuad(VertexBuilder& mesh, Rect bounds, Rect uv, float share) const;
 

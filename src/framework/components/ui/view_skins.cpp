@@ -30,10 +30,6 @@ void SkinPropertyBase::Reflect(MemberTable& members) {
 }
 
 void ScriptViewSkin::Reflect(MemberTable& members) {
-  members.Field<&ScriptViewSkin::messageDisabled>("messageDisabled");
-  members.Field<&ScriptViewSkin::exportId>("exportId");
-  members.Field<&ScriptViewSkin::exportPath>("exportPath");
-  members.Field<&ScriptViewSkin::exportType>("exportType");
   members.Field<&ScriptViewSkin::singlePropList>("singlePropList");
   members.Field<&ScriptViewSkin::multiplePropList>("multiplePropList");
 }

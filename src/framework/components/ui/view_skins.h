@@ -64,7 +64,7 @@ class ScriptViewSkin : public Extends<ScriptViewSkin, ScriptedBehaviour> {
   UIEventListener::PointerEventDataDelegate onDrag;
   UIEventListener::PointerEventDataDelegate onDragBegin;
   UIEventListener::PointerEventDataDelegate onDragEnd;
-  // These four are for the scripts, which read what the template's author set.
+  // These four are for the scripts, and are not saved or copied.
   bool messageDisabled = false;
   String exportId;
   String exportPath;

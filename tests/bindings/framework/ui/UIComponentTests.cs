@@ -188,6 +188,20 @@ static class UIComponentTests
         Check.Step(20);
         Check.Equal(TakeHeard(), "press True;");
 
+        // A hold of exactly half a second counts, and a listener may start the next hold itself.
+        var hold = (LongClickEventTrigger)LongClickEventTrigger.Get(go);
+        int holds = 0;
+        hold.onLongClick = from => { heard += "long click;"; if (++holds == 1) hold.OnPointerDown(null); };
+        hold.OnPointerDown(null);
+        Check.Step(31);
+        Check.Equal(TakeHeard(), "");
+        Check.Step(1);
+        Check.Equal(TakeHeard(), "long click;");
+        Check.Step(32);
+        Check.Equal(TakeHeard(), "long click;");
+        Check.Step(64);
+        Check.Equal(TakeHeard(), "");
+
         var click = (ClickEventTrigger)ClickEventTrigger.Get(go);
         click.onClick = from => heard += "click;";
         click.OnPointerClick(null);
@@ -224,6 +238,10 @@ static class UIComponentTests
         loading.TweenProgressTo(0.3f);
         Check.Step(130);
         Check.Equal(loading.percentLabel.text, "30.0%");
+        var loose = new LoadingComponent();
+        loose.percentLabel = Add<Text>();
+        loose.SetCurrentProgress(0.5f);
+        Check.Equal(loose.percentLabel.text, "50.0%");
 
         var layer = Add<OGUILayerComponent>();
         layer.interactive = true;

@@ -65,7 +65,8 @@ TEST_F(UIComponentScripts, LoadingProgressRisesSlowlyAndFallsAtOnce) {
 
 TEST_F(UIComponentScripts, ComponentsWithoutTheirPartsSayItOnceAndDoTheRest) {
   Run("UIComponentTests.WithoutTheirParts");
-  EXPECT_EQ(log.Count("has no fill image"), 1);
+  EXPECT_EQ(log.Count("has no fill image"), 2);
+  EXPECT_EQ(log.Count("The loading screen that belongs to no scene object"), 1);
   EXPECT_EQ(log.Count("has no rect"), 1);
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }

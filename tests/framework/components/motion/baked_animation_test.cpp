@@ -54,13 +54,21 @@ TEST_F(BakedAnimationTest, TimeWrapsOrClampsAndAClipWithoutFramesChangesNothing)
   }
 }
 
-TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilTheNextPlay) {
+TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilAnotherClipIsPlayed) {
   Step();
   clips[0]->speed = 1.5f;
   player->SetRuntimeClipSpeed("loop", 2);
   player->SetRuntimeClipSpeed("unknown", 2);
   EXPECT_FLOAT_EQ(player->GetRuntimeClipLength("loop"), 1.f / 3);
   EXPECT_EQ(player->GetRuntimeClipSpeed("unknown"), 1);
+
+  // Playing the current clip again only moves its time: three frames a step of a tenth.
+  player->Play("loop", 0.1f);
+  EXPECT_EQ(player->GetRuntimeClipSpeed("loop"), 3);
+  StepSeconds(0.1);
+  EXPECT_EQ(Shown(player)->vertices()[0].x, 4);
+
+  player->Play("once");
   player->Play("loop");
   EXPECT_EQ(player->GetRuntimeClipSpeed("loop"), 1.5f);
 }

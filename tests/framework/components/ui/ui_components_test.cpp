@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "framework/components/ui/image_animation.h"
 #include "framework/components/ui/ogui_draw_line.h"
 #include "framework/components/ui/sliced_filled_image.h"
@@ -66,6 +70,30 @@ TEST_F(UIComponentsTest, ASlicedImageKeepsItsBorderAsItFills) {
   EXPECT_NE(PixelAt(150, 45), Color::green());
 }
 
+TEST_F(UIComponentsTest, OnAPixelPerfectCanvasASlicedImageCutsItsPixelRectangle) {
+  canvas->setPixelPerfect(true);
+  const auto image = Add<SlicedFilledImage>({10.4f, 20.3f, 100.2f, 50.6f});
+  image->setSprite(FramedSprite());
+  Step();
+  const Rect plain = image->rect();
+  const Rect drawing = image->GetPixelAdjustedRect();
+  ASSERT_NE(drawing.size(), plain.size());
+
+  // The sprite's borders of two texels, at ten a unit, are twenty units across in the plain rect.
+  for (int axis = 0; axis < 2; ++axis) {
+    std::set<float> cuts;
+    for (const UIVertex& vertex : image->canvasRenderer()->vertices())
+      cuts.insert(vertex.position[axis]);
+    const float start = drawing.min()[axis];
+    const float end = drawing.max()[axis];
+    const float border = 20 * drawing.size()[axis] / plain.size()[axis];
+    EXPECT_THAT(cuts,
+                testing::ElementsAre(testing::FloatEq(start), testing::FloatEq(start + border),
+                                     testing::FloatEq(end - border), testing::FloatEq(end)))
+        << axis;
+  }
+}
+
 TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
   const auto image = Add<Image>({});
   const auto animation = image->gameObject()->AddComponent<ImageAnimation>();
@@ -77,7 +105,7 @@ TEST_F(UIComponentsTest, AnAnimationShowsEachSpriteAndThenDestroysItsObject) {
   EXPECT_FALSE(image);
 }
 
-TEST_F(UIComponentsTest, ACopyOfASkinKeepsItsExportSettingsAndItsProperties) {
+TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
   const auto skin = Add<ScriptViewSkin>({});
   skin->messageDisabled = true;
   skin->exportId = "shop";
@@ -89,12 +117,13 @@ TEST_F(UIComponentsTest, ACopyOfASkinKeepsItsExportSettingsAndItsProperties) {
   skin->singlePropList[0]->propVal = skin;
   skin->singlePropList[0]->generateScript = false;
 
+  // A copy, like a skin read from its scene, has only what the list of stored fields names.
   const auto copy = Cast<ScriptViewSkin>(EngineObject::Instantiate(skin));
   EXPECT_EQ(copy->GetSingleProperty("self"), copy);
-  EXPECT_TRUE(copy->messageDisabled);
-  EXPECT_EQ(copy->exportId, "shop");
-  EXPECT_EQ(copy->exportPath, "UI/Shop");
-  EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Popup);
+  EXPECT_FALSE(copy->messageDisabled);
+  EXPECT_TRUE(copy->exportId.isNull());
+  EXPECT_TRUE(copy->exportPath.isNull());
+  EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Normal);
   EXPECT_TRUE(copy->singlePropList[0]->generateScript);
 }
 

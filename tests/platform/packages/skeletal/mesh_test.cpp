@@ -73,8 +73,11 @@ TEST_F(SkeletonMeshTest, AConcaveClippingReachesAcrossSubmeshesUpToItsLastSlot) 
   EXPECT_NEAR(AreaOf(1), 3, 1e-4);
   EXPECT_NEAR(AreaOf(2), 3, 1e-4);
 
-  generator->BuildUnclipped(plan, true);
-  EXPECT_EQ(generator->vertexCount(), plan->rawVertexCount);
+  // The other form clips as well.
+  const int clipped = generator->vertexCount();
+  EXPECT_NE(clipped, plan->rawVertexCount);
+  generator->BuildIntoArrays(plan, true);
+  EXPECT_EQ(generator->vertexCount(), clipped);
 }
 
 TEST_F(SkeletonMeshTest, SettingsDecideWhatEachVertexCarries) {
@@ -126,15 +129,25 @@ TEST_F(SkeletonMeshTest, RangesAndIndexesOutsideTheSkeletonAreRefused) {
 
 TEST_F(SkeletonMeshTest, AVertexCountThatTheInfluencesDoNotBearOutIsRefusedBeforeItSizesAnything) {
   const auto arm = Cast<MeshAttachment>(skeleton->FindSlot("arm")->attachment());
-  // Four vertices of one influence each: six values are three vertices of a third of those, and
-  // 2^20 leaves each vertex none.
-  for (const int length : {6, 1 << 20}) {
+  float x, y, width, height;
+  Array<float> buffer;
+  // Four vertices of one influence each. Two or three would read as vertices of more influences
+  // than they have, and 2^20 leaves each vertex none.
+  for (const int length : {4, 6, 2, 1 << 20}) {
     arm->worldVertexLength = length;
-    float x, y, width, height;
-    Array<float> buffer;
-    EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
-    EXPECT_THROW(FillLocalMesh(mesh, arm, skeleton->data()), InvalidDataException);
+    EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException)
+        << length;
+    EXPECT_THROW(FillLocalMesh(mesh, arm, skeleton->data()), InvalidDataException) << length;
   }
+
+  arm->worldVertexLength = 8;
+  skeleton->ComputeBounds(x, y, width, height, buffer);
+  EXPECT_EQ((std::array{x, y, width, height}), (std::array{-3.f, -3.f, 6.f, 3.5f}));
+  // Bone indices given after the vertex count are shared out among its vertices.
+  arm->worldVertexLength = 4;
+  arm->setBoneIndices(arm->boneIndices());
+  EXPECT_EQ(arm->influencesPerVertex(), 2);
+  EXPECT_NO_THROW(skeleton->ComputeBounds(x, y, width, height, buffer));
 }
 
 TEST_F(SkeletonMeshTest, AClippingOutlineOfTooManyCornersIsRefusedAlsoWhenAScriptSetsIt) {

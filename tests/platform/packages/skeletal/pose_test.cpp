@@ -163,7 +163,7 @@ TEST_F(PoseTest, NumbersThatDoNotFitTheArraysAreRefused) {
   cape->deform->Resize(2);
   EXPECT_THROW(mesh->WriteWorldVertices(cape, output), Exception);
   cape->deform->Clear();
-  mesh->boneIndices[3] = 2;
+  mesh->boneIndices()[3] = 2;
   EXPECT_THROW(mesh->WriteWorldVertices(cape, output), Exception);
   mesh->vertexValues = Array<float>::OfLength(3);
   EXPECT_THROW(mesh->WriteWorldVertices(cape, output), Exception);

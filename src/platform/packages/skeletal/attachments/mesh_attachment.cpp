@@ -26,7 +26,7 @@ void MeshAttachment::setParentMesh(const Ref<MeshAttachment>& parent) {
   parentMesh_ = parent;
   if (!parent) return;
 
-  boneIndices = parent->boneIndices;
+  setBoneIndices(parent->boneIndices(), parent->influencesPerVertex());
   vertexValues = parent->vertexValues;
   worldVertexLength = parent->worldVertexLength;
   regionTextureCoordinates = parent->regionTextureCoordinates;

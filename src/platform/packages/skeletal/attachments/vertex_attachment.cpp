@@ -1,5 +1,7 @@
 #include "platform/packages/skeletal/attachments/vertex_attachment.h"
 
+#include <fmt/format.h>
+
 #include "base/exception.h"
 #include "base/service.h"
 #include "platform/packages/skeletal/attachments/point_array.h"
@@ -33,17 +35,17 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
     return deform.empty() ? Vector2() : Vector2{deform[2 * vertex], deform[2 * vertex + 1]};
   };
 
-  if (!boneIndices) {
+  if (!boneIndices_) {
     const PointArray points(vertexValues, vertexCount());
     for (int i = first; i < first + count; ++i) visit(slotWorld.MapPoint(points[i] + shiftOf(i)));
     return;
   }
 
-  const std::span<const int> indices = boneIndices.span();
+  const std::span<const int> indices = boneIndices_.span();
   const std::span<const float> values = vertexValues.span();
   const Ref<Skeleton> skeleton = slot.skeleton();
   const std::span<const Ref<Bone>> bones = skeleton->bones->view();
-  const size_t influences = indices.size() / vertexCount();
+  const size_t influences = influencesPerVertex_;
   for (int i = first; i < first + count; ++i) {
     Vector2 sum = slotWorld.MapDirection(shiftOf(i));
     for (size_t each = i * influences; each < (i + 1) * influences; ++each) {
@@ -59,16 +61,34 @@ void VertexAttachment::CheckLayout() const {
   const int vertices = vertexCount();
   const size_t values = vertexValues ? vertexValues.length() : 0;
   if (worldVertexLength < 0) throw InvalidDataException("A vertex count cannot be negative.");
-  if (!boneIndices) {
+  if (!boneIndices_) {
     if (static_cast<size_t>(worldVertexLength) > values)
       throw InvalidDataException("The vertex values hold fewer points than the vertex count.");
     return;
   }
-  const size_t indices = boneIndices.length();
-  if (vertices > 0 && (indices < static_cast<size_t>(vertices) || indices % vertices != 0))
-    throw InvalidDataException("The vertices do not have whole influences, of one bone or more.");
+  const size_t indices = boneIndices_.length();
+  const size_t needed = static_cast<size_t>(vertices) * influencesPerVertex_;
+  if (vertices > 0 && needed != indices) {
+    throw InvalidDataException(fmt::format(
+        "{} vertices of {} influences each take {} bone indices, not {}; set the indices after "
+        "the vertex count.",
+        vertices, influencesPerVertex_, needed, indices));
+  }
   if (indices * kValuesPerInfluence > values)
     throw InvalidDataException("Each influence needs x, y and a weight.");
+}
+
+void VertexAttachment::setBoneIndices(Array<int> indices) {
+  const int vertices = vertexCount();
+  const int influences =
+      indices && vertices > 0 ? static_cast<int>(indices.length() / vertices) : 0;
+  setBoneIndices(std::move(indices), influences);
+}
+
+void VertexAttachment::setBoneIndices(Array<int> indices, int influencesPerVertex) {
+  if (influencesPerVertex < 0) throw ArgumentOutOfRangeException("influencesPerVertex");
+  influencesPerVertex_ = indices ? influencesPerVertex : 0;
+  boneIndices_ = std::move(indices);
 }
 
 void VertexAttachment::WriteWorldVertices(const Ref<Slot>& slot, const Array<float>& output) const {

@@ -13,7 +13,9 @@ class Slot;
 ///
 /// Without `boneIndices`, `vertexValues` holds x and y of each vertex in the space of the slot's
 /// bone. With them, every vertex has the same number of influences; an influence is one index into
-/// the skeleton's bones and three values: x and y in that bone's space, and its weight.
+/// the skeleton's bones and three values: x and y in that bone's space, and its weight. That number
+/// is kept apart from the counts, so that a vertex count that no longer fits it is refused instead
+/// of read as fewer vertices of more influences.
 class VertexAttachment : public Extends<VertexAttachment, Attachment> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Skeletal.VertexAttachment", Module::Game);
@@ -34,10 +36,18 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   /// hold `worldVertexLength`, which scripts may change. Comes before the length sizes anything.
   void CheckLayout() const;
 
+  /// Null for vertices that follow the slot's bone.
+  const Array<int>& boneIndices() const { return boneIndices_; }
+  /// Shares them out evenly among the vertices of `worldVertexLength` as it stands, so a script
+  /// sets the vertex count first.
+  void setBoneIndices(Array<int> indices);
+  void setBoneIndices(Array<int> indices, int influencesPerVertex);
+  /// 0 without bone indices.
+  int influencesPerVertex() const { return influencesPerVertex_; }
+
   /// Whether a deformation that was keyed for `source` moves this attachment.
   virtual bool TakesDeformOf(const Ref<VertexAttachment>& source) const { return source == this; }
 
-  Array<int> boneIndices;
   Array<float> vertexValues;
   /// Twice the number of vertices.
   int worldVertexLength = 0;
@@ -47,6 +57,8 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   void VisitWorldVertices(const Slot& slot, int first, int count, Visitor visit) const;
 
   int id_;
+  Array<int> boneIndices_;
+  int influencesPerVertex_ = 0;
 };
 
 }  // namespace kr::skeletal

@@ -147,8 +147,9 @@ class AttachmentReader {
 
     const Array<float> points = shape.vertexValues;
     const Affine& slotWorld = setupPose_->bones[slot.bone()->index()]->world();
-    shape.boneIndices = Array<int>::OfLength(weights.size() * influences);
-    shape.vertexValues = Array<float>::OfLength(int64_t{3} * shape.boneIndices.length());
+    const auto indices = Array<int>::OfLength(weights.size() * influences);
+    shape.setBoneIndices(indices, static_cast<int>(influences));
+    shape.vertexValues = Array<float>::OfLength(int64_t{3} * indices.length());
     for (size_t i = 0; i < weights.size(); ++i) {
       const Vector2 point = slotWorld.MapPoint({points[2 * i], points[2 * i + 1]});
       const auto pulls = weights[i].members();
@@ -160,7 +161,7 @@ class AttachmentReader {
       for (const auto& [boneName, weight] : pulls) {
         const Ref<Bone> bone = setupPose_->bones[file_.boneNames.Get(boneName, "bone")->index()];
         const Vector2 local = bone->world().Inverse().MapPoint(point);
-        shape.boneIndices[influence] = bone->data()->index();
+        indices[influence] = bone->data()->index();
         shape.vertexValues[3 * influence] = local.x;
         shape.vertexValues[3 * influence + 1] = local.y;
         shape.vertexValues[3 * influence + 2] = weight.AsFloat() / total;

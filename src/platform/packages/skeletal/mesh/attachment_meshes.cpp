@@ -54,7 +54,7 @@ void FillLocalMesh(const Ref<Mesh>& mesh, const Ref<RegionAttachment>& region) {
 void FillLocalMesh(const Ref<Mesh>& mesh, const Ref<MeshAttachment>& attachment,
                    const Ref<SkeletonData>& data) {
   const Array<float> values =
-      attachment->boneIndices ? WeightedPoints(attachment, data) : attachment->vertexValues;
+      attachment->boneIndices() ? WeightedPoints(attachment, data) : attachment->vertexValues;
   Fill(*Required(mesh, "mesh"), *attachment, PointArray(values));
 }
 

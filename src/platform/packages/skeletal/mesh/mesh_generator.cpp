@@ -37,22 +37,19 @@ void MeshGenerator::AddSubmesh(const SubmeshInstruction& submesh, bool updateTri
 }
 
 void MeshGenerator::Build(const Ref<RendererInstruction>& instruction, bool updateTriangles) {
-  BuildAll(*Required(instruction, "instruction"), updateTriangles, settings.useClipping);
-}
-
-void MeshGenerator::BuildUnclipped(const Ref<RendererInstruction>& instruction,
-                                   bool updateTriangles) {
-  BuildAll(*Required(instruction, "instruction"), updateTriangles, false);
-}
-
-void MeshGenerator::BuildAll(const RendererInstruction& instruction, bool updateTriangles,
-                             bool clips) {
+  const RendererInstruction& plan = *Required(instruction, "instruction");
   Begin();
+  const bool clips = settings.useClipping;
   // Clipping one submesh shifts the vertices of all that follow.
-  updateTriangles |= clips && instruction.hasActiveClipping;
-  for (const SubmeshInstruction& submesh : instruction.submeshes->view()) {
+  updateTriangles |= clips && plan.hasActiveClipping;
+  for (const SubmeshInstruction& submesh : plan.submeshes->view()) {
     Add(submesh, updateTriangles, clips);
   }
+}
+
+void MeshGenerator::BuildIntoArrays(const Ref<RendererInstruction>& instruction,
+                                    bool updateTriangles) {
+  Build(instruction, updateTriangles);
 }
 
 void MeshGenerator::Add(const SubmeshInstruction& submesh, bool updateTriangles, bool clips) {

@@ -61,9 +61,11 @@ class MeshGenerator : public Extends<MeshGenerator> {
   void Begin();
   /// Without `updateTriangles`, an unclipped submesh keeps the triangles that it had last time.
   void AddSubmesh(const SubmeshInstruction& submesh, bool updateTriangles);
+  /// Clips as `settings` says.
   void Build(const Ref<RendererInstruction>& instruction, bool updateTriangles);
-  /// The same without any clipping, so that the arrays hold exactly the raw vertices.
-  void BuildUnclipped(const Ref<RendererInstruction>& instruction, bool updateTriangles);
+  /// The same: the generator always builds into the arrays that `buffers` hands out. Scripts know
+  /// both forms.
+  void BuildIntoArrays(const Ref<RendererInstruction>& instruction, bool updateTriangles);
   void ScaleVertices(float factor);
 
   void WriteVertices(const Ref<Mesh>& mesh);
@@ -88,7 +90,6 @@ class MeshGenerator : public Extends<MeshGenerator> {
   };
 
   void Add(const SubmeshInstruction& submesh, bool updateTriangles, bool clips);
-  void BuildAll(const RendererInstruction& instruction, bool updateTriangles, bool clips);
   Paint PaintOf(const Slot& slot, const SlotImage& image, Color tint, int place) const;
   void AddWhole(const SlotImage& image, const Paint& paint, std::vector<int>* triangles);
   void AddClipped(const SlotImage& image, const Paint& paint, std::vector<int>& triangles);
