@@ -22,7 +22,10 @@ void Describe(Wrap<MeshGenerator>& w) {
   w.Method<&MeshGenerator::Begin>("Begin", 3556519338);
   w.Method<&MeshGenerator::AddSubmesh>("AddSubmesh(submesh, updateTriangles)");
   w.Method<&MeshGenerator::Build>("Build(instruction, updateTriangles)");
-  w.Method<&MeshGenerator::BuildIntoArrays>("BuildIntoArrays(instruction, updateTriangles)");
+  // Scripts built against earlier versions call the array form by its first name, which no longer
+  // says what it does: it clips like the other forms.
+  w.Method<&MeshGenerator::BuildIntoArrays>("BuildUnclipped(instruction, updateTriangles)")
+      .Remarks("Builds into the generator's arrays, clipping as the settings say, like Build.");
   w.Method<&MeshGenerator::ScaleVertices>("ScaleVertices(factor)");
   w.Method<&MeshGenerator::WriteVertices>("WriteVertices(mesh)");
   w.Method<&MeshGenerator::WriteLateVertices>("WriteLateVertices(mesh)");
