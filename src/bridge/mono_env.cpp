@@ -288,6 +288,10 @@ bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupT
   return scriptClass != nullptr;
 }
 
+bool KR_MonoEnv::HasHostSize(const Type& type) {
+  return Env().classes.HasHostSize(type);
+}
+
 const Type* KR_MonoEnv::TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName) {
   return Env().classes.HostTypeOf(classPtr, hostFullName);
 }

@@ -77,6 +77,10 @@ class KR_MonoEnv {
   static const Type* TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName = {});
   static String GetHostTypeNameByClassPtr(ScriptPtr classPtr);
   static const Type* TryConvertToHostType(ScriptPtr scriptTypeObj);
+  /// Whether the scripts' values of a blittable struct or an enumeration take as many bytes as the
+  /// host's, so that they may cross through raw memory. Any other type does. The first no for a
+  /// type is logged, and every answer holds for the environment.
+  static bool HasHostSize(const Type& type);
 
  private:
   static inline constinit Lasting<ObjectPool> pool_;

@@ -43,6 +43,11 @@ bool IsDeclaredFirst(const Type& declared) {
   return declared.isInterface() || declared.kind() == TypeKind::StaticClass;
 }
 
+/// Values of these cross as raw bytes, in place or through pointers.
+bool CrossesAsBytes(const Type& type) {
+  return type.kind() == TypeKind::BlittableStruct || type.kind() == TypeKind::Enum;
+}
+
 }  // namespace
 
 ScriptPtr ScriptClasses::FindInDomain(const char* nameSpace, const char* name) {
@@ -90,7 +95,14 @@ ScriptClasses::Registration ScriptClasses::Register(const std::string& name, Hos
   if (!info.hostType) info.hostType = Type::Find(name);
   if (!info.monoClassPtr && info.hostType)
     info.monoClassPtr = FindClassByNamingRule(*info.hostType);
-  if (info.registerFunc) info.registerFunc(info.monoClassPtr);
+  if (info.registerFunc) {
+    // The wrapper asks whether its values fit before it hands over its calls, and a struct's own
+    // class is the one to ask about the struct.
+    if (info.hostType && info.monoClassPtr && CrossesAsBytes(*info.hostType) &&
+        !hasHostSize_.contains(info.hostType))
+      JudgeSize(*info.hostType, info.monoClassPtr);
+    info.registerFunc(info.monoClassPtr);
+  }
   return registrations_[name] = {Record(name, info), info.hostType};
 }
 
@@ -167,6 +179,24 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
     if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
   }
   return nullptr;
+}
+
+bool ScriptClasses::HasHostSize(const Type& type) {
+  if (!CrossesAsBytes(type)) return true;
+  const std::lock_guard lock(mutex);
+  if (const auto known = hasHostSize_.find(&type); known != hasHostSize_.end())
+    return known->second;
+  ScriptPtr scriptClass = ValueOrNull(scriptClasses_, &type);
+  if (!scriptClass) scriptClass = FindClassByNamingRule(type);
+  return !scriptClass || JudgeSize(type, scriptClass);
+}
+
+bool ScriptClasses::JudgeSize(const Type& type, ScriptPtr scriptClass) {
+  // The glue boxes a value only into a class of the value's size, and logs one of another size.
+  const std::vector<std::byte> zero(type.ops().size);
+  const bool fits = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, zero.data(),
+                                                         static_cast<int32_t>(zero.size()));
+  return hasHostSize_[&type] = fits;
 }
 
 const Type* ScriptClasses::HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName) {

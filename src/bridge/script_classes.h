@@ -38,6 +38,9 @@ class ScriptClasses {
   /// An assembly was loaded, and may have the classes that were not found before.
   void ForgetMisses();
 
+  /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
+  bool HasHostSize(const Type& type);
+
   const Type* HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName);
   String HostTypeNameOf(ScriptPtr scriptClass);
 
@@ -57,6 +60,7 @@ class ScriptClasses {
   RegisterState Record(const std::string& name, const HostToMonoInfo& info);
   void Pair(const Type& hostType, ScriptPtr scriptClass);
 
+  bool JudgeSize(const Type& type, ScriptPtr scriptClass);
   ScriptPtr FindClassByNamingRule(const Type& type) const;
   ScriptPtr OwnClassOf(const Type& type);
   ScriptPtr StandInOf(const Type& type);
@@ -74,6 +78,9 @@ class ScriptClasses {
   std::unordered_map<const Type*, ScriptPtr> standIns_;
   std::unordered_map<ScriptPtr, String> hostTypeNames_;
   std::unordered_map<std::string, Registration> registrations_;
+  /// Of the blittable structs and enumerations whose script class was found: whether it has the
+  /// host's size.
+  std::unordered_map<const Type*, bool> hasHostSize_;
 };
 
 }  // namespace kr

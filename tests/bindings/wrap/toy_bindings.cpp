@@ -101,6 +101,7 @@ void Describe(Wrap<Shop>& w) {
   w.Static("TypeOf(toy)", [](Toy& toy) -> const Type& { return toy.GetType(); });
   w.Static("NameOf(type)", [](const Type& type) { return type.fullName(); });
   w.Static("Lose(count)", [](RefOrZero<int>) { throw InvalidOperationException("lost"); });
+  w.Static("Nudge(place)", [](Point& place) { place.y += 1; });
   w.Extension("Listen(noisy)", [](const INoisy& noisy) { return noisy.Noise(2); });
 }
 
