@@ -126,7 +126,10 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   const auto as = [](const char* method, const Type& type) -> Handle {
     return KR_MonoEnv::GetDelegate(Run(method), type.fullName());
   };
-  EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+  // Offered every frame, a misfit is logged once.
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+  }
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
   const auto misfit = [](const Type& script, const Type& wanted) {
