@@ -1,6 +1,7 @@
 #include "bridge/script_classes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace kr {
 namespace {
 
 constinit std::recursive_mutex mutex;
+/// Counts the assemblies that may have loaded. Loading one holds locks of the runtime's that a
+/// lookup here may want, so the load only counts, and the lookup catches up.
+constinit std::atomic<uint32_t> assemblyLoads = 0;
 
 constexpr std::string_view kArrayBaseKey = "System.Array";
 
@@ -129,6 +133,7 @@ void ScriptClasses::Pair(const Type& hostType, ScriptPtr scriptClass) {
 ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType,
                                         bool fallBackToUnknown) {
   const std::lock_guard lock(mutex);
+  ForgetMissesIfAssembliesLoaded();
   if (ScriptPtr own = OwnClassOf(type)) return own;
   if (type.kind() == TypeKind::Enum) return nullptr;
 
@@ -145,6 +150,16 @@ void ScriptClasses::ForgetMisses() {
   const std::lock_guard lock(mutex);
   misses_.clear();
   std::erase_if(standIns_, [](const auto& entry) { return entry.second == nullptr; });
+}
+
+void ScriptClasses::AssemblyMayLoad() {
+  assemblyLoads.fetch_add(1, std::memory_order_relaxed);
+}
+
+void ScriptClasses::ForgetMissesIfAssembliesLoaded() {
+  const uint32_t loads = assemblyLoads.load(std::memory_order_relaxed);
+  if (loads == std::exchange(loadsSeen_, loads)) return;
+  ForgetMisses();
 }
 
 ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
@@ -179,6 +194,12 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
     if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
   }
   return nullptr;
+}
+
+bool ScriptClasses::IsProxyClassOf(ScriptPtr scriptClass, const Type& type) {
+  const std::lock_guard lock(mutex);
+  const Type* paired = ValueOrNull(hostTypes_, scriptClass);
+  return paired && paired->IsA(type);
 }
 
 bool ScriptClasses::HasHostSize(const Type& type) {

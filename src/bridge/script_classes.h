@@ -37,7 +37,12 @@ class ScriptClasses {
   ScriptPtr ScriptClassFor(const Type& type, const Type* backupType, bool fallBackToUnknown);
   /// An assembly was loaded, and may have the classes that were not found before.
   void ForgetMisses();
+  /// The same for any environment, from any thread, at any moment, even under the runtime's own
+  /// locks: the misses are forgotten at the next lookup.
+  static void AssemblyMayLoad();
 
+  /// See `KR_MonoEnv::IsProxyClassOf`.
+  bool IsProxyClassOf(ScriptPtr scriptClass, const Type& type);
   /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
   bool HasHostSize(const Type& type);
 
@@ -61,6 +66,7 @@ class ScriptClasses {
   void Pair(const Type& hostType, ScriptPtr scriptClass);
 
   bool JudgeSize(const Type& type, ScriptPtr scriptClass);
+  void ForgetMissesIfAssembliesLoaded();
   ScriptPtr FindClassByNamingRule(const Type& type) const;
   ScriptPtr OwnClassOf(const Type& type);
   ScriptPtr StandInOf(const Type& type);
@@ -71,8 +77,10 @@ class ScriptClasses {
   Support support_;
   std::unordered_map<ScriptPtr, const Type*> hostTypes_;
   std::unordered_map<const Type*, ScriptPtr> scriptClasses_;
-  /// Types that were found to have no class of their own.
+  /// Types that were found to have no class of their own, since this many assemblies may have
+  /// loaded.
   std::unordered_set<const Type*> misses_;
+  uint32_t loadsSeen_ = 0;
   /// For types without a class of their own: that of a base, or of the type they first crossed as;
   /// null where there was neither.
   std::unordered_map<const Type*, ScriptPtr> standIns_;

@@ -100,6 +100,21 @@ TEST_F(BridgeTest, ADeclaredInterfaceLendsItsAdapterClass) {
             "ITame_Adapter");
 }
 
+// A proxy made while the object was wanted as an interface stays of that interface's class.
+TEST_F(BridgeTest, AProxyLentByAnInterfaceIsViewedAsTheClassThatIsWanted) {
+  const auto pet = New<zoo::Pet>();
+  const auto as = [&](const Type& declared) {
+    return KR_MonoHelper::GetClassMonoObjectPtrPtr(&pet->GetType(), &declared, pet.get(), false);
+  };
+  const ScriptPtr tame = as(TypeOf<zoo::ITame>());
+  const ScriptPtr animal = as(TypeOf<zoo::Animal>());
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(tame), "ITame_Adapter");
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(animal), "Animal");
+  EXPECT_EQ(KR_MonoDLL::GetObjectHostHandleId(animal), KR_MonoDLL::GetObjectHostHandleId(tame));
+  EXPECT_EQ(as(TypeOf<zoo::ITame>()), tame);
+  EXPECT_EQ(as(TypeOf<Object>()), tame);
+}
+
 TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
   const auto spell = [](const ArrayObject& array) {
     const ScriptPtr copy[] = {KR_MonoHelper::CopyToMonoArray(&array, array.elementType())};

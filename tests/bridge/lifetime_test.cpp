@@ -110,6 +110,17 @@ TEST_F(BridgeTest, AReloadRunsTheChangedAssemblyAndSilencesOldDelegates) {
   Run("ValueCases.ObjectsKeepTheirProxy");
 }
 
+// The host looked for the class before the scripts loaded its assembly themselves.
+TEST_F(BridgeTest, AClassInAnAssemblyThatTheScriptsLoadIsFound) {
+  const auto classOfACub = [] {
+    return KR_MonoDLL::GetMonoObjClassName(
+        KR_MonoHelper::GetMonoObjectPtr(New<zoo::Cub>().get(), false));
+  };
+  EXPECT_EQ(classOfACub(), "Animal");
+  Run("LifetimeCases.LoadLateZoo");
+  EXPECT_EQ(classOfACub(), "Cub");
+}
+
 TEST_F(BridgeTest, TheDomainIsNotUnloadedUnderAScript) {
   Run("LifetimeCases.Unload");
   ExpectErrors({"while a script is running"});

@@ -30,6 +30,9 @@ namespace KR_Mono
                 viewClass = wanted.Assembly.GetType(wanted.FullName + AdapterSuffix);
             else if (proxy is Host_System.Array && wanted.IsSubclassOf(typeof(Host_System.Array)))
                 viewClass = wanted;
+            else if (!(proxy is Host_System.Array) && wanted.IsSubclassOf(typeof(HostObject)) &&
+                     !wanted.IsAbstract && !wanted.IsSubclassOf(typeof(Host_System.Array)))
+                viewClass = wanted;
             if (viewClass == null)
                 return null;
             var view = (HostObject)FormatterServices.GetUninitializedObject(viewClass);
