@@ -149,6 +149,7 @@ ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType
 void ScriptClasses::ForgetMisses() {
   const std::lock_guard lock(mutex);
   misses_.clear();
+  unsized_.clear();
   std::erase_if(standIns_, [](const auto& entry) { return entry.second == nullptr; });
 }
 
@@ -205,11 +206,15 @@ bool ScriptClasses::IsProxyClassOf(ScriptPtr scriptClass, const Type& type) {
 bool ScriptClasses::HasHostSize(const Type& type) {
   if (!CrossesAsBytes(type)) return true;
   const std::lock_guard lock(mutex);
+  ForgetMissesIfAssembliesLoaded();
   if (const auto known = hasHostSize_.find(&type); known != hasHostSize_.end())
     return known->second;
+  if (unsized_.contains(&type)) return true;
   ScriptPtr scriptClass = ValueOrNull(scriptClasses_, &type);
   if (!scriptClass) scriptClass = FindClassByNamingRule(type);
-  return !scriptClass || JudgeSize(type, scriptClass);
+  if (scriptClass) return JudgeSize(type, scriptClass);
+  unsized_.insert(&type);
+  return true;
 }
 
 bool ScriptClasses::JudgeSize(const Type& type, ScriptPtr scriptClass) {

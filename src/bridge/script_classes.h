@@ -89,6 +89,8 @@ class ScriptClasses {
   /// Of the blittable structs and enumerations whose script class was found: whether it has the
   /// host's size.
   std::unordered_map<const Type*, bool> hasHostSize_;
+  /// Those whose class was not found, and so pass until an assembly loads.
+  std::unordered_set<const Type*> unsized_;
 };
 
 }  // namespace kr
