@@ -91,8 +91,8 @@ void GCCallback(int32_t hostObjId) noexcept {
   GuardedCall([&] { KR_MonoEnv::pool().Remove(hostObjId); });
 }
 
-/// The host's source of assemblies. Each assembly that the domain loads is asked of it, however
-/// the load began: a script's own `Assembly.Load` or a reference that resolves late included.
+/// The host's source of assemblies. It is asked first for each assembly that the domain loads by
+/// name, however the load began: a script's own `Assembly.Load`, or a reference that resolves late.
 KR_MonoEnv::ImageLoadCallback imageSource = nullptr;
 
 /// What the domain loads next may hold the classes that were missing until now.
@@ -302,6 +302,10 @@ bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupT
 
 bool KR_MonoEnv::IsProxyClassOf(ScriptPtr classPtr, const Type& type) {
   return Env().classes.IsProxyClassOf(classPtr, type);
+}
+
+bool KR_MonoEnv::ProxiesMayLackTheirBase() {
+  return Env().classes.lendsOverBases();
 }
 
 bool KR_MonoEnv::HasHostSize(const Type& type) {

@@ -60,9 +60,10 @@ ScriptPtr NewProxy(const Type& type, const Type* backupType, const Object& objec
 /// Whether a reference is declared as a base class of the object's own, which its live proxy may
 /// not be: that proxy's class can be an interface's, lent for the object's first crossing.
 bool IsDeclaredAsBaseClass(const Type& type, const Type* declared) {
-  const bool isClass = declared && (declared->kind() == TypeKind::Class ||
-                                    declared->kind() == TypeKind::AbstractClass);
-  return isClass && declared != &type && declared != &TypeOf<Object>();
+  if (!declared || declared == &type || declared == &TypeOf<Object>()) return false;
+  const bool isClass =
+      declared->kind() == TypeKind::Class || declared->kind() == TypeKind::AbstractClass;
+  return isClass && KR_MonoEnv::ProxiesMayLackTheirBase();
 }
 
 /// The proxy, or a view of the same object that is an instance of the declared class.

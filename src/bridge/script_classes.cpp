@@ -187,6 +187,7 @@ ScriptPtr ScriptClasses::StandInOf(const Type& type) {
 ScriptPtr ScriptClasses::Lend(const Type& type, ScriptPtr declaredClass) {
   // A type without a base that scripts know keeps the class of the first type it was declared as.
   if (!StandInOf(type)) standIns_[&type] = declaredClass;
+  if (standIns_[&type] != declaredClass) lendsOverBases_ = true;
   return declaredClass;
 }
 
@@ -195,6 +196,10 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
     if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
   }
   return nullptr;
+}
+
+bool ScriptClasses::lendsOverBases() const {
+  return lendsOverBases_;
 }
 
 bool ScriptClasses::IsProxyClassOf(ScriptPtr scriptClass, const Type& type) {

@@ -41,6 +41,9 @@ class ScriptClasses {
   /// locks: the misses are forgotten at the next lookup.
   static void AssemblyMayLoad();
 
+  /// Whether some proxy was of an interface's class, though its type has a base class that scripts
+  /// know. Only then can a proxy fail to be an instance of a class that its type derives from.
+  bool lendsOverBases() const;
   /// See `KR_MonoEnv::IsProxyClassOf`.
   bool IsProxyClassOf(ScriptPtr scriptClass, const Type& type);
   /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
@@ -85,6 +88,8 @@ class ScriptClasses {
   /// null where there was neither.
   std::unordered_map<const Type*, ScriptPtr> standIns_;
   std::unordered_map<ScriptPtr, String> hostTypeNames_;
+  /// Set on the thread of the scripts, and read there alone, like the proxies' conversions.
+  bool lendsOverBases_ = false;
   std::unordered_map<std::string, Registration> registrations_;
   /// Of the blittable structs and enumerations whose script class was found: whether it has the
   /// host's size.

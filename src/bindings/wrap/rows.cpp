@@ -19,8 +19,8 @@ ClassBinding Row::Describe() const {
 
 namespace {
 
-/// Whether the scripts lay out every value of the call as the host does. A call of a struct that
-/// they lay out otherwise carries it as its receiver, or would do best without it.
+/// Whether the scripts lay out every value of the call as the host does. A struct that they lay
+/// out otherwise loses all its members, static ones too.
 bool LaysOutAsHost(const Type& type, const CallSignature& signature) {
   if (!KR_MonoEnv::HasHostSize(type) || !KR_MonoEnv::HasHostSize(signature.result.type()))
     return false;
