@@ -1,6 +1,7 @@
 #include "bridge/mono_env.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -93,11 +94,12 @@ void GCCallback(int32_t hostObjId) noexcept {
 
 /// The host's source of assemblies. It is asked first for each assembly that the domain loads by
 /// name, however the load began: a script's own `Assembly.Load`, or a reference that resolves late.
-KR_MonoEnv::ImageLoadCallback imageSource = nullptr;
+std::atomic<KR_MonoEnv::ImageLoadCallback> imageSource = nullptr;
 
 /// What the domain loads next may hold the classes that were missing until now.
 void* LoadImage(const char* assemblyName, const char* culture, uint32_t* size) noexcept {
-  void* image = imageSource ? imageSource(assemblyName, culture, size) : nullptr;
+  const KR_MonoEnv::ImageLoadCallback source = imageSource;
+  void* image = source ? source(assemblyName, culture, size) : nullptr;
   if (image) ScriptClasses::AssemblyMayLoad();
   return image;
 }
