@@ -32,6 +32,8 @@ static class OtherLayoutTests
 
         Check.Equal(points[1].x + points[1].y, 11f);
         Check.Equal($"{note} {coins} {toy.name}", "deal 1 kept");
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(Shop.Below(ref tile).row, 3);
         toy.size = Toy.Size.Large;
         Check.Equal(toy.size, Toy.Size.Large);
         Check.Fails("lost", () => Shop.Lose(ref coins));
