@@ -1,5 +1,7 @@
 #include "bridge/delegate_manager.h"
 
+#include <algorithm>
+
 #include "base/delegate.h"
 #include "bridge/delegate_adapter.h"
 #include "bridge/mono_dll.h"
@@ -30,18 +32,12 @@ void ReportUnboundType(std::string_view hostTypeName, ScriptPtr scriptClass) {
   }
 }
 
-/// The invoker passes raw arguments, so a script delegate of another signature must never get them.
-/// A misfit is logged: the host would otherwise just never call back.
-bool Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType) {
-  String scriptName = KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass);
-  if (scriptName == hostType.fullName()) return true;
-  const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
-  if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
-          KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
-    return true;
-  if (scriptName.isNull()) scriptName = KR_MonoDLL::GetFullNameByClassPtr(scriptClass);
-  Log::Error("{} does not fit {}", scriptName.text(), hostType.fullName());
-  return false;
+/// Whether the scripts lay out the values of the signature as the host does. The invoker hands them
+/// over as raw bytes.
+bool HasHostSizes(const Type& delegateType) {
+  const std::vector<const Type*>& signature = delegateType.signature();
+  return std::all_of(signature.begin(), signature.end(),
+                     [](const Type* type) { return KR_MonoEnv::HasHostSize(*type); });
 }
 
 void Unpin(uint64_t pair) {
@@ -49,6 +45,27 @@ void Unpin(uint64_t pair) {
 }
 
 }  // namespace
+
+bool KR_MonoDelegateManager::Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType) {
+  String scriptName = KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass);
+  if (scriptName == hostType.fullName()) return true;
+  // A misfit is likely to be offered again, every frame even.
+  const std::pair misfit(scriptClass, &hostType);
+  if (misfits_.contains(misfit)) return false;
+  const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
+  if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
+          KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
+    return true;
+  misfits_.insert(misfit);
+  if (scriptName.isNull()) scriptName = KR_MonoDLL::GetFullNameByClassPtr(scriptClass);
+  Log::Error("{} does not fit {}", scriptName.text(), hostType.fullName());
+  return false;
+}
+
+size_t KR_MonoDelegateManager::PairHasher::operator()(
+    const std::pair<ScriptPtr, const Type*>& pair) const {
+  return HashBytes(&pair, sizeof pair);
+}
 
 void KR_MonoDelegateManager::KR_HostDelegateInfo::DisposeAdapter() const {
   if (const auto live = Cast<KR_MonoDelegateNativeAdapter>(adapter.Lock())) live->Dispose();
@@ -81,7 +98,8 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
   const uint32_t guid = ++lastGuid_;
   Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
   if (!made) ReportUnboundType(hostTypeFullName, delegateClassPtr);
-  if (!made || !Fits(delePtr, info.deleCls, made->GetType())) return nullptr;
+  if (!made || !HasHostSizes(made->GetType()) || !Fits(delePtr, info.deleCls, made->GetType()))
+    return nullptr;
 
   KR_HostDelegateInfo& entry = infoMap_[hash];
   const uint64_t pair =
@@ -101,6 +119,7 @@ void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t gui
 }
 
 void KR_MonoDelegateManager::Cleanup() {
+  misfits_.clear();
   for (const auto& [hash, entry] : std::exchange(infoMap_, {})) {
     Unpin(entry.handlePair);
     entry.DisposeAdapter();

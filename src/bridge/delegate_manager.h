@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "bridge/binding_registry.h"
 
@@ -40,8 +41,18 @@ class KR_MonoDelegateManager {
   struct Hasher {
     size_t operator()(const DelegateHash& hash) const;
   };
+  struct PairHasher {
+    size_t operator()(const std::pair<ScriptPtr, const Type*>& pair) const;
+  };
+
+  /// The invoker passes raw arguments, so a script delegate of another signature must never get
+  /// them. A misfit is logged, once for each pair of classes: the host would otherwise just never
+  /// call back.
+  bool Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType);
 
   std::unordered_map<DelegateHash, KR_HostDelegateInfo, Hasher> infoMap_;
+  /// Script delegate classes with the host delegate types that they were found not to fit.
+  std::unordered_set<std::pair<ScriptPtr, const Type*>, PairHasher> misfits_;
   BindingRegistry::AdapterFactory factory_ = nullptr;
   ScriptPtr adapterBaseClass_ = nullptr;
   uint32_t lastGuid_ = 0;

@@ -5,9 +5,11 @@
 
 namespace kr {
 
-/// Logs the exception in flight. Where scripts are on this thread's stack, the frames that led to
-/// the failure are logged with it.
-void LogFailedCall() noexcept;
+/// Logs the exception in flight. Where scripts are on this thread's stack, the first few failures
+/// at each `site` (an address that stands for the call that failed) are logged with the script
+/// frames that led to them, and later ones without: the frames take microseconds to build, and a
+/// script may fail the same way every frame.
+void LogFailedCall(const void* site = nullptr) noexcept;
 
 /// The frame of an internal call: nothing may unwind into script code, so a failure is logged and
 /// answered with the zero result.
@@ -17,7 +19,8 @@ auto GuardedCall(const Body& body) noexcept -> decltype(body()) {
     ScriptThread::Require();
     return body();
   } catch (...) {
-    LogFailedCall();
+    static constexpr char kSite = 0;
+    LogFailedCall(&kSite);
     return decltype(body())();
   }
 }

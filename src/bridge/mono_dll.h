@@ -17,6 +17,8 @@ class KR_MonoDLL {
   static void AddMonoInternalCall(std::string_view callPath, Function* function) {
     AddInternalCall(callPath, reinterpret_cast<const void*>(function));
   }
+  /// Scripts that call `callPath` get an exception instead, and the host is not entered.
+  static void RefuseInternalCall(std::string_view callPath);
 
   static inline GlueEntry<decltype(glue::InitMono)> InitMono{"InitMono"};
   static inline GlueEntry<decltype(glue::CleanupMono)> CleanupMono{"CleanupMono"};
@@ -183,6 +185,8 @@ class KR_MonoDLL {
 
   static inline GlueEntry<decltype(glue::AddMonoInternalCall)> addInternalCall_{
       "AddMonoInternalCall"};
+  static inline GlueEntry<decltype(glue::RefuseMonoInternalCall)> refuseInternalCall_{
+      "RefuseMonoInternalCall"};
 };
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #include "bridge/mono_env.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -91,6 +92,18 @@ void GCCallback(int32_t hostObjId) noexcept {
   GuardedCall([&] { KR_MonoEnv::pool().Remove(hostObjId); });
 }
 
+/// The host's source of assemblies. It is asked first for each assembly that the domain loads by
+/// name, however the load began: a script's own `Assembly.Load`, or a reference that resolves late.
+std::atomic<KR_MonoEnv::ImageLoadCallback> imageSource = nullptr;
+
+/// What the domain loads next may hold the classes that were missing until now.
+void* LoadImage(const char* assemblyName, const char* culture, uint32_t* size) noexcept {
+  const KR_MonoEnv::ImageLoadCallback source = imageSource;
+  void* image = source ? source(assemblyName, culture, size) : nullptr;
+  if (image) ScriptClasses::AssemblyMayLoad();
+  return image;
+}
+
 /// Does nothing between environments.
 void CollectScripts() {
   KR_MonoEnv::InvokeMonoStaticMethodNoArgs("mscorlib", "System", "GC", "Collect");
@@ -164,8 +177,9 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
   const std::lock_guard lock(env.mutex);
   ScriptThread::Adopt();
   pool().Clear();
+  imageSource = imageLoadCallback;
   KR_MonoDLL::InitMono(libPath.c_str(), etcPath.c_str(),
-                       configOverride.empty() ? nullptr : configOverride.c_str(), imageLoadCallback,
+                       configOverride.empty() ? nullptr : configOverride.c_str(), &LoadImage,
                        &OnGlueLog, &GCCallback);
   KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
   // The glue has logged why, if it made no domain or found no support assembly.
@@ -286,6 +300,18 @@ bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupT
                                            ScriptPtr& scriptClass, bool fallback2UnknownClass) {
   scriptClass = Env().classes.ScriptClassFor(type, backupType, fallback2UnknownClass);
   return scriptClass != nullptr;
+}
+
+bool KR_MonoEnv::IsProxyClassOf(ScriptPtr classPtr, const Type& type) {
+  return Env().classes.IsProxyClassOf(classPtr, type);
+}
+
+bool KR_MonoEnv::ProxiesMayLackTheirBase() {
+  return Env().classes.lendsOverBases();
+}
+
+bool KR_MonoEnv::HasHostSize(const Type& type) {
+  return Env().classes.HasHostSize(type);
 }
 
 const Type* KR_MonoEnv::TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName) {

@@ -57,6 +57,26 @@ ScriptPtr NewProxy(const Type& type, const Type* backupType, const Object& objec
       scriptClass, KR_MonoHelper::FindOrAddHostObject(type, &object), isDelegate);
 }
 
+/// Whether a reference is declared as a base class of the object's own, which its live proxy may
+/// not be: that proxy's class can be an interface's, lent for the object's first crossing.
+bool IsDeclaredAsBaseClass(const Type& type, const Type* declared) {
+  if (!declared || declared == &type || declared == &TypeOf<Object>()) return false;
+  const bool isClass =
+      declared->kind() == TypeKind::Class || declared->kind() == TypeKind::AbstractClass;
+  return isClass && KR_MonoEnv::ProxiesMayLackTheirBase();
+}
+
+/// The proxy, or a view of the same object that is an instance of the declared class.
+ScriptPtr AsInstanceOf(ScriptPtr proxy, const Type& declared) {
+  ScriptPtr proxyClass = nullptr;
+  KR_MonoDLL::GetMonoValueType(proxy, &proxyClass);
+  if (KR_MonoEnv::IsProxyClassOf(proxyClass, declared)) return proxy;
+  ScriptPtr wanted = ScriptClassFor(declared, nullptr, false);
+  if (!wanted) return nullptr;
+  const ScriptPtr arguments[] = {proxy, KR_MonoDLL::GetMonoSystemTypeFromClassPtr(wanted)};
+  return KR_MonoEnv::InvokeSupportMethod("View", arguments);
+}
+
 /// Bound members change the table's boxes in place, so a box that leaves the table is a copy.
 Ref<Object> ObjectBehind(ScriptPtr proxy) {
   Object* object = KR_MonoHelper::GetHostObject(proxy);
@@ -143,7 +163,7 @@ ScriptPtr KR_MonoHelper::GetClassMonoObjectPtrPtr(const Type* type, const Type* 
   if (!type || !obj) return nullptr;
   if (const int32_t handle = KR_MonoEnv::pool().Find(obj)) {
     if (ScriptPtr live = KR_MonoDLL::GetMonoObjByHostId(handle, MonoGCHandleType::Weak))
-      return live;
+      return IsDeclaredAsBaseClass(*type, backupType) ? AsInstanceOf(live, *backupType) : live;
   }
   if (type->isArray() && type->rank() == 1)
     return GetArrayMonoObjectPtr(type, Cast<ArrayObject>(obj));

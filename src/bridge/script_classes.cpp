@@ -1,6 +1,7 @@
 #include "bridge/script_classes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace kr {
 namespace {
 
 constinit std::recursive_mutex mutex;
+/// Counts the assemblies that may have loaded. Loading one holds locks of the runtime's that a
+/// lookup here may want, so the load only counts, and the lookup catches up.
+constinit std::atomic<uint32_t> assemblyLoads = 0;
 
 constexpr std::string_view kArrayBaseKey = "System.Array";
 
@@ -41,6 +45,11 @@ typename Map::mapped_type ValueOrNull(const Map& map, const Key& key) {
 /// class of the value passes that test.
 bool IsDeclaredFirst(const Type& declared) {
   return declared.isInterface() || declared.kind() == TypeKind::StaticClass;
+}
+
+/// Values of these cross as raw bytes, in place or through pointers.
+bool CrossesAsBytes(const Type& type) {
+  return type.kind() == TypeKind::BlittableStruct || type.kind() == TypeKind::Enum;
 }
 
 }  // namespace
@@ -90,7 +99,14 @@ ScriptClasses::Registration ScriptClasses::Register(const std::string& name, Hos
   if (!info.hostType) info.hostType = Type::Find(name);
   if (!info.monoClassPtr && info.hostType)
     info.monoClassPtr = FindClassByNamingRule(*info.hostType);
-  if (info.registerFunc) info.registerFunc(info.monoClassPtr);
+  if (info.registerFunc) {
+    // The wrapper asks whether its values fit before it hands over its calls, and a struct's own
+    // class is the one to ask about the struct.
+    if (info.hostType && info.monoClassPtr && CrossesAsBytes(*info.hostType) &&
+        !hasHostSize_.contains(info.hostType))
+      JudgeSize(*info.hostType, info.monoClassPtr);
+    info.registerFunc(info.monoClassPtr);
+  }
   return registrations_[name] = {Record(name, info), info.hostType};
 }
 
@@ -117,6 +133,7 @@ void ScriptClasses::Pair(const Type& hostType, ScriptPtr scriptClass) {
 ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType,
                                         bool fallBackToUnknown) {
   const std::lock_guard lock(mutex);
+  ForgetMissesIfAssembliesLoaded();
   if (ScriptPtr own = OwnClassOf(type)) return own;
   if (type.kind() == TypeKind::Enum) return nullptr;
 
@@ -132,7 +149,18 @@ ScriptPtr ScriptClasses::ScriptClassFor(const Type& type, const Type* backupType
 void ScriptClasses::ForgetMisses() {
   const std::lock_guard lock(mutex);
   misses_.clear();
+  unsized_.clear();
   std::erase_if(standIns_, [](const auto& entry) { return entry.second == nullptr; });
+}
+
+void ScriptClasses::AssemblyMayLoad() {
+  assemblyLoads.fetch_add(1, std::memory_order_relaxed);
+}
+
+void ScriptClasses::ForgetMissesIfAssembliesLoaded() {
+  const uint32_t loads = assemblyLoads.load(std::memory_order_relaxed);
+  if (loads == std::exchange(loadsSeen_, loads)) return;
+  ForgetMisses();
 }
 
 ScriptPtr ScriptClasses::OwnClassOf(const Type& type) {
@@ -159,6 +187,7 @@ ScriptPtr ScriptClasses::StandInOf(const Type& type) {
 ScriptPtr ScriptClasses::Lend(const Type& type, ScriptPtr declaredClass) {
   // A type without a base that scripts know keeps the class of the first type it was declared as.
   if (!StandInOf(type)) standIns_[&type] = declaredClass;
+  if (standIns_[&type] != declaredClass) lendsOverBases_ = true;
   return declaredClass;
 }
 
@@ -167,6 +196,38 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
     if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
   }
   return nullptr;
+}
+
+bool ScriptClasses::lendsOverBases() const {
+  return lendsOverBases_;
+}
+
+bool ScriptClasses::IsProxyClassOf(ScriptPtr scriptClass, const Type& type) {
+  const std::lock_guard lock(mutex);
+  const Type* paired = ValueOrNull(hostTypes_, scriptClass);
+  return paired && paired->IsA(type);
+}
+
+bool ScriptClasses::HasHostSize(const Type& type) {
+  if (!CrossesAsBytes(type)) return true;
+  const std::lock_guard lock(mutex);
+  ForgetMissesIfAssembliesLoaded();
+  if (const auto known = hasHostSize_.find(&type); known != hasHostSize_.end())
+    return known->second;
+  if (unsized_.contains(&type)) return true;
+  ScriptPtr scriptClass = ValueOrNull(scriptClasses_, &type);
+  if (!scriptClass) scriptClass = FindClassByNamingRule(type);
+  if (scriptClass) return JudgeSize(type, scriptClass);
+  unsized_.insert(&type);
+  return true;
+}
+
+bool ScriptClasses::JudgeSize(const Type& type, ScriptPtr scriptClass) {
+  // The glue boxes a value only into a class of the value's size, and logs one of another size.
+  const std::vector<std::byte> zero(type.ops().size);
+  const bool fits = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, zero.data(),
+                                                         static_cast<int32_t>(zero.size()));
+  return hasHostSize_[&type] = fits;
 }
 
 const Type* ScriptClasses::HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName) {

@@ -37,6 +37,17 @@ class ScriptClasses {
   ScriptPtr ScriptClassFor(const Type& type, const Type* backupType, bool fallBackToUnknown);
   /// An assembly was loaded, and may have the classes that were not found before.
   void ForgetMisses();
+  /// The same for any environment, from any thread, at any moment, even under the runtime's own
+  /// locks: the misses are forgotten at the next lookup.
+  static void AssemblyMayLoad();
+
+  /// Whether some proxy was of an interface's class, though its type has a base class that scripts
+  /// know. Only then can a proxy fail to be an instance of a class that its type derives from.
+  bool lendsOverBases() const;
+  /// See `KR_MonoEnv::IsProxyClassOf`.
+  bool IsProxyClassOf(ScriptPtr scriptClass, const Type& type);
+  /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
+  bool HasHostSize(const Type& type);
 
   const Type* HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName);
   String HostTypeNameOf(ScriptPtr scriptClass);
@@ -57,6 +68,8 @@ class ScriptClasses {
   RegisterState Record(const std::string& name, const HostToMonoInfo& info);
   void Pair(const Type& hostType, ScriptPtr scriptClass);
 
+  bool JudgeSize(const Type& type, ScriptPtr scriptClass);
+  void ForgetMissesIfAssembliesLoaded();
   ScriptPtr FindClassByNamingRule(const Type& type) const;
   ScriptPtr OwnClassOf(const Type& type);
   ScriptPtr StandInOf(const Type& type);
@@ -67,13 +80,22 @@ class ScriptClasses {
   Support support_;
   std::unordered_map<ScriptPtr, const Type*> hostTypes_;
   std::unordered_map<const Type*, ScriptPtr> scriptClasses_;
-  /// Types that were found to have no class of their own.
+  /// Types that were found to have no class of their own, since this many assemblies may have
+  /// loaded.
   std::unordered_set<const Type*> misses_;
+  uint32_t loadsSeen_ = 0;
   /// For types without a class of their own: that of a base, or of the type they first crossed as;
   /// null where there was neither.
   std::unordered_map<const Type*, ScriptPtr> standIns_;
   std::unordered_map<ScriptPtr, String> hostTypeNames_;
+  /// Set on the thread of the scripts, and read there alone, like the proxies' conversions.
+  bool lendsOverBases_ = false;
   std::unordered_map<std::string, Registration> registrations_;
+  /// Of the blittable structs and enumerations whose script class was found: whether it has the
+  /// host's size.
+  std::unordered_map<const Type*, bool> hasHostSize_;
+  /// Those whose class was not found, and so pass until an assembly loads.
+  std::unordered_set<const Type*> unsized_;
 };
 
 }  // namespace kr

@@ -100,6 +100,21 @@ TEST_F(BridgeTest, ADeclaredInterfaceLendsItsAdapterClass) {
             "ITame_Adapter");
 }
 
+// A proxy made while the object was wanted as an interface stays of that interface's class.
+TEST_F(BridgeTest, AProxyLentByAnInterfaceIsViewedAsTheClassThatIsWanted) {
+  const auto pet = New<zoo::Pet>();
+  const auto as = [&](const Type& declared) {
+    return KR_MonoHelper::GetClassMonoObjectPtrPtr(&pet->GetType(), &declared, pet.get(), false);
+  };
+  const ScriptPtr tame = as(TypeOf<zoo::ITame>());
+  const ScriptPtr animal = as(TypeOf<zoo::Animal>());
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(tame), "ITame_Adapter");
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(animal), "Animal");
+  EXPECT_EQ(KR_MonoDLL::GetObjectHostHandleId(animal), KR_MonoDLL::GetObjectHostHandleId(tame));
+  EXPECT_EQ(as(TypeOf<zoo::ITame>()), tame);
+  EXPECT_EQ(as(TypeOf<Object>()), tame);
+}
+
 TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
   const auto spell = [](const ArrayObject& array) {
     const ScriptPtr copy[] = {KR_MonoHelper::CopyToMonoArray(&array, array.elementType())};
@@ -126,7 +141,10 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   const auto as = [](const char* method, const Type& type) -> Handle {
     return KR_MonoEnv::GetDelegate(Run(method), type.fullName());
   };
-  EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+  // Offered every frame, a misfit is logged once.
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+  }
   EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
   const auto misfit = [](const Type& script, const Type& wanted) {

@@ -110,6 +110,17 @@ TEST_F(BridgeTest, AReloadRunsTheChangedAssemblyAndSilencesOldDelegates) {
   Run("ValueCases.ObjectsKeepTheirProxy");
 }
 
+// The host looked for the class before the scripts loaded its assembly themselves.
+TEST_F(BridgeTest, AClassInAnAssemblyThatTheScriptsLoadIsFound) {
+  const auto classOfACub = [] {
+    return KR_MonoDLL::GetMonoObjClassName(
+        KR_MonoHelper::GetMonoObjectPtr(New<zoo::Cub>().get(), false));
+  };
+  EXPECT_EQ(classOfACub(), "Animal");
+  Run("LifetimeCases.LoadLateZoo");
+  EXPECT_EQ(classOfACub(), "Cub");
+}
+
 TEST_F(BridgeTest, TheDomainIsNotUnloadedUnderAScript) {
   Run("LifetimeCases.Unload");
   ExpectErrors({"while a script is running"});
@@ -154,7 +165,7 @@ TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
 
 // Before the runtime starts, so that nothing has been resolved yet.
 TEST(GlueLibraryTest, EveryEntryPointIsResolvedAtOnceOrTheMissingOneIsNamed) {
-  EXPECT_EQ(GlueLibrary::entryCount(), 90);
+  EXPECT_EQ(GlueLibrary::entryCount(), 91);
   EXPECT_THAT(GlueLibrary::Resolve("libkr_no_such_glue.so"),
               testing::Optional(testing::HasSubstr("libkr_no_such_glue.so")));
   EXPECT_THAT(GlueLibrary::Resolve("libm.so.6"),

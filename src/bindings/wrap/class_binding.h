@@ -89,6 +89,7 @@ class ClassBinding {
   struct InternalCall {
     std::string name;
     const void* function;
+    const CallSignature* signature;
   };
 
   explicit ClassBinding(const Type& type) : type_(type) {}

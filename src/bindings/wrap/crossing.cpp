@@ -21,8 +21,8 @@ Handle OnlyIf(const Type& type, Handle value) {
 
 }  // namespace
 
-void LogCurrentFailure() noexcept {
-  LogFailedCall();
+void LogCurrentFailure(const void* site) noexcept {
+  LogFailedCall(site);
 }
 
 Object* Receiver(int32_t handle, const Type& type) {

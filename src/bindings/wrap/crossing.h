@@ -8,7 +8,8 @@
 
 namespace kr::crossing {
 
-void LogCurrentFailure() noexcept;
+/// `site` stands for the call that failed; see `LogFailedCall`.
+void LogCurrentFailure(const void* site = nullptr) noexcept;
 
 /// The object behind a handle, borrowed; null unless it is a `type`.
 Object* Receiver(int32_t handle, const Type& type);

@@ -50,7 +50,7 @@ struct Entry {
       ScriptThread::Require();
       result = Run(std::index_sequence_for<Arguments...>(), natives...);
     } catch (...) {
-      crossing::LogCurrentFailure();
+      crossing::LogCurrentFailure(reinterpret_cast<const void*>(&Call));
       (Arguments::Fail(natives), ...);
     }
     if constexpr (!std::is_void_v<Native>) return result;

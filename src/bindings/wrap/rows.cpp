@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "bridge/mono_dll.h"
+#include "bridge/mono_env.h"
 
 namespace kr {
 
@@ -15,9 +17,28 @@ ClassBinding Row::Describe() const {
   return binding;
 }
 
+namespace {
+
+/// Whether the scripts lay out every value of the call as the host does. A struct that they lay
+/// out otherwise loses all its members, static ones too.
+bool LaysOutAsHost(const Type& type, const CallSignature& signature) {
+  if (!KR_MonoEnv::HasHostSize(type) || !KR_MonoEnv::HasHostSize(signature.result.type()))
+    return false;
+  return std::all_of(signature.parameters.begin(), signature.parameters.end(),
+                     [](const Slot& slot) { return KR_MonoEnv::HasHostSize(slot.type()); });
+}
+
+}  // namespace
+
 void Row::RegistInternalCalls() const {
-  for (const auto& [name, function] : Describe().internalCalls()) {
-    KR_MonoDLL::AddMonoInternalCall(name, function);
+  const ClassBinding binding = Describe();
+  for (const auto& [name, function, signature] : binding.internalCalls()) {
+    // Such a call would read or write past the script's value, so scripts never enter it.
+    if (LaysOutAsHost(*type, *signature)) {
+      KR_MonoDLL::AddMonoInternalCall(name, function);
+    } else {
+      KR_MonoDLL::RefuseInternalCall(name);
+    }
   }
 }
 

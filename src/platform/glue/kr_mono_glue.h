@@ -79,6 +79,9 @@ void UnloadScriptDomain();
 /// Reports the handles of collected proxies. Next to free when there was no collection.
 void GC();
 void AddMonoInternalCall(const char* callPath, const void* function);
+/// Scripts that call this name from now on get an InvalidOperationException, and nothing of the
+/// host runs. For a call whose values the scripts lay out otherwise than the host.
+void RefuseMonoInternalCall(const char* callPath);
 ScriptPtr LoadAssemblyByName(const char* assemblyName);
 
 // Calls. An exception that the script throws is logged, and the result is 0.

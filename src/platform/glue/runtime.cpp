@@ -150,14 +150,18 @@ void CloseDomain() {
   ownedDomain.reset();
 }
 
-void AddInternalCall(const char* name, const void* function) {
+void AddInternalCall(const char* name, const void* function, CallFrame frame) {
   if (phase != Phase::Running) return;
   const std::lock_guard lock(internalCallsMutex);
   // The runtime keeps these across domains, and leaks a copy of each name that is added again.
   const void*& known = internalCalls[name];
   if (known == function) return;
   known = function;
-  mono_dangerous_add_raw_internal_call(name, function);
+  if (frame == CallFrame::Raw) {
+    mono_dangerous_add_raw_internal_call(name, function);
+  } else {
+    mono_add_internal_call(name, function);
+  }
 }
 
 bool OnDomainThread() {

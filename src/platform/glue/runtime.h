@@ -33,7 +33,11 @@ void StopRuntime();
 bool OpenDomain(const char* name);
 void CloseDomain();
 
-void AddInternalCall(const char* name, const void* function);
+/// How the runtime enters an internal call. A raw one is entered directly; through its own frame,
+/// the runtime raises whatever exception the call leaves pending, at the cost of a longer call.
+enum class CallFrame { Raw, Runtime };
+
+void AddInternalCall(const char* name, const void* function, CallFrame frame = CallFrame::Raw);
 
 /// Whether this is the thread that opened the current domain, where the host's calls come from.
 bool OnDomainThread();

@@ -1,5 +1,8 @@
 // Starting and stopping, loading assemblies, and calling static methods.
 
+#include <mono/metadata/exception.h>
+#include <mono/metadata/object.h>
+
 #include "platform/glue/invoke.h"
 #include "platform/glue/runtime.h"
 
@@ -8,6 +11,16 @@ namespace {
 
 std::string OrEmpty(const char* text) {
   return text ? text : "";
+}
+
+/// Stands in for a call whose arguments or result the scripts lay out otherwise than the host. It
+/// reads and writes nothing: it takes no parameters, and the runtime's frame around it throws the
+/// pending exception before the caller sees a result.
+void RefusedCall() {
+  mono_runtime_set_pending_exception(
+      mono_get_exception_invalid_operation(
+          "The host refuses this call: a value in it differs in size from the host's"),
+      false);
 }
 
 }  // namespace
@@ -36,6 +49,11 @@ void GC() {
 
 void AddMonoInternalCall(const char* callPath, const void* function) {
   if (callPath && function) AddInternalCall(callPath, function);
+}
+
+void RefuseMonoInternalCall(const char* callPath) {
+  if (callPath)
+    AddInternalCall(callPath, reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
 }
 
 ScriptPtr LoadAssemblyByName(const char* assemblyName) {

@@ -42,7 +42,7 @@ ScriptPtr TakeFailures() {
 
 }  // namespace
 
-ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror) {
+ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror), scripts_(TestAssembly()) {
   currentLog = &log;
   InstallBindings();
   Reload();
@@ -53,7 +53,13 @@ void ScriptTest::Reload() {
   KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
   KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
   KR_MonoEnv::LoadAssembly(mirror_);
-  KR_MonoEnv::LoadAssembly(TestAssembly());
+  KR_MonoEnv::LoadAssembly(scripts_);
+}
+
+void ScriptTest::Reload(const char* mirror, std::string scripts) {
+  mirror_ = mirror;
+  scripts_ = std::move(scripts);
+  Reload();
 }
 
 ScriptTest::~ScriptTest() {
@@ -64,7 +70,7 @@ Ref<Object> ScriptTest::RunWith(const std::string& method,
                                 const std::vector<Ref<Object>>& arguments) {
   const size_t point = method.rfind('.');
   Ref<Object> result = KR_MonoHelper::ConvertValueToObject(KR_MonoEnv::InvokeMonoStaticMethod(
-      TestAssembly(), "", method.substr(0, point), method.substr(point + 1), arguments));
+      scripts_, "", method.substr(0, point), method.substr(point + 1), arguments));
   for (const std::string& failure : log.Failures()) ADD_FAILURE() << method << ": " << failure;
   return result;
 }

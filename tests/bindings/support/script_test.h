@@ -18,6 +18,8 @@ class ScriptTest : public EngineTest {
 
   /// Replaces the script domain by a new one, as a hot update does.
   void Reload();
+  /// The same with another mirror and another assembly of tests, which `Run` then calls.
+  void Reload(const char* mirror, std::string scripts);
 
   /// Calls the static method "Class.Method". The test fails if that throws, or if the host logs a
   /// failure that the script did not expect.
@@ -30,6 +32,7 @@ class ScriptTest : public EngineTest {
   Ref<Object> RunWith(const std::string& method, const std::vector<Ref<Object>>& arguments);
 
   const char* mirror_;
+  std::string scripts_;
 };
 
 }  // namespace kr

@@ -11,4 +11,13 @@ static class HostFailure
             label.RenameAndFail("y");
         });
     }
+
+    // One call that fails every frame, then another.
+    static void Repeatedly()
+    {
+        for (int frame = 0; frame < 5; frame++)
+            Check.Fails("too late", () => new Label("x").RenameAndFail("y"));
+        int coins = 1;
+        Check.Fails("lost", () => Shop.Lose(ref coins));
+    }
 }

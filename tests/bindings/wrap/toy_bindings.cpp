@@ -46,6 +46,11 @@ void Describe(Wrap<Point>& w) {
   w.Operator("op_Addition(a, b)", [](Point a, Point b) { return Point{a.x + b.x, a.y + b.y}; });
 }
 
+void Describe(Wrap<Tile>& w) {
+  w.Field<&Tile::column>("column");
+  w.Field<&Tile::row>("row");
+}
+
 void Describe(Wrap<Label>& w) {
   w.Constructor("(text)", [](const String& text) { return Label{text}; });
   w.Method<&Label::RenameAndFail>("RenameAndFail(newText)");
@@ -101,6 +106,8 @@ void Describe(Wrap<Shop>& w) {
   w.Static("TypeOf(toy)", [](Toy& toy) -> const Type& { return toy.GetType(); });
   w.Static("NameOf(type)", [](const Type& type) { return type.fullName(); });
   w.Static("Lose(count)", [](RefOrZero<int>) { throw InvalidOperationException("lost"); });
+  w.Static("Nudge(place)", [](Point& place) { place.y += 1; });
+  w.Static("Below(tile)", [](Tile& tile) { return Tile{tile.column, tile.row + 1}; });
   w.Extension("Listen(noisy)", [](const INoisy& noisy) { return noisy.Noise(2); });
 }
 
@@ -170,6 +177,7 @@ void Describe(Wrap<Fair>& w) {
 void AddToyRows(Rows& rows) {
   rows.setGroup(Group::Framework);
   rows.Add<Point>(Describe);
+  rows.Add<Tile>(Describe);
   rows.Add<Label>(Describe);
   rows.Add<INoisy>(Describe);
   rows.Add<Toy>(Describe);

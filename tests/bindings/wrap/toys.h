@@ -29,6 +29,14 @@ struct Point {
   int secret = 7;
 };
 
+/// A struct with nothing hidden, whose script layout no test changes.
+struct Tile {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Toys.Tile", Module::Game);
+
+  int column = 0;
+  int row = 0;
+};
+
 /// A struct that the scripts would have to bring themselves, and do not.
 struct Ghost {
   static constexpr TypeDecl kType = DeclareBlittableStruct("Toys.Ghost", Module::Game);

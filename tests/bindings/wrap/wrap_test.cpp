@@ -99,6 +99,23 @@ TEST_F(Wrapped, AFailedHostCallLogsTheScriptFramesThatLedToIt) {
   EXPECT_NE(stack.find("at HostFailure.FromAScript in "), std::string::npos) << stack;
 }
 
+// Frames cost microseconds, and so come with the first few failures of each call only.
+TEST_F(Wrapped, TheFirstFailuresOfEachCallLogTheirScriptFrames) {
+  std::string framed;
+  const LogCallback listener = [&](const String&, const String& trace, LogType type) {
+    if (type == LogType::Exception)
+      framed += trace.text().find("at HostFailure.Repeatedly") == std::string::npos ? '-' : 'F';
+  };
+  Log::AddListener(listener);
+  Run("HostFailure.Repeatedly");
+  Reload();
+  Run("HostFailure.Repeatedly");
+  Log::RemoveListener(listener);
+  EXPECT_EQ(framed,
+            "FFF--F"
+            "FFF--F");
+}
+
 // Calls from another thread hold off the unloading, and find the delegate silenced after it.
 TEST_F(Wrapped, AnotherThreadsCallsNeverReachAnUnloadedDomain) {
   const auto doubler = Cast<Func<int, int>>(Run("WrapTests.Doubler"));

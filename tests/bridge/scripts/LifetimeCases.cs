@@ -34,6 +34,11 @@ static class LifetimeCases
         GC.WaitForPendingFinalizers();
     }
 
+    static void LoadLateZoo()
+    {
+        System.Reflection.Assembly.Load("LateZoo");
+    }
+
     static void Breed(int count, int keepEvery)
     {
         for (int i = 0; i < count; i++)

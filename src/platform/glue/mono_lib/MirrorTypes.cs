@@ -30,6 +30,10 @@ namespace KR_Mono
                 viewClass = wanted.Assembly.GetType(wanted.FullName + AdapterSuffix);
             else if (proxy is Host_System.Array && wanted.IsSubclassOf(typeof(Host_System.Array)))
                 viewClass = wanted;
+            // An object first handed over as an interface has a proxy of that interface's class.
+            else if (!(proxy is Host_System.Array) && wanted.IsSubclassOf(typeof(HostObject)) &&
+                     !wanted.IsAbstract && !wanted.IsSubclassOf(typeof(Host_System.Array)))
+                viewClass = wanted;
             if (viewClass == null)
                 return null;
             var view = (HostObject)FormatterServices.GetUninitializedObject(viewClass);

@@ -105,6 +105,9 @@ namespace KR_Mono
 
         static bool DelegateFits(Delegate callback, Type type) => MirrorTypes.Fits(callback, type);
 
+        static object View(HostObject proxy, Type wanted) =>
+            wanted.IsInstanceOfType(proxy) ? proxy : MirrorTypes.View(proxy, wanted);
+
         static Type HostArrayOf(Type elementType) =>
             typeof(HostArray<>).MakeGenericType(elementType);
     }

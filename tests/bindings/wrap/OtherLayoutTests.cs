@@ -1,0 +1,55 @@
+using System;
+using System.Runtime.CompilerServices;
+using Host_Toys;
+
+// Runs on a mirror whose Point is a member shorter or longer than the host's. Each value sits
+// before a guard, which a host that wrote the host's size would overwrite.
+static class OtherLayoutTests
+{
+    static void NeverCrosses()
+    {
+        var points = new Point[2];
+        points[1] = new Point { x = 5, y = 6 };
+        Toy toy = null;
+        string note = "deal";
+        int coins = 1;
+
+        // The first class that names a Point finds out, once.
+        Check.Fails("Host_Toys.Point differs in size from the host's value",
+            () => Refused(() => Shop.Trade(false, out toy, out points[0], ref note, ref coins)));
+        Refused(() => Shop.Nudge(ref points[0]));
+        Refused(() => points[0].Shift(1));
+        Refused(() => Check.Equal(points[0].secret, 0));
+        Refused(() => Check.Equal(points[0] + points[1], points[0]));
+
+        toy = new Car("kept");
+        Refused(() => toy.position = points[1]);
+        Refused(() => points[0] = toy.position);
+        bool called = false;
+        toy.played += (who, where, sound, loud) => { called = true; return 1; };
+        Check.Fails("NullReference", () => Check.Equal(toy.Play(), 0));
+        Check.That(!called);
+
+        Check.Equal(points[1].x + points[1].y, 11f);
+        Check.Equal($"{note} {coins} {toy.name}", "deal 1 kept");
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(Shop.Below(ref tile).row, 3);
+        toy.size = Toy.Size.Large;
+        Check.Equal(toy.size, Toy.Size.Large);
+        Check.Fails("lost", () => Shop.Lose(ref coins));
+    }
+
+    static void Refused(Action call, [CallerLineNumber] int line = 0)
+    {
+        try
+        {
+            call();
+        }
+        catch (InvalidOperationException refusal)
+        {
+            Check.That(refusal.Message.Contains("differs in size"), line);
+            return;
+        }
+        throw new Exception($"line {line}: the host took the call");
+    }
+}
