@@ -42,6 +42,20 @@ ScriptPtr TakeFailures() {
 
 }  // namespace
 
+void StartTestScripts(const char* mirror) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
+  KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
+  KR_MonoEnv::LoadAssembly(mirror);
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+}
+
+Ref<Object> RunTestScript(const std::string& method, const std::vector<Ref<Object>>& arguments) {
+  const size_t point = method.rfind('.');
+  return KR_MonoHelper::ConvertValueToObject(KR_MonoEnv::InvokeMonoStaticMethod(
+      TestAssembly(), "", method.substr(0, point), method.substr(point + 1), arguments));
+}
+
 ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror) {
   currentLog = &log;
   InstallBindings();
@@ -49,11 +63,7 @@ ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror) {
 }
 
 void ScriptTest::Reload() {
-  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
-  KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
-  KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
-  KR_MonoEnv::LoadAssembly(mirror_);
-  KR_MonoEnv::LoadAssembly(TestAssembly());
+  StartTestScripts(mirror_);
 }
 
 ScriptTest::~ScriptTest() {
@@ -62,9 +72,7 @@ ScriptTest::~ScriptTest() {
 
 Ref<Object> ScriptTest::RunWith(const std::string& method,
                                 const std::vector<Ref<Object>>& arguments) {
-  const size_t point = method.rfind('.');
-  Ref<Object> result = KR_MonoHelper::ConvertValueToObject(KR_MonoEnv::InvokeMonoStaticMethod(
-      TestAssembly(), "", method.substr(0, point), method.substr(point + 1), arguments));
+  Ref<Object> result = RunTestScript(method, arguments);
   for (const std::string& failure : log.Failures()) ADD_FAILURE() << method << ": " << failure;
   return result;
 }
