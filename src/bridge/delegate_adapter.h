@@ -18,7 +18,8 @@ class KR_MonoDelegateNativeAdapter final : public Extends<KR_MonoDelegateNativeA
   KR_MonoDelegateNativeAdapter(ScriptPtr monoObj, uint32_t guid, DelegateHash deleHash);
   ~KR_MonoDelegateNativeAdapter() override;
 
-  /// The script delegate; null once its domain is gone. Call it only on the `ScriptThread`.
+  /// The script delegate; null once its domain is gone. Another thread reads it only while it
+  /// holds the domain (`KR_MonoEnv::HoldDomain`), so that the domain cannot go meanwhile.
   ScriptPtr target() const { return monoObj_.load(std::memory_order_relaxed); }
 
   /// From now on the host delegate does nothing, and nothing is left to release.

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/delegate.h"
+#include "base/scope_exit.h"
 #include "bridge/array_wrap.h"
 #include "bridge/delegate_manager.h"
 #include "bridge/guarded_call.h"
@@ -14,6 +15,7 @@
 #include "bridge/mono_helper.h"
 #include "bridge/reflection_helper.h"
 #include "bridge/script_classes.h"
+#include "platform/engine/services/log.h"
 #include "platform/engine/services/script_collector.h"
 
 namespace kr {
@@ -34,9 +36,13 @@ struct Environment {
   /// Guards the next three against threads that drop delegates. Re-entrant, because whoever holds
   /// it may drop one too.
   std::recursive_mutex mutex;
-  /// Held shared by other threads' calls into the domain, and alone by its unloading. Taken before
-  /// `mutex`.
+  /// Held shared by other threads' calls into the domain. Closing takes it alone only to wait for
+  /// the calls under way, never across the unload: the runtime's own threads call the host then.
   std::shared_mutex otherThreadCalls;
+  /// Set while a domain closes. Other threads test it before the lock, so that no new call waits
+  /// on it, or keeps the closing waiting, and answer zero at once.
+  std::atomic<bool> closing = false;
+  std::atomic<bool> refusalLogged = false;
   std::vector<AsyncDisposeDelegateData> releases;
   int64_t id = KR_MonoEnv::kNoEnvironment;
   bool initialized = false;
@@ -148,17 +154,34 @@ void BindSupportAssembly(Environment& env) {
   System_Array_Wrap::RegistInternalCalls(nullptr);
 }
 
+/// Lets the calls of other threads under way finish, and turns away those that come later.
+void TurnAwayOtherThreads(Environment& env) {
+  env.refusalLogged = false;
+  env.closing = true;
+  // A call that found the flag clear either holds the lock already, and is waited for here, or
+  // takes it after this and finds the flag set.
+  const std::unique_lock drained(env.otherThreadCalls);
+}
+
 void Unload(Environment& env, bool quit) {
-  env.initialized = false;
-  env.releases.clear();
-  env.id = KR_MonoEnv::kNoEnvironment;
+  TurnAwayOtherThreads(env);
+  const ScopeExit reopen = [&env] { env.closing = false; };
+  {
+    const std::lock_guard lock(env.mutex);
+    env.initialized = false;
+    env.releases.clear();
+    env.id = KR_MonoEnv::kNoEnvironment;
+  }
+  // Before the unload, whose finalisers may invoke host delegates, and after which the destructors
+  // that follow may: from now on each answers zero. No lock is held across the unload, because
+  // the runtime waits there for its finaliser thread, which may drop a delegate or log.
+  env.delegates.Cleanup();
   if (quit) {
     KR_MonoDLL::CleanupMono();
   } else {
     KR_MonoDLL::UnloadScriptDomain();
   }
   env.classes = {};
-  env.delegates.Cleanup();  // First, because the destructors that follow may invoke delegates.
   System_Array_Wrap::ReleasePins();
   KR_MonoEnv::pool().Clear();
 }
@@ -194,9 +217,7 @@ void KR_MonoEnv::Cleanup(bool quit) {
   if (isScriptRunning())
     throw InvalidOperationException(
         "The script domain cannot be unloaded while a script is running.");
-  Environment& env = Env();
-  const std::unique_lock calls(env.otherThreadCalls);
-  if (const std::lock_guard lock(env.mutex); env.initialized) Unload(env, quit);
+  if (Environment& env = Env(); env.initialized) Unload(env, quit);
   Log::Info("Cleanup Over");
 }
 
@@ -266,7 +287,16 @@ Ref<DelegateObject> KR_MonoEnv::GetDelegate(ScriptPtr delePtr, ScriptPtr classPt
 }
 
 std::shared_lock<std::shared_mutex> KR_MonoEnv::HoldDomain() {
-  return std::shared_lock(Env().otherThreadCalls);
+  Environment& env = Env();
+  if (!env.closing) {
+    std::shared_lock hold(env.otherThreadCalls);
+    if (!env.closing) return hold;
+  }
+  if (!env.refusalLogged.exchange(true))
+    Log::Warning(
+        "A script callback was called on another thread while the scripts closed; it "
+        "answered zero.");
+  return {};
 }
 
 void KR_MonoEnv::AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId) {

@@ -55,7 +55,8 @@ class KR_MonoEnv {
   /// The same, of the host type that the script delegate's class names.
   static Ref<DelegateObject> GetDelegate(ScriptPtr delePtr, ScriptPtr classPtr);
   /// For another thread's call into the scripts: the domain stays loaded, and the delegates that
-  /// it reads stay valid, while the lock is held. `Cleanup` waits for it.
+  /// it reads stay valid, while the lock is held. It holds nothing while a domain closes, and the
+  /// call is to answer zero then: `Cleanup` waits for the calls under way, and for no other.
   static std::shared_lock<std::shared_mutex> HoldDomain();
   /// Queues a release for the next tick, unless it is of an earlier environment. Any thread.
   static void AsyncDisposeDelegate(uint32_t guid, DelegateHash deleHash, int64_t envId);

@@ -4,6 +4,7 @@
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
 #include "bridge/mono_helper.h"
+#include "platform/engine/services/main_thread.h"
 
 namespace kr::invokers {
 
@@ -23,9 +24,14 @@ std::shared_lock<std::shared_mutex> HoldDomain() {
   return KR_MonoEnv::HoldDomain();
 }
 
+void PostToScriptThread(std::function<void()> call) {
+  MainThread::Post(std::move(call));
+}
+
 void RefuseHostObjectsOffThread() {
   throw InvalidOperationException(
-      "A script callback that takes or gives host objects can only be called on the main thread.");
+      "A script callback with a result that takes or gives host objects can only be called on the "
+      "main thread.");
 }
 
 }  // namespace kr::invokers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <shared_mutex>
 
 #include "base/delegate.h"
@@ -13,8 +14,10 @@ namespace invokers {
 ScriptPtr ScriptDelegateOf(Object* adapter);
 ScriptPtr Invoke(ScriptPtr scriptDelegate, void** arguments);
 void Unbox(ScriptPtr boxed, void* value, size_t size);
-/// Keeps the domain, and the adapter's script delegate, for another thread's call.
+/// Keeps the domain, and the adapter's script delegate, for another thread's call. Holds nothing
+/// while the scripts close, when the call answers zero.
 std::shared_lock<std::shared_mutex> HoldDomain();
+void PostToScriptThread(std::function<void()> call);
 [[noreturn]] void RefuseHostObjectsOffThread();
 
 /// Whether a value of `T` crosses without the object table, which is the main thread's alone.
@@ -61,7 +64,8 @@ struct TypedInvoker;
 /// The function of every host delegate of one signature that forwards to a script delegate. It
 /// keeps every failure to itself and answers it, like a missing script, with the zero result.
 /// It calls the script on the calling thread; on another than the main one, only where no host
-/// object crosses.
+/// object crosses. A call from another thread that takes host objects and has no result waits
+/// for the next frame, and one that gives or takes them and has a result is refused.
 template <class Result, class... Parameters>
 struct TypedInvoker<TypeList<Result, Parameters...>> {
   static Result Call(Object* adapter, const Parameters&... arguments) {
@@ -86,14 +90,19 @@ struct TypedInvoker<TypeList<Result, Parameters...>> {
   }
 
   static Result CallOnOtherThread(Object* adapter, const Parameters&... arguments) {
-    if constexpr (!kValuesOnly) {
-      invokers::RefuseHostObjectsOffThread();
+    if constexpr (kValuesOnly) {
+      if (const auto domain = invokers::HoldDomain(); domain.owns_lock()) {
+        if (const ScriptPtr target = invokers::ScriptDelegateOf(adapter))
+          return invokers::ResultFrom<Result>(Run(target, invokers::Outgoing(arguments)...));
+      }
+    } else if constexpr (std::is_void_v<Result>) {
+      // The adapter says at the time whether its script is still there.
+      invokers::PostToScriptThread(
+          [held = Handle(adapter), arguments...] { Call(held.object(), arguments...); });
     } else {
-      const auto domain = invokers::HoldDomain();
-      if (const ScriptPtr target = invokers::ScriptDelegateOf(adapter))
-        return invokers::ResultFrom<Result>(Run(target, invokers::Outgoing(arguments)...));
-      return Result();
+      invokers::RefuseHostObjectsOffThread();
     }
+    return Result();
   }
 };
 

@@ -35,6 +35,9 @@ HostCallbacks host;
 std::unique_ptr<ScriptDomain> ownedDomain;
 std::mutex internalCallsMutex;
 std::unordered_map<std::string, const void*> internalCalls;
+/// A thread that ends lets go of the runtime under it, and the runtime is marked stopped under it,
+/// so that no thread detaches from a runtime that is being torn down.
+std::mutex detachingMutex;
 
 /// A thread of the host's that called into the scripts. The runtime must let go of it before it
 /// ends, and cannot once it has stopped.
@@ -44,7 +47,9 @@ class Attachment {
   Attachment(const Attachment&) = delete;
   Attachment& operator=(const Attachment&) = delete;
   ~Attachment() {
-    if (thread_ && phase == Phase::Running) mono_thread_detach(thread_);
+    if (!thread_) return;
+    const std::lock_guard lock(detachingMutex);
+    if (phase == Phase::Running) mono_thread_detach(thread_);
   }
 
   void Attach() { thread_ = mono_thread_attach(mono_get_root_domain()); }
@@ -128,10 +133,13 @@ void StartRuntime(const char* libPath, const char* etcPath, const char* configOv
 }
 
 void StopRuntime() {
-  if (phase != Phase::Running) return;
+  {
+    const std::lock_guard lock(detachingMutex);
+    if (phase != Phase::Running) return;
+    phase = Phase::Stopped;
+  }
   CloseDomain();
   mono_jit_cleanup(mono_get_root_domain());
-  phase = Phase::Stopped;
 }
 
 bool OpenDomain(const char* name) {

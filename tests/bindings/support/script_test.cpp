@@ -9,13 +9,14 @@
 #include "platform/engine/services/files.h"
 
 namespace kr {
-namespace {
-
-CapturedLog* currentLog = nullptr;
 
 std::string TestAssembly() {
   return std::string(program_invocation_short_name) + "_scripts";
 }
+
+namespace {
+
+CapturedLog* currentLog = nullptr;
 
 /// Assemblies, and their symbol files where they were compiled with them.
 void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
@@ -42,6 +43,21 @@ ScriptPtr TakeFailures() {
 
 }  // namespace
 
+void StartTestScripts(const char* mirror, const std::string& scripts) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
+  KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
+  KR_MonoEnv::LoadAssembly(mirror);
+  KR_MonoEnv::LoadAssembly(scripts);
+}
+
+Ref<Object> RunTestScript(const std::string& method, const std::vector<Ref<Object>>& arguments,
+                          const std::string& scripts) {
+  const size_t point = method.rfind('.');
+  return KR_MonoHelper::ConvertValueToObject(KR_MonoEnv::InvokeMonoStaticMethod(
+      scripts, "", method.substr(0, point), method.substr(point + 1), arguments));
+}
+
 ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror), scripts_(TestAssembly()) {
   currentLog = &log;
   InstallBindings();
@@ -49,11 +65,7 @@ ScriptTest::ScriptTest(const char* mirror) : mirror_(mirror), scripts_(TestAssem
 }
 
 void ScriptTest::Reload() {
-  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
-  KR_MonoDLL::AddMonoInternalCall("Check::Step", &StepFrames);
-  KR_MonoDLL::AddMonoInternalCall("Check::TakeFailures", &TakeFailures);
-  KR_MonoEnv::LoadAssembly(mirror_);
-  KR_MonoEnv::LoadAssembly(scripts_);
+  StartTestScripts(mirror_, scripts_);
 }
 
 void ScriptTest::Reload(const char* mirror, std::string scripts) {
@@ -68,9 +80,7 @@ ScriptTest::~ScriptTest() {
 
 Ref<Object> ScriptTest::RunWith(const std::string& method,
                                 const std::vector<Ref<Object>>& arguments) {
-  const size_t point = method.rfind('.');
-  Ref<Object> result = KR_MonoHelper::ConvertValueToObject(KR_MonoEnv::InvokeMonoStaticMethod(
-      scripts_, "", method.substr(0, point), method.substr(point + 1), arguments));
+  Ref<Object> result = RunTestScript(method, arguments, scripts_);
   for (const std::string& failure : log.Failures()) ADD_FAILURE() << method << ": " << failure;
   return result;
 }

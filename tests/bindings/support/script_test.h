@@ -9,6 +9,17 @@ class Rows;
 
 const Rows& InstallBindings();
 
+/// The name of this program's assembly of C# tests.
+std::string TestAssembly();
+
+/// Starts a new script domain with the mirror and this program's C# in it, after unloading the
+/// last one. For fixtures that cannot be a `ScriptTest`.
+void StartTestScripts(const char* mirror = "ScriptInterface",
+                      const std::string& scripts = TestAssembly());
+/// Calls the static method "Class.Method" of this program's C#, and gives its result.
+Ref<Object> RunTestScript(const std::string& method, const std::vector<Ref<Object>>& arguments,
+                          const std::string& scripts = TestAssembly());
+
 /// A fresh engine and a fresh script domain with the mirror and this program's C# in it. The C#
 /// asserts and steps frames through `Check` (see Check.cs).
 class ScriptTest : public EngineTest {

@@ -227,9 +227,17 @@ static class WrapTests
         int calls = 0;
         Check.Equal(Fair.CallFromWorker(() => calls++, number => number + 1), 2);
         Check.Equal(calls, 1);
-        // Scripts call the host, and host objects cross, only on the main thread.
+        // Scripts call the host, and host objects cross, only on the main thread: a worker's
+        // callback that takes one and gives nothing waits for the next frame.
         Check.Fails("main thread", () => Fair.CallFromWorker(() => Toy.made = 3, number => number));
-        Check.Fails("main thread", () => Fair.ShowFromWorker(label => calls++));
+        string shown = null;
+        Fair.ShowFromWorker(label => shown = label.text);
+        Check.Equal(shown, null);
+        Check.Step();
+        Check.Equal(shown, "far");
+        // One that gives a result cannot wait, and is refused.
+        Check.Fails("main thread", () =>
+            Check.Equal(Fair.TimeFromWorker((seconds, mark, size, label) => calls++), 0L));
         Check.Equal(calls, 1);
     }
 

@@ -165,6 +165,11 @@ void Describe(Wrap<Fair>& w) {
            });
   w.Static("ShowFromWorker(show)",
            [](const Action<Label>& show) { std::thread([&] { show(Label{"far"}); }).join(); });
+  w.Static("TimeFromWorker(watch)", [](const Stopwatch& watch) {
+    int64_t answer = -1;
+    std::thread([&] { answer = watch(0.5, u'€', Size::Large, {"far"}); }).join();
+    return answer;
+  });
   w.Static("Flip(flag, numbers, noisy, label)",
            [](bool& flag, Out<Array<int>> numbers, Out<Ref<INoisy>> noisy, Label& label) {
              flag = !flag;

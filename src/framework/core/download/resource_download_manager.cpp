@@ -133,8 +133,9 @@ ResourceDownloadManager::StoreHold::StoreHold(Ref<ResourceDownloadManager> manag
   ++manager_->storeHolds_;
 }
 
+// The engine may go down during a hold, taking the scheduler with it.
 ResourceDownloadManager::StoreHold::~StoreHold() {
-  manager_->ReleaseStore();
+  Guarded([this] { manager_->ReleaseStore(); });
 }
 
 void ResourceDownloadManager::StoreHold::Changed(std::string_view storeFolder,
@@ -217,6 +218,7 @@ void ResourceDownloadManager::DownloadAll() {
 Ref<IResourceDownloadTask> ResourceDownloadManager::DownloadSingle(const Ref<AssetNode>& item) {
   const std::string id = item->id.text();
   Log::Info("ResourceDownloadManager::DownloadSingle {}", id);
+  ResumeIfReleased();
   if (!inited_) return nullptr;
 
   const auto known = queueUnitsMap_.find(id);
@@ -309,11 +311,21 @@ Ref<IResourceDownloadTask> ResourceDownloadManager::DemandLater(const std::strin
 }
 
 void ResourceDownloadManager::ReleaseStore() {
-  if (--storeHolds_ > 0 || GlobalScheduler::IsValid(resumeHandler_)) return;
+  if (--storeHolds_ > 0) return;
   // Not at once: the holder is still at work on the stack, and the waiting tasks' subscribers
-  // could reset it.
+  // could reset it. An earlier resume may lie in a scheduler that was cleared since, and will
+  // never run; without a scheduler, the next demand or preload step resumes.
+  GlobalScheduler::RemoveLimitUpdator(resumeHandler_);
+  if (!GlobalScheduler::isAwake()) return;
   resumeHandler_ = GlobalScheduler::CallOnceFrame(
       1, [self = Ref(this)](const auto&) { self->ResumeAfterHold(); });
+}
+
+/// For a resume that no scheduler runs: whatever waits for the store goes on once none holds it.
+void ResourceDownloadManager::ResumeIfReleased() {
+  if (storeIsHeld() || (heldDownloads_.empty() && heldDemands_.empty())) return;
+  GlobalScheduler::RemoveLimitUpdator(resumeHandler_);
+  ResumeAfterHold();
 }
 
 void ResourceDownloadManager::ResumeAfterHold() {
@@ -349,7 +361,9 @@ void ResourceDownloadManager::LookAfterHold(const std::string& id, ResourceDownl
 }
 
 void ResourceDownloadManager::CollectPreloadFilePerframe() {
-  if (storeIsHeld()) return;
+  ResumeIfReleased();
+  // A waiting task's subscriber may have reset the manager.
+  if (storeIsHeld() || !inited_) return;
   const int64_t start = RealTimer::elapsedMilliseconds();
   while (preloadIndex_ < preloadFiles_.size()) {
     const String id = preloadFiles_[preloadIndex_++];

@@ -38,7 +38,8 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
 
   /// Keeps the manager off the store while something else changes it, for as long as it lives:
   /// files that finish downloading wait to be placed, and demands that would look at the store
-  /// wait too. Both go on in the frame after the last hold ends.
+  /// wait too. Both go on in the frame after the last hold ends, or at the next demand or preload
+  /// step if no scheduler runs that frame.
   class StoreHold {
    public:
     StoreHold(const StoreHold&) = delete;
@@ -116,6 +117,7 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
 
   bool storeIsHeld() const { return storeHolds_ > 0; }
   void ReleaseStore();
+  void ResumeIfReleased();
   void ResumeAfterHold();
   void LookAfterHold(const std::string& id, ResourceDownloadUnit& unit);
 

@@ -27,6 +27,9 @@ class GlobalScheduler : public Extends<GlobalScheduler, ScriptedBehaviour> {
   static int CallOnceFrame(int delayFrames, UpdateHandler handler, Ref<Object> param = nullptr);
   static int CallOnce(float delayTime, UpdateHandler handler, Ref<Object> param = nullptr);
 
+  /// Whether one is awake to take registrations. Without one, they throw.
+  static bool isAwake() { return Live() != nullptr; }
+
   /// Sets a positive `id` to 0. These three ignore an id that names nothing.
   static void RemoveLimitUpdator(int& id);
   static bool IsValid(int id);

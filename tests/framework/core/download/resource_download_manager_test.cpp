@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "content_server/served_folder.h"
+#include "framework/core/scheduler/global_scheduler.h"
 #include "framework/support/framework_test.h"
 #include "pack/release.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
 
 namespace kr {
@@ -168,6 +170,36 @@ TEST_F(DownloadManagerTest, WhileTheStoreIsHeldNothingIsPlacedOrLookedFor) {
   EXPECT_THAT(replaced->error.text(), HasSubstr("another version of B/b.x"));
   EXPECT_EQ(Files::Read(data / "RemoteAssets/B/b.x"), "new");
   EXPECT_EQ(Started(), 1);
+}
+
+// A hold's end resumes through the scheduler, which may be cleared before that, or gone with the
+// engine. Then the next demand resumes, instead of joining a task that nothing would complete.
+TEST_F(DownloadManagerTest, WhatWaitedForTheStoreGoesOnWithoutTheScheduledResume) {
+  data.Write("RemoteAssets/B/a.x", release.files().at("B/a.x"));
+  Init();
+  for (const bool schedulerGone : {false, true}) {
+    std::shared_ptr<Outcome> waiting;
+    {
+      const auto hold = manager->HoldStore();
+      waiting = Ask("B/a.x");
+      if (schedulerGone) EngineObject::DestroyImmediate(GameObject::Find("GlobalScheduler"));
+    }
+    if (schedulerGone) {
+      StartScheduler();  // as the first scene does again after a reset
+    } else {
+      GlobalScheduler::ClearAll();
+    }
+    Step(3);
+    EXPECT_FALSE(waiting->done);
+
+    const auto later = Ask("B/a.x");
+    EXPECT_TRUE(waiting->done);
+    StepUntil([&] { return later->done; });
+    EXPECT_EQ(waiting->storagePath, data / "RemoteAssets/B/a.x");
+    EXPECT_TRUE(later->error.isNull());
+  }
+  EXPECT_EQ(Started(), 0);
+  EXPECT_TRUE(log.Failures().empty());
 }
 
 TEST_F(DownloadManagerTest, TakesWhatStillMatchesFromTheCacheAndThenDeletesIt) {
