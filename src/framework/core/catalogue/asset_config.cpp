@@ -8,6 +8,7 @@
 #include "framework/core/util/memory_stream.h"
 #include "framework/core/util/text_parsing.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 namespace {
@@ -71,7 +72,11 @@ Ref<AssetConfig> AssetConfig::LoadFromPackage(const String& relativePath) {
 
 Ref<AssetConfig> AssetConfig::LoadFromDisk(const String& fullPath) {
   if (!Files::Exists(fullPath.text())) return nullptr;
-  return AssetConfigSerializer::ReadConfig(Files::Read(fullPath.text()), false);
+  // A catalogue that cannot be read is as good as none, and is logged like one that cannot be
+  // parsed: whoever depends on it must be able to go on without it.
+  std::string bytes;
+  if (!Guarded([&] { bytes = Files::Read(fullPath.text()); })) return nullptr;
+  return AssetConfigSerializer::ReadConfig(bytes, false);
 }
 
 void AssetConfig::FindUpdateAssets(const Ref<AssetConfig>& local, const Ref<AssetConfig>& remote,
