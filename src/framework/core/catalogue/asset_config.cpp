@@ -42,13 +42,13 @@ Ref<AssetConfig> AssetConfig::defaultConfig() {
 
 void AssetConfig::UpdateDefault(const Ref<AssetConfig>& newDefaultConfig,
                                 const String& outputPath) {
-  Service<DefaultCatalogue>().config = newDefaultConfig;
-
   MemoryStream content;
   AssetConfigSerializer::SerializeAssetsConfig(content, false, newDefaultConfig);
   const std::string file = JoinPath(outputPath.value(), kAssetConfigFileName);
   Files::CreateDirectoryFor(file);
   Files::WriteAtomically(file, content.bytes());
+  // Only once it is stored: a game that goes on after a failed save goes on with the store's.
+  Service<DefaultCatalogue>().config = newDefaultConfig;
 }
 
 void AssetConfig::ForgetDefault() {

@@ -136,6 +136,7 @@ TEST_F(AssetConfigTest, TheDefaultIsReadOnceAndReplacedInOneStep) {
   });
   EXPECT_THROW(AssetConfig::UpdateDefault(Catalogue({}), data / "store"), IOException);
   EXPECT_EQ(AssetConfig::LoadFromDisk(data / "store/AssetConfig.bytes")->version, "1.2");
+  EXPECT_EQ(AssetConfig::defaultConfig()->version, "1.2");
 }
 
 }  // namespace
