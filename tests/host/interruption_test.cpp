@@ -14,6 +14,7 @@
 #include "framework/core/util/memory_environment.h"
 #include "host/asset_check.h"
 #include "pack/release.h"
+#include "pack/stored_forms.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
@@ -123,11 +124,17 @@ class InterruptionTest : public ScriptTest {
     }
     EXPECT_EQ(Checksums(*loaded), Checksums(*release->second.Catalogue()))
         << "The catalogue of version " << version << " is not that release's";
+    std::set<std::string> listed = {std::string(AssetConfig::kAssetConfigFileName)};
     for (const Ref<AssetNode>& entry : loaded->resList->nodes) {
+      listed.insert(entry->url().text());
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
       EXPECT_TRUE(found && found.span().size() == entry->size() &&
                   CommonUtil::GetBytesMD5(found) == entry->md5())
           << entry->url().text() << " is not that of version " << version;
+    }
+    // What the catalogue does not list, a later one could list, and find already there.
+    for (const std::string& file : Files::List(data / "RemoteAssets")) {
+      EXPECT_TRUE(listed.contains(file)) << file << " is left over in the store of " << version;
     }
     return version;
   }
@@ -289,6 +296,76 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     return true;
   }
 
+  static bool FailTheNthFlushOfTheStore(FaultTest& test, size_t n) {
+    DiskJournal journal(test.data.path());
+    journal.FailFlush(n, "/RemoteAssets");
+    return test.TryUpdateTo("3") == UpdateResult::Failed;
+  }
+
+  /// What a power cut after an earlier attempt's downloads can leave: their lengths, without
+  /// their bytes.
+  static bool LeaveTornDownloads(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    const Ref<AssetConfig> target = test.releases.at("3").Catalogue();
+    for (const Ref<AssetNode>& entry : target->resList->nodes) {
+      test.data.Write("TempAssets/" + entry->md5().text(), std::string(entry->size(), '\0'));
+    }
+    EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
+    return true;
+  }
+
+  static bool RetryAfterASaveOntoAFullDisk(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    {
+      DiskJournal journal(test.data.path());
+      journal.FailChange(0, "AssetConfig.bytes");
+      EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Failed);
+    }
+    const size_t requests = test.server.Requests().size();
+    EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
+    EXPECT_EQ(test.server.Requests().size() - requests, 1u) << "The downloads were not kept";
+    return true;
+  }
+
+  /// The store's catalogue claims more than a catalogue can be, and a new package makes the start
+  /// read it.
+  static bool MakeTheStoreCatalogueUnreadable(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    fs::resize_file(test.data / "RemoteAssets/AssetConfig.bytes", uint64_t{3} << 30);
+    return InstallPackage<'1'>(test, 0);
+  }
+
+  /// A patch that misses, misstates or adds to what version 3 changes since version 2.
+  static bool OfferAPatchOfOtherFiles(FaultTest& test, size_t n) {
+    const Release& target = test.releases.at("3");
+    FileSet files;
+    for (const char* url :
+         {"Assemblies/ScriptProj.dll", "Bundles/a.ab", "Bundles/c.ab", "Bundles/new/d.ab"}) {
+      files[url] = target.files().at(url);
+    }
+    const FileSet& earlier = test.releases.at("2").files();
+    if (n == 0) files["Bundles/a.ab"] = earlier.at("Bundles/a.ab");
+    if (n == 1) files.erase("Bundles/new/d.ab");
+    if (n == 2) files["Bundles/b.ab"] = earlier.at("Bundles/b.ab");
+    if (n > 2) return false;
+
+    const Ref<AssetConfig> catalogue =
+        target.PublishFiles(test.published.path(), {.patchFrom = {test.releases.at("2")}});
+    const Ref<AssetNode> patch = catalogue->patchList->GetAt(0);
+    const std::string archive = EncodeZip(files);
+    Files::Write(ContentAddress(test.published.path(), patch->url().text(), patch->md5().text()),
+                 archive);
+    patch->setSize(archive.size());
+    patch->setCompressedSize(0);
+    patch->setCrc32(0);
+    test.catalogues["3"] =
+        Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
+    const UpdateResult result = test.TryUpdateTo("3");
+    test.catalogues.erase("3");
+    EXPECT_EQ(result, UpdateResult::Failed);
+    return true;
+  }
+
   /// As an install of that version's package over the store would.
   template <char kVersion>
   static bool InstallPackage(FaultTest& test, size_t n) {
@@ -309,6 +386,12 @@ const Fault kFaults[] = {
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
+    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthFlushOfTheStore, {"1", "3"}},
+    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthFlushOfTheStore, {"1", "3"}},
+    {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
+    {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
+    {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable, {"1"}},
+    {"APatchOfOtherFiles", true, &FaultTest::OfferAPatchOfOtherFiles, {"2"}},
     {"APackageThatAgreesWithTheStore", false, &FaultTest::InstallPackage<'2'>, {"2"}},
     {"APackageThatServesAnotherVersionOfWhatTheStoreLeftToIt",
      false,
@@ -320,12 +403,16 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
   const Fault& fault = GetParam();
   Start();
   UpdateTo("2");
-  if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
   const ScratchFolder before;
   fs::copy(data.path(), before.path(), fs::copy_options::recursive);
 
   Versions versions;
-  for (size_t n = 0; fault.strike(*this, n); ++n) {
+  // The switch lives in the engine, which each start replaces.
+  const auto strike = [&](size_t n) {
+    if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
+    return fault.strike(*this, n);
+  };
+  for (size_t n = 0; strike(n); ++n) {
     SCOPED_TRACE(fmt::format("case {}", n));
     ASSERT_LT(n, 100u);
     Start();
