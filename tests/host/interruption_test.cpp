@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <list>
+#include <thread>
 
 #include "bindings/support/script_test.h"
 #include "content_server/content_server.h"
@@ -16,8 +18,10 @@
 #include "pack/release.h"
 #include "pack/stored_forms.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
+#include "platform/engine/services/thread_pool.h"
 #include "support/disk_journal.h"
 
 // A process that is killed leaves the disk as it was at that moment. So these tests copy the data
@@ -268,11 +272,39 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     downloads->DownloadSingle(entry)->AddCompleteCallback([&](const auto&) { isDone = true; });
     StepUntil([&] { return !test.server.Requests(address).empty(); });
 
-    test.beforeSave = [&] { test.server.Resume(); };
+    // The store is held while the patch is unpacked, and each file takes a frame of its own. The
+    // download is let go on at the first and has ended by the second; its check has been made by
+    // the third, whose frame hands its completion to the manager.
+    const std::string store = test.data / "RemoteAssets/";
+    int unpacked = 0;
+    Files::SetObserver([&](std::string_view operation, const std::string& path) {
+      if (operation != "write" || !path.starts_with(store) || path.ends_with(".block")) return;
+      Clock::Step(1);
+      if (unpacked++ == 0) {
+        test.server.Resume();
+        AwaitFile(test.data / "Downloads", entry->size());
+      }
+      ThreadPool::WaitUntilIdle();
+    });
     EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
-    test.beforeSave = nullptr;
+    Files::SetObserver(nullptr);
+    EXPECT_GE(unpacked, 4);
+    EXPECT_FALSE(isDone) << "The download was placed while the store was held";
     StepUntil([&] { return isDone; });
     return true;
+  }
+
+  /// Until another thread has written that many bytes to a file in the folder.
+  static void AwaitFile(const std::string& folder, uint64_t size) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto isWritten = [&] {
+      const std::vector<std::string> files = Files::List(folder);
+      return !files.empty() && Files::Size(folder + "/" + files.front()) == size;
+    };
+    while (!isWritten()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "Nothing arrives in " << folder;
+      std::this_thread::yield();
+    }
   }
 
   static bool DamageThePatch(FaultTest& test, size_t n) {
@@ -382,7 +414,7 @@ const Fault kFaults[] = {
     {"AFullDiskAtEachChangeOfTheStore", false, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
     {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
     {"ADownloadThatEndsWhileTheUpdatePlaces",
-     false,
+     true,
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
