@@ -1,7 +1,10 @@
+#include <future>
+
 #include "framework/core/scheduler/coroutine_provider.h"
 #include "framework/core/update/write_behind.h"
 #include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/thread_pool.h"
 #include "support/disk_journal.h"
 #include "update_test.h"
 
@@ -123,6 +126,28 @@ TEST_F(UpdateTest, ACompleteDownloadFromBeforeCountsOnlyIfItReadsBackAsItsEntry)
     Files::DeleteDirectory(store);
     first.WritePackage(store, {});
   }
+}
+
+TEST_F(UpdateTest, AResetBeforeADownloadIsReadBackLeavesItForTheNextUpdate) {
+  const std::string reused = temp + "/" + remote->resList->Get("Bundles/twin1.ab")->md5().text();
+  data.Write("TempAssets/" + remote->resList->Get("Bundles/twin1.ab")->md5().text(),
+             second.files().at("Bundles/twin1.ab"));
+  // Every worker waits, with the read-back queued behind them, until the update is reset.
+  std::promise<void> reset;
+  const std::shared_future<void> hasReset = reset.get_future().share();
+  constexpr int kMostWorkers = 4;
+  for (int i = 0; i < kMostWorkers; ++i) ThreadPool::Run([hasReset] { hasReset.wait(); });
+  Start();
+  StepUntil([&] { return !server.Requests("plain").empty(); });
+  manager->Reset();
+  reset.set_value();
+  ThreadPool::WaitUntilIdle();
+  EXPECT_EQ(Files::Read(reused), second.files().at("Bundles/twin1.ab"));
+
+  Configure();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_TRUE(server.Requests("twin").empty());
 }
 
 TEST_F(UpdateTest, AFailedPlacingOrSaveKeepsTheDownloadsForTheRetry) {
