@@ -252,9 +252,11 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     return true;
   }
 
-  static bool FailTheNthChangeOfTheStore(FaultTest& test, size_t n) {
+  /// A full disk at a change, or a failing one at a flush.
+  template <bool kFlush>
+  static bool FailTheNthStepOfTheStore(FaultTest& test, size_t n) {
     DiskJournal journal(test.data.path());
-    journal.FailChange(n, "/RemoteAssets/");
+    kFlush ? journal.FailFlush(n, "/RemoteAssets") : journal.FailChange(n, "/RemoteAssets/");
     return test.TryUpdateTo("3") == UpdateResult::Failed;
   }
 
@@ -317,21 +319,27 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     std::string archive = Files::Read(file);
     constexpr size_t kChecksumField = 16;
     archive[archive.find("PK\1\2") + kChecksumField] ^= 1;
-    Files::Write(file, archive);
     // Nothing in the catalogue refuses it as a download: unpacking has to find the damage.
+    ExpectPatchRefused(test, archive);
+    return true;
+  }
+
+  /// Offers the archive as version 3's patch from version 2, with nothing in the catalogue to
+  /// check the download by.
+  static void ExpectPatchRefused(FaultTest& test, const std::string& archive) {
+    const Ref<AssetConfig> catalogue = test.releases.at("3").PublishFiles(
+        test.published.path(), {.patchFrom = {test.releases.at("2")}});
+    const Ref<AssetNode> patch = catalogue->patchList->GetAt(0);
+    Files::Write(ContentAddress(test.published.path(), patch->url().text(), patch->md5().text()),
+                 archive);
+    patch->setSize(archive.size());
+    patch->setCompressedSize(0);
     patch->setCrc32(0);
     test.catalogues["3"] =
         Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
     const UpdateResult result = test.TryUpdateTo("3");
     test.catalogues.erase("3");
     EXPECT_EQ(result, UpdateResult::Failed);
-    return true;
-  }
-
-  static bool FailTheNthFlushOfTheStore(FaultTest& test, size_t n) {
-    DiskJournal journal(test.data.path());
-    journal.FailFlush(n, "/RemoteAssets");
-    return test.TryUpdateTo("3") == UpdateResult::Failed;
   }
 
   /// What a power cut after an earlier attempt's downloads can leave: their lengths, without
@@ -380,21 +388,7 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     if (n == 1) files.erase("Bundles/new/d.ab");
     if (n == 2) files["Bundles/b.ab"] = earlier.at("Bundles/b.ab");
     if (n > 2) return false;
-
-    const Ref<AssetConfig> catalogue =
-        target.PublishFiles(test.published.path(), {.patchFrom = {test.releases.at("2")}});
-    const Ref<AssetNode> patch = catalogue->patchList->GetAt(0);
-    const std::string archive = EncodeZip(files);
-    Files::Write(ContentAddress(test.published.path(), patch->url().text(), patch->md5().text()),
-                 archive);
-    patch->setSize(archive.size());
-    patch->setCompressedSize(0);
-    patch->setCrc32(0);
-    test.catalogues["3"] =
-        Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
-    const UpdateResult result = test.TryUpdateTo("3");
-    test.catalogues.erase("3");
-    EXPECT_EQ(result, UpdateResult::Failed);
+    ExpectPatchRefused(test, EncodeZip(files));
     return true;
   }
 
@@ -411,15 +405,18 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
 
 const Fault kFaults[] = {
     {"ASaveFromAScriptOntoAFullDisk", false, &FaultTest::SaveFromAScriptOntoAFullDisk, {"1"}},
-    {"AFullDiskAtEachChangeOfTheStore", false, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
-    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
+    {"AFullDiskAtEachChangeOfTheStore",
+     false,
+     &FaultTest::FailTheNthStepOfTheStore<false>,
+     {"1", "2"}},
+    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthStepOfTheStore<false>, {"1", "2"}},
     {"ADownloadThatEndsWhileTheUpdatePlaces",
      true,
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
-    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthFlushOfTheStore, {"1", "3"}},
-    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthFlushOfTheStore, {"1", "3"}},
+    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
+    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
     {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
     {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
     {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable, {"1"}},

@@ -144,7 +144,7 @@ void UpdatePlan::PlaceDownloads(StoreChange& change) const {
 
 void UpdatePlan::TakeBackDownloads() const {
   for (const Download& download : downloads_) {
-    // Only a download that has left its place there was moved, and no other lies there since.
+    // A download that is gone from there was moved, to the last of its places.
     const std::string& moved = download.storagePaths.back();
     if (usesPatch_ || Files::Exists(download.file.path()) || !Files::Exists(moved)) continue;
     Files::Move(moved, download.file.path());
