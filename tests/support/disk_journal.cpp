@@ -1,5 +1,6 @@
 #include "support/disk_journal.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/exception.h"
