@@ -32,7 +32,6 @@ namespace kr {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Contains;
 using UpdateResult = ResourceUpdateManager::UpdateResult;
 
 constexpr const char* kFileNames[] = {"Assemblies/ScriptProj.dll", "Bundles/a.ab", "Bundles/b.ab",
@@ -206,7 +205,7 @@ TEST_F(InterruptionTest, AnUpdateByPatch) {
 TEST_F(InterruptionTest, AnUpdateThatOnlyDropsFiles) {
   Start();
   UpdateTo("2");
-  EXPECT_THAT(Recover(Interrupt([&] { UpdateTo("4"); }), "4"), Contains("2"));
+  EXPECT_EQ(Recover(Interrupt([&] { UpdateTo("4"); }), "4"), (Versions{"1", "2", "4"}));
 }
 
 TEST_F(InterruptionTest, TheRepairAfterANewPackageWasInstalled) {
