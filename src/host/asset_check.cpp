@@ -99,6 +99,9 @@ void Repair(const std::string& storagePath, bool wipe) {
     }
   }
   DeleteDownloadsInProgress();
+  // The save that ends the repair must not reach the disk without what it ends: a power cut could
+  // otherwise bring back a store that no request and no changed version would repair again.
+  Files::Flush(Application::persistentDataPath());
   // After a reset, the catalogue in memory may be that of the store which is now gone.
   AssetConfig::ForgetDefault();
   Preferences::DeleteKey(kRemoveAllAssetsKey);

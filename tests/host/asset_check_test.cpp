@@ -1,5 +1,7 @@
 #include "host/asset_check.h"
 
+#include <filesystem>
+
 #include "framework/core/catalogue/asset_config.h"
 #include "framework/core/files/store_paths.h"
 #include "framework/core/update/resource_update_manager.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
+#include "support/disk_journal.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -25,6 +28,8 @@ struct Start {
   bool hasDownloadedAssets = true;
   /// The checksum that the package gives a file that the store lists but left to the package.
   const char* packagedChecksum = "same";
+  /// The store's catalogue claims more than a catalogue can be.
+  bool catalogueIsUnreadable = false;
 };
 
 const Start kStarts[] = {
@@ -44,6 +49,7 @@ const Start kStarts[] = {
     {.name = "NoStoreCatalogue", .outcome = Store::Emptied, .storeVersion = ""},
     {.name = "NoPackageCatalogue", .outcome = Store::Emptied, .packageVersion = ""},
     {.name = "VersionIsNoNumber", .outcome = Store::Emptied, .storeVersion = "1.x"},
+    {.name = "UnreadableStoreCatalogue", .outcome = Store::Emptied, .catalogueIsUnreadable = true},
     {.name = "PackageServesAnotherVersion",
      .outcome = Store::MovedToCache,
      .packagedChecksum = "other"},
@@ -81,6 +87,10 @@ class AssetCheckTest : public EngineTest, public testing::WithParamInterface<Sta
     WriteCatalogue(data / "RemoteAssets", start.storeVersion,
                    {Entry("downloaded", "new"), Entry("packaged", "same")});
     if (start.storeVersion) data.Write("RemoteAssets/Bundles/downloaded", "");
+    if (start.catalogueIsUnreadable) {
+      // Sparse, as a torn file may be: its length without its bytes.
+      std::filesystem::resize_file(data / "RemoteAssets/AssetConfig.bytes", uint64_t{3} << 30);
+    }
     if (start.blocked) data.Write("RemoteAssets/Assets.block", "");
     data.Write("TempAssets/partial", "");
     data.Write("CacheAssets/older", "");
@@ -91,7 +101,14 @@ class AssetCheckTest : public EngineTest, public testing::WithParamInterface<Sta
 };
 
 TEST_P(AssetCheckTest, LeavesTheStoreAsTheStartCallsFor) {
+  const DiskJournal journal(data.path());
   DoAssetCheck();
+  // What the repair did lasts through a power cut before the preference that ends it, and a
+  // request to wipe before the store changes.
+  const std::string preferences = data / "Preferences.bytes";
+  EXPECT_TRUE(journal.IsDurableBefore(data / "RemoteAssets", preferences));
+  EXPECT_TRUE(journal.IsDurableBefore(data / "CacheAssets", preferences));
+  EXPECT_TRUE(journal.IsDurableBefore(preferences, data / "RemoteAssets"));
 
   const Store outcome = GetParam().outcome;
   const bool repaired = outcome != Store::Untouched;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <list>
+#include <thread>
 
 #include "bindings/support/script_test.h"
 #include "content_server/content_server.h"
@@ -14,9 +16,12 @@
 #include "framework/core/util/memory_environment.h"
 #include "host/asset_check.h"
 #include "pack/release.h"
+#include "pack/stored_forms.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/preferences.h"
+#include "platform/engine/services/thread_pool.h"
 #include "support/disk_journal.h"
 
 // A process that is killed leaves the disk as it was at that moment. So these tests copy the data
@@ -27,7 +32,6 @@ namespace kr {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Contains;
 using UpdateResult = ResourceUpdateManager::UpdateResult;
 
 constexpr const char* kFileNames[] = {"Assemblies/ScriptProj.dll", "Bundles/a.ab", "Bundles/b.ab",
@@ -123,11 +127,17 @@ class InterruptionTest : public ScriptTest {
     }
     EXPECT_EQ(Checksums(*loaded), Checksums(*release->second.Catalogue()))
         << "The catalogue of version " << version << " is not that release's";
+    std::set<std::string> listed = {std::string(AssetConfig::kAssetConfigFileName)};
     for (const Ref<AssetNode>& entry : loaded->resList->nodes) {
+      listed.insert(entry->url().text());
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
       EXPECT_TRUE(found && found.span().size() == entry->size() &&
                   CommonUtil::GetBytesMD5(found) == entry->md5())
           << entry->url().text() << " is not that of version " << version;
+    }
+    // What the catalogue does not list, a later one could list, and find already there.
+    for (const std::string& file : Files::List(data / "RemoteAssets")) {
+      EXPECT_TRUE(listed.contains(file)) << file << " is left over in the store of " << version;
     }
     return version;
   }
@@ -195,7 +205,7 @@ TEST_F(InterruptionTest, AnUpdateByPatch) {
 TEST_F(InterruptionTest, AnUpdateThatOnlyDropsFiles) {
   Start();
   UpdateTo("2");
-  EXPECT_THAT(Recover(Interrupt([&] { UpdateTo("4"); }), "4"), Contains("2"));
+  EXPECT_EQ(Recover(Interrupt([&] { UpdateTo("4"); }), "4"), (Versions{"1", "2", "4"}));
 }
 
 TEST_F(InterruptionTest, TheRepairAfterANewPackageWasInstalled) {
@@ -241,9 +251,11 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     return true;
   }
 
-  static bool FailTheNthChangeOfTheStore(FaultTest& test, size_t n) {
+  /// A full disk at a change, or a failing one at a flush.
+  template <bool kFlush>
+  static bool FailTheNthStepOfTheStore(FaultTest& test, size_t n) {
     DiskJournal journal(test.data.path());
-    journal.FailChange(n, "/RemoteAssets/");
+    kFlush ? journal.FailFlush(n, "/RemoteAssets") : journal.FailChange(n, "/RemoteAssets/");
     return test.TryUpdateTo("3") == UpdateResult::Failed;
   }
 
@@ -261,11 +273,39 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     downloads->DownloadSingle(entry)->AddCompleteCallback([&](const auto&) { isDone = true; });
     StepUntil([&] { return !test.server.Requests(address).empty(); });
 
-    test.beforeSave = [&] { test.server.Resume(); };
+    // The store is held while the patch is unpacked, and each file takes a frame of its own. The
+    // download is let go on at the first and has ended by the second; its check has been made by
+    // the third, whose frame hands its completion to the manager.
+    const std::string store = test.data / "RemoteAssets/";
+    int unpacked = 0;
+    Files::SetObserver([&](std::string_view operation, const std::string& path) {
+      if (operation != "write" || !path.starts_with(store) || path.ends_with(".block")) return;
+      Clock::Step(1);
+      if (unpacked++ == 0) {
+        test.server.Resume();
+        AwaitFile(test.data / "Downloads", entry->size());
+      }
+      ThreadPool::WaitUntilIdle();
+    });
     EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
-    test.beforeSave = nullptr;
+    Files::SetObserver(nullptr);
+    EXPECT_GE(unpacked, 4);
+    EXPECT_FALSE(isDone) << "The download was placed while the store was held";
     StepUntil([&] { return isDone; });
     return true;
+  }
+
+  /// Until another thread has written that many bytes to a file in the folder.
+  static void AwaitFile(const std::string& folder, uint64_t size) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto isWritten = [&] {
+      const std::vector<std::string> files = Files::List(folder);
+      return !files.empty() && Files::Size(folder + "/" + files.front()) == size;
+    };
+    while (!isWritten()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "Nothing arrives in " << folder;
+      std::this_thread::yield();
+    }
   }
 
   static bool DamageThePatch(FaultTest& test, size_t n) {
@@ -278,14 +318,76 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     std::string archive = Files::Read(file);
     constexpr size_t kChecksumField = 16;
     archive[archive.find("PK\1\2") + kChecksumField] ^= 1;
-    Files::Write(file, archive);
     // Nothing in the catalogue refuses it as a download: unpacking has to find the damage.
+    ExpectPatchRefused(test, archive);
+    return true;
+  }
+
+  /// Offers the archive as version 3's patch from version 2, with nothing in the catalogue to
+  /// check the download by.
+  static void ExpectPatchRefused(FaultTest& test, const std::string& archive) {
+    const Ref<AssetConfig> catalogue = test.releases.at("3").PublishFiles(
+        test.published.path(), {.patchFrom = {test.releases.at("2")}});
+    const Ref<AssetNode> patch = catalogue->patchList->GetAt(0);
+    Files::Write(ContentAddress(test.published.path(), patch->url().text(), patch->md5().text()),
+                 archive);
+    patch->setSize(archive.size());
+    patch->setCompressedSize(0);
     patch->setCrc32(0);
     test.catalogues["3"] =
         Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
     const UpdateResult result = test.TryUpdateTo("3");
     test.catalogues.erase("3");
     EXPECT_EQ(result, UpdateResult::Failed);
+  }
+
+  /// What a power cut after an earlier attempt's downloads can leave: their lengths, without
+  /// their bytes.
+  static bool LeaveTornDownloads(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    const Ref<AssetConfig> target = test.releases.at("3").Catalogue();
+    for (const Ref<AssetNode>& entry : target->resList->nodes) {
+      test.data.Write("TempAssets/" + entry->md5().text(), std::string(entry->size(), '\0'));
+    }
+    EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
+    return true;
+  }
+
+  static bool RetryAfterASaveOntoAFullDisk(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    {
+      DiskJournal journal(test.data.path());
+      journal.FailChange(0, "AssetConfig.bytes");
+      EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Failed);
+    }
+    const size_t requests = test.server.Requests().size();
+    EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
+    EXPECT_EQ(test.server.Requests().size() - requests, 1u) << "The downloads were not kept";
+    return true;
+  }
+
+  /// The store's catalogue claims more than a catalogue can be, and a new package makes the start
+  /// read it.
+  static bool MakeTheStoreCatalogueUnreadable(FaultTest& test, size_t n) {
+    if (n > 0) return false;
+    fs::resize_file(test.data / "RemoteAssets/AssetConfig.bytes", uint64_t{3} << 30);
+    return InstallPackage<'1'>(test, 0);
+  }
+
+  /// A patch that misses, misstates or adds to what version 3 changes since version 2.
+  static bool OfferAPatchOfOtherFiles(FaultTest& test, size_t n) {
+    const Release& target = test.releases.at("3");
+    FileSet files;
+    for (const char* url :
+         {"Assemblies/ScriptProj.dll", "Bundles/a.ab", "Bundles/c.ab", "Bundles/new/d.ab"}) {
+      files[url] = target.files().at(url);
+    }
+    const FileSet& earlier = test.releases.at("2").files();
+    if (n == 0) files["Bundles/a.ab"] = earlier.at("Bundles/a.ab");
+    if (n == 1) files.erase("Bundles/new/d.ab");
+    if (n == 2) files["Bundles/b.ab"] = earlier.at("Bundles/b.ab");
+    if (n > 2) return false;
+    ExpectPatchRefused(test, EncodeZip(files));
     return true;
   }
 
@@ -302,13 +404,22 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
 
 const Fault kFaults[] = {
     {"ASaveFromAScriptOntoAFullDisk", false, &FaultTest::SaveFromAScriptOntoAFullDisk, {"1"}},
-    {"AFullDiskAtEachChangeOfTheStore", false, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
-    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthChangeOfTheStore, {"1", "2"}},
-    {"ADownloadThatEndsWhileTheUpdatePlaces",
+    {"AFullDiskAtEachChangeOfTheStore",
      false,
+     &FaultTest::FailTheNthStepOfTheStore<false>,
+     {"1", "2"}},
+    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthStepOfTheStore<false>, {"1", "2"}},
+    {"ADownloadThatEndsWhileTheUpdatePlaces",
+     true,
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
+    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
+    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
+    {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
+    {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
+    {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable, {"1"}},
+    {"APatchOfOtherFiles", true, &FaultTest::OfferAPatchOfOtherFiles, {"2"}},
     {"APackageThatAgreesWithTheStore", false, &FaultTest::InstallPackage<'2'>, {"2"}},
     {"APackageThatServesAnotherVersionOfWhatTheStoreLeftToIt",
      false,
@@ -320,12 +431,16 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
   const Fault& fault = GetParam();
   Start();
   UpdateTo("2");
-  if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
   const ScratchFolder before;
   fs::copy(data.path(), before.path(), fs::copy_options::recursive);
 
   Versions versions;
-  for (size_t n = 0; fault.strike(*this, n); ++n) {
+  // The switch lives in the engine, which each start replaces.
+  const auto strike = [&](size_t n) {
+    if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
+    return fault.strike(*this, n);
+  };
+  for (size_t n = 0; strike(n); ++n) {
     SCOPED_TRACE(fmt::format("case {}", n));
     ASSERT_LT(n, 100u);
     Start();

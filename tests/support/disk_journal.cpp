@@ -1,5 +1,6 @@
 #include "support/disk_journal.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/exception.h"
@@ -12,6 +13,10 @@ bool IsBelow(const std::string& path, const std::string& folder) {
   return path.starts_with(folder + "/");
 }
 
+bool IsAtOrBelow(const std::string& path, const std::string& folder) {
+  return path == folder || IsBelow(path, folder);
+}
+
 std::string FolderOf(const std::string& path) {
   return std::filesystem::path(path).parent_path();
 }
@@ -19,13 +24,15 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
+  // Flushes ahead come from a worker; the observer is called under a lock.
   Files::SetObserver([this](std::string_view operation, const std::string& path) {
-    if (path != folder_ && !IsBelow(path, folder_)) return;
+    if (!IsAtOrBelow(path, folder_)) return;
     steps_.push_back({std::string(operation), path});
-    if (operation == "flush" || path.find(failingPathPart_) == path.npos) return;
-    if (failing_ && matchingChanges_++ == *failing_) {
-      throw IOException("No space left on the disk for " + path);
-    }
+    std::optional<Failing>& failing = operation == "flush" ? failingFlush_ : failingChange_;
+    if (!failing || path.find(failing->pathPart) == path.npos) return;
+    if (failing->matching++ != failing->number) return;
+    if (operation == "flush") throw IOException("Input/output error while flushing " + path);
+    throw IOException("No space left on the disk for " + path);
   });
 }
 
@@ -34,53 +41,77 @@ DiskJournal::~DiskJournal() {
 }
 
 void DiskJournal::FailChange(size_t number, std::string pathPart) {
-  failing_ = number;
-  failingPathPart_ = std::move(pathPart);
-  matchingChanges_ = 0;
+  failingChange_ = Failing{number, std::move(pathPart)};
+}
+
+void DiskJournal::FailFlush(size_t number, std::string pathPart) {
+  failingFlush_ = Failing{number, std::move(pathPart)};
 }
 
 size_t DiskJournal::changeCount() const {
   return std::ranges::count_if(steps_, [](const Step& step) { return step.operation != "flush"; });
 }
 
+void DiskJournal::Follow(const Step& step, std::vector<Pending>& pending) {
+  // A written file waits for a flush of itself (unless it is gone by now), then of its folder;
+  // anything made, removed or replaced by a flushed draft waits for one of its folder.
+  if (step.operation == "flush") {
+    for (Pending& change : pending) {
+      if (change.path == step.path) change.needsFile = false;
+      if (FolderOf(change.path) == step.path && !change.needsFile) change.needsFolder = false;
+    }
+    std::erase_if(pending, [](const Pending& change) { return !change.needsFolder; });
+    return;
+  }
+  // Once a removed folder's entry is gone, nothing that was in it can come back.
+  if (step.operation == "delete") {
+    std::erase_if(pending, [&](const Pending& change) { return IsBelow(change.path, step.path); });
+  }
+  const bool isFile =
+      step.operation == "write" || step.operation == "copy" || step.operation == "move";
+  pending.push_back({step.path, isFile && Files::Exists(step.path)});
+}
+
 testing::AssertionResult DiskJournal::SurvivesPowerCuts(const std::string& store,
                                                         const std::string& marker) const {
-  // Each change waits for flushes: a written file for one of itself (unless it is gone by now),
-  // anything made or removed for one of its folder. Until then a power cut could undo it.
-  struct Pending {
-    std::string path;
-    bool needsFile;
-    bool needsFolder = true;
-  };
   std::vector<Pending> pending;
   bool isMarkerWritten = false;
   bool isMarked = false;
   const auto failure = [](const Step& step, std::string_view what) {
     return testing::AssertionFailure() << step.operation << " " << step.path << ": " << what;
   };
+  const auto isPending = [&pending](const std::string& path) {
+    return std::ranges::any_of(pending, [&](const Pending& change) { return change.path == path; });
+  };
 
   for (const Step& step : steps_) {
-    if (step.path != store && !IsBelow(step.path, store)) continue;
-    if (step.operation == "flush") {
-      for (Pending& change : pending) {
-        if (change.path == step.path) change.needsFile = false;
-        if (FolderOf(change.path) == step.path && !change.needsFile) change.needsFolder = false;
-      }
-      std::erase_if(pending, [](const Pending& change) { return !change.needsFolder; });
-      if (isMarkerWritten && pending.empty() && step.path == store) isMarked = true;
-      continue;
-    }
+    const bool isChange = step.operation != "flush";
+    if (isChange && !IsAtOrBelow(step.path, store) && step.path != marker) continue;
     if (step.path == marker && step.operation == "delete") {
       if (!pending.empty()) return failure(step, "before " + pending.front().path + " is flushed");
       isMarkerWritten = isMarked = false;
-      continue;
+    } else if (step.path == marker) {
+      isMarkerWritten = true;
+    } else if (isChange && !isMarked) {
+      return failure(step, "changes an unmarked store");
     }
-    if (step.path == marker) isMarkerWritten = true;
-    if (step.path != marker && !isMarked) return failure(step, "changes an unmarked store");
-    const bool isFile = step.operation != "delete" && step.operation != "create";
-    pending.push_back({step.path, isFile && Files::Exists(step.path)});
+    Follow(step, pending);
+    if (isMarkerWritten && !isPending(marker)) isMarked = true;
   }
   if (!pending.empty()) return testing::AssertionFailure() << pending.front().path << " unflushed";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult DiskJournal::IsDurableBefore(const std::string& scope,
+                                                      const std::string& barrier) const {
+  std::vector<Pending> pending;
+  for (const Step& step : steps_) {
+    if (step.operation != "flush" && IsAtOrBelow(step.path, barrier) && !pending.empty()) {
+      return testing::AssertionFailure() << step.operation << " " << step.path << " before "
+                                         << pending.front().path << " is flushed";
+    }
+    if (IsAtOrBelow(step.path, scope) || step.operation == "flush") Follow(step, pending);
+  }
   return testing::AssertionSuccess();
 }
 

@@ -9,12 +9,13 @@
 namespace kr {
 
 /// Records what the host does to the disk below a folder, through the files observer, for as long
-/// as it lives; and can make one change fail, as a full disk would. Flushes count as steps but not
-/// as changes.
+/// as it lives; and can make one change fail, as a full disk would, or one flush, as a failing
+/// disk would. Flushes count as steps but not as changes.
 class DiskJournal {
  public:
   struct Step {
-    std::string operation;  ///< "write", "copy", "move", "delete", "create" or "flush".
+    /// "write", "replace", "copy", "move", "delete", "create" or "flush".
+    std::string operation;
     std::string path;
   };
 
@@ -25,22 +26,42 @@ class DiskJournal {
 
   /// The change of that number, counted from 0 among those that match, throws an I/O exception.
   void FailChange(size_t number, std::string pathPart = "");
+  /// The same for a flush, after it.
+  void FailFlush(size_t number, std::string pathPart = "");
 
   const std::vector<Step>& steps() const { return steps_; }
   size_t changeCount() const;
+  size_t flushCount() const { return steps_.size() - changeCount(); }
 
-  /// Whether a power cut at any step could only leave `store` as it was, or marked by
-  /// `marker` (which the next start takes as an order to wipe it), or changed whole: the marker
-  /// reaches the disk before anything else in the store changes, and each change before it goes.
+  /// Whether a power cut at any step could only leave `store` as it was, or marked by `marker`
+  /// (which the next start takes as an order to wipe it), or changed whole: the marker reaches the
+  /// disk before anything else in the store changes, each change before the marker goes, and the
+  /// marker's removal before the journal ends.
   testing::AssertionResult SurvivesPowerCuts(const std::string& store,
                                              const std::string& marker) const;
+  /// Whether every change below `scope` reaches the disk before the next change of `barrier`.
+  testing::AssertionResult IsDurableBefore(const std::string& scope,
+                                           const std::string& barrier) const;
 
  private:
+  /// What a change waits for, before a power cut can no longer undo it.
+  struct Pending {
+    std::string path;
+    bool needsFile;  ///< A flush of itself.
+    bool needsFolder = true;
+  };
+  /// Notes the step in `pending`.
+  static void Follow(const Step& step, std::vector<Pending>& pending);
+
   std::string folder_;
   std::vector<Step> steps_;
-  std::optional<size_t> failing_;
-  std::string failingPathPart_;
-  size_t matchingChanges_ = 0;
+  struct Failing {
+    size_t number;
+    std::string pathPart;
+    size_t matching = 0;
+  };
+  std::optional<Failing> failingChange_;
+  std::optional<Failing> failingFlush_;
 };
 
 }  // namespace kr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/box.h"
 #include "support/engine_test.h"
 

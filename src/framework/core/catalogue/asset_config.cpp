@@ -8,6 +8,7 @@
 #include "framework/core/util/memory_stream.h"
 #include "framework/core/util/text_parsing.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 namespace {
@@ -41,13 +42,13 @@ Ref<AssetConfig> AssetConfig::defaultConfig() {
 
 void AssetConfig::UpdateDefault(const Ref<AssetConfig>& newDefaultConfig,
                                 const String& outputPath) {
-  Service<DefaultCatalogue>().config = newDefaultConfig;
-
   MemoryStream content;
   AssetConfigSerializer::SerializeAssetsConfig(content, false, newDefaultConfig);
   const std::string file = JoinPath(outputPath.value(), kAssetConfigFileName);
   Files::CreateDirectoryFor(file);
   Files::WriteAtomically(file, content.bytes());
+  // Only once it is stored: a game that goes on after a failed save goes on with the store's.
+  Service<DefaultCatalogue>().config = newDefaultConfig;
 }
 
 void AssetConfig::ForgetDefault() {
@@ -71,7 +72,11 @@ Ref<AssetConfig> AssetConfig::LoadFromPackage(const String& relativePath) {
 
 Ref<AssetConfig> AssetConfig::LoadFromDisk(const String& fullPath) {
   if (!Files::Exists(fullPath.text())) return nullptr;
-  return AssetConfigSerializer::ReadConfig(Files::Read(fullPath.text()), false);
+  // A catalogue that cannot be read is as good as none, and is logged like one that cannot be
+  // parsed: whoever depends on it must be able to go on without it.
+  std::string bytes;
+  if (!Guarded([&] { bytes = Files::Read(fullPath.text()); })) return nullptr;
+  return AssetConfigSerializer::ReadConfig(bytes, false);
 }
 
 void AssetConfig::FindUpdateAssets(const Ref<AssetConfig>& local, const Ref<AssetConfig>& remote,

@@ -16,8 +16,9 @@ class AssetConfig final : public Extends<AssetConfig> {
 
   /// The first catalogue along the search paths, read once; version "0" if there is none.
   static Ref<AssetConfig> defaultConfig();
-  /// Makes `newDefaultConfig` the default and stores it in the folder `outputPath`. The file is
-  /// replaced in one step, so a kill leaves the old catalogue or the new one.
+  /// Stores `newDefaultConfig` in the folder `outputPath` and makes it the default. The file is
+  /// replaced in one step, so a kill leaves the old catalogue or the new one; a failure throws and
+  /// leaves the old default.
   static void UpdateDefault(const Ref<AssetConfig>& newDefaultConfig, const String& outputPath);
 
   /// For the host, after it has changed the store: the next `defaultConfig` reads anew.

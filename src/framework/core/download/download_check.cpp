@@ -29,12 +29,18 @@ void DownloadCheck::Run() {
   const bool checksumFits = expectedCrc32_ == 0 || expectedCrc32_ == crc32_.GetCurrentCrc32();
   if (count_ >= 1 && count_ == size_ && checksumFits) return;
   error_ = path_ + " Crc32 valid failed";
+  if (cancelled_ && keepsFile_) return;
   Guarded([this] { Files::Delete(path_); });
 }
 
 void DownloadCheck::Cancel() {
   cancelled_ = true;
   Run();
+}
+
+void DownloadCheck::Abandon() {
+  keepsFile_ = true;
+  Cancel();
 }
 
 float DownloadCheck::progress() const {

@@ -25,6 +25,8 @@ class DownloadCheck {
   /// Returns once the check can no longer touch the file, so that another download may take the
   /// path. A check that had not finished has not passed.
   void Cancel();
+  /// The same, but a file whose check had not finished is left as it is, untried.
+  void Abandon();
 
   /// From 0 to 1. Any thread.
   float progress() const;
@@ -44,6 +46,7 @@ class DownloadCheck {
   Crc32::PerByteCrc32 crc32_;
   std::atomic<uint64_t> count_ = 0;
   std::atomic<bool> cancelled_ = false;
+  std::atomic<bool> keepsFile_ = false;
   std::mutex running_;
   bool finished_ = false;
   std::string error_;

@@ -25,10 +25,16 @@ std::string LockOf(const std::string& file) {
   return file + ".lock";
 }
 
+/// So that a power cut cannot leave a torn file without its lock either, the lock reaches the disk
+/// before the file moves, and the file with its new entry before the lock goes.
 void MoveIntoPlace(const std::string& from, const std::string& target) {
+  const std::string folder = std::filesystem::path(target).parent_path();
   Files::CreateDirectoryFor(target);
   Files::Write(LockOf(target), "");
+  Files::Flush(folder);
   Files::Move(from, target);
+  Files::Flush(target);
+  Files::Flush(folder);
   Files::Delete(LockOf(target));
 }
 
@@ -63,8 +69,11 @@ std::string StoppedText(const std::string& id) {
   return fmt::format("The download of {} was stopped by a reset", id);
 }
 
+/// By the folders themselves where both exist: a link or another spelling leads to the same store.
 bool IsSameFolder(std::string_view folder, std::string_view other) {
   namespace fs = std::filesystem;
+  std::error_code missing;
+  if (const bool same = fs::equivalent(folder, other, missing); !missing) return same;
   return fs::absolute(folder).lexically_normal() == fs::absolute(other).lexically_normal();
 }
 
@@ -261,6 +270,14 @@ bool ResourceDownloadManager::PlaceWithoutDownload(const AssetNode& node) {
   return true;
 }
 
+/// A demand that was made of an older catalogue is for the file, not for that version of it.
+bool ResourceDownloadManager::FollowCurrentVersion(ResourceDownloadUnit& unit) {
+  const Ref<AssetNode> current = assetConfig_ ? assetConfig_->Find(unit.node->id) : nullptr;
+  if (!current || !StaysInsideFolder(current->url())) return false;
+  UnitFor(current);
+  return true;
+}
+
 ResourceDownloadManager::ResourceDownloadUnit& ResourceDownloadManager::UnitFor(
     const Ref<AssetNode>& node) {
   ResourceDownloadUnit& unit = queueUnitsMap_[node->id.text()];
@@ -346,6 +363,7 @@ void ResourceDownloadManager::ResumeAfterHold() {
 void ResourceDownloadManager::LookAfterHold(const std::string& id, ResourceDownloadUnit& unit) {
   if (storeIsHeld()) return heldDemands_.push_back(id);
   unit.awaitingStore = false;
+  if (!IsCurrent(*unit.node)) FollowCurrentVersion(unit);
   std::optional<Answer> answer;
   try {
     answer = LookInStore(*unit.node);
@@ -447,12 +465,22 @@ void ResourceDownloadManager::OnDownloaderComplete(const std::string& id) {
   Lower(curL1QueueConcurrentTask_);
   if (!task) Lower(curL2QueueConcurrentTask_);
 
-  Answer answer;
   if (!IsCurrent(*unit.node)) {
-    // The store has moved on while this downloaded: nothing is to try it again.
-    answer.error = OutdatedText(id);
-    queueUnitsMap_.erase(id);
-  } else if (std::string error = PlaceDownload(*downloader, unit.storagePath); error.empty()) {
+    // The store has moved on while this downloaded. Whoever waits gets the version it holds now.
+    Discard(*downloader);
+    if (task && FollowCurrentVersion(unit)) {
+      unit.pending = true;
+      unit.task = task;
+      LookAfterHold(id, unit);
+    } else {
+      queueUnitsMap_.erase(id);
+      if (task) Finish(task, {nullptr, OutdatedText(id)});
+    }
+    return L2QueueDowload();
+  }
+
+  Answer answer;
+  if (std::string error = PlaceDownload(*downloader, unit.storagePath); error.empty()) {
     unit.errorTime = 0;
     unit.totalErrorTime = 0;
     answer.storagePath = unit.storagePath;

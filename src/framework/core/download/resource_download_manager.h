@@ -71,8 +71,9 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   void DownloadAll();
 
   /// The task completes in a later frame, and fails with the first failed transfer, or if the
-  /// store holds another version of the file. Callers that ask for the same file share it. Null
-  /// before `Init`.
+  /// store holds another version of the file. A demand that waited while the store changed gets
+  /// the version that the store then holds, unless the new catalogue drops the file. Callers that
+  /// ask for the same file share it. Null before `Init`.
   Ref<IResourceDownloadTask> DownloadSingle(const Ref<AssetNode>& item);
 
   [[nodiscard]] StoreHold HoldStore() { return StoreHold(this); }
@@ -110,6 +111,8 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   bool IsCurrent(const AssetNode& node) const;
   std::optional<Answer> LookInStore(const AssetNode& node);
   bool PlaceWithoutDownload(const AssetNode& node);
+  /// False if the catalogue no longer lists the unit's file.
+  bool FollowCurrentVersion(ResourceDownloadUnit& unit);
   ResourceDownloadUnit& UnitFor(const Ref<AssetNode>& node);
   Ref<IResourceDownloadTask> CompleteNextFrame(Answer answer);
   Ref<IResourceDownloadTask> Demand(const std::string& id, ResourceDownloadUnit& unit);

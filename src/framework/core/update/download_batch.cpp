@@ -2,7 +2,11 @@
 
 #include "base/arithmetic.h"
 #include "framework/core/download/content_address.h"
+#include "framework/core/download/download_check.h"
 #include "framework/core/download/resource_downloader.h"
+#include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
+#include "platform/engine/services/thread_pool.h"
 
 namespace kr {
 namespace {
@@ -23,7 +27,7 @@ DownloadBatch::DownloadBatch(const UpdatePlan& plan, const UpdateSettings& setti
     totalFiles_ += context.fileCount;
     totalBytes_ += DownloadSizeOf(*node);
     if (file.Holds(*node)) {
-      CountAsComplete(context);
+      StartRecheck(std::move(context));
     } else {
       queue_.push_back(std::move(context));
     }
@@ -32,9 +36,12 @@ DownloadBatch::DownloadBatch(const UpdatePlan& plan, const UpdateSettings& setti
 
 DownloadBatch::~DownloadBatch() {
   for (const Slot& slot : slots_) slot.downloader->Dispose();
+  // A file that is not read through is not known to be bad, and is left for the next attempt.
+  for (const Recheck& recheck : rechecks_) recheck.check->Abandon();
 }
 
 bool DownloadBatch::Continue(int timeout) {
+  SettleRechecks();
   const auto isFinished = [](const Slot& slot) { return slot.downloader->isCompleted(); };
   for (const Slot& slot : slots_) {
     if (isFinished(slot)) Settle(slot);
@@ -42,7 +49,15 @@ bool DownloadBatch::Continue(int timeout) {
   std::erase_if(slots_, isFinished);
 
   while (slots_.size() < slotCount_ && !queue_.empty()) StartNext(timeout);
-  return !slots_.empty();
+  return !slots_.empty() || !rechecks_.empty();
+}
+
+void DownloadBatch::FinishWriting() {
+  const std::vector<WriteBehind::Failure> failures = writeBehind_.Finish();
+  for (const WriteBehind::Failure& failure : failures) {
+    Guarded([&] { Files::Delete(failure.file); });
+  }
+  if (!failures.empty()) throw IOException(failures.front().error);
 }
 
 uint64_t DownloadBatch::downloadedBytes() const {
@@ -52,6 +67,35 @@ uint64_t DownloadBatch::downloadedBytes() const {
     bytes += ToInt<uint64_t>(size * slot.downloader->progress());
   }
   return bytes;
+}
+
+void DownloadBatch::StartRecheck(UpdateDownloadContext context) {
+  const AssetNode& node = *context.node;
+  auto check =
+      std::make_shared<DownloadCheck>(context.file.path(), node.size(), node.crc32(), std::nullopt);
+  auto isDone = std::make_shared<std::atomic<bool>>(false);
+  ThreadPool::Run([check, isDone] {
+    check->Run();
+    *isDone = true;
+  });
+  rechecks_.push_back({std::move(context), std::move(check), std::move(isDone)});
+}
+
+void DownloadBatch::SettleRechecks() {
+  // Judged once each: a worker may finish one between two looks.
+  std::vector<Recheck> running;
+  for (Recheck& recheck : rechecks_) {
+    if (!recheck.isDone->load()) {
+      running.push_back(std::move(recheck));
+    } else if (recheck.check->error().empty()) {
+      CountAsComplete(recheck.context);
+    } else {
+      // The check has deleted it.
+      Log::Info("{}: fetching it again", recheck.check->error());
+      queue_.push_back(std::move(recheck.context));
+    }
+  }
+  rechecks_ = std::move(running);
 }
 
 void DownloadBatch::Settle(const Slot& slot) {

@@ -36,7 +36,9 @@ PatchArchive::PatchArchive(const std::string& path)
     const std::string_view name = entry.name;
     if (name == "./") continue;
     if (!StaysInsideFolder(name)) throw InvalidDataException(UnsafeEntryText(name, name));
-    if (!name.ends_with('/')) files_.push_back({entry.index, entry.name, entry.size});
+    if (!name.ends_with('/')) {
+      files_.push_back({entry.index, entry.name, entry.size, static_cast<uint32_t>(entry.crc)});
+    }
   }
 }
 

@@ -14,12 +14,22 @@ namespace kr {
 /// only below the folder it is given.
 class PatchArchive {
  public:
+  /// What the directory says of a file.
+  struct FileEntry {
+    uint64_t index;
+    std::string name;
+    uint64_t size;
+    uint32_t crc32;
+  };
+
   /// Reads the directory. Throws if it is unreadable, or if any name would leave the folder.
   explicit PatchArchive(const std::string& path);
 
   /// Folder entries included.
   int entryCount() const { return entryCount_; }
   int unpackedFiles() const { return static_cast<int>(unpacked_); }
+  /// Folder entries left out.
+  const std::vector<FileEntry>& files() const { return files_; }
   /// The places below `outFolder` that unpacking writes.
   std::vector<std::string> FilesIn(const std::string& outFolder) const;
 
@@ -31,11 +41,6 @@ class PatchArchive {
   bool Continue(const std::string& outFolder);
 
  private:
-  struct FileEntry {
-    uint64_t index;
-    std::string name;
-    uint64_t size;
-  };
   using Sink = std::function<void(std::string_view bytes)>;
 
   /// Runs `step` on one file after another from `next`, until the time slice has passed.

@@ -75,6 +75,8 @@ bool ResourceUpdateManager::ValidateUpdateComplete(const String& lastUpdateSaveP
   const std::string marker = StoreChange::MarkerIn(lastUpdateSavePath.value());
   if (!Files::Exists(marker)) return true;
   Files::Delete(marker);
+  // Or a power cut could bring it back after what the caller does about it.
+  Files::Flush(lastUpdateSavePath.value());
   return false;
 }
 
@@ -158,11 +160,13 @@ Routine ResourceUpdateManager::Update(Job job) {
       if (plan->addsEntries()) {
         BeginDownloads(job, *plan);
         while (ContinueDownloads(job)) co_await Wait::NextFrame();
+        currentDownloaders_->FinishWriting();
       }
       std::optional<PatchArchive> archive = OpenPatch(*plan);
       while (archive && DeletePatchIfDamaged(*plan, [&] { return archive->Check(); })) {
         co_await Wait::NextFrame();
       }
+      if (archive) DeletePatchIfDamaged(*plan, [&] { plan->CheckPatch(*archive); });
 
       // The game's own downloads wait, or an old version could land over a new one.
       ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
@@ -175,10 +179,16 @@ Routine ResourceUpdateManager::Update(Job job) {
           co_await Wait::NextFrame();
         }
         for (std::string& file : archive->FilesIn(settings.storeFolder)) change.Changed(file);
-      } else {
-        plan->PlaceDownloads(change);
       }
-      Save(job, remote, change);
+      try {
+        if (!archive) plan->PlaceDownloads(change);
+        Save(job, remote, change);
+      } catch (...) {
+        // The store stays marked, so a retry needs the downloads where it looks for them. Not so
+        // after a failed flush below: what the disk holds of them is then unknown.
+        Guarded([&plan] { plan->TakeBackDownloads(); });
+        throw;
+      }
       hold.Changed(settings.storeFolder, remote);
       change.Finish();
       Guarded([&settings] { Files::DeleteDirectory(settings.tempFolder); });

@@ -20,7 +20,8 @@ class TempFile {
   const std::string& path() const { return path_; }
 
   bool isComplete() const;
-  /// Complete, and as long as the entry says.
+  /// Complete, and as long as the entry says. A power cut can leave a file its length without its
+  /// bytes, so what this passes is still to be read back before it counts.
   bool Holds(const AssetNode& entry) const;
   /// The content, if it is complete and has that MD5 text. One that has another is deleted.
   std::optional<std::string> ReadIfDigestIs(const String& md5) const;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "framework/core/files/store_paths.h"
+#include "framework/core/update/patch_archive.h"
 #include "framework/core/update/store_change.h"
 #include "platform/engine/services/files.h"
 
@@ -55,6 +56,8 @@ UpdatePlan::UpdatePlan(const Ref<AssetConfig>& local, const Ref<AssetConfig>& re
   if (!addsEntries_ || !mayUsePatch) return;
   if (const Ref<AssetNode> patch = FindPatch(*remote, local->version)) {
     usesPatch_ = true;
+    remote_ = remote;
+    wanted_ = wanted;
     downloads_ = {
         {patch, TempFile::OfEntry(settings.tempFolder, *patch), {PathInStore(*patch, settings)}}};
   }
@@ -87,6 +90,35 @@ void UpdatePlan::PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSe
   }
 }
 
+void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
+  std::unordered_map<std::string_view, const AssetNode*> listed;
+  for (int i = 0; !remote_->isResEmpty() && i < remote_->resList->nodeCount(); ++i) {
+    const AssetNode& entry = *remote_->resList->GetAt(i);
+    if (!entry.placeHolder()) listed.try_emplace(entry.url().text(), &entry);
+  }
+  std::unordered_set<std::string_view> held;
+  for (const PatchArchive::FileEntry& file : archive.files()) {
+    const auto entry = listed.find(file.name);
+    if (entry == listed.end()) {
+      throw InvalidDataException(
+          fmt::format("The patch holds {}, which the new catalogue does not list", file.name));
+    }
+    const AssetNode& node = *entry->second;
+    if (file.size != node.size() || (node.crc32() != 0 && file.crc32 != node.crc32())) {
+      throw InvalidDataException(fmt::format(
+          "The patch holds another version of {}: {} bytes with CRC-32 {:08x}, where the new "
+          "catalogue lists {} bytes with {:08x}",
+          file.name, file.size, file.crc32, node.size(), node.crc32()));
+    }
+    held.insert(file.name);
+  }
+  for (const Ref<AssetNode> entry : wanted_) {
+    if (entry->placeHolder() || held.contains(entry->url().text())) continue;
+    throw InvalidDataException(
+        fmt::format("The patch lacks {}, which the new catalogue changes", entry->url().text()));
+  }
+}
+
 void UpdatePlan::DeleteAssets(StoreChange& change) const {
   for (const std::string& file : droppedFiles_) {
     if (!Files::Exists(file)) continue;
@@ -107,6 +139,15 @@ void UpdatePlan::PlaceDownloads(StoreChange& change) const {
       }
       change.Changed(target);
     }
+  }
+}
+
+void UpdatePlan::TakeBackDownloads() const {
+  for (const Download& download : downloads_) {
+    // A download that is gone from there was moved, to the last of its places.
+    const std::string& moved = download.storagePaths.back();
+    if (usesPatch_ || Files::Exists(download.file.path()) || !Files::Exists(moved)) continue;
+    Files::Move(moved, download.file.path());
   }
 }
 

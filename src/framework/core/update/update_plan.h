@@ -5,6 +5,7 @@
 
 namespace kr {
 
+class PatchArchive;
 class StoreChange;
 
 /// What it takes to bring the store from one catalogue to another. Making a plan checks every name
@@ -32,10 +33,16 @@ class UpdatePlan {
   bool usesPatch() const { return usesPatch_; }
   const std::vector<Download>& downloads() const { return downloads_; }
 
+  /// Throws an invalid-data exception unless the archive holds every file that the new catalogue
+  /// adds or changes, and only files that it lists, each with the size and CRC-32 of its entry.
+  void CheckPatch(const PatchArchive& archive) const;
+
   void DeleteAssets(StoreChange& change) const;
   /// Moves each download into place, so that its bytes are written once; copies it first to any
   /// other place that wants the same content.
   void PlaceDownloads(StoreChange& change) const;
+  /// Moves the downloads that were placed back to "TempAssets", where the next attempt finds them.
+  void TakeBackDownloads() const;
 
  private:
   void PlanDeletions(const AssetConfig::Nodes& entries, const AssetConfig& remote,
@@ -44,6 +51,8 @@ class UpdatePlan {
 
   bool addsEntries_ = false;
   bool usesPatch_ = false;
+  Ref<AssetConfig> remote_;
+  AssetConfig::Nodes wanted_;
   std::vector<Download> downloads_;
   std::vector<std::string> droppedFiles_;
 };

@@ -15,6 +15,12 @@ void WriteBehind::Add(std::string file, uint64_t bytes) {
   ThreadPool::Run([queue = queue_] { Drain(queue); });
 }
 
+std::vector<WriteBehind::Failure> WriteBehind::Finish() {
+  std::unique_lock lock(queue_->mutex);
+  queue_->drained.wait(lock, [this] { return !queue_->draining; });
+  return std::exchange(queue_->failures, {});
+}
+
 void WriteBehind::Drain(const std::shared_ptr<Queue>& queue) {
   for (;;) {
     std::vector<std::string> files;
@@ -23,6 +29,7 @@ void WriteBehind::Drain(const std::shared_ptr<Queue>& queue) {
       const std::lock_guard lock(queue->mutex);
       if (queue->files.empty()) {
         queue->draining = false;
+        queue->drained.notify_all();
         return;
       }
       files.swap(queue->files);
@@ -30,7 +37,13 @@ void WriteBehind::Drain(const std::shared_ptr<Queue>& queue) {
       if (settle) queue->unsettledBytes = 0;
     }
     Files::BeginFlush(files);
-    if (settle) Files::FlushAhead(files.back());
+    if (!settle) continue;
+    try {
+      Files::FlushAhead(files.back());
+    } catch (const std::exception& failure) {
+      const std::lock_guard lock(queue->mutex);
+      queue->failures.push_back({files.back(), failure.what()});
+    }
   }
 }
 

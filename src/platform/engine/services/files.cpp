@@ -62,7 +62,14 @@ void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
   CheckCall(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, "write",
             file);
   CheckCall(std::fflush(stream.get()) == 0, "write", file);
-  if (durably) CheckCall(fsync(fileno(stream.get())) == 0, "write", file);
+  if (!durably) return;
+  CheckCall(fsync(fileno(stream.get())) == 0, "flush", file);
+  Files::AnnounceChange("flush", file);
+}
+
+std::string FolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? "." : folder.string();
 }
 
 }  // namespace
@@ -111,7 +118,13 @@ void Files::Write(const std::string& file, std::string_view bytes) {
 void Files::WriteAtomically(const std::string& file, std::string_view bytes) {
   const std::string draft = file + ".new";
   WriteBytes(draft, bytes, true);
-  Move(draft, file);
+  AnnounceChange("replace", file);
+  std::error_code error;
+  fs::rename(draft, file, error);
+  Check(error, "move", draft + " to " + file);
+  // Until the folder is flushed too, a power cut could bring the old bytes back, after what
+  // followed the write has reached the disk.
+  Flush(FolderOf(file));
 }
 
 void Files::Flush(const std::string& path) {
@@ -132,8 +145,12 @@ void Files::BeginFlush(const std::vector<std::string>& files) {
 void Files::FlushAhead(const std::string& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
-  fdatasync(fd);
+  const bool flushed = fdatasync(fd) == 0;
+  const int error = errno;
   close(fd);
+  errno = error;
+  CheckCall(flushed, "flush", file);
+  AnnounceChange("flush", file);
 }
 
 void Files::FlushWithFolders(const std::vector<std::string>& files, const std::string& root) {
@@ -190,11 +207,21 @@ void Files::DeleteDirectory(const std::string& directory) {
 }
 
 void Files::CreateDirectory(const std::string& directory) {
-  if (DirectoryExists(directory)) return;
-  AnnounceChange("create", directory);
-  std::error_code error;
-  fs::create_directories(directory, error);
-  Check(error, "create", directory);
+  // Level by level, as each new one is an entry of the one above it, which a flush must cover.
+  std::vector<fs::path> missing;
+  fs::path target = directory;
+  if (!target.has_filename()) target = target.parent_path();
+  for (fs::path level = target; !level.empty() && !DirectoryExists(level);
+       level = level.parent_path()) {
+    missing.push_back(level);
+    if (!level.has_relative_path()) break;
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    AnnounceChange("create", *level);
+    std::error_code error;
+    fs::create_directory(*level, error);
+    Check(error, "create", *level);
+  }
 }
 
 void Files::CreateDirectoryFor(const std::string& file) {

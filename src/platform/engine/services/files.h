@@ -19,7 +19,8 @@ struct Files {
   static std::vector<std::string> List(const std::string& directory);
 
   static void Write(const std::string& file, std::string_view bytes);
-  /// Writes beside the file, flushes and renames, so a crash leaves the old bytes or the new.
+  /// Writes beside the file, flushes, renames and flushes the folder, so a crash or a power cut
+  /// leaves the old bytes or the new, and the new once it returns.
   static void WriteAtomically(const std::string& file, std::string_view bytes);
 
   /// These two replace a file at `to`.
@@ -35,9 +36,10 @@ struct Files {
   /// Asks the system to begin writing the files out, and returns at once: a later `Flush` of them
   /// then has less to wait for.
   static void BeginFlush(const std::vector<std::string>& files);
-  /// Flushes the file's content, ignoring any failure. Flushing one file empties the disk's cache
-  /// too, so what was written out of other files so far lasts with it: a head start for their
-  /// `Flush`, which still has to come.
+  /// Flushes the file's content, and passes over a file that is gone. Flushing one file empties the
+  /// disk's cache too, so what was written out of other files so far lasts with it: a head start
+  /// for their `Flush`, which still has to come. A failure throws, and must not be forgotten: the
+  /// system reports a failed write-back once, so a later `Flush` of the file would succeed.
   static void FlushAhead(const std::string& file);
   /// Flushes each of the files that still exists, then each folder that holds or held one of them,
   /// up to and including `root`, which contains them all.
@@ -48,8 +50,10 @@ struct Files {
   static void CreateDirectoryFor(const std::string& file);
 
   /// The observer is told before each single change to the disk, which is where a test can cut
-  /// the process off, and after each flush, as "flush". Code that writes through a stream of its
-  /// own calls `AnnounceChange` itself.
+  /// the process off, and after each flush, as "flush", where a throw stands for a failed flush.
+  /// The rename of `WriteAtomically` is a "replace", whose content has reached the disk already.
+  /// Each new folder level is a "create" of its own. Code that writes through a stream of its own
+  /// calls `AnnounceChange` itself.
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);

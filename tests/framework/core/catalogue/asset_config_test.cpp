@@ -132,10 +132,11 @@ TEST_F(AssetConfigTest, TheDefaultIsReadOnceAndReplacedInOneStep) {
   EXPECT_EQ(AssetConfig::defaultConfig()->version, "1.2");
 
   Files::SetObserver([](std::string_view operation, const std::string&) {
-    if (operation == "move") throw IOException("Cut off.");
+    if (operation == "replace") throw IOException("Cut off.");
   });
   EXPECT_THROW(AssetConfig::UpdateDefault(Catalogue({}), data / "store"), IOException);
   EXPECT_EQ(AssetConfig::LoadFromDisk(data / "store/AssetConfig.bytes")->version, "1.2");
+  EXPECT_EQ(AssetConfig::defaultConfig()->version, "1.2");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pack/release.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
+#include "support/disk_journal.h"
 
 namespace kr {
 namespace {
@@ -167,7 +168,9 @@ TEST_F(DownloadManagerTest, WhileTheStoreIsHeldNothingIsPlacedOrLookedFor) {
   StepUntil([&] { return arriving->done && present->done && replaced->done; });
   EXPECT_TRUE(IsInStore("B/c.x") && arriving->error.isNull());
   EXPECT_EQ(present->storagePath, data / "RemoteAssets/B/a.x");
-  EXPECT_THAT(replaced->error.text(), HasSubstr("another version of B/b.x"));
+  // Asked for by the old catalogue, and given as the store now holds it.
+  EXPECT_TRUE(replaced->error.isNull());
+  EXPECT_EQ(replaced->storagePath, data / "RemoteAssets/B/b.x");
   EXPECT_EQ(Files::Read(data / "RemoteAssets/B/b.x"), "new");
   EXPECT_EQ(Started(), 1);
 }
@@ -200,6 +203,23 @@ TEST_F(DownloadManagerTest, WhatWaitedForTheStoreGoesOnWithoutTheScheduledResume
   }
   EXPECT_EQ(Started(), 0);
   EXPECT_TRUE(log.Failures().empty());
+}
+
+TEST_F(DownloadManagerTest, APowerCutLeavesAPlacedFileWholeOrLocked) {
+  Release older("0");
+  older.AddFile("B/b.x", release.files().at("B/b.x"));
+  older.WritePackage(data / "CacheAssets", {});
+  Init();
+  const DiskJournal journal(data / "RemoteAssets");
+  // One is downloaded, the other taken from the cache.
+  for (const char* id : {"B/a.x", "B/b.x"}) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(Fetch(id).error.isNull());
+    const std::string file = data / ("RemoteAssets/" + std::string(id));
+    EXPECT_TRUE(journal.IsDurableBefore(file + ".lock", file));
+    EXPECT_TRUE(journal.IsDurableBefore(file, file + ".lock"));
+  }
+  EXPECT_EQ(Started(), 1);
 }
 
 TEST_F(DownloadManagerTest, TakesWhatStillMatchesFromTheCacheAndThenDeletesIt) {

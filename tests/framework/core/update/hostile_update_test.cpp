@@ -104,5 +104,35 @@ TEST_F(HostileUpdateTest, AnEntryThatIsNotWhatTheArchiveSaysIsFoundBeforeTheStor
   }
 }
 
+TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheStoreIsTouched) {
+  FileSet sound;
+  for (const char* url :
+       {"Assemblies/changed.dll", "New/deep/plain.bin", "Bundles/twin1.ab", "Bundles/twin2.ab"}) {
+    sound[url] = second.files().at(url);
+  }
+  const std::pair<std::string, std::function<void(FileSet&)>> faults[] = {
+      {"The patch holds another version of Assemblies/changed.dll",
+       [this](FileSet& files) {
+         files["Assemblies/changed.dll"] = first.files().at("Assemblies/changed.dll");
+       }},
+      {"The patch holds another version of Bundles/twin1.ab",
+       [](FileSet& files) { files["Bundles/twin1.ab"][0] ^= 1; }},
+      {"The patch lacks Bundles/twin2.ab", [](FileSet& files) { files.erase("Bundles/twin2.ab"); }},
+      {"The patch holds Bundles/stray.ab, which the new catalogue does not list",
+       [](FileSet& files) { files["Bundles/stray.ab"] = "not listed"; }},
+  };
+  for (const auto& [text, fault] : faults) {
+    FileSet archive = sound;
+    fault(archive);
+    OfferPatch(EncodeZip(archive));
+    ExpectRefused(text);
+    EXPECT_TRUE(Files::List(temp).empty()) << "The next update would reuse the archive.";
+  }
+  OfferPatch(EncodeZip(sound));
+  Republish();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+}
+
 }  // namespace
 }  // namespace kr

@@ -1,6 +1,10 @@
+#include <future>
+
 #include "framework/core/scheduler/coroutine_provider.h"
+#include "framework/core/update/write_behind.h"
 #include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/thread_pool.h"
 #include "support/disk_journal.h"
 #include "update_test.h"
 
@@ -101,6 +105,89 @@ TEST_F(UpdateTest, AFailedUpdateKeepsItsCompleteDownloadsForTheNext) {
   EXPECT_TRUE(StoreHolds(second));
   EXPECT_EQ(server.Requests("changed").size(), 1u);
   EXPECT_EQ(server.Requests("plain").size(), 4u);
+}
+
+TEST_F(UpdateTest, ACompleteDownloadFromBeforeCountsOnlyIfItReadsBackAsItsEntry) {
+  for (const bool patch : {false, true}) {
+    SCOPED_TRACE(patch ? "by patch" : "file by file");
+    if (patch) UsePatches();
+    const Ref<AssetNode> torn =
+        patch ? remote->patchList->GetAt(0) : remote->resList->Get("Assemblies/changed.dll");
+    const Ref<AssetNode> sound = remote->resList->Get("Bundles/twin1.ab");
+    // What a power cut can leave of a file: its length, without its bytes.
+    data.Write("TempAssets/" + torn->md5().text(), std::string(torn->size(), '\0'));
+    data.Write("TempAssets/" + sound->md5().text(), second.files().at("Bundles/twin1.ab"));
+    const size_t before = server.Requests().size();
+
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(server.Requests(patch ? "Patch" : "changed").size(), 1u);
+    EXPECT_EQ(server.Requests().size() - before, patch ? 2u : 3u);
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+  }
+}
+
+TEST_F(UpdateTest, AResetBeforeADownloadIsReadBackLeavesItForTheNextUpdate) {
+  const std::string reused = temp + "/" + remote->resList->Get("Bundles/twin1.ab")->md5().text();
+  data.Write("TempAssets/" + remote->resList->Get("Bundles/twin1.ab")->md5().text(),
+             second.files().at("Bundles/twin1.ab"));
+  // Every worker waits, with the read-back queued behind them, until the update is reset.
+  std::promise<void> reset;
+  const std::shared_future<void> hasReset = reset.get_future().share();
+  constexpr int kMostWorkers = 4;
+  for (int i = 0; i < kMostWorkers; ++i) ThreadPool::Run([hasReset] { hasReset.wait(); });
+  Start();
+  StepUntil([&] { return !server.Requests("plain").empty(); });
+  manager->Reset();
+  reset.set_value();
+  ThreadPool::WaitUntilIdle();
+  EXPECT_EQ(Files::Read(reused), second.files().at("Bundles/twin1.ab"));
+
+  Configure();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_TRUE(server.Requests("twin").empty());
+}
+
+TEST_F(UpdateTest, AFailedPlacingOrSaveKeepsTheDownloadsForTheRetry) {
+  for (const char* failing : {"AssetConfig.bytes", "plain.bin", "twin2.ab"}) {
+    SCOPED_TRACE(failing);
+    {
+      DiskJournal journal(data.path());
+      journal.FailChange(0, failing);
+      EXPECT_EQ(Update(), UpdateResult::Failed);
+    }
+    EXPECT_EQ(Files::List(temp).size(), 3u);
+    const size_t before = server.Requests().size();
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(server.Requests().size() - before, 1u) << "only the catalogue";
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+  }
+}
+
+TEST_F(UpdateTest, AFlushAheadThatFailsFailsTheUpdateBeforeTheStoreIsTouched) {
+  // Large enough on the wire for the downloads to be flushed ahead.
+  second.AddFile("Bundles/large.ab", SampleBytes(WriteBehind::kSettleBytes + 1000, 6));
+  remote = second.PublishFiles(served.path(), {});
+  Republish();
+  {
+    DiskJournal journal(data.path());
+    journal.FailFlush(0, "/TempAssets/");
+    EXPECT_EQ(Update(), UpdateResult::Failed);
+    EXPECT_THAT(error, HasSubstr("Input/output error"));
+    EXPECT_EQ(journal.flushCount(), 1u);
+  }
+  EXPECT_TRUE(StoreHolds(first));
+  EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
+  // That file alone is fetched again: what the disk holds of it is unknown.
+  EXPECT_EQ(Files::List(temp).size(), 3u);
+  const size_t before = server.Requests().size();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests().size() - before, 2u);
 }
 
 TEST_F(UpdateTest, ASaveThatFailsInsideTheCallbackIsReportedAndLeavesTheMarker) {

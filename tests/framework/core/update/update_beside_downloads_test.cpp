@@ -1,11 +1,11 @@
+#include <filesystem>
+
 #include "framework/core/download/resource_download_manager.h"
 #include "platform/engine/services/files.h"
 #include "update_test.h"
 
 namespace kr {
 namespace {
-
-using testing::HasSubstr;
 
 /// The running game downloads the old version of the changed file, which the store lacks, while
 /// the update replaces it.
@@ -34,6 +34,23 @@ class UpdateBesideDownloadsTest : public UpdateTest {
     return outcome;
   }
 
+  /// The game's downloads see the data folder by that path, the update by its own.
+  void ExpectTheNewVersionForAnOldDownload(const std::string& dataFolder) {
+    downloads->Init(New<HashSet<String>>(), local, List<String>::Of({String(server.address())}),
+                    dataFolder, data / "Downloads");
+    server.Inject(OldAddress(), Fault::Pause);
+    const auto outcome = Ask(kChanged);
+    StepUntil([&] { return !server.Requests(OldAddress()).empty(); });
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    // So that the new version has to be fetched for the load that waits.
+    Files::Delete(store + "/" + kChanged);
+
+    server.Resume();
+    StepUntil([&] { return outcome->done; });
+    EXPECT_TRUE(outcome->error.isNull()) << outcome->error.text();
+    EXPECT_TRUE(StoreHolds(second));
+  }
+
   std::string OldAddress() const {
     return std::string("changed_") + local->resList->Get(kChanged)->md5().text();
   }
@@ -41,16 +58,14 @@ class UpdateBesideDownloadsTest : public UpdateTest {
   const Ref<ResourceDownloadManager> downloads = ResourceDownloadManager::instance();
 };
 
-TEST_F(UpdateBesideDownloadsTest, AnOldVersionThatArrivesAfterTheUpdateIsNotPlaced) {
-  server.Inject(OldAddress(), Fault::Pause);
-  const auto outcome = Ask(kChanged);
-  StepUntil([&] { return !server.Requests(OldAddress()).empty(); });
-  EXPECT_EQ(Update(), UpdateResult::Success);
+TEST_F(UpdateBesideDownloadsTest, AnOldVersionThatArrivesAfterTheUpdateGivesWayToTheNew) {
+  ExpectTheNewVersionForAnOldDownload(data.path());
+}
 
-  server.Resume();
-  StepUntil([&] { return outcome->done; });
-  EXPECT_THAT(outcome->error.text(), HasSubstr("another version"));
-  EXPECT_TRUE(StoreHolds(second));
+TEST_F(UpdateBesideDownloadsTest, ALinkToTheDataFolderLeadsToTheSameStore) {
+  const std::string link = data / "link";
+  std::filesystem::create_directory_symlink(data.path(), link);
+  ExpectTheNewVersionForAnOldDownload(link);
 }
 
 TEST_F(UpdateBesideDownloadsTest, ADemandWhileTheUpdatePlacesWaitsForTheNewStore) {
@@ -62,8 +77,7 @@ TEST_F(UpdateBesideDownloadsTest, ADemandWhileTheUpdatePlacesWaitsForTheNewStore
   };
   EXPECT_EQ(Update(), UpdateResult::Success);
   StepUntil([&] { return changed->done && kept->done; });
-  EXPECT_THAT(changed->error.text(), HasSubstr("another version"));
-  EXPECT_TRUE(kept->error.isNull());
+  EXPECT_TRUE(changed->error.isNull() && kept->error.isNull());
   EXPECT_TRUE(StoreHolds(second));
   EXPECT_TRUE(server.Requests(OldAddress()).empty());
 }
