@@ -41,6 +41,8 @@ template <class Callee, class Result, class... Arguments>
 struct Entry {
   using Returned = Marshal<std::remove_cvref_t<Result>>;
   using Native = typename Returned::Native;
+  static constexpr std::span<const NativeForm> kNatives =
+      kNativeForms<Native, typename Arguments::Native...>;
 
   static Native Call(typename Arguments::Native... natives) noexcept {
     // The result waits outside the try: a struct returned from inside it leaves through memory,

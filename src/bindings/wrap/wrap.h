@@ -305,14 +305,14 @@ class Wrap {
     using Function =
         Entry<Callee, Result, arguments::SelfFor<T, Self>, arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<true, Result, arguments::For<Parameters>...>, number};
+            &kSignature<true, Result, arguments::For<Parameters>...>, Function::kNatives, number};
   }
 
   template <class Callee, class Result, class... Parameters>
   [[gnu::always_inline]] static BoundCall StaticCall(TypeList<Parameters...>, Number number) {
     using Function = Entry<Callee, Result, arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, Result, arguments::For<Parameters>...>, number};
+            &kSignature<false, Result, arguments::For<Parameters>...>, Function::kNatives, number};
   }
 
   template <class Maker, class... Parameters>
@@ -320,7 +320,7 @@ class Wrap {
     using Function = Entry<callees::Binding<Maker>, int32_t, arguments::NativeSelf,
                            arguments::For<Parameters>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, int32_t, arguments::For<Parameters>...>, number};
+            &kSignature<false, int32_t, arguments::For<Parameters>...>, Function::kNatives, number};
   }
 
   ClassBinding& binding_;
