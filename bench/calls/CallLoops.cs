@@ -74,13 +74,14 @@ static class CallLoops
         }
     }
 
+    /// <summary>A setter takes its struct by value, so the raw setter does too.</summary>
     static void PositionByHand(int count)
     {
         for (Probe self = probe; count > 0; count--)
         {
             var position = RawPosition(self.HostHandle);
             position.y += 1;
-            RawSetPosition(self.HostHandle, ref position);
+            RawSetPosition(self.HostHandle, position);
         }
     }
 
@@ -118,7 +119,7 @@ static class CallLoops
     static extern Triple RawPosition(int handle);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
-    static extern void RawSetPosition(int handle, ref Triple position);
+    static extern void RawSetPosition(int handle, Triple position);
 
     [MethodImpl(MethodImplOptions.InternalCall)]
     static extern string RawEcho(int handle, string text);

@@ -44,8 +44,8 @@ Triple RawPosition(int handle) {
   return rawTable[handle >> 1].probe->position();
 }
 
-void RawSetPosition(int handle, const Triple* position) {
-  rawTable[handle >> 1].probe->setPosition(*position);
+void RawSetPosition(int handle, Triple position) {
+  rawTable[handle >> 1].probe->setPosition(position);
 }
 
 MonoString* RawEcho(int /*handle*/, MonoString* text) {

@@ -16,9 +16,12 @@ namespace {
 
 using Indexes = std::vector<int64_t>;
 
-// The parameters of the calls below. Each is passed exactly as the one number or pointer in it.
+// The parameters of the calls below. Each is passed exactly as the one number or pointer in it,
+// which its `PassedAs` names.
 
 struct Self {
+  using PassedAs = int32_t;
+
   ArrayObject* find() const {
     return static_cast<ArrayObject*>(KR_MonoEnv::pool().Get(handle, TypeOf<ArrayObject>()));
   }
@@ -33,6 +36,8 @@ struct Self {
 };
 
 struct Any {
+  using PassedAs = ScriptPtr;
+
   ArrayObject* find() const { return Cast<ArrayObject>(KR_MonoHelper::GetHostObject(proxy)); }
   operator ArrayObject&() const {
     ArrayObject* array = find();
@@ -44,17 +49,23 @@ struct Any {
 };
 
 struct Value {
+  using PassedAs = ScriptPtr;
+
   Ref<Object> operator*() const { return KR_MonoHelper::ConvertValueToObject(value); }
   ScriptPtr value;
 };
 
 struct Comparer {
+  using PassedAs = ScriptPtr;
+
   operator Object*() const { return KR_MonoHelper::GetHostObject(proxy); }
   ScriptPtr proxy;
 };
 
 template <class Integer>
 struct Numbers {
+  using PassedAs = ScriptPtr;
+
   Indexes operator*() const {
     const Array<Integer> copy(Unchecked{},
                               KR_MonoHelper::CopyFromMonoArray(array, TypeOf<Integer>()));
@@ -65,6 +76,8 @@ struct Numbers {
 
 /// A script's `out` slot: 0 unless the call succeeds, also when it is refused before it starts.
 struct PinSlot {
+  using PassedAs = uint64_t*;
+
   uint64_t& operator*() const { return *slot; }
   uint64_t* slot;
 };
@@ -101,7 +114,8 @@ class CallList {
       (ClearOut(arguments), ...);
       return GuardedCall([&] { return Body()(arguments...); });
     };
-    calls.push_back({std::move(name), reinterpret_cast<const void*>(entry)});
+    calls.push_back({std::move(name), reinterpret_cast<const void*>(entry),
+                     kNativeForms<Result, Parameters...>});
   }
 
   int methodCount_ = 0;
@@ -356,8 +370,8 @@ const std::vector<System_Array_Wrap::InternalCall>& System_Array_Wrap::internalC
 }
 
 void System_Array_Wrap::RegistInternalCalls(ScriptPtr /*classPtr*/) {
-  for (const auto& [name, function] : internalCalls())
-    KR_MonoDLL::AddMonoInternalCall(name, function);
+  for (const InternalCall& call : internalCalls())
+    KR_MonoDLL::AddMonoInternalCall(call.name, call.function);
 }
 
 void System_Array_Wrap::ReleasePins() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "bridge/script_ptr.h"
+#include "bridge/native_form.h"
 
 namespace kr {
 
@@ -13,6 +14,7 @@ class System_Array_Wrap {
   struct InternalCall {
     std::string name;
     const void* function;
+    std::span<const NativeForm> natives;  ///< The result's form, then each argument's.
   };
 
   /// In the order of their registration.

@@ -1,6 +1,7 @@
 #include "bindings/mirror/bindings_tool.h"
 
 #include "bindings/mirror/mirror.h"
+#include "bindings/mirror/native_forms.h"
 #include "bindings/registry/auto_static_code_register.h"
 #include "bindings/wrap/script_names.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: korvalith-bindings mirror OUT_DIR   write the C# source of ScriptInterface\n"
     "       korvalith-bindings list             print group, registry key and name of each call\n"
+    "       korvalith-bindings list --native    print each call's name and native form\n"
     "       korvalith-bindings unbound          print the types that are mentioned but have no "
     "row\n";
 
@@ -32,6 +34,8 @@ int RunBindingsTool(const Rows& rows, int argc, char** argv) try {
     Mirror(rows).WriteTo(argv[2]);
   } else if (verb == "list" && argc == 2) {
     List(rows);
+  } else if (verb == "list" && argc == 3 && std::string_view(argv[2]) == "--native") {
+    for (const std::string& line : NativeFormLines(rows)) fmt::print("{}\n", line);
   } else if (verb == "unbound" && argc == 2) {
     for (const Type* type : Mirror(rows).TypesWithoutRows()) fmt::print("{}\n", type->fullName());
   } else {

@@ -181,27 +181,29 @@ template <class Parameter>
 inline constexpr bool kIsMutableReference =
     std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
 
-template <class Parameter, class T = std::remove_cvref_t<Parameter>>
+template <class Parameter, bool StructsByPointer, class T = std::remove_cvref_t<Parameter>>
 struct Choose {
-  using Plain = std::conditional_t<BlittableStruct<T>, ByPointer<T>, Value<T>>;
+  using Plain = std::conditional_t<StructsByPointer && BlittableStruct<T>, ByPointer<T>, Value<T>>;
   using Argument = std::conditional_t<
       ObjectClass<T>, Required<T>,
       std::conditional_t<kIsMutableReference<Parameter>, Variable<T, Passing::Ref, false>, Plain>>;
 };
 
-template <class Parameter, class T>
-struct Choose<Parameter, Out<T>> {
+template <class Parameter, bool StructsByPointer, class T>
+struct Choose<Parameter, StructsByPointer, Out<T>> {
   using Argument = Variable<T, Passing::Out, true>;
 };
 
-template <class Parameter, class T>
-struct Choose<Parameter, RefOrZero<T>> {
+template <class Parameter, bool StructsByPointer, class T>
+struct Choose<Parameter, StructsByPointer, RefOrZero<T>> {
   using Argument = Variable<T, Passing::Ref, true>;
 };
 
-/// The class for a parameter. Blittable structs come by pointer, whatever the kind of member.
-template <class Parameter>
-using For = typename Choose<Parameter>::Argument;
+/// The class for a parameter. A method, an operator, a constructor and a delegate's call take a
+/// blittable struct by pointer; accessors take it by value, its index and the value set alike.
+/// Compiled scripts rely on both forms under unchanged names.
+template <class Parameter, bool StructsByPointer>
+using For = typename Choose<Parameter, StructsByPointer>::Argument;
 
 /// The class for the receiver of a member of `T` that takes it as `Parameter`.
 template <class T, class Parameter>

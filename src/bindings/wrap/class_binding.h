@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/type.h"
+#include "bridge/native_form.h"
 
 namespace kr {
 
@@ -33,6 +34,9 @@ struct CallSignature {
 struct BoundCall {
   const void* function = nullptr;
   const CallSignature* signature = nullptr;
+  /// How the function takes what scripts pass: the result's form, then each argument's, the
+  /// receiver's first.
+  std::span<const NativeForm> natives;
   uint32_t number = 0;  ///< 0 until it is computed.
   /// The binding gave the number, because the scripts fix it.
   bool numberIsGiven = false;

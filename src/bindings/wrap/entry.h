@@ -41,6 +41,8 @@ template <class Callee, class Result, class... Arguments>
 struct Entry {
   using Returned = Marshal<std::remove_cvref_t<Result>>;
   using Native = typename Returned::Native;
+  static constexpr std::span<const NativeForm> kNatives =
+      kNativeForms<Native, typename Arguments::Native...>;
 
   static Native Call(typename Arguments::Native... natives) noexcept {
     // The result waits outside the try: a struct returned from inside it leaves through memory,
@@ -60,9 +62,12 @@ struct Entry {
   struct Nothing {};
   using Held = std::conditional_t<std::is_void_v<Native>, Nothing, Native>;
 
+  // The natives come by reference: copies would be made before the receiver is looked up, and a
+  // struct that came by value would then wait out that lookup split into its members, which are
+  // stored and loaded again one by one. The parameters themselves wait whole.
   template <size_t... Places>
   [[gnu::always_inline]] static Held Run(std::index_sequence<Places...> places,
-                                         typename Arguments::Native... natives) {
+                                         typename Arguments::Native&... natives) {
     detail::AllConverted<decltype(places), Arguments...> converted{{Arguments(natives)}...};
     (detail::At<Places>(converted).Check(), ...);
     if constexpr (std::is_void_v<Result>) {

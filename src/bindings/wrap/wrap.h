@@ -292,35 +292,39 @@ class Wrap {
   [[gnu::always_inline]] static BoundCall Call(Number number) {
     using Callee = callees::From<F>;
     using Result = std::conditional_t<How == Form::Setter, void, typename Callee::Result>;
+    constexpr bool kByPointer = How == Form::Method;
     if constexpr (HasReceiver) {
-      return InstanceCall<Callee, Result>(typename Callee::Parameters(), number);
+      return InstanceCall<Callee, Result, kByPointer>(typename Callee::Parameters(), number);
     } else {
-      return StaticCall<Callee, Result>(typename Callee::Parameters(), number);
+      return StaticCall<Callee, Result, kByPointer>(typename Callee::Parameters(), number);
     }
   }
 
-  template <class Callee, class Result, class Self, class... Parameters>
+  template <class Callee, class Result, bool ByPointer, class Self, class... Parameters>
   [[gnu::always_inline]] static BoundCall InstanceCall(TypeList<Self, Parameters...>,
                                                        Number number) {
-    using Function =
-        Entry<Callee, Result, arguments::SelfFor<T, Self>, arguments::For<Parameters>...>;
+    using Function = Entry<Callee, Result, arguments::SelfFor<T, Self>,
+                           arguments::For<Parameters, ByPointer>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<true, Result, arguments::For<Parameters>...>, number};
+            &kSignature<true, Result, arguments::For<Parameters, ByPointer>...>, Function::kNatives,
+            number};
   }
 
-  template <class Callee, class Result, class... Parameters>
+  template <class Callee, class Result, bool ByPointer, class... Parameters>
   [[gnu::always_inline]] static BoundCall StaticCall(TypeList<Parameters...>, Number number) {
-    using Function = Entry<Callee, Result, arguments::For<Parameters>...>;
+    using Function = Entry<Callee, Result, arguments::For<Parameters, ByPointer>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, Result, arguments::For<Parameters>...>, number};
+            &kSignature<false, Result, arguments::For<Parameters, ByPointer>...>,
+            Function::kNatives, number};
   }
 
   template <class Maker, class... Parameters>
   [[gnu::always_inline]] static BoundCall ConstructorCall(TypeList<Parameters...>, Number number) {
     using Function = Entry<callees::Binding<Maker>, int32_t, arguments::NativeSelf,
-                           arguments::For<Parameters>...>;
+                           arguments::For<Parameters, true>...>;
     return {reinterpret_cast<const void*>(&Function::Call),
-            &kSignature<false, int32_t, arguments::For<Parameters>...>, number};
+            &kSignature<false, int32_t, arguments::For<Parameters, true>...>, Function::kNatives,
+            number};
   }
 
   ClassBinding& binding_;
