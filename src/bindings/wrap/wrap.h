@@ -21,12 +21,14 @@ constexpr size_t CountOf(TypeList<Parameters...>) {
   return sizeof...(Parameters);
 }
 
-/// The number of parameters of a pointer's or a lambda's callee, the receiver included.
-template <class F>
+/// The number of parameters of a pointer's or a lambda's callee, the receiver included. Where a
+/// constructor's parameter types are given, the forms that take a lambda must drop out, and
+/// clang 14 looks into their signatures before it checks their constraints.
+template <Lambda F>
 inline constexpr size_t kArity = CountOf(typename callees::From<F>::Parameters());
 
 /// The number of those that scripts pass in the argument list.
-template <class F, bool HasReceiver>
+template <Lambda F, bool HasReceiver>
 inline constexpr size_t kListed = kArity<F> - (HasReceiver ? 1 : 0);
 
 template <auto Pointer>
