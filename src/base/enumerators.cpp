@@ -17,9 +17,10 @@ int64_t Narrow(int64_t value, size_t size, bool isSigned) {
 }  // namespace
 
 std::vector<Enumerator> ParseEnumerators(const char* spelling, size_t size, bool isSigned) {
+  // g++ writes "[with auto ...Values = {A::B, (A)2}]", and clang "[Values = <A::B, (A)2>]".
   std::string_view list = spelling;
-  list = list.substr(list.find("= {") + 3);
-  list = list.substr(0, list.rfind('}'));
+  list = list.substr(list.rfind(" = ") + 4);
+  list = list.substr(0, list.size() - 2);
 
   std::map<int64_t, std::string_view> names;
   for (size_t index = 0; !list.empty(); ++index) {

@@ -36,11 +36,11 @@ class HashSet final : public Extends<HashSet<T>> {
 
   void CopyTo(const Array<T>& array) const { CopyTo(array, 0); }
   void CopyTo(const Array<T>& array, int arrayIndex) const { CopyTo(array, arrayIndex, count()); }
-  void CopyTo(const Array<T>& array, int arrayIndex, int length) const {
+  void CopyTo(const Array<T>& array, int arrayIndex, int count) const {
     if (!array) ThrowArgumentNull("array");
-    CheckRange(arrayIndex, length, array.length());
+    CheckRange(arrayIndex, count, array.length());
     for (const T& item : *this) {
-      if (length-- == 0) break;
+      if (count-- == 0) break;
       array.Set(arrayIndex++, item);
     }
   }

@@ -52,8 +52,8 @@ void DescribeMethods(Wrap<Uri>& w) {
     result = text.isNull() ? nullptr : TryNew(text, kind);
     return bool(*result);
   });
-  w.Static<&TryResolve>("TryCreate(base, reference, result)");
-  w.Static("TryCreate(base, reference, result)",
+  w.Static<&TryResolve>("TryCreate(baseUri, reference, result)");
+  w.Static("TryCreate(baseUri, reference, result)",
            [](Address base, Address reference, Out<Ref<Uri>> result) {
              return TryResolve(base, reference ? reference->originalString() : nullptr, result);
            });
@@ -101,7 +101,7 @@ void Describe(Wrap<Uri>& w) {
   w.Constructor<Text>("(uriString)", 150661521);
   w.Constructor<Text, UriKind>("(uriString, uriKind)");
   w.Constructor<Address, Text>("(baseUri, relativeUri)");
-  w.Constructor("(base, other)",
+  w.Constructor("(baseUri, other)",
                 [](Address base, Uri& other) { return New<Uri>(base, other.originalString()); });
   DescribeMethods(w);
   w.Operator("op_Equality(left, right)",

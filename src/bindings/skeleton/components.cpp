@@ -74,7 +74,7 @@ void Describe(Wrap<MaskMaterials>& w) {
 
 void Describe(Wrap<AnimatedSkeleton>& w) {
   w.Constructor<>();
-  w.Static<&AnimatedSkeleton::AddTo>("AddTo(object, asset)", 360713974);
+  w.Static<&AnimatedSkeleton::AddTo>("AddTo(gameObject, asset)", 360713974);
   w.Static<&AnimatedSkeleton::Create>("Create(asset)", 1487775693);
   w.Method<&AnimatedSkeleton::ClearState>("ClearState", 3754055260);
   w.Method<&AnimatedSkeleton::Initialize>("Initialize(overwrite)", 2513892242);
@@ -91,7 +91,7 @@ void Describe(Wrap<AnimatedSkeleton>& w) {
 void Describe(Wrap<UISkeleton>& w) {
   w.Constructor<>();
   w.Static<&UISkeleton::Create>("Create(asset, parent, material)");
-  w.Static<&UISkeleton::AddTo>("AddTo(object, asset, material)");
+  w.Static<&UISkeleton::AddTo>("AddTo(gameObject, asset, material)");
   w.Method<&UISkeleton::Rebuild>("Rebuild(stage)");
   w.Method<Overload<>(&UISkeleton::Update)>("Update", 3217757884);
   w.Method<Overload<float>(&UISkeleton::Update)>("Update(deltaTime)", 727811306);
@@ -100,7 +100,7 @@ void Describe(Wrap<UISkeleton>& w) {
   w.Method<&UISkeleton::Clear>("Clear");
   w.Method<&UISkeleton::Initialize>("Initialize(overwrite)", 2513892242);
   w.Method<&UISkeleton::UpdateMesh>("UpdateMesh");
-  w.Method<&UISkeleton::GetModifiedMaterial>("GetModifiedMaterial(base)");
+  w.Method<&UISkeleton::GetModifiedMaterial>("GetModifiedMaterial(baseMaterial)");
   w.Method<&UISkeleton::RecalculateMasking>("RecalculateMasking");
   w.Method<&UISkeleton::LayoutComplete>("LayoutComplete");
   w.Method<&UISkeleton::GraphicUpdateComplete>("GraphicUpdateComplete");

@@ -47,12 +47,12 @@ Ref<ColorTween> AlphaOnly(const Ref<ColorTween>& tween) {
 
 Ref<ColorTween> FadeSprite(const Ref<SpriteRenderer>& target, float alpha, float duration) {
   return AlphaOnly(
-      Property<SpriteRenderer, Color, &SpriteRenderer::color>(target, {.a = alpha}, duration));
+      Property<SpriteRenderer, Color, &SpriteRenderer::color>(target, {0, 0, 0, alpha}, duration));
 }
 
 Ref<ColorTween> FadeMaterial(const Ref<Material>& target, float alpha, PropertyId property,
                              float duration) {
-  return AlphaOnly(Render::MaterialColor(target, {.a = alpha}, property, duration));
+  return AlphaOnly(Render::MaterialColor(target, {0, 0, 0, alpha}, property, duration));
 }
 
 /// A material shortcut whose property is given by name or by id.

@@ -51,7 +51,7 @@ inline constexpr bool kReadByMember = alignof(T) == 4 && sizeof(T) % 4 == 0 && s
 template <class T, size_t... Offsets>
 [[gnu::always_inline]] inline T ReadByMember(const T* source, std::index_sequence<Offsets...>) {
   T copy;
-  const auto move = [&](size_t offset) [[gnu::always_inline]] {
+  const auto move = [&](size_t offset) __attribute__((always_inline)) {
     float member;
     std::memcpy(&member, reinterpret_cast<const char*>(source) + offset, sizeof(member));
 #if defined(__x86_64__) || defined(__i386__)

@@ -90,6 +90,8 @@ struct Constructing {
   [[gnu::always_inline]] auto operator()(Args... args) const {
     if constexpr (std::is_base_of_v<Object, T>) {
       return New<T>(static_cast<Args&&>(args)...);
+    } else if constexpr (std::is_aggregate_v<T>) {
+      return T{static_cast<Args&&>(args)...};  // clang 14 does not make aggregates from (...).
     } else {
       return T(static_cast<Args&&>(args)...);
     }

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/type.h"
@@ -74,6 +75,10 @@ struct BoundMember {
   /// The names of the parameters that scripts list, separated by ", ". A setter's value, an
   /// event's delegate and the receiver are not among them.
   std::string_view parameters;
+  /// Of a constructor or method with parameter names that calls a declared function: the C++
+  /// types of those parameters, by which a check finds the host declaration whose names they
+  /// must be. See `Spelled`.
+  const std::type_info* declaredParameters = nullptr;
   bool isAbstract = false;
   bool isExtension = false;
   std::string_view remarks;
@@ -105,6 +110,9 @@ class ClassBinding {
   void Finish();
 
   const Type& type() const { return type_; }
+  /// The C++ class, as a `Spelled`.
+  const std::type_info* hostClass() const { return hostClass_; }
+  void setHostClass(const std::type_info& hostClass) { hostClass_ = &hostClass; }
   const std::vector<BoundMember>& members() const { return members_; }
   const std::vector<LayoutField>& layout() const { return layout_; }
 
@@ -112,6 +120,7 @@ class ClassBinding {
 
  private:
   const Type& type_;
+  const std::type_info* hostClass_ = nullptr;
   std::vector<BoundMember> members_;
   std::vector<LayoutField> layout_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "bindings/wrap/callees.h"
 #include "bindings/wrap/entry.h"
 #include "bindings/wrap/named.h"
@@ -21,16 +23,48 @@ constexpr size_t CountOf(TypeList<Parameters...>) {
   return sizeof...(Parameters);
 }
 
-/// The number of parameters of a pointer's or a lambda's callee, the receiver included.
-template <class F>
+/// The number of parameters of a pointer's or a lambda's callee, the receiver included. Where a
+/// constructor's parameter types are given, the forms that take a lambda must drop out, and
+/// clang 14 looks into their signatures before it checks their constraints.
+template <Lambda F>
 inline constexpr size_t kArity = CountOf(typename callees::From<F>::Parameters());
 
 /// The number of those that scripts pass in the argument list.
-template <class F, bool HasReceiver>
+template <Lambda F, bool HasReceiver>
 inline constexpr size_t kListed = kArity<F> - (HasReceiver ? 1 : 0);
 
 template <auto Pointer>
 using Pointed = callees::Of<Pointer>;
+
+/// Nothing but its name, which spells `Types` as the compiler sees them: a test finds a binding's
+/// host declaration by it. Hidden, so that the names stay out of the program's exported symbols.
+template <class... Types>
+struct [[gnu::visibility("hidden")]] Spelled{};
+
+/// Whether a callee is a function or constructor as some header declares it. A lambda's names are
+/// its own, and it may call any overload, or several.
+template <class Callee>
+inline constexpr bool kIsDeclared = false;
+
+template <auto Pointer, class Kind>
+inline constexpr bool kIsDeclared<callees::Of<Pointer, Kind>> = true;
+
+template <class T, class... Parameters>
+inline constexpr bool kIsDeclared<callees::Constructing<T, Parameters...>> = true;
+
+/// The parameters that scripts list, as a `Spelled`.
+template <bool HasReceiver, class Parameters>
+struct Listed;
+
+template <class... Parameters>
+struct Listed<false, TypeList<Parameters...>> {
+  using Type = Spelled<Parameters...>;
+};
+
+template <class Self, class... Parameters>
+struct Listed<true, TypeList<Self, Parameters...>> {
+  using Type = Spelled<Parameters...>;
+};
 
 }  // namespace wrapping
 
@@ -43,7 +77,9 @@ class Wrap {
  public:
   using Number = uint32_t;
 
-  explicit Wrap(ClassBinding& binding) : binding_(binding) {}
+  explicit Wrap(ClassBinding& binding) : binding_(binding) {
+    binding.setHostClass(typeid(wrapping::Spelled<T>));
+  }
 
   template <class... Parameters>
   void Constructor(Number number = 0) {
@@ -75,7 +111,7 @@ class Wrap {
 
   template <Lambda F>
   BoundMember& Method(Named<wrapping::kListed<F, true>> name, F, Number number = 0) {
-    return Add(MemberKind::Method, name, Call<F, Form::Method, true>(number));
+    return Declare<F, true>(Add(MemberKind::Method, name, Call<F, Form::Method, true>(number)));
   }
 
   template <auto Pointer>
@@ -85,7 +121,7 @@ class Wrap {
 
   template <Lambda F>
   BoundMember& Static(Named<wrapping::kArity<F>> name, F, Number number = 0) {
-    return Add(MemberKind::Method, name, Call<F, Form::Method, false>(number));
+    return Declare<F, false>(Add(MemberKind::Method, name, Call<F, Form::Method, false>(number)));
   }
 
   /// A static method that scripts may call on its first argument.
@@ -256,8 +292,18 @@ class Wrap {
   template <class Maker, size_t Count>
   void AddConstructor(Named<Count> names, Number number) {
     static_assert(!BlittableStruct<T>, "scripts make blittable structs themselves");
-    Add(MemberKind::Constructor, names,
-        ConstructorCall<Maker>(typename Maker::Parameters(), number));
+    Declare<Maker, false>(Add(MemberKind::Constructor, names,
+                              ConstructorCall<Maker>(typename Maker::Parameters(), number)));
+  }
+
+  template <class F, bool HasReceiver>
+  static BoundMember& Declare(BoundMember& member) {
+    using Callee = callees::From<F>;
+    using Listed = typename wrapping::Listed<HasReceiver, typename Callee::Parameters>::Type;
+    if constexpr (wrapping::kIsDeclared<Callee> && !std::is_same_v<Listed, wrapping::Spelled<>>) {
+      member.declaredParameters = &typeid(Listed);
+    }
+    return member;
   }
 
   template <size_t Count>

@@ -66,6 +66,17 @@ TEST_F(MirrorTest, NoParameterIsNamedAfterItsTypeAndANumber) {
   }
 }
 
+TEST_F(MirrorTest, NoParameterIsAnEscapedKeyword) {
+  // `@event` or `@object` stands where the binding should have named the parameter's role.
+  static const std::regex kEscaped(R"(@[A-Za-z_]\w*(?=, |\)))");
+  for (const auto& [file, text] : sources_) {
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), kEscaped);
+         found != std::sregex_iterator(); ++found) {
+      ADD_FAILURE() << file << ": " << found->str();
+    }
+  }
+}
+
 TEST_F(MirrorTest, MembersTakeTheNamesOfTheirBindings) {
   struct Case {
     const char* file;

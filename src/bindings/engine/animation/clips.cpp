@@ -31,9 +31,9 @@ void Describe(Wrap<AnimationClip>& w) {
   w.Constructor<>();
   w.Method<&AnimationClip::SetCurve>("SetCurve(path, componentType, property, curve)");
   w.Method<&AnimationClip::ClearCurves>("ClearCurves");
-  w.Method<&AnimationClip::AddEvent>("AddEvent(event)");
-  w.Method<&AnimationClip::Sample>("Sample(object, time)");
-  w.Method<&AnimationClip::Sample>("SampleAnimation(object, time)");
+  w.Method<&AnimationClip::AddEvent>("AddEvent(animationEvent)");
+  w.Method<&AnimationClip::Sample>("Sample(gameObject, time)");
+  w.Method<&AnimationClip::Sample>("SampleAnimation(gameObject, time)");
   w.Method<&AnimationClip::EnsureQuaternionContinuity>("EnsureQuaternionContinuity");
   w.Property<&AnimationClip::hasRootCurves>("hasRootCurves");
   w.Property<&AnimationClip::hasRootCurves>("hasMotionCurves");
@@ -74,7 +74,7 @@ void Describe(Wrap<ClipPlayer>& w) {
   w.Constructor<>();
   w.Method<Overload<const Ref<AnimationClip>&, const String&>(&ClipPlayer::AddClip)>(
       "AddClip(added, name)");
-  w.Method("AddClip(clip, name, firstFrame, lastFrame)",
+  w.Method("AddClip(added, name, firstFrame, lastFrame)",
            [](ClipPlayer& self, const Ref<AnimationClip>& clip, const String& name, int firstFrame,
               int lastFrame) { self.AddClip(clip, name, firstFrame, lastFrame); });
   w.Method<Overload<const Ref<AnimationClip>&, const String&, int, int, bool>(

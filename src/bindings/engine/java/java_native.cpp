@@ -30,7 +30,7 @@ void Describe(Wrap<JavaValue>& w) {
 
 template <class T>
 void DescribeCalls(Wrap<J>& w, const std::string& kind) {
-  w.Static(Named<3>("(object, method, arguments)").For("Call" + kind + "Method"),
+  w.Static(Named<3>("(javaObject, method, arguments)").For("Call" + kind + "Method"),
            kCopyingArrays<&J::CallMethod<T>>);
   w.Static(Named<3>("(type, method, arguments)").For("CallStatic" + kind + "Method"),
            kCopyingArrays<&J::CallStaticMethod<T>>);
@@ -39,9 +39,9 @@ void DescribeCalls(Wrap<J>& w, const std::string& kind) {
 template <class T>
 void DescribeCallsAndFields(Wrap<J>& w, const std::string& kind) {
   DescribeCalls<T>(w, kind);
-  w.Static<&J::GetField<T>>(Named<2>("(object, field)").For("Get" + kind + "Field"));
+  w.Static<&J::GetField<T>>(Named<2>("(javaObject, field)").For("Get" + kind + "Field"));
   w.Static<&J::GetStaticField<T>>(Named<2>("(type, field)").For("GetStatic" + kind + "Field"));
-  w.Static<&J::SetField<T>>(Named<3>("(object, field, value)").For("Set" + kind + "Field"));
+  w.Static<&J::SetField<T>>(Named<3>("(javaObject, field, value)").For("Set" + kind + "Field"));
   w.Static<&J::SetStaticField<T>>(
       Named<3>("(type, field, value)").For("SetStatic" + kind + "Field"));
 }
@@ -62,24 +62,24 @@ void DescribeKind(Wrap<J>& w, const std::string& kind) {
 void DescribeReferences(Wrap<J>& w) {
   w.Static<&J::PushLocalFrame>("PushLocalFrame");
   w.Static<&J::PopLocalFrame>("PopLocalFrame(result)");
-  w.Static<&J::NewLocalRef>("NewLocalRef(object)");
+  w.Static<&J::NewLocalRef>("NewLocalRef(javaObject)");
   w.Static<&J::DeleteLocalRef>("DeleteLocalRef(reference)");
-  w.Static<&J::NewGlobalRef>("NewGlobalRef(object)");
+  w.Static<&J::NewGlobalRef>("NewGlobalRef(javaObject)");
   w.Static<&J::DeleteGlobalRef>("DeleteGlobalRef(reference)");
-  w.Static<&J::NewWeakGlobalRef>("NewWeakGlobalRef(object)");
+  w.Static<&J::NewWeakGlobalRef>("NewWeakGlobalRef(javaObject)");
   w.Static<&J::DeleteWeakGlobalRef>("DeleteWeakGlobalRef(reference)");
   w.Static<&J::IsSameObject>("IsSameObject(first, second)");
   w.Static<&J::GetObjectRefType>("GetObjectRefType(reference)");
-  w.Static<&J::MonitorEnter>("MonitorEnter(object)");
-  w.Static<&J::MonitorExit>("MonitorExit(object)");
+  w.Static<&J::MonitorEnter>("MonitorEnter(javaObject)");
+  w.Static<&J::MonitorExit>("MonitorExit(javaObject)");
 }
 
 void DescribeClasses(Wrap<J>& w) {
   w.Static<&J::FindClass>("FindClass(name)");
   w.Static<&J::GetSuperclass>("GetSuperclass(type)");
   w.Static<&J::IsAssignableFrom>("IsAssignableFrom(from, to)");
-  w.Static<&J::GetObjectClass>("GetObjectClass(object)");
-  w.Static<&J::IsInstanceOf>("IsInstanceOf(object, type)");
+  w.Static<&J::GetObjectClass>("GetObjectClass(javaObject)");
+  w.Static<&J::IsInstanceOf>("IsInstanceOf(javaObject, type)");
   w.Static<&J::GetMethodID>("GetMethodID(type, name, signature)");
   w.Static<&J::GetStaticMethodID>("GetStaticMethodID(type, name, signature)");
   w.Static<&J::GetFieldID>("GetFieldID(type, name, signature)");
@@ -154,9 +154,9 @@ void Describe(Wrap<JavaNativeUtility>& w) {
       "FindMethodID(type, name, signature, isStatic)");
   w.Static<Overload<IntPtr, const String&, const String&, bool>(&Utility::FindFieldID)>(
       "FindFieldID(type, name, signature, isStatic)");
-  w.Static<&Utility::Unbox>("Unbox(object)");
+  w.Static<&Utility::Unbox>("Unbox(javaObject)");
   w.Static<&Utility::FromJavaArray>("FromJavaArray(array)");
-  w.Static<&Utility::ToJavaObject>("ToJavaObject(object)");
+  w.Static<&Utility::ToJavaObject>("ToJavaObject(javaObject)");
   w.Property<&Utility::debug, &Utility::setDebug>("debug");
 }
 

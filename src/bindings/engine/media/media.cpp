@@ -74,13 +74,13 @@ void Describe(Wrap<AudioSource>& w) {
   w.Method<&AudioSource::UnPause>("UnPause");
   w.Method<&AudioSource::PlayDelayed>("PlayDelayed(seconds)");
   w.Method<&AudioSource::PlayScheduled>("PlayScheduled(clockTime)");
-  w.Method("PlayOneShot(clip)",
+  w.Method("PlayOneShot(sound)",
            [](AudioSource& self, const Ref<AudioClip>& clip) { self.PlayOneShot(clip); });
   w.Method<&AudioSource::PlayOneShot>("PlayOneShot(sound, volumeScale)");
   w.Method<&AudioSource::PlayAfterSamples>("Play(delay)");
   w.Method<&AudioSource::SetScheduledStartTime>("SetScheduledStartTime(clockTime)");
   w.Method<&AudioSource::SetScheduledEndTime>("SetScheduledEndTime(clockTime)");
-  w.Static("PlayClipAtPoint(clip, position)",
+  w.Static("PlayClipAtPoint(sound, position)",
            [](const Ref<AudioClip>& clip, const Vector3& position) {
              AudioSource::PlayClipAtPoint(clip, position);
            });

@@ -64,11 +64,11 @@ void DescribeLens(Wrap<Camera>& w) {
 }
 
 void DescribeCommandBuffers(Wrap<Camera>& w) {
-  w.Method<&Camera::AddCommandBuffer>("AddCommandBuffer(event, buffer)");
-  w.Method<&Camera::RemoveCommandBuffer>("RemoveCommandBuffer(event, buffer)");
-  w.Method<&Camera::RemoveCommandBuffers>("RemoveCommandBuffers(event)");
+  w.Method<&Camera::AddCommandBuffer>("AddCommandBuffer(cameraEvent, buffer)");
+  w.Method<&Camera::RemoveCommandBuffer>("RemoveCommandBuffer(cameraEvent, buffer)");
+  w.Method<&Camera::RemoveCommandBuffers>("RemoveCommandBuffers(cameraEvent)");
   w.Method<&Camera::RemoveAllCommandBuffers>("RemoveAllCommandBuffers");
-  w.Method<&Camera::GetCommandBuffers>("GetCommandBuffers(event)");
+  w.Method<&Camera::GetCommandBuffers>("GetCommandBuffers(cameraEvent)");
 }
 
 void DescribeRenderingByHand(Wrap<Camera>& w) {
@@ -101,16 +101,19 @@ void Describe(Wrap<Camera>& w) {
       "LensProjection(focalLength, sensorSize, nearPlane, farPlane, fit)");
   w.Method<&Camera::ResetAspect>("ResetAspect");
   w.Method<&Camera::ResetProjectionMatrix>("ResetProjectionMatrix");
-  w.Method("WorldToViewportPoint(p)",
+  w.Method("WorldToViewportPoint(point)",
            [](Camera& c, Vector3 p) { return c.WorldToViewportPoint(p); });
-  w.Method("ViewportToWorldPoint(p)",
+  w.Method("ViewportToWorldPoint(point)",
            [](Camera& c, Vector3 p) { return c.ViewportToWorldPoint(p); });
   w.Method<&Camera::ScreenToViewportPoint>("ScreenToViewportPoint(point)");
   w.Method<&Camera::ViewportToScreenPoint>("ViewportToScreenPoint(point)");
-  w.Method("WorldToScreenPoint(p)", [](Camera& c, Vector3 p) { return c.WorldToScreenPoint(p); });
-  w.Method("ScreenToWorldPoint(p)", [](Camera& c, Vector3 p) { return c.ScreenToWorldPoint(p); });
-  w.Method("ViewportPointToRay(p)", [](Camera& c, Vector3 p) { return c.ViewportPointToRay(p); });
-  w.Method("ScreenPointToRay(p)", [](Camera& c, Vector3 p) { return c.ScreenPointToRay(p); });
+  w.Method("WorldToScreenPoint(point)",
+           [](Camera& c, Vector3 p) { return c.WorldToScreenPoint(p); });
+  w.Method("ScreenToWorldPoint(point)",
+           [](Camera& c, Vector3 p) { return c.ScreenToWorldPoint(p); });
+  w.Method("ViewportPointToRay(point)",
+           [](Camera& c, Vector3 p) { return c.ViewportPointToRay(p); });
+  w.Method("ScreenPointToRay(point)", [](Camera& c, Vector3 p) { return c.ScreenPointToRay(p); });
   w.Method<&Camera::SetReplacementShader>("SetReplacementShader(shader, tag)");
   w.Method<&Camera::ResetReplacementShader>("ResetReplacementShader");
   w.Method<&Camera::CopySettingsFrom>("CopySettingsFrom(other)");

@@ -231,21 +231,22 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
   using Load = TargetLoadAction;
   using Store = TargetStoreAction;
   using Ids = const Array<RenderTargetId>&;
-  w.Method("SetRenderTarget(color, mip, face)", [](Self self, Id color, int mip, CubeFace face) {
-    self.SetRenderTarget({color, {}}, mip, face, 0);
-  });
-  w.Method("SetRenderTarget(color, mip, face, slice)",
+  w.Method("SetRenderTarget(color, mipLevel, face)",
+           [](Self self, Id color, int mip, CubeFace face) {
+             self.SetRenderTarget({color, {}}, mip, face, 0);
+           });
+  w.Method("SetRenderTarget(color, mipLevel, face, depthSlice)",
            [](Self self, Id color, int mip, CubeFace face, int slice) {
              self.SetRenderTarget({color, {}}, mip, face, slice);
            });
-  w.Method("SetRenderTarget(color, depth, mip)", [](Self self, Id color, Id depth, int mip) {
+  w.Method("SetRenderTarget(color, depth, mipLevel)", [](Self self, Id color, Id depth, int mip) {
     self.SetRenderTarget({color, depth}, mip, CubeFace::PositiveX, 0);
   });
-  w.Method("SetRenderTarget(color, depth, mip, face)",
+  w.Method("SetRenderTarget(color, depth, mipLevel, face)",
            [](Self self, Id color, Id depth, int mip, CubeFace face) {
              self.SetRenderTarget({color, depth}, mip, face, 0);
            });
-  w.Method("SetRenderTarget(color, depth, mip, face, slice)",
+  w.Method("SetRenderTarget(color, depth, mipLevel, face, depthSlice)",
            [](Self self, Id color, Id depth, int mip, CubeFace face, int slice) {
              self.SetRenderTarget({color, depth}, mip, face, slice);
            });
@@ -264,7 +265,7 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
            });
   w.Method("SetRenderTarget(colors, depth)",
            [](Self self, Ids colors, Id depth) { self.SetRenderTarget(colors.span(), depth); });
-  w.Method("SetRenderTarget(colors, depth, mip, face, slice)",
+  w.Method("SetRenderTarget(colors, depth, mipLevel, face, depthSlice)",
            [](Self self, Ids colors, Id depth, int mip, CubeFace face, int slice) {
              self.SetRenderTarget(colors.span(), depth, mip, face, slice);
            });
@@ -274,7 +275,7 @@ void DescribeTargetCommands(Wrap<CommandBuffer>& w) {
            });
   w.Method<Overload<TargetClearFlags, Color, float, uint32_t>(&CommandBuffer::ClearRenderTarget)>(
       "ClearRenderTarget(flags, color, depth, stencil)");
-  w.Method("SetRenderTarget(binding, mip, face, slice)",
+  w.Method("SetRenderTarget(binding, mipLevel, face, depthSlice)",
            [](Self self, const RenderTargetBinding& binding, int mip, CubeFace face, int slice) {
              self.SetRenderTarget(binding, mip, face, slice);
            });
@@ -341,43 +342,46 @@ void DescribeProceduralCommands(Wrap<CommandBuffer>& w) {
 void DescribeTextureCommands(Wrap<CommandBuffer>& w) {
   using Self = CommandBuffer&;
   using Id = RenderTargetId;
-  w.Method("Blit(from, to, material)",
+  w.Method("Blit(source, destination, material)",
            [](Self self, Id from, Id to, MaterialRef material) { self.Blit(from, to, material); });
-  w.Method("Blit(from, to, scale, offset)",
+  w.Method("Blit(source, destination, scale, offset)",
            [](Self self, Id from, Id to, Vector2 scale, Vector2 offset) {
              self.Blit(from, to, {.scale = scale, .offset = offset});
            });
-  w.Method("Blit(from, to, sourceSlice, destinationSlice)",
+  w.Method("Blit(source, destination, sourceSlice, destinationSlice)",
            [](Self self, Id from, Id to, int sourceSlice, int destinationSlice) {
              self.Blit(from, to,
                        {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
            });
-  w.Method("Blit(from, to, material, pass, destinationSlice)",
+  w.Method("Blit(source, destination, material, pass, destinationSlice)",
            [](Self self, Id from, Id to, MaterialRef material, int pass, int destinationSlice) {
              self.Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
            });
-  w.Method("Blit(from, to, scale, offset, sourceSlice, destinationSlice)",
+  w.Method("Blit(source, destination, scale, offset, sourceSlice, destinationSlice)",
            [](Self self, Id from, Id to, Vector2 scale, Vector2 offset, int sourceSlice,
               int destinationSlice) {
              self.Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
            });
-  w.Method("ConvertTexture(from, to)",
+  w.Method("ConvertTexture(source, destination)",
            [](Self self, Id from, Id to) { self.ConvertTexture(from, 0, to, 0); });
   w.Method<&CommandBuffer::ConvertTexture>(
       "ConvertTexture(source, sourceElement, destination, destinationElement)");
-  w.Method("CopyTexture(from, to)",
+  w.Method("CopyTexture(source, destination)",
            [](Self self, Id from, Id to) { self.CopyTexture(from, 0, 0, {}, to, 0, 0, {}); });
-  w.Method("CopyTexture(from, fromElement, to, toElement)",
+  w.Method("CopyTexture(source, sourceElement, destination, destinationElement)",
            [](Self self, Id from, int fromElement, Id to, int toElement) {
              self.CopyTexture(from, fromElement, 0, {}, to, toElement, 0, {});
            });
-  w.Method("CopyTexture(from, fromElement, fromMip, to, toElement, toMip)",
-           [](Self self, Id from, int fromElement, int fromMip, Id to, int toElement, int toMip) {
-             self.CopyTexture(from, fromElement, fromMip, {}, to, toElement, toMip, {});
-           });
   w.Method(
-      "CopyTexture(from, fromElement, fromMip, x, y, width, height, to, toElement, toMip, toX, "
-      "toY)",
+      "CopyTexture(source, sourceElement, sourceMip, destination, destinationElement, "
+      "destinationMip)",
+      [](Self self, Id from, int fromElement, int fromMip, Id to, int toElement, int toMip) {
+        self.CopyTexture(from, fromElement, fromMip, {}, to, toElement, toMip, {});
+      });
+  w.Method(
+      "CopyTexture(source, sourceElement, sourceMip, x, y, width, height, destination, "
+      "destinationElement, destinationMip, destinationX, "
+      "destinationY)",
       [](Self self, Id from, int fromElement, int fromMip, int x, int y, int width, int height,
          Id to, int toElement, int toMip, int toX, int toY) {
         self.CopyTexture(from, fromElement, fromMip, RectInt{x, y, width, height}, to, toElement,
@@ -411,7 +415,7 @@ void Describe(Wrap<CommandBuffer>& w) {
   w.Method<&CommandBuffer::SetViewProjection>("SetViewProjection(view, projection)");
   w.Method<&CommandBuffer::SetViewMatrix>("SetViewMatrix(view)");
   w.Method<&CommandBuffer::SetProjectionMatrix>("SetProjectionMatrix(projection)");
-  w.Method("Blit(from, to)",
+  w.Method("Blit(source, destination)",
            [](Self self, RenderTargetId from, RenderTargetId to) { self.Blit(from, to); });
   w.Method<Overload<RenderTargetId, RenderTargetId, MaterialRef, int>(&CommandBuffer::Blit)>(
       "Blit(source, destination, material, pass)");
@@ -638,42 +642,46 @@ void DescribeTextureDraws(Wrap<Drawing>& w) {
 }
 
 void DescribeTextureCopies(Wrap<Drawing>& w) {
-  w.Static("Blit(from, to, scale, offset)",
+  w.Static("Blit(source, destination, scale, offset)",
            [](Source from, Target to, Vector2 scale, Vector2 offset) {
              Drawing::Blit(from, to, {.scale = scale, .offset = offset});
            });
-  w.Static("Blit(from, to, sourceSlice, destinationSlice)",
+  w.Static("Blit(source, destination, sourceSlice, destinationSlice)",
            [](Source from, Target to, int sourceSlice, int destinationSlice) {
              Drawing::Blit(from, to,
                            {.sourceSlice = sourceSlice, .destinationSlice = destinationSlice});
            });
-  w.Static("Blit(from, to, material, pass, destinationSlice)",
+  w.Static("Blit(source, destination, material, pass, destinationSlice)",
            [](Source from, Target to, MaterialRef material, int pass, int destinationSlice) {
              Drawing::Blit(from, to, {.destinationSlice = destinationSlice}, material, pass);
            });
-  w.Static("Blit(from, to, scale, offset, sourceSlice, destinationSlice)",
+  w.Static("Blit(source, destination, scale, offset, sourceSlice, destinationSlice)",
            [](Source from, Target to, Vector2 scale, Vector2 offset, int sourceSlice,
               int destinationSlice) {
              Drawing::Blit(from, to, {scale, offset, sourceSlice, destinationSlice});
            });
-  w.Static("CopyTexture(from, to)", [](Source from, Source to) { TextureCopy::CopyAll(from, to); });
-  w.Static("CopyTexture(from, fromElement, to, toElement)",
+  w.Static("CopyTexture(source, destination)",
+           [](Source from, Source to) { TextureCopy::CopyAll(from, to); });
+  w.Static("CopyTexture(source, sourceElement, destination, destinationElement)",
            [](Source from, int fromElement, Source to, int toElement) {
              TextureCopy::Copy(from, {fromElement}, to, toElement, 0, {});
            });
-  w.Static("CopyTexture(from, fromElement, fromMip, to, toElement, toMip)",
-           [](Source from, int fromElement, int fromMip, Source to, int toElement, int toMip) {
-             TextureCopy::Copy(from, {fromElement, fromMip}, to, toElement, toMip, {});
-           });
   w.Static(
-      "CopyTexture(from, fromElement, fromMip, x, y, width, height, to, toElement, toMip, toX, "
-      "toY)",
+      "CopyTexture(source, sourceElement, sourceMip, destination, destinationElement, "
+      "destinationMip)",
+      [](Source from, int fromElement, int fromMip, Source to, int toElement, int toMip) {
+        TextureCopy::Copy(from, {fromElement, fromMip}, to, toElement, toMip, {});
+      });
+  w.Static(
+      "CopyTexture(source, sourceElement, sourceMip, x, y, width, height, destination, "
+      "destinationElement, destinationMip, destinationX, "
+      "destinationY)",
       [](Source from, int fromElement, int fromMip, int x, int y, int width, int height, Source to,
          int toElement, int toMip, int toX, int toY) {
         TextureCopy::Copy(from, {fromElement, fromMip, RectInt{x, y, width, height}}, to, toElement,
                           toMip, {toX, toY});
       });
-  w.Static("ConvertTexture(from, to)",
+  w.Static("ConvertTexture(source, destination)",
            [](Source from, Source to) { return Drawing::ConvertTexture(from, 0, to, 0); });
   w.Static<&Drawing::ConvertTexture>(
       "ConvertTexture(source, sourceElement, destination, destinationElement)");
@@ -707,13 +715,13 @@ void DescribeProceduralDraws(Wrap<Drawing>& w) {
 
 void DescribeMoreTargets(Wrap<Drawing>& w) {
   using Buffer = RenderBuffer;
-  StaticWithDefaults<0>(w, "SetRenderTarget(color, mip, face, slice)",
+  StaticWithDefaults<0>(w, "SetRenderTarget(color, mipLevel, face, depthSlice)",
                         [](Target color, int mip, CubeFace face, int slice) {
                           const Buffer buffer = color ? color->buffer() : Buffer();
                           Drawing::SetRenderTarget(SetupOf({buffer}, {}, mip, face, slice));
                         });
   StaticWithDefaults<0, CubeFace::PositiveX, 0>(
-      w, "SetRenderTarget(color, depth, mip, face, slice)",
+      w, "SetRenderTarget(color, depth, mipLevel, face, depthSlice)",
       [](Buffer color, Buffer depth, int mip, CubeFace face, int slice) {
         Drawing::SetRenderTarget(SetupOf({color}, depth, mip, face, slice));
       });
@@ -736,24 +744,24 @@ void Describe(Wrap<Drawing>& w) {
   DescribeMoreTargets(w);
   DescribeProceduralDraws(w);
   // These draw into the active render texture, or the screen.
-  w.Static("Blit(from, material)", [](Source from, MaterialRef material) {
+  w.Static("Blit(source, material)", [](Source from, MaterialRef material) {
     Drawing::Blit(from, RenderTexture::active(), material);
   });
-  w.Static("Blit(from, material, pass)", [](Source from, MaterialRef material, int pass) {
+  w.Static("Blit(source, material, pass)", [](Source from, MaterialRef material, int pass) {
     Drawing::Blit(from, RenderTexture::active(), material, pass);
   });
   w.Static<Overload<TargetClearFlags, Color, float, uint32_t>(&Drawing::ClearRenderTarget)>(
       "ClearRenderTarget(flags, color, depth, stencil)");
-  w.Static("Blit(from, to)", [](Source from, Target to) { Drawing::Blit(from, to); });
-  w.Static("Blit(from, to, material)",
+  w.Static("Blit(source, destination)", [](Source from, Target to) { Drawing::Blit(from, to); });
+  w.Static("Blit(source, destination, material)",
            [](Source from, Target to, MaterialRef material) { Drawing::Blit(from, to, material); });
   w.Static<Overload<Source, Target, MaterialRef, int>(&Drawing::Blit)>(
       "Blit(source, destination, material, pass)");
-  w.Static("BlitMultiTap(from, to, material, offsets)",
+  w.Static("BlitMultiTap(source, destination, material, offsets)",
            [](Source from, Target to, MaterialRef material, Offsets offsets) {
              Drawing::BlitMultiTap(from, to, material, offsets);
            });
-  w.Static("BlitMultiTap(from, to, material, pass, offsets)",
+  w.Static("BlitMultiTap(source, destination, material, pass, offsets)",
            [](Source from, Target to, MaterialRef material, int pass, Offsets offsets) {
              Drawing::BlitMultiTap(from, to, material, offsets, pass);
            });

@@ -12,15 +12,15 @@ namespace kr {
 namespace {
 
 void DescribeCommandBuffers(Wrap<Light>& w) {
-  w.Method("AddCommandBuffer(event, buffer)",
+  w.Method("AddCommandBuffer(lightEvent, buffer)",
            [](Light& self, LightEvent event, const Ref<CommandBuffer>& buffer) {
              self.AddCommandBuffer(event, buffer);
            });
-  w.Method<&Light::AddCommandBuffer>("AddCommandBuffer(event, buffer, passes)");
-  w.Method<&Light::RemoveCommandBuffer>("RemoveCommandBuffer(event, buffer)");
-  w.Method<&Light::RemoveCommandBuffers>("RemoveCommandBuffers(event)");
+  w.Method<&Light::AddCommandBuffer>("AddCommandBuffer(lightEvent, buffer, passes)");
+  w.Method<&Light::RemoveCommandBuffer>("RemoveCommandBuffer(lightEvent, buffer)");
+  w.Method<&Light::RemoveCommandBuffers>("RemoveCommandBuffers(lightEvent)");
   w.Method<&Light::RemoveAllCommandBuffers>("RemoveAllCommandBuffers");
-  w.Method<&Light::GetCommandBuffers>("GetCommandBuffers(event)");
+  w.Method<&Light::GetCommandBuffers>("GetCommandBuffers(lightEvent)");
   w.Property<&Light::commandBufferCount>("commandBufferCount");
 }
 

@@ -287,7 +287,7 @@ void DescribeIndexBuffer(Wrap<Mesh>& w) {
 
 void DescribeIndices(Wrap<Mesh>& w) {
   w.Method<&Mesh::GetSubMesh>("GetSubMesh(subMesh)");
-  w.Method("SetSubMesh(index, descriptor)",
+  w.Method("SetSubMesh(subMesh, descriptor)",
            [](Mesh& self, int index, const SubMeshDescriptor& descriptor) {
              self.SetSubMesh(index, descriptor);
            });

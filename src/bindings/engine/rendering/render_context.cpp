@@ -186,7 +186,7 @@ void Describe(Wrap<CullingResults>& w) {
   w.Method<&Results::GetReflectionProbeIndexCount>("GetReflectionProbeIndexCount");
   w.Method<&Results::FillLightAndReflectionProbeIndices>(
       "FillLightAndReflectionProbeIndices(buffer)");
-  w.Method("GetShadowCasterBounds(light, bounds)",
+  w.Method("GetShadowCasterBounds(lightIndex, bounds)",
            [](Results& self, int light, Out<Bounds> bounds) {
              return self.GetShadowCasterBounds(light, *bounds);
            });

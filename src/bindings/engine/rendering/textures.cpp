@@ -93,21 +93,22 @@ void DescribePixels(Wrap<Texture2D>& w) {
   w.Method<&T::GetPixelBilinear>("GetPixelBilinear(u, v, level)");
   w.Method("GetPixels(level)",
            [](T& self, int level) { return Array<Color>::Of(self.GetPixels(level)); });
-  w.Method("GetPixels(x, y, width, height)", [](T& self, int x, int y, int width, int height) {
-    return Array<Color>::Of(self.GetPixels(x, y, width, height));
-  });
-  w.Method("GetPixels(x, y, width, height, level)",
+  w.Method("GetPixels(x, y, blockWidth, blockHeight)",
+           [](T& self, int x, int y, int width, int height) {
+             return Array<Color>::Of(self.GetPixels(x, y, width, height));
+           });
+  w.Method("GetPixels(x, y, blockWidth, blockHeight, level)",
            [](T& self, int x, int y, int width, int height, int level) {
              return Array<Color>::Of(self.GetPixels(x, y, width, height, level));
            });
   w.Method("SetPixels(all, level)", [](T& self, const Array<Color>& all, int level) {
     self.SetPixels(ElementsOf(all), level);
   });
-  w.Method("SetPixels(x, y, width, height, colors)",
+  w.Method("SetPixels(x, y, blockWidth, blockHeight, colors)",
            [](T& self, int x, int y, int width, int height, const Array<Color>& colors) {
              self.SetPixels(x, y, width, height, ElementsOf(colors));
            });
-  w.Method("SetPixels(x, y, width, height, colors, level)",
+  w.Method("SetPixels(x, y, blockWidth, blockHeight, colors, level)",
            [](T& self, int x, int y, int width, int height, const Array<Color>& colors, int level) {
              self.SetPixels(x, y, width, height, ElementsOf(colors), level);
            });
@@ -158,7 +159,7 @@ void DescribeBytes(Wrap<Texture2D>& w) {
 
 void Describe(Wrap<Texture2D>& w) {
   using T = Texture2D;
-  w.Constructor<int, int>("(image, mipmaps)");
+  w.Constructor<int, int>("(width, height)");
   w.Constructor("(width, height, format, mipmaps)",
                 [](int width, int height, PixelFormat format, bool mipmaps) {
                   return New<T>(width, height, format, mipmaps);
@@ -251,7 +252,7 @@ void Describe(Wrap<Texture3D>& w) {
            [](T& self, int x, int y, int z, Color color) { self.SetPixel(x, y, z, color); });
   w.Method<&T::GetPixel>("GetPixel(x, y, z, level)");
   w.Method<&T::SetPixel>("SetPixel(x, y, z, color, level)");
-  w.Method("GetPixelBilinear(u, v, depth)", [](T& self, float u, float v, float depth) {
+  w.Method("GetPixelBilinear(u, v, w)", [](T& self, float u, float v, float depth) {
     return self.GetPixelBilinear(u, v, depth);
   });
   w.Method<&T::GetPixelBilinear>("GetPixelBilinear(u, v, w, level)");

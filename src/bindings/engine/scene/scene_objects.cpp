@@ -25,7 +25,7 @@ void DescribeExistence(Wrap<T>& w) {
   static constexpr auto kSame = [](const Ref<T>& left, const Ref<T>& right) {
     return left && right ? left == right : !left && !right;
   };
-  w.Operator("op_Implicit(object)", [](const Ref<T>& object) { return object != nullptr; });
+  w.Operator("op_Implicit(obj)", [](const Ref<T>& obj) { return obj != nullptr; });
   w.Operator("op_Equality(left, right)", kSame);
   w.Operator("op_Inequality(left, right)",
              [](const Ref<T>& left, const Ref<T>& right) { return !kSame(left, right); });
@@ -46,11 +46,11 @@ void Describe(Wrap<TrackedReference>& w) {
 }
 
 void Describe(Wrap<EngineObject>& w) {
-  w.Static("Destroy(object)", [](ObjectRef object) { EngineObject::Destroy(object); });
-  w.Static<&EngineObject::Destroy>("Destroy(object, delay)");
+  w.Static("Destroy(obj)", [](ObjectRef obj) { EngineObject::Destroy(obj); });
+  w.Static<&EngineObject::Destroy>("Destroy(obj, delay)");
   w.Static<Overload<const Ref<EngineObject>&>(&EngineObject::DestroyImmediate)>(
-      "DestroyImmediate(object)");
-  w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes(object)");
+      "DestroyImmediate(obj)");
+  w.Static<&EngineObject::KeepAcrossScenes>("KeepAcrossScenes(obj)");
   StaticWithDefaults<nullptr, false>(
       w, "Instantiate(original, parent, keepWorldPose)",
       [](ObjectRef original, TransformRef parent, bool keepWorldPose) {
@@ -66,7 +66,7 @@ void Describe(Wrap<EngineObject>& w) {
   constexpr auto kFindOne = [](const Type& type) { return EngineObject::FindObjectOfType(type); };
   w.Static("FindObjectOfType(type)", kFindOne);
   w.Static<Overload<const Ref<EngineObject>&, bool>(&EngineObject::DestroyImmediate)>(
-      "DestroyImmediate(object, allowDestroyingAssets)");
+      "DestroyImmediate(obj, allowDestroyingAssets)");
   w.Static<Overload<const Type&, bool>(&EngineObject::FindObjectsOfType)>(
       "FindObjectsOfType(type, includeInactive)");
   w.Static("FindObjectOfType(type, includeInactive)", [](const Type& type, bool includeInactive) {
@@ -258,9 +258,9 @@ void Describe(Wrap<ScriptedBehaviour>& w) {
 /// A mapping between the local and the world space, of a vector or of its three numbers, and in
 /// place over an array of them.
 template <auto Map>
-void DescribeMapping(Wrap<Transform>& w, std::string_view name, std::string_view many) {
-  w.Method<Map>(Named<1>("(point)").For(name));
-  w.Method(Named<3>("(x, y, z)").For(name), [](Transform& self, float x, float y, float z) {
+void DescribeMapping(Wrap<Transform>& w, Named<1> one, std::string_view many) {
+  w.Method<Map>(one);
+  w.Method(Named<3>("(x, y, z)").For(one.name), [](Transform& self, float x, float y, float z) {
     return (self.*Map)({x, y, z});
   });
   w.Method(Named<1>("(vectors)").For(many), [](Transform& self, const Array<Vector3>& vectors) {
@@ -276,14 +276,15 @@ void Describe(Wrap<Transform>& w) {
            [](Transform& self, Out<Vector3> position, Out<Quaternion> rotation) {
              self.GetPositionAndRotation(*position, *rotation);
            });
-  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint", "TransformPoints");
-  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint",
+  DescribeMapping<&Transform::TransformPoint>(w, "TransformPoint(point)", "TransformPoints");
+  DescribeMapping<&Transform::InverseTransformPoint>(w, "InverseTransformPoint(point)",
                                                      "InverseTransformPoints");
-  DescribeMapping<&Transform::TransformVector>(w, "TransformVector", "TransformVectors");
-  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector",
+  DescribeMapping<&Transform::TransformVector>(w, "TransformVector(vector)", "TransformVectors");
+  DescribeMapping<&Transform::InverseTransformVector>(w, "InverseTransformVector(vector)",
                                                       "InverseTransformVectors");
-  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection", "TransformDirections");
-  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection",
+  DescribeMapping<&Transform::TransformDirection>(w, "TransformDirection(direction)",
+                                                  "TransformDirections");
+  DescribeMapping<&Transform::InverseTransformDirection>(w, "InverseTransformDirection(direction)",
                                                          "InverseTransformDirections");
   w.Method<Overload<const Vector3&, Space>(&Transform::Translate)>("Translate(offset, space)");
   w.Method<Overload<const Vector3&, const Ref<Transform>&>(&Transform::Translate)>(

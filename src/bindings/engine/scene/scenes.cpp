@@ -54,7 +54,7 @@ void Describe(Wrap<SceneManager>& w) {
   w.Static<&SceneManager::GetSceneAt>("GetSceneAt(index)");
   w.Static<&SceneManager::GetSceneByName>("GetSceneByName(name)");
   w.Static<&SceneManager::SetActiveScene>("SetActiveScene(scene)");
-  w.Static<&SceneManager::MoveToScene>("MoveToScene(object, scene)");
+  w.Static<&SceneManager::MoveToScene>("MoveToScene(gameObject, scene)");
   w.Static("LoadSceneAsync(buildIndex, options)", [](int buildIndex, SceneLoadOptions options) {
     return SceneManager::LoadSceneAsync(buildIndex, options.mode);
   });

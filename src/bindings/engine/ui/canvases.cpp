@@ -16,7 +16,7 @@ namespace {
 void Describe(Wrap<RectTransform>& w) {
   w.Constructor<>();
   w.Static<&RectTransform::Create>("Create(name, parent)");
-  w.Static<&RectTransform::Of>("Of(object)");
+  w.Static<&RectTransform::Of>("Of(gameObject)");
   w.Method<&RectTransform::SetAnchors>("SetAnchors(min, max)");
   w.Method<&RectTransform::SetSizeOnAxis>("SetSizeOnAxis(axis, size)");
   w.Method<&RectTransform::PlaceOnAxis>("PlaceOnAxis(axis, inset, size)");
@@ -105,7 +105,7 @@ void Describe(Wrap<Canvas>& w) {
 
 void Describe(Wrap<CanvasGroup>& w) {
   w.Constructor<>();
-  w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction(object)");
+  w.Static<&CanvasGroup::AllowInteraction>("AllowInteraction(gameObject)");
   w.Method<&CanvasGroup::IsRaycastLocationValid>(
       "IsRaycastLocationValid(screenPoint, eventCamera)");
   w.Property<&CanvasGroup::alpha, &CanvasGroup::setAlpha>("alpha");

@@ -169,8 +169,8 @@ void Describe(Wrap<GraphicRaycaster>& w) {
 }
 
 void Describe(Wrap<EventSystem>& w) {
-  w.Method<&EventSystem::Select>("Select(object, cause)");
-  w.Method("Select(object)",
+  w.Method<&EventSystem::Select>("Select(gameObject, cause)");
+  w.Method("Select(gameObject)",
            [](EventSystem& self, const Ref<GameObject>& object) { self.Select(object); });
   w.Method<&EventSystem::RaycastAll>("RaycastAll(pointer, results)");
   w.Method<&EventSystem::IsPointerOverObject>("IsPointerOverObject(pointerId)");
@@ -190,23 +190,23 @@ void Describe(Wrap<EventSystem>& w) {
 }
 
 void Describe(Wrap<EventTrigger>& w) {
-  w.Method<&EventTrigger::OnPointerEnter>("OnPointerEnter(event)");
-  w.Method<&EventTrigger::OnPointerExit>("OnPointerExit(event)");
-  w.Method<&EventTrigger::OnPointerDown>("OnPointerDown(event)");
-  w.Method<&EventTrigger::OnPointerUp>("OnPointerUp(event)");
-  w.Method<&EventTrigger::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&EventTrigger::OnPrepareDrag>("OnPrepareDrag(event)");
-  w.Method<&EventTrigger::OnBeginDrag>("OnBeginDrag(event)");
-  w.Method<&EventTrigger::OnDrag>("OnDrag(event)");
-  w.Method<&EventTrigger::OnEndDrag>("OnEndDrag(event)");
-  w.Method<&EventTrigger::OnDrop>("OnDrop(event)");
-  w.Method<&EventTrigger::OnScroll>("OnScroll(event)");
-  w.Method<&EventTrigger::OnSelect>("OnSelect(event)");
-  w.Method<&EventTrigger::OnDeselect>("OnDeselect(event)");
-  w.Method<&EventTrigger::OnUpdateSelected>("OnUpdateSelected(event)");
-  w.Method<&EventTrigger::OnMove>("OnMove(event)");
-  w.Method<&EventTrigger::OnSubmit>("OnSubmit(event)");
-  w.Method<&EventTrigger::OnCancel>("OnCancel(event)");
+  w.Method<&EventTrigger::OnPointerEnter>("OnPointerEnter(eventData)");
+  w.Method<&EventTrigger::OnPointerExit>("OnPointerExit(eventData)");
+  w.Method<&EventTrigger::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&EventTrigger::OnPointerUp>("OnPointerUp(eventData)");
+  w.Method<&EventTrigger::OnPointerClick>("OnPointerClick(eventData)");
+  w.Method<&EventTrigger::OnPrepareDrag>("OnPrepareDrag(eventData)");
+  w.Method<&EventTrigger::OnBeginDrag>("OnBeginDrag(eventData)");
+  w.Method<&EventTrigger::OnDrag>("OnDrag(eventData)");
+  w.Method<&EventTrigger::OnEndDrag>("OnEndDrag(eventData)");
+  w.Method<&EventTrigger::OnDrop>("OnDrop(eventData)");
+  w.Method<&EventTrigger::OnScroll>("OnScroll(eventData)");
+  w.Method<&EventTrigger::OnSelect>("OnSelect(eventData)");
+  w.Method<&EventTrigger::OnDeselect>("OnDeselect(eventData)");
+  w.Method<&EventTrigger::OnUpdateSelected>("OnUpdateSelected(eventData)");
+  w.Method<&EventTrigger::OnMove>("OnMove(eventData)");
+  w.Method<&EventTrigger::OnSubmit>("OnSubmit(eventData)");
+  w.Method<&EventTrigger::OnCancel>("OnCancel(eventData)");
   w.AutoProperty<&EventTrigger::entries>("entries");
 }
 

@@ -89,16 +89,16 @@ void Describe(Wrap<Selectable>& w) {
 }
 
 void Describe(Wrap<Button>& w) {
-  w.Method<&Button::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&Button::OnSubmit>("OnSubmit(event)");
+  w.Method<&Button::OnPointerClick>("OnPointerClick(eventData)");
+  w.Method<&Button::OnSubmit>("OnSubmit(eventData)");
   RepeatSelectable(w);
   w.AutoProperty<&Button::onClick>("onClick");
 }
 
 void Describe(Wrap<Toggle>& w) {
   w.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify(on)");
-  w.Method<&Toggle::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&Toggle::OnSubmit>("OnSubmit(event)");
+  w.Method<&Toggle::OnPointerClick>("OnPointerClick(eventData)");
+  w.Method<&Toggle::OnSubmit>("OnSubmit(eventData)");
   w.Method<&Toggle::IsDestroyed>("IsDestroyed");
   RepeatSelectable(w);
   w.Property<&Toggle::isOn, &Toggle::setIsOn>("isOn");
@@ -125,10 +125,10 @@ void Describe(Wrap<ToggleGroup>& w) {
 void Describe(Wrap<Slider>& w) {
   w.Method<&Slider::SetValueWithoutNotify>("SetValueWithoutNotify(value)");
   w.Method<&Slider::SetDirection>("SetDirection(direction, includeRectLayouts)");
-  w.Method<&Slider::OnPointerDown>("OnPointerDown(event)");
-  w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag(event)");
-  w.Method<&Slider::OnDrag>("OnDrag(event)");
-  w.Method<&Slider::OnMove>("OnMove(event)");
+  w.Method<&Slider::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&Slider::OnPrepareDrag>("OnPrepareDrag(eventData)");
+  w.Method<&Slider::OnDrag>("OnDrag(eventData)");
+  w.Method<&Slider::OnMove>("OnMove(eventData)");
   w.Method<&Slider::FindOnLeft>("FindOnLeft");
   w.Method<&Slider::FindOnRight>("FindOnRight");
   w.Method<&Slider::FindOnUp>("FindOnUp");
@@ -149,10 +149,10 @@ void Describe(Wrap<Slider>& w) {
 void Describe(Wrap<Scrollbar>& w) {
   w.Method<&Scrollbar::SetValueWithoutNotify>("SetValueWithoutNotify(value)");
   w.Method<&Scrollbar::SetDirection>("SetDirection(direction, includeRectLayouts)");
-  w.Method<&Scrollbar::OnPointerDown>("OnPointerDown(event)");
-  w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag(event)");
-  w.Method<&Scrollbar::OnDrag>("OnDrag(event)");
-  w.Method<&Scrollbar::OnMove>("OnMove(event)");
+  w.Method<&Scrollbar::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&Scrollbar::OnPrepareDrag>("OnPrepareDrag(eventData)");
+  w.Method<&Scrollbar::OnDrag>("OnDrag(eventData)");
+  w.Method<&Scrollbar::OnMove>("OnMove(eventData)");
   w.Method<&Scrollbar::FindOnLeft>("FindOnLeft");
   w.Method<&Scrollbar::FindOnRight>("FindOnRight");
   w.Method<&Scrollbar::FindOnUp>("FindOnUp");
@@ -170,11 +170,11 @@ void Describe(Wrap<Scrollbar>& w) {
 void Describe(Wrap<ScrollRect>& w) {
   w.Method<&ScrollRect::SetNormalizedPositionOnAxis>("SetNormalizedPositionOnAxis(axis, position)");
   w.Method<&ScrollRect::StopMovement>("StopMovement");
-  w.Method<&ScrollRect::OnPrepareDrag>("OnPrepareDrag(event)");
-  w.Method<&ScrollRect::OnBeginDrag>("OnBeginDrag(event)");
-  w.Method<&ScrollRect::OnDrag>("OnDrag(event)");
-  w.Method<&ScrollRect::OnEndDrag>("OnEndDrag(event)");
-  w.Method<&ScrollRect::OnScroll>("OnScroll(event)");
+  w.Method<&ScrollRect::OnPrepareDrag>("OnPrepareDrag(eventData)");
+  w.Method<&ScrollRect::OnBeginDrag>("OnBeginDrag(eventData)");
+  w.Method<&ScrollRect::OnDrag>("OnDrag(eventData)");
+  w.Method<&ScrollRect::OnEndDrag>("OnEndDrag(eventData)");
+  w.Method<&ScrollRect::OnScroll>("OnScroll(eventData)");
   w.Method<&ScrollRect::SetLayoutHorizontal>("SetLayoutHorizontal");
   w.Method<&ScrollRect::SetLayoutVertical>("SetLayoutVertical");
   RepeatCanvasElement(w);
@@ -213,14 +213,14 @@ void Describe(Wrap<InputField>& w) {
   w.Method<&InputField::Activate>("Activate");
   w.Method<&InputField::Deactivate>("Deactivate");
   w.Method<&InputField::ForceLabelUpdate>("ForceLabelUpdate");
-  w.Method<&InputField::ProcessEvent>("ProcessEvent(event)");
-  w.Method<&InputField::OnPointerDown>("OnPointerDown(event)");
-  w.Method<&InputField::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&InputField::OnDrag>("OnDrag(event)");
-  w.Method<&InputField::OnSelect>("OnSelect(event)");
-  w.Method<&InputField::OnDeselect>("OnDeselect(event)");
-  w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected(event)");
-  w.Method<&InputField::OnSubmit>("OnSubmit(event)");
+  w.Method<&InputField::ProcessEvent>("ProcessEvent(guiEvent)");
+  w.Method<&InputField::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&InputField::OnPointerClick>("OnPointerClick(eventData)");
+  w.Method<&InputField::OnDrag>("OnDrag(eventData)");
+  w.Method<&InputField::OnSelect>("OnSelect(eventData)");
+  w.Method<&InputField::OnDeselect>("OnDeselect(eventData)");
+  w.Method<&InputField::OnUpdateSelected>("OnUpdateSelected(eventData)");
+  w.Method<&InputField::OnSubmit>("OnSubmit(eventData)");
   w.Method<&InputField::IsDestroyed>("IsDestroyed");
   RepeatSelectable(w, {"OnPointerDown", "OnSelect", "OnDeselect"});
   w.Property<&InputField::text, &InputField::setText>("text");

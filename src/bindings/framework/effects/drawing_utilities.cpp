@@ -73,159 +73,197 @@ std::span<const Matrix4x4> SpanOf(MatrixList matrices) {
 }
 
 template <class Instances, class... Options>
-void Instanced(Meshes meshes, int mesh, int subMesh, Materials materials, int material,
+void Instanced(Meshes meshes, int meshIndex, int subMesh, Materials materials, int materialIndex,
                Instances instances, typename Options::Parameter... values) {
   const Request request = RequestOf<SubMesh, Options...>(subMesh, values...);
   const std::span<const Matrix4x4> all = SpanOf(instances);
   const int count = request.count.value_or(all.size());
   CheckRange(0, count, all.size());
-  EngineExtensions::DrawMeshInstanced(meshes, mesh, materials, material, all.first(count), request);
+  EngineExtensions::DrawMeshInstanced(meshes, meshIndex, materials, materialIndex, all.first(count),
+                                      request);
 }
 
 template <class... Options>
-void AtPose(Meshes meshes, int mesh, Vector3 position, Quaternion rotation, Materials materials,
-            int material, int layer, typename Options::Parameter... values) {
-  EngineExtensions::DrawMesh(meshes, mesh, materials, material,
+void AtPose(Meshes meshes, int meshIndex, Vector3 position, Quaternion rotation,
+            Materials materials, int materialIndex, int layer,
+            typename Options::Parameter... values) {
+  EngineExtensions::DrawMesh(meshes, meshIndex, materials, materialIndex,
                              Matrix4x4::TRS(position, rotation, Vector3::one()),
                              RequestOf<Layer, Options...>(layer, values...));
 }
 
 template <class... Options>
-void AtMatrix(Meshes meshes, int mesh, Matrices matrices, int matrix, Materials materials,
-              int material, int layer, typename Options::Parameter... values) {
-  EngineExtensions::DrawMesh(meshes, mesh, materials, material, matrices[matrix],
+void AtMatrix(Meshes meshes, int meshIndex, Matrices matrices, int matrixIndex, Materials materials,
+              int materialIndex, int layer, typename Options::Parameter... values) {
+  EngineExtensions::DrawMesh(meshes, meshIndex, materials, materialIndex, matrices[matrixIndex],
                              RequestOf<Layer, Options...>(layer, values...));
 }
 
 void DescribeInstancedDraws(Wrap<EngineExtensions>& w) {
   w.Static<&Instanced<Matrices>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances)", 1948488788);
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances)",
+      1948488788);
   w.Static<&Instanced<Matrices, Count>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count)", 7894457);
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count)",
+      7894457);
   w.Static<&Instanced<Matrices, Count, Block>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties)",
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties)",
       583907288);
   w.Static<&Instanced<Matrices, Count, Block, Shadows>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties, "
       "castShadows)",
       1715124825);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties, "
       "castShadows, receiveShadows)",
       1244518050);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties, "
       "castShadows, receiveShadows, layer)",
       1286676817);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer, Viewer>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties, "
       "castShadows, receiveShadows, layer, camera)",
       3606817749);
   w.Static<&Instanced<Matrices, Count, Block, Shadows, Receives, Layer, Viewer, ProbeUsage>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, count, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, count, "
+      "properties, "
       "castShadows, receiveShadows, layer, camera, lightProbeUsage)",
       415342278);
   w.Static<&Instanced<MatrixList>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances)", 2230644931);
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances)",
+      2230644931);
   w.Static<&Instanced<MatrixList, Block>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties)",
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties)",
       2169321541);
   w.Static<&Instanced<MatrixList, Block, Shadows>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties, "
       "castShadows)",
       2309296503);
   w.Static<&Instanced<MatrixList, Block, Shadows, Receives>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties, "
       "castShadows, receiveShadows)",
       3981194741);
   w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties, "
       "castShadows, receiveShadows, layer)",
       1866419125);
   w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer, Viewer>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties, "
       "castShadows, receiveShadows, layer, camera)",
       2711364621);
   w.Static<&Instanced<MatrixList, Block, Shadows, Receives, Layer, Viewer, ProbeUsage>>(
-      "DrawMeshInstanced(meshes, mesh, subMesh, materials, material, instances, properties, "
+      "DrawMeshInstanced(meshes, meshIndex, subMesh, materials, materialIndex, instances, "
+      "properties, "
       "castShadows, receiveShadows, layer, camera, lightProbeUsage)",
       2339742363);
 }
 
 void Describe(Wrap<EngineExtensions>& w) {
   DescribeInstancedDraws(w);
-  w.Static<&AtPose<>>("DrawMesh(meshes, mesh, position, rotation, materials, material, layer)",
-                      3345562048);
+  w.Static<&AtPose<>>(
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer)",
+      3345562048);
   w.Static<&AtPose<Viewer>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera)", 1414778029);
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera)",
+      1414778029);
   w.Static<&AtPose<Viewer, SubMesh>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh)",
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh)",
       2455955101);
   w.Static<&AtPose<Viewer, SubMesh, Block>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties)",
       3259824123);
   w.Static<&AtPose<Viewer, SubMesh, Block, Casts>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows)",
       43297012);
   w.Static<&AtPose<Viewer, SubMesh, Block, Casts, Receives>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows)",
       804926454);
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows)",
       3310860060);
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows)",
       2927273990);
   w.Static<&AtPose<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>(
-      "DrawMesh(meshes, mesh, position, rotation, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, position, rotation, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows, probeAnchor)",
       3088375745);
-  w.Static<&AtMatrix<>>("DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer)",
-                        4157715135);
+  w.Static<&AtMatrix<>>(
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer)",
+      4157715135);
   w.Static<&AtMatrix<Viewer>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera)", 1601247934);
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera)",
+      1601247934);
   w.Static<&AtMatrix<Viewer, SubMesh>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh)",
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh)",
       1130895785);
   w.Static<&AtMatrix<Viewer, SubMesh, Block>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties)",
       160104612);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows)",
       2717263838);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows)",
       3131923230);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows)",
       3386889429);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows)",
       1902317605);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows, probeAnchor)",
       3392348048);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, UsesProbes>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows, probeAnchor, useLightProbes)",
       2683241665);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Shadows, Receives, Anchor, ProbeUsage>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows, probeAnchor, lightProbeUsage)",
       3614067796);
   w.Static<&AtMatrix<Viewer, SubMesh, Block, Casts, Receives, UsesProbes>>(
-      "DrawMesh(meshes, mesh, matrices, matrix, materials, material, layer, camera, subMesh, "
+      "DrawMesh(meshes, meshIndex, matrices, matrixIndex, materials, materialIndex, layer, camera, "
+      "subMesh, "
       "properties, castShadows, receiveShadows, useLightProbes)",
       1953089006);
 }

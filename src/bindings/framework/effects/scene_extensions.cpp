@@ -10,17 +10,17 @@ namespace {
 using ObjectRef = const Ref<GameObject>&;
 
 void Describe(Wrap<GameObjectExtension>& w) {
-  w.Extension<&GameObjectExtension::SetLocalPosition>("SetLocalPosition(object, position)",
+  w.Extension<&GameObjectExtension::SetLocalPosition>("SetLocalPosition(gameObject, position)",
                                                       2436870512);
-  w.Extension<&GameObjectExtension::SetLocalRotation>("SetLocalRotation(object, rotation)",
+  w.Extension<&GameObjectExtension::SetLocalRotation>("SetLocalRotation(gameObject, rotation)",
                                                       3048668394);
-  w.Extension<&GameObjectExtension::SetLocalScale>("SetLocalScale(object, scale)", 1862076765);
+  w.Extension<&GameObjectExtension::SetLocalScale>("SetLocalScale(gameObject, scale)", 1862076765);
   w.Extension<Overload<ObjectRef, ObjectRef>(&GameObjectExtension::SetParent)>(
-      "SetParent(object, parent)", 685621003);
+      "SetParent(gameObject, parent)", 685621003);
   w.Extension<Overload<ObjectRef, const Ref<Transform>&>(&GameObjectExtension::SetParent)>(
-      "SetParent(object, parent)", 2445658320);
-  w.Extension<&GameObjectExtension::SetLayer>("SetLayer(object, layer)", 300273680);
-  w.Extension<&GameObjectExtension::GetComponentOrAdd>("GetComponentOrAdd(object, type)",
+      "SetParent(gameObject, parent)", 2445658320);
+  w.Extension<&GameObjectExtension::SetLayer>("SetLayer(gameObject, layer)", 300273680);
+  w.Extension<&GameObjectExtension::GetComponentOrAdd>("GetComponentOrAdd(gameObject, type)",
                                                        2703933093);
 }
 

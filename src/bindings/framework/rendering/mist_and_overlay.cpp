@@ -61,11 +61,11 @@ void Describe(Wrap<OverlayBackground>& w) {
   using Many = const ListRef<Ref<Renderer>>&;
   using One = const Ref<Renderer>&;
   using Done = const Overlay::FadeCallback&;
-  w.Static<Overload<Hierarchy>(&Overlay::Register)>("Register(object)", 271891226);
+  w.Static<Overload<Hierarchy>(&Overlay::Register)>("Register(gameObject)", 271891226);
   w.Static<Overload<Many>(&Overlay::Register)>("Register(renderers)", 4036306825);
   w.Static<Overload<One>(&Overlay::Register)>("Register(renderer)", 141799980);
   w.Static<&Overlay::ReRegister>("ReRegister", 3998057809);
-  w.Static<Overload<Hierarchy>(&Overlay::Deregister)>("Deregister(object)", 1026199750);
+  w.Static<Overload<Hierarchy>(&Overlay::Deregister)>("Deregister(gameObject)", 1026199750);
   w.Static<Overload<Many>(&Overlay::Deregister)>("Deregister(renderers)", 1629792172);
   w.Static<Overload<One>(&Overlay::Deregister)>("Deregister(renderer)", 2049887278);
   w.Static<Overload<bool>(&Overlay::Deregister)>("Deregister(clear)", 1973476200);

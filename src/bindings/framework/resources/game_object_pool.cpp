@@ -15,7 +15,7 @@ void Describe(Wrap<GameObjectPool2>& w) {
   w.Method<&Pool::Allocate>("Allocate(templateOrPath, cacheKey, count)", 121870765);
   w.Method<&Pool::Spawn>("Spawn(path, preAllocateCount, autoActive, parent)", 3547222149);
   w.Method<&Pool::SpawnEmptyGO>("SpawnEmptyGO(cacheKey, preAllocateCount, parent)", 2509118744);
-  w.Method<&Pool::Recycle>("Recycle(object, moveToPoolParent)", 2848851104);
+  w.Method<&Pool::Recycle>("Recycle(gameObject, moveToPoolParent)", 2848851104);
   w.Method<Overload<>(&Pool::Clear)>("Clear");
   w.Method<Overload<const String&>(&Pool::Clear)>("Clear(cacheName)", 3249984311);
   w.Method<&Pool::LogUsingObject>("LogUsingObject", 2042401509);

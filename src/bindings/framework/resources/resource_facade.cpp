@@ -29,8 +29,8 @@ void Unload(Facade& self, const Ref<Asset>& asset) {
 }
 
 void DescribeStatics(Wrap<Facade>& w) {
-  w.Static<&Facade::AddAutoUnloadObject>("AddAutoUnloadObject(object)", 66398406);
-  w.Static<&Facade::RemoveAutoUnloadObject>("RemoveAutoUnloadObject(object)", 2874177943);
+  w.Static<&Facade::AddAutoUnloadObject>("AddAutoUnloadObject(obj)", 66398406);
+  w.Static<&Facade::RemoveAutoUnloadObject>("RemoveAutoUnloadObject(obj)", 2874177943);
   w.Static<&Facade::ClearAutoUnloadObjects>("ClearAutoUnloadObjects", 1693885261);
   w.Static<&Facade::GC>("GC(clearUnHandleResources)", 4014266447);
   w.Static<Overload<const Ref<GameObject>&>(&Facade::Instantiate)>("Instantiate(original)",
@@ -39,7 +39,7 @@ void DescribeStatics(Wrap<Facade>& w) {
                                                                      400882663);
   w.Static<&Facade::NewGameObject>("NewGameObject(name)", 1856695938);
   w.Static<&Facade::NewGameObjectWithoutRef>("NewGameObjectWithoutRef(name)", 4254408589);
-  w.Static<&Facade::Destroy>("Destroy(object)", 2506598775);
+  w.Static<&Facade::Destroy>("Destroy(obj)", 2506598775);
 }
 
 void DescribeLoads(Wrap<Facade>& w) {
@@ -87,7 +87,7 @@ void Describe(Wrap<Facade>& w) {
   w.Method<&Facade::Dispose>("Dispose");
   DescribeLoads(w);
   DescribeAsyncLoads(w);
-  w.Method<&Facade::Unload>("Unload(object)", 2486873086);
+  w.Method<&Facade::Unload>("Unload(obj)", 2486873086);
   w.Method<&Unload<GameObject>>("Unload(asset)", 1488916193);
   w.Method<&Unload<Texture2D>>("Unload(asset)", 4065763738);
   w.Method<&Unload<TextAsset>>("Unload(asset)", 1444086514);

@@ -77,13 +77,13 @@ void Describe(Wrap<LongClickEventTrigger>& w) {
 void Describe(Wrap<PointDownEventTrigger>& w) {
   DescribeTrigger(w, "onPointDown");
   DescribeListening(w);
-  w.Method<&PointDownEventTrigger::OnPointerDown>("OnPointerDown(event)");
+  w.Method<&PointDownEventTrigger::OnPointerDown>("OnPointerDown(eventData)");
 }
 
 void Describe(Wrap<PointUpEventTrigger>& w) {
   DescribeTrigger(w, "onPointUp");
   DescribeListening(w);
-  w.Method<&PointUpEventTrigger::OnPointerUp>("OnPointerUp(event)");
+  w.Method<&PointUpEventTrigger::OnPointerUp>("OnPointerUp(eventData)");
 }
 
 void Describe(Wrap<PressEventTrigger>& w) {
@@ -96,19 +96,19 @@ void Describe(Wrap<PressEventTrigger>& w) {
 
 void Describe(Wrap<DragBeginEventTrigger>& w) {
   DescribeTrigger(w, "onDragBegin");
-  w.Method<&DragBeginEventTrigger::OnBeginDrag>("OnBeginDrag(event)");
+  w.Method<&DragBeginEventTrigger::OnBeginDrag>("OnBeginDrag(eventData)");
   DescribeListening(w);
 }
 
 void Describe(Wrap<DragEndTrigger>& w) {
   DescribeTrigger(w, "onDragEnd");
-  w.Method<&DragEndTrigger::OnEndDrag>("OnEndDrag(event)");
+  w.Method<&DragEndTrigger::OnEndDrag>("OnEndDrag(eventData)");
   DescribeListening(w);
 }
 
 void Describe(Wrap<DragEventTrigger>& w) {
   DescribeTrigger(w, "onDrag");
-  w.Method<&DragEventTrigger::OnDrag>("OnDrag(event)");
+  w.Method<&DragEventTrigger::OnDrag>("OnDrag(eventData)");
   DescribeListening(w);
 }
 

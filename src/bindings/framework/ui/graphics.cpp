@@ -12,15 +12,15 @@ namespace {
 
 void Describe(Wrap<OGUIButtonEx>& w) {
   w.Constructor<>();
-  w.Method<&OGUIButtonEx::OnPointerClick>("OnPointerClick(event)");
-  w.Method<&OGUIButtonEx::OnPointerDown>("OnPointerDown(event)");
-  w.Method<&OGUIButtonEx::OnPointerUp>("OnPointerUp(event)");
-  w.Method<&OGUIButtonEx::OnPointerEnter>("OnPointerEnter(event)");
-  w.Method<&OGUIButtonEx::OnSelect>("OnSelect(event)");
-  w.Method<&OGUIButtonEx::OnPointerExit>("OnPointerExit(event)");
-  w.Method<&OGUIButtonEx::OnDeselect>("OnDeselect(event)");
-  w.Method<&OGUIButtonEx::OnMove>("OnMove(event)");
-  w.Method<&OGUIButtonEx::OnSubmit>("OnSubmit(event)");
+  w.Method<&OGUIButtonEx::OnPointerClick>("OnPointerClick(eventData)");
+  w.Method<&OGUIButtonEx::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&OGUIButtonEx::OnPointerUp>("OnPointerUp(eventData)");
+  w.Method<&OGUIButtonEx::OnPointerEnter>("OnPointerEnter(eventData)");
+  w.Method<&OGUIButtonEx::OnSelect>("OnSelect(eventData)");
+  w.Method<&OGUIButtonEx::OnPointerExit>("OnPointerExit(eventData)");
+  w.Method<&OGUIButtonEx::OnDeselect>("OnDeselect(eventData)");
+  w.Method<&OGUIButtonEx::OnMove>("OnMove(eventData)");
+  w.Method<&OGUIButtonEx::OnSubmit>("OnSubmit(eventData)");
   w.Field<&OGUIButtonEx::clickInterval>("clickInterval");
   w.Field<&OGUIButtonEx::messageDisabled>("messageDisabled");
   w.Field<&OGUIButtonEx::mute>("mute");

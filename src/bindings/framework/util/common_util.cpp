@@ -14,7 +14,7 @@ void Describe(Wrap<CommonUtil>& w) {
   w.Static<&CommonUtil::ResetTransform>("ResetTransform(transform)", 838293127);
   w.Static<&CommonUtil::SetParentToCurrentPosition>("SetParentToCurrentPosition(t, parent)",
                                                     2787539635);
-  w.Static<&CommonUtil::FindInParent>("FindInParent(type, object)", 2326364705);
+  w.Static<&CommonUtil::FindInParent>("FindInParent(type, gameObject)", 2326364705);
   w.Static<Overload<const Ref<GameObject>&, Text, bool>(&CommonUtil::GetChildByName)>(
       "GetChildByName(container, name, recursive)", 3415126773);
   w.Static<Overload<const Ref<Transform>&, Text, bool>(&CommonUtil::GetChildByName)>(
@@ -74,7 +74,7 @@ void Describe(Wrap<CommonUtil>& w) {
       &CommonUtil::ParseAttributeToList)>(
       "ParseAttributeToList(text, separator1, separator2, result)", 3162062770);
   w.Static<&CommonUtil::CheckDirectory>("CheckDirectory(path)", 1842357205);
-  w.Static<&CommonUtil::GetGameObjectFullPath>("GetGameObjectFullPath(object)", 2418872996);
+  w.Static<&CommonUtil::GetGameObjectFullPath>("GetGameObjectFullPath(gameObject)", 2418872996);
   w.Static<&CommonUtil::ClearChildren>("ClearChildren(container)", 291802017);
   w.Static<&CommonUtil::CreateXYPlaneMesh>(
       "CreateXYPlaneMesh(halfW, halfH, vertices, uvs, triangles, needNormals)", 47437891);
@@ -94,12 +94,12 @@ void Describe(Wrap<CommonUtil>& w) {
   w.Static<&CommonUtil::MemSet>("MemSet(array, value)", 1884979248);
   w.Static<&CommonUtil::GetStringHash>("GetStringHash(text)", 4215912717);
   w.Static<&CommonUtil::GetBytesHash>("GetBytesHash(bytes)", 2604962223);
-  w.Static<&CommonUtil::SetGameObjectLayer>("SetGameObjectLayer(object, layer)", 3879215938);
+  w.Static<&CommonUtil::SetGameObjectLayer>("SetGameObjectLayer(gameObject, layer)", 3879215938);
   w.Static<&CommonUtil::DeleteDir>("DeleteDir(path)", 1331401547);
   w.Static<&CommonUtil::GetBytesMD5>("GetBytesMD5(bytes)", 666755632);
   w.Static<&CommonUtil::GetFileMD5>("GetFileMD5(path)", 1212769830);
-  w.Static<&CommonUtil::IsNull>("IsNull(object)", 3470080638);
-  w.Static<&CommonUtil::IsNotNull>("IsNotNull(object)", 373888712);
+  w.Static<&CommonUtil::IsNull>("IsNull(gameObject)", 3470080638);
+  w.Static<&CommonUtil::IsNotNull>("IsNotNull(gameObject)", 373888712);
   w.Static<&CommonUtil::BeginSample>("BeginSample(name)", 2535011405);
   w.Static<&CommonUtil::EndSample>("EndSample", 695046092);
   w.Field(

@@ -125,7 +125,7 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
   w.Static("GetPickedUIElement(finger)", [](int finger) { return Under(finger).pickedUIElement; });
   w.Static("GetPickedObject(finger)", [](int finger) { return Under(finger).pickedObject; });
   w.Static("GetTouchCount", [] { return Current().touchCount(); });
-  w.Static("ResetTouch(finger)", [](int finger) { Current().ResetTouch(finger); });
+  w.Static("ResetTouch(index)", [](int finger) { Current().ResetTouch(finger); });
   w.Static("ResetTouch", [] { Current().ResetTouches(); });
   DescribeSetting<&GestureManager::recognizing>(w, "SetRecognizing", "GetRecognizing");
   DescribeSetting<&GestureManager::uiMode>(w, "SetUIMode", "GetUIMode");
@@ -134,7 +134,7 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
   DescribeSetting<&GestureManager::autoPick>(w, "SetAutoPick", "GetAutoPick");
   DescribeSetting<&GestureManager::repickObject>(w, "SetRepickObject", "GetRepickObject");
   DescribeSetting<&GestureManager::pickableLayers>(w, "SetPickableLayers", "GetPickableLayers");
-  w.Static("AddCamera(camera, forUI)",
+  w.Static("AddCamera(camera, isUICamera)",
            [](const Ref<Camera>& camera, bool forUI) { Current().AddCamera(camera, forUI); });
   w.Static("RemoveCamera(camera)",
            [](const Ref<Camera>& camera) { Current().RemoveCamera(camera); });
@@ -162,7 +162,7 @@ void DescribeFunctions(Wrap<GestureManager>& w) {
 
 void Describe(Wrap<GestureManager>& w) {
   w.Constructor<>();
-  w.Method<&GestureManager::Raise>("Raise(event, gesture)");
+  w.Method<&GestureManager::Raise>("Raise(gestureEvent, gesture)");
   DescribeFunctions(w);
   w.Field<&GestureManager::instance>("instance");
   w.Field<&GestureManager::recognizing>("recognizing");

@@ -94,7 +94,7 @@ void Describe(Wrap<CameraEntry>& w) {
 
 void Describe(Wrap<GestureTrigger>& w) {
   w.Constructor<>();
-  w.Method<&GestureTrigger::AddTrigger>("AddTrigger(event, name)");
+  w.Method<&GestureTrigger::AddTrigger>("AddTrigger(gestureEvent, name)");
   w.Method<&GestureTrigger::SetTriggerEnabled>("SetTriggerEnabled(name, enabled)");
   w.Method<&GestureTrigger::IsTriggerEnabled>("IsTriggerEnabled(name)");
   w.Field<&GestureTrigger::receivers>("receivers");

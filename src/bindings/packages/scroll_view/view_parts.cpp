@@ -157,8 +157,8 @@ void SetHandler(ClickListener& self, const ClickListener::Handler& handler) {
 
 void Describe(Wrap<ClickListener>& w) {
   w.Constructor<>();
-  w.Static<&ClickListener::Get>("Get(object)");
-  w.Method<&ClickListener::OnPointerClick>("OnPointerClick(event)");
+  w.Static<&ClickListener::Get>("Get(gameObject)");
+  w.Method<&ClickListener::OnPointerClick>("OnPointerClick(eventData)");
   w.Method<&SetHandler<&ClickListener::clicked>>("SetClickHandler(handler)");
   w.Method<&SetHandler<&ClickListener::doubleClicked>>("SetDoubleClickHandler(handler)");
   w.Method<&SetHandler<&ClickListener::wentDown>>("SetDownHandler(handler)");

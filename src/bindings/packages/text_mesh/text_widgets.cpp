@@ -15,13 +15,13 @@ void Describe(Wrap<TextField>& w) {
   w.Method<&TextField::MoveToTextStart>("MoveToTextStart(extendSelection)");
   w.Method<&TextField::MoveToLineEnd>("MoveToLineEnd(extendSelection, ofWholeText)");
   w.Method<&TextField::MoveToLineStart>("MoveToLineStart(extendSelection, ofWholeText)");
-  w.Method<&TextField::OnBeginDrag>("OnBeginDrag(event)");
-  w.Method<&TextField::OnDrag>("OnDrag(event)");
+  w.Method<&TextField::OnBeginDrag>("OnBeginDrag(eventData)");
+  w.Method<&TextField::OnDrag>("OnDrag(eventData)");
   w.Method<&TextField::OnEndDrag>("OnEndDrag(eventData)");
-  w.Method<&TextField::ProcessEvent>("ProcessEvent(event)");
-  w.Method<&TextField::OnUpdateSelected>("OnUpdateSelected(event)");
-  w.Method<&TextField::OnScroll>("OnScroll(event)");
-  w.Method<&TextField::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&TextField::ProcessEvent>("ProcessEvent(guiEvent)");
+  w.Method<&TextField::OnUpdateSelected>("OnUpdateSelected(eventData)");
+  w.Method<&TextField::OnScroll>("OnScroll(eventData)");
+  w.Method<&TextField::OnPointerClick>("OnPointerClick(eventData)");
   w.Method<&TextField::OnSubmit>("OnSubmit(eventData)");
   RepeatSelectable(w);
   w.Method<&TextField::UpdateLabel>("UpdateLabel");
@@ -91,7 +91,7 @@ void Describe(Wrap<Dropdown>& w) {
   w.Method<&Dropdown::AddOptions<String>>("AddOptions(added)");
   w.Method<&Dropdown::AddOptions<Ref<Sprite>>>("AddOptions(added)");
   w.Method<&Dropdown::ClearOptions>("ClearOptions");
-  w.Method<&Dropdown::OnPointerClick>("OnPointerClick(event)");
+  w.Method<&Dropdown::OnPointerClick>("OnPointerClick(eventData)");
   w.Method<&Dropdown::OnSubmit>("OnSubmit(eventData)");
   w.Method<&Dropdown::OnCancel>("OnCancel(eventData)");
   RepeatSelectable(w);
@@ -112,7 +112,7 @@ void Describe(Wrap<Dropdown>& w) {
 
 void Describe(Wrap<Dropdown::Option>& w) {
   w.Constructor<>();
-  w.Constructor<const String&>("(image)");
+  w.Constructor<const String&>("(text)");
   w.Constructor<const Ref<Sprite>&>("(image)");
   w.Constructor<const String&, const Ref<Sprite>&>("(text, image)");
   w.AutoProperty<&Dropdown::Option::text>("text");

@@ -20,9 +20,9 @@ class GestureTrigger : public Extends<Self, ScriptedBehaviour, Handlers..., IEve
     return go->template GetOrAddComponent<Self>();
   }
 
-  void AddListener(const Shape& listener) override { listeners += listener; }
+  void AddListener(const Shape& t) override { listeners += t; }
   void RemoveListener() override { listeners = nullptr; }
-  void RemoveListener(const Shape& listener) override { listeners -= listener; }
+  void RemoveListener(const Shape& t) override { listeners -= t; }
 
   Shape listeners;
 

@@ -12,10 +12,10 @@ class IEventTrigger : public Interface<IEventTrigger<Shape>> {
  public:
   static constexpr TypeDecl kType = DeclareInterface("IEventTrigger", Module::Framework);
 
-  virtual void AddListener(const Shape& listener) = 0;
+  virtual void AddListener(const Shape& t) = 0;
   /// Removes them all.
   virtual void RemoveListener() = 0;
-  virtual void RemoveListener(const Shape& listener) = 0;
+  virtual void RemoveListener(const Shape& t) = 0;
 };
 
 /// Finds the trigger of a gesture on a scene object, adding it if there is none.

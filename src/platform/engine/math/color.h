@@ -17,6 +17,10 @@ struct Color {
   float b = 0;
   float a = 0;
 
+  constexpr Color() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Color(float r, float g = 0, float b = 0, float a = 0) : r(r), g(g), b(b), a(a) {}
+
   static constexpr Color clear() { return {0, 0, 0, 0}; }
   static constexpr Color black() { return {0, 0, 0, 1}; }
   static constexpr Color white() { return {1, 1, 1, 1}; }
@@ -65,6 +69,11 @@ struct Color32 {
   uint8_t g = 0;
   uint8_t b = 0;
   uint8_t a = 0;
+
+  constexpr Color32() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Color32(uint8_t r, uint8_t g = 0, uint8_t b = 0, uint8_t a = 0)
+      : r(r), g(g), b(b), a(a) {}
 
   /// Clamps each channel and rounds it to the nearest byte.
   static constexpr Color32 From(Color c) {

@@ -14,6 +14,11 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  constexpr Rect() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Rect(float x, float y = 0, float width = 0, float height = 0)
+      : x(x), y(y), width(width), height(height) {}
+
   static constexpr Rect zero() { return {}; }
   static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
     return {xMin, yMin, xMax - xMin, yMax - yMin};

@@ -16,6 +16,10 @@ struct Vector2 {
   float x = 0;
   float y = 0;
 
+  constexpr Vector2() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Vector2(float x, float y = 0) : x(x), y(y) {}
+
   static constexpr Vector2 zero() { return {0, 0}; }
   static constexpr Vector2 one() { return {1, 1}; }
   static constexpr Vector2 up() { return {0, 1}; }

@@ -13,6 +13,10 @@ struct Vector3 {
   float y = 0;
   float z = 0;
 
+  constexpr Vector3() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Vector3(float x, float y = 0, float z = 0) : x(x), y(y), z(z) {}
+
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
   static constexpr Vector3 up() { return {0, 1, 0}; }

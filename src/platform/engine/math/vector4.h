@@ -14,6 +14,10 @@ struct Vector4 {
   float z = 0;
   float w = 0;
 
+  constexpr Vector4() = default;
+  /// Those left out are 0. Not an aggregate, since clang 14 makes none from parentheses.
+  constexpr Vector4(float x, float y = 0, float z = 0, float w = 0) : x(x), y(y), z(z), w(w) {}
+
   static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
   static constexpr Vector4 one() { return {1, 1, 1, 1}; }
 

@@ -126,7 +126,7 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
          s.limitVelocityOverLifetime.dampen = 0.5f;
        },
        // The speed after n steps is 1 + 9 / 2^n.
-       {0, 0, (64 + 9 * (1 - std::pow(0.5f, 64))) / 64}},
+       {0, 0, static_cast<float>((64 + 9 * (1 - std::pow(0.5f, 64))) / 64)}},
       {"start values",
        [](ParticleSystem& s) {
          s.main.startSize = 3.0f;
@@ -358,7 +358,7 @@ TEST_F(ParticleSystemTest, ModulesMoveTurnSizeAndColourAParticleOverASecond) {
          s.limitVelocityOverLifetime.multiplyDragByParticleVelocity = false;
        },
        // Each step keeps 63/64 of the speed before it moves.
-       {0, 0, 2 * (63.0f / 64) * (1 - std::pow(63.0f / 64, 64))}},
+       {0, 0, static_cast<float>(2 * (63.0f / 64) * (1 - std::pow(63.0f / 64, 64)))}},
       {"a force in the world's space",
        [](ParticleSystem& s) {
          s.forceOverLifetime.enabled = true;
