@@ -25,7 +25,8 @@ static class MeshTests
         mesh.SetVertices(points, 2, 5);
         Check.Equal(mesh.vertexCount, 5);
         Check.Equal(mesh.vertices[0], new Vector3(2, 0, 0));
-        Check.Fails("", () => mesh.SetVertices(points, 6, 5));
+        Check.Fails("ArgumentOutOfRangeException: 5 elements from 6 do not lie within 8",
+                    () => mesh.SetVertices(points, 6, 5));
 
         mesh.SetTriangles(new[] { 0, 1, 2 }, 0, true, 2);
         Check.Equal(mesh.GetIndices(0)[0], 2);
@@ -104,7 +105,8 @@ static class MeshTests
                                            null, null);
         skin.SetBlendShapeWeight(0, 100);
         Check.Equal(skin.GetBlendShapeWeight(0), 100f);
-        Check.Fails("", () => skin.SetBlendShapeWeight(1, 10));
+        Check.Fails("IndexOutOfRangeException: Index 1 is outside 1",
+                    () => skin.SetBlendShapeWeight(1, 10));
         skin.quality = SkinQuality.Bone2;
         var baked = new Mesh();
         skin.BakeMesh(baked, true);

@@ -34,7 +34,8 @@ static class RenderingExtensionTests
         RuntimeQualitySettings.SetPipelineAssetValue("renderScale", 0.5f);
         RuntimeQualitySettings.SetPipelineAssetValue("unknown", 1);
         Check.Equal(RuntimeQualitySettings.GetPipelineAssetValue("unknown"), null);
-        Check.Fails("", () => RuntimeQualitySettings.SetPipelineAssetValue("renderScale", "half"));
+        Check.Fails("InvalidCastException: Cannot cast System.String to System.Single",
+                    () => RuntimeQualitySettings.SetPipelineAssetValue("renderScale", "half"));
 
         RenderQualitySetting.SwitchQualityLevel(EnQualityLevel.Low, true);
         Check.That(RenderQualitySetting.IsLowDevice);

@@ -67,7 +67,8 @@ static class UpdateTests
         Check.Fails("NullReference", () => Check.Equal(CommonUtil.GetIntValue(null, "key", 7), 0));
 
         CommonUtil.DEFAULT_TRIANGLES = new[] { 0, 1, 4 };
-        Check.Fails("", () => CommonUtil.CreateXYPlaneMesh(1, 2, null, null, null, true));
+        Check.Fails("ArgumentException: An index names no vertex",
+                    () => CommonUtil.CreateXYPlaneMesh(1, 2, null, null, null, true));
         CommonUtil.DEFAULT_TRIANGLES = CommonUtil.DEFAULT_INVERT_TRIANGLES;
         Check.Equal(CommonUtil.CreateXYPlaneMesh(1, 2, null, null, null, true).name, "ScriptedMesh");
 
