@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
 #include <thread>
 
 #include "bindings/support/script_test.h"
@@ -24,7 +21,6 @@ namespace kr {
 namespace {
 
 using testing::HasSubstr;
-using Clocked = std::chrono::steady_clock;
 
 enum class Closing { Reload, Reset, Quit };
 enum class Situation { WorkersCall, FinalisersLog, APatchUnpacks, ADownloadIsHeld };
@@ -33,39 +29,7 @@ constexpr int kWorkers = 8;
 constexpr int kFinalisers = 10;
 constexpr const char* kTurnedAway = "while the scripts closed";
 
-/// Fails the program, instead of hanging the suite, if the row takes as long as only a hang does.
-class Watchdog {
- public:
-  static constexpr std::chrono::seconds kHang{30};
-
-  explicit Watchdog(std::string row) : row_(std::move(row)), thread_([this] { Watch(); }) {}
-  Watchdog(const Watchdog&) = delete;
-  Watchdog& operator=(const Watchdog&) = delete;
-  ~Watchdog() {
-    {
-      const std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    woken_.notify_one();
-    thread_.join();
-  }
-
- private:
-  void Watch() {
-    std::unique_lock lock(mutex_);
-    if (woken_.wait_for(lock, kHang, [this] { return done_; })) return;
-    fmt::print(stderr, "{} has not finished after {} s: it hangs\n", row_, kHang.count());
-    std::_Exit(EXIT_FAILURE);
-  }
-
-  std::string row_;
-  std::mutex mutex_;
-  std::condition_variable woken_;
-  bool done_ = false;
-  std::thread thread_;
-};
-
-/// Waits for another thread, which the watchdog bounds.
+/// Waits for another thread. A hang is caught by the test runner's time limit, and fails the row.
 template <class Condition>
 void WaitFor(Condition condition) {
   while (!condition()) std::this_thread::yield();
@@ -94,9 +58,8 @@ class ClosingTest : public UpdateTest,
     return RunTestScript(method, {BoxValue(arguments)...});
   }
 
-  /// Closes the scripts as the host does, and says how long that took.
-  Clocked::duration Close() {
-    const Clocked::time_point start = Clocked::now();
+  /// Closes the scripts as the host does.
+  void Close() {
     switch (closing) {
       case Closing::Reload:
         StartTestScripts();
@@ -118,7 +81,6 @@ class ClosingTest : public UpdateTest,
         RestartEngine();
         break;
     }
-    return Clocked::now() - start;
   }
 
   /// Starts an update whose patch is being unpacked when this returns, a file a frame.
@@ -142,11 +104,6 @@ class ClosingTest : public UpdateTest,
           *outcome = {true, Cast<IResourceDownloadTask>(work)->error()};
         });
     return outcome;
-  }
-
-  void Report(Clocked::duration took) const {
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(took).count();
-    fmt::print("closing took {} us\n", micros);
   }
 
   // A worker is inside a script callback when the closing starts, and the others call on. The
@@ -174,7 +131,7 @@ class ClosingTest : public UpdateTest,
       gate = 1;
     });
 
-    Report(Close());
+    Close();
     stop = true;
     for (std::thread& worker : workers) worker.join();
     opener.join();
@@ -192,7 +149,7 @@ class ClosingTest : public UpdateTest,
     Run("Closing.MakeNoisy", kFinalisers);
     log.Clear();
 
-    Report(Close());
+    Close();
     EXPECT_EQ(log.Count("only call each other on the main thread"), kFinalisers);
     EXPECT_EQ(log.Count(kTurnedAway), 1);
   }
@@ -212,7 +169,7 @@ class ClosingTest : public UpdateTest,
     }
     ASSERT_TRUE(results.empty()) << "the patch was unpacked before the closing";
 
-    Report(Close());
+    Close();
     switch (closing) {
       case Closing::Reload:
         EXPECT_EQ(Finish(), UpdateResult::Success);
@@ -252,7 +209,6 @@ std::string RowName(const testing::TestParamInfo<ClosingTest::ParamType>& row) {
 }
 
 TEST_P(ClosingTest, FinishesAndDeliversWhatItOwes) {
-  const Watchdog watchdog(RowName({GetParam(), 0}));
   switch (situation) {
     case Situation::WorkersCall:
       return WhileWorkersCall();

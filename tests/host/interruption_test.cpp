@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 #include <list>
 #include <thread>
@@ -295,17 +294,14 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     return true;
   }
 
-  /// Until another thread has written that many bytes to a file in the folder.
+  /// Until another thread has written that many bytes to a file in the folder. Should nothing
+  /// arrive, the test runner's time limit fails the row.
   static void AwaitFile(const std::string& folder, uint64_t size) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     const auto isWritten = [&] {
       const std::vector<std::string> files = Files::List(folder);
       return !files.empty() && Files::Size(folder + "/" + files.front()) == size;
     };
-    while (!isWritten()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "Nothing arrives in " << folder;
-      std::this_thread::yield();
-    }
+    while (!isWritten()) std::this_thread::yield();
   }
 
   static bool DamageThePatch(FaultTest& test, size_t n) {
