@@ -57,6 +57,12 @@ struct Files {
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);
+
+  /// Told before each read of a whole file and each opening of one to read, where a throw stands
+  /// for a read error. Called under the same lock as the observer.
+  using ReadObserver = std::function<void(const std::string& file)>;
+  static void SetReadObserver(ReadObserver observer);
+  static void AnnounceRead(const std::string& file);
 };
 
 }  // namespace kr
