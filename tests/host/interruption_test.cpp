@@ -363,12 +363,12 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     return true;
   }
 
-  /// The store's catalogue claims more than a catalogue can be, and a new package makes the start
-  /// read it.
+  /// The store's catalogue claims more than a catalogue can be, under the same package or a new.
+  template <bool kNewPackage>
   static bool MakeTheStoreCatalogueUnreadable(FaultTest& test, size_t n) {
     if (n > 0) return false;
     fs::resize_file(test.data / "RemoteAssets/AssetConfig.bytes", uint64_t{3} << 30);
-    return InstallPackage<'1'>(test, 0);
+    return !kNewPackage || InstallPackage<'1'>(test, 0);
   }
 
   /// A patch that misses, misstates or adds to what version 3 changes since version 2.
@@ -415,7 +415,11 @@ const Fault kFaults[] = {
     {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
     {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
     {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
-    {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable, {"1"}},
+    {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable<true>, {"1"}},
+    {"AnUnreadableStoreCatalogueOfTheSamePackage",
+     false,
+     &FaultTest::MakeTheStoreCatalogueUnreadable<false>,
+     {"1"}},
     {"APatchOfOtherFiles", true, &FaultTest::OfferAPatchOfOtherFiles, {"2"}},
     {"APackageThatAgreesWithTheStore", false, &FaultTest::InstallPackage<'2'>, {"2"}},
     {"APackageThatServesAnotherVersionOfWhatTheStoreLeftToIt",
