@@ -174,11 +174,10 @@ class InterruptionTest : public ScriptTest {
   }
 
   /// Version 0 is a package that serves another version of "Bundles/c.ab" than the others.
-  const std::map<std::string, Release> releases = {{"0", MakeRelease("0", "aaab-")},
-                                                   {"1", MakeRelease("1", "aaaa-")},
-                                                   {"2", MakeRelease("2", "bbba-")},
-                                                   {"3", MakeRelease("3", "cc-bc")},
-                                                   {"4", MakeRelease("4", "b--a-")}};
+  const std::map<std::string, Release> releases = {
+      {"0", MakeRelease("0", "aaab-")}, {"1", MakeRelease("1", "aaaa-")},
+      {"2", MakeRelease("2", "bbba-")}, {"3", MakeRelease("3", "cc-bc")},
+      {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "cab-a")}};
   std::map<std::string, std::string> catalogues;
   ScratchFolder published;
   ContentServer server;
@@ -488,11 +487,12 @@ class StoreSequences : public InterruptionTest {
     bool wasReset = false;
   };
 
-  static constexpr const char* kVersions[] = {"1", "2", "3", "4"};
+  /// Each but the package's is offered; version 5 takes back changes of the three before it.
+  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "5"};
 
   StoreSequences() {
     for (const char* version : kVersions) {
-      const Release::PublishOptions options{.patchFrom = {releases.at("2")}};
+      const Release::PublishOptions options{.patchFrom = {releases.at("2"), releases.at("3")}};
       offered[version] = releases.at(version).PublishFiles(published.path(), options);
       catalogues[version] =
           Release::PublishCatalogue(published.path(), offered[version]).cataloguePath;
@@ -506,9 +506,9 @@ class StoreSequences : public InterruptionTest {
     }
     log.Clear();
     inPlay.clear();
+    storedThenFailed = false;
     lastVersion = "2";
     StartGame();
-    wholeVersion = "1";
     swallows = sequence.Chance(0.5);
     sequence.Step(swallows ? "a save callback that swallows failures, as a script's does"
                            : "a save callback that passes failures on");
@@ -521,8 +521,7 @@ class StoreSequences : public InterruptionTest {
         held = testing::AssertionFailure() << "The step threw: " << failure.what();
       }
       if (!held) {
-        ADD_FAILURE() << held.message() << "\nin " << sequence.Replay() << "\nFailures logged:\n"
-                      << testing::PrintToString(log.Failures());
+        ADD_FAILURE() << held.message() << "\nin " << sequence.Replay();
         return;
       }
     }
@@ -530,12 +529,13 @@ class StoreSequences : public InterruptionTest {
 
   testing::AssertionResult TakeStep(RandomSequence& sequence) {
     const int kind = sequence.Between(1, 100);
-    if (kind <= 40) {
-      lastVersion = kVersions[sequence.Between(0, 3)];
+    if (kind <= 45) {
+      // The package's version is never newer; an update to it only shows that nothing changes.
+      lastVersion = kVersions[sequence.Chance(0.1) ? 0 : sequence.Between(1, 4)];
       return UpdateStep(sequence, DrawUpdate(sequence, lastVersion));
     }
-    if (kind <= 55) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
-    if (kind <= 85) return LoadStep(sequence);
+    if (kind <= 60) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
+    if (kind <= 88) return LoadStep(sequence);
     sequence.Step("a start");
     StartGame();
     return CheckState();
@@ -639,6 +639,7 @@ class StoreSequences : public InterruptionTest {
       sequence.Note(fmt::format(" -> {} {}", Name(outcome.results[0]), outcome.error));
     }
 
+    NoteWhatTheUpdateStored(update, storeBefore);
     const bool succeeded = !outcome.wasReset && outcome.results[0] == UpdateResult::Success;
     if (succeeded) {
       if (IsMarked()) return testing::AssertionFailure() << "Success over a marked store";
@@ -773,17 +774,32 @@ class StoreSequences : public InterruptionTest {
     return CheckState();
   }
 
+  /// A store that an update left marked is a mixture, unless that update got as far as storing
+  /// its catalogue: the game then runs on it, and needs its files.
+  void NoteWhatTheUpdateStored(const Update& update,
+                               const std::map<std::string, std::string>& storeBefore) {
+    const std::map<std::string, std::string> store = StoreFiles();
+    if (!IsMarked() || store == storeBefore) return;
+    const auto catalogue = store.find("AssetConfig.bytes");
+    const auto catalogueBefore = storeBefore.find("AssetConfig.bytes");
+    const Ref<AssetConfig> stored = Stored();
+    storedThenFailed =
+        catalogue != store.end() && stored && stored->version == update.version &&
+        (catalogueBefore == storeBefore.end() || catalogueBefore->second != catalogue->second);
+  }
+
   /// What must hold after every step. An unmarked store holds whole the catalogue in force. A
-  /// marked one is wiped by the next start, and may hold anything meanwhile, unless the update has
-  /// stored its catalogue: then it holds that catalogue whole, and the game runs on it.
+  /// marked one is wiped by the next start, and may hold a mixture meanwhile, unless the update
+  /// stored its catalogue before it failed: then it holds that catalogue whole, and the game runs
+  /// on it.
   testing::AssertionResult CheckState() {
     const Ref<AssetConfig> current = AssetConfig::defaultConfig();
     if (!IsMarked()) {
+      storedThenFailed = false;
       testing::AssertionResult held = HoldsWhole(*current);
       if (!held) return held << " (the store is not marked)";
-      wholeVersion = current->version.text();
-    } else if (const Ref<AssetConfig> stored = Stored();
-               stored && stored->version != wholeVersion) {
+    } else if (storedThenFailed) {
+      const Ref<AssetConfig> stored = Stored();
       if (current->version != stored->version) {
         return testing::AssertionFailure()
                << "The marked store has stored version " << stored->version.text()
@@ -796,11 +812,7 @@ class StoreSequences : public InterruptionTest {
   }
 
   /// Whether the store must give what the catalogue in force lists.
-  bool IsStoreInForce() const {
-    if (!IsMarked()) return true;
-    const Ref<AssetConfig> stored = Stored();
-    return stored && stored->version != wholeVersion;
-  }
+  bool IsStoreInForce() const { return !IsMarked() || storedThenFailed; }
 
   bool IsMarked() const {
     return Files::Exists(data / "RemoteAssets/Assets.block") ||
@@ -914,13 +926,13 @@ class StoreSequences : public InterruptionTest {
   std::map<std::string, Ref<AssetConfig>> offered;
   std::set<std::string> inPlay;
   std::string lastVersion;
-  /// The version whose files the store last held whole.
-  std::string wholeVersion;
+  /// Whether the store is marked by an update that failed after it had stored its catalogue.
+  bool storedThenFailed = false;
   bool swallows = false;
 };
 
 TEST_F(StoreSequences, HoldOneVersion) {
-  for (const uint64_t seed : SequenceSeeds(40)) {
+  for (const uint64_t seed : SequenceSeeds(100)) {
     RandomSequence sequence(seed);
     RunSequence(sequence);
   }
