@@ -285,6 +285,22 @@ TEST_F(UpdateTest, EveryChangeOfTheStoreReachesTheDiskWhileTheMarkerStands) {
   }
 }
 
+// Once the marker is gone the store is whole: a power cut that brings it back only costs a wipe.
+TEST_F(UpdateTest, AFailedFlushOfTheMarkersRemovalLeavesTheUpdateASuccess) {
+  bool isMarkerGone = false;
+  Files::SetObserver([&](std::string_view operation, const std::string& path) {
+    if (operation == "delete" && path == marker) isMarkerGone = true;
+    if (operation == "flush" && path == store && isMarkerGone) {
+      throw IOException("Input/output error while flushing " + path);
+    }
+  });
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  Files::SetObserver(nullptr);
+  EXPECT_TRUE(isMarkerGone);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_TRUE(log.Contains("Input/output error while flushing"));
+}
+
 TEST_F(UpdateTest, AResetFromInsideACallbackEndsTheUpdateWithoutAResult) {
   bool wasReset = false;
   const auto reset = [&] {
