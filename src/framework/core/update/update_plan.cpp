@@ -92,10 +92,11 @@ void UpdatePlan::PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSe
 }
 
 void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
-  std::unordered_map<std::string_view, const AssetNode*> listed;
+  // By the names' lexical normal forms, which name the same places as their spellings.
+  std::unordered_map<std::string, const AssetNode*> listed;
   for (int i = 0; !remote_->isResEmpty() && i < remote_->resList->nodeCount(); ++i) {
     const AssetNode& entry = *remote_->resList->GetAt(i);
-    if (!entry.placeHolder()) listed.try_emplace(entry.url().text(), &entry);
+    if (!entry.placeHolder()) listed.try_emplace(LexicalForm(entry.url()), &entry);
   }
   std::unordered_set<std::string_view> held;
   for (const PatchArchive::FileEntry& file : archive.files()) {
@@ -114,7 +115,7 @@ void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
     held.insert(file.name);
   }
   for (const Ref<AssetNode> entry : wanted_) {
-    if (entry->placeHolder() || held.contains(entry->url().text())) continue;
+    if (entry->placeHolder() || held.contains(LexicalForm(entry->url()))) continue;
     throw InvalidDataException(
         fmt::format("The patch lacks {}, which the new catalogue changes", entry->url().text()));
   }

@@ -80,7 +80,9 @@ TEST_F(HostileUpdateTest, CataloguesThatMakeNoSenseFailAndTheNextUpdateCanStart)
 }
 
 TEST_F(HostileUpdateTest, AnArchiveIsRefusedWholeBeforeTheStoreIsTouched) {
-  for (const std::string& name : {std::string("z/../../victim"), data / "victim"}) {
+  // A name that leads back into the folder is refused too: its lexical form is not what unpacks.
+  for (const std::string& name :
+       {std::string("z/../../victim"), data / "victim", std::string("./z/../Bundles/twin1.ab")}) {
     OfferPatch(EncodeZip({{"!harmless", "x"}, {name, "ours now"}}));
     ExpectRefused("Entry " + name + " is refused");
   }
@@ -132,7 +134,10 @@ TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheSto
     ExpectRefused(text);
     EXPECT_TRUE(Files::List(temp).empty()) << "The next update would reuse the archive.";
   }
-  OfferPatch(EncodeZip(sound));
+  // Names are compared as the places they lead to, not as they are spelt.
+  FileSet spelt;
+  for (const auto& [url, bytes] : sound) spelt[(spelt.empty() ? "./" : ".//") + url] = bytes;
+  OfferPatch(EncodeZip(spelt));
   Republish();
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_TRUE(StoreHolds(second));
