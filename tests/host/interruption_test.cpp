@@ -329,7 +329,7 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
                  archive);
     patch->setSize(archive.size());
     patch->setCompressedSize(0);
-    patch->setCrc32(0);
+    patch->clearCrc32();
     test.catalogues["3"] =
         Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
     const UpdateResult result = test.TryUpdateTo("3");

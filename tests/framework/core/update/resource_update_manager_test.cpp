@@ -128,6 +128,19 @@ TEST_F(UpdateTest, ACompleteDownloadFromBeforeCountsOnlyIfItReadsBackAsItsEntry)
   }
 }
 
+TEST_F(UpdateTest, AnEntryWhoseCrcIs0IsReadBackByIt) {
+  second.AddFile("Bundles/zero.ab", WithCrc32Of0(SampleBytes(4000, 7)));
+  remote = second.PublishFiles(served.path(), {});
+  Republish();
+  const Ref<AssetNode> zero = remote->resList->Get("Bundles/zero.ab");
+  ASSERT_TRUE(zero->hasCrc32() && zero->crc32() == 0);
+  data.Write("TempAssets/" + zero->md5().text(), std::string(zero->size(), '\0'));
+
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests("zero").size(), 1u);
+}
+
 TEST_F(UpdateTest, AResetBeforeADownloadIsReadBackLeavesItForTheNextUpdate) {
   const std::string reused = temp + "/" + remote->resList->Get("Bundles/twin1.ab")->md5().text();
   data.Write("TempAssets/" + remote->resList->Get("Bundles/twin1.ab")->md5().text(),
