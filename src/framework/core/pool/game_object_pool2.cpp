@@ -258,6 +258,10 @@ void GameObjectPool2::DoClearQueue(const std::string& key) {
 }
 
 void GameObjectPool2::Clear() {
+  // A spawn asked for before a reset belongs to the scripts that the reset unloads.
+  for (const InstantiateQueueItem& item : std::exchange(instantiateQueue_, {})) {
+    Guarded([&] { item.request->Dispose(); });
+  }
   availableNodesMap_.clear();
   queueOrder_.clear();
   for (const auto& [id, node] : std::exchange(allNodeMap_, {})) DestroyPooled(node.go, node.name);

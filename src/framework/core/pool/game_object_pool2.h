@@ -47,7 +47,7 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
   /// An object that the pool did not make is destroyed.
   void Recycle(const Ref<GameObject>& object, bool moveToPoolParent);
 
-  /// Both destroy objects in use too.
+  /// Both destroy objects in use too. This one also disposes the spawns still queued.
   void Clear();
   void Clear(const String& cacheName);
 

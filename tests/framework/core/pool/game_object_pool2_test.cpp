@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "base/box.h"
+#include "framework/core/pool/async_pool_instantiate_request.h"
 #include "framework/core/resources/async_resource_request.h"
 #include "framework/core/resources/default_resource_init_config.h"
 #include "framework/core/resources/resource_facade.h"
+#include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/scheduler/real_timer.h"
 #include "framework/support/framework_test.h"
 #include "platform/engine/scene/game_object.h"
@@ -158,6 +160,23 @@ TEST_F(GameObjectPoolTest, ASpawnThatFindsNothingEndsWithNoneAndTheKeyCanStillEx
   Step(12, 1);
   EXPECT_FALSE(used);
   EXPECT_THAT(log.Failures(), IsEmpty());
+}
+
+TEST_F(GameObjectPoolTest, SpawnsQueuedBeforeAResetAreDroppedWithIt) {
+  int heard = 0;
+  const auto request = pool->SpawnAsync("Coin", true);
+  request->setCallback([&](const auto&) { ++heard; });
+  // What a host reset does to the pool, and then the new scripts.
+  pool->Clear();
+  GlobalScheduler::ClearAll();
+  Step();
+  pool->Initialize(1, 10, 10);
+  Step(2);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(request->isDone());
+  EXPECT_TRUE(Cast<AsyncPoolInstantiateRequest>(request)->disposed());
+  EXPECT_EQ(pool->spawnCount(), 0);
+  EXPECT_THAT(Listing(), IsEmpty());
 }
 
 }  // namespace
