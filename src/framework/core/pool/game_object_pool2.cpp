@@ -6,6 +6,7 @@
 #include "framework/core/resources/resource_facade.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/scheduler/real_timer.h"
+#include "platform/engine/gui/gui.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 
@@ -265,6 +266,10 @@ void GameObjectPool2::Clear() {
   availableNodesMap_.clear();
   queueOrder_.clear();
   for (const auto& [id, node] : std::exchange(allNodeMap_, {})) DestroyPooled(node.go, node.name);
+}
+
+void GameObjectPool2::InspectorGUI() {
+  InspectorGUI([](std::string_view line) { Gui::Label(line); });
 }
 
 void GameObjectPool2::InspectorGUI(FunctionRef<void(std::string_view)> label) {
