@@ -123,15 +123,24 @@ static class UIComponentTests
         [FieldOffset(0)] public Text text;
     }
 
-    /// <summary>A label's content setter, with the parts that it writes in their order, what it
-    /// writes into each (the sprite into an image), and the parts that it may find missing.</summary>
+    /// <summary>A label's content setter, with the parts that it writes in their order, the text
+    /// that it writes into each ("-" for the sprite of an image), and those it may find missing.
+    /// </summary>
     class LabelSetter
     {
         public Type type;
-        public string[] parts;
-        public string[] texts;
-        public string[] mayMiss;
+        public string[] parts, texts, mayMiss;
         public Action<Component, Sprite> set;
+
+        public LabelSetter(Type type, string parts, string texts, string mayMiss,
+                           Action<Component, Sprite> set)
+        {
+            this.type = type;
+            this.parts = parts.Split(' ');
+            this.texts = texts.Split(' ');
+            this.mayMiss = mayMiss.Split(' ');
+            this.set = set;
+        }
     }
 
     static void PropertyLabels()
@@ -139,27 +148,22 @@ static class UIComponentTests
         var sprite = Sprite.Create(new Texture2D(2, 2), new Rect(0, 0, 2, 2), Vector2.zero, 1);
         var setters = new[]
         {
-            new LabelSetter { type = typeof(PropertyLabel), parts = new[] { "nameLbl", "valueLbl" },
-                texts = new[] { "N", "V" }, mayMiss = new[] { "nameLbl", "valueLbl" },
-                set = (c, sp) => ((PropertyLabel)c).SetContent("N", "V") },
-            new LabelSetter { type = typeof(Property2ValLabel), parts = new[] { "nameLbl", "valueLbl1", "valueLbl2" },
-                texts = new[] { "N", "V1", "V2" }, mayMiss = new string[0],
-                set = (c, sp) => ((Property2ValLabel)c).SetContent("N", "V1", "V2") },
-            new LabelSetter { type = typeof(PropertyProgressLabel), parts = new[] { "icon", "valueLbl" },
-                texts = new[] { null, "V" }, mayMiss = new[] { "icon", "valueLbl" },
-                set = (c, sp) => ((PropertyProgressLabel)c).SetContent(sp, "V") },
-            new LabelSetter { type = typeof(IconPropertyLabel), parts = new[] { "img", "nameLbl", "valueLbl", "originalValueLbl" },
-                texts = new[] { null, "N", "V", "O" }, mayMiss = new[] { "originalValueLbl" },
-                set = (c, sp) => ((IconPropertyLabel)c).SetContent(sp, "N", "V", "O") },
-            new LabelSetter { type = typeof(IconProperty2ValLabel), parts = new[] { "img", "nameLbl", "valueLbl1", "valueLbl2" },
-                texts = new[] { null, "N", "V1", "V2" }, mayMiss = new string[0],
-                set = (c, sp) => ((IconProperty2ValLabel)c).SetContent(sp, "N", "V1", "V2") },
-            new LabelSetter { type = typeof(IconProperty2ValLabel), parts = new[] { "valueLbl1", "valueLbl2" },
-                texts = new[] { "V1", "V2" }, mayMiss = new string[0],
-                set = (c, sp) => ((IconProperty2ValLabel)c).SetContent("V1", "V2") },
-            new LabelSetter { type = typeof(IconProperty2ValLabel), parts = new[] { "nameLbl" },
-                texts = new[] { "N" }, mayMiss = new string[0],
-                set = (c, sp) => ((IconProperty2ValLabel)c).SetName("N") },
+            new LabelSetter(typeof(PropertyLabel), "nameLbl valueLbl", "N V", "nameLbl valueLbl",
+                            (c, sp) => ((PropertyLabel)c).SetContent("N", "V")),
+            new LabelSetter(typeof(Property2ValLabel), "nameLbl valueLbl1 valueLbl2", "N V1 V2", "",
+                            (c, sp) => ((Property2ValLabel)c).SetContent("N", "V1", "V2")),
+            new LabelSetter(typeof(PropertyProgressLabel), "icon valueLbl", "- V", "icon valueLbl",
+                            (c, sp) => ((PropertyProgressLabel)c).SetContent(sp, "V")),
+            new LabelSetter(typeof(IconPropertyLabel), "img nameLbl valueLbl originalValueLbl",
+                            "- N V O", "originalValueLbl",
+                            (c, sp) => ((IconPropertyLabel)c).SetContent(sp, "N", "V", "O")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "img nameLbl valueLbl1 valueLbl2",
+                            "- N V1 V2", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetContent(sp, "N", "V1", "V2")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "valueLbl1 valueLbl2", "V1 V2", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetContent("V1", "V2")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "nameLbl", "N", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetName("N")),
         };
         // Each setter with all its parts, and with each missing in turn: it skips a part that it
         // may miss, and fails at one that it may not, keeping what it wrote before.
@@ -167,7 +171,8 @@ static class UIComponentTests
         {
             foreach (string missing in new string[] { null }.Concat(setter.parts))
             {
-                var label = (Component)RectTransform.Create("Label", canvas).gameObject.AddComponent(setter.type);
+                var owner = RectTransform.Create("Label", canvas).gameObject;
+                var label = (Component)owner.AddComponent(setter.type);
                 foreach (var field in setter.type.GetProperties())
                 {
                     if (field.PropertyType == typeof(Text))
@@ -191,8 +196,9 @@ static class UIComponentTests
                     if (field.Name == missing || part == null)
                         continue;
                     bool written = index >= 0 && index < stop;
+                    string expected = written ? setter.texts[index] : "";
                     if (part is Text text)
-                        Check.Equal(where + text.text, where + (written ? setter.texts[index] : ""));
+                        Check.Equal(where + text.text, where + expected);
                     else if (part is Image image)
                         Check.Equal(where + (image.sprite == sprite), where + written);
                 }
