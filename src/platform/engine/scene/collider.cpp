@@ -14,9 +14,12 @@ namespace {
 
 /// The pairs of colliders that overlap, as the last fixed step found them.
 ///
-/// A pair that a step finds for the first time is told "OnTriggerEnter", and one that it no longer
-/// finds "OnTriggerExit", also when a collider was disabled, deactivated or destroyed since: every
-/// enter is followed by exactly one exit. Each side is told on its own, while its object lives.
+/// Each side of a pair is told "OnTriggerEnter" at the first step that finds the pair while both
+/// colliders are active and enabled, and "OnTriggerExit" at the first step that no longer finds
+/// it, also when a collider was disabled, deactivated or destroyed since. The exit goes only to a
+/// side that heard the enter, and reaches it even while its object is inactive: every enter that
+/// a side hears is followed by exactly one exit, and a side that a handler switched off before
+/// its enter came hears neither. A destroyed object hears nothing.
 class TriggerContacts {
  public:
   TriggerContacts() {
@@ -30,6 +33,7 @@ class TriggerContacts {
     Ref<Collider> collider;
     /// Kept, since a destroyed collider no longer names its object.
     Ref<GameObject> object;
+    bool heardEnter = false;
   };
 
   struct Contact {
@@ -46,22 +50,21 @@ class TriggerContacts {
   void Step() {
     // Most scenes have no trigger, and then a step costs one look at each collider.
     if (touching_.empty() && !EnabledList<Collider>::Any(IsTrigger)) return;
-    const std::vector<Contact> found = FindContacts();
-    const std::vector<Contact> before = std::exchange(touching_, {});
-    for (const Contact& contact : before) {
-      if (std::ranges::count(found, contact) == 0) {
-        Tell("OnTriggerExit", contact);
+    std::vector<Contact> found = FindContacts();
+    for (const Contact& contact : std::exchange(touching_, {})) {
+      const auto same = std::ranges::find(found, contact);
+      if (same == found.end()) {
+        TellExit(contact.first, contact.second.collider);
+        TellExit(contact.second, contact.first.collider);
       } else {
-        touching_.push_back(contact);
+        same->first.heardEnter = contact.first.heardEnter;
+        same->second.heardEnter = contact.second.heardEnter;
       }
     }
-    for (const Contact& contact : found) {
-      if (std::ranges::count(before, contact) > 0) continue;
-      // An earlier message's handler may have switched either side off.
-      if (!contact.first.collider->isActiveAndEnabled()) continue;
-      if (!contact.second.collider->isActiveAndEnabled()) continue;
-      touching_.push_back(contact);
-      Tell("OnTriggerEnter", contact);
+    touching_ = std::move(found);
+    for (Contact& contact : touching_) {
+      TellEnter(contact.first, contact);
+      TellEnter(contact.second, contact);
     }
   }
 
@@ -96,13 +99,22 @@ class TriggerContacts {
     return found;
   }
 
-  static void Tell(std::string_view message, const Contact& contact) {
-    TellSide(message, contact.first, contact.second.collider);
-    TellSide(message, contact.second, contact.first.collider);
+  static void TellEnter(Side& side, const Contact& contact) {
+    if (side.heardEnter) return;
+    // An earlier message's handler may have switched either side off.
+    if (!contact.first.collider->isActiveAndEnabled()) return;
+    if (!contact.second.collider->isActiveAndEnabled()) return;
+    side.heardEnter = true;
+    const Ref<Collider>& other =
+        &side == &contact.first ? contact.second.collider : contact.first.collider;
+    Guarded([&] { side.object->SendMessage("OnTriggerEnter", other); });
   }
 
-  static void TellSide(std::string_view message, const Side& side, const Ref<Collider>& other) {
-    if (side.object) Guarded([&] { side.object->SendMessage(message, other); });
+  static void TellExit(const Side& side, const Ref<Collider>& other) {
+    if (!side.heardEnter || !side.object) return;
+    Guarded([&] {
+      side.object->SendMessage("OnTriggerExit", other, SearchScope::Self, /*includeInactive=*/true);
+    });
   }
 
   std::vector<Contact> touching_;
