@@ -40,8 +40,13 @@ class TriggerContacts {
     Side first;
     Side second;
 
+    /// In either order, since a collider that is enabled again moves to the end of the list.
     bool operator==(const Contact& other) const {
-      return first.collider == other.first.collider && second.collider == other.second.collider;
+      const auto same = [](const Side& one, const Side& other) {
+        return one.collider == other.collider;
+      };
+      return (same(first, other.first) && same(second, other.second)) ||
+             (same(first, other.second) && same(second, other.first));
     }
   };
 
@@ -57,8 +62,7 @@ class TriggerContacts {
         TellExit(contact.first, contact.second.collider);
         TellExit(contact.second, contact.first.collider);
       } else {
-        same->first.heardEnter = contact.first.heardEnter;
-        same->second.heardEnter = contact.second.heardEnter;
+        *same = contact;
       }
     }
     touching_ = std::move(found);

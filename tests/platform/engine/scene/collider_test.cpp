@@ -226,6 +226,29 @@ TEST_F(Triggers, ASideHiddenByAHandlerBeforeItsEnterHearsNeither) {
   }
 }
 
+TEST_F(Triggers, ASideSwitchedOffAndOnBetweenStepsHearsNothing) {
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "object" : "collider");
+    // Enabled before the gate, so that enabling it again puts it after the gate.
+    const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+    const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
+    Settle();
+    heard.clear();
+    if (wholeObject) {
+      ball->gameObject()->SetActive(false);
+      ball->gameObject()->SetActive(true);
+    } else {
+      ball->setEnabled(false);
+      ball->setEnabled(true);
+    }
+    Settle();
+    EXPECT_EQ(heard, "");
+    EngineObject::DestroyImmediate(ball->gameObject());
+    EngineObject::DestroyImmediate(gate->gameObject());
+    Settle();
+  }
+}
+
 TEST_F(Triggers, OnlyPairsWithATriggerAreCompared) {
   Time::setFixedDeltaTime(static_cast<float>(kFrameSeconds));
   Box("gate", {}, /*isTrigger=*/true);
