@@ -1,6 +1,8 @@
 #include "platform/engine/scene/collider.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
@@ -39,14 +41,27 @@ class TriggerContacts {
   struct Contact {
     Side first;
     Side second;
+  };
 
-    /// In either order, since a collider that is enabled again moves to the end of the list.
-    bool operator==(const Contact& other) const {
-      const auto same = [](const Side& one, const Side& other) {
-        return one.collider == other.collider;
-      };
-      return (same(first, other.first) && same(second, other.second)) ||
-             (same(first, other.second) && same(second, other.first));
+  /// A pair's two colliders in either order, since a collider that is enabled again moves to the
+  /// end of the list, and so changes places with the other side. The contacts hold their
+  /// colliders, so no other collider can take one's address while a step compares them.
+  struct Pair {
+    const Object* low;
+    const Object* high;
+
+    explicit Pair(const Contact& contact)
+        : low(contact.first.collider.object()), high(contact.second.collider.object()) {
+      if (std::less<>()(high, low)) std::swap(low, high);
+    }
+
+    bool operator==(const Pair&) const = default;
+  };
+
+  struct PairHash {
+    size_t operator()(const Pair& pair) const {
+      const std::hash<const void*> hash;
+      return hash(pair.low) ^ (hash(pair.high) * 0x9e3779b97f4a7c15);
     }
   };
 
@@ -56,13 +71,17 @@ class TriggerContacts {
     // Most scenes have no trigger, and then a step costs one look at each collider.
     if (touching_.empty() && !EnabledList<Collider>::Any(IsTrigger)) return;
     std::vector<Contact> found = FindContacts();
+    // Looked up by pair, so that a step costs in step with the pairs that touch.
+    places_.clear();
+    places_.reserve(found.size());
+    for (size_t place = 0; place < found.size(); ++place) places_.emplace(found[place], place);
     for (const Contact& contact : std::exchange(touching_, {})) {
-      const auto same = std::ranges::find(found, contact);
-      if (same == found.end()) {
+      const auto same = places_.find(Pair(contact));
+      if (same == places_.end()) {
         TellExit(contact.first, contact.second.collider);
         TellExit(contact.second, contact.first.collider);
       } else {
-        *same = contact;
+        found[same->second] = contact;
       }
     }
     touching_ = std::move(found);
@@ -122,6 +141,8 @@ class TriggerContacts {
   }
 
   std::vector<Contact> touching_;
+  /// Where each pair that this step found stands in its list; kept for its buckets.
+  std::unordered_map<Pair, size_t, PairHash> places_;
   int64_t boxChecks_ = 0;
 };
 
