@@ -175,12 +175,13 @@ void Unload(Environment& env, bool quit) {
   // Before the unload, whose finalisers may invoke host delegates, and after which the destructors
   // that follow may: from now on each answers zero. No lock is held across the unload, because
   // the runtime waits there for its finaliser thread, which may drop a delegate or log.
-  env.delegates.Cleanup();
+  env.delegates.Close();
   if (quit) {
     KR_MonoDLL::CleanupMono();
   } else {
     KR_MonoDLL::UnloadScriptDomain();
   }
+  env.delegates.Cleanup();
   env.classes = {};
   System_Array_Wrap::ReleasePins();
   KR_MonoEnv::pool().Clear();

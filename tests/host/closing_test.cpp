@@ -23,11 +23,18 @@ namespace {
 using testing::HasSubstr;
 
 enum class Closing { Reload, Reset, Quit };
-enum class Situation { WorkersCall, FinalisersLog, APatchUnpacks, ADownloadIsHeld };
+enum class Situation {
+  WorkersCall,
+  FinalisersLog,
+  APatchUnpacks,
+  ADownloadIsHeld,
+  AnUnloadHandlerListens
+};
 
 constexpr int kWorkers = 8;
 constexpr int kFinalisers = 10;
 constexpr const char* kTurnedAway = "while the scripts closed";
+constexpr const char* kDropped = "as the scripts closed";
 
 /// Waits for another thread. A hang is caught by the test runner's time limit, and fails the row.
 template <class Condition>
@@ -154,6 +161,20 @@ class ClosingTest : public UpdateTest,
     EXPECT_EQ(log.Count(kTurnedAway), 1);
   }
 
+  // The scripts' clean-up handlers run inside the unload, after the host has let go of their
+  // callbacks. The listener that one removes there is found and goes; the one that it adds there
+  // must not outlive the domain, and the next line logged must not reach it.
+  void WhileAnUnloadHandlerListens() {
+    for (int round = 1; round <= 3; ++round) {
+      const WeakRef<Object> heard = Run("Closing.ListenUntilUnloaded");
+      ASSERT_TRUE(heard.Lock());
+      Close();
+      Log::Info("after closing {}", round);
+      EXPECT_FALSE(heard.Lock()) << "the listener removed in closing " << round << " is kept";
+      EXPECT_EQ(log.Count(kDropped), round);
+    }
+  }
+
   // The update holds the store while it unpacks. A reload leaves it alone, a reset stops it, and
   // a quit ends it with the engine. A demand that waits for the store is answered in the first two.
   void WhileAPatchUnpacks(bool withHeldDownload) {
@@ -203,7 +224,7 @@ class ClosingTest : public UpdateTest,
 std::string RowName(const testing::TestParamInfo<ClosingTest::ParamType>& row) {
   constexpr const char* kClosings[] = {"Reload", "Reset", "Quit"};
   constexpr const char* kSituations[] = {"WorkersCall", "FinalisersLog", "APatchUnpacks",
-                                         "ADownloadIsHeld"};
+                                         "ADownloadIsHeld", "AnUnloadHandlerListens"};
   return fmt::format("{}While{}", kClosings[static_cast<int>(std::get<0>(row.param))],
                      kSituations[static_cast<int>(std::get<1>(row.param))]);
 }
@@ -218,6 +239,8 @@ TEST_P(ClosingTest, FinishesAndDeliversWhatItOwes) {
       return WhileAPatchUnpacks(false);
     case Situation::ADownloadIsHeld:
       return WhileAPatchUnpacks(true);
+    case Situation::AnUnloadHandlerListens:
+      return WhileAnUnloadHandlerListens();
   }
 }
 
@@ -227,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Situation::WorkersCall, Situation::FinalisersLog,
                                      Situation::APatchUnpacks, Situation::ADownloadIsHeld)),
     RowName);
+
+// A quit ends the engine, and every listener with it.
+INSTANTIATE_TEST_SUITE_P(UnloadHandlers, ClosingTest,
+                         testing::Combine(testing::Values(Closing::Reload, Closing::Reset),
+                                          testing::Values(Situation::AnUnloadHandlerListens)),
+                         RowName);
 
 }  // namespace
 }  // namespace kr
