@@ -154,7 +154,8 @@ void BindSupportAssembly(Environment& env) {
   System_Array_Wrap::RegistInternalCalls(nullptr);
 }
 
-/// Lets the calls of other threads under way finish, and turns away those that come later.
+/// Lets the calls of other threads under way finish, and turns away those that come later. The
+/// caller clears the flag again, whether this returns or throws.
 void TurnAwayOtherThreads(Environment& env) {
   env.refusalLogged = false;
   env.closing = true;
@@ -164,8 +165,8 @@ void TurnAwayOtherThreads(Environment& env) {
 }
 
 void Unload(Environment& env, bool quit) {
-  TurnAwayOtherThreads(env);
   const ScopeExit reopen = [&env] { env.closing = false; };
+  TurnAwayOtherThreads(env);
   {
     const std::lock_guard lock(env.mutex);
     env.initialized = false;

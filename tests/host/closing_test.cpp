@@ -1,6 +1,10 @@
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include "bindings/support/script_test.h"
@@ -35,6 +39,9 @@ constexpr int kWorkers = 8;
 constexpr int kFinalisers = 10;
 constexpr const char* kTurnedAway = "while the scripts closed";
 constexpr const char* kDropped = "as the scripts closed";
+
+/// The next write lock that this thread takes fails, as one that it held already would.
+thread_local bool failNextWriteLock = false;
 
 /// Waits for another thread. A hang is caught by the test runner's time limit, and fails the row.
 template <class Condition>
@@ -257,5 +264,39 @@ INSTANTIATE_TEST_SUITE_P(UnloadHandlers, ClosingTest,
                                           testing::Values(Situation::AnUnloadHandlerListens)),
                          RowName);
 
+class FailedClosingTest : public EngineTest {
+ protected:
+  FailedClosingTest() {
+    InstallBindings();
+    StartTestScripts();
+  }
+  ~FailedClosingTest() override { KR_MonoEnv::Cleanup(false); }
+};
+
+// A closing that fails before it has begun leaves the workers' calls open: had the flag that turns
+// them away outlived the failure, every later call would answer zero.
+TEST_F(FailedClosingTest, LeavesTheWorkersCallsOpen) {
+  std::atomic<int32_t> gate = 1;
+  std::atomic<int32_t> inside = 0;
+  const auto listener = Cast<LogCallback>(RunTestScript(
+      "Closing.Listener",
+      {BoxValue(reinterpret_cast<int64_t>(&gate)), BoxValue(reinterpret_cast<int64_t>(&inside))}));
+  ASSERT_TRUE(listener);
+
+  failNextWriteLock = true;  // the closing's wait for the calls under way
+  EXPECT_THROW(KR_MonoEnv::Cleanup(false), std::system_error);
+  std::thread([&] { listener("hold", String(), LogType::Log); }).join();
+  EXPECT_EQ(inside, 1) << "the worker's call was turned away";
+  EXPECT_FALSE(log.Contains(kTurnedAway));
+}
+
 }  // namespace
 }  // namespace kr
+
+// Every write lock of the program passes here, the closing's among them.
+extern "C" int pthread_rwlock_wrlock(pthread_rwlock_t* lock) {
+  static const auto next =
+      reinterpret_cast<int (*)(pthread_rwlock_t*)>(dlsym(RTLD_NEXT, "pthread_rwlock_wrlock"));
+  if (std::exchange(kr::failNextWriteLock, false)) return EDEADLK;
+  return next(lock);
+}
