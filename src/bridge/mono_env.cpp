@@ -102,12 +102,15 @@ void GCCallback(int32_t hostObjId) noexcept {
 /// name, however the load began: a script's own `Assembly.Load`, or a reference that resolves late.
 std::atomic<KR_MonoEnv::ImageLoadCallback> imageSource = nullptr;
 
-/// What the domain loads next may hold the classes that were missing until now.
 void* LoadImage(const char* assemblyName, const char* culture, uint32_t* size) noexcept {
   const KR_MonoEnv::ImageLoadCallback source = imageSource;
-  void* image = source ? source(assemblyName, culture, size) : nullptr;
-  if (image) ScriptClasses::AssemblyMayLoad();
-  return image;
+  return source ? source(assemblyName, culture, size) : nullptr;
+}
+
+/// What the domain has loaded, from the host's source or from a script's bytes, may hold the
+/// classes that were missing until now.
+void OnAssemblyLoaded() noexcept {
+  ScriptClasses::AssemblyMayLoad();
 }
 
 /// Does nothing between environments.
@@ -205,7 +208,7 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
   imageSource = imageLoadCallback;
   KR_MonoDLL::InitMono(libPath.c_str(), etcPath.c_str(),
                        configOverride.empty() ? nullptr : configOverride.c_str(), &LoadImage,
-                       &OnGlueLog, &GCCallback);
+                       &OnGlueLog, &GCCallback, &OnAssemblyLoaded);
   KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
   // The glue has logged why, if it made no domain or found no support assembly.
   if (!SupportClass("NativeUtility")) return;

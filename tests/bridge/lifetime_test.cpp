@@ -111,14 +111,18 @@ TEST_F(BridgeTest, AReloadRunsTheChangedAssemblyAndSilencesOldDelegates) {
 }
 
 // The host looked for the class before the scripts loaded its assembly themselves.
+// However the scripts load an assembly, by name or from its bytes.
 TEST_F(BridgeTest, AClassInAnAssemblyThatTheScriptsLoadIsFound) {
   const auto classOfACub = [] {
     return KR_MonoDLL::GetMonoObjClassName(
         KR_MonoHelper::GetMonoObjectPtr(New<zoo::Cub>().get(), false));
   };
-  EXPECT_EQ(classOfACub(), "Animal");
-  Run("LifetimeCases.LoadLateZoo");
-  EXPECT_EQ(classOfACub(), "Cub");
+  for (const char* load : {"LifetimeCases.LoadLateZoo", "LifetimeCases.LoadLateZooFromBytes"}) {
+    Restart();
+    EXPECT_EQ(classOfACub(), "Animal") << load;
+    Run(load, {BoxValue(String(KR_ASSEMBLIES "/LateZoo.dll"))});
+    EXPECT_EQ(classOfACub(), "Cub") << load;
+  }
 }
 
 TEST_F(BridgeTest, TheDomainIsNotUnloadedUnderAScript) {

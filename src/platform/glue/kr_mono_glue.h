@@ -63,6 +63,9 @@ enum class LogLevel : int32_t { Log, Warnning, Error, Fatal };
 using ImageLoadCallback = void* (*)(const char* assemblyName, const char* culture, uint32_t* size);
 using LogCallback = void (*)(int32_t level, const char* message);
 using GCCallback = void (*)(int32_t hostObjId);
+/// After each assembly that the current domain loads, however the load was made. The runtime may
+/// hold locks of its own then.
+using AssemblyLoadCallback = void (*)();
 
 /// Follows the last length given to NewMonoArrayFull, which is how it learns the rank.
 inline constexpr size_t kEndOfLengths = SIZE_MAX;
@@ -72,7 +75,8 @@ extern "C" {
 
 // Runtime and domain.
 void InitMono(const char* libPath, const char* etcPath, const char* configOverride,
-              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback);
+              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback,
+              AssemblyLoadCallback assemblyLoadCallback);
 void CleanupMono();
 void CreateScriptDomain(const char* defaultAssembly);
 void UnloadScriptDomain();

@@ -13,6 +13,7 @@ struct HostCallbacks {
   ImageLoadCallback loadImage = nullptr;
   LogCallback log = nullptr;
   GCCallback proxyCollected = nullptr;
+  AssemblyLoadCallback assemblyLoaded = nullptr;
 };
 
 /// The domain that scripts run in; null between domains.
