@@ -29,6 +29,11 @@ class KR_MonoEnv {
 
   /// Unloads the domain; with `quit`, stops the runtime for good. Throws an invalid-operation
   /// exception while `isScriptRunning`: wait until the script has returned.
+  ///
+  /// A quit waits for every host thread that is alive and has ever called a script, a parked pool
+  /// worker among them: the runtime's clean-up waits for the threads attached to it, and a host
+  /// thread stays attached until it ends, since only a thread can detach itself. So quit once the
+  /// workers have ended, or leave the runtime to the process's end, as the host does.
   static void Cleanup(bool quit);
 
   /// Once a frame: frees the handles of collected proxies and unpins dropped delegates.

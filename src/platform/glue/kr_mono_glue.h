@@ -77,6 +77,7 @@ extern "C" {
 void InitMono(const char* libPath, const char* etcPath, const char* configOverride,
               ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback,
               AssemblyLoadCallback assemblyLoadCallback);
+/// Waits until every thread that a call of the glue attached has ended.
 void CleanupMono();
 void CreateScriptDomain(const char* defaultAssembly);
 void UnloadScriptDomain();
