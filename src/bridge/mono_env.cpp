@@ -337,12 +337,8 @@ bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupT
   return scriptClass != nullptr;
 }
 
-bool KR_MonoEnv::IsProxyClassOf(ScriptPtr classPtr, const Type& type) {
-  return Env().classes.IsProxyClassOf(classPtr, type);
-}
-
-bool KR_MonoEnv::ProxiesMayLackTheirBase() {
-  return Env().classes.lendsOverBases();
+bool KR_MonoEnv::ProxiesMayLackTheirBase(const Type& type) {
+  return Env().classes.lendsOverBase(type);
 }
 
 bool KR_MonoEnv::HasHostSize(const Type& type) {

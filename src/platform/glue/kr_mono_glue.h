@@ -128,6 +128,8 @@ int32_t GetObjectHostHandleId(ScriptPtr value);
 ScriptPtr CreateOrFindWeakRefMonoObj(ScriptPtr classPtr, int32_t hostObjId,
                                      ScriptPtr setHandleIdThunk);
 uint8_t AddMonoObjGCHandle(ScriptPtr monoObj, int32_t hostObjId, uint8_t weak, uint8_t pinned);
+/// `proxy` if it is an instance of the class, else the view of its object as one, else null.
+ScriptPtr ViewMonoObjectAs(ScriptPtr proxy, ScriptPtr classPtr);
 ScriptPtr GetMonoObjByHostId(int32_t hostObjId, MonoGCHandleType type);
 ScriptPtr CreateArrayInstance(ScriptPtr instanceThunk, ScriptPtr elementType, int32_t handleId,
                               uint8_t blittable);
