@@ -107,12 +107,20 @@ void Repair(const std::string& storagePath, bool wipe) {
   Preferences::DeleteKey(kRemoveAllAssetsKey);
 }
 
+/// The game reads the store's catalogue before anything else, and cannot start if it fails.
+bool HasUnreadableCatalogue(const std::string& storagePath) {
+  const std::string file = JoinPath(storagePath, AssetConfig::kAssetConfigFileName);
+  if (!Files::Exists(file) || AssetConfig::LoadFromDisk(file)) return false;
+  Log::Info("The store is emptied: its catalogue cannot be read");
+  return true;
+}
+
 void ValidateUpdate() {
   const std::string storagePath = DataFolder(kRemoteAssetsFolder);
   const String lastVersion = Preferences::GetString(kLastHotUpdateVersionKey, nullptr);
   const bool packageChanged =
       !lastVersion.isNull() && lastVersion != build_info::kPackageGameVersion;
-  const bool wipe = IsWipeDue(storagePath);
+  const bool wipe = IsWipeDue(storagePath) || HasUnreadableCatalogue(storagePath);
   if (wipe || packageChanged) Repair(storagePath, wipe);
 
   // One write ends the repair: it stores the version and drops the wipe request together.

@@ -46,9 +46,10 @@ void AssetConfig::UpdateDefault(const Ref<AssetConfig>& newDefaultConfig,
   AssetConfigSerializer::SerializeAssetsConfig(content, false, newDefaultConfig);
   const std::string file = JoinPath(outputPath.value(), kAssetConfigFileName);
   Files::CreateDirectoryFor(file);
-  Files::WriteAtomically(file, content.bytes());
-  // Only once it is stored: a game that goes on after a failed save goes on with the store's.
-  Service<DefaultCatalogue>().config = newDefaultConfig;
+  // Only once it is stored, and as soon as it is: a game that goes on after a failed save goes on
+  // with the catalogue that the store holds, which a failed flush of the folder does not undo.
+  Files::WriteAtomically(file, content.bytes(),
+                         [&] { Service<DefaultCatalogue>().config = newDefaultConfig; });
 }
 
 void AssetConfig::ForgetDefault() {

@@ -59,6 +59,27 @@ std::optional<PatchArchive> OpenPatch(const UpdatePlan& plan) {
   return DeletePatchIfDamaged(plan, [&path] { return PatchArchive(path); });
 }
 
+/// What an empty store leaves the game with.
+Ref<AssetConfig> PackageCatalogue() {
+  Ref<AssetConfig> packaged = AssetConfig::LoadFromPackage(AssetConfig::kAssetConfigFileName);
+  if (!packaged) {
+    packaged = New<AssetConfig>();
+    packaged->version = "0";
+  }
+  return packaged;
+}
+
+/// After a failed change of the store: a retry needs the downloads where it looks for them, unless
+/// the store's catalogue is the new one, which the callback may have stored before the failure. The
+/// game then runs by it, and needs its files. Read again, as the failure may have been a read; one
+/// that still cannot be read may be either, and leaves the files.
+void KeepOrTakeBack(const UpdatePlan& plan, const Ref<AssetConfig>& remote,
+                    const std::string& storeFolder, ResourceDownloadManager::StoreHold& hold) {
+  const std::string saved = JoinPath(storeFolder, AssetConfig::kAssetConfigFileName);
+  if (Holds(saved, remote)) return hold.Changed(storeFolder, remote);
+  if (!Files::Exists(saved) || AssetConfig::LoadFromDisk(saved)) plan.TakeBackDownloads();
+}
+
 void RememberTempFolder(const std::string& folder) {
   if (Preferences::GetString(ResourceUpdateManager::kTempFolderKey) == folder) return;
   Preferences::SetString(ResourceUpdateManager::kTempFolderKey, folder);
@@ -122,9 +143,15 @@ void ResourceUpdateManager::Start(const Ref<AssetConfig>& local, const String& r
   completeCallback_ = complete;
   if (std::exchange(inUpdate_, true)) return;
 
-  Job job{this, *settings_, resetCount_, local, remoteConfigUrl.text()};
+  Job job{this, *settings_, resetCount_, local, false, remoteConfigUrl.text()};
   try {
-    const bool isNewer = job.settings.IsOlder(local->version, remoteConfigVer);
+    // An update that failed midway leaves a mix of two versions, which no catalogue describes,
+    // under the marker. The next start would empty the store, and so does this update.
+    if (Files::Exists(StoreChange::MarkerIn(job.settings.storeFolder))) {
+      job.local = PackageCatalogue();
+      job.startsOver = true;
+    }
+    const bool isNewer = job.settings.IsOlder(job.local->version, remoteConfigVer);
     if (WasReset(job)) return;
     if (!isNewer) return CompleteNextFrame(UpdateResult::None, nullptr);
     if (remoteConfigVer == warmConfigVer && !warmConfigId.empty()) {
@@ -171,6 +198,7 @@ Routine ResourceUpdateManager::Update(Job job) {
       // The game's own downloads wait, or an old version could land over a new one.
       ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
       StoreChange change(settings.storeFolder);
+      if (job.startsOver) change.EmptyStore();
       plan->DeleteAssets(change);
       if (archive) {
         job.progress->downloadedBytes = job.progress->totalBytes = 0;
@@ -184,9 +212,9 @@ Routine ResourceUpdateManager::Update(Job job) {
         if (!archive) plan->PlaceDownloads(change);
         Save(job, remote, change);
       } catch (...) {
-        // The store stays marked, so a retry needs the downloads where it looks for them. Not so
-        // after a failed flush below: what the disk holds of them is then unknown.
-        Guarded([&plan] { plan->TakeBackDownloads(); });
+        // The store stays marked. A failed flush below takes nothing back: what the disk holds of
+        // the downloads is then unknown.
+        Guarded([&] { KeepOrTakeBack(*plan, remote, settings.storeFolder, hold); });
         throw;
       }
       hold.Changed(settings.storeFolder, remote);

@@ -67,7 +67,8 @@ class ResourceUpdateManager final : public Extends<ResourceUpdateManager> {
 
   /// An update that is not reset reports exactly one result. While one runs, a further call only
   /// replaces the callbacks. The warm version and id name a catalogue that a silent download has
-  /// stored.
+  /// stored. One that finds the store marked by an update that failed midway starts over from the
+  /// package, as the next start would: `local` is then not what the store holds.
   void Start(const Ref<AssetConfig>& local, const String& remoteConfigVer,
              const String& remoteConfigUrl, const ProgressCallback& progress,
              const CompleteCallback& complete);
@@ -104,6 +105,8 @@ class ResourceUpdateManager final : public Extends<ResourceUpdateManager> {
     UpdateSettings settings;
     int resetCount;
     Ref<AssetConfig> local;
+    /// The store was found marked: it is emptied before it changes, and `local` is the package's.
+    bool startsOver = false;
     std::string remoteConfigUrl;
     std::optional<std::string> remoteConfigBytes;
     Ref<UpdateProgressContext> progress = New<UpdateProgressContext>();

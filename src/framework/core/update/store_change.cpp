@@ -17,6 +17,16 @@ StoreChange::StoreChange(std::string storeFolder) : folder_(std::move(storeFolde
   Files::FlushWithFolders({marker}, folder_);
 }
 
+void StoreChange::EmptyStore() {
+  const std::string marker = MarkerIn(folder_);
+  for (const std::string& name : Files::List(folder_)) {
+    std::string file = JoinPath(folder_, name);
+    if (file == marker) continue;
+    Files::Delete(file);
+    Changed(std::move(file));
+  }
+}
+
 void StoreChange::Finish() {
   Files::FlushWithFolders(changed_, folder_);
   Files::Delete(MarkerIn(folder_));

@@ -17,6 +17,8 @@ class StoreChange {
   explicit StoreChange(std::string storeFolder);
 
   void Changed(std::string file) { changed_.push_back(std::move(file)); }
+  /// Deletes every file of the store but the marker, as the next start would.
+  void EmptyStore();
 
   /// Flushes every noted file and their folders, then removes the marker.
   void Finish();

@@ -115,13 +115,15 @@ void Files::Write(const std::string& file, std::string_view bytes) {
   WriteBytes(file, bytes, false);
 }
 
-void Files::WriteAtomically(const std::string& file, std::string_view bytes) {
+void Files::WriteAtomically(const std::string& file, std::string_view bytes,
+                            const std::function<void()>& replaced) {
   const std::string draft = file + ".new";
   WriteBytes(draft, bytes, true);
   AnnounceChange("replace", file);
   std::error_code error;
   fs::rename(draft, file, error);
   Check(error, "move", draft + " to " + file);
+  if (replaced) replaced();
   // Until the folder is flushed too, a power cut could bring the old bytes back, after what
   // followed the write has reached the disk.
   Flush(FolderOf(file));

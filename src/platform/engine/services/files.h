@@ -20,8 +20,10 @@ struct Files {
 
   static void Write(const std::string& file, std::string_view bytes);
   /// Writes beside the file, flushes, renames and flushes the folder, so a crash or a power cut
-  /// leaves the old bytes or the new, and the new once it returns.
-  static void WriteAtomically(const std::string& file, std::string_view bytes);
+  /// leaves the old bytes or the new, and the new once it returns. `replaced` runs once the rename
+  /// has succeeded, before the flush of the folder, which may still fail.
+  static void WriteAtomically(const std::string& file, std::string_view bytes,
+                              const std::function<void()>& replaced = nullptr);
 
   /// These two replace a file at `to`.
   static void Copy(const std::string& from, const std::string& to);

@@ -131,12 +131,27 @@ TEST_F(AssetConfigTest, TheDefaultIsReadOnceAndReplacedInOneStep) {
   AssetConfig::UpdateDefault(AssetConfig::LoadFromPackage("AssetConfig.bytes"), data / "store");
   EXPECT_EQ(AssetConfig::defaultConfig()->version, "1.2");
 
-  Files::SetObserver([](std::string_view operation, const std::string&) {
-    if (operation == "replace") throw IOException("Cut off.");
-  });
-  EXPECT_THROW(AssetConfig::UpdateDefault(Catalogue({}), data / "store"), IOException);
-  EXPECT_EQ(AssetConfig::LoadFromDisk(data / "store/AssetConfig.bytes")->version, "1.2");
-  EXPECT_EQ(AssetConfig::defaultConfig()->version, "1.2");
+  // Cut before the rename, the old catalogue stays in force; after it, the new one is, as it is
+  // what the store holds, even though the failed flush of the folder is reported.
+  for (const std::string_view cut : {"replace", "flush of the folder"}) {
+    SCOPED_TRACE(cut);
+    bool isReplaced = false;
+    Files::SetObserver([&](std::string_view operation, const std::string& path) {
+      if (operation == "replace") {
+        if (cut == "replace") throw IOException("Cut off.");
+        isReplaced = true;
+      }
+      if (isReplaced && operation == "flush" && path == data / "store") {
+        throw IOException("Input/output error while flushing.");
+      }
+    });
+    const Ref<AssetConfig> next = Catalogue({});
+    next->version = "1.3";
+    EXPECT_THROW(AssetConfig::UpdateDefault(next, data / "store"), IOException);
+    const std::string expected = isReplaced ? "1.3" : "1.2";
+    EXPECT_EQ(AssetConfig::LoadFromDisk(data / "store/AssetConfig.bytes")->version, expected);
+    EXPECT_EQ(AssetConfig::defaultConfig()->version, expected);
+  }
 }
 
 }  // namespace

@@ -160,11 +160,76 @@ TEST_F(UpdateTest, AFailedPlacingOrSaveKeepsTheDownloadsForTheRetry) {
     }
     EXPECT_EQ(Files::List(temp).size(), 3u);
     const size_t before = server.Requests().size();
+    const size_t keptBefore = server.Requests("kept").size();
     EXPECT_EQ(Update(), UpdateResult::Success);
     EXPECT_TRUE(StoreHolds(second));
-    EXPECT_EQ(server.Requests().size() - before, 1u) << "only the catalogue";
+    // The retry empties the marked store first, and the package lacks the file that it kept.
+    EXPECT_EQ(server.Requests().size() - before, 2u) << "only the catalogue and kept.ab";
+    EXPECT_EQ(server.Requests("kept").size() - keptBefore, 1u);
     Files::DeleteDirectory(store);
     first.WritePackage(store, {});
+  }
+}
+
+TEST_F(UpdateTest, AFailureAfterTheCatalogueIsStoredLeavesTheStoreWithItsFiles) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "a reset after the save" : "a failed flush after the rename");
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+    bool hasReset = false;
+    // This callback passes on what it meets.
+    const auto save = [&](const Ref<AssetConfig>& catalogue) {
+      AssetConfig::UpdateDefault(catalogue, manager->storagePath());
+      if (reset) hasReset = (manager->Reset(), true);
+    };
+    manager->Configure(server.address(), data.path(), data.path(), save, 0, 0, nullptr);
+    bool isReplaced = false;
+    Files::SetObserver([&](std::string_view operation, const std::string& path) {
+      isReplaced = isReplaced || (operation == "replace" && path.ends_with("/AssetConfig.bytes"));
+      if (!reset && isReplaced && operation == "flush" && path == store) {
+        throw IOException("Input/output error while flushing " + path);
+      }
+    });
+    Start();
+    StepUntil([&] { return hasReset || !results.empty(); });
+    Files::SetObserver(nullptr);
+    if (!reset) {
+      EXPECT_EQ(Finish(), UpdateResult::Failed);
+    }
+
+    // The store is left marked, and holds what its catalogue and the default list.
+    EXPECT_FALSE(ResourceUpdateManager::ValidateUpdateComplete(store));
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(AssetConfig::defaultConfig()->version, "2");
+  }
+}
+
+TEST_F(UpdateTest, AnUpdateAfterOneThatFailedMidwayStartsOverFromAnEmptyStore) {
+  // Takes back what version 2 changes and drops, as a rollback would, and adds a file.
+  Release third("3");
+  for (const auto& [url, bytes] : first.files()) third.AddFile(url, bytes);
+  third.AddFile("Bundles/added.ab", SampleBytes(2000, 7));
+  const std::string thirdUrl = server.address() + third.Publish(served.path(), {}).cataloguePath;
+
+  for (const char* failing : {"AssetConfig.bytes", "twin2.ab"}) {
+    SCOPED_TRACE(failing);
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+    {
+      DiskJournal journal(data.path());
+      journal.FailChange(0, failing);
+      EXPECT_EQ(Update(), UpdateResult::Failed);
+    }
+    // In a folder that version 3 leaves alone, so that its deletion must be flushed for itself.
+    data.Write("RemoteAssets/Other/stray.ab", "");
+    results.clear();
+    const DiskJournal journal(data.path());
+    manager->Start(local, "3", thirdUrl, nullptr,
+                   [this](UpdateResult result, const String&) { results.push_back(result); });
+    EXPECT_EQ(Finish(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(third));
+    EXPECT_FALSE(Files::Exists(marker));
+    EXPECT_TRUE(journal.SurvivesPowerCuts(store, marker));
   }
 }
 
