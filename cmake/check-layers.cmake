@@ -3,7 +3,8 @@
 # Fails for every link of the target graph that the table "What each folder may use" does not
 # allow. A folder belongs to the longest row that it lies in, and may use its own row and what lies
 # in the folders that its row names. Only that table counts, not others of the same shape on the
-# page; and a graph without links fails too, since then nothing was checked.
+# page. A graph in which a row of the table has no target fails too, since then that row was not
+# checked: a graph without links, or one that the build wrote only in part.
 
 set(heading "### What each folder may use")
 file(READ ${RULES} page)
@@ -53,6 +54,7 @@ if(count EQUAL 0)
   message(FATAL_ERROR "${GRAPH} holds no links, so the layers were not checked")
 endif()
 set(faults 0)
+set(rowsSeen "")
 foreach(link IN LISTS links)
   string(REPLACE "\t" ";" link "${link}")
   list(GET link 0 from)
@@ -61,6 +63,7 @@ foreach(link IN LISTS links)
   list(GET link 3 dependency)
   row_of(${from} fromRow)
   row_of(${to} toRow)
+  list(APPEND rowsSeen ${fromRow} ${toRow})
   if(NOT fromRow)
     message(SEND_ERROR "${from} (${target}) has no row in the table of ${RULES}")
     math(EXPR faults "${faults} + 1")
@@ -69,8 +72,19 @@ foreach(link IN LISTS links)
     math(EXPR faults "${faults} + 1")
   endif()
 endforeach()
+set(rowsUnseen 0)
+foreach(folder IN LISTS folders)
+  list(FIND rowsSeen "${folder}" seen)
+  if(seen EQUAL -1)
+    message(SEND_ERROR "The row of ${folder} matches no target of ${GRAPH}")
+    math(EXPR rowsUnseen "${rowsUnseen} + 1")
+  endif()
+endforeach()
 if(faults)
   message(FATAL_ERROR
           "${faults} of ${count} links go against the layers of \"${heading}\" in ${RULES}")
+endif()
+if(rowsUnseen)
+  message(FATAL_ERROR "${rowsUnseen} rows of \"${heading}\" in ${RULES} were not checked")
 endif()
 message(STATUS "${count} links, all within the layers")

@@ -8,7 +8,7 @@ static class CallLoops
 {
     const string SixteenLetters = "abcdefghijklmnop";
 
-    static readonly Probe partner = new Probe();
+    static readonly Probe partner = new Kin();
     static readonly Probe probe = new Probe { partner = partner };
     static readonly List<Probe> crowd = new List<Probe>();
     static int calls;
@@ -18,6 +18,12 @@ static class CallLoops
         probe.plain = () => calls++;
         probe.withArguments = (number, other) => calls++;
         return probe;
+    }
+
+    /// <summary>The first crossing of the stranger lends it the interface's class.</summary>
+    static void Lend()
+    {
+        calls += probe.stranger.GetHashCode();
     }
 
     static void KeepProxies(int count)

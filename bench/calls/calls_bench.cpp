@@ -95,9 +95,32 @@ Ref<Probe> Start() {
   KR_MonoDLL::AddMonoInternalCall("CallLoops::RawPartner", &RawPartner);
 
   auto probe = KR_MonoHelper::GetGenericReturn<Ref<Probe>>(RunScript("Prepare"));
+  probe->stranger = New<Stranger>();
   rawTable.resize(KR_MonoEnv::pool().Find(probe.get()) / 2 + 1);
   rawTable.back() = {probe.get(), mono_gchandle_new_weakref(ScriptObjectOf(probe->partner), true)};
   return probe;
+}
+
+/// The best of `kRounds` runs of a loop, in nanoseconds a call.
+double LoopNanoseconds(const std::string& loop) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    RunScript(loop.c_str(), {BoxValue(kCallsPerRun)});
+    const std::chrono::duration<double, std::nano> elapsed =
+        std::chrono::steady_clock::now() - start;
+    best = std::min(best, elapsed.count() / kCallsPerRun);
+  }
+  return best;
+}
+
+/// Once an object has crossed as an interface over a base class that scripts know, its proxy may
+/// not be an instance of that base. What that costs the other objects' crossings: the same loop
+/// before and after the first such lending.
+void CompareAfterALending() {
+  const double before = LoopNanoseconds("Partner");
+  RunScript("Lend");
+  Report("call.object.lent", LoopNanoseconds("Partner"), before, "ns");
 }
 
 /// Our loop against the one whose name adds `reference`: "ByHand" for raw internal calls.
@@ -164,6 +187,7 @@ int main() {
   CompareLoops("call.position", "Position");
   CompareLoops("call.string", "Text");
   CompareLoops("call.object", "Partner");
+  CompareAfterALending();
   CompareCallbacks(*probe);
 
   // The table never shrinks, so the small one has to be measured first.

@@ -20,14 +20,23 @@ void Describe(Wrap<Probe>& w) {
   w.Property<&Probe::position, &Probe::setPosition>("position");
   w.Field<&Probe::count>("count");
   w.Field<&Probe::partner>("partner");
+  w.Field<&Probe::stranger>("stranger");
   w.Field<&Probe::plain>("plain");
   w.Field<&Probe::withArguments>("withArguments");
+}
+
+void Describe(Wrap<IProbed>& /*w*/) {}
+
+void Describe(Wrap<Kin>& w) {
+  w.Constructor<>();
 }
 
 void AddProbeRows(Rows& rows) {
   rows.setGroup(Group::Framework);
   rows.Add<Triple>(Describe);
+  rows.Add<IProbed>(Describe);
   rows.Add<Probe>(Describe);
+  rows.Add<Kin>(Describe);
   AddDelegate<Action<>>(rows);
   AddDelegate<Action<float, Ref<Probe>>>(rows, "(number, partner)");
 }

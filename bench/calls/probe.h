@@ -12,6 +12,11 @@ struct Triple {
   float z = 0;
 };
 
+class IProbed : public Interface<IProbed> {
+ public:
+  static constexpr TypeDecl kType = DeclareInterface("Bench.IProbed", Module::Game);
+};
+
 /// Members that do next to nothing, so that calling them measures the crossing.
 class Probe : public Extends<Probe> {
  public:
@@ -28,11 +33,26 @@ class Probe : public Extends<Probe> {
   int count = 1;
   float factor = 1;
   Ref<Probe> partner;
+  /// A `Stranger`, which crosses first as the interface.
+  Ref<IProbed> stranger;
   Action<> plain;
   Action<float, Ref<Probe>> withArguments;
 
  private:
   Triple position_;
+};
+
+/// What scripts make their probe's partner: a value declared as its base class.
+class Kin : public Extends<Kin, Probe> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Bench.Kin", Module::Game);
+};
+
+/// Scripts have no class for it, but for its base and its interface: crossing as the interface
+/// lends it the interface's class.
+class Stranger : public Extends<Stranger, Probe, IProbed> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Bench.Stranger", Module::Game);
 };
 
 }  // namespace kr

@@ -94,6 +94,11 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
   if (const auto cached = infoMap_.find(hash); cached != infoMap_.end()) {
     if (Ref<DelegateObject> live = cached->second.reference.Lock()) return live;
   }
+  if (closing_) {
+    if (!std::exchange(refusalLogged_, true))
+      Log::Warning("A script handed the host a callback as the scripts closed; it was dropped.");
+    return nullptr;
+  }
 
   const uint32_t guid = ++lastGuid_;
   Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
@@ -118,7 +123,14 @@ void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t gui
   infoMap_.erase(entry);
 }
 
+void KR_MonoDelegateManager::Close() {
+  closing_ = true;
+  for (const auto& [hash, entry] : infoMap_) entry.DisposeAdapter();
+}
+
 void KR_MonoDelegateManager::Cleanup() {
+  closing_ = false;
+  refusalLogged_ = false;
   misfits_.clear();
   for (const auto& [hash, entry] : std::exchange(infoMap_, {})) {
     Unpin(entry.handlePair);

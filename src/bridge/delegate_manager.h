@@ -21,7 +21,11 @@ class KR_MonoDelegateManager {
   /// Ignored if a newer host delegate has taken over the entry.
   void FreeDelegate(const DelegateHash& hash, uint32_t guid);
 
-  /// Host delegates that are still held do nothing from now on.
+  /// Before the domain unloads: host delegates that are still held do nothing from now on, and no
+  /// new one is made, for it would outlive the domain. Those made before stay in the table, so
+  /// that a script that runs during the unload still finds the one that it removes.
+  void Close();
+  /// Once the domain is gone.
   void Cleanup();
 
   /// The number of script delegates that are pinned.
@@ -56,6 +60,8 @@ class KR_MonoDelegateManager {
   BindingRegistry::AdapterFactory factory_ = nullptr;
   ScriptPtr adapterBaseClass_ = nullptr;
   uint32_t lastGuid_ = 0;
+  bool closing_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace kr

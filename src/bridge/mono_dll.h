@@ -66,6 +66,7 @@ class KR_MonoDLL {
       "AddMonoObjGCHandle"};
   static inline GlueEntry<decltype(glue::GetMonoObjByHostId)> GetMonoObjByHostId{
       "GetMonoObjByHostId"};
+  static inline GlueEntry<decltype(glue::ViewMonoObjectAs)> ViewMonoObjectAs{"ViewMonoObjectAs"};
   static inline GlueEntry<decltype(glue::CreateArrayInstance)> CreateArrayInstance{
       "CreateArrayInstance"};
   static inline GlueEntry<decltype(glue::GetStringFromMonoString)> GetStringFromMonoString{

@@ -102,12 +102,15 @@ void GCCallback(int32_t hostObjId) noexcept {
 /// name, however the load began: a script's own `Assembly.Load`, or a reference that resolves late.
 std::atomic<KR_MonoEnv::ImageLoadCallback> imageSource = nullptr;
 
-/// What the domain loads next may hold the classes that were missing until now.
 void* LoadImage(const char* assemblyName, const char* culture, uint32_t* size) noexcept {
   const KR_MonoEnv::ImageLoadCallback source = imageSource;
-  void* image = source ? source(assemblyName, culture, size) : nullptr;
-  if (image) ScriptClasses::AssemblyMayLoad();
-  return image;
+  return source ? source(assemblyName, culture, size) : nullptr;
+}
+
+/// What the domain has loaded, from the host's source or from a script's bytes, may hold the
+/// classes that were missing until now.
+void OnAssemblyLoaded() noexcept {
+  ScriptClasses::AssemblyMayLoad();
 }
 
 /// Does nothing between environments.
@@ -154,7 +157,8 @@ void BindSupportAssembly(Environment& env) {
   System_Array_Wrap::RegistInternalCalls(nullptr);
 }
 
-/// Lets the calls of other threads under way finish, and turns away those that come later.
+/// Lets the calls of other threads under way finish, and turns away those that come later. The
+/// caller clears the flag again, whether this returns or throws.
 void TurnAwayOtherThreads(Environment& env) {
   env.refusalLogged = false;
   env.closing = true;
@@ -164,8 +168,8 @@ void TurnAwayOtherThreads(Environment& env) {
 }
 
 void Unload(Environment& env, bool quit) {
-  TurnAwayOtherThreads(env);
   const ScopeExit reopen = [&env] { env.closing = false; };
+  TurnAwayOtherThreads(env);
   {
     const std::lock_guard lock(env.mutex);
     env.initialized = false;
@@ -175,12 +179,13 @@ void Unload(Environment& env, bool quit) {
   // Before the unload, whose finalisers may invoke host delegates, and after which the destructors
   // that follow may: from now on each answers zero. No lock is held across the unload, because
   // the runtime waits there for its finaliser thread, which may drop a delegate or log.
-  env.delegates.Cleanup();
+  env.delegates.Close();
   if (quit) {
     KR_MonoDLL::CleanupMono();
   } else {
     KR_MonoDLL::UnloadScriptDomain();
   }
+  env.delegates.Cleanup();
   env.classes = {};
   System_Array_Wrap::ReleasePins();
   KR_MonoEnv::pool().Clear();
@@ -203,7 +208,7 @@ void KR_MonoEnv::Init(const String& libPath, const String& etcPath, const String
   imageSource = imageLoadCallback;
   KR_MonoDLL::InitMono(libPath.c_str(), etcPath.c_str(),
                        configOverride.empty() ? nullptr : configOverride.c_str(), &LoadImage,
-                       &OnGlueLog, &GCCallback);
+                       &OnGlueLog, &GCCallback, &OnAssemblyLoaded);
   KR_MonoDLL::CreateScriptDomain(kSupportAssembly);
   // The glue has logged why, if it made no domain or found no support assembly.
   if (!SupportClass("NativeUtility")) return;
@@ -332,12 +337,8 @@ bool KR_MonoEnv::TryGetScriptClsByHostType(const Type& type, const Type* backupT
   return scriptClass != nullptr;
 }
 
-bool KR_MonoEnv::IsProxyClassOf(ScriptPtr classPtr, const Type& type) {
-  return Env().classes.IsProxyClassOf(classPtr, type);
-}
-
-bool KR_MonoEnv::ProxiesMayLackTheirBase() {
-  return Env().classes.lendsOverBases();
+bool KR_MonoEnv::ProxiesMayLackTheirBase(const Type& type) {
+  return Env().classes.lendsOverBase(type);
 }
 
 bool KR_MonoEnv::HasHostSize(const Type& type) {

@@ -29,6 +29,11 @@ class KR_MonoEnv {
 
   /// Unloads the domain; with `quit`, stops the runtime for good. Throws an invalid-operation
   /// exception while `isScriptRunning`: wait until the script has returned.
+  ///
+  /// A quit waits for every host thread that is alive and has ever called a script, a parked pool
+  /// worker among them: the runtime's clean-up waits for the threads attached to it, and a host
+  /// thread stays attached until it ends, since only a thread can detach itself. So quit once the
+  /// workers have ended, or leave the runtime to the process's end, as the host does.
   static void Cleanup(bool quit);
 
   /// Once a frame: frees the handles of collected proxies and unpins dropped delegates.
@@ -77,11 +82,9 @@ class KR_MonoEnv {
   /// Logs an error if the class has no host type. `hostFullName` may be null.
   static const Type* TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName = {});
   static String GetHostTypeNameByClassPtr(ScriptPtr classPtr);
-  /// Whether proxies of the class are all instances of `type`, as far as the pairings show.
-  static bool IsProxyClassOf(ScriptPtr classPtr, const Type& type);
-  /// Whether some proxy was made of an interface's class, though its type has a base class that
-  /// scripts know: a later reference declared as that base then needs a view.
-  static bool ProxiesMayLackTheirBase();
+  /// Whether some proxy of the type was made of an interface's class, though the type has a base
+  /// class that scripts know: a later reference declared as that base may then need a view.
+  static bool ProxiesMayLackTheirBase(const Type& type);
   static const Type* TryConvertToHostType(ScriptPtr scriptTypeObj);
   /// Whether the scripts' values of a blittable struct or an enumeration take as many bytes as the
   /// host's, so that they may cross through raw memory. Any other type does. The first no for a

@@ -63,18 +63,13 @@ bool IsDeclaredAsBaseClass(const Type& type, const Type* declared) {
   if (!declared || declared == &type || declared == &TypeOf<Object>()) return false;
   const bool isClass =
       declared->kind() == TypeKind::Class || declared->kind() == TypeKind::AbstractClass;
-  return isClass && KR_MonoEnv::ProxiesMayLackTheirBase();
+  return isClass && KR_MonoEnv::ProxiesMayLackTheirBase(type);
 }
 
-/// The proxy, or a view of the same object that is an instance of the declared class.
+/// The proxy, or the view of the same object that is an instance of the declared class.
 ScriptPtr AsInstanceOf(ScriptPtr proxy, const Type& declared) {
-  ScriptPtr proxyClass = nullptr;
-  KR_MonoDLL::GetMonoValueType(proxy, &proxyClass);
-  if (KR_MonoEnv::IsProxyClassOf(proxyClass, declared)) return proxy;
   ScriptPtr wanted = ScriptClassFor(declared, nullptr, false);
-  if (!wanted) return nullptr;
-  const ScriptPtr arguments[] = {proxy, KR_MonoDLL::GetMonoSystemTypeFromClassPtr(wanted)};
-  return KR_MonoEnv::InvokeSupportMethod("View", arguments);
+  return wanted ? KR_MonoDLL::ViewMonoObjectAs(proxy, wanted) : nullptr;
 }
 
 /// Bound members change the table's boxes in place, so a box that leaves the table is a copy.

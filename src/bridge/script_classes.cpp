@@ -187,7 +187,7 @@ ScriptPtr ScriptClasses::StandInOf(const Type& type) {
 ScriptPtr ScriptClasses::Lend(const Type& type, ScriptPtr declaredClass) {
   // A type without a base that scripts know keeps the class of the first type it was declared as.
   if (!StandInOf(type)) standIns_[&type] = declaredClass;
-  if (standIns_[&type] != declaredClass) lendsOverBases_ = true;
+  if (standIns_[&type] != declaredClass && !lendsOverBase(type)) lentOverBases_.push_back(&type);
   return declaredClass;
 }
 
@@ -196,16 +196,6 @@ ScriptPtr ScriptClasses::NearestBaseClassOf(const Type& type) {
     if (ScriptPtr scriptClass = OwnClassOf(*base)) return scriptClass;
   }
   return nullptr;
-}
-
-bool ScriptClasses::lendsOverBases() const {
-  return lendsOverBases_;
-}
-
-bool ScriptClasses::IsProxyClassOf(ScriptPtr scriptClass, const Type& type) {
-  const std::lock_guard lock(mutex);
-  const Type* paired = ValueOrNull(hostTypes_, scriptClass);
-  return paired && paired->IsA(type);
 }
 
 bool ScriptClasses::HasHostSize(const Type& type) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "bridge/binding_registry.h"
 
@@ -41,11 +43,13 @@ class ScriptClasses {
   /// locks: the misses are forgotten at the next lookup.
   static void AssemblyMayLoad();
 
-  /// Whether some proxy was of an interface's class, though its type has a base class that scripts
-  /// know. Only then can a proxy fail to be an instance of a class that its type derives from.
-  bool lendsOverBases() const;
-  /// See `KR_MonoEnv::IsProxyClassOf`.
-  bool IsProxyClassOf(ScriptPtr scriptClass, const Type& type);
+  /// Whether some proxy of the type was of an interface's class, though the type has a base class
+  /// that scripts know. Only then can a proxy fail to be an instance of a class that its type
+  /// derives from.
+  bool lendsOverBase(const Type& type) const {
+    return !lentOverBases_.empty() &&
+           std::find(lentOverBases_.begin(), lentOverBases_.end(), &type) != lentOverBases_.end();
+  }
   /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
   bool HasHostSize(const Type& type);
 
@@ -88,8 +92,9 @@ class ScriptClasses {
   /// null where there was neither.
   std::unordered_map<const Type*, ScriptPtr> standIns_;
   std::unordered_map<ScriptPtr, String> hostTypeNames_;
-  /// Set on the thread of the scripts, and read there alone, like the proxies' conversions.
-  bool lendsOverBases_ = false;
+  /// The types that `lendsOverBase`; few, if any. Set on the thread of the scripts, and read there
+  /// alone, like the proxies' conversions.
+  std::vector<const Type*> lentOverBases_;
   std::unordered_map<std::string, Registration> registrations_;
   /// Of the blittable structs and enumerations whose script class was found: whether it has the
   /// host's size.

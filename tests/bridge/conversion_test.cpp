@@ -100,7 +100,8 @@ TEST_F(BridgeTest, ADeclaredInterfaceLendsItsAdapterClass) {
             "ITame_Adapter");
 }
 
-// A proxy made while the object was wanted as an interface stays of that interface's class.
+// A proxy made while the object was wanted as an interface stays of that interface's class. Its
+// view as the class is made once: scripts compare the two crossings by reference.
 TEST_F(BridgeTest, AProxyLentByAnInterfaceIsViewedAsTheClassThatIsWanted) {
   const auto pet = New<zoo::Pet>();
   const auto as = [&](const Type& declared) {
@@ -113,6 +114,7 @@ TEST_F(BridgeTest, AProxyLentByAnInterfaceIsViewedAsTheClassThatIsWanted) {
   EXPECT_EQ(KR_MonoDLL::GetObjectHostHandleId(animal), KR_MonoDLL::GetObjectHostHandleId(tame));
   EXPECT_EQ(as(TypeOf<zoo::ITame>()), tame);
   EXPECT_EQ(as(TypeOf<Object>()), tame);
+  EXPECT_EQ(as(TypeOf<zoo::Animal>()), animal);
 }
 
 TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {

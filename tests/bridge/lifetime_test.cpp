@@ -111,14 +111,18 @@ TEST_F(BridgeTest, AReloadRunsTheChangedAssemblyAndSilencesOldDelegates) {
 }
 
 // The host looked for the class before the scripts loaded its assembly themselves.
+// However the scripts load an assembly, by name or from its bytes.
 TEST_F(BridgeTest, AClassInAnAssemblyThatTheScriptsLoadIsFound) {
   const auto classOfACub = [] {
     return KR_MonoDLL::GetMonoObjClassName(
         KR_MonoHelper::GetMonoObjectPtr(New<zoo::Cub>().get(), false));
   };
-  EXPECT_EQ(classOfACub(), "Animal");
-  Run("LifetimeCases.LoadLateZoo");
-  EXPECT_EQ(classOfACub(), "Cub");
+  for (const char* load : {"LifetimeCases.LoadLateZoo", "LifetimeCases.LoadLateZooFromBytes"}) {
+    Restart();
+    EXPECT_EQ(classOfACub(), "Animal") << load;
+    Run(load, {BoxValue(String(KR_ASSEMBLIES "/LateZoo.dll"))});
+    EXPECT_EQ(classOfACub(), "Cub") << load;
+  }
 }
 
 TEST_F(BridgeTest, TheDomainIsNotUnloadedUnderAScript) {
@@ -165,7 +169,7 @@ TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
 
 // Before the runtime starts, so that nothing has been resolved yet.
 TEST(GlueLibraryTest, EveryEntryPointIsResolvedAtOnceOrTheMissingOneIsNamed) {
-  EXPECT_EQ(GlueLibrary::entryCount(), 91);
+  EXPECT_EQ(GlueLibrary::entryCount(), 92);
   EXPECT_THAT(GlueLibrary::Resolve("libkr_no_such_glue.so"),
               testing::Optional(testing::HasSubstr("libkr_no_such_glue.so")));
   EXPECT_THAT(GlueLibrary::Resolve("libm.so.6"),

@@ -42,6 +42,20 @@ static class Closing
         }
     }
 
+    /// <summary>A listener that a clean-up handler removes as the domain unloads, where it also
+    /// adds another, which the host must not keep past the domain.</summary>
+    static Application.LogCallback ListenUntilUnloaded()
+    {
+        Application.LogCallback heard = (message, stack, type) => { };
+        Application.logged += heard;
+        AppDomain.CurrentDomain.DomainUnload += (sender, arguments) =>
+        {
+            Application.logged -= heard;
+            Application.logged += (message, stack, type) => { };
+        };
+        return heard;
+    }
+
     static void MakeNoisy(int count)
     {
         Log.Info("noisy");

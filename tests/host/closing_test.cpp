@@ -1,6 +1,10 @@
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include "bindings/support/script_test.h"
@@ -23,11 +27,21 @@ namespace {
 using testing::HasSubstr;
 
 enum class Closing { Reload, Reset, Quit };
-enum class Situation { WorkersCall, FinalisersLog, APatchUnpacks, ADownloadIsHeld };
+enum class Situation {
+  WorkersCall,
+  FinalisersLog,
+  APatchUnpacks,
+  ADownloadIsHeld,
+  AnUnloadHandlerListens
+};
 
 constexpr int kWorkers = 8;
 constexpr int kFinalisers = 10;
 constexpr const char* kTurnedAway = "while the scripts closed";
+constexpr const char* kDropped = "as the scripts closed";
+
+/// The next write lock that this thread takes fails, as one that it held already would.
+thread_local bool failNextWriteLock = false;
 
 /// Waits for another thread. A hang is caught by the test runner's time limit, and fails the row.
 template <class Condition>
@@ -154,6 +168,20 @@ class ClosingTest : public UpdateTest,
     EXPECT_EQ(log.Count(kTurnedAway), 1);
   }
 
+  // The scripts' clean-up handlers run inside the unload, after the host has let go of their
+  // callbacks. The listener that one removes there is found and goes; the one that it adds there
+  // must not outlive the domain, and the next line logged must not reach it.
+  void WhileAnUnloadHandlerListens() {
+    for (int round = 1; round <= 3; ++round) {
+      const WeakRef<Object> heard = Run("Closing.ListenUntilUnloaded");
+      ASSERT_TRUE(heard.Lock());
+      Close();
+      Log::Info("after closing {}", round);
+      EXPECT_FALSE(heard.Lock()) << "the listener removed in closing " << round << " is kept";
+      EXPECT_EQ(log.Count(kDropped), round);
+    }
+  }
+
   // The update holds the store while it unpacks. A reload leaves it alone, a reset stops it, and
   // a quit ends it with the engine. A demand that waits for the store is answered in the first two.
   void WhileAPatchUnpacks(bool withHeldDownload) {
@@ -203,7 +231,7 @@ class ClosingTest : public UpdateTest,
 std::string RowName(const testing::TestParamInfo<ClosingTest::ParamType>& row) {
   constexpr const char* kClosings[] = {"Reload", "Reset", "Quit"};
   constexpr const char* kSituations[] = {"WorkersCall", "FinalisersLog", "APatchUnpacks",
-                                         "ADownloadIsHeld"};
+                                         "ADownloadIsHeld", "AnUnloadHandlerListens"};
   return fmt::format("{}While{}", kClosings[static_cast<int>(std::get<0>(row.param))],
                      kSituations[static_cast<int>(std::get<1>(row.param))]);
 }
@@ -218,6 +246,8 @@ TEST_P(ClosingTest, FinishesAndDeliversWhatItOwes) {
       return WhileAPatchUnpacks(false);
     case Situation::ADownloadIsHeld:
       return WhileAPatchUnpacks(true);
+    case Situation::AnUnloadHandlerListens:
+      return WhileAnUnloadHandlerListens();
   }
 }
 
@@ -228,5 +258,45 @@ INSTANTIATE_TEST_SUITE_P(
                                      Situation::APatchUnpacks, Situation::ADownloadIsHeld)),
     RowName);
 
+// A quit ends the engine, and every listener with it.
+INSTANTIATE_TEST_SUITE_P(UnloadHandlers, ClosingTest,
+                         testing::Combine(testing::Values(Closing::Reload, Closing::Reset),
+                                          testing::Values(Situation::AnUnloadHandlerListens)),
+                         RowName);
+
+class FailedClosingTest : public EngineTest {
+ protected:
+  FailedClosingTest() {
+    InstallBindings();
+    StartTestScripts();
+  }
+  ~FailedClosingTest() override { KR_MonoEnv::Cleanup(false); }
+};
+
+// A closing that fails before it has begun leaves the workers' calls open: had the flag that turns
+// them away outlived the failure, every later call would answer zero.
+TEST_F(FailedClosingTest, LeavesTheWorkersCallsOpen) {
+  std::atomic<int32_t> gate = 1;
+  std::atomic<int32_t> inside = 0;
+  const auto listener = Cast<LogCallback>(RunTestScript(
+      "Closing.Listener",
+      {BoxValue(reinterpret_cast<int64_t>(&gate)), BoxValue(reinterpret_cast<int64_t>(&inside))}));
+  ASSERT_TRUE(listener);
+
+  failNextWriteLock = true;  // the closing's wait for the calls under way
+  EXPECT_THROW(KR_MonoEnv::Cleanup(false), std::system_error);
+  std::thread([&] { listener("hold", String(), LogType::Log); }).join();
+  EXPECT_EQ(inside, 1) << "the worker's call was turned away";
+  EXPECT_FALSE(log.Contains(kTurnedAway));
+}
+
 }  // namespace
 }  // namespace kr
+
+// Every write lock of the program passes here, the closing's among them.
+extern "C" int pthread_rwlock_wrlock(pthread_rwlock_t* lock) {
+  static const auto next =
+      reinterpret_cast<int (*)(pthread_rwlock_t*)>(dlsym(RTLD_NEXT, "pthread_rwlock_wrlock"));
+  if (std::exchange(kr::failNextWriteLock, false)) return EDEADLK;
+  return next(lock);
+}

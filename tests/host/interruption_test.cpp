@@ -99,16 +99,20 @@ class InterruptionTest : public ScriptTest {
   UpdateResult TryUpdateTo(const std::string& version) {
     const Ref<ResourceUpdateManager> manager = ResourceUpdateManager::instance();
     const auto save = [this](const Ref<AssetConfig>& catalogue) {
-      if (beforeSave) beforeSave();
-      AssetConfig::UpdateDefault(catalogue, data / "RemoteAssets");
+      const auto store = [&] {
+        if (beforeSave) beforeSave();
+        AssetConfig::UpdateDefault(catalogue, data / "RemoteAssets");
+      };
+      // As a script's callback does, which can only log what it meets.
+      swallowsFailedSaves ? void(Guarded(store)) : store();
     };
     manager->Configure(server.address(), data.path(), data.path(), save, 0, 0, nullptr);
 
-    std::optional<UpdateResult> result;
+    lastResult.reset();
     manager->Start(AssetConfig::defaultConfig(), version, server.address() + CataloguePath(version),
-                   nullptr, [&](UpdateResult outcome, const String&) { result = outcome; });
-    StepUntil([&] { return result.has_value(); });
-    return *result;
+                   nullptr, [&](UpdateResult outcome, const String&) { lastResult = outcome; });
+    StepUntil([&] { return lastResult.has_value(); });
+    return *lastResult;
   }
 
   void UpdateTo(const std::string& version) {
@@ -127,7 +131,8 @@ class InterruptionTest : public ScriptTest {
     }
     EXPECT_EQ(Checksums(*loaded), Checksums(*release->second.Catalogue()))
         << "The catalogue of version " << version << " is not that release's";
-    std::set<std::string> listed = {std::string(AssetConfig::kAssetConfigFileName)};
+    std::set<std::string> listed = {std::string(AssetConfig::kAssetConfigFileName),
+                                    std::string(ResourceUpdateManager::kBlockFileName)};
     for (const Ref<AssetNode>& entry : loaded->resList->nodes) {
       listed.insert(entry->url().text());
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
@@ -177,11 +182,15 @@ class InterruptionTest : public ScriptTest {
   const std::map<std::string, Release> releases = {
       {"0", MakeRelease("0", "aaab-")}, {"1", MakeRelease("1", "aaaa-")},
       {"2", MakeRelease("2", "bbba-")}, {"3", MakeRelease("3", "cc-bc")},
-      {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "cab-a")}};
+      {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "ddd-d")},
+      {"6", MakeRelease("6", "cab-a")}};
   std::map<std::string, std::string> catalogues;
   ScratchFolder published;
   ContentServer server;
   std::function<void()> beforeSave;
+  bool swallowsFailedSaves = false;
+  /// That of the last update that `TryUpdateTo` made, if it has ended.
+  std::optional<UpdateResult> lastResult;
 };
 
 using Versions = std::set<std::string>;
@@ -239,8 +248,24 @@ struct Fault {
   friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 };
 
-class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fault> {
+/// After the fault the game restarts, or it first updates in the same run to version 4, which takes
+/// back what version 3 changes since 2, as a rollback would; the next start then updates to 5. The
+/// save callback passes a failure on, or swallows it as a script's does.
+struct Sequel {
+  bool updatesAgain;
+  bool swallowsFailedSaves;
+
+  friend void PrintTo(const Sequel& sequel, std::ostream* out) {
+    *out << (sequel.updatesAgain ? "updates again" : "restarts") << ", "
+         << (sequel.swallowsFailedSaves ? "swallows" : "passes on");
+  }
+};
+
+class FaultTest : public InterruptionTest,
+                  public testing::WithParamInterface<std::tuple<Fault, Sequel>> {
  public:
+  FaultTest() { swallowsFailedSaves = sequel.swallowsFailedSaves; }
+
   static bool SaveFromAScriptOntoAFullDisk(FaultTest& test, size_t n) {
     if (n > 0) return false;
     DiskJournal journal(test.data.path());
@@ -254,8 +279,14 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
   template <bool kFlush>
   static bool FailTheNthStepOfTheStore(FaultTest& test, size_t n) {
     DiskJournal journal(test.data.path());
-    kFlush ? journal.FailFlush(n, "/RemoteAssets") : journal.FailChange(n, "/RemoteAssets/");
-    return test.TryUpdateTo("3") == UpdateResult::Failed;
+    const std::string part = kFlush ? "/RemoteAssets" : "/RemoteAssets/";
+    kFlush ? journal.FailFlush(n, part) : journal.FailChange(n, part);
+    test.TryUpdateTo("3");
+    // A failure that the callback swallows may still end in a success.
+    const auto failable = [&](const DiskJournal::Step& step) {
+      return (step.operation == "flush") == kFlush && step.path.find(part) != std::string::npos;
+    };
+    return static_cast<size_t>(std::ranges::count_if(journal.steps(), failable)) > n;
   }
 
   static bool EndADownloadWhileTheUpdatePlaces(FaultTest& test, size_t n) {
@@ -396,6 +427,12 @@ class FaultTest : public InterruptionTest, public testing::WithParamInterface<Fa
     test.releases.at(std::string(1, kVersion)).WritePackage(test.package.path(), {});
     return true;
   }
+
+ protected:
+  void ExpectSoundInThisRun();
+
+  const Fault& fault = std::get<0>(GetParam());
+  const Sequel& sequel = std::get<1>(GetParam());
 };
 
 const Fault kFaults[] = {
@@ -420,6 +457,10 @@ const Fault kFaults[] = {
      &FaultTest::MakeTheStoreCatalogueUnreadable<false>,
      {"1"}},
     {"APatchOfOtherFiles", true, &FaultTest::OfferAPatchOfOtherFiles, {"2"}},
+};
+
+/// An install needs the next start, whose repair these rows test: the game cannot go on with it.
+const Fault kPackageInstalls[] = {
     {"APackageThatAgreesWithTheStore", false, &FaultTest::InstallPackage<'2'>, {"2"}},
     {"APackageThatServesAnotherVersionOfWhatTheStoreLeftToIt",
      false,
@@ -428,7 +469,6 @@ const Fault kFaults[] = {
 };
 
 TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
-  const Fault& fault = GetParam();
   Start();
   UpdateTo("2");
   const ScratchFolder before;
@@ -438,23 +478,64 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
   // The switch lives in the engine, which each start replaces.
   const auto strike = [&](size_t n) {
     if (fault.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
+    lastResult.reset();
     return fault.strike(*this, n);
   };
   for (size_t n = 0; strike(n); ++n) {
     SCOPED_TRACE(fmt::format("case {}", n));
     ASSERT_LT(n, 100u);
+    ExpectSoundInThisRun();
+    if (sequel.updatesAgain) {
+      SCOPED_TRACE("the update to 4 in the same run");
+      EXPECT_EQ(TryUpdateTo("4"), UpdateResult::Success);
+      EXPECT_EQ(RunningVersion(), "4");
+    }
     Start();
     versions.insert(RunningVersion());
-    UpdateTo("3");
+    const std::string target = sequel.updatesAgain ? "5" : "3";
+    UpdateTo(target);
     Start();
-    EXPECT_EQ(RunningVersion(), "3");
+    EXPECT_EQ(RunningVersion(), target);
     StartOn(before);
   }
-  EXPECT_EQ(versions, fault.outcomes);
+  // An update to 4 leads elsewhere, and each start checks its version whole.
+  if (!sequel.updatesAgain) {
+    EXPECT_EQ(versions, fault.outcomes);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, testing::ValuesIn(kFaults),
-                         [](const auto& test) { return test.param.name; });
+/// The game goes on after the update that met the fault: a success must have brought the new
+/// version whole, in memory too, and a failure must have left the old one whole, or the store
+/// marked for the next start to wipe. Even then, once the new catalogue is stored the game runs by
+/// it, and the store must keep its files.
+void FaultTest::ExpectSoundInThisRun() {
+  if (!lastResult) return;
+  SCOPED_TRACE("in the same run");
+  const Ref<AssetConfig> stored =
+      AssetConfig::LoadFromDisk(data / "RemoteAssets/AssetConfig.bytes");
+  if (*lastResult == UpdateResult::Success || (stored && stored->version == "3")) {
+    EXPECT_EQ(RunningVersion(), "3");
+  } else if (!Files::Exists(data / "RemoteAssets/Assets.block")) {
+    RunningVersion();
+  }
+}
+
+constexpr Sequel kSequels[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+
+std::string CaseName(const testing::TestParamInfo<FaultTest::ParamType>& test) {
+  const Sequel& sequel = std::get<1>(test.param);
+  return fmt::format("{}{}{}", std::get<0>(test.param).name,
+                     sequel.swallowsFailedSaves ? "_Swallowed" : "",
+                     sequel.updatesAgain ? "_ThenUpdatedAgain" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest,
+                         testing::Combine(testing::ValuesIn(kFaults), testing::ValuesIn(kSequels)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(PackageInstalls, FaultTest,
+                         testing::Combine(testing::ValuesIn(kPackageInstalls),
+                                          testing::Values(kSequels[0])),
+                         CaseName);
 
 /// Seeded random sequences of updates, faults, retries, loads and starts in one run of the game,
 /// which no row of the fault table makes: a second update after a failed one, a callback that
@@ -487,8 +568,9 @@ class StoreSequences : public InterruptionTest {
     bool wasReset = false;
   };
 
-  /// Each but the package's is offered; version 5 takes back changes of the three before it.
-  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "5"};
+  /// Each but the package's is offered. Version 6 takes back changes of 2, 3 and 4; version 5, all
+  /// new, is the fault table's.
+  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "6"};
 
   StoreSequences() {
     for (const char* version : kVersions) {

@@ -138,8 +138,16 @@ void MemberWriter::WriteRemarks() {
   if (member_.remarks.empty()) return;
   constexpr size_t kWidth = 92;
   out_.Line("/// <remarks>");
+  // The comment is XML, in which the text must not open a tag or an entity.
+  std::string escaped;
+  for (const char each : member_.remarks) {
+    escaped += each == '<'   ? "&lt;"
+               : each == '>' ? "&gt;"
+               : each == '&' ? "&amp;"
+                             : std::string(1, each);
+  }
   std::string line;
-  for (std::string_view rest = member_.remarks; !rest.empty();) {
+  for (std::string_view rest = escaped; !rest.empty();) {
     const size_t end = std::min(rest.find(' '), rest.size());
     if (!line.empty() && line.size() + 1 + end > kWidth)
       out_.Line("/// {}", std::exchange(line, ""));

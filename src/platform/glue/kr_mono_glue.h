@@ -63,6 +63,9 @@ enum class LogLevel : int32_t { Log, Warnning, Error, Fatal };
 using ImageLoadCallback = void* (*)(const char* assemblyName, const char* culture, uint32_t* size);
 using LogCallback = void (*)(int32_t level, const char* message);
 using GCCallback = void (*)(int32_t hostObjId);
+/// After each assembly that the current domain loads, however the load was made. The runtime may
+/// hold locks of its own then.
+using AssemblyLoadCallback = void (*)();
 
 /// Follows the last length given to NewMonoArrayFull, which is how it learns the rank.
 inline constexpr size_t kEndOfLengths = SIZE_MAX;
@@ -72,7 +75,9 @@ extern "C" {
 
 // Runtime and domain.
 void InitMono(const char* libPath, const char* etcPath, const char* configOverride,
-              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback);
+              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback,
+              AssemblyLoadCallback assemblyLoadCallback);
+/// Waits until every thread that a call of the glue attached has ended.
 void CleanupMono();
 void CreateScriptDomain(const char* defaultAssembly);
 void UnloadScriptDomain();
@@ -123,6 +128,8 @@ int32_t GetObjectHostHandleId(ScriptPtr value);
 ScriptPtr CreateOrFindWeakRefMonoObj(ScriptPtr classPtr, int32_t hostObjId,
                                      ScriptPtr setHandleIdThunk);
 uint8_t AddMonoObjGCHandle(ScriptPtr monoObj, int32_t hostObjId, uint8_t weak, uint8_t pinned);
+/// `proxy` if it is an instance of the class, else the view of its object as one, else null.
+ScriptPtr ViewMonoObjectAs(ScriptPtr proxy, ScriptPtr classPtr);
 ScriptPtr GetMonoObjByHostId(int32_t hostObjId, MonoGCHandleType type);
 ScriptPtr CreateArrayInstance(ScriptPtr instanceThunk, ScriptPtr elementType, int32_t handleId,
                               uint8_t blittable);

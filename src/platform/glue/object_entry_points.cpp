@@ -4,6 +4,7 @@
 
 #include "platform/glue/invoke.h"
 #include "platform/glue/runtime.h"
+#include "platform/glue/views.h"
 
 namespace kr::glue {
 namespace {
@@ -78,6 +79,11 @@ uint8_t AddMonoObjGCHandle(ScriptPtr monoObj, int32_t hostObjId, uint8_t weak, u
   const MonoGCHandleType type = weak ? MonoGCHandleType::Weak : MonoGCHandleType::Force;
   return currentDomain &&
          currentDomain->proxies().Bind(As<MonoObject>(monoObj), hostObjId, type, pinned);
+}
+
+ScriptPtr ViewMonoObjectAs(ScriptPtr proxy, ScriptPtr classPtr) {
+  if (!currentDomain || !classPtr) return nullptr;
+  return ToScript(ViewAs(As<MonoObject>(proxy), As<MonoClass>(classPtr)));
 }
 
 ScriptPtr GetMonoObjByHostId(int32_t hostObjId, MonoGCHandleType type) {

@@ -56,7 +56,35 @@ bool ProxyTable::Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType ty
   return true;
 }
 
+MonoObject* ProxyTable::FindView(int32_t hostHandle, MonoClass* wanted) const {
+  const auto kept = views_.find(hostHandle);
+  if (kept == views_.end()) return nullptr;
+  for (const uint32_t gcHandle : kept->second) {
+    MonoObject* view = mono_gchandle_get_target(gcHandle);
+    if (view && mono_object_isinst(view, wanted)) return view;
+  }
+  return nullptr;
+}
+
+void ProxyTable::KeepView(int32_t hostHandle, MonoObject* view) {
+  std::vector<uint32_t>& kept = views_[hostHandle];
+  // A view of the same class that has been collected makes room.
+  std::erase_if(kept, [&](uint32_t gcHandle) {
+    MonoObject* earlier = mono_gchandle_get_target(gcHandle);
+    if (earlier && mono_object_get_class(earlier) != mono_object_get_class(view)) return false;
+    mono_gchandle_free(gcHandle);
+    return true;
+  });
+  kept.push_back(mono_gchandle_new_weakref(view, /*track_resurrection=*/false));
+}
+
 void ProxyTable::Release(int32_t hostHandle) {
+  if (!views_.empty()) [[unlikely]] {
+    if (const auto kept = views_.find(hostHandle); kept != views_.end()) {
+      for (const uint32_t gcHandle : kept->second) mono_gchandle_free(gcHandle);
+      views_.erase(kept);
+    }
+  }
   const size_t index = SlotIndex(hostHandle);
   if (index >= slots_.size() || slots_[index].gcHandle == 0) return;
   mono_gchandle_free(slots_[index].gcHandle);
@@ -68,6 +96,10 @@ void ProxyTable::ReleaseAll() {
     if (slot.gcHandle != 0) mono_gchandle_free(slot.gcHandle);
   }
   slots_.clear();
+  for (const auto& [hostHandle, kept] : views_) {
+    for (const uint32_t gcHandle : kept) mono_gchandle_free(gcHandle);
+  }
+  views_.clear();
 }
 
 void ProxyTable::Sweep(GCCallback report) {

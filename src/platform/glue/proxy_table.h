@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/glue/mono.h"
@@ -38,7 +39,12 @@ class ProxyTable {
   /// becomes a second view that keeps the first alive. Refuses a proxy of another handle.
   bool Bind(MonoObject* proxy, int32_t hostHandle, MonoGCHandleType type, bool pinned);
 
-  /// Stops watching a handle without reporting it.
+  /// A view of the handle's object that is a `wanted` and was kept, if it still lives.
+  MonoObject* FindView(int32_t hostHandle, MonoClass* wanted) const;
+  /// Holds a view weakly, until its handle is released, so that the object has one view a class.
+  void KeepView(int32_t hostHandle, MonoObject* view);
+
+  /// Stops watching a handle, and its views, without reporting it.
   void Release(int32_t hostHandle);
   void ReleaseAll();
 
@@ -59,6 +65,8 @@ class ProxyTable {
   bool Recognise(MonoObject* object);
 
   std::vector<Slot> slots_;
+  /// Weak handles of the views of a host handle's object, a class each. Few objects have any.
+  std::unordered_map<int32_t, std::vector<uint32_t>> views_;
   /// Classes known to be proxies: nearly every object argument asks.
   std::array<MonoVTable*, kRecentClasses> recentVTables_{};
   MonoClass* proxyBase_ = nullptr;

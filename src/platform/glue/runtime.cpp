@@ -81,6 +81,13 @@ MonoAssembly* OnAssemblyNeeded(MonoAssemblyName* name, char** /*searchPath*/, vo
   return currentDomain->LoadFromHost(mono_assembly_name_get_name(name), culture ? culture : "");
 }
 
+/// Every assembly that the current domain loads: by name, from bytes, or as a reference.
+void OnAssemblyLoaded(MonoAssembly* assembly, void* /*unused*/) {
+  if (!currentDomain || mono_domain_get() != currentDomain->get()) return;
+  currentDomain->Loaded(assembly);
+  if (host.assemblyLoaded) host.assemblyLoaded();
+}
+
 /// A library directory without a class library holds native code only; the installed one serves.
 void SetDirectories(const char* libPath, const char* etcPath) {
   const bool hasClassLibrary =
@@ -102,6 +109,7 @@ void Boot(const char* libPath, const char* etcPath) {
   mono_trace_set_log_handler(OnRuntimeMessage, nullptr);
   mono_trace_set_printerr_handler([](const char* text, mono_bool) { Log(LogLevel::Error, text); });
   mono_install_assembly_preload_hook(OnAssemblyNeeded, nullptr);
+  mono_install_assembly_load_hook(OnAssemblyLoaded, nullptr);
   phase = Phase::Running;
 }
 

@@ -13,6 +13,7 @@ struct HostCallbacks {
   ImageLoadCallback loadImage = nullptr;
   LogCallback log = nullptr;
   GCCallback proxyCollected = nullptr;
+  AssemblyLoadCallback assemblyLoaded = nullptr;
 };
 
 /// The domain that scripts run in; null between domains.
@@ -26,7 +27,8 @@ bool HasHostSize(MonoClass* valueClass, int32_t size);
 /// Starts the runtime unless it runs already; the callbacks and the configuration apply either way.
 void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,
                   const HostCallbacks& callbacks);
-/// For good: the runtime cannot start a second time in one process.
+/// For good: the runtime cannot start a second time in one process. Waits until every thread
+/// that `AttachThisThread` attached has ended.
 void StopRuntime();
 
 /// Replaces the current domain by an empty one. False if the runtime is not running.

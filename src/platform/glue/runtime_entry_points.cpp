@@ -26,8 +26,10 @@ void RefusedCall() {
 }  // namespace
 
 void InitMono(const char* libPath, const char* etcPath, const char* configOverride,
-              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback) {
-  StartRuntime(libPath, etcPath, configOverride, {imageLoadCallback, logCallback, gcCallback});
+              ImageLoadCallback imageLoadCallback, LogCallback logCallback, GCCallback gcCallback,
+              AssemblyLoadCallback assemblyLoadCallback) {
+  StartRuntime(libPath, etcPath, configOverride,
+               {imageLoadCallback, logCallback, gcCallback, assemblyLoadCallback});
 }
 
 void CleanupMono() {

@@ -106,6 +106,11 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
   if (bytes) mono_debug_open_image_from_memory(image, As<mono_byte>(bytes), size);
 }
 
+void ScriptDomain::Loaded(MonoAssembly* assembly) {
+  const std::lock_guard lock(loadedMutex_);
+  loaded_.push_back(assembly);
+}
+
 MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
   // A lookup can load further assemblies, and other threads can too.
   std::unique_lock lock(assembliesMutex_);
@@ -113,6 +118,12 @@ MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
   lock.unlock();
   for (const LoadedAssembly& candidate : candidates) {
     if (MonoClass* found = ClassIn(candidate.assembly, nameSpace, name)) return found;
+  }
+  std::unique_lock loadedLock(loadedMutex_);
+  const std::vector<MonoAssembly*> others = loaded_;
+  loadedLock.unlock();
+  for (MonoAssembly* other : others) {
+    if (MonoClass* found = ClassIn(other, nameSpace, name)) return found;
   }
   return nullptr;
 }

@@ -28,6 +28,10 @@ class ScriptDomain {
   /// Null if the host has no such image. Scripts' own threads come here too.
   MonoAssembly* LoadFromHost(const char* name, const char* culture);
 
+  /// Any assembly that the domain has loaded, by whatever means; the runtime may hold its locks.
+  void Loaded(MonoAssembly* assembly);
+
+  /// In the assemblies that the glue loaded first, then in those that the scripts loaded.
   MonoClass* FindClass(const char* nameSpace, const char* name);
   MonoClass* FindClassIn(const char* assemblyName, const char* nameSpace, const char* name);
   MonoObject* TypeObjectOf(MonoClass* scriptClass) const;
@@ -57,6 +61,9 @@ class ScriptDomain {
   MonoImage* supportImage_ = nullptr;
   std::recursive_mutex assembliesMutex_;
   std::vector<LoadedAssembly> assemblies_;
+  /// Held around nothing but the list: a load under the runtime's locks adds to it.
+  std::mutex loadedMutex_;
+  std::vector<MonoAssembly*> loaded_;
   ProxyTable proxies_;
   PinnedPairs pairs_;
   ScriptDelegates delegates_;

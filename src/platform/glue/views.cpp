@@ -15,8 +15,14 @@ bool MayNeedView(MonoClass* wanted) {
 
 MonoObject* ViewAs(MonoObject* object, MonoClass* wanted) {
   if (!object || mono_object_isinst(object, wanted)) return object;
-  if (!currentDomain->proxies().IsProxy(object)) return nullptr;
-  return currentDomain->AskMirrorTypes("View", {object, currentDomain->TypeObjectOf(wanted)});
+  ProxyTable& proxies = currentDomain->proxies();
+  if (!proxies.IsProxy(object)) return nullptr;
+  const int32_t hostHandle = proxies.HandleOf(object);
+  if (MonoObject* kept = hostHandle ? proxies.FindView(hostHandle, wanted) : nullptr) return kept;
+  MonoObject* view =
+      currentDomain->AskMirrorTypes("View", {object, currentDomain->TypeObjectOf(wanted)});
+  if (hostHandle && view && view != object) proxies.KeepView(hostHandle, view);
+  return view;
 }
 
 }  // namespace kr::glue

@@ -10,7 +10,8 @@ namespace kr::glue {
 /// Whether a proxy that the host means as a `wanted` may not be one.
 bool MayNeedView(MonoClass* wanted);
 
-/// `object` if it is a `wanted`, else a view of it that is, else null.
+/// `object` if it is a `wanted`, else a view of it that is, else null. A proxy's object has one
+/// view a class, for as long as the view lives.
 MonoObject* ViewAs(MonoObject* object, MonoClass* wanted);
 
 }  // namespace kr::glue

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bindings/mirror/csharp_names.h"
+#include "bindings/mirror/member_writer.h"
 #include "bindings/mirror/mirror.h"
 #include "bindings/registry/exposed_types.h"
 #include "support/scratch_folder.h"
@@ -113,6 +114,23 @@ TEST_F(MirrorTest, AScriptAuthorsNoteStandsAboveItsMember) {
       std::distance(std::sregex_iterator(text.begin(), text.end(), kNoted), std::sregex_iterator()),
       4);
   EXPECT_NE(text.find("Deregister(true)"), std::string::npos);
+}
+
+TEST_F(MirrorTest, ARemarkIsTheTextOfItsCommentWhateverItHolds) {
+  for (const Row& row : InstallBindings().all()) {
+    const ClassBinding binding = row.Describe();
+    for (BoundMember member : binding.members()) {
+      if (member.remarks.empty()) continue;
+      member.remarks = "Holds <b> & \"c\" while x < y.";
+      SourceWriter out;
+      MemberWriter(out, binding.type(), member).WritePublicMember();
+      EXPECT_NE(out.text().find("/// Holds &lt;b&gt; &amp; \"c\" while x &lt; y.\n"),
+                std::string::npos)
+          << out.text();
+      return;
+    }
+  }
+  FAIL() << "No member has a remark.";
 }
 
 }  // namespace

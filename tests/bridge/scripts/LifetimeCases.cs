@@ -34,9 +34,14 @@ static class LifetimeCases
         GC.WaitForPendingFinalizers();
     }
 
-    static void LoadLateZoo()
+    static void LoadLateZoo(string path)
     {
         System.Reflection.Assembly.Load("LateZoo");
+    }
+
+    static void LoadLateZooFromBytes(string path)
+    {
+        System.Reflection.Assembly.Load(System.IO.File.ReadAllBytes(path));
     }
 
     static void Breed(int count, int keepEvery)

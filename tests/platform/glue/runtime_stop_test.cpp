@@ -69,7 +69,7 @@ extern "C" void mono_jit_cleanup(MonoDomain* domain) {
 namespace {
 
 TEST(RuntimeStopTest, AThreadThatEndsWhileTheRuntimeStopsDoesNotDetachFromIt) {
-  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr);
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr, nullptr);
   kr::glue::CreateScriptDomain("KR_MonoLib");
   // Shows that a detach is seen: a thread that ends while the runtime runs lets go of it.
   std::thread(CallIntoTheScripts).join();

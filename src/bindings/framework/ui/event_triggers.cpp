@@ -70,7 +70,10 @@ void Describe(Wrap<LongPressEventTrigger>& w) {
 void Describe(Wrap<LongClickEventTrigger>& w) {
   DescribeTrigger(w, "onLongClick");
   DescribeListening(w);
-  w.Method<&LongClickEventTrigger::OnPointerDown>("OnPointerDown(eventData)");
+  w.Method<&LongClickEventTrigger::OnPointerDown>("OnPointerDown(eventData)")
+      .Remarks(
+          "Starts a hold. A hold that lasts half a second ends before the listeners hear of it, "
+          "so a listener that presses again starts a new hold instead of losing its press.");
   w.Method<&LongClickEventTrigger::OnPointerUp>("OnPointerUp(eventData)");
 }
 

@@ -46,9 +46,12 @@ float BakedAnimationPlayer::GetRuntimeClipLength(const String& clipName) const {
 
 void BakedAnimationPlayer::Play(const String& clipName, float time) {
   if (clipsByName_) {
-    // The clip that plays already keeps its runtime speed, and only starts again from `time`.
-    const Ref<BakedAnimationClip> clip = GetClip(clipName);
-    if (!clip || clip != current_.clip) Select(clip, clipName);
+    // The clip that plays already is not looked up again, but is read afresh like any other: a
+    // script may have changed its timing, and a speed factor lasts only until the next play.
+    const bool current =
+        current_.clip && std::string_view(current_.clip->clipName) == std::string_view(clipName);
+    const Ref<BakedAnimationClip> clip = current ? current_.clip : GetClip(clipName);
+    Select(clip, clipName);
     if (!current_.clip) return;
   } else {
     defaultClip = clipName;

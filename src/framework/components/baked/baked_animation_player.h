@@ -28,7 +28,8 @@ class BakedAnimationPlayer : public Extends<BakedAnimationPlayer, ScriptedBehavi
   float GetRuntimeClipSpeed(const String& clipName) const;
   float GetRuntimeClipLength(const String& clipName) const;
 
-  /// An unknown name leaves the player without a clip, on the frame that it shows.
+  /// Reads the clip's timing afresh and drops its speed factor, also when it plays already. An
+  /// unknown name leaves the player without a clip, on the frame that it shows.
   void Play(const String& clipName, float time = 0);
   void Stop();
   void Pause() { playing_ = false; }

@@ -117,7 +117,9 @@ class PressEventTrigger
   void OnPointerExit(Event) override { Notify(false); }
 };
 
-/// Fires once when a press has lasted half a second of real time.
+/// Fires once when a press has lasted half a second of real time. The hold ends before the
+/// listeners hear of it, not after: a listener that presses again then starts a new hold, which
+/// ending it afterwards would lose.
 class LongClickEventTrigger
     : public GestureTrigger<LongClickEventTrigger, UIEventListener::VoidDelegate,
                             IPointerDownHandler, IPointerUpHandler> {

@@ -6,6 +6,7 @@
 #include "framework/core/resources/resource_facade.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/scheduler/real_timer.h"
+#include "platform/engine/gui/gui.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 
@@ -258,9 +259,17 @@ void GameObjectPool2::DoClearQueue(const std::string& key) {
 }
 
 void GameObjectPool2::Clear() {
+  // A spawn asked for before a reset belongs to the scripts that the reset unloads.
+  for (const InstantiateQueueItem& item : std::exchange(instantiateQueue_, {})) {
+    Guarded([&] { item.request->Dispose(); });
+  }
   availableNodesMap_.clear();
   queueOrder_.clear();
   for (const auto& [id, node] : std::exchange(allNodeMap_, {})) DestroyPooled(node.go, node.name);
+}
+
+void GameObjectPool2::InspectorGUI() {
+  InspectorGUI([](std::string_view line) { Gui::Label(line); });
 }
 
 void GameObjectPool2::InspectorGUI(FunctionRef<void(std::string_view)> label) {

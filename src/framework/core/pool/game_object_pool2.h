@@ -23,7 +23,9 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
       DeclareClass("QuietMarten.Util.GameObjectPool2", Module::Framework);
 
   static Ref<GameObjectPool2> instance();
-  /// Hands `label` one line for each key of the shared pool.
+  /// Draws one label for each key of the shared pool; like every control, only in an `OnGUI`.
+  static void InspectorGUI();
+  /// Hands `label` the text of each of those labels.
   static void InspectorGUI(FunctionRef<void(std::string_view text)> label);
 
   /// Until this is called nothing expires and no asynchronous spawn is served. The two times are
@@ -47,7 +49,7 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
   /// An object that the pool did not make is destroyed.
   void Recycle(const Ref<GameObject>& object, bool moveToPoolParent);
 
-  /// Both destroy objects in use too.
+  /// Both destroy objects in use too. This one also disposes the spawns still queued.
   void Clear();
   void Clear(const String& cacheName);
 

@@ -9,6 +9,7 @@
 #include "framework/core/resources/resource_init_config.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "platform/engine/assets/text_asset.h"
+#include "platform/engine/gui/gui.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/script_collector.h"
@@ -110,6 +111,10 @@ void ResourceFacade::GC(bool clearUnHandleResources) {
     mode->CheckReourceRelease(true, true);
   }
   ScriptCollector::CollectAll();
+}
+
+void ResourceFacade::InspectorGUI() {
+  InspectorGUI([](std::string_view line) { Gui::Label(line); });
 }
 
 void ResourceFacade::InspectorGUI(FunctionRef<void(std::string_view)> label) {

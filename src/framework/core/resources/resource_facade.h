@@ -48,7 +48,9 @@ class ResourceFacade final : public Extends<ResourceFacade> {
   /// Releases at once whatever has been given back, has the engine unload unused assets, and has
   /// the script runtime collect everything, with or without a mode.
   static void GC(bool clearUnHandleResources);
-  /// Hands `label` one line for each load item.
+  /// Draws one label for each load item of the mode; like every control, only in an `OnGUI`.
+  static void InspectorGUI();
+  /// Hands `label` the text of each of those labels.
   static void InspectorGUI(FunctionRef<void(std::string_view text)> label);
 
   /// What a load of that kind asks the mode for.

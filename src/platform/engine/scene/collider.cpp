@@ -1,6 +1,8 @@
 #include "platform/engine/scene/collider.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "base/members.h"
 #include "platform/engine/scene/enabled_list.h"
@@ -14,9 +16,12 @@ namespace {
 
 /// The pairs of colliders that overlap, as the last fixed step found them.
 ///
-/// A pair that a step finds for the first time is told "OnTriggerEnter", and one that it no longer
-/// finds "OnTriggerExit", also when a collider was disabled, deactivated or destroyed since: every
-/// enter is followed by exactly one exit. Each side is told on its own, while its object lives.
+/// Each side of a pair is told "OnTriggerEnter" at the first step that finds the pair while both
+/// colliders are active and enabled, and "OnTriggerExit" at the first step that no longer finds
+/// it, also when a collider was disabled, deactivated or destroyed since. The exit goes only to a
+/// side that heard the enter, and reaches it even while its object is inactive: every enter that
+/// a side hears is followed by exactly one exit, and a side that a handler switched off before
+/// its enter came hears neither. A destroyed object hears nothing.
 class TriggerContacts {
  public:
   TriggerContacts() {
@@ -30,14 +35,33 @@ class TriggerContacts {
     Ref<Collider> collider;
     /// Kept, since a destroyed collider no longer names its object.
     Ref<GameObject> object;
+    bool heardEnter = false;
   };
 
   struct Contact {
     Side first;
     Side second;
+  };
 
-    bool operator==(const Contact& other) const {
-      return first.collider == other.first.collider && second.collider == other.second.collider;
+  /// A pair's two colliders in either order, since a collider that is enabled again moves to the
+  /// end of the list, and so changes places with the other side. The contacts hold their
+  /// colliders, so no other collider can take one's address while a step compares them.
+  struct Pair {
+    const Object* low;
+    const Object* high;
+
+    explicit Pair(const Contact& contact)
+        : low(contact.first.collider.object()), high(contact.second.collider.object()) {
+      if (std::less<>()(high, low)) std::swap(low, high);
+    }
+
+    bool operator==(const Pair&) const = default;
+  };
+
+  struct PairHash {
+    size_t operator()(const Pair& pair) const {
+      const std::hash<const void*> hash;
+      return hash(pair.low) ^ (hash(pair.high) * 0x9e3779b97f4a7c15);
     }
   };
 
@@ -46,22 +70,24 @@ class TriggerContacts {
   void Step() {
     // Most scenes have no trigger, and then a step costs one look at each collider.
     if (touching_.empty() && !EnabledList<Collider>::Any(IsTrigger)) return;
-    const std::vector<Contact> found = FindContacts();
-    const std::vector<Contact> before = std::exchange(touching_, {});
-    for (const Contact& contact : before) {
-      if (std::ranges::count(found, contact) == 0) {
-        Tell("OnTriggerExit", contact);
+    std::vector<Contact> found = FindContacts();
+    // Looked up by pair, so that a step costs in step with the pairs that touch.
+    places_.clear();
+    places_.reserve(found.size());
+    for (size_t place = 0; place < found.size(); ++place) places_.emplace(found[place], place);
+    for (const Contact& contact : std::exchange(touching_, {})) {
+      const auto same = places_.find(Pair(contact));
+      if (same == places_.end()) {
+        TellExit(contact.first, contact.second.collider);
+        TellExit(contact.second, contact.first.collider);
       } else {
-        touching_.push_back(contact);
+        found[same->second] = contact;
       }
     }
-    for (const Contact& contact : found) {
-      if (std::ranges::count(before, contact) > 0) continue;
-      // An earlier message's handler may have switched either side off.
-      if (!contact.first.collider->isActiveAndEnabled()) continue;
-      if (!contact.second.collider->isActiveAndEnabled()) continue;
-      touching_.push_back(contact);
-      Tell("OnTriggerEnter", contact);
+    touching_ = std::move(found);
+    for (Contact& contact : touching_) {
+      TellEnter(contact.first, contact);
+      TellEnter(contact.second, contact);
     }
   }
 
@@ -96,16 +122,27 @@ class TriggerContacts {
     return found;
   }
 
-  static void Tell(std::string_view message, const Contact& contact) {
-    TellSide(message, contact.first, contact.second.collider);
-    TellSide(message, contact.second, contact.first.collider);
+  static void TellEnter(Side& side, const Contact& contact) {
+    if (side.heardEnter) return;
+    // An earlier message's handler may have switched either side off.
+    if (!contact.first.collider->isActiveAndEnabled()) return;
+    if (!contact.second.collider->isActiveAndEnabled()) return;
+    side.heardEnter = true;
+    const Ref<Collider>& other =
+        &side == &contact.first ? contact.second.collider : contact.first.collider;
+    Guarded([&] { side.object->SendMessage("OnTriggerEnter", other); });
   }
 
-  static void TellSide(std::string_view message, const Side& side, const Ref<Collider>& other) {
-    if (side.object) Guarded([&] { side.object->SendMessage(message, other); });
+  static void TellExit(const Side& side, const Ref<Collider>& other) {
+    if (!side.heardEnter || !side.object) return;
+    Guarded([&] {
+      side.object->SendMessage("OnTriggerExit", other, SearchScope::Self, /*includeInactive=*/true);
+    });
   }
 
   std::vector<Contact> touching_;
+  /// Where each pair that this step found stands in its list; kept for its buckets.
+  std::unordered_map<Pair, size_t, PairHash> places_;
   int64_t boxChecks_ = 0;
 };
 

@@ -9,8 +9,9 @@ namespace kr {
 /// step, after the behaviours' fixed updates, a pair of enabled colliders of which one is a
 /// trigger and whose boxes begin to overlap sends "OnTriggerEnter" to both objects, each with the
 /// other collider, and "OnTriggerExit" when the boxes part, or at the first step after one of
-/// them was disabled, deactivated or destroyed. So every enter gets one exit; only an inactive or
-/// destroyed object does not hear it. Colliders of one object never touch.
+/// them was disabled, deactivated or destroyed. Each object that heard the enter hears one exit,
+/// also while it is inactive; only a destroyed one does not. An object that a handler switched
+/// off before its enter came hears neither. Colliders of one object never touch.
 class Collider : public Extends<Collider, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Collider", Module::Engine);

@@ -188,10 +188,12 @@ bool GameObject::SendRequiredMessage(std::string_view method, const Ref<Object>&
 }
 
 bool GameObject::SendMessage(std::string_view method, const Ref<Object>& argument,
-                             SearchScope scope) const {
+                             SearchScope scope, bool includeInactive) const {
   bool received = false;
-  for (const Ref<Component>& component : FindComponents(*this, TypeOf<Component>(), scope, false)) {
-    if (!component || !component->sceneObject().activeInHierarchy()) continue;
+  for (const Ref<Component>& component :
+       FindComponents(*this, TypeOf<Component>(), scope, includeInactive)) {
+    if (!component) continue;
+    if (!includeInactive && !component->sceneObject().activeInHierarchy()) continue;
     Ref<Object> arguments[] = {argument};
     for (const MethodInfo::Arguments offered : {MethodInfo::Arguments(arguments), {}}) {
       const MethodInfo* receiver = component->GetType().members().FindMethodFor(method, offered);

@@ -83,10 +83,11 @@ class GameObject final : public Extends<GameObject, EngineObject>,
   /// Not a loaded one for a template.
   Scene scene() const { return scene_; }
 
-  /// Calls the reflected method of that name on the components of the active objects in `scope`:
-  /// with the argument if it takes it, else without. False if none had such a method.
+  /// Calls the reflected method of that name on the components of the active objects in `scope`
+  /// (of the inactive ones too with `includeInactive`): with the argument if it takes it, else
+  /// without. False if none had such a method.
   bool SendMessage(std::string_view method, const Ref<Object>& argument = nullptr,
-                   SearchScope scope = SearchScope::Self) const;
+                   SearchScope scope = SearchScope::Self, bool includeInactive = false) const;
   /// The same, and logs an error when nothing had the method.
   bool SendRequiredMessage(std::string_view method, const Ref<Object>& argument = nullptr,
                            SearchScope scope = SearchScope::Self) const;

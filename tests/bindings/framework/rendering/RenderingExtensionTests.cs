@@ -15,6 +15,10 @@ static class RenderingExtensionTests
             mapSizeScaleX = 2, mapSizeScaleZ = 4,
         };
         MistComponent.instance.ResetMist(map, 1);
+        // The mask has a border of three cells around the record's 10 by 8.
+        Texture mask = Shader.GetGlobalTexture("_MistMaskTex");
+        Check.Equal(mask.width, 16);
+        Check.Equal(mask.height, 14);
 
         Vector2Int cell = MistComponent.instance.GetMistCoordByPositionWS(new Vector3(6, 0, 7));
         Check.Equal(MistComponent.instance.GetPositionWSByMistCoord(cell), new Vector3(5, 0, 6));

@@ -3,6 +3,9 @@ using Host_Engine;
 using Host_Engine.Events;
 using Host_Engine.UI;
 using Host_System.Collections.Generic;
+using System;
+using System.Linq;
+using System.Runtime.InteropServices;
 
 static class UIComponentTests
 {
@@ -109,6 +112,111 @@ static class UIComponentTests
         label.nameLbl = tab.label;
         Check.Fails("NullReference", () => label.SetContent("Speed", "1", "2"));
         Check.Equal(tab.label.text, "Speed");
+    }
+
+    /// <summary>Hands a call an object of another kind than its parameter declares.</summary>
+    [StructLayout(LayoutKind.Explicit)]
+    class Disguise
+    {
+        [FieldOffset(0)] public object real;
+        [FieldOffset(0)] public Sprite sprite;
+        [FieldOffset(0)] public Text text;
+    }
+
+    /// <summary>A label's content setter, with the parts that it writes in their order, the text
+    /// that it writes into each ("-" for the sprite of an image), and those it may find missing.
+    /// </summary>
+    class LabelSetter
+    {
+        public Type type;
+        public string[] parts, texts, mayMiss;
+        public Action<Component, Sprite> set;
+
+        public LabelSetter(Type type, string parts, string texts, string mayMiss,
+                           Action<Component, Sprite> set)
+        {
+            this.type = type;
+            this.parts = parts.Split(' ');
+            this.texts = texts.Split(' ');
+            this.mayMiss = mayMiss.Split(' ');
+            this.set = set;
+        }
+    }
+
+    static void PropertyLabels()
+    {
+        var sprite = Sprite.Create(new Texture2D(2, 2), new Rect(0, 0, 2, 2), Vector2.zero, 1);
+        var setters = new[]
+        {
+            new LabelSetter(typeof(PropertyLabel), "nameLbl valueLbl", "N V", "nameLbl valueLbl",
+                            (c, sp) => ((PropertyLabel)c).SetContent("N", "V")),
+            new LabelSetter(typeof(Property2ValLabel), "nameLbl valueLbl1 valueLbl2", "N V1 V2", "",
+                            (c, sp) => ((Property2ValLabel)c).SetContent("N", "V1", "V2")),
+            new LabelSetter(typeof(PropertyProgressLabel), "icon valueLbl", "- V", "icon valueLbl",
+                            (c, sp) => ((PropertyProgressLabel)c).SetContent(sp, "V")),
+            new LabelSetter(typeof(IconPropertyLabel), "img nameLbl valueLbl originalValueLbl",
+                            "- N V O", "originalValueLbl",
+                            (c, sp) => ((IconPropertyLabel)c).SetContent(sp, "N", "V", "O")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "img nameLbl valueLbl1 valueLbl2",
+                            "- N V1 V2", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetContent(sp, "N", "V1", "V2")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "valueLbl1 valueLbl2", "V1 V2", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetContent("V1", "V2")),
+            new LabelSetter(typeof(IconProperty2ValLabel), "nameLbl", "N", "",
+                            (c, sp) => ((IconProperty2ValLabel)c).SetName("N")),
+        };
+        // Each setter with all its parts, and with each missing in turn: it skips a part that it
+        // may miss, and fails at one that it may not, keeping what it wrote before.
+        foreach (LabelSetter setter in setters)
+        {
+            foreach (string missing in new string[] { null }.Concat(setter.parts))
+            {
+                var owner = RectTransform.Create("Label", canvas).gameObject;
+                var label = (Component)owner.AddComponent(setter.type);
+                foreach (var field in setter.type.GetProperties())
+                {
+                    if (field.PropertyType == typeof(Text))
+                        field.SetValue(label, field.Name == missing ? null : Add<Text>());
+                    else if (field.PropertyType == typeof(Image))
+                        field.SetValue(label, field.Name == missing ? null : Add<Image>());
+                }
+                int stop = Array.IndexOf(setter.parts, missing);
+                if (missing != null && !setter.mayMiss.Contains(missing))
+                    Check.Fails("NullReference", () => setter.set(label, sprite));
+                else
+                {
+                    setter.set(label, sprite);
+                    stop = setter.parts.Length;
+                }
+                string where = $"{setter.type.Name} without {missing ?? "nothing"}: ";
+                foreach (var field in setter.type.GetProperties())
+                {
+                    int index = Array.IndexOf(setter.parts, field.Name);
+                    object part = field.GetValue(label);
+                    if (field.Name == missing || part == null)
+                        continue;
+                    bool written = index >= 0 && index < stop;
+                    string expected = written ? setter.texts[index] : "";
+                    if (part is Text text)
+                        Check.Equal(where + text.text, where + expected);
+                    else if (part is Image image)
+                        Check.Equal(where + (image.sprite == sprite), where + written);
+                }
+            }
+        }
+
+        // A sprite or a part of another kind counts as none.
+        var progress = Add<PropertyProgressLabel>();
+        progress.icon = Add<Image>();
+        progress.icon.sprite = sprite;
+        var texture = new Disguise { real = new Texture2D(1, 1) };
+        Check.That((object)texture.sprite == texture.real);
+        progress.SetContent(texture.sprite, "V");
+        Check.Equal(progress.icon.sprite, null);
+        var named = Add<PropertyLabel>();
+        named.nameLbl = Add<Text>();
+        named.nameLbl = new Disguise { real = Add<Image>() }.text;
+        Check.Equal(named.nameLbl, null);
     }
 
     static void Lookups()

@@ -75,6 +75,10 @@ TEST_F(UIComponentScripts, LabelsAndTabsFillTheirParts) {
   Run("UIComponentTests.Labels");
 }
 
+TEST_F(UIComponentScripts, PropertyLabelsSkipOrFailAtAMissingPartAsEachSetterSays) {
+  Run("UIComponentTests.PropertyLabels");
+}
+
 TEST_F(UIComponentScripts, SkinsAndPacksFindByName) {
   Run("UIComponentTests.Lookups");
 }

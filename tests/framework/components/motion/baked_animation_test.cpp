@@ -54,7 +54,7 @@ TEST_F(BakedAnimationTest, TimeWrapsOrClampsAndAClipWithoutFramesChangesNothing)
   }
 }
 
-TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilAnotherClipIsPlayed) {
+TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilTheNextPlay) {
   Step();
   clips[0]->speed = 1.5f;
   player->SetRuntimeClipSpeed("loop", 2);
@@ -62,15 +62,14 @@ TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilAnotherClipIsPlayed) {
   EXPECT_FLOAT_EQ(player->GetRuntimeClipLength("loop"), 1.f / 3);
   EXPECT_EQ(player->GetRuntimeClipSpeed("unknown"), 1);
 
-  // Playing the current clip again only moves its time: three frames a step of a tenth.
-  player->Play("loop", 0.1f);
-  EXPECT_EQ(player->GetRuntimeClipSpeed("loop"), 3);
-  StepSeconds(0.1);
-  EXPECT_EQ(Shown(player)->vertices()[0].x, 4);
-
-  player->Play("once");
-  player->Play("loop");
+  // Playing the current clip again drops the factor and reads the clip afresh: at 20 frames a
+  // second and no longer looping, 0.5 s and a step of a tenth at 1.5 hold the last frame.
+  clips[0]->fps = 20;
+  clips[0]->loop = false;
+  player->Play("loop", 0.5f);
   EXPECT_EQ(player->GetRuntimeClipSpeed("loop"), 1.5f);
+  StepSeconds(0.1);
+  EXPECT_EQ(Shown(player)->vertices()[0].x, 9);
 }
 
 TEST_F(BakedAnimationTest, PlayersShareMeshesAndRebuildThemDespiteABrokenOne) {

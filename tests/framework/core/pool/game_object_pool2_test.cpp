@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "base/box.h"
+#include "framework/core/pool/async_pool_instantiate_request.h"
 #include "framework/core/resources/async_resource_request.h"
 #include "framework/core/resources/default_resource_init_config.h"
 #include "framework/core/resources/resource_facade.h"
+#include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/scheduler/real_timer.h"
 #include "framework/support/framework_test.h"
+#include "platform/engine/gui/gui.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/services/clock.h"
 
 namespace kr {
@@ -17,6 +21,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+/// Draws the pool's panel and the resource mode's, as a debug view would.
+class DebugPanels : public Extends<DebugPanels, ScriptedBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.PoolDebugPanels", Module::Game);
+
+  void OnGUI() override {
+    GameObjectPool2::InspectorGUI();
+    ResourceFacade::InspectorGUI();
+  }
+};
 
 class GameObjectPoolTest : public FrameworkTest {
  protected:
@@ -158,6 +173,39 @@ TEST_F(GameObjectPoolTest, ASpawnThatFindsNothingEndsWithNoneAndTheKeyCanStillEx
   Step(12, 1);
   EXPECT_FALSE(used);
   EXPECT_THAT(log.Failures(), IsEmpty());
+}
+
+TEST_F(GameObjectPoolTest, SpawnsQueuedBeforeAResetAreDroppedWithIt) {
+  int heard = 0;
+  const auto request = pool->SpawnAsync("Coin", true);
+  request->setCallback([&](const auto&) { ++heard; });
+  // What a host reset does to the pool, and then the new scripts.
+  pool->Clear();
+  GlobalScheduler::ClearAll();
+  Step();
+  pool->Initialize(1, 10, 10);
+  Step(2);
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(request->isDone());
+  EXPECT_TRUE(Cast<AsyncPoolInstantiateRequest>(request)->disposed());
+  EXPECT_EQ(pool->spawnCount(), 0);
+  EXPECT_THAT(Listing(), IsEmpty());
+}
+
+TEST_F(GameObjectPoolTest, ThePanelsDrawALabelALineInAGuiPassOnly) {
+  const Ref<GameObject> coin = Spawn("Coin");
+  std::vector<std::string> lines = Listing();
+  ResourceFacade::InspectorGUI([&](std::string_view line) { lines.emplace_back(line); });
+  ASSERT_EQ(lines.size(), 2);
+
+  Gui::Start();
+  GameObject::Create()->AddComponent<DebugPanels>();
+  Step();
+  std::vector<std::string> drawn;
+  for (const Gui::Shown& shown : Gui::shownControls()) drawn.push_back(shown.text);
+  EXPECT_EQ(drawn, lines);
+  EXPECT_THAT(log.Failures(), IsEmpty());
+  EXPECT_THROW(GameObjectPool2::InspectorGUI(), InvalidOperationException);
 }
 
 }  // namespace

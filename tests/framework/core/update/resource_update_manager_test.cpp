@@ -233,12 +233,16 @@ TEST_F(UpdateTest, AnUpdateAfterOneThatFailedMidwayStartsOverFromAnEmptyStore) {
       journal.FailChange(0, failing);
       EXPECT_EQ(Update(), UpdateResult::Failed);
     }
+    // In a folder that version 3 leaves alone, so that its deletion must be flushed for itself.
+    data.Write("RemoteAssets/Other/stray.ab", "");
     results.clear();
+    const DiskJournal journal(data.path());
     manager->Start(local, "3", thirdUrl, nullptr,
                    [this](UpdateResult result, const String&) { results.push_back(result); });
     EXPECT_EQ(Finish(), UpdateResult::Success);
     EXPECT_TRUE(StoreHolds(third));
     EXPECT_FALSE(Files::Exists(marker));
+    EXPECT_TRUE(journal.SurvivesPowerCuts(store, marker));
   }
 }
 

@@ -46,6 +46,22 @@ class Crusher : public Extends<Crusher, Behaviour> {
   bool hasCrushed_ = false;
 };
 
+/// Deactivates the object of the next collider that its object meets, as a pickup that goes back
+/// to its pool.
+class Hider : public Extends<Hider, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Hider", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&Hider::OnTriggerEnter>("OnTriggerEnter");
+  }
+
+  void OnTriggerEnter(const Ref<Collider>& other) {
+    if (std::exchange(armed, false)) other->gameObject()->SetActive(false);
+  }
+
+  bool armed = true;
+};
+
 class Triggers : public EngineTest {
  protected:
   Triggers() { heard.clear(); }
@@ -130,7 +146,8 @@ TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
       {"disabled", [](const auto& ball) { ball->setEnabled(false); },
        "gate exit ball, ball exit gate, ", [](const auto& ball) { ball->setEnabled(true); }, both},
       {"deactivated", [](const auto& ball) { ball->gameObject()->SetActive(false); },
-       "gate exit ball, ", [](const auto& ball) { ball->gameObject()->SetActive(true); }, both},
+       "gate exit ball, ball exit gate, ",
+       [](const auto& ball) { ball->gameObject()->SetActive(true); }, both},
       {"collider destroyed", [](const auto& ball) { EngineObject::DestroyImmediate(ball); },
        "gate exit (destroyed), ball exit gate, ", nullptr, nullptr},
       {"object destroyed",
@@ -138,6 +155,10 @@ TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
        "gate exit (destroyed), ", nullptr, nullptr},
       {"trigger disabled", [&](const auto&) { gate->setEnabled(false); },
        "gate exit ball, ball exit gate, ", [&](const auto&) { gate->setEnabled(true); },
+       "ball enter gate, gate enter ball, "},
+      {"trigger deactivated", [&](const auto&) { gate->gameObject()->SetActive(false); },
+       "gate exit ball, ball exit gate, ",
+       [&](const auto&) { gate->gameObject()->SetActive(true); },
        "ball enter gate, gate enter ball, "},
   };
   for (const Case& each : cases) {
@@ -168,6 +189,64 @@ TEST_F(Triggers, AHandlerThatDestroysASideLosesNoOtherMessage) {
   b->transform()->setPosition({5, 0, 0});
   Settle();
   EXPECT_EQ(heard, "gate exit b, b exit gate, ");
+}
+
+TEST_F(Triggers, ASideHiddenByAHandlerBeforeItsEnterHearsNeither) {
+  Time::setFixedDeltaTime(static_cast<float>(kFrameSeconds));  // A fixed step in every frame.
+  const Ref<Hider> hider = Box("gate", {}, /*isTrigger=*/true)->gameObject()->AddComponent<Hider>();
+  struct Case {
+    const char* what;
+    float backAt;
+    const char* back;
+    const char* gone;
+  };
+  const Case cases[] = {
+      {"back in place", 0.5f, "ball enter gate, ", "gate exit ball, ball exit gate, "},
+      {"back elsewhere", 5, "gate exit ball, ", ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    hider->armed = true;
+    const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+    heard.clear();
+    Step();
+    ASSERT_EQ(heard, "gate enter ball, ");
+    ASSERT_FALSE(ball->gameObject()->activeSelf());
+    // The pool hands it out again before the next fixed step.
+    ball->transform()->setPosition({each.backAt, 0, 0});
+    ball->gameObject()->SetActive(true);
+    heard.clear();
+    Settle();
+    EXPECT_EQ(heard, each.back);
+    heard.clear();
+    ball->transform()->setPosition({30, 0, 0});
+    Settle();
+    EXPECT_EQ(heard, each.gone);
+    EngineObject::DestroyImmediate(ball->gameObject());
+  }
+}
+
+TEST_F(Triggers, ASideSwitchedOffAndOnBetweenStepsHearsNothing) {
+  for (const bool wholeObject : {false, true}) {
+    SCOPED_TRACE(wholeObject ? "object" : "collider");
+    // Enabled before the gate, so that enabling it again puts it after the gate.
+    const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+    const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
+    Settle();
+    heard.clear();
+    if (wholeObject) {
+      ball->gameObject()->SetActive(false);
+      ball->gameObject()->SetActive(true);
+    } else {
+      ball->setEnabled(false);
+      ball->setEnabled(true);
+    }
+    Settle();
+    EXPECT_EQ(heard, "");
+    EngineObject::DestroyImmediate(ball->gameObject());
+    EngineObject::DestroyImmediate(gate->gameObject());
+    Settle();
+  }
 }
 
 TEST_F(Triggers, OnlyPairsWithATriggerAreCompared) {

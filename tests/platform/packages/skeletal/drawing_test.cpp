@@ -137,5 +137,43 @@ TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
+TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
+  const auto animated = AnimatedSkeleton::Create(asset);
+  const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
+  struct Case {
+    const char* name;
+    std::function<Ref<AnimationState>()> state;
+    std::function<void()> drop;
+  };
+  const Case cases[] = {
+      {"initialised again", [&] { return animated->animationState; },
+       [&] { animated->Initialize(true); }},
+      {"initialised again in a canvas", [&] { return inCanvas->animationState(); },
+       [&] { inCanvas->Initialize(true); }},
+      {"cleared in a canvas", [&] { return inCanvas->animationState(); },
+       [&] { inCanvas->Clear(); }},
+  };
+  int heard = 0;
+  const auto hear = [&](auto&&...) { ++heard; };
+  for (const auto& [name, stateOf, drop] : cases) {
+    const Ref<AnimationState> old = stateOf();
+    old->listeners.ended = hear;
+    const Ref<TrackEntry> entry = old->Play(0, "raise", true);
+    entry->listeners.eventReached = hear;
+    drop();
+    ASSERT_NE(stateOf(), old) << name;
+    // What listens to the old state or to its entries is let go of, and so cannot hold it.
+    EXPECT_FALSE(old->listeners.ended) << name;
+    EXPECT_FALSE(entry->listeners.eventReached) << name;
+    old->ClearTracks();
+    EXPECT_EQ(heard, 0) << name;
+  }
+  // The component's own listeners are not the state's.
+  animated->listeners.localPosed = hear;
+  animated->Initialize(true);
+  StepSeconds(0.1);
+  EXPECT_GT(heard, 0);
+}
+
 }  // namespace
 }  // namespace kr::skeletal

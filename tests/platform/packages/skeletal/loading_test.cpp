@@ -4,6 +4,7 @@
 #include "platform/packages/skeletal/attachments/region_attachment.h"
 #include "platform/packages/skeletal/loading/atlas_reader.h"
 #include "platform/packages/skeletal/long_chain.h"
+#include "platform/packages/skeletal/lookup_comparisons.h"
 #include "platform/packages/skeletal/skeletal_test.h"
 #include "support/allocation_meter.h"
 
@@ -17,22 +18,31 @@ using testing::ThrowsMessage;
 class LoadingTest : public SkeletalTest {};
 
 TEST_F(LoadingTest, ALargeFileTakesWorkInProportionToItsSize) {
-  // Counted, not timed, so that a busy machine cannot decide it.
+  // Counted, not timed, so that a busy machine cannot decide it. A search along a list for each
+  // name allocates nothing, so the keys that the look-ups compare are counted too.
+  struct Work {
+    size_t allocations, bytes;
+    int64_t comparisons;
+  };
   const auto work = [](const std::string& text) {
     const AllocationMeter meter;
+    const int64_t comparisons = LookupComparisons::count();
     const auto skeleton = New<Skeleton>(ReadSkeleton(text));
     skeleton->ChangeSkin(skeleton->data()->defaultSkin);
-    return std::pair{meter.allocations(), meter.bytes()};
+    return Work{meter.allocations(), meter.bytes(), LookupComparisons::count() - comparisons};
   };
   const std::string large = LongChain(4000);
   const auto skeleton = New<Skeleton>(ReadSkeleton(large));
   ASSERT_EQ(skeleton->slots->count(), 4000);
   ASSERT_EQ(skeleton->bones[3999]->parent(), skeleton->bones[3998]);
   // Four times the parts in proportion is four times the work; by the square, 16.
-  const auto [smallAllocations, smallBytes] = work(LongChain(1000));
-  const auto [largeAllocations, largeBytes] = work(large);
-  EXPECT_LT(largeAllocations, 5 * smallAllocations);
-  EXPECT_LT(largeBytes, 5 * smallBytes);
+  const Work small = work(LongChain(1000));
+  const Work big = work(large);
+  EXPECT_LT(big.allocations, 5 * small.allocations);
+  EXPECT_LT(big.bytes, 5 * small.bytes);
+  EXPECT_GT(small.comparisons, 0);
+  EXPECT_LT(big.comparisons, 5 * small.comparisons)
+      << big.comparisons << " comparisons against " << small.comparisons;
 }
 
 TEST_F(LoadingTest, ATrimmedAndRotatedRegionLandsWhereItsPixelsWere) {

@@ -132,8 +132,8 @@ TEST_F(SkeletonMeshTest, AVertexCountThatTheInfluencesDoNotBearOutIsRefusedBefor
   float x, y, width, height;
   Array<float> buffer;
   // Four vertices of one influence each. Two or three would read as vertices of more influences
-  // than they have, and 2^20 leaves each vertex none.
-  for (const int length : {4, 6, 2, 1 << 20}) {
+  // than they have, 2^20 leaves each vertex none, and an odd count is not twice a vertex count.
+  for (const int length : {4, 6, 2, 1 << 20, 9, 7}) {
     arm->worldVertexLength = length;
     EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException)
         << length;
@@ -143,11 +143,45 @@ TEST_F(SkeletonMeshTest, AVertexCountThatTheInfluencesDoNotBearOutIsRefusedBefor
   arm->worldVertexLength = 8;
   skeleton->ComputeBounds(x, y, width, height, buffer);
   EXPECT_EQ((std::array{x, y, width, height}), (std::array{-3.f, -3.f, 6.f, 3.5f}));
-  // Bone indices given after the vertex count are shared out among its vertices.
+  // No bone indices at all would leave the weighted vertices at the origin.
+  const Array<int> indices = arm->boneIndices();
+  arm->setBoneIndices(Array<int>::OfLength(0));
+  EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
+
+  // Bone indices given again are shared out among the vertices of the count at their next use,
+  // which then holds until they are given again.
   arm->worldVertexLength = 4;
-  arm->setBoneIndices(arm->boneIndices());
-  EXPECT_EQ(arm->influencesPerVertex(), 2);
+  arm->setBoneIndices(indices);
   EXPECT_NO_THROW(skeleton->ComputeBounds(x, y, width, height, buffer));
+  EXPECT_EQ(arm->influencesPerVertex(), 2);
+  arm->worldVertexLength = 8;
+  EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
+}
+
+TEST_F(SkeletonMeshTest, AWeightedMeshTakesItsIndicesBeforeOrAfterItsVertexCount) {
+  const Ref<Slot> slot = skeleton->FindSlot("arm");
+  const auto arm = Cast<MeshAttachment>(slot->attachment());
+  const auto Written = [&](const Ref<VertexAttachment>& from) {
+    const auto values = Array<float>::OfLength(from->worldVertexLength);
+    from->WriteWorldVertices(slot, values);
+    return std::vector<float>(values.span().begin(), values.span().end());
+  };
+  const std::vector<float> expected = Written(arm);
+
+  // A new mesh given its members in the order that its members are listed in.
+  const auto made = New<MeshAttachment>("made");
+  made->setBoneIndices(arm->boneIndices());
+  made->vertexValues = arm->vertexValues;
+  made->worldVertexLength = 8;
+  EXPECT_EQ(Written(made), expected);
+
+  // And a mesh that grows from two vertices of two influences to four of one, indices first.
+  made->worldVertexLength = 4;
+  made->setBoneIndices(arm->boneIndices());
+  EXPECT_EQ(Written(made).size(), 4);
+  made->setBoneIndices(arm->boneIndices());
+  made->worldVertexLength = 8;
+  EXPECT_EQ(Written(made), expected);
 }
 
 TEST_F(SkeletonMeshTest, AClippingOutlineOfTooManyCornersIsRefusedAlsoWhenAScriptSetsIt) {

@@ -45,7 +45,7 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
   const std::span<const float> values = vertexValues.span();
   const Ref<Skeleton> skeleton = slot.skeleton();
   const std::span<const Ref<Bone>> bones = skeleton->bones->view();
-  const size_t influences = influencesPerVertex_;
+  const size_t influences = *influencesPerVertex_;
   for (int i = first; i < first + count; ++i) {
     Vector2 sum = slotWorld.MapDirection(shiftOf(i));
     for (size_t each = i * influences; each < (i + 1) * influences; ++each) {
@@ -58,35 +58,46 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
 }
 
 void VertexAttachment::CheckLayout() const {
+  if (worldVertexLength < 0) throw InvalidDataException("A vertex count cannot be negative.");
+  if (worldVertexLength % 2 != 0)
+    throw InvalidDataException("A vertex count is twice the number of vertices, so it is even.");
   const int vertices = vertexCount();
   const size_t values = vertexValues ? vertexValues.length() : 0;
-  if (worldVertexLength < 0) throw InvalidDataException("A vertex count cannot be negative.");
   if (!boneIndices_) {
     if (static_cast<size_t>(worldVertexLength) > values)
       throw InvalidDataException("The vertex values hold fewer points than the vertex count.");
     return;
   }
   const size_t indices = boneIndices_.length();
-  const size_t needed = static_cast<size_t>(vertices) * influencesPerVertex_;
-  if (vertices > 0 && needed != indices) {
-    throw InvalidDataException(fmt::format(
-        "{} vertices of {} influences each take {} bone indices, not {}; set the indices after "
-        "the vertex count.",
-        vertices, influencesPerVertex_, needed, indices));
+  if (vertices > 0) {
+    if (!influencesPerVertex_ && indices >= static_cast<size_t>(vertices) &&
+        indices % vertices == 0)
+      influencesPerVertex_ = static_cast<int>(indices / vertices);
+    if (!influencesPerVertex_ || *influencesPerVertex_ == 0) {
+      throw InvalidDataException(fmt::format(
+          "{} bone indices do not give {} vertices the same number of influences, of one bone or "
+          "more.",
+          indices, vertices));
+    }
+    const size_t needed = static_cast<size_t>(vertices) * *influencesPerVertex_;
+    if (needed != indices) {
+      throw InvalidDataException(fmt::format(
+          "{} vertices of {} influences each take {} bone indices, not {}; give the indices again "
+          "for another number of influences.",
+          vertices, *influencesPerVertex_, needed, indices));
+    }
   }
   if (indices * kValuesPerInfluence > values)
     throw InvalidDataException("Each influence needs x, y and a weight.");
 }
 
 void VertexAttachment::setBoneIndices(Array<int> indices) {
-  const int vertices = vertexCount();
-  const int influences =
-      indices && vertices > 0 ? static_cast<int>(indices.length() / vertices) : 0;
-  setBoneIndices(std::move(indices), influences);
+  setBoneIndices(std::move(indices), std::nullopt);
 }
 
-void VertexAttachment::setBoneIndices(Array<int> indices, int influencesPerVertex) {
-  if (influencesPerVertex < 0) throw ArgumentOutOfRangeException("influencesPerVertex");
+void VertexAttachment::setBoneIndices(Array<int> indices, std::optional<int> influencesPerVertex) {
+  if (influencesPerVertex && *influencesPerVertex < 0)
+    throw ArgumentOutOfRangeException("influencesPerVertex");
   influencesPerVertex_ = indices ? influencesPerVertex : 0;
   boneIndices_ = std::move(indices);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/math/vector2.h"
@@ -15,7 +16,9 @@ class Slot;
 /// bone. With them, every vertex has the same number of influences; an influence is one index into
 /// the skeleton's bones and three values: x and y in that bone's space, and its weight. That number
 /// is kept apart from the counts, so that a vertex count that no longer fits it is refused instead
-/// of read as fewer vertices of more influences.
+/// of read as fewer vertices of more influences. Scripts give the indices, the values and the count
+/// in any order, so indices given without their number are shared out among the vertices at their
+/// first use, and that number holds until they are given again.
 class VertexAttachment : public Extends<VertexAttachment, Attachment> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Skeletal.VertexAttachment", Module::Game);
@@ -34,16 +37,17 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   void CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const;
   /// Throws an invalid-data exception unless the values, and the bone indices if there are any,
   /// hold `worldVertexLength`, which scripts may change. Comes before the length sizes anything.
+  /// Settles the number of influences of indices given without it.
   void CheckLayout() const;
 
   /// Null for vertices that follow the slot's bone.
   const Array<int>& boneIndices() const { return boneIndices_; }
-  /// Shares them out evenly among the vertices of `worldVertexLength` as it stands, so a script
-  /// sets the vertex count first.
+  /// Shares them out evenly among the vertices of `worldVertexLength` as it is at their next use.
   void setBoneIndices(Array<int> indices);
-  void setBoneIndices(Array<int> indices, int influencesPerVertex);
-  /// 0 without bone indices.
-  int influencesPerVertex() const { return influencesPerVertex_; }
+  /// Unset `influencesPerVertex` is the same as the form above.
+  void setBoneIndices(Array<int> indices, std::optional<int> influencesPerVertex);
+  /// 0 without bone indices, and unset until the indices given without it are first used.
+  std::optional<int> influencesPerVertex() const { return influencesPerVertex_; }
 
   /// Whether a deformation that was keyed for `source` moves this attachment.
   virtual bool TakesDeformOf(const Ref<VertexAttachment>& source) const { return source == this; }
@@ -58,7 +62,8 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
 
   int id_;
   Array<int> boneIndices_;
-  int influencesPerVertex_ = 0;
+  /// Settled by `CheckLayout`, which is why it is mutable.
+  mutable std::optional<int> influencesPerVertex_ = 0;
 };
 
 }  // namespace kr::skeletal

@@ -45,6 +45,7 @@ void AnimatedSkeleton::setAnimationName(const String& name) {
 }
 
 void AnimatedSkeleton::OnSkeletonBuilt() {
+  DropState(animationState);
   animationState = New<AnimationState>(skeletonAsset->GetAnimationStateData());
   if (animationName_.empty()) return;
   animationState->Play(0, animationName_, loop);

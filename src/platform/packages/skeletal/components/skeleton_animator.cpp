@@ -19,11 +19,15 @@ void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<Animat
   RaiseGuarded(listeners.poseCompleted, animator);
 }
 
-void StopAnimating(Ref<AnimationState>& state, PoseListeners& listeners) {
-  listeners = {};
+void DropState(Ref<AnimationState>& state) {
   if (const Ref<AnimationState> stopped = std::exchange(state, nullptr)) {
     Guarded([&] { stopped->RemoveAllListeners(); });
   }
+}
+
+void StopAnimating(Ref<AnimationState>& state, PoseListeners& listeners) {
+  listeners = {};
+  DropState(state);
 }
 
 }  // namespace kr::skeletal

@@ -30,6 +30,10 @@ struct PoseListeners {
 void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<AnimationState> state,
              const PoseListeners& listeners, float deltaTime);
 
+/// Lets go of a state that an animator drops or replaces, and of all who listen to it: a listener
+/// that holds the state would otherwise keep both alive for as long as the scripts run.
+void DropState(Ref<AnimationState>& state);
+
 /// Lets go of the state of an animator that is being destroyed, and of all who listen to either.
 void StopAnimating(Ref<AnimationState>& state, PoseListeners& listeners);
 

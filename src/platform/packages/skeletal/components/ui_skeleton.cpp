@@ -66,7 +66,7 @@ void UISkeleton::Initialize(bool overwrite) {
 
 void UISkeleton::Clear() {
   skeleton_ = nullptr;
-  state_ = nullptr;
+  DropState(state_);
   planned_->Clear();
   meshScale_ = 0;
   if (mesh_) mesh_->Clear();

@@ -1,6 +1,6 @@
 #include "platform/packages/skeletal/pose/skeleton.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/point_array.h"
@@ -17,7 +17,13 @@ void CreateConstraints(const ListOf<Kind>& constraints, const ListOf<Data>& setu
 
 /// The name under which a skin keeps each attachment for each slot index, the first that it
 /// lists if there are several. Looked up once for every slot, so it must not be a search.
-using ShownNames = std::map<std::pair<int, const Attachment*>, String>;
+using ShownKey = std::pair<int, const Attachment*>;
+struct ShownKeyHash {
+  size_t operator()(const ShownKey& key) const {
+    return std::hash<const Attachment*>()(key.second) * 31 + std::hash<int>()(key.first);
+  }
+};
+using ShownNames = std::unordered_map<ShownKey, String, ShownKeyHash, LookupComparisons::EqualTo>;
 
 ShownNames NamesIn(const Ref<Skin>& skin) {
   ShownNames names;
