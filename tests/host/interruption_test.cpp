@@ -589,7 +589,7 @@ class StoreSequences : public InterruptionTest {
     log.Clear();
     inPlay.clear();
     storedThenFailed = false;
-    lastVersion = "2";
+    lastVersion.clear();
     StartGame();
     swallows = sequence.Chance(0.5);
     sequence.Step(swallows ? "a save callback that swallows failures, as a script's does"
@@ -611,9 +611,18 @@ class StoreSequences : public InterruptionTest {
 
   testing::AssertionResult TakeStep(RandomSequence& sequence) {
     const int kind = sequence.Between(1, 100);
-    if (kind <= 45) {
-      // The package's version is never newer; an update to it only shows that nothing changes.
-      lastVersion = kVersions[sequence.Chance(0.1) ? 0 : sequence.Between(1, 4)];
+    if (kind <= 45 || lastVersion.empty()) {
+      // Mostly a newer version: an older one only shows that nothing changes.
+      std::vector<const char*> newer;
+      for (const char* version : kVersions) {
+        if (AssetConfig::VersionCompare(version, AssetConfig::defaultConfig()->version) > 0) {
+          newer.push_back(version);
+        }
+      }
+      const bool isNewer = !newer.empty() && sequence.Chance(0.85);
+      lastVersion =
+          isNewer ? newer[sequence.Between(0, static_cast<int>(newer.size()) - 1)]
+                  : kVersions[sequence.Between(0, static_cast<int>(std::size(kVersions)) - 1)];
       return UpdateStep(sequence, DrawUpdate(sequence, lastVersion));
     }
     if (kind <= 60) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
