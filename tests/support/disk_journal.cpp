@@ -51,7 +51,7 @@ void DiskJournal::FailFlush(size_t number, std::string pathPart) {
 
 void DiskJournal::FailRead(size_t number, std::string pathPart) {
   failingRead_ = Failing{number, std::move(pathPart)};
-  // Reads come from workers too, under the observer's lock.
+  // Reads come from workers too, one at a time.
   Files::SetReadObserver([this](const std::string& path) {
     if (!IsAtOrBelow(path, folder_) || path.find(failingRead_->pathPart) == path.npos) return;
     if (failingRead_->matching++ == failingRead_->number) {

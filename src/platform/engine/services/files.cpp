@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 std::mutex observerMutex;
 Files::Observer currentObserver;
+// Apart, so that an observer of changes may wait for a worker that reads.
+std::mutex readObserverMutex;
 Files::ReadObserver currentReadObserver;
 
 void Check(const std::error_code& error, std::string_view verb, const std::string& path) {
@@ -244,12 +246,12 @@ void Files::AnnounceChange(std::string_view operation, const std::string& path) 
 }
 
 void Files::SetReadObserver(ReadObserver observer) {
-  const std::lock_guard lock(observerMutex);
+  const std::lock_guard lock(readObserverMutex);
   currentReadObserver = std::move(observer);
 }
 
 void Files::AnnounceRead(const std::string& file) {
-  const std::lock_guard lock(observerMutex);
+  const std::lock_guard lock(readObserverMutex);
   if (currentReadObserver) currentReadObserver(file);
 }
 
