@@ -698,6 +698,11 @@ class StoreSequences : public InterruptionTest {
 
   void StartGame() {
     Start();
+    InitDownloads();
+  }
+
+  /// As the game's scripts do at each start.
+  void InitDownloads() {
     ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), AssetConfig::defaultConfig(),
                                               List<String>::Of({String(server.address())}),
                                               data.path(), data / "Downloads");
@@ -715,9 +720,7 @@ class StoreSequences : public InterruptionTest {
     if (killed) {
       sequence.Note(" -> killed; the game starts on what that left");
       StartOn(*killed);
-      ResourceDownloadManager::instance()->Init(
-          New<HashSet<String>>(), AssetConfig::defaultConfig(),
-          List<String>::Of({String(server.address())}), data.path(), data / "Downloads");
+      InitDownloads();
       return CheckState();
     }
     if (outcome.wasReset) {
@@ -1022,6 +1025,8 @@ class StoreSequences : public InterruptionTest {
   bool swallows = false;
 };
 
+// A hundred sequences take a few seconds, and each of the faults they are meant to find meets
+// them in several.
 TEST_F(StoreSequences, HoldOneVersion) {
   for (const uint64_t seed : SequenceSeeds(100)) {
     RandomSequence sequence(seed);
