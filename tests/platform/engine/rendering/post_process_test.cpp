@@ -120,22 +120,25 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   const struct {
     float intensity;
     Vector2 center;
-    Color middle;
-    Color corner;
-    Color edge;  // Halfway up the right edge.
+    Vector2 near;  // Of the centre.
+    Color corner;  // The one farthest from the centre.
   } cases[] = {
-      {0, {0.5f, 0.5f}, Color::white(), Color::white(), Color::white()},
-      {1, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::blue()},
-      {0.8f, {0.5f, 0.5f}, Color::white(), {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}},
-      {1, {1, 0.5f}, Color::blue(), Color::blue(), Color::white()},
+      {0, {0.5f, 0.5f}, {}, Color::white()},
+      {1, {0.5f, 0.5f}, {}, Color::blue()},
+      {0.8f, {0.5f, 0.5f}, {}, {0.2f, 0.2f, 1}},
+      {1, {1, 0.5f}, {3.5f, 0}, Color::blue()},
   };
   for (const auto& each : cases) {
     vignette->intensity = each.intensity;
     vignette->center = each.center;
     Step();
-    EXPECT_THAT(At(0, 0), LooksLike(each.middle)) << each.intensity;
-    EXPECT_THAT(At(3.9f, 3.9f), LooksLike(each.corner)) << each.intensity;
-    EXPECT_THAT(At(3.9f, 0), LooksLike(each.edge)) << each.intensity;
+    EXPECT_THAT(At(each.near.x, each.near.y), LooksLike(Color::white())) << each.intensity;
+    EXPECT_THAT(At(-3.9f, 3.9f), LooksLike(each.corner)) << each.intensity;
+    if (each.intensity == 0 || each.center.x != 0.5f) continue;
+    // The shade grows on beyond the middles of the edges, towards the corners.
+    const float edge = At(-3.9f, 0).r;
+    EXPECT_GT(edge, At(-3.9f, 3.9f).r + 0.3f) << each.intensity;
+    EXPECT_LT(edge, At(-2, 0).r) << each.intensity;
   }
 
   // A moderate vignette shows too, and more as it grows.
@@ -156,6 +159,21 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   const Color between = At(2, 2);
   EXPECT_GT(between.r, 0.1f);
   EXPECT_LT(between.r, 0.9f);
+
+  // A wide picture is shaded round: as much at one distance from its middle across as up, and
+  // most in its corners.
+  vignette->intensity = 1;
+  const Ref<RenderTexture> wide = New<RenderTexture>(128, 32, 24);
+  camera->targetTexture = wide;
+  AddQuad(Solid(Color::white()), {0, 0, 1}, {40, 10});
+  Step();
+  const float across = Texel(wide, 64 + 15, 16).r;
+  EXPECT_NEAR(Texel(wide, 64 - 15, 16).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64, 16 + 15).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64, 16 - 15).r, across, 0.02f);
+  EXPECT_LT(across, 0.95f);
+  EXPECT_THAT(Texel(wide, 0, 0), LooksLike(Color::blue()));
+  EXPECT_THAT(Texel(wide, 127, 31), LooksLike(Color::blue()));
 }
 
 TEST_F(PostProcessTest, BloomSpreadsWhatIsBrighterThanItsThreshold) {
@@ -251,11 +269,12 @@ TEST_F(PostProcessTest, TiltShiftDrawsAlikeInEveryModeAndOnlyAnOverriddenModeCou
 
 TEST_F(PostProcessTest, ADeferredTiltShiftBlursTheOtherEffectsToo) {
   const auto tiltShift = profile->Add<TiltShift>();
-  tiltShift->radius = 4;
+  tiltShift->radius = 16;
   const auto vignette = profile->Add<Vignette>();
   vignette->intensity = 1;
   vignette->smoothness = 0.01f;
-  vignette->center = {0.5f, 0.3f};  // Its hard edge runs across the blurred top at y = 2.4.
+  // Its shade sets in at y = 2.36 across the blurred top, and grows on above.
+  vignette->center = {0.5f, 0.3f};
   AddQuad(Solid(Color::white()), {}, {8, 8});
   for (const bool deferred : {false, true}) {
     tiltShift->deferred = deferred;
