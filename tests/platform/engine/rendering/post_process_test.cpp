@@ -1,4 +1,6 @@
 #include "platform/engine/rendering/pipeline/per_camera_data.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/volumes/volume.h"
 
@@ -30,8 +32,39 @@ class PostProcessTest : public RenderTest {
     return tiltShift;
   }
 
+  /// An overlay camera in the main camera's stack, which draws layer 1.
+  Ref<Camera> AddOverlay() {
+    const Ref<Camera> overlay = AddCamera(1);
+    overlay->gameObject()->AddComponent<PerCameraData>()->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 2;
+    camera->cullingMask = 1;
+    camera->GetComponent<PerCameraData>()->cameraStack->Add(overlay);
+    return overlay;
+  }
+
   Ref<VolumeProfile> profile = New<VolumeProfile>();
 };
+
+/// Counts the ends of stacks that its pass hears.
+class StackEndsFeature : public RendererFeature {
+ public:
+  class Pass : public RenderPass {
+   public:
+    void Execute(RenderContext, RenderingData&) override {}
+    void OnFinishCameraStack(CommandBuffer&) override { ++ends; }
+    int ends = 0;
+  };
+
+  void Create() override {}
+  void AddRenderPasses(PipelineRenderer& renderer, RenderingData&) override {
+    renderer.EnqueuePass(pass);
+  }
+
+  Ref<Pass> pass = New<Pass>();
+};
+
+const Color kHalfRed = {0.606f, 0.106f, 0.106f};
+const Color kHalfGreen = {0.358f, 0.858f, 0.358f};
 
 TEST_F(PostProcessTest, GrayscaleBlendsTowardsTheBrightnessByItsClampedWeight) {
   const auto grayscale = profile->Add<Grayscale>();
@@ -90,6 +123,45 @@ TEST_F(PostProcessTest, AStackIsProcessedOnceAfterItsLastCameraAsItsBaseCameraSa
     Step();
     EXPECT_THAT(At(-2, 0), LooksLike(each.red)) << each.base << " " << each.overlay;
     EXPECT_THAT(At(2, 0), LooksLike(each.green)) << each.base << " " << each.overlay;
+  }
+}
+
+// However its last camera goes while the stack draws, the stack ends with the last that draws.
+TEST_F(PostProcessTest, AStackWhoseLastCameraGoesWhileItDrawsEndsAtTheLastThatDraws) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  const auto ends = New<StackEndsFeature>();
+  QualitySettings::pipeline()->defaultRenderer()->AddFeature(ends);
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Solid(Color::green()), {2, 0, -1})->gameObject()->setLayer(1);
+
+  using Drop = std::function<void(const Ref<Camera>& starting, const Ref<Camera>& last)>;
+  Drop drop;
+  Ref<Camera> last;
+  PipelineEvents::beginCameraRendering() += [&](RenderContext, const Ref<Camera>& starting) {
+    if (drop) drop(starting, last);
+  };
+  const std::pair<const char*, Drop> drops[] = {
+      {"destroyed as the base starts",
+       [&](const Ref<Camera>& starting, const Ref<Camera>& doomed) {
+         if (starting == camera) EngineObject::DestroyImmediate(doomed->gameObject());
+       }},
+      {"destroyed as it starts itself",
+       [](const Ref<Camera>& starting, const Ref<Camera>& doomed) {
+         if (starting == doomed) EngineObject::DestroyImmediate(doomed->gameObject());
+       }},
+  };
+  for (const auto& [name, each] : drops) {
+    SCOPED_TRACE(name);
+    const Ref<Camera> first = AddOverlay();
+    last = AddOverlay();
+    drop = each;
+    ends->pass->ends = 0;
+    Step();
+    EXPECT_THAT(At(-2, 0), LooksLike(kHalfRed));
+    EXPECT_THAT(At(2, 0), LooksLike(kHalfGreen));
+    EXPECT_EQ(ends->pass->ends, 1);
+    drop = nullptr;
+    EngineObject::DestroyImmediate(first->gameObject());
   }
 }
 

@@ -75,7 +75,8 @@ void Recolor(const Effects& effects, const Ref<RenderTexture>& picture) {
 }  // namespace
 
 void PostProcessPass::Execute(RenderContext, RenderingData&) {
-  const Effects effects = Effects::InForce(endsStack_);
+  Effects effects = Effects::InForce(endsStack_);
+  effects.distorts = effects.distorts && distorts_;
   const Ref<RenderTexture> picture = Service<Painter>().colorTarget();
   const bool blursLast = effects.tiltShift && effects.tiltShift->deferred;
   if (effects.tiltShift && !blursLast) DrawTiltShift(*effects.tiltShift, picture);

@@ -69,11 +69,31 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
 
   RaiseGuarded(Camera::hooks().preRender, camera);
   if (!camera) return;
-  data.cameraData.renderer->Render(context, data, targets(), camera == cameras_.back());
+  const bool endsStack = IsLastToDraw(camera);
+  std::vector<Ref<RenderPass>> passes =
+      data.cameraData.renderer->Render(context, data, targets(), endsStack);
+  unfinished_.reset();
+  if (!endsStack) unfinished_ = {data, std::move(passes)};
   CameraCapture::Run(*camera, targets().color);
   CopyToOutput();
   camera->NoteDrawn();
   RaiseGuarded(Camera::hooks().postRender, camera);
+}
+
+void CameraStack::Finish(RenderContext context) {
+  const Ref<Camera>& base = cameras_.front();
+  if (unfinished_ && base && unfinished_->data.cameraData.renderer) {
+    unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
+                                                       unfinished_->passes);
+    CopyToOutput();
+  }
+  unfinished_.reset();
+}
+
+bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {
+  const auto later = std::ranges::find(cameras_, camera);
+  return later == cameras_.end() || std::all_of(std::next(later), cameras_.end(),
+                                                [](const Ref<Camera>& next) { return !next; });
 }
 
 CameraData CameraStack::Describe(const Ref<Camera>& camera) const {

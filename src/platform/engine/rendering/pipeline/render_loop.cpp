@@ -119,6 +119,7 @@ void RenderLoop::RenderStack(const Ref<Camera>& base) {
     painter->SetTarget(currentOutput_);
     RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), camera);
   }
+  Guarded([&] { stack.Finish(CurrentContext()); });
 }
 
 void RenderLoop::DrawOverlayOverTarget() {
