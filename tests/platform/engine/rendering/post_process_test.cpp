@@ -165,6 +165,35 @@ TEST_F(PostProcessTest, AStackWhoseLastCameraGoesWhileItDrawsEndsAtTheLastThatDr
   }
 }
 
+TEST_F(PostProcessTest, TheBaseCamerasEndAndCapturesSeeTheStacksFinishedPicture) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Solid(Color::green()), {2, 0, -1})->gameObject()->setLayer(1);
+  AddOverlay();
+
+  std::vector<std::string> order;
+  std::vector<Color> seenAtEnd;
+  PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
+    order.emplace_back(finished == camera ? "base" : "overlay");
+    if (finished == camera) seenAtEnd = {At(-2, 0), At(2, 0)};
+  };
+  const auto copy = New<RenderTexture>(kScreenSize, kScreenSize, 0);
+  CameraCapture::AddCaptureAction(camera,
+                                  [&](RenderTargetId picture, const Ref<CommandBuffer>& commands) {
+                                    order.emplace_back("capture");
+                                    commands->Blit(picture, copy);
+                                  });
+  Step();
+
+  // An overlay's end follows its own drawing; the base camera's covers the whole stack.
+  EXPECT_THAT(order, testing::ElementsAre("overlay", "capture", "base"));
+  ASSERT_EQ(seenAtEnd.size(), 2u);
+  EXPECT_THAT(seenAtEnd[0], LooksLike(kHalfRed));
+  EXPECT_THAT(seenAtEnd[1], LooksLike(kHalfGreen));
+  EXPECT_THAT(Texel(copy, 16, 32), LooksLike(kHalfRed));
+  EXPECT_THAT(Texel(copy, 48, 32), LooksLike(kHalfGreen));
+}
+
 TEST_F(PostProcessTest, TheNewestEnabledVolumeWithTheEffectActiveDecides) {
   profile->Add<Grayscale>()->setWeight(1);
   const auto newer = GameObject::Create()->AddComponent<Volume>();

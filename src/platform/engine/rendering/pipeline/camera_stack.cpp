@@ -74,7 +74,7 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
       data.cameraData.renderer->Render(context, data, targets(), endsStack);
   unfinished_.reset();
   if (!endsStack) unfinished_ = {data, std::move(passes)};
-  CameraCapture::Run(*camera, targets().color);
+  drawn_.push_back(camera);
   CopyToOutput();
   camera->NoteDrawn();
   RaiseGuarded(Camera::hooks().postRender, camera);
@@ -88,6 +88,13 @@ void CameraStack::Finish(RenderContext context) {
     CopyToOutput();
   }
   unfinished_.reset();
+  // Of every camera of the stack, they get the whole picture, effects and all; what they draw
+  // into it goes to the output too.
+  bool captured = false;
+  for (const Ref<Camera>& camera : drawn_) {
+    if (camera && base) captured |= CameraCapture::Run(*camera, targets().color);
+  }
+  if (captured) CopyToOutput();
 }
 
 bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {

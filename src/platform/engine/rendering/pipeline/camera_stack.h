@@ -17,7 +17,7 @@ namespace kr {
 /// The stack is post-processed as its first camera's settings say, once, in the drawing of the last
 /// camera that draws, so that the effects act once on the whole picture; the others' switches are
 /// not read. When the cameras after one that drew all go while the stack draws, the effects come
-/// after it, in `Finish`.
+/// after it, in `Finish`. The cameras' capture actions then get the finished picture.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);
@@ -31,7 +31,8 @@ class CameraStack {
 
   /// Call it for each of the cameras in turn, and then `Finish`.
   void Render(RenderContext context, const Ref<Camera>& camera);
-  /// Ends the stack if the last camera that drew could not.
+  /// Ends the stack if the last camera that drew could not, and runs the capture actions of the
+  /// cameras that drew.
   void Finish(RenderContext context);
 
  private:
@@ -50,6 +51,7 @@ class CameraStack {
   RenderTextureDescriptor descriptor_;
   Ref<RenderTexture> ownColor_;
   Ref<RenderTexture> ownDepth_;
+  std::vector<Ref<Camera>> drawn_;
   /// Of the last camera that drew, while it did not end the stack.
   struct Unfinished {
     RenderingData data;
