@@ -1,4 +1,5 @@
 #include "bridge/delegate_manager.h"
+#include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge_test.h"
 
@@ -141,11 +142,11 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   const auto as = [](const char* method, const Type& type) -> Handle {
     return KR_MonoEnv::GetDelegate(Run(method), type.fullName());
   };
-  // Offered every frame, a misfit is logged once.
+  // Offered every frame, a misfit is logged once, and refused each time.
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+    EXPECT_THROW(as("DelegateCases.Doubler", TypeOf<Action<String>>()), RefusedValue);
   }
-  EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
+  EXPECT_THROW(as("DelegateCases.Recorder", TypeOf<Action<>>()), RefusedValue);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
   const auto misfit = [](const Type& script, const Type& wanted) {
     return std::string(script.fullName()) + " does not fit " + std::string(wanted.fullName());
