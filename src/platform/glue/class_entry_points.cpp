@@ -1,5 +1,7 @@
 // Script classes, their type objects and their names.
 
+#include <mono/metadata/attrdefs.h>
+#include <mono/metadata/loader.h>
 #include <mono/metadata/reflection.h>
 
 #include <string_view>
@@ -72,6 +74,19 @@ MonoValueType KindOf(MonoClass* scriptClass) {
   }
 }
 
+/// "Namespace.Outer/Inner" in `image`; the runtime finds a nested class by its outer's name.
+MonoClass* ClassAt(MonoImage* image, std::string_view path) {
+  const size_t dot = path.substr(0, path.find('/')).rfind('.');
+  const std::string nameSpace(dot == std::string_view::npos ? "" : path.substr(0, dot));
+  const std::string name(dot == std::string_view::npos ? path : path.substr(dot + 1));
+  return mono_class_from_name(image, nameSpace.c_str(), name.c_str());
+}
+
+char Passing(MonoMethodSignature* signature, MonoType* parameter, int place) {
+  if (!mono_type_is_byref(parameter)) return 'v';
+  return mono_signature_param_is_out(signature, place) ? 'o' : 'r';
+}
+
 }  // namespace
 
 ScriptPtr GetMonoClassByName(const char* nameSpace, const char* className) {
@@ -133,6 +148,30 @@ MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut) {
   if (kind == MonoValueType::Array) scriptClass = mono_class_get_element_class(scriptClass);
   *classPtrOut = ToScript(scriptClass);
   return kind;
+}
+
+char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
+  if (!classPtr || !classPath) return nullptr;
+  auto* owner = As<MonoClass>(classPtr);
+  if (FullName(owner) != classPath) owner = ClassAt(mono_class_get_image(owner), classPath);
+  if (!owner) return nullptr;
+  std::string lines;
+  void* methods = nullptr;
+  while (MonoMethod* method = mono_class_get_methods(owner, &methods)) {
+    uint32_t implementation = 0;
+    mono_method_get_flags(method, &implementation);
+    MonoMethodSignature* signature = implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL
+                                         ? mono_method_signature(method)
+                                         : nullptr;
+    if (!signature) continue;
+    lines.append(mono_method_get_name(method)).push_back('\t');
+    void* parameters = nullptr;
+    for (int place = 0; MonoType* parameter = mono_signature_get_params(signature, &parameters);
+         ++place)
+      lines.push_back(Passing(signature, parameter, place));
+    lines.push_back('\n');
+  }
+  return MallocCopy(lines);
 }
 
 }  // namespace kr::glue

@@ -80,7 +80,7 @@ void UnloadScriptDomain();
 void GC();
 void AddMonoInternalCall(const char* callPath, const void* function);
 /// Scripts that call this name from now on get an InvalidOperationException, and nothing of the
-/// host runs. For a call whose values the scripts lay out otherwise than the host.
+/// host runs. For a call whose values the scripts lay out or pass otherwise than the host.
 void RefuseMonoInternalCall(const char* callPath);
 ScriptPtr LoadAssemblyByName(const char* assemblyName);
 
@@ -117,6 +117,10 @@ char* GetHostTypeNameByClassPtr(ScriptPtr classPtr, ScriptPtr attributeClassPtr)
 char* GetReflectionTypeHostFullName(ScriptPtr thunk, ScriptPtr classPtr);
 /// For an array, the class written is that of its elements.
 MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut);
+/// How the class `classPath` ("Namespace.Outer/Inner") of the assembly of `classPtr` declares its
+/// internal calls: a line for each, with its method's name, a tab, and a letter for each parameter,
+/// 'v' by value, 'r' by reference or 'o' out. Null where the assembly has no such class.
+char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath);
 
 // Proxies and host handles.
 int32_t GetObjectHostHandleId(ScriptPtr value);
