@@ -137,9 +137,9 @@ ScriptPtr GetMonoStringFromString(const char* value);
 ScriptPtr CreateMonoException(const char* assemblyName, const char* nameSpace, const char* name,
                               const char* message, const char* stack);
 char* GetPropertyFromMonoException(ScriptPtr value, const char* property);
-/// The raw value in a box, if it is a value of `size` bytes. A value of another size is logged.
+/// The raw value in a box, if it is a value of `size` bytes; null for a value of another size.
 void* GetValueTypeFromBoxedObject(ScriptPtr obj, int32_t size);
-/// A value of another size than that of `classPtr` is logged, and gives null.
+/// A value of another size than that of `classPtr` gives null.
 ScriptPtr BoxValueTypeToMonoObject(ScriptPtr classPtr, const void* value, int32_t size);
 
 char16_t GetCharFromBoxedObject(ScriptPtr obj);

@@ -2,6 +2,7 @@ using System;
 using System.Runtime.CompilerServices;
 using Host_System.Collections.Generic;
 using Host_Toys;
+using KR_Mono;
 
 // Runs on a mirror whose Point is a member shorter or longer than the host's. Each value sits
 // before a guard, which a host that wrote the host's size would overwrite.
@@ -61,6 +62,34 @@ static class OtherLayoutTests
         Quietly(() => toy.handler = played);
         Check.Equal(toy.handler, null);
         Check.Equal(visits, 0);
+    }
+
+    // The elements of a host array of Points are refused as calls are: each access raises the
+    // refusal, and one line says why, however often they are read. A boxed Point cannot raise it
+    // from inside a call: the call is refused, or the box crosses as null.
+    static void RefusesElementsAndBoxes()
+    {
+        HostArray<Point> array = null;
+        Check.Fails("Host_Toys.Point differs in size", () => array = new HostArray<Point>(2));
+        var point = new Point { x = 1, y = 2 };
+        for (int i = 0; i < 100; i++)
+        {
+            Refused(() => Check.Equal(array[1].x, 0f));
+            Refused(() => array[0] = point);
+        }
+        Refused(() => array.ToArray());
+        Refused(() => Check.Equal(((HostArray<Point>)new[] { point }).Length, 1));
+        Refused(() => { foreach (Point each in array) { } });
+        Check.Equal(Check.TakeFailures(), "");
+
+        Toy toy = new Car("boxed") { tag = "kept" };
+        for (int i = 0; i < 10; i++)
+        {
+            Quietly(() => toy.tag = point);
+            Quietly(() => toy.tag = new object[] { "first", point });
+            Quietly(() => Check.Equal(array.GetValue(0), null));
+        }
+        Check.Equal(toy.tag, "kept");
     }
 
     /// <summary>The action must make the host log nothing.</summary>
