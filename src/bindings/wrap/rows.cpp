@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 
 #include "bridge/mono_dll.h"
@@ -55,39 +57,50 @@ std::string Spelled(std::string_view letters) {
   return "(" + words + ")";
 }
 
-/// The internal calls that the scripts declare, class by class, as the glue describes them. A
-/// class's calls are named after it, or after its adapter, so a row asks about one or two classes.
+/// The internal calls that the scripts declare, class by class, as the glue describes them.
 class DeclaredCalls {
  public:
   explicit DeclaredCalls(ScriptPtr scriptClass) : scriptClass_(scriptClass) {}
 
-  /// Null where the scripts' assembly does not declare the call.
-  const std::string* PassingOf(std::string_view callName) {
+  /// Empty where the scripts' assembly does not declare the call.
+  std::optional<std::string_view> PassingOf(std::string_view callName) {
     const size_t colons = callName.find("::");
-    if (!scriptClass_ || colons == std::string_view::npos) return nullptr;
-    const auto& calls = CallsOf(std::string(callName.substr(0, colons)));
-    const auto found = calls.find(std::string(callName.substr(colons + 2)));
-    return found == calls.end() ? nullptr : &found->second;
+    if (!scriptClass_ || colons == std::string_view::npos) return std::nullopt;
+    const Calls& calls = CallsOf(callName.substr(0, colons));
+    const auto found = calls.passing.find(callName.substr(colons + 2));
+    if (found == calls.passing.end()) return std::nullopt;
+    return found->second;
   }
 
  private:
-  const std::unordered_map<std::string, std::string>& CallsOf(const std::string& classPath) {
-    const auto [known, isNew] = classes_.try_emplace(classPath);
-    if (!isNew) return known->second;
-    const String lines = KR_MonoDLL::GetInternalCallParameters(scriptClass_, classPath.c_str());
-    std::string_view rest = lines.isNull() ? std::string_view() : std::string_view(lines.text());
+  /// The glue's lines, and views of them by method name.
+  struct Calls {
+    String lines;
+    std::unordered_map<std::string_view, std::string_view> passing;
+  };
+
+  const Calls& CallsOf(std::string_view classPath) {
+    for (const auto& [path, calls] : classes_) {
+      if (path == classPath) return calls;
+    }
+    Calls& calls = classes_.emplace_back(std::string(classPath), Calls{}).second;
+    calls.lines =
+        KR_MonoDLL::GetInternalCallParameters(scriptClass_, classes_.back().first.c_str());
+    std::string_view rest = calls.lines.isNull() ? std::string_view() : calls.lines.text();
     while (!rest.empty()) {
       const std::string_view line = rest.substr(0, rest.find('\n'));
       rest.remove_prefix(std::min(rest.size(), line.size() + 1));
       const size_t tab = line.find('\t');
       if (tab != std::string_view::npos)
-        known->second.emplace(line.substr(0, tab), line.substr(tab + 1));
+        calls.passing.emplace(line.substr(0, tab), line.substr(tab + 1));
     }
-    return known->second;
+    return calls;
   }
 
   ScriptPtr scriptClass_;
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> classes_;
+  /// One or two: a row's calls are named after its class, or after its adapter. The views stay
+  /// where their lines are.
+  std::deque<std::pair<std::string, Calls>> classes_;
 };
 
 }  // namespace
@@ -99,7 +112,7 @@ void Row::RegistInternalCalls(ScriptPtr scriptClass) const {
   for (const ClassBinding::InternalCall& call : binding.internalCalls()) {
     // Such a call would read or write past the script's value, or take an address for a value,
     // so scripts never enter it.
-    const std::string* passing = declared.PassingOf(call.name);
+    const std::optional<std::string_view> passing = declared.PassingOf(call.name);
     const std::string hostPassing = passing ? HostPassing(call) : "";
     if (passing && *passing != hostPassing) {
       otherForms.push_back(fmt::format("{} {} for {}", call.name.substr(call.name.find("::") + 2),
