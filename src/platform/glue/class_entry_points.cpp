@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/glue/invoke.h"
+#include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
 
@@ -82,9 +83,19 @@ MonoClass* ClassAt(MonoImage* image, std::string_view path) {
   return mono_class_from_name(image, nameSpace.c_str(), name.c_str());
 }
 
-char Passing(MonoMethodSignature* signature, MonoType* parameter, int place) {
-  if (!mono_type_is_byref(parameter)) return 'v';
-  return mono_signature_param_is_out(signature, place) ? 'o' : 'r';
+/// As `DeclaredPassing`, from the signature that the runtime decodes, which loads the classes that
+/// it names.
+std::optional<std::string> PassingByRuntime(MonoMethod* method) {
+  MonoMethodSignature* signature = mono_method_signature(method);
+  if (!signature) return std::nullopt;
+  std::string letters;
+  void* parameters = nullptr;
+  for (int place = 0; MonoType* parameter = mono_signature_get_params(signature, &parameters);
+       ++place) {
+    const bool isOut = mono_signature_param_is_out(signature, place);
+    letters.push_back(!mono_type_is_byref(parameter) ? 'v' : isOut ? 'o' : 'r');
+  }
+  return letters;
 }
 
 }  // namespace
@@ -160,16 +171,11 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
   while (MonoMethod* method = mono_class_get_methods(owner, &methods)) {
     uint32_t implementation = 0;
     mono_method_get_flags(method, &implementation);
-    MonoMethodSignature* signature = implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL
-                                         ? mono_method_signature(method)
-                                         : nullptr;
-    if (!signature) continue;
-    lines.append(mono_method_get_name(method)).push_back('\t');
-    void* parameters = nullptr;
-    for (int place = 0; MonoType* parameter = mono_signature_get_params(signature, &parameters);
-         ++place)
-      lines.push_back(Passing(signature, parameter, place));
-    lines.push_back('\n');
+    if (!(implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
+    std::optional<std::string> passing = DeclaredPassing(method);
+    if (!passing) passing = PassingByRuntime(method);
+    if (!passing) continue;
+    lines.append(mono_method_get_name(method)).append("\t").append(*passing).push_back('\n');
   }
   return MallocCopy(lines);
 }
