@@ -57,10 +57,12 @@ bool KR_MonoDelegateManager::Fits(ScriptPtr delegate, ScriptPtr scriptClass, con
   // A misfit is likely to be offered again, every frame even.
   const std::pair misfit(scriptClass, &hostType);
   if (misfits_.contains(misfit)) return false;
-  const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
-  if (!resized && KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
-                      KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
-    return true;
+  if (!resized) {
+    const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
+    if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
+            KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
+      return true;
+  }
   misfits_.insert(misfit);
   if (scriptName.isNull()) scriptName = KR_MonoDLL::GetFullNameByClassPtr(scriptClass);
   const std::string wanted = scriptName == hostType.fullName() ? "" : " " + hostType.fullName();
