@@ -22,6 +22,9 @@ namespace KR_Mono
 
         public static void FreePin(ulong pin) => M_FreePinnedArray(pin);
 
+        // An access stays inlined into its caller with the test of the judgement in it, and the
+        // judgement stays out of line: that way it costs nothing that can be measured.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal T Read(int index)
         {
             if (elementsFit != 1)
@@ -31,6 +34,7 @@ namespace KR_Mono
             return value;
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         internal void Write(int index, T value)
         {
             if (elementsFit != 1)
@@ -71,6 +75,7 @@ namespace KR_Mono
         // first element of T that it gives, or refuses to give, tells for every array of T. An
         // element of another type tells nothing: the handle may be forged, and the host checks
         // each raw access anyway.
+        [MethodImpl(MethodImplOptions.NoInlining)]
         void RequireFittingElements()
         {
             if (elementsFit == 0 && Length > 0)
