@@ -37,7 +37,8 @@ class RandomSequence {
 
   /// The seed, how to replay it, and every step so far: what a failed check prints.
   std::string Replay() const {
-    std::string text = fmt::format("seed {} (KR_SEED={} replays it), after these steps:", seed_, seed_);
+    std::string text =
+        fmt::format("seed {} (KR_SEED={} replays it), after these steps:", seed_, seed_);
     for (std::size_t step = 0; step < steps_.size(); ++step) {
       text += fmt::format("\n  {}. {}", step + 1, steps_[step]);
     }
