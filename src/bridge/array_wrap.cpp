@@ -131,8 +131,9 @@ ArrayObject* FindBlittable(Self self) {
   return array && TypeExtensions::IsBlittable(array->elementType()) ? array : nullptr;
 }
 
-/// Null unless there is such an element, of raw bytes and of just that size. A script built against
-/// another layout of the element is told so.
+/// Null unless there is such an element, of raw bytes and of just that size. The scripts' array
+/// refuses elements of another layout before it asks, so one of another size comes only through a
+/// forged handle, and is logged each time.
 void* RawElement(Self self, int index, int size) {
   const ArrayObject* array = FindBlittable(self);
   if (!array || index < 0 || index >= array->length()) return nullptr;

@@ -1,9 +1,12 @@
 #include "bridge/delegate_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/delegate.h"
 #include "bridge/delegate_adapter.h"
+#include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
 #include "bridge/mono_helper.h"
@@ -32,12 +35,13 @@ void ReportUnboundType(std::string_view hostTypeName, ScriptPtr scriptClass) {
   }
 }
 
-/// Whether the scripts lay out the values of the signature as the host does. The invoker hands them
-/// over as raw bytes.
-bool HasHostSizes(const Type& delegateType) {
+/// The first value of the signature that the scripts lay out otherwise than the host, if any. The
+/// invoker hands the values over as raw bytes.
+const Type* FirstOfAnotherSize(const Type& delegateType) {
   const std::vector<const Type*>& signature = delegateType.signature();
-  return std::all_of(signature.begin(), signature.end(),
-                     [](const Type* type) { return KR_MonoEnv::HasHostSize(*type); });
+  const auto found = std::find_if(signature.begin(), signature.end(),
+                                  [](const Type* type) { return !KR_MonoEnv::HasHostSize(*type); });
+  return found == signature.end() ? nullptr : *found;
 }
 
 void Unpin(uint64_t pair) {
@@ -47,18 +51,24 @@ void Unpin(uint64_t pair) {
 }  // namespace
 
 bool KR_MonoDelegateManager::Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType) {
+  const Type* resized = FirstOfAnotherSize(hostType);
   String scriptName = KR_MonoEnv::GetHostTypeNameByClassPtr(scriptClass);
-  if (scriptName == hostType.fullName()) return true;
+  if (!resized && scriptName == hostType.fullName()) return true;
   // A misfit is likely to be offered again, every frame even.
   const std::pair misfit(scriptClass, &hostType);
   if (misfits_.contains(misfit)) return false;
-  const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
-  if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
-          KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
-    return true;
+  if (!resized) {
+    const ScriptPtr arguments[] = {delegate, KR_MonoHelper::GetMonoSystemType(&hostType, false)};
+    if (KR_MonoHelper::GetBlittableTypeUnboxValue<bool>(
+            KR_MonoEnv::InvokeSupportMethod("DelegateFits", arguments)))
+      return true;
+  }
   misfits_.insert(misfit);
   if (scriptName.isNull()) scriptName = KR_MonoDLL::GetFullNameByClassPtr(scriptClass);
-  Log::Error("{} does not fit {}", scriptName.text(), hostType.fullName());
+  const std::string wanted = scriptName == hostType.fullName() ? "" : " " + hostType.fullName();
+  const std::string why =
+      resized ? fmt::format(": {} differs in size from the host's", resized->fullName()) : "";
+  Log::Error("{} does not fit{}{}", scriptName.text(), wanted, why);
   return false;
 }
 
@@ -103,8 +113,9 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
   const uint32_t guid = ++lastGuid_;
   Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
   if (!made) ReportUnboundType(hostTypeFullName, delegateClassPtr);
-  if (!made || !HasHostSizes(made->GetType()) || !Fits(delePtr, info.deleCls, made->GetType()))
-    return nullptr;
+  if (!made) return nullptr;
+  // Passed on as null, a refused delegate would have the callee blame the script for a null.
+  if (!Fits(delePtr, info.deleCls, made->GetType())) throw RefusedValue();
 
   KR_HostDelegateInfo& entry = infoMap_[hash];
   const uint64_t pair =

@@ -14,7 +14,8 @@ class KR_MonoDelegateManager {
   void Initialize(BindingRegistry::AdapterFactory factory, ScriptPtr adapterBaseClassPtr);
 
   /// `delegateClassPtr` is the script delegate's class, if the caller knows it. A script delegate
-  /// that stands for a host delegate gives that one, whatever its type.
+  /// that stands for a host delegate gives that one, whatever its type. One that does not fit the
+  /// type throws `RefusedValue`.
   Ref<DelegateObject> GetHostDelegate(ScriptPtr delePtr, std::string_view hostTypeFullName,
                                       ScriptPtr delegateClassPtr);
 
@@ -49,9 +50,9 @@ class KR_MonoDelegateManager {
     size_t operator()(const std::pair<ScriptPtr, const Type*>& pair) const;
   };
 
-  /// The invoker passes raw arguments, so a script delegate of another signature must never get
-  /// them. A misfit is logged, once for each pair of classes: the host would otherwise just never
-  /// call back.
+  /// The invoker passes raw arguments, so a script delegate of another signature, or one whose
+  /// values the scripts lay out otherwise, must never get them. A misfit is logged, once for each
+  /// pair of classes: the host would otherwise just never call back.
   bool Fits(ScriptPtr delegate, ScriptPtr scriptClass, const Type& hostType);
 
   std::unordered_map<DelegateHash, KR_HostDelegateInfo, Hasher> infoMap_;

@@ -44,6 +44,7 @@ std::string ScriptFrames(const void* site) noexcept {
 void LogFailedCall(const void* site) noexcept {
   try {
     throw;
+  } catch (const RefusedValue&) {
   } catch (const Exception& exception) {
     Log::Write(LogType::Exception, exception.ToString().text(),
                ScriptFrames(site) + exception.stackTrace());

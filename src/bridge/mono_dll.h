@@ -58,6 +58,8 @@ class KR_MonoDLL {
   static inline GlueEntry<decltype(glue::GetReflectionTypeHostFullName)>
       GetReflectionTypeHostFullName{"GetReflectionTypeHostFullName"};
   static inline GlueEntry<decltype(glue::GetMonoValueType)> GetMonoValueType{"GetMonoValueType"};
+  static inline GlueEntry<decltype(glue::GetInternalCallParameters)> GetInternalCallParameters{
+      "GetInternalCallParameters"};
   static inline GlueEntry<decltype(glue::GetObjectHostHandleId)> GetObjectHostHandleId{
       "GetObjectHostHandleId"};
   static inline GlueEntry<decltype(glue::CreateOrFindWeakRefMonoObj)> CreateOrFindWeakRefMonoObj{

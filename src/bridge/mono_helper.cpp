@@ -3,6 +3,7 @@
 #include "base/array.h"
 #include "base/delegate.h"
 #include "bridge/delegate_adapter.h"
+#include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
 #include "bridge/primitive_conversions.h"
@@ -34,8 +35,11 @@ ScriptPtr BoxBlittable(const Type& type, const void* value) {
   const Type& storage = type.isEnum() ? *type.underlyingType() : type;
   if (const auto* primitive = PrimitiveConversion::For(storage)) return primitive->box(value);
   ScriptPtr scriptClass = ScriptClassFor(type, nullptr, false);
-  return KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, value,
-                                              static_cast<int32_t>(type.ops().size));
+  ScriptPtr boxed = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, value,
+                                                         static_cast<int32_t>(type.ops().size));
+  // A value that the scripts lay out otherwise crosses as null, and the line says why once.
+  if (!boxed && scriptClass) KR_MonoEnv::HasHostSize(type);
+  return boxed;
 }
 
 ScriptPtr CopyException(const Exception& exception) {
@@ -89,6 +93,8 @@ Ref<Object> CopyScriptValue(ScriptPtr value, ScriptPtr scriptClass) {
   if (!type->isEnum() && !TypeExtensions::IsBlittable(*type)) return ObjectBehind(value);
   const size_t size = type->ops().size;
   const void* raw = KR_MonoDLL::GetValueTypeFromBoxedObject(value, static_cast<int32_t>(size));
+  // The call that would take it is refused: passed on as null, the value would be lost.
+  if (!raw && !KR_MonoEnv::HasHostSize(*type)) throw RefusedValue();
   if (!raw) return nullptr;
   Ref<Box> box = New<Box>(*type);
   std::memcpy(box->data(), raw, size);
@@ -229,6 +235,17 @@ void KR_MonoHelper::CopyOutOfBox(ScriptPtr boxed, void* variable, size_t size) {
   const void* raw =
       boxed ? KR_MonoDLL::GetValueTypeFromBoxedObject(boxed, static_cast<int32_t>(size)) : nullptr;
   raw ? std::memcpy(variable, raw, size) : std::memset(variable, 0, size);
+  // Only a delegate made past the checks of its signature gives such a value.
+  if (!boxed || raw) return;
+  ScriptPtr valueClass = nullptr;
+  const MonoValueType kind = KR_MonoDLL::GetMonoValueType(boxed, &valueClass);
+  const bool isValue = kind < MonoValueType::String || kind == MonoValueType::Structure ||
+                       kind == MonoValueType::Enum || kind == MonoValueType::Intptr ||
+                       kind == MonoValueType::UIntptr;
+  if (isValue) {
+    Log::Error("{} differs in size from the host's value",
+               KR_MonoDLL::GetFullNameByClassPtr(valueClass).text());
+  }
 }
 
 Ref<Object> KR_MonoHelper::ConvertValueFor(ScriptPtr val, const Type& wanted) {

@@ -3,6 +3,7 @@
 #include "base/array.h"
 #include "base/exception.h"
 #include "base/scope_exit.h"
+#include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
 #include "bridge/mono_helper.h"
@@ -78,6 +79,8 @@ Ref<ArrayObject> KR_MonoHelper::CopyFromMonoArray(ScriptPtr array, const Type& e
   Ref<ArrayObject> copy =
       New<ArrayObject>(elementType, static_cast<int64_t>(KR_MonoDLL::GetMonoArrayLength(array)));
   if (CopiesAsBlock(elementType)) {
+    // The glue copies nothing of another size, and the call that would take it is refused.
+    if (!KR_MonoEnv::HasHostSize(elementType)) throw RefusedValue();
     KR_MonoDLL::CopyFromMonoArray(copy->data(), array, copy->length(), SizeOf(elementType));
     return copy;
   }
@@ -98,6 +101,7 @@ ScriptPtr KR_MonoHelper::CopyToMonoArray(const ArrayObject* array, const Type& e
   if (!result) return nullptr;
   const Type& stored = array->elementType();
   if (&stored == &elementType && (CopiesAsBlock(stored) || &stored == &TypeOf<bool>())) {
+    if (!KR_MonoEnv::HasHostSize(stored)) return nullptr;
     KR_MonoDLL::CopyToMonoArray(array->data(), result, array->length(), SizeOf(stored));
   } else {
     CopyObjectsTo(*array, elementType, result);

@@ -213,10 +213,14 @@ bool ScriptClasses::HasHostSize(const Type& type) {
 }
 
 bool ScriptClasses::JudgeSize(const Type& type, ScriptPtr scriptClass) {
-  // The glue boxes a value only into a class of the value's size, and logs one of another size.
+  // The glue boxes a value only into a class of the value's size.
   const std::vector<std::byte> zero(type.ops().size);
   const bool fits = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, zero.data(),
                                                          static_cast<int32_t>(zero.size()));
+  if (!fits) {
+    Log::Error("{} differs in size from the host's value",
+               KR_MonoDLL::GetFullNameByClassPtr(scriptClass).text());
+  }
   return hasHostSize_[&type] = fits;
 }
 

@@ -1,4 +1,5 @@
 #include "bridge/delegate_manager.h"
+#include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge_test.h"
 
@@ -66,15 +67,17 @@ TEST_F(BridgeTest, StaticCallsChooseTheOverloadThatFits) {
                InvalidCastException);
 }
 
-TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLogged) {
-  EXPECT_EQ(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamp")), nullptr);
+// Offered every frame, such a value refuses the call that would take it each time, and the line
+// that says why is logged once.
+TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLoggedOnce) {
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THROW(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamp")), RefusedValue);
+    EXPECT_THROW(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamps")), RefusedValue);
+  }
+  ExpectErrors({"Host_Zoo.Stamp differs in size from the host's value"});
   EXPECT_EQ(KR_MonoHelper::GetBlittableTypeUnboxValue<zoo::Stamp>(Run("ValueCases.OldStamp")).day,
             0);
-  const auto stamps =
-      Cast<ArrayObject>(KR_MonoHelper::ConvertValueToObject(Run("ValueCases.OldStamps")));
-  ASSERT_EQ(stamps->length(), 2);
-  EXPECT_EQ(static_cast<const zoo::Stamp*>(stamps->At(1))->day, 0);
-  ExpectErrors(std::vector<std::string>(3, "Host_Zoo.Stamp differs in size from the host's value"));
+  ExpectErrors({"Host_Zoo.Stamp differs in size from the host's value"});
 }
 
 TEST_F(BridgeTest, ANestedEnumFindsItsClassWhenTheHostNamesItFirst) {
@@ -143,11 +146,11 @@ TEST_F(BridgeTest, ADelegateMustFitTheSignature) {
   const auto as = [](const char* method, const Type& type) -> Handle {
     return KR_MonoEnv::GetDelegate(Run(method), type.fullName());
   };
-  // Offered every frame, a misfit is logged once.
+  // Offered every frame, a misfit is logged once, and refused each time.
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_EQ(as("DelegateCases.Doubler", TypeOf<Action<String>>()), nullptr);
+    EXPECT_THROW(as("DelegateCases.Doubler", TypeOf<Action<String>>()), RefusedValue);
   }
-  EXPECT_EQ(as("DelegateCases.Recorder", TypeOf<Action<>>()), nullptr);
+  EXPECT_THROW(as("DelegateCases.Recorder", TypeOf<Action<>>()), RefusedValue);
   EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0) << "a misfit is neither kept nor pinned";
   const auto misfit = [](const Type& script, const Type& wanted) {
     return std::string(script.fullName()) + " does not fit " + std::string(wanted.fullName());

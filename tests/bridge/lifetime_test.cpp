@@ -169,7 +169,7 @@ TEST_F(BridgeTest, AfterQuittingTheRuntimeStaysDown) {
 
 // Before the runtime starts, so that nothing has been resolved yet.
 TEST(GlueLibraryTest, EveryEntryPointIsResolvedAtOnceOrTheMissingOneIsNamed) {
-  EXPECT_EQ(GlueLibrary::entryCount(), 92);
+  EXPECT_EQ(GlueLibrary::entryCount(), 93);
   EXPECT_THAT(GlueLibrary::Resolve("libkr_no_such_glue.so"),
               testing::Optional(testing::HasSubstr("libkr_no_such_glue.so")));
   EXPECT_THAT(GlueLibrary::Resolve("libm.so.6"),

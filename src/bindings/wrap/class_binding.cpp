@@ -46,7 +46,7 @@ std::vector<ClassBinding::InternalCall> ClassBinding::internalCalls() const {
       if (!call->function) continue;
       calls.push_back({fmt::format("{}{}::{}", classPart, takesSuffix ? kAdapterSuffix : "",
                                    CallName(member, *call)),
-                       call->function, call->signature});
+                       call->function, call->signature, call->natives});
     }
   }
   return calls;

@@ -99,6 +99,7 @@ class ClassBinding {
     std::string name;
     const void* function;
     const CallSignature* signature;
+    std::span<const NativeForm> natives;
   };
 
   explicit ClassBinding(const Type& type) : type_(type) {}

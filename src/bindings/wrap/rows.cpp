@@ -1,12 +1,15 @@
 #include "bindings/wrap/rows.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 
@@ -28,17 +31,104 @@ bool LaysOutAsHost(const Type& type, const CallSignature& signature) {
                      [](const Slot& slot) { return KR_MonoEnv::HasHostSize(slot.type()); });
 }
 
+/// How a call passes each argument, in the letters of `GetInternalCallParameters`: 'v' by value,
+/// 'r' by reference, 'o' out.
+std::string HostPassing(const ClassBinding::InternalCall& call) {
+  const std::span<const Slot> parameters = call.signature->parameters;
+  // The receiver, or the object that a constructor binds, comes before what scripts list.
+  const size_t leading = call.natives.size() - 1 - parameters.size();
+  std::string letters;
+  for (size_t place = 0; place + 1 < call.natives.size(); ++place) {
+    const NativeForm& form = call.natives[place + 1];
+    const bool byAddress =
+        form.kind == NativeForm::Kind::Address && form.target != NativeForm::Kind::None;
+    const bool isOut = place >= leading && parameters[place - leading].passing == Passing::Out;
+    letters.push_back(!byAddress ? 'v' : isOut ? 'o' : 'r');
+  }
+  return letters;
+}
+
+std::string Spelled(std::string_view letters) {
+  std::string words;
+  for (const char letter : letters) {
+    if (!words.empty()) words += ", ";
+    words += letter == 'v' ? "value" : letter == 'r' ? "ref" : "out";
+  }
+  return "(" + words + ")";
+}
+
+/// The internal calls that the scripts declare, class by class, as the glue describes them.
+class DeclaredCalls {
+ public:
+  explicit DeclaredCalls(ScriptPtr scriptClass) : scriptClass_(scriptClass) {}
+
+  /// Empty where the scripts' assembly does not declare the call.
+  std::optional<std::string_view> PassingOf(std::string_view callName) {
+    const size_t colons = callName.find("::");
+    if (!scriptClass_ || colons == std::string_view::npos) return std::nullopt;
+    const Calls& calls = CallsOf(callName.substr(0, colons));
+    const auto found = calls.passing.find(callName.substr(colons + 2));
+    if (found == calls.passing.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  /// The glue's lines, and views of them by method name.
+  struct Calls {
+    String lines;
+    std::unordered_map<std::string_view, std::string_view> passing;
+  };
+
+  const Calls& CallsOf(std::string_view classPath) {
+    for (const auto& [path, calls] : classes_) {
+      if (path == classPath) return calls;
+    }
+    Calls& calls = classes_.emplace_back(std::string(classPath), Calls{}).second;
+    calls.lines =
+        KR_MonoDLL::GetInternalCallParameters(scriptClass_, classes_.back().first.c_str());
+    std::string_view rest = calls.lines.isNull() ? std::string_view() : calls.lines.text();
+    while (!rest.empty()) {
+      const std::string_view line = rest.substr(0, rest.find('\n'));
+      rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+      const size_t tab = line.find('\t');
+      if (tab != std::string_view::npos)
+        calls.passing.emplace(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return calls;
+  }
+
+  ScriptPtr scriptClass_;
+  /// One or two: a row's calls are named after its class, or after its adapter. The views stay
+  /// where their lines are.
+  std::deque<std::pair<std::string, Calls>> classes_;
+};
+
 }  // namespace
 
-void Row::RegistInternalCalls() const {
+void Row::RegistInternalCalls(ScriptPtr scriptClass) const {
   const ClassBinding binding = Describe();
-  for (const auto& [name, function, signature] : binding.internalCalls()) {
-    // Such a call would read or write past the script's value, so scripts never enter it.
-    if (LaysOutAsHost(*type, *signature)) {
-      KR_MonoDLL::AddMonoInternalCall(name, function);
+  DeclaredCalls declared(scriptClass);
+  std::vector<std::string> otherForms;
+  for (const ClassBinding::InternalCall& call : binding.internalCalls()) {
+    // Such a call would read or write past the script's value, or take an address for a value,
+    // so scripts never enter it.
+    const std::optional<std::string_view> passing = declared.PassingOf(call.name);
+    const std::string hostPassing = passing ? HostPassing(call) : "";
+    if (passing && *passing != hostPassing) {
+      otherForms.push_back(fmt::format("{} {} for {}", call.name.substr(call.name.find("::") + 2),
+                                       Spelled(*passing), Spelled(hostPassing)));
+      KR_MonoDLL::RefuseInternalCall(call.name);
+    } else if (LaysOutAsHost(*type, *call.signature)) {
+      KR_MonoDLL::AddMonoInternalCall(call.name, call.function);
     } else {
-      KR_MonoDLL::RefuseInternalCall(name);
+      KR_MonoDLL::RefuseInternalCall(call.name);
     }
+  }
+  if (!otherForms.empty()) {
+    Log::Error(
+        "{} declares calls that pass their values otherwise than the host, which refuses "
+        "them: {}",
+        KR_MonoDLL::GetFullNameByClassPtr(scriptClass).text(), fmt::join(otherForms, "; "));
   }
 }
 

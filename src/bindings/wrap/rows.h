@@ -19,8 +19,10 @@ struct Row {
 
   /// Empty for a type that the scripts implement themselves.
   ClassBinding Describe() const;
-  /// Hands every call of the type to the script runtime.
-  void RegistInternalCalls() const;
+  /// Hands every call of the type to the script runtime, or a refusal where the scripts' class
+  /// declares it to take its values otherwise than the host does. Null for no class: nothing is
+  /// compared.
+  void RegistInternalCalls(ScriptPtr scriptClass) const;
 
   const Type* type;
   Group group;
@@ -76,8 +78,8 @@ class Rows {
   const std::vector<EmbeddedFile>& scriptSources() const { return scriptSources_; }
 
   template <class T>
-  static void Register(ScriptPtr /*classPtr*/) {
-    Current().Find(TypeOf<T>())->RegistInternalCalls();
+  static void Register(ScriptPtr classPtr) {
+    Current().Find(TypeOf<T>())->RegistInternalCalls(classPtr);
   }
 
  private:

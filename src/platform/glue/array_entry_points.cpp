@@ -1,5 +1,4 @@
-// Script arrays. Every access checks the index and the element's size, and does nothing otherwise;
-// an element of another size than the host's is logged too.
+// Script arrays. Every access checks the index and the element's size, and does nothing otherwise.
 
 #include <cstring>
 #include <limits>

@@ -1,10 +1,13 @@
 // Script classes, their type objects and their names.
 
+#include <mono/metadata/attrdefs.h>
+#include <mono/metadata/loader.h>
 #include <mono/metadata/reflection.h>
 
 #include <string_view>
 
 #include "platform/glue/invoke.h"
+#include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
 
@@ -72,6 +75,29 @@ MonoValueType KindOf(MonoClass* scriptClass) {
   }
 }
 
+/// "Namespace.Outer/Inner" in `image`; the runtime finds a nested class by its outer's name.
+MonoClass* ClassAt(MonoImage* image, std::string_view path) {
+  const size_t dot = path.substr(0, path.find('/')).rfind('.');
+  const std::string nameSpace(dot == std::string_view::npos ? "" : path.substr(0, dot));
+  const std::string name(dot == std::string_view::npos ? path : path.substr(dot + 1));
+  return mono_class_from_name(image, nameSpace.c_str(), name.c_str());
+}
+
+/// As `DeclaredPassing`, from the signature that the runtime decodes, which loads the classes that
+/// it names.
+std::optional<std::string> PassingByRuntime(MonoMethod* method) {
+  MonoMethodSignature* signature = mono_method_signature(method);
+  if (!signature) return std::nullopt;
+  std::string letters;
+  void* parameters = nullptr;
+  for (int place = 0; MonoType* parameter = mono_signature_get_params(signature, &parameters);
+       ++place) {
+    const bool isOut = mono_signature_param_is_out(signature, place);
+    letters.push_back(!mono_type_is_byref(parameter) ? 'v' : isOut ? 'o' : 'r');
+  }
+  return letters;
+}
+
 }  // namespace
 
 ScriptPtr GetMonoClassByName(const char* nameSpace, const char* className) {
@@ -133,6 +159,25 @@ MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut) {
   if (kind == MonoValueType::Array) scriptClass = mono_class_get_element_class(scriptClass);
   *classPtrOut = ToScript(scriptClass);
   return kind;
+}
+
+char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
+  if (!classPtr || !classPath) return nullptr;
+  auto* owner = As<MonoClass>(classPtr);
+  if (FullName(owner) != classPath) owner = ClassAt(mono_class_get_image(owner), classPath);
+  if (!owner) return nullptr;
+  std::string lines;
+  void* methods = nullptr;
+  while (MonoMethod* method = mono_class_get_methods(owner, &methods)) {
+    uint32_t implementation = 0;
+    mono_method_get_flags(method, &implementation);
+    if (!(implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
+    std::optional<std::string> passing = DeclaredPassing(method);
+    if (!passing) passing = PassingByRuntime(method);
+    if (!passing) continue;
+    lines.append(mono_method_get_name(method)).append("\t").append(*passing).push_back('\n');
+  }
+  return MallocCopy(lines);
 }
 
 }  // namespace kr::glue

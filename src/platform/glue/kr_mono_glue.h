@@ -85,7 +85,7 @@ void UnloadScriptDomain();
 void GC();
 void AddMonoInternalCall(const char* callPath, const void* function);
 /// Scripts that call this name from now on get an InvalidOperationException, and nothing of the
-/// host runs. For a call whose values the scripts lay out otherwise than the host.
+/// host runs. For a call whose values the scripts lay out or pass otherwise than the host.
 void RefuseMonoInternalCall(const char* callPath);
 ScriptPtr LoadAssemblyByName(const char* assemblyName);
 
@@ -122,6 +122,10 @@ char* GetHostTypeNameByClassPtr(ScriptPtr classPtr, ScriptPtr attributeClassPtr)
 char* GetReflectionTypeHostFullName(ScriptPtr thunk, ScriptPtr classPtr);
 /// For an array, the class written is that of its elements.
 MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut);
+/// How the class `classPath` ("Namespace.Outer/Inner") of the assembly of `classPtr` declares its
+/// internal calls: a line for each, with its method's name, a tab, and a letter for each parameter,
+/// 'v' by value, 'r' by reference or 'o' out. Null where the assembly has no such class.
+char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath);
 
 // Proxies and host handles.
 int32_t GetObjectHostHandleId(ScriptPtr value);
@@ -140,9 +144,9 @@ ScriptPtr GetMonoStringFromString(const char* value);
 ScriptPtr CreateMonoException(const char* assemblyName, const char* nameSpace, const char* name,
                               const char* message, const char* stack);
 char* GetPropertyFromMonoException(ScriptPtr value, const char* property);
-/// The raw value in a box, if it is a value of `size` bytes. A value of another size is logged.
+/// The raw value in a box, if it is a value of `size` bytes; null for a value of another size.
 void* GetValueTypeFromBoxedObject(ScriptPtr obj, int32_t size);
-/// A value of another size than that of `classPtr` is logged, and gives null.
+/// A value of another size than that of `classPtr` gives null.
 ScriptPtr BoxValueTypeToMonoObject(ScriptPtr classPtr, const void* value, int32_t size);
 
 char16_t GetCharFromBoxedObject(ScriptPtr obj);

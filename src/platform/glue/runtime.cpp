@@ -124,9 +124,7 @@ void Log(LogLevel level, const std::string& message) {
 }
 
 bool HasHostSize(MonoClass* valueClass, int32_t size) {
-  if (mono_class_value_size(valueClass, nullptr) == size) return true;
-  Log(LogLevel::Error, FullName(valueClass) + " differs in size from the host's value");
-  return false;
+  return mono_class_value_size(valueClass, nullptr) == size;
 }
 
 void StartRuntime(const char* libPath, const char* etcPath, const char* configOverride,

@@ -21,7 +21,8 @@ inline constinit ScriptDomain* currentDomain = nullptr;
 
 const HostCallbacks& Host();
 void Log(LogLevel level, const std::string& message);
-/// Whether values of `valueClass` take `size` bytes, as the host's do. Logs that they do not.
+/// Whether values of `valueClass` take `size` bytes, as the host's do. The host says that they do
+/// not, once for each type: a script may cross such a value every frame.
 bool HasHostSize(MonoClass* valueClass, int32_t size);
 
 /// Starts the runtime unless it runs already; the callbacks and the configuration apply either way.

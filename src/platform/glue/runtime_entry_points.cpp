@@ -13,13 +13,14 @@ std::string OrEmpty(const char* text) {
   return text ? text : "";
 }
 
-/// Stands in for a call whose arguments or result the scripts lay out otherwise than the host. It
-/// reads and writes nothing: it takes no parameters, and the runtime's frame around it throws the
-/// pending exception before the caller sees a result.
+/// Stands in for a call whose arguments or result the scripts lay out or pass otherwise than the
+/// host. It reads and writes nothing: it takes no parameters, and the runtime's frame around it
+/// throws the pending exception before the caller sees a result.
 void RefusedCall() {
   mono_runtime_set_pending_exception(
       mono_get_exception_invalid_operation(
-          "The host refuses this call: a value in it differs in size from the host's"),
+          "The host refuses this call: a value in it differs in size from the host's, or is "
+          "passed in another way"),
       false);
 }
 

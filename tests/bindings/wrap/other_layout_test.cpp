@@ -14,6 +14,14 @@ TEST_F(OtherLayout, AStructOfAnotherSizeNeverCrossesAndTheRestStillDoes) {
   Run("OtherLayoutTests.NeverCrosses");
 }
 
+TEST_F(OtherLayout, ADelegateWithAStructOfAnotherSizeIsRefusedWithOneLine) {
+  Run("OtherLayoutTests.RefusesDelegates");
+}
+
+TEST_F(OtherLayout, AHostArrayOrABoxOfAStructOfAnotherSizeIsRefusedWithOneLine) {
+  Run("OtherLayoutTests.RefusesElementsAndBoxes");
+}
+
 // The runtime keeps internal calls across domains, and those refused to the old scripts must serve
 // new ones that fit.
 TEST_F(OtherLayout, ScriptsOfTheHostsLayoutCrossAgainAfterAReload) {

@@ -107,7 +107,10 @@ TEST_F(RenderPanelTest, ItsEffectAndTiltShiftControlsChangeTheFrame) {
   tiltShift->radius = 8;
   const auto vignette = volume->sharedProfile->Add<Vignette>();
   vignette->intensity = 1;
-  vignette->smoothness = 0.01f;  // A hard edge, which spares the point near the split.
+  // Round about the bottom right corner, it spares the point near the split, half a width away,
+  // and darkens the far corner.
+  vignette->smoothness = 0.01f;
+  vignette->center = {1, 0};
   RenderStateRegisterCenter::Get().postProcess->Register(volume);
   Open();
   Click("post processes");

@@ -8,7 +8,7 @@ namespace kr {
 bool IsInSight(const GameObject& object) {
   bool hasRenderer = false;
   for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
-    if (!renderer->isActiveAndEnabled()) continue;
+    if (!renderer->isActiveAndEnabled() || renderer->hadNothingToDraw()) continue;
     if (renderer->isVisible()) return true;
     hasRenderer = true;
   }

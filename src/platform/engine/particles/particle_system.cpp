@@ -369,7 +369,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles, int offse
   const auto taken = particles.first(std::min<size_t>(particles.size(), room()));
   for (const Particle& particle : taken) {
     particles_.push_back(particle);
-    Extras& extras = extras_.emplace_back();
+    Extras& extras = extras_.emplace_back(NewExtras(particle));
     auto same = std::ranges::lower_bound(bySeed, std::pair{particle.randomSeed, size_t{0}});
     for (; same != bySeed.end() && same->first == particle.randomSeed; ++same) {
       const size_t index = same->second - offset;
@@ -919,15 +919,23 @@ void ParticleSystem::Turn(Particle& particle, float speed, float between, float 
 void ParticleSystem::Add(const Particle& particle) {
   if (particleCount() < capacity()) {
     particles_.push_back(particle);
-    extras_.emplace_back();
+    extras_.push_back(NewExtras(particle));
     return;
   }
   // A full ring buffer puts the newest particle in the place of the oldest.
   if (particles_.empty()) return;
   if (oldest_ >= particles_.size()) oldest_ = 0;
   particles_[oldest_] = particle;
-  extras_[oldest_] = {};
+  extras_[oldest_] = NewExtras(particle);
   oldest_ = (oldest_ + 1) % particles_.size();
+}
+
+ParticleSystem::Extras ParticleSystem::NewExtras(const Particle& particle) const {
+  // The system's field has scrolled all along at a newborn's speed, so that particles that meet
+  // at one place and time read it alike; from its birth each goes on at the speed of its age.
+  const float lived = particle.startLifetime - particle.remainingLifetime;
+  const float born = std::isfinite(lived) ? totalTime() - lived : totalTime();
+  return {.noiseScroll = noise.scrollSpeed.Evaluate(0, BetweenOf(particle)) * born};
 }
 
 float ParticleSystem::TrackObject(float seconds) {

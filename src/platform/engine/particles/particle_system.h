@@ -216,9 +216,12 @@ class ParticleSystem : public Extends<ParticleSystem, Behaviour> {
   struct Extras {
     std::array<Vector4, kCustomStreams> custom{};
     ParticleTrail trail;
-    /// How far the noise field has scrolled under it, step by step at the speed of its age.
+    /// How far the noise field has scrolled under it: as far as the system's had at its birth,
+    /// then step by step at the speed of its age.
     float noiseScroll = 0;
   };
+  /// What a particle that has no extras yet starts with.
+  Extras NewExtras(const Particle& particle) const;
 
   std::vector<Particle> particles_;
   /// One for each particle.

@@ -2,6 +2,9 @@
 
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_player.h"
+#include "platform/engine/particles/particle_renderer.h"
+#include "platform/engine/particles/particle_system.h"
+#include "platform/engine/rendering/components/sprite_renderer.h"
 #include "platform/engine/rendering/materials/material.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/services/time.h"
@@ -84,13 +87,24 @@ TEST_F(PlayerSteps, ACulledPlayerStandsStillOrLeavesItsPoseWhileNoCameraDrawsIt)
   }
 }
 
+// A renderer that has nothing to draw yet is none to judge by either: the animator may be what
+// gives it a sprite, or its particles may be yet to come.
 TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode) {
   const auto canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   const Ref<RectTransform> panel = RectTransform::Create("Panel", canvas->transform());
   panel->gameObject()->AddComponent<Image>();
   const auto switchedOff = GameObject::Create("Switched off");
   switchedOff->AddComponent<MeshRenderer>()->setEnabled(false);
-  const Ref<GameObject> objects[] = {panel->gameObject(), GameObject::Create("Empty"), switchedOff};
+  const auto spriteless = GameObject::Create("Without a sprite");
+  spriteless->AddComponent<SpriteRenderer>();
+  const Ref<RectTransform> sparkling =
+      RectTransform::Create("Sparkling panel", canvas->transform());
+  const auto sparks = GameObject::Create("Sparks");
+  sparks->transform()->SetParent(sparkling);
+  sparks->AddComponent<ParticleSystem>()->Stop();
+  sparks->AddComponent<ParticleRenderer>()->setSharedMaterial(Solid(Color::white()));
+  const Ref<GameObject> objects[] = {panel->gameObject(), GameObject::Create("Empty"), switchedOff,
+                                     spriteless, sparkling->gameObject()};
 
   using Add = std::function<void(const Ref<GameObject>&)>;
   const std::pair<const char*, Add> modes[] = {

@@ -1182,21 +1182,24 @@ TEST_F(ParticleSystemTest, ForceFieldsPushPullAndSlowTheParticlesThatTakeThem) {
 }
 
 /// A setting of the noise module, and how far it moves a particle in a second, against the plain
-/// module's move.
+/// module's move. Only a scrolling field moves a particle that starts later at the same place
+/// otherwise.
 struct NoiseCase {
   const char* name;
   std::function<void(particles::Noise&)> set;
   std::function<void(Vector3 moved, Vector3 plain)> check;
+  bool scrolls = false;
 };
 
 TEST_F(ParticleSystemTest, NoiseMovesParticlesAsItsStrengthFrequencyScrollAndOctavesSay) {
-  const auto movedBy = [&](const std::function<void(particles::Noise&)>& set) {
+  const auto movedBy = [&](const std::function<void(particles::Noise&)>& set, int lateBy = 0) {
     system->Clear();
     system->Stop();
     system->noise = {};
     system->noise.enabled = true;
     set(system->noise);
     system->Play();
+    Step(lateBy);
     EmitParameters at;
     at.position = Vector3(1, 2, 3);
     system->Emit(at, 1);
@@ -1218,7 +1221,12 @@ TEST_F(ParticleSystemTest, NoiseMovesParticlesAsItsStrengthFrequencyScrollAndOct
          for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(moved[axis]), 1);
        }},
       {"another frequency", [](particles::Noise& n) { n.frequency = 2; }, elsewhere},
-      {"a scrolling field", [](particles::Noise& n) { n.scrollSpeed = 3.0f; }, elsewhere},
+      {"a scrolling field", [](particles::Noise& n) { n.scrollSpeed = 3.0f; }, elsewhere, true},
+      {"a field scrolling by a curve of the age",
+       [](particles::Noise& n) {
+         n.scrollSpeed = MinMaxCurve(3, AnimationCurve::Linear(0, 1, 1, 0));
+       },
+       elsewhere, true},
       {"finer octaves", [](particles::Noise& n) { n.octaveCount = 3; }, elsewhere},
       {"the strength of each axis apart",
        [](particles::Noise& n) {
@@ -1256,7 +1264,15 @@ TEST_F(ParticleSystemTest, NoiseMovesParticlesAsItsStrengthFrequencyScrollAndOct
   const Vector3 plain = movedBy([](particles::Noise&) {});
   for (const NoiseCase& c : cases) {
     SCOPED_TRACE(c.name);
-    c.check(movedBy(c.set), plain);
+    const Vector3 moved = movedBy(c.set);
+    c.check(moved, plain);
+    // The field under the place has moved on, or stays as it was, for one that starts later.
+    const float apart = Vector3::Distance(movedBy(c.set, 32), moved);
+    if (c.scrolls) {
+      EXPECT_GT(apart, 0.01f);
+    } else {
+      EXPECT_LT(apart, 1e-4f);
+    }
   }
 }
 

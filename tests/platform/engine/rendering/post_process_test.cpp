@@ -1,4 +1,6 @@
 #include "platform/engine/rendering/pipeline/per_camera_data.h"
+#include "platform/engine/rendering/pipeline/pipeline_events.h"
+#include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/volumes/volume.h"
 
@@ -30,8 +32,39 @@ class PostProcessTest : public RenderTest {
     return tiltShift;
   }
 
+  /// An overlay camera in the main camera's stack, which draws layer 1.
+  Ref<Camera> AddOverlay() {
+    const Ref<Camera> overlay = AddCamera(1);
+    overlay->gameObject()->AddComponent<PerCameraData>()->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 2;
+    camera->cullingMask = 1;
+    camera->GetComponent<PerCameraData>()->cameraStack->Add(overlay);
+    return overlay;
+  }
+
   Ref<VolumeProfile> profile = New<VolumeProfile>();
 };
+
+/// Counts the ends of stacks that its pass hears.
+class StackEndsFeature : public RendererFeature {
+ public:
+  class Pass : public RenderPass {
+   public:
+    void Execute(RenderContext, RenderingData&) override {}
+    void OnFinishCameraStack(CommandBuffer&) override { ++ends; }
+    int ends = 0;
+  };
+
+  void Create() override {}
+  void AddRenderPasses(PipelineRenderer& renderer, RenderingData&) override {
+    renderer.EnqueuePass(pass);
+  }
+
+  Ref<Pass> pass = New<Pass>();
+};
+
+const Color kHalfRed = {0.606f, 0.106f, 0.106f};
+const Color kHalfGreen = {0.358f, 0.858f, 0.358f};
 
 TEST_F(PostProcessTest, GrayscaleBlendsTowardsTheBrightnessByItsClampedWeight) {
   const auto grayscale = profile->Add<Grayscale>();
@@ -93,6 +126,74 @@ TEST_F(PostProcessTest, AStackIsProcessedOnceAfterItsLastCameraAsItsBaseCameraSa
   }
 }
 
+// However its last camera goes while the stack draws, the stack ends with the last that draws.
+TEST_F(PostProcessTest, AStackWhoseLastCameraGoesWhileItDrawsEndsAtTheLastThatDraws) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  const auto ends = New<StackEndsFeature>();
+  QualitySettings::pipeline()->defaultRenderer()->AddFeature(ends);
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Solid(Color::green()), {2, 0, -1})->gameObject()->setLayer(1);
+
+  using Drop = std::function<void(const Ref<Camera>& starting, const Ref<Camera>& last)>;
+  Drop drop;
+  Ref<Camera> last;
+  PipelineEvents::beginCameraRendering() += [&](RenderContext, const Ref<Camera>& starting) {
+    if (drop) drop(starting, last);
+  };
+  const std::pair<const char*, Drop> drops[] = {
+      {"destroyed as the base starts",
+       [&](const Ref<Camera>& starting, const Ref<Camera>& doomed) {
+         if (starting == camera) EngineObject::DestroyImmediate(doomed->gameObject());
+       }},
+      {"destroyed as it starts itself",
+       [](const Ref<Camera>& starting, const Ref<Camera>& doomed) {
+         if (starting == doomed) EngineObject::DestroyImmediate(doomed->gameObject());
+       }},
+  };
+  for (const auto& [name, each] : drops) {
+    SCOPED_TRACE(name);
+    const Ref<Camera> first = AddOverlay();
+    last = AddOverlay();
+    drop = each;
+    ends->pass->ends = 0;
+    Step();
+    EXPECT_THAT(At(-2, 0), LooksLike(kHalfRed));
+    EXPECT_THAT(At(2, 0), LooksLike(kHalfGreen));
+    EXPECT_EQ(ends->pass->ends, 1);
+    drop = nullptr;
+    EngineObject::DestroyImmediate(first->gameObject());
+  }
+}
+
+TEST_F(PostProcessTest, TheBaseCamerasEndAndCapturesSeeTheStacksFinishedPicture) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Solid(Color::green()), {2, 0, -1})->gameObject()->setLayer(1);
+  AddOverlay();
+
+  std::vector<std::string> order;
+  std::vector<Color> seenAtEnd;
+  PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
+    order.emplace_back(finished == camera ? "base" : "overlay");
+    if (finished == camera) seenAtEnd = {At(-2, 0), At(2, 0)};
+  };
+  const auto copy = New<RenderTexture>(kScreenSize, kScreenSize, 0);
+  CameraCapture::AddCaptureAction(camera,
+                                  [&](RenderTargetId picture, const Ref<CommandBuffer>& commands) {
+                                    order.emplace_back("capture");
+                                    commands->Blit(picture, copy);
+                                  });
+  Step();
+
+  // An overlay's end follows its own drawing; the base camera's covers the whole stack.
+  EXPECT_THAT(order, testing::ElementsAre("overlay", "capture", "base"));
+  ASSERT_EQ(seenAtEnd.size(), 2u);
+  EXPECT_THAT(seenAtEnd[0], LooksLike(kHalfRed));
+  EXPECT_THAT(seenAtEnd[1], LooksLike(kHalfGreen));
+  EXPECT_THAT(Texel(copy, 16, 32), LooksLike(kHalfRed));
+  EXPECT_THAT(Texel(copy, 48, 32), LooksLike(kHalfGreen));
+}
+
 TEST_F(PostProcessTest, TheNewestEnabledVolumeWithTheEffectActiveDecides) {
   profile->Add<Grayscale>()->setWeight(1);
   const auto newer = GameObject::Create()->AddComponent<Volume>();
@@ -120,22 +221,25 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   const struct {
     float intensity;
     Vector2 center;
-    Color middle;
-    Color corner;
-    Color edge;  // Halfway up the right edge.
+    Vector2 near;  // Of the centre.
+    Color corner;  // The one farthest from the centre.
   } cases[] = {
-      {0, {0.5f, 0.5f}, Color::white(), Color::white(), Color::white()},
-      {1, {0.5f, 0.5f}, Color::white(), Color::blue(), Color::blue()},
-      {0.8f, {0.5f, 0.5f}, Color::white(), {0.2f, 0.2f, 1}, {0.2f, 0.2f, 1}},
-      {1, {1, 0.5f}, Color::blue(), Color::blue(), Color::white()},
+      {0, {0.5f, 0.5f}, {}, Color::white()},
+      {1, {0.5f, 0.5f}, {}, Color::blue()},
+      {0.8f, {0.5f, 0.5f}, {}, {0.2f, 0.2f, 1}},
+      {1, {1, 0.5f}, {3.5f, 0}, Color::blue()},
   };
   for (const auto& each : cases) {
     vignette->intensity = each.intensity;
     vignette->center = each.center;
     Step();
-    EXPECT_THAT(At(0, 0), LooksLike(each.middle)) << each.intensity;
-    EXPECT_THAT(At(3.9f, 3.9f), LooksLike(each.corner)) << each.intensity;
-    EXPECT_THAT(At(3.9f, 0), LooksLike(each.edge)) << each.intensity;
+    EXPECT_THAT(At(each.near.x, each.near.y), LooksLike(Color::white())) << each.intensity;
+    EXPECT_THAT(At(-3.9f, 3.9f), LooksLike(each.corner)) << each.intensity;
+    if (each.intensity == 0 || each.center.x != 0.5f) continue;
+    // The shade grows on beyond the middles of the edges, towards the corners.
+    const float edge = At(-3.9f, 0).r;
+    EXPECT_GT(edge, At(-3.9f, 3.9f).r + 0.3f) << each.intensity;
+    EXPECT_LT(edge, At(-2, 0).r) << each.intensity;
   }
 
   // A moderate vignette shows too, and more as it grows.
@@ -156,6 +260,21 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   const Color between = At(2, 2);
   EXPECT_GT(between.r, 0.1f);
   EXPECT_LT(between.r, 0.9f);
+
+  // A wide picture is shaded round: as much at one distance from its middle across as up, and
+  // most in its corners.
+  vignette->intensity = 1;
+  const Ref<RenderTexture> wide = New<RenderTexture>(128, 32, 24);
+  camera->targetTexture = wide;
+  AddQuad(Solid(Color::white()), {0, 0, 1}, {40, 10});
+  Step();
+  const float across = Texel(wide, 64 + 15, 16).r;
+  EXPECT_NEAR(Texel(wide, 64 - 15, 16).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64, 16 + 15).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64, 16 - 15).r, across, 0.02f);
+  EXPECT_LT(across, 0.95f);
+  EXPECT_THAT(Texel(wide, 0, 0), LooksLike(Color::blue()));
+  EXPECT_THAT(Texel(wide, 127, 31), LooksLike(Color::blue()));
 }
 
 TEST_F(PostProcessTest, BloomSpreadsWhatIsBrighterThanItsThreshold) {
@@ -251,11 +370,12 @@ TEST_F(PostProcessTest, TiltShiftDrawsAlikeInEveryModeAndOnlyAnOverriddenModeCou
 
 TEST_F(PostProcessTest, ADeferredTiltShiftBlursTheOtherEffectsToo) {
   const auto tiltShift = profile->Add<TiltShift>();
-  tiltShift->radius = 4;
+  tiltShift->radius = 16;
   const auto vignette = profile->Add<Vignette>();
   vignette->intensity = 1;
   vignette->smoothness = 0.01f;
-  vignette->center = {0.5f, 0.3f};  // Its hard edge runs across the blurred top at y = 2.4.
+  // Its shade sets in at y = 2.36 across the blurred top, and grows on above.
+  vignette->center = {0.5f, 0.3f};
   AddQuad(Solid(Color::white()), {}, {8, 8});
   for (const bool deferred : {false, true}) {
     tiltShift->deferred = deferred;

@@ -39,7 +39,9 @@ void DrawList::ReplaceMaterials(const Ref<Material>& replacement, const std::str
 }
 
 bool DrawList::Add(DrawItem item) {
-  if (!item.mesh || !item.material || !Shows(item.layer)) return false;
+  if (!item.mesh || !item.material) return false;
+  ++offered_;
+  if (!Shows(item.layer)) return false;
   const Bounds bounds = TransformBounds(item.matrix, item.mesh->bounds());
   if (frustum_ && !frustum_->Overlaps(bounds)) return false;
 

@@ -70,6 +70,8 @@ class DrawList {
 
   /// False if the item is out of sight, or lacks a mesh or a material.
   bool Add(DrawItem item);
+  /// How many items with a mesh and a material were added, in sight or not.
+  int offered() const { return offered_; }
 
   /// Gives every item that material. With a tag, drops the items whose own material lacks it.
   void ReplaceMaterials(const Ref<Material>& replacement, const std::string& tag);
@@ -89,6 +91,7 @@ class DrawList {
   int layerMask_ = -1;
   std::optional<Frustum> frustum_;
   std::vector<DrawItem> items_;
+  int offered_ = 0;
 };
 
 }  // namespace kr

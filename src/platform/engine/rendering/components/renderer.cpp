@@ -126,10 +126,13 @@ Bounds Renderer::ownBounds() const {
 }
 
 void Renderer::CollectDraws(DrawList& draws) {
+  hadNothingToDraw_ = false;
   if (forceRenderingOff) return;
   if (bounds_ && draws.camera() && !Frustum::Of(draws.camera()->cullingMatrix()).Overlaps(*bounds_))
     return;
+  const int offered = draws.offered();
   AddDraws(draws);
+  hadNothingToDraw_ = draws.offered() == offered;
 }
 
 std::vector<ReflectionProbeBlendInfo> Renderer::GetClosestReflectionProbes() const {

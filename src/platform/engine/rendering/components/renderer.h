@@ -86,6 +86,9 @@ class Renderer : public Extends<Renderer, Behaviour> {
 
   /// Whether a camera saw it in the last frame that was drawn.
   bool isVisible() const { return visible_; }
+  /// Whether, when a camera last asked for its draws, it had nothing at all to draw, in sight or
+  /// not: no sprite, mesh or particles yet. Its sight then says nothing of its object's.
+  bool hadNothingToDraw() const { return hadNothingToDraw_; }
 
   /// Adds what it would draw for the list's camera, unless rendering is forced off or the set
   /// bounds lie out of the camera's sight.
@@ -151,6 +154,7 @@ class Renderer : public Extends<Renderer, Behaviour> {
   std::optional<Bounds> bounds_;
   bool visible_ = false;
   bool seenThisFrame_ = false;
+  bool hadNothingToDraw_ = false;
 };
 
 }  // namespace kr

@@ -49,9 +49,13 @@ void SetBloom(Material& material, const Bloom* bloom, const Ref<RenderTexture>& 
   if (glow) material.SetColor("_BloomTint", bloom->tint * bloom->intensity);
 }
 
-void SetVignette(Material& material, const Vignette* vignette) {
+void SetVignette(Material& material, const Vignette* vignette, const Ref<RenderTexture>& picture) {
   // A vignette of no intensity shades nothing, at any smoothness the shader can take.
   if (!vignette) return material.SetVector("_VignetteShape", {0, 0, 0, 1});
+  const float aspect = picture ? static_cast<float>(picture->width()) /
+                                     static_cast<float>(std::max(picture->height(), 1))
+                               : 1;
+  material.SetFloat("_VignetteAspect", aspect);
   material.SetColor("_VignetteColor", vignette->color);
   material.SetVector("_VignetteShape",
                      {vignette->center.x, vignette->center.y, Math::Clamp01(vignette->intensity),
@@ -63,7 +67,7 @@ void Recolor(const Effects& effects, const Ref<RenderTexture>& picture) {
   const Ref<Material> material = Material::Shared("Hidden/PostProcess");
   SetBloom(*material, effects.bloom.get(), picture);
   material->SetFloat("_GrayscaleWeight", effects.grayscale ? effects.grayscale->weight() : 0);
-  SetVignette(*material, effects.vignette.get());
+  SetVignette(*material, effects.vignette.get(), picture);
   Service<Painter>().Blit(picture, picture, material, 0);
   material->SetTexture("_BloomTex", nullptr);  // Lets the pool have it back.
 }
@@ -71,7 +75,8 @@ void Recolor(const Effects& effects, const Ref<RenderTexture>& picture) {
 }  // namespace
 
 void PostProcessPass::Execute(RenderContext, RenderingData&) {
-  const Effects effects = Effects::InForce(endsStack_);
+  Effects effects = Effects::InForce(endsStack_);
+  effects.distorts = effects.distorts && distorts_;
   const Ref<RenderTexture> picture = Service<Painter>().colorTarget();
   const bool blursLast = effects.tiltShift && effects.tiltShift->deferred;
   if (effects.tiltShift && !blursLast) DrawTiltShift(*effects.tiltShift, picture);

@@ -14,13 +14,18 @@ namespace kr {
 /// offsets last only until their own clean-up.
 class PostProcessPass : public RenderPass {
  public:
-  explicit PostProcessPass(bool endsStack = true)
-      : RenderPass(RenderPassEvent::BeforePostProcessing), endsStack_(endsStack) {}
+  /// Without `distorts`, it leaves the distortion out, for a stack that is ended after its last
+  /// camera's clean-up.
+  explicit PostProcessPass(bool endsStack = true, bool distorts = true)
+      : RenderPass(RenderPassEvent::BeforePostProcessing),
+        endsStack_(endsStack),
+        distorts_(distorts) {}
 
   void Execute(RenderContext context, RenderingData& data) override;
 
  private:
   bool endsStack_;
+  bool distorts_;
 };
 
 }  // namespace kr

@@ -69,11 +69,38 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
 
   RaiseGuarded(Camera::hooks().preRender, camera);
   if (!camera) return;
-  data.cameraData.renderer->Render(context, data, targets(), camera == cameras_.back());
-  CameraCapture::Run(*camera, targets().color);
+  const bool endsStack = IsLastToDraw(camera);
+  std::vector<Ref<RenderPass>> passes =
+      data.cameraData.renderer->Render(context, data, targets(), endsStack);
+  unfinished_.reset();
+  if (!endsStack) unfinished_ = {data, std::move(passes)};
+  drawn_.push_back(camera);
   CopyToOutput();
   camera->NoteDrawn();
   RaiseGuarded(Camera::hooks().postRender, camera);
+}
+
+void CameraStack::Finish(RenderContext context) {
+  const Ref<Camera>& base = cameras_.front();
+  if (unfinished_ && base && unfinished_->data.cameraData.renderer) {
+    unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
+                                                       unfinished_->passes);
+    CopyToOutput();
+  }
+  unfinished_.reset();
+  // Of every camera of the stack, they get the whole picture, effects and all; what they draw
+  // into it goes to the output too.
+  bool captured = false;
+  for (const Ref<Camera>& camera : drawn_) {
+    if (camera && base) captured |= CameraCapture::Run(*camera, targets().color);
+  }
+  if (captured) CopyToOutput();
+}
+
+bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {
+  const auto later = std::ranges::find(cameras_, camera);
+  return later == cameras_.end() || std::all_of(std::next(later), cameras_.end(),
+                                                [](const Ref<Camera>& next) { return !next; });
 }
 
 CameraData CameraStack::Describe(const Ref<Camera>& camera) const {

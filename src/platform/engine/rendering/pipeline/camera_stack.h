@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "platform/engine/rendering/pipeline/render_pass.h"
 #include "platform/engine/rendering/pipeline/rendering_data.h"
 
 namespace kr {
@@ -10,8 +14,10 @@ namespace kr {
 /// their own, copied to the output after each, for a depth or opaque texture, post-processing,
 /// high dynamic range, a render scale, or a picture that covers only a part of the output.
 ///
-/// The stack is post-processed as its first camera's settings say, once, in its last camera's
-/// drawing, so that the effects act once on the whole picture; the others' switches are not read.
+/// The stack is post-processed as its first camera's settings say, once, in the drawing of the last
+/// camera that draws, so that the effects act once on the whole picture; the others' switches are
+/// not read. When the cameras after one that drew all go while the stack draws, the effects come
+/// after it, in `Finish`. The cameras' capture actions then get the finished picture.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);
@@ -23,10 +29,15 @@ class CameraStack {
 
   const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
 
-  /// Call it for each of the cameras in turn.
+  /// Call it for each of the cameras in turn, and then `Finish`.
   void Render(RenderContext context, const Ref<Camera>& camera);
+  /// Ends the stack if the last camera that drew could not, and runs the capture actions of the
+  /// cameras that drew.
+  void Finish(RenderContext context);
 
  private:
+  /// Whether every camera after it has gone.
+  bool IsLastToDraw(const Ref<Camera>& camera) const;
   CameraData Describe(const Ref<Camera>& camera) const;
   void ChooseTargets(const CameraData& base);
   RenderTargetBinding targets() const;
@@ -40,6 +51,13 @@ class CameraStack {
   RenderTextureDescriptor descriptor_;
   Ref<RenderTexture> ownColor_;
   Ref<RenderTexture> ownDepth_;
+  std::vector<Ref<Camera>> drawn_;
+  /// Of the last camera that drew, while it did not end the stack.
+  struct Unfinished {
+    RenderingData data;
+    std::vector<Ref<RenderPass>> passes;
+  };
+  std::optional<Unfinished> unfinished_;
 };
 
 }  // namespace kr

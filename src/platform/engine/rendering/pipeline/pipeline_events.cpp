@@ -56,14 +56,15 @@ std::vector<CameraCapture::CaptureAction> CameraCapture::GetCaptureActions(
   return actions->second.InvocationList();
 }
 
-void CameraCapture::Run(const Camera& camera, RenderTargetId picture) {
+bool CameraCapture::Run(const Camera& camera, RenderTargetId picture) {
   const auto& captures = Service<Listeners>().capturesByCamera;
   const auto actions = captures.find(camera.instanceId());
-  if (actions == captures.end()) return;
+  if (actions == captures.end()) return false;
 
   const Ref<CommandBuffer> commands = New<CommandBuffer>();
   RaiseGuarded(actions->second, picture, commands);
   commands->Execute();
+  return true;
 }
 
 }  // namespace kr

@@ -19,13 +19,15 @@ struct PipelineEvents {
   static FrameEvent& beginFrameRendering();
   /// Before the camera's settings are read, so a listener may still change them.
   static CameraEvent& beginCameraRendering();
-  /// When the picture is in the camera's target.
+  /// When the picture is in the camera's target: straight after an overlay camera's own drawing,
+  /// and after the whole stack, effects and all, for the base camera.
   static CameraEvent& endCameraRendering();
   /// After the cameras, before the screen overlay.
   static FrameEvent& endFrameRendering();
 };
 
-/// Lets a recorder copy a camera's finished picture.
+/// Lets a recorder copy a camera's finished picture: that of its whole stack, once the stack is
+/// drawn and post-processed.
 struct CameraCapture {
   static constexpr TypeDecl kType =
       DeclareStaticClass("Engine.Rendering.CameraCapture", Module::Engine);
@@ -38,8 +40,8 @@ struct CameraCapture {
   /// In the order in which they run.
   static std::vector<CaptureAction> GetCaptureActions(const Ref<Camera>& camera);
 
-  /// For the render loop.
-  static void Run(const Camera& camera, RenderTargetId picture);
+  /// For the render loop. Whether the camera had any actions.
+  static bool Run(const Camera& camera, RenderTargetId picture);
 };
 
 }  // namespace kr

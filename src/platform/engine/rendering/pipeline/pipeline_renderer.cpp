@@ -84,8 +84,9 @@ void PipelineRenderer::EnqueuePass(const Ref<RenderPass>& pass) {
   if (pass) queue_.push_back(pass);
 }
 
-void PipelineRenderer::Render(RenderContext context, RenderingData& data,
-                              const RenderTargetBinding& targets, bool endsStack) {
+std::vector<Ref<RenderPass>> PipelineRenderer::Render(RenderContext context, RenderingData& data,
+                                                      const RenderTargetBinding& targets,
+                                                      bool endsStack) {
   const RenderTargetBinding idleTargets = std::exchange(cameraTargets_, targets);
   EnqueueFeaturePasses(data);
   if (data.cameraData.camera) EnqueueCameraBuffers(*this, *data.cameraData.camera);
@@ -95,6 +96,27 @@ void PipelineRenderer::Render(RenderContext context, RenderingData& data,
   std::ranges::stable_sort(passes, {}, [](const auto& pass) { return pass->renderPassEvent; });
   for (const auto& pass : passes) Guarded([&] { pass->Run(context, data, targets); });
   for (const auto& pass : passes) Guarded([&] { CleanUp(*pass, endsStack); });
+  cameraTargets_ = idleTargets;
+  if (endsStack) return {};
+  return passes;
+}
+
+void PipelineRenderer::FinishStack(RenderContext context, RenderingData& data,
+                                   const RenderTargetBinding& targets,
+                                   std::span<const Ref<RenderPass>> passes) {
+  const RenderTargetBinding idleTargets = std::exchange(cameraTargets_, targets);
+  if (data.cameraData.postProcessEnabled) {
+    // The camera's own distortion is done, and its offsets are gone with its clean-up.
+    const Ref<RenderPass> effects = New<PostProcessPass>(true, false);
+    Guarded([&] { effects->Run(context, data, targets); });
+  }
+  for (const auto& pass : passes) {
+    Guarded([&] {
+      CommandBuffer commands;
+      pass->OnFinishCameraStack(commands);
+      commands.Execute();
+    });
+  }
   cameraTargets_ = idleTargets;
 }
 

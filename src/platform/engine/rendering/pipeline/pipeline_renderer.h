@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/engine/rendering/pipeline/renderer_feature.h"
 
 namespace kr {
@@ -24,9 +27,14 @@ class PipelineRenderer : public Extends<PipelineRenderer, DataAsset> {
   RenderTargetId cameraColorTarget() const { return cameraTargets_.color; }
   RenderTargetId cameraDepthTarget() const { return cameraTargets_.depth; }
 
-  /// For the render loop.
-  void Render(RenderContext context, RenderingData& data, const RenderTargetBinding& targets,
-              bool endsStack);
+  /// For the render loop. Returns the passes that are still to hear the end of the stack: none
+  /// when this camera ends it.
+  std::vector<Ref<RenderPass>> Render(RenderContext context, RenderingData& data,
+                                      const RenderTargetBinding& targets, bool endsStack);
+  /// Ends a stack whose later cameras all dropped out after `data`'s camera drew without ending
+  /// it: the stack's effects go over the picture, and `passes`, that camera's, hear the end.
+  void FinishStack(RenderContext context, RenderingData& data, const RenderTargetBinding& targets,
+                   std::span<const Ref<RenderPass>> passes);
 
   // The layers that its own passes draw.
   int opaqueLayerMask = -1;

@@ -117,8 +117,17 @@ void RenderLoop::RenderStack(const Ref<Camera>& base) {
     screenInUse_ |= !currentOutput_;
     if (camera && base) Guarded([&] { stack.Render(CurrentContext(), camera); });
     painter->SetTarget(currentOutput_);
-    RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), camera);
+    // The base camera's picture is the stack's, so it ends with the stack.
+    if (camera != stack.cameras().front()) {
+      RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), camera);
+    }
   }
+
+  currentCamera_ = stack.cameras().front();
+  if (base) currentOutput_ = base->targetTexture;
+  Guarded([&] { stack.Finish(CurrentContext()); });
+  painter->SetTarget(currentOutput_);
+  RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), stack.cameras().front());
 }
 
 void RenderLoop::DrawOverlayOverTarget() {

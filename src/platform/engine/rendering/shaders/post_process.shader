@@ -11,12 +11,17 @@ uniform vec4 _BloomTint;  // Times the intensity.
 uniform float _GrayscaleWeight;
 uniform vec4 _VignetteColor;
 uniform vec4 _VignetteShape;  // The centre, the intensity and the smoothness.
+uniform float _VignetteAspect;  // The picture's width over its height.
 
-// Shades beyond the circle through the middles of the edges, fading in over the smoothness; the
-// intensity is how much of its colour the shading takes, so that any intensity darkens the corners.
+// Round on the screen, in halves of the picture's shorter side. The shade sets in the smoothness
+// inwards of the nearer edges' middles and grows all the way to the corners, where it takes as
+// much of its colour as the intensity says; so that any intensity darkens the corners most.
 vec3 Vignetted(vec3 picture) {
-  float away = length((uv - _VignetteShape.xy) * 2.0);
-  float shade = smoothstep(1.0 - _VignetteShape.w, 1.0, away) * _VignetteShape.z;
+  float aspect = _VignetteAspect > 0.0 ? _VignetteAspect : 1.0;
+  vec2 halves = aspect >= 1.0 ? vec2(aspect, 1.0) : vec2(1.0, 1.0 / aspect);
+  float away = length((uv - _VignetteShape.xy) * 2.0 * halves);
+  float corner = length(halves);
+  float shade = smoothstep(1.0 - _VignetteShape.w, corner, away) * _VignetteShape.z;
   return mix(picture, _VignetteColor.rgb, shade);
 }
 

@@ -69,10 +69,11 @@ class Vignette : public Extends<Vignette, VolumeComponent> {
   Color color = Color::black();
   /// From 0 to 1 across the picture.
   Vector2 center = {0.5f, 0.5f};
-  /// From 0 to 1: how much of its colour the shading takes from the middles of the picture's edges
-  /// out; 0 shades nothing.
+  /// From 0 to 1: how much of its colour the shading takes in the picture's corners, where it is
+  /// deepest; 0 shades nothing.
   float intensity = 0;
-  /// From 0.01 to 1: how far inwards the shading fades out.
+  /// From 0.01 to 1: how far inwards of the middles of the nearer edges the shading sets in, in
+  /// halves of the picture's shorter side.
   float smoothness = 0.2f;
 };
 
