@@ -22,6 +22,7 @@
 #include "platform/engine/services/preferences.h"
 #include "platform/engine/services/thread_pool.h"
 #include "support/disk_journal.h"
+#include "support/random_sequences.h"
 
 // A process that is killed leaves the disk as it was at that moment. So these tests copy the data
 // folder before each change to it, and then start a fresh engine on each of the copies. The
@@ -181,7 +182,8 @@ class InterruptionTest : public ScriptTest {
   const std::map<std::string, Release> releases = {
       {"0", MakeRelease("0", "aaab-")}, {"1", MakeRelease("1", "aaaa-")},
       {"2", MakeRelease("2", "bbba-")}, {"3", MakeRelease("3", "cc-bc")},
-      {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "ddd-d")}};
+      {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "ddd-d")},
+      {"6", MakeRelease("6", "cab-a")}};
   std::map<std::string, std::string> catalogues;
   ScratchFolder published;
   ContentServer server;
@@ -358,7 +360,7 @@ class FaultTest : public InterruptionTest,
                  archive);
     patch->setSize(archive.size());
     patch->setCompressedSize(0);
-    patch->setCrc32(0);
+    patch->clearCrc32();
     test.catalogues["3"] =
         Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
     const UpdateResult result = test.TryUpdateTo("3");
@@ -534,6 +536,505 @@ INSTANTIATE_TEST_SUITE_P(PackageInstalls, FaultTest,
                          testing::Combine(testing::ValuesIn(kPackageInstalls),
                                           testing::Values(kSequels[0])),
                          CaseName);
+
+/// Seeded random sequences of updates, faults, retries, loads and starts in one run of the game,
+/// which no row of the fault table makes: a second update after a failed one, a callback that
+/// swallows the failure as a script's does, a fault that meets the state another left. After every
+/// step the oracle checks what must hold. A failure prints its seed and steps; KR_SEED=S replays
+/// sequence S alone, and KR_SEQUENCES=N runs N of them (`./dev sequences N`).
+class StoreSequences : public InterruptionTest {
+ protected:
+  using Progress = ResourceUpdateManager::UpdateProgressContext;
+
+  enum class Fault { None, FullDisk, FailedFlush, ReadError, Reset, Kill };
+  /// Where a reset comes from: a later frame, a progress report, or the save callback, before or
+  /// after it stores the catalogue.
+  enum class ResetPoint { Frame, Progress, BeforeSave, AfterSave };
+
+  struct Update {
+    std::string version;
+    bool byPatch = false;
+    Fault fault = Fault::None;
+    std::string pathPart;
+    /// Which matching change, flush or read fails; the frame or report that resets; or the change
+    /// before which the game is killed.
+    int number = 0;
+    ResetPoint resetPoint = ResetPoint::Frame;
+  };
+
+  struct Outcome {
+    std::vector<UpdateResult> results;
+    std::string error;
+    bool wasReset = false;
+  };
+
+  /// Each but the package's is offered. Version 6 takes back changes of 2, 3 and 4; version 5, all
+  /// new, is the fault table's.
+  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "6"};
+
+  StoreSequences() {
+    for (const char* version : kVersions) {
+      const Release::PublishOptions options{.patchFrom = {releases.at("2"), releases.at("3")}};
+      offered[version] = releases.at(version).PublishFiles(published.path(), options);
+      catalogues[version] =
+          Release::PublishCatalogue(published.path(), offered[version]).cataloguePath;
+    }
+  }
+
+  /// Runs the sequence up to the first step after which something that must hold does not.
+  void RunSequence(RandomSequence& sequence) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(data.path())) {
+      fs::remove_all(entry.path());
+    }
+    log.Clear();
+    inPlay.clear();
+    storedThenFailed = false;
+    lastVersion.clear();
+    StartGame();
+    swallows = sequence.Chance(0.5);
+    sequence.Step(swallows ? "a save callback that swallows failures, as a script's does"
+                           : "a save callback that passes failures on");
+
+    for (int steps = sequence.Between(10, 30); steps > 0; --steps) {
+      testing::AssertionResult held = testing::AssertionSuccess();
+      try {
+        held = TakeStep(sequence);
+      } catch (const std::exception& failure) {
+        held = testing::AssertionFailure() << "The step threw: " << failure.what();
+      }
+      if (!held) {
+        ADD_FAILURE() << held.message() << "\nin " << sequence.Replay();
+        return;
+      }
+    }
+  }
+
+  testing::AssertionResult TakeStep(RandomSequence& sequence) {
+    const int kind = sequence.Between(1, 100);
+    if (kind <= 45 || lastVersion.empty()) {
+      // Mostly a newer version: an older one only shows that nothing changes.
+      std::vector<const char*> newer;
+      for (const char* version : kVersions) {
+        if (AssetConfig::VersionCompare(version, AssetConfig::defaultConfig()->version) > 0) {
+          newer.push_back(version);
+        }
+      }
+      const bool isNewer = !newer.empty() && sequence.Chance(0.85);
+      lastVersion =
+          isNewer ? newer[sequence.Between(0, static_cast<int>(newer.size()) - 1)]
+                  : kVersions[sequence.Between(0, static_cast<int>(std::size(kVersions)) - 1)];
+      return UpdateStep(sequence, DrawUpdate(sequence, lastVersion));
+    }
+    if (kind <= 60) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
+    if (kind <= 88) return LoadStep(sequence);
+    sequence.Step("a start");
+    StartGame();
+    return CheckState();
+  }
+
+  static Update DrawUpdate(RandomSequence& sequence, const std::string& version) {
+    Update update{version, sequence.Chance(0.5)};
+    if (sequence.Chance(0.4)) return update;
+    const auto pick = [&](std::initializer_list<const char*> parts) {
+      return std::data(parts)[sequence.Between(0, static_cast<int>(parts.size()) - 1)];
+    };
+    update.fault = static_cast<Fault>(sequence.Between(1, 5));
+    switch (update.fault) {
+      case Fault::FullDisk:
+        update.pathPart = pick({"/RemoteAssets", "/TempAssets", ""});
+        update.number = sequence.Between(0, 12);
+        break;
+      case Fault::FailedFlush:
+        update.pathPart = pick({"/RemoteAssets", ""});
+        update.number = sequence.Between(0, 8);
+        break;
+      case Fault::ReadError:
+        update.pathPart = pick({"/RemoteAssets/AssetConfig.bytes", "/TempAssets", ""});
+        update.number = sequence.Between(0, 3);
+        break;
+      case Fault::Reset:
+        update.resetPoint = static_cast<ResetPoint>(sequence.Between(0, 3));
+        update.number = sequence.Between(1, 6);
+        break;
+      case Fault::Kill:
+        update.number = sequence.Between(0, 24);
+        break;
+      case Fault::None:
+        break;
+    }
+    return update;
+  }
+
+  static std::string Describe(const Update& update) {
+    const std::string where = update.pathPart.empty() ? "the data folder" : update.pathPart;
+    std::string text = fmt::format("update to {} by {}", update.version,
+                                   update.byPatch ? "patch if offered" : "files");
+    switch (update.fault) {
+      case Fault::None:
+        return text;
+      case Fault::FullDisk:
+        return text + fmt::format(", a full disk at change {} in {}", update.number, where);
+      case Fault::FailedFlush:
+        return text + fmt::format(", a failed flush at flush {} in {}", update.number, where);
+      case Fault::ReadError:
+        return text + fmt::format(", a read error at read {} in {}", update.number, where);
+      case Fault::Kill:
+        return text + fmt::format(", the game killed before change {}", update.number);
+      case Fault::Reset:
+        break;
+    }
+    switch (update.resetPoint) {
+      case ResetPoint::Frame:
+        return text + fmt::format(", a reset at frame {}", update.number);
+      case ResetPoint::Progress:
+        return text + fmt::format(", a reset in progress report {}", update.number);
+      case ResetPoint::BeforeSave:
+        return text + ", a reset in the save callback before it stores";
+      case ResetPoint::AfterSave:
+        return text + ", a reset in the save callback after it stores";
+    }
+    return text;
+  }
+
+  void StartGame() {
+    Start();
+    InitDownloads();
+  }
+
+  /// As the game's scripts do at each start.
+  void InitDownloads() {
+    ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), AssetConfig::defaultConfig(),
+                                              List<String>::Of({String(server.address())}),
+                                              data.path(), data / "Downloads");
+  }
+
+  testing::AssertionResult UpdateStep(RandomSequence& sequence, const Update& update,
+                                      const std::string& prefix = "") {
+    sequence.Step(prefix + Describe(update));
+    const std::map<std::string, std::string> storeBefore = StoreFiles();
+    const std::string versionBefore = AssetConfig::defaultConfig()->version.text();
+    inPlay.insert(update.version);
+
+    std::optional<ScratchFolder> killed;
+    const Outcome outcome = RunUpdate(update, killed);
+    if (killed) {
+      sequence.Note(" -> killed; the game starts on what that left");
+      StartOn(*killed);
+      InitDownloads();
+      return CheckState();
+    }
+    if (outcome.wasReset) {
+      sequence.Note(" -> reset");
+      if (!outcome.results.empty()) return testing::AssertionFailure() << "A reset update reported";
+    } else {
+      if (outcome.results.size() != 1) {
+        return testing::AssertionFailure() << outcome.results.size() << " results";
+      }
+      sequence.Note(fmt::format(" -> {} {}", Name(outcome.results[0]), outcome.error));
+    }
+
+    NoteWhatTheUpdateStored(update, storeBefore);
+    const bool succeeded = !outcome.wasReset && outcome.results[0] == UpdateResult::Success;
+    if (succeeded) {
+      if (IsMarked()) return testing::AssertionFailure() << "Success over a marked store";
+      const Ref<AssetConfig> current = AssetConfig::defaultConfig();
+      if (current->version != update.version) {
+        return testing::AssertionFailure()
+               << "Success, with the game left on the catalogue of version "
+               << current->version.text();
+      }
+    } else if (!IsMarked()) {
+      if (StoreFiles() != storeBefore) {
+        return testing::AssertionFailure() << "No success and no marker, but the store changed";
+      }
+      if (AssetConfig::defaultConfig()->version != versionBefore) {
+        return testing::AssertionFailure()
+               << "No success and no marker, but the game has gone on to the catalogue of version "
+               << AssetConfig::defaultConfig()->version.text();
+      }
+    }
+    return CheckState();
+  }
+
+  Outcome RunUpdate(const Update& update, std::optional<ScratchFolder>& killed) {
+    const Ref<ResourceUpdateManager> manager = ResourceUpdateManager::instance();
+    Outcome outcome;
+    const auto reset = [&] {
+      manager->Reset();
+      outcome.wasReset = true;
+    };
+    const auto resetsAt = [&](ResetPoint point) {
+      return update.fault == Fault::Reset && update.resetPoint == point;
+    };
+    const auto save = [&](const Ref<AssetConfig>& catalogue) {
+      const auto store = [&] {
+        if (resetsAt(ResetPoint::BeforeSave)) return reset();
+        AssetConfig::UpdateDefault(catalogue, data / "RemoteAssets");
+        if (resetsAt(ResetPoint::AfterSave)) reset();
+      };
+      swallows ? static_cast<void>(Guarded(store)) : store();
+    };
+    int reports = 0;
+    const auto progress = [&](const Ref<Progress>&) {
+      if (resetsAt(ResetPoint::Progress) && ++reports == update.number) reset();
+    };
+    manager->Configure(server.address(), data.path(), data.path(), save, 0, 0, nullptr);
+    if (update.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
+    if (!update.byPatch) MemoryEnvironment::DeleteValue("HOT_UPDATE_PATCH_ON");
+
+    std::optional<DiskJournal> journal;
+    if (update.fault == Fault::FullDisk) {
+      journal.emplace(data.path()).FailChange(update.number, update.pathPart);
+    } else if (update.fault == Fault::FailedFlush) {
+      journal.emplace(data.path()).FailFlush(update.number, update.pathPart);
+    } else if (update.fault == Fault::ReadError) {
+      journal.emplace(data.path()).FailRead(update.number, update.pathPart);
+    }
+    int changes = 0;
+    const auto kill = [&] {
+      killed.emplace();
+      std::error_code movedByAWorkerMeanwhile;
+      fs::copy(data.path(), killed->path(), fs::copy_options::recursive, movedByAWorkerMeanwhile);
+    };
+    if (update.fault == Fault::Kill) {
+      Files::SetObserver([&](std::string_view operation, const std::string& path) {
+        if (operation == "flush" || killed || !path.starts_with(data.path())) return;
+        if (changes++ == update.number) kill();
+      });
+    }
+
+    manager->Start(AssetConfig::defaultConfig(), update.version,
+                   server.address() + CataloguePath(update.version), progress,
+                   [&](UpdateResult result, const String& error) {
+                     outcome.results.push_back(result);
+                     outcome.error = error.text();
+                   });
+    int frames = 0;
+    StepUntil([&] {
+      if (resetsAt(ResetPoint::Frame) && outcome.results.empty() && ++frames == update.number) {
+        reset();
+      }
+      return !outcome.results.empty() || outcome.wasReset;
+    });
+    // Any second result would come in these frames.
+    Step(3);
+    ThreadPool::WaitUntilIdle();
+    // Nothing may call back into this frame's locals.
+    manager->Reset();
+    Files::SetObserver(nullptr);
+    journal.reset();
+    if (update.fault == Fault::Kill && !killed) kill();
+    return outcome;
+  }
+
+  testing::AssertionResult LoadStep(RandomSequence& sequence) {
+    const Ref<AssetConfig> current = AssetConfig::defaultConfig();
+    const Ref<AssetNode> entry =
+        current->resList->GetAt(sequence.Between(0, current->resList->nodeCount() - 1));
+    const std::string url = entry->url().text();
+    const bool asBundle = sequence.Chance(0.5);
+    sequence.Step(fmt::format("a load of {} as a {}", url, asBundle ? "bundle" : "file"));
+    const bool mustHold = IsStoreInForce();
+
+    std::optional<std::string> bytes;
+    std::string error;
+    if (asBundle) {
+      // What a bundle that is not on the disk comes to: the game's own download.
+      // The task goes back to its pool once it has told its callbacks.
+      std::optional<std::string> path;
+      ResourceDownloadManager::instance()->DownloadSingle(entry)->AddCompleteCallback(
+          [&](const Ref<IAsyncBase>& work) {
+            const auto task = Cast<IResourceDownloadTask>(work);
+            error = task->error().text();
+            path = task->storagePath().text();
+          });
+      StepUntil([&] { return path || !error.empty(); });
+      if (error.empty()) bytes = Files::Read(*path);
+    } else if (const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url)) {
+      bytes = std::string(found.span().begin(), found.span().end());
+    }
+    if (!mustHold) return CheckState();
+
+    const std::string& wanted = releases.at(current->version.text()).files().at(url);
+    if (!bytes) {
+      return testing::AssertionFailure() << "The load of " << url << " under version "
+                                         << current->version.text() << " failed: " << error;
+    }
+    if (*bytes != wanted) {
+      return testing::AssertionFailure()
+             << "The load of " << url << " under version " << current->version.text() << " gave "
+             << Whose(url, *bytes);
+    }
+    return CheckState();
+  }
+
+  /// A store that an update left marked is a mixture, unless that update got as far as storing
+  /// its catalogue: the game then runs on it, and needs its files.
+  void NoteWhatTheUpdateStored(const Update& update,
+                               const std::map<std::string, std::string>& storeBefore) {
+    const std::map<std::string, std::string> store = StoreFiles();
+    if (!IsMarked() || store == storeBefore) return;
+    const auto catalogue = store.find("AssetConfig.bytes");
+    const auto catalogueBefore = storeBefore.find("AssetConfig.bytes");
+    const Ref<AssetConfig> stored = Stored();
+    storedThenFailed =
+        catalogue != store.end() && stored && stored->version == update.version &&
+        (catalogueBefore == storeBefore.end() || catalogueBefore->second != catalogue->second);
+  }
+
+  /// What must hold after every step. An unmarked store holds whole the catalogue in force. A
+  /// marked one is wiped by the next start, and may hold a mixture meanwhile, unless the update
+  /// stored its catalogue before it failed: then it holds that catalogue whole, and the game runs
+  /// on it.
+  testing::AssertionResult CheckState() {
+    const Ref<AssetConfig> current = AssetConfig::defaultConfig();
+    if (!IsMarked()) {
+      storedThenFailed = false;
+      testing::AssertionResult held = HoldsWhole(*current);
+      if (!held) return held << " (the store is not marked)";
+    } else if (storedThenFailed) {
+      const Ref<AssetConfig> stored = Stored();
+      if (current->version != stored->version) {
+        return testing::AssertionFailure()
+               << "The marked store has stored version " << stored->version.text()
+               << ", but the game runs on version " << current->version.text();
+      }
+      testing::AssertionResult held = HoldsWhole(*stored);
+      if (!held) return held << " (the store is marked, its catalogue stored)";
+    }
+    return HoldsOnlyVersionsInPlay();
+  }
+
+  /// Whether the store must give what the catalogue in force lists.
+  bool IsStoreInForce() const { return !IsMarked() || storedThenFailed; }
+
+  bool IsMarked() const {
+    return Files::Exists(data / "RemoteAssets/Assets.block") ||
+           Preferences::GetInt(kRemoveAllAssetsKey) == 1;
+  }
+
+  /// The catalogue that the store says it holds: its own, or the package's.
+  Ref<AssetConfig> Stored() const {
+    const std::string file = data / "RemoteAssets/AssetConfig.bytes";
+    if (Files::Exists(file)) return AssetConfig::LoadFromDisk(file);
+    return AssetConfig::LoadFromPackage("AssetConfig.bytes");
+  }
+
+  /// Whether the game, reading through the store and the package, finds byte for byte the files
+  /// of that catalogue, which must be one release's, and which the store must have stored.
+  testing::AssertionResult HoldsWhole(const AssetConfig& catalogue) const {
+    const std::string version = catalogue.version.text();
+    const auto release = releases.find(version);
+    if (release == releases.end()) {
+      return testing::AssertionFailure() << "The game runs on version " << version;
+    }
+    if (Checksums(catalogue) != Checksums(*release->second.Catalogue())) {
+      return testing::AssertionFailure()
+             << "The catalogue of version " << version << " is not that release's";
+    }
+    const Ref<AssetConfig> stored = Stored();
+    if (!stored || stored->version != catalogue.version ||
+        Checksums(*stored) != Checksums(catalogue)) {
+      return testing::AssertionFailure()
+             << "The game runs on version " << version << ", but the store has stored "
+             << (stored ? "version " + stored->version.text() : "no readable catalogue");
+    }
+    std::set<std::string> listed = {"AssetConfig.bytes", "Assets.block"};
+    for (const auto& [url, bytes] : release->second.files()) {
+      listed.insert(url);
+      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url);
+      const std::string foundBytes =
+          found ? std::string(found.span().begin(), found.span().end()) : "";
+      if (!found || foundBytes != bytes) {
+        return testing::AssertionFailure()
+               << "The store of version " << version << " gives for " << url << " "
+               << (found ? Whose(url, foundBytes) : "nothing");
+      }
+    }
+    for (const std::string& file : Files::List(data / "RemoteAssets")) {
+      if (!listed.contains(file)) {
+        return testing::AssertionFailure()
+               << file << " is left over in the store of version " << version;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  /// Each file in "TempAssets" is a download of one of the versions that updates have aimed at
+  /// since it was last empty.
+  testing::AssertionResult HoldsOnlyVersionsInPlay() {
+    const std::vector<std::string> files = Files::List(data / "TempAssets");
+    std::set<std::string> contents;
+    for (const std::string& version : inPlay) {
+      for (const Ref<AssetNode>& entry : offered.at(version)->resList->nodes) {
+        contents.insert(entry->md5().text());
+      }
+      if (offered.at(version)->isPatchEmpty()) continue;
+      for (const Ref<AssetNode>& patch : offered.at(version)->patchList->nodes) {
+        contents.insert(patch->md5().text());
+      }
+    }
+    for (const std::string& file : files) {
+      const std::string name = file.ends_with(".block") ? file.substr(0, file.size() - 6) : file;
+      if (!contents.contains(name)) {
+        return testing::AssertionFailure()
+               << "TempAssets holds " << file << ", a download of none of the versions "
+               << testing::PrintToString(inPlay);
+      }
+    }
+    if (files.empty()) inPlay.clear();
+    return testing::AssertionSuccess();
+  }
+
+  std::map<std::string, std::string> StoreFiles() const {
+    std::map<std::string, std::string> files;
+    const std::string store = data / "RemoteAssets";
+    for (const std::string& file : Files::List(store))
+      files[file] = Files::Read(store + "/" + file);
+    return files;
+  }
+
+  /// Which versions list those bytes for that file.
+  std::string Whose(const std::string& url, const std::string& bytes) const {
+    std::string versions;
+    for (const auto& [version, release] : releases) {
+      const auto file = release.files().find(url);
+      if (file != release.files().end() && file->second == bytes) versions += " " + version;
+    }
+    if (versions.empty()) return fmt::format("{} bytes of no version", bytes.size());
+    return "the file of version(s)" + versions;
+  }
+
+  static const char* Name(UpdateResult result) {
+    switch (result) {
+      case UpdateResult::None:
+        return "None";
+      case UpdateResult::Success:
+        return "Success";
+      case UpdateResult::Failed:
+        return "Failed";
+    }
+    return "?";
+  }
+
+  std::map<std::string, Ref<AssetConfig>> offered;
+  std::set<std::string> inPlay;
+  std::string lastVersion;
+  /// Whether the store is marked by an update that failed after it had stored its catalogue.
+  bool storedThenFailed = false;
+  bool swallows = false;
+};
+
+// A hundred sequences take a few seconds, and each of the faults they are meant to find meets
+// them in several.
+TEST_F(StoreSequences, HoldOneVersion) {
+  for (const uint64_t seed : SequenceSeeds(100)) {
+    RandomSequence sequence(seed);
+    RunSequence(sequence);
+  }
+  // Each failure carries its own sequence's failures; the rest of the log is noise.
+  log.Clear();
+}
 
 }  // namespace
 }  // namespace kr

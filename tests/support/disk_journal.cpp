@@ -38,6 +38,7 @@ DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
 
 DiskJournal::~DiskJournal() {
   Files::SetObserver(nullptr);
+  Files::SetReadObserver(nullptr);
 }
 
 void DiskJournal::FailChange(size_t number, std::string pathPart) {
@@ -46,6 +47,17 @@ void DiskJournal::FailChange(size_t number, std::string pathPart) {
 
 void DiskJournal::FailFlush(size_t number, std::string pathPart) {
   failingFlush_ = Failing{number, std::move(pathPart)};
+}
+
+void DiskJournal::FailRead(size_t number, std::string pathPart) {
+  failingRead_ = Failing{number, std::move(pathPart)};
+  // Reads come from workers too, one at a time.
+  Files::SetReadObserver([this](const std::string& path) {
+    if (!IsAtOrBelow(path, folder_) || path.find(failingRead_->pathPart) == path.npos) return;
+    if (failingRead_->matching++ == failingRead_->number) {
+      throw IOException("Input/output error while reading " + path);
+    }
+  });
 }
 
 size_t DiskJournal::changeCount() const {

@@ -9,8 +9,8 @@
 namespace kr {
 
 /// Records what the host does to the disk below a folder, through the files observer, for as long
-/// as it lives; and can make one change fail, as a full disk would, or one flush, as a failing
-/// disk would. Flushes count as steps but not as changes.
+/// as it lives; and can make one change fail, as a full disk would, or one flush or one read, as a
+/// failing disk would. Flushes count as steps but not as changes; reads count as neither.
 class DiskJournal {
  public:
   struct Step {
@@ -28,6 +28,8 @@ class DiskJournal {
   void FailChange(size_t number, std::string pathPart = "");
   /// The same for a flush, after it.
   void FailFlush(size_t number, std::string pathPart = "");
+  /// The same for a read of a file, before it.
+  void FailRead(size_t number, std::string pathPart = "");
 
   const std::vector<Step>& steps() const { return steps_; }
   size_t changeCount() const;
@@ -62,6 +64,7 @@ class DiskJournal {
   };
   std::optional<Failing> failingChange_;
   std::optional<Failing> failingFlush_;
+  std::optional<Failing> failingRead_;
 };
 
 }  // namespace kr

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -34,6 +35,8 @@ class RandomSequence {
 
   /// Records the step about to be taken.
   void Step(std::string description) { steps_.push_back(std::move(description)); }
+  /// Adds what came of the last step to its description.
+  void Note(std::string_view outcome) { steps_.back() += outcome; }
 
   /// The seed, how to replay it, and every step so far: what a failed check prints.
   std::string Replay() const {

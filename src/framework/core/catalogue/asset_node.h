@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/array.h"
 
 namespace kr {
@@ -32,9 +34,13 @@ class AssetNode final : public Extends<AssetNode> {
   bool placeHolder() const { return placeHolder_; }
   void setPlaceHolder(bool placeHolder) { placeHolder_ = placeHolder; }
 
-  /// Of the plain file; 0 if it is not to be checked.
-  uint32_t crc32() const { return crc32_; }
+  /// Of the plain file; 0 if the entry gives none, which `hasCrc32` tells from a CRC-32 of 0.
+  uint32_t crc32() const { return crc32_.value_or(0); }
   void setCrc32(uint32_t crc32) { crc32_ = crc32; }
+  /// Whether the file is to be checked by its CRC-32: whether the catalogue gives one.
+  bool hasCrc32() const { return crc32_.has_value(); }
+  std::optional<uint32_t> crc32IfAny() const { return crc32_; }
+  void clearCrc32() { crc32_.reset(); }
 
   bool otherDepend() const { return otherDepend_; }
   void setOtherDepend(bool otherDepend) { otherDepend_ = otherDepend; }
@@ -49,7 +55,7 @@ class AssetNode final : public Extends<AssetNode> {
   uint64_t size_ = 0;
   uint64_t compressedSize_ = 0;
   Array<int> dependIndexes_;
-  uint32_t crc32_ = 0;
+  std::optional<uint32_t> crc32_;
   bool placeHolder_ = false;
   bool otherDepend_ = false;
 };

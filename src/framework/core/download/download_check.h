@@ -16,8 +16,8 @@ class DownloadCheck {
  public:
   static constexpr size_t kBufferSize = 4096;
 
-  /// A `crc32` of 0 is not compared. `compressedBody` is nothing for a plain file.
-  DownloadCheck(std::string path, uint64_t size, uint32_t crc32,
+  /// Without a `crc32` none is compared. `compressedBody` is nothing for a plain file.
+  DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
                 std::optional<std::string> compressedBody);
 
   void Run();
@@ -40,7 +40,7 @@ class DownloadCheck {
 
   const std::string path_;
   const uint64_t size_;
-  const uint32_t expectedCrc32_;
+  const std::optional<uint32_t> expectedCrc32_;
   std::optional<std::string> compressedBody_;
 
   Crc32::PerByteCrc32 crc32_;

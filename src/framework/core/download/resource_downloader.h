@@ -31,7 +31,7 @@ class ResourceDownloader final : public Extends<ResourceDownloader, Object, IAsy
 
     uint64_t size = 0;
     uint64_t compressedSize = 0;
-    uint32_t crc32 = 0;
+    std::optional<uint32_t> crc32;  ///< Not compared if there is none.
   };
 
   /// Only `StartNew` can make one.

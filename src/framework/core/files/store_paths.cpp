@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "framework/core/util/text_parsing.h"
 
@@ -28,6 +29,12 @@ bool StaysInsideFolder(std::string_view path) {
     namesSomething |= !part.empty() && part != ".";
   }
   return namesSomething;
+}
+
+std::string LexicalForm(std::string_view path) {
+  std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+  if (normal.ends_with('/')) normal.pop_back();
+  return normal;
 }
 
 bool IsSingleName(std::string_view name) {

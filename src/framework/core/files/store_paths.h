@@ -18,6 +18,10 @@ std::string JoinPath(std::string_view folder, std::string_view path);
 /// Whether `path`, joined to a folder, names something below that folder.
 bool StaysInsideFolder(std::string_view path);
 
+/// The path in its lexical normal form, as a name in the store: without "." parts, repeated
+/// separators or one at the end. For a path that passes `StaysInsideFolder`.
+std::string LexicalForm(std::string_view path);
+
 /// Whether `name`, joined to a folder, names something directly in that folder.
 bool IsSingleName(std::string_view name);
 

@@ -37,7 +37,8 @@ PatchArchive::PatchArchive(const std::string& path)
     if (name == "./") continue;
     if (!StaysInsideFolder(name)) throw InvalidDataException(UnsafeEntryText(name, name));
     if (!name.ends_with('/')) {
-      files_.push_back({entry.index, entry.name, entry.size, static_cast<uint32_t>(entry.crc)});
+      files_.push_back(
+          {entry.index, LexicalForm(name), entry.size, static_cast<uint32_t>(entry.crc)});
     }
   }
 }

@@ -17,6 +17,7 @@ class PatchArchive {
   /// What the directory says of a file.
   struct FileEntry {
     uint64_t index;
+    /// In its lexical normal form: "./a//b" is "a/b".
     std::string name;
     uint64_t size;
     uint32_t crc32;

@@ -3,6 +3,7 @@
 #include "framework/core/files/store_paths.h"
 #include "framework/core/update/resource_update_manager.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 
@@ -31,8 +32,9 @@ void StoreChange::Finish() {
   Files::FlushWithFolders(changed_, folder_);
   Files::Delete(MarkerIn(folder_));
   // Without this a power cut could bring the marker back, and the next start would wipe a store
-  // that the update has reported as complete.
-  Files::Flush(folder_);
+  // that the update has reported as complete. That costs the downloads, and never mixes versions:
+  // the store is whole by now, so a failure here must not report the update as failed.
+  Guarded([this] { Files::Flush(folder_); });
 }
 
 }  // namespace kr

@@ -20,7 +20,8 @@ class StoreChange {
   /// Deletes every file of the store but the marker, as the next start would.
   void EmptyStore();
 
-  /// Flushes every noted file and their folders, then removes the marker.
+  /// Flushes every noted file and their folders, then removes the marker. A failure to flush that
+  /// removal is only logged.
   void Finish();
 
  private:

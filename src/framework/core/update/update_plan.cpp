@@ -23,7 +23,8 @@ std::string PathInStore(const AssetNode& entry, const UpdateSettings& settings) 
 }
 
 void CheckSameContent(const AssetNode& first, const AssetNode& second) {
-  const bool checksumsDiffer = first.crc32() && second.crc32() && first.crc32() != second.crc32();
+  const bool checksumsDiffer =
+      first.hasCrc32() && second.hasCrc32() && first.crc32() != second.crc32();
   if (first.size() == second.size() && !checksumsDiffer) return;
   throw InvalidDataException(fmt::format("Entries {} and {} share a checksum text but differ",
                                          first.id.text(), second.id.text()));
@@ -91,10 +92,11 @@ void UpdatePlan::PlanDownloads(const AssetConfig::Nodes& entries, const UpdateSe
 }
 
 void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
-  std::unordered_map<std::string_view, const AssetNode*> listed;
+  // By the names' lexical normal forms, which name the same places as their spellings.
+  std::unordered_map<std::string, const AssetNode*> listed;
   for (int i = 0; !remote_->isResEmpty() && i < remote_->resList->nodeCount(); ++i) {
     const AssetNode& entry = *remote_->resList->GetAt(i);
-    if (!entry.placeHolder()) listed.try_emplace(entry.url().text(), &entry);
+    if (!entry.placeHolder()) listed.try_emplace(LexicalForm(entry.url()), &entry);
   }
   std::unordered_set<std::string_view> held;
   for (const PatchArchive::FileEntry& file : archive.files()) {
@@ -104,7 +106,7 @@ void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
           fmt::format("The patch holds {}, which the new catalogue does not list", file.name));
     }
     const AssetNode& node = *entry->second;
-    if (file.size != node.size() || (node.crc32() != 0 && file.crc32 != node.crc32())) {
+    if (file.size != node.size() || (node.hasCrc32() && file.crc32 != node.crc32())) {
       throw InvalidDataException(fmt::format(
           "The patch holds another version of {}: {} bytes with CRC-32 {:08x}, where the new "
           "catalogue lists {} bytes with {:08x}",
@@ -113,7 +115,7 @@ void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
     held.insert(file.name);
   }
   for (const Ref<AssetNode> entry : wanted_) {
-    if (entry->placeHolder() || held.contains(entry->url().text())) continue;
+    if (entry->placeHolder() || held.contains(LexicalForm(entry->url()))) continue;
     throw InvalidDataException(
         fmt::format("The patch lacks {}, which the new catalogue changes", entry->url().text()));
   }

@@ -20,7 +20,7 @@ FileStream::FileStream(std::string path, Mode mode)
     : path_(std::move(path)),
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
       file_(nullptr, &std::fclose) {
-  if (mode != Mode::Read) Files::AnnounceChange("write", path_);
+  mode == Mode::Read ? Files::AnnounceRead(path_) : Files::AnnounceChange("write", path_);
   const char* flags = mode == Mode::Read ? "rbe" : mode == Mode::Replace ? "wbe" : "abe";
   file_.reset(std::fopen(path_.c_str(), flags));
   Check(file_ != nullptr, "open");

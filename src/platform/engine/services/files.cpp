@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 std::mutex observerMutex;
 Files::Observer currentObserver;
+// Apart, so that an observer of changes may wait for a worker that reads.
+std::mutex readObserverMutex;
+Files::ReadObserver currentReadObserver;
 
 void Check(const std::error_code& error, std::string_view verb, const std::string& path) {
   if (!error) return;
@@ -92,6 +95,7 @@ uint64_t Files::Size(const std::string& file) {
 }
 
 std::string Files::Read(const std::string& file) {
+  AnnounceRead(file);
   const auto stream = Open(file, "rbe");
   std::string bytes(CheckCount(static_cast<int64_t>(Size(file)), 1), '\0');
   CheckCall(std::fread(bytes.data(), 1, bytes.size(), stream.get()) == bytes.size(), "read", file);
@@ -239,6 +243,16 @@ void Files::SetObserver(Observer observer) {
 void Files::AnnounceChange(std::string_view operation, const std::string& path) {
   const std::lock_guard lock(observerMutex);
   if (currentObserver) currentObserver(operation, path);
+}
+
+void Files::SetReadObserver(ReadObserver observer) {
+  const std::lock_guard lock(readObserverMutex);
+  currentReadObserver = std::move(observer);
+}
+
+void Files::AnnounceRead(const std::string& file) {
+  const std::lock_guard lock(readObserverMutex);
+  if (currentReadObserver) currentReadObserver(file);
 }
 
 }  // namespace kr

@@ -59,6 +59,12 @@ struct Files {
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);
+
+  /// Told before each read of a whole file and each opening of one to read, where a throw stands
+  /// for a read error. Calls are one at a time, under a lock of their own.
+  using ReadObserver = std::function<void(const std::string& file)>;
+  static void SetReadObserver(ReadObserver observer);
+  static void AnnounceRead(const std::string& file);
 };
 
 }  // namespace kr

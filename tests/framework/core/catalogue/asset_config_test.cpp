@@ -86,6 +86,20 @@ TEST_F(AssetConfigTest, WritesWhatItReadInBothForms) {
   EXPECT_EQ(list->GetAt(0)->dependIndexes()[1], -2);
 }
 
+TEST_F(AssetConfigTest, TellsACrcOf0FromNoneAndWritesEachAsItWasRead) {
+  constexpr std::string_view kText =
+      R"({"version":"1","resList":{"nodes":[)"
+      R"({"_a":"a","_b":"m","_c":1,"_d":0,"_e":[],"_f":false,"_g":0,"_i":false,"id":"zero"},)"
+      R"({"_a":"b","_b":"m","_c":1,"_d":0,"_e":[],"_f":false,"_i":false,"id":"none"}]},)"
+      R"("patchList":{"nodes":[]}})";
+  const auto config = Serializer::ReadConfig(kText, false);
+  EXPECT_TRUE(config->resList->Get("zero")->hasCrc32());
+  EXPECT_FALSE(config->resList->Get("none")->hasCrc32());
+  MemoryStream stream;
+  Serializer::SerializeAssetsConfig(stream, false, config);
+  EXPECT_EQ(stream.bytes(), kText);
+}
+
 TEST_F(AssetConfigTest, SkipsUnknownKeysAndLeavesMissingOnesAtZero) {
   const auto config = Serializer::ReadConfig(
       R"({"later":[1],"patchList":null,"resList":{"nodes":[{"id":"a","_h":{}}]}})", false);

@@ -28,7 +28,7 @@ class HostileUpdateTest : public UpdateTest {
     UsePatches();
     const Ref<AssetNode> patch = remote->patchList->GetAt(0);
     patch->setSize(archive.size());
-    patch->setCrc32(0);
+    patch->clearCrc32();
     Files::Write(ContentAddress(served.path(), patch->url(), patch->md5()), archive);
   }
 
@@ -80,7 +80,9 @@ TEST_F(HostileUpdateTest, CataloguesThatMakeNoSenseFailAndTheNextUpdateCanStart)
 }
 
 TEST_F(HostileUpdateTest, AnArchiveIsRefusedWholeBeforeTheStoreIsTouched) {
-  for (const std::string& name : {std::string("z/../../victim"), data / "victim"}) {
+  // A name that leads back into the folder is refused too: its lexical form is not what unpacks.
+  for (const std::string& name :
+       {std::string("z/../../victim"), data / "victim", std::string("./z/../Bundles/twin1.ab")}) {
     OfferPatch(EncodeZip({{"!harmless", "x"}, {name, "ours now"}}));
     ExpectRefused("Entry " + name + " is refused");
   }
@@ -105,9 +107,11 @@ TEST_F(HostileUpdateTest, AnEntryThatIsNotWhatTheArchiveSaysIsFoundBeforeTheStor
 }
 
 TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheStoreIsTouched) {
+  second.AddFile("Bundles/zero.ab", WithCrc32Of0(SampleBytes(4000, 7)));
+  remote = second.PublishFiles(served.path(), {.patchFrom = {first}});
   FileSet sound;
-  for (const char* url :
-       {"Assemblies/changed.dll", "New/deep/plain.bin", "Bundles/twin1.ab", "Bundles/twin2.ab"}) {
+  for (const char* url : {"Assemblies/changed.dll", "New/deep/plain.bin", "Bundles/twin1.ab",
+                          "Bundles/twin2.ab", "Bundles/zero.ab"}) {
     sound[url] = second.files().at(url);
   }
   const std::pair<std::string, std::function<void(FileSet&)>> faults[] = {
@@ -117,6 +121,8 @@ TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheSto
        }},
       {"The patch holds another version of Bundles/twin1.ab",
        [](FileSet& files) { files["Bundles/twin1.ab"][0] ^= 1; }},
+      {"The patch holds another version of Bundles/zero.ab",
+       [](FileSet& files) { files["Bundles/zero.ab"] = std::string(4004, '\0'); }},
       {"The patch lacks Bundles/twin2.ab", [](FileSet& files) { files.erase("Bundles/twin2.ab"); }},
       {"The patch holds Bundles/stray.ab, which the new catalogue does not list",
        [](FileSet& files) { files["Bundles/stray.ab"] = "not listed"; }},
@@ -128,7 +134,10 @@ TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheSto
     ExpectRefused(text);
     EXPECT_TRUE(Files::List(temp).empty()) << "The next update would reuse the archive.";
   }
-  OfferPatch(EncodeZip(sound));
+  // Names are compared as the places they lead to, not as they are spelt.
+  FileSet spelt;
+  for (const auto& [url, bytes] : sound) spelt[(spelt.empty() ? "./" : ".//") + url] = bytes;
+  OfferPatch(EncodeZip(spelt));
   Republish();
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_TRUE(StoreHolds(second));

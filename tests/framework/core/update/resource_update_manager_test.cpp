@@ -128,6 +128,19 @@ TEST_F(UpdateTest, ACompleteDownloadFromBeforeCountsOnlyIfItReadsBackAsItsEntry)
   }
 }
 
+TEST_F(UpdateTest, AnEntryWhoseCrcIs0IsReadBackByIt) {
+  second.AddFile("Bundles/zero.ab", WithCrc32Of0(SampleBytes(4000, 7)));
+  remote = second.PublishFiles(served.path(), {});
+  Republish();
+  const Ref<AssetNode> zero = remote->resList->Get("Bundles/zero.ab");
+  ASSERT_TRUE(zero->hasCrc32() && zero->crc32() == 0);
+  data.Write("TempAssets/" + zero->md5().text(), std::string(zero->size(), '\0'));
+
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(server.Requests("zero").size(), 1u);
+}
+
 TEST_F(UpdateTest, AResetBeforeADownloadIsReadBackLeavesItForTheNextUpdate) {
   const std::string reused = temp + "/" + remote->resList->Get("Bundles/twin1.ab")->md5().text();
   data.Write("TempAssets/" + remote->resList->Get("Bundles/twin1.ab")->md5().text(),
@@ -287,6 +300,22 @@ TEST_F(UpdateTest, EveryChangeOfTheStoreReachesTheDiskWhileTheMarkerStands) {
     EXPECT_TRUE(StoreHolds(second));
     EXPECT_TRUE(journal.SurvivesPowerCuts(store, marker));
   }
+}
+
+// Once the marker is gone the store is whole: a power cut that brings it back only costs a wipe.
+TEST_F(UpdateTest, AFailedFlushOfTheMarkersRemovalLeavesTheUpdateASuccess) {
+  bool isMarkerGone = false;
+  Files::SetObserver([&](std::string_view operation, const std::string& path) {
+    if (operation == "delete" && path == marker) isMarkerGone = true;
+    if (operation == "flush" && path == store && isMarkerGone) {
+      throw IOException("Input/output error while flushing " + path);
+    }
+  });
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  Files::SetObserver(nullptr);
+  EXPECT_TRUE(isMarkerGone);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_TRUE(log.Contains("Input/output error while flushing"));
 }
 
 TEST_F(UpdateTest, AResetFromInsideACallbackEndsTheUpdateWithoutAResult) {

@@ -1,9 +1,48 @@
 #include "update_test.h"
 
+#include <array>
+#include <cstring>
+
+#include "framework/core/download/crc32.h"
 #include "framework/core/util/memory_environment.h"
 #include "platform/engine/services/files.h"
 
 namespace kr {
+
+std::string WithCrc32Of0(std::string bytes) {
+  bytes.append(4, '\0');
+  const auto crcWith = [&bytes](uint32_t tail) {
+    std::memcpy(bytes.data() + bytes.size() - 4, &tail, 4);
+    Crc32::PerByteCrc32 crc;
+    crc.ComputeNextRangeBytes(bytes);
+    return crc.GetCurrentCrc32();
+  };
+  // The CRC-32 of the whole is affine in the tail's bits: solve for 0 over GF(2), keeping for each
+  // leading bit an image and the tail that gives it.
+  const uint32_t base = crcWith(0);
+  std::array<std::pair<uint32_t, uint32_t>, 32> basis{};
+  for (int bit = 0; bit < 32; ++bit) {
+    std::pair<uint32_t, uint32_t> column{crcWith(1u << bit) ^ base, 1u << bit};
+    for (int top = 31; top >= 0 && column.first != 0; --top) {
+      if (!(column.first >> top & 1)) continue;
+      if (basis[top].first == 0) {
+        basis[top] = column;
+        break;
+      }
+      column = {column.first ^ basis[top].first, column.second ^ basis[top].second};
+    }
+  }
+  uint32_t rest = base;
+  uint32_t tail = 0;
+  for (int top = 31; top >= 0; --top) {
+    if (rest >> top & 1) {
+      rest ^= basis[top].first;
+      tail ^= basis[top].second;
+    }
+  }
+  crcWith(tail);
+  return bytes;
+}
 
 UpdateTest::UpdateTest() {
   first.AddFile("Bundles/kept.ab", SampleBytes(3000, 1));

@@ -9,6 +9,9 @@
 
 namespace kr {
 
+/// The bytes with four more, chosen so that the CRC-32 of the whole is 0.
+std::string WithCrc32Of0(std::string bytes);
+
 /// A store that holds version 1, and a server that offers version 2 with a patch. Between them one
 /// file is kept, one changed, one dropped, and three are new, two of those with the same content.
 class UpdateTest : protected ServedFolder, public FrameworkTest {
