@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 
 #include "framework/core/scheduler/coroutine_provider.h"
@@ -41,6 +42,16 @@ TEST_F(UpdateTest, UsesAPatchOnlyIfSwitchedOnAndOfferedForTheLocalVersion) {
   local->version = "1.5";
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_EQ(server.Requests("Patch").size(), 1u);
+}
+
+TEST_F(UpdateTest, APatchReplacesEachFileWholeAndLeavesItsOpenReadersTheOld) {
+  const std::string changed = store + "/Assemblies/changed.dll";
+  std::ifstream reader(changed, std::ios::binary);
+  UsePatches();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}),
+            first.files().at("Assemblies/changed.dll"));
 }
 
 TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
