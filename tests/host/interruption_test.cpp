@@ -305,7 +305,8 @@ class FaultTest : public InterruptionTest,
 
     // The store is held while the patch is unpacked, and each file takes a frame of its own. The
     // download is let go on at the first and has ended by the second; its check has been made by
-    // the third, whose frame hands its completion to the manager.
+    // the end of that frame, and the next hands its completion to the manager. The check is waited
+    // for outside the observer, which it calls too, as it flushes.
     const std::string store = test.data / "RemoteAssets/";
     int unpacked = 0;
     Files::SetObserver([&](std::string_view operation, const std::string& path) {
@@ -315,10 +316,13 @@ class FaultTest : public InterruptionTest,
         test.server.Resume();
         AwaitFile(test.data / "Downloads", entry->size());
       }
-      ThreadPool::WaitUntilIdle();
+    });
+    int waiting = GlobalScheduler::AddFrameLimitUpdator(1, [&](const auto&) {
+      if (unpacked > 0) ThreadPool::WaitUntilIdle();
     });
     EXPECT_EQ(test.TryUpdateTo("3"), UpdateResult::Success);
     Files::SetObserver(nullptr);
+    GlobalScheduler::RemoveLimitUpdator(waiting);
     EXPECT_GE(unpacked, 4);
     EXPECT_FALSE(isDone) << "The download was placed while the store was held";
     StepUntil([&] { return isDone; });

@@ -5,6 +5,7 @@
 #include "base/service.h"
 #include "framework/core/bundle_mode/bundle_file_mapper.h"
 #include "framework/core/bundle_mode/bundle_load_handle.h"
+#include "framework/core/update/store_change.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
@@ -16,7 +17,12 @@ BundleLoadManager& BundleLoadManager::instance() {
 }
 
 void BundleLoadManager::Place::DeleteIfOnDisk() const {
-  if (onDisk) Guarded([this] { Files::Delete(fullPath); });
+  if (!onDisk) return;
+  const uint64_t events = StoreChange::eventCount();
+  if (events != storeEvents || events % 2 != 0) {
+    return Log::Info("{} did not open, and is left to the update that changes the store", fullPath);
+  }
+  Guarded([this] { Files::Delete(fullPath); });
 }
 
 std::optional<BundleLoadManager::Place> BundleLoadManager::Locate(
@@ -31,7 +37,7 @@ std::optional<BundleLoadManager::Place> BundleLoadManager::Locate(
   }
   if (!Files::Exists(fullPath)) return std::nullopt;
   // The engine would look for a relative path in the package.
-  return Place{std::filesystem::absolute(fullPath), 0, true};
+  return Place{std::filesystem::absolute(fullPath), 0, true, StoreChange::eventCount()};
 }
 
 Ref<IBundleLoadHandle> BundleLoadManager::ShareOpen(const std::string& url) {

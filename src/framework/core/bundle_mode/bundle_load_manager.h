@@ -12,7 +12,9 @@ class IBundleFileMapper;
 class IBundleLoadHandle;
 
 /// Keeps one counted handle for each open bundle, and finds bundles along the search paths. A file
-/// on a disk search path that turns out to be no bundle is deleted. Main thread only.
+/// on a disk search path that turns out to be no bundle is deleted, unless an update changed the
+/// store since it was found, or is changing it: the file may be one that the update placed. Main
+/// thread only.
 class BundleLoadManager {
  public:
   static BundleLoadManager& instance();
@@ -37,6 +39,8 @@ class BundleLoadManager {
     std::string fullPath;
     uint64_t offset;
     bool onDisk;
+    /// `StoreChange::eventCount` when it was found.
+    uint64_t storeEvents = 0;
   };
 
   std::optional<Place> Locate(FileSysUtil::SearchPath& searchPath, const std::string& url) const;

@@ -10,11 +10,12 @@
 namespace kr {
 
 DownloadCheck::DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
-                             std::optional<std::string> compressedBody)
+                             std::optional<std::string> compressedBody, bool flushes)
     : path_(std::move(path)),
       size_(size),
       expectedCrc32_(crc32),
-      compressedBody_(std::move(compressedBody)) {}
+      compressedBody_(std::move(compressedBody)),
+      flushes_(flushes) {}
 
 void DownloadCheck::Run() {
   const std::lock_guard lock(running_);
@@ -27,10 +28,25 @@ void DownloadCheck::Run() {
   compressedBody_.reset();
 
   const bool checksumFits = !expectedCrc32_ || *expectedCrc32_ == crc32_.GetCurrentCrc32();
-  if (count_ >= 1 && count_ == size_ && checksumFits) return;
+  if (count_ >= 1 && count_ == size_ && checksumFits) {
+    // Here, so that the main thread need only rename the file into place.
+    if (!flushes_ || !error_.empty() || Flushed()) return;
+    Guarded([this] { Files::Delete(path_); });
+    return;
+  }
   error_ = path_ + " Crc32 valid failed";
   if (cancelled_ && keepsFile_) return;
   Guarded([this] { Files::Delete(path_); });
+}
+
+bool DownloadCheck::Flushed() {
+  try {
+    Files::Flush(path_);
+    return true;
+  } catch (const std::exception& failure) {
+    error_ = failure.what();
+    return false;
+  }
 }
 
 void DownloadCheck::Cancel() {

@@ -16,9 +16,10 @@ class DownloadCheck {
  public:
   static constexpr size_t kBufferSize = 4096;
 
-  /// Without a `crc32` none is compared. `compressedBody` is nothing for a plain file.
+  /// Without a `crc32` none is compared. `compressedBody` is nothing for a plain file. With
+  /// `flushes`, a file that passes is flushed too, and one whose flush fails is deleted.
   DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
-                std::optional<std::string> compressedBody);
+                std::optional<std::string> compressedBody, bool flushes = false);
 
   void Run();
 
@@ -34,6 +35,8 @@ class DownloadCheck {
   const std::string& error() const { return error_; }
 
  private:
+  /// False, with the error, if it failed.
+  bool Flushed();
   void ReadPlainFile();
   void DecodeIntoFile();
   void Count(std::string_view bytes);
@@ -42,6 +45,7 @@ class DownloadCheck {
   const uint64_t size_;
   const std::optional<uint32_t> expectedCrc32_;
   std::optional<std::string> compressedBody_;
+  const bool flushes_;
 
   Crc32::PerByteCrc32 crc32_;
   std::atomic<uint64_t> count_ = 0;

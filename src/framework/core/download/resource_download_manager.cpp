@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "base/service.h"
 #include "framework/core/download/content_address.h"
@@ -12,6 +13,7 @@
 #include "framework/core/scheduler/real_timer.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
+#include "platform/engine/services/time.h"
 
 namespace kr {
 namespace {
@@ -25,29 +27,8 @@ std::string LockOf(const std::string& file) {
   return file + ".lock";
 }
 
-/// So that a power cut cannot leave a torn file without its lock either, the lock reaches the disk
-/// before the file moves, and the file with its new entry before the lock goes.
-void MoveIntoPlace(const std::string& from, const std::string& target) {
-  const std::string folder = std::filesystem::path(target).parent_path();
-  Files::CreateDirectoryFor(target);
-  Files::Write(LockOf(target), "");
-  Files::Flush(folder);
-  Files::Move(from, target);
-  Files::Flush(target);
-  Files::Flush(folder);
-  Files::Delete(LockOf(target));
-}
-
-/// Empty if the downloaded file is in its place.
-std::string PlaceDownload(const ResourceDownloader& downloader, const std::string& target) {
-  if (!downloader.error().empty()) return downloader.error().text();
-  try {
-    MoveIntoPlace(downloader.storagePath(), target);
-    return "";
-  } catch (const Exception& failure) {
-    Guarded([&] { Files::Delete(target); });
-    return failure.ToString().text();
-  }
+std::string FolderOf(const std::string& file) {
+  return std::filesystem::path(file).parent_path();
 }
 
 /// Every attempt has a temporary file of its own, so none is of use to a later one.
@@ -198,6 +179,7 @@ void ResourceDownloadManager::Reset() {
 
 std::vector<std::pair<std::string, Ref<ResourceDownloadManager::ResourceDownloadTask>>>
 ResourceDownloadManager::Stop() {
+  FlushPlaced();
   inited_ = false;
   GlobalScheduler::RemoveLimitUpdator(frameCollectHandler_);
   l1Queue_.clear();
@@ -261,13 +243,59 @@ std::optional<ResourceDownloadManager::Answer> ResourceDownloadManager::LookInSt
 /// True if the file is present, or the cache could supply it.
 bool ResourceDownloadManager::PlaceWithoutDownload(const AssetNode& node) {
   const std::string target = JoinPath(persistentPath_, node.url());
-  if (Files::Exists(target) && !Files::Exists(LockOf(target))) return true;
+  const std::string lock = LockOf(target);
+  if (Files::Exists(target) && (staleLocks_.contains(lock) || !Files::Exists(lock))) return true;
 
   const Ref<AssetNode> cached = assetCacheConfig_ ? assetCacheConfig_->Find(node.id) : nullptr;
   const std::string cachedFile = JoinPath(persistentCachePath_, node.url());
   if (!cached || cached->md5() != node.md5() || !Files::Exists(cachedFile)) return false;
-  MoveIntoPlace(cachedFile, target);
+  // Its content reached the disk when it was first placed in the store that became the cache.
+  Place(cachedFile, target);
   return true;
+}
+
+/// Empty if the downloaded file is in its place.
+std::string ResourceDownloadManager::PlaceDownload(const ResourceDownloader& downloader,
+                                                   const std::string& target) {
+  if (!downloader.error().empty()) return downloader.error().text();
+  try {
+    // Its check has flushed it.
+    Place(downloader.storagePath(), target);
+    return "";
+  } catch (const Exception& failure) {
+    return failure.ToString().text();
+  }
+}
+
+/// The file's content must have reached the disk: the rename keeps it, so a power cut leaves the
+/// file whole or absent. Its new entry reaches the disk with its folder's in the next frame.
+void ResourceDownloadManager::Place(const std::string& from, const std::string& target) {
+  // A flush due in an earlier frame never ran, as happens after the scheduler was cleared.
+  if (!placedFolders_.empty() && Time::frameCount() > flushFrame_) FlushPlaced();
+  Files::CreateDirectoryFor(target);
+  Files::MoveFlushed(from, target);
+
+  const bool isFirst = placedFolders_.empty();
+  placedFolders_.insert(FolderOf(target));
+  // Left by a move cut short, over which this one went: it may go once the move lasts.
+  if (const std::string lock = LockOf(target); Files::Exists(lock)) staleLocks_.insert(lock);
+  if (!GlobalScheduler::isAwake()) return FlushPlaced();
+  if (!isFirst) return;
+  flushFrame_ = Time::frameCount() + 1;
+  flushHandler_ =
+      GlobalScheduler::CallOnceFrame(1, [self = Ref(this)](const auto&) { self->FlushPlaced(); });
+}
+
+void ResourceDownloadManager::FlushPlaced() {
+  GlobalScheduler::RemoveLimitUpdator(flushHandler_);
+  std::set<std::string> flushed;
+  for (const std::string& folder : std::exchange(placedFolders_, {})) {
+    if (Guarded([&] { Files::Flush(folder); })) flushed.insert(folder);
+  }
+  // Where the flush failed, the lock stays on the disk, and the file counts as missing.
+  for (const std::string& lock : std::exchange(staleLocks_, {})) {
+    if (flushed.contains(FolderOf(lock))) Guarded([&] { Files::Delete(lock); });
+  }
 }
 
 /// A demand that was made of an older catalogue is for the file, not for that version of it.
@@ -448,7 +476,7 @@ void ResourceDownloadManager::L1QueueDowload() {
     unit.downloader = ResourceDownloader::StartNew(
         address, unit.expected, JoinPath(temporaryCachePath_, NewGuid()),
         [self = Ref(this), id](const auto&) { self->OnDownloaderComplete(id); }, nullptr,
-        kNoStallCheck, true);
+        kNoStallCheck, true, true);
     Log::Info("ResourceDownloadManager::L1QueueDowload start download {}", address);
   }
 }

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/hash_set.h"
 #include "framework/core/catalogue/asset_config.h"
@@ -14,10 +16,11 @@ namespace kr {
 
 /// Keeps the downloaded part of the asset store complete while the game runs: files that a load
 /// needs are fetched at once, up to sixteen at a time, and those of the preload list one by one in
-/// the background. A file is moved into place under a ".lock" marker, and counts as present only
-/// without one. Failed files are retried in the background, each time from the next server.
-/// A file goes into the store only as the version that the manager's catalogue lists, which must
-/// be the store's. Main thread only.
+/// the background. A file is flushed before it is renamed into place, so the store never holds a
+/// torn one, and each folder once a frame for all the files placed in it. A file beside a ".lock"
+/// marker, which older moves left, counts as missing. Failed files are retried in the background,
+/// each time from the next server. A file goes into the store only as the version that the
+/// manager's catalogue lists, which must be the store's. Main thread only.
 class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
  public:
   static constexpr TypeDecl kType =
@@ -111,6 +114,10 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   bool IsCurrent(const AssetNode& node) const;
   std::optional<Answer> LookInStore(const AssetNode& node);
   bool PlaceWithoutDownload(const AssetNode& node);
+  std::string PlaceDownload(const ResourceDownloader& downloader, const std::string& target);
+  void Place(const std::string& from, const std::string& target);
+  /// Flushes each folder that a file was placed in since the last time, once for all of them.
+  void FlushPlaced();
   /// False if the catalogue no longer lists the unit's file.
   bool FollowCurrentVersion(ResourceDownloadUnit& unit);
   ResourceDownloadUnit& UnitFor(const Ref<AssetNode>& node);
@@ -152,6 +159,11 @@ class ResourceDownloadManager final : public Extends<ResourceDownloadManager> {
   int resumeHandler_ = -1;
   std::vector<std::pair<std::string, Ref<ResourceDownloader>>> heldDownloads_;
   std::vector<std::string> heldDemands_;
+
+  std::set<std::string> placedFolders_;  ///< Since the last flush.
+  std::unordered_set<std::string> staleLocks_;
+  int flushHandler_ = -1;
+  int flushFrame_ = -1;  ///< The frame whose flush is due.
 
   std::vector<String> cdnList_;
   Ref<AssetList> assetConfig_;

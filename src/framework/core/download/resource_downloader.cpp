@@ -26,19 +26,20 @@ ResourceDownloader::Expected ResourceDownloader::Expected::Of(const AssetNode& n
 }
 
 ResourceDownloader::ResourceDownloader(Key, std::string url, Expected expected,
-                                       std::string storagePath, int timeout)
+                                       std::string storagePath, int timeout, bool flushes)
     : url_(std::move(url)),
       expected_(expected),
       storagePath_(std::move(storagePath)),
-      timeout_(timeout) {}
+      timeout_(timeout),
+      flushes_(flushes) {}
 
 Ref<ResourceDownloader> ResourceDownloader::StartNew(std::string url, Expected expected,
                                                      std::string storagePath,
                                                      const Callback& onComplete,
                                                      Ref<Object> context, int timeout,
-                                                     bool resumeDownload) {
-  Ref<ResourceDownloader> downloader =
-      New<ResourceDownloader>(Key(), std::move(url), expected, std::move(storagePath), timeout);
+                                                     bool resumeDownload, bool flushes) {
+  Ref<ResourceDownloader> downloader = New<ResourceDownloader>(
+      Key(), std::move(url), expected, std::move(storagePath), timeout, flushes);
   downloader->completeCallback_ = onComplete;
   downloader->context = std::move(context);
   try {
@@ -164,7 +165,7 @@ std::string ResourceDownloader::TransferError(const WebRequest& request) const {
 void ResourceDownloader::ReadyToValidateData(std::optional<std::string> compressedBody) {
   status_ = DownloadStatus::ValidateData;
   check_ = std::make_shared<DownloadCheck>(storagePath_, expected_.size, expected_.crc32,
-                                           std::move(compressedBody));
+                                           std::move(compressedBody), flushes_);
   Action<> report = [self = Ref(this)] { self->OnDownloadComplete(self->check_->error()); };
   ThreadPool::Run([check = check_, report = std::move(report)]() mutable {
     check->Run();

@@ -39,12 +39,16 @@ class ResourceDownloader final : public Extends<ResourceDownloader, Object, IAsy
     friend class ResourceDownloader;
     Key() = default;
   };
-  ResourceDownloader(Key, std::string url, Expected expected, std::string storagePath, int timeout);
+  ResourceDownloader(Key, std::string url, Expected expected, std::string storagePath, int timeout,
+                     bool flushes);
 
   /// The transfer fails after `timeout` seconds without a new byte; never, if that is below 1.
+  /// With `flushes`, a file that passes its check is flushed on the worker that checked it, and
+  /// one whose flush fails does not pass.
   static Ref<ResourceDownloader> StartNew(std::string url, Expected expected,
                                           std::string storagePath, const Callback& onComplete,
-                                          Ref<Object> context, int timeout, bool resumeDownload);
+                                          Ref<Object> context, int timeout, bool resumeDownload,
+                                          bool flushes = false);
 
   /// Nobody is called back after this, and nothing more is done to the file. One whose check was
   /// cut short is deleted.
@@ -87,6 +91,7 @@ class ResourceDownloader final : public Extends<ResourceDownloader, Object, IAsy
   const Expected expected_;
   const std::string storagePath_;
   const int timeout_;
+  const bool flushes_;
 
   DownloadStatus status_ = DownloadStatus::Prepared;
   Ref<WebRequest> request_;

@@ -54,9 +54,6 @@ bool DownloadBatch::Continue(int timeout) {
 
 void DownloadBatch::FinishWriting() {
   const std::vector<WriteBehind::Failure> failures = writeBehind_.Finish();
-  for (const WriteBehind::Failure& failure : failures) {
-    Guarded([&] { Files::Delete(failure.file); });
-  }
   if (!failures.empty()) throw IOException(failures.front().error);
 }
 

@@ -27,7 +27,8 @@ class DownloadBatch {
   /// Once a frame, until it gives false. Throws an I/O exception for a file that is given up.
   bool Continue(int timeout);
   /// Once all are done: waits for the files to be written out, and throws an I/O exception if one
-  /// of them may not have reached the disk. That one is deleted, so that a retry fetches it again.
+  /// of them may not have reached the disk. That one has been deleted, so that a retry fetches it
+  /// again, as it is however the batch ends.
   void FinishWriting();
 
   int totalFiles() const { return totalFiles_; }

@@ -10,6 +10,7 @@
 #include "framework/core/scheduler/real_timer.h"
 #include "platform/engine/services/file_stream.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
 
 namespace kr {
 namespace {
@@ -86,10 +87,21 @@ void PatchArchive::Read(const FileEntry& entry, const Sink& sink) const {
 }
 
 void PatchArchive::Unpack(const FileEntry& entry, const std::string& target) const {
+  // Beside the file, then in one rename: a bundle that opens it meanwhile reads the old file
+  // whole, and one that had opened it keeps reading that.
+  const std::string draft = target + kDraftSuffix;
   Files::CreateDirectoryFor(target);
-  FileStream file(target, FileStream::Mode::Replace);
-  Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
-  file.Flush();
+  try {
+    {
+      FileStream file(draft, FileStream::Mode::Replace);
+      Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
+      file.Flush();
+    }
+    Files::Move(draft, target);
+  } catch (...) {
+    Guarded([&] { Files::Delete(draft); });
+    throw;
+  }
 }
 
 }  // namespace kr

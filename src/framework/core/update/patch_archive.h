@@ -11,9 +11,12 @@ struct zip;
 namespace kr {
 
 /// A zip archive that is unpacked a slice of time at a call. It only ever writes plain files, and
-/// only below the folder it is given.
+/// only below the folder it is given. Each is written beside its place first, and renamed into it.
 class PatchArchive {
  public:
+  /// Of the file that is being written in place of another, beside it.
+  static constexpr char kDraftSuffix[] = ".unpacking";
+
   /// What the directory says of a file.
   struct FileEntry {
     uint64_t index;

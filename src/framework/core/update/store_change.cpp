@@ -16,6 +16,7 @@ StoreChange::StoreChange(std::string storeFolder) : folder_(std::move(storeFolde
   Files::CreateDirectory(folder_);
   Files::Write(marker, "");
   Files::FlushWithFolders({marker}, folder_);
+  ++events_;
 }
 
 void StoreChange::EmptyStore() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,16 @@ class StoreChange {
  public:
   static std::string MarkerIn(std::string_view storeFolder);
 
+  /// How many changes have begun, and how many ended, in this process: odd while one is under way.
+  /// What a change may be rewriting, such as a bundle that would not open, is not to be deleted
+  /// while the count is odd, or by what read it before the count last moved. Main thread.
+  static uint64_t eventCount() { return events_; }
+
   /// Sets the marker.
   explicit StoreChange(std::string storeFolder);
+  StoreChange(const StoreChange&) = delete;
+  StoreChange& operator=(const StoreChange&) = delete;
+  ~StoreChange() { ++events_; }
 
   void Changed(std::string file) { changed_.push_back(std::move(file)); }
   /// Deletes every file of the store but the marker, as the next start would.
@@ -25,6 +34,8 @@ class StoreChange {
   void Finish();
 
  private:
+  static inline uint64_t events_ = 0;
+
   std::string folder_;
   std::vector<std::string> changed_;
 };

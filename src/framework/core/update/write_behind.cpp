@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/log.h"
 #include "platform/engine/services/thread_pool.h"
 
 namespace kr {
@@ -41,6 +42,10 @@ void WriteBehind::Drain(const std::shared_ptr<Queue>& queue) {
     try {
       Files::FlushAhead(files.back());
     } catch (const std::exception& failure) {
+      // At once, and whoever owns the queue now: should the batch end in another way, or be gone,
+      // the next update must not find the file complete.
+      Guarded([&] { Files::Delete(files.back()); });
+      Log::Warning("{}: it is fetched again", failure.what());
       const std::lock_guard lock(queue->mutex);
       queue->failures.push_back({files.back(), failure.what()});
     }

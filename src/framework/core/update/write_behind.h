@@ -16,12 +16,13 @@ namespace kr {
 /// `kSettleBytes` it also waits for one file, whose flush empties the disk's cache of what the
 /// others have written so far; settling after each file instead stalls the downloads themselves
 /// (transfers of 200 KB files took three to seven times as long). The system reports a failed
-/// write-back to that flush alone, so its failures are kept for the owner to act on.
+/// write-back to that flush alone, so the worker deletes that file at once, and keeps the failure
+/// for the owner to report.
 class WriteBehind {
  public:
   static constexpr uint64_t kSettleBytes = 8'000'000;
 
-  /// A file whose bytes may never have reached the disk, and why.
+  /// A file whose bytes may never have reached the disk, and why. It is deleted.
   struct Failure {
     std::string file;
     std::string error;

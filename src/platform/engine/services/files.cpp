@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,13 @@ Files::Observer currentObserver;
 // Apart, so that an observer of changes may wait for a worker that reads.
 std::mutex readObserverMutex;
 Files::ReadObserver currentReadObserver;
+
+std::atomic<bool> isFlushing = true;
+
+/// What the system's own flush calls return, unless a benchmark's reference has turned them off.
+int Synced(int (*flush)(int), int fd) {
+  return isFlushing ? flush(fd) : 0;
+}
 
 void Check(const std::error_code& error, std::string_view verb, const std::string& path) {
   if (!error) return;
@@ -66,7 +74,7 @@ void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
             file);
   CheckCall(std::fflush(stream.get()) == 0, "write", file);
   if (!durably) return;
-  CheckCall(fsync(fileno(stream.get())) == 0, "flush", file);
+  CheckCall(Synced(fsync, fileno(stream.get())) == 0, "flush", file);
   Files::AnnounceChange("flush", file);
 }
 
@@ -134,7 +142,7 @@ void Files::WriteAtomically(const std::string& file, std::string_view bytes,
 }
 
 void Files::Flush(const std::string& path) {
-  CheckCall(fsync(Descriptor(path).fd()) == 0, "flush", path);
+  CheckCall(Synced(fsync, Descriptor(path).fd()) == 0, "flush", path);
   AnnounceChange("flush", path);
 }
 
@@ -143,7 +151,7 @@ void Files::BeginFlush(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) continue;
-    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (isFlushing) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     close(fd);
   }
 }
@@ -151,7 +159,7 @@ void Files::BeginFlush(const std::vector<std::string>& files) {
 void Files::FlushAhead(const std::string& file) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
-  const bool flushed = fdatasync(fd) == 0;
+  const bool flushed = Synced(fdatasync, fd) == 0;
   const int error = errno;
   close(fd);
   errno = error;
@@ -195,6 +203,21 @@ void Files::Move(const std::string& from, const std::string& to) {
   Check(error, "move", from + " to " + to);
 }
 
+void Files::MoveFlushed(const std::string& from, const std::string& to) {
+  AnnounceChange("replace", to);
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error != std::errc::cross_device_link || !Exists(from)) {
+    return Check(error, "move", from + " to " + to);
+  }
+  // A copy is content of its own, which must reach the disk before it takes the name.
+  const std::string draft = to + ".new";
+  Copy(from, draft);
+  Flush(draft);
+  MoveFlushed(draft, to);
+  Delete(from);
+}
+
 void Files::Delete(const std::string& file) {
   AnnounceChange("delete", file);
   CheckCall(unlink(file.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR, "delete", file);
@@ -233,6 +256,10 @@ void Files::CreateDirectory(const std::string& directory) {
 void Files::CreateDirectoryFor(const std::string& file) {
   const fs::path parent = fs::path(file).parent_path();
   if (!parent.empty()) CreateDirectory(parent);
+}
+
+void Files::SetFlushing(bool flushing) {
+  isFlushing = flushing;
 }
 
 void Files::SetObserver(Observer observer) {

@@ -29,6 +29,12 @@ struct Files {
   static void Copy(const std::string& from, const std::string& to);
   static void Move(const std::string& from, const std::string& to);
 
+  /// Moves a file whose content has reached the disk, such as a flushed download, by a rename,
+  /// which keeps that content: a power cut leaves the file whole at one of the two names, and only
+  /// the folder is left to flush. Across devices it copies to a draft beside `to`, flushes that,
+  /// and renames it. To the observer the rename is a "replace".
+  static void MoveFlushed(const std::string& from, const std::string& to);
+
   /// These two do nothing if there is nothing to delete.
   static void Delete(const std::string& file);
   static void DeleteDirectory(const std::string& directory);
@@ -46,6 +52,10 @@ struct Files {
   /// Flushes each of the files that still exists, then each folder that holds or held one of them,
   /// up to and including `root`, which contains them all.
   static void FlushWithFolders(const std::vector<std::string>& files, const std::string& root);
+
+  /// For a benchmark's reference alone: every flush from now on returns at once, having done
+  /// nothing, until this is called with true. Any thread.
+  static void SetFlushing(bool flushing);
 
   /// These two make missing parents too.
   static void CreateDirectory(const std::string& directory);

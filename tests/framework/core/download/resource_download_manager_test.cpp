@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 #include "content_server/served_folder.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/support/framework_test.h"
 #include "pack/release.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
+#include "platform/engine/services/time.h"
 #include "support/disk_journal.h"
 
 namespace kr {
@@ -90,7 +94,11 @@ TEST_F(DownloadManagerTest, AFileUnderAMarkerIsReplaced) {
   Init();
   EXPECT_TRUE(Fetch("B/a.x").error.isNull());
   EXPECT_TRUE(IsInStore("B/a.x"));
+  // The marker goes with the next frame's flush, and until then the file counts as present.
+  EXPECT_TRUE(Fetch("B/a.x").error.isNull());
+  Step(2);
   EXPECT_FALSE(Files::Exists(data / "RemoteAssets/B/a.x.lock"));
+  EXPECT_EQ(Started(), 1);
 }
 
 TEST_F(DownloadManagerTest, ADemandFailsAtOnceAndIsRetriedFromTheNextServer) {
@@ -205,21 +213,100 @@ TEST_F(DownloadManagerTest, WhatWaitedForTheStoreGoesOnWithoutTheScheduledResume
   EXPECT_TRUE(log.Failures().empty());
 }
 
-TEST_F(DownloadManagerTest, APowerCutLeavesAPlacedFileWholeOrLocked) {
+TEST_F(DownloadManagerTest, APowerCutLeavesAPlacedFileWholeOrMissing) {
   Release older("0");
   older.AddFile("B/b.x", release.files().at("B/b.x"));
   older.WritePackage(data / "CacheAssets", {});
+  // One is downloaded, the other taken from the cache; each over what a move cut short left.
+  for (const std::string id : {"B/a.x", "B/b.x"}) {
+    data.Write("RemoteAssets/" + id, "half");
+    data.Write("RemoteAssets/" + id + ".lock", "");
+  }
   Init();
-  const DiskJournal journal(data / "RemoteAssets");
-  // One is downloaded, the other taken from the cache.
+  const DiskJournal journal(data.path());
   for (const char* id : {"B/a.x", "B/b.x"}) {
     SCOPED_TRACE(id);
-    EXPECT_TRUE(Fetch(id).error.isNull());
     const std::string file = data / ("RemoteAssets/" + std::string(id));
-    EXPECT_TRUE(journal.IsDurableBefore(file + ".lock", file));
+    EXPECT_TRUE(Fetch(id).error.isNull());
+    Step(2);
+    EXPECT_FALSE(Files::Exists(file + ".lock"));
     EXPECT_TRUE(journal.IsDurableBefore(file, file + ".lock"));
+
+    // The file takes its name in one rename, with content that has reached the disk.
+    std::vector<std::string> changes;
+    for (const DiskJournal::Step& step : journal.steps()) {
+      if (step.path == file && step.operation != "flush") changes.push_back(step.operation);
+    }
+    EXPECT_THAT(changes, testing::ElementsAre("replace"));
   }
+  // The download was flushed before it was renamed, the cache's file when it was first placed.
+  const auto replaced = std::ranges::find_if(journal.steps(), [&](const DiskJournal::Step& step) {
+    return step.operation == "replace" && step.path == data / "RemoteAssets/B/a.x";
+  });
+  EXPECT_TRUE(std::any_of(journal.steps().begin(), replaced, [&](const DiskJournal::Step& step) {
+    return step.operation == "flush" && step.path.starts_with(data / "temp/");
+  }));
   EXPECT_EQ(Started(), 1);
+}
+
+TEST_F(DownloadManagerTest, PlacingFlushesNoFileOnTheMainThreadAndEachFolderOnceAFrame) {
+  Release older("0");
+  for (const char* id : {"B/b.x", "B/c.x", "B/d.x"}) older.AddFile(id, release.files().at(id));
+  older.WritePackage(data / "CacheAssets", {});
+  struct Flush {
+    std::string path;
+    bool onMainThread;
+    int frame;
+  };
+  std::vector<Flush> flushes;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  Files::SetObserver([&](std::string_view operation, const std::string& path) {
+    if (operation != "flush") return;
+    const bool onMainThread = std::this_thread::get_id() == mainThread;
+    flushes.push_back({path, onMainThread, onMainThread ? Time::frameCount() : -1});
+  });
+  Init({"B/a.x", "B/b.x", "B/c.x", "B/d.x", "B/e.x"});
+  manager->DownloadAll();
+  const auto a = Ask("B/a.x");
+  const auto e = Ask("B/e.x");
+  StepUntil([&] { return a->done && e->done && !Files::DirectoryExists(data / "CacheAssets"); });
+  Step(2);
+  Files::SetObserver(nullptr);
+
+  for (const char* id : {"B/a.x", "B/b.x", "B/c.x", "B/d.x", "B/e.x"}) EXPECT_TRUE(IsInStore(id));
+  std::set<std::pair<std::string, int>> folderFlushes;
+  int downloadFlushes = 0;
+  for (const Flush& flush : flushes) {
+    SCOPED_TRACE(flush.path);
+    if (flush.path.starts_with(data / "temp/")) {
+      EXPECT_FALSE(flush.onMainThread);
+      ++downloadFlushes;
+    } else {
+      EXPECT_TRUE(flush.onMainThread);
+      EXPECT_TRUE(Files::DirectoryExists(flush.path));
+      EXPECT_TRUE(folderFlushes.emplace(flush.path, flush.frame).second) << flush.frame;
+    }
+  }
+  EXPECT_EQ(downloadFlushes, 2);
+  EXPECT_FALSE(folderFlushes.empty());
+}
+
+TEST_F(DownloadManagerTest, AFlushThatIsDueIsDoneAtAResetOrAfterTheSchedulerWasCleared) {
+  for (const std::string id : {"B/a.x", "B/b.x"}) data.Write("RemoteAssets/" + id + ".lock", "");
+  Init();
+  EXPECT_TRUE(Fetch("B/a.x").error.isNull());
+  manager->Reset();
+  EXPECT_FALSE(Files::Exists(data / "RemoteAssets/B/a.x.lock"));
+
+  Init();
+  EXPECT_TRUE(Fetch("B/b.x").error.isNull());
+  GlobalScheduler::ClearAll();
+  Step(2);
+  EXPECT_TRUE(Files::Exists(data / "RemoteAssets/B/b.x.lock"));
+  // The next placing sees that the flush never ran.
+  EXPECT_TRUE(Fetch("B/c.x").error.isNull());
+  EXPECT_FALSE(Files::Exists(data / "RemoteAssets/B/b.x.lock"));
+  EXPECT_TRUE(IsInStore("B/b.x") && IsInStore("B/c.x"));
 }
 
 TEST_F(DownloadManagerTest, TakesWhatStillMatchesFromTheCacheAndThenDeletesIt) {

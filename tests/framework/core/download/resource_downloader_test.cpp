@@ -10,6 +10,7 @@
 #include "pack/stored_forms.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/thread_pool.h"
+#include "support/disk_journal.h"
 
 namespace kr {
 namespace {
@@ -111,6 +112,17 @@ TEST_F(ResourceDownloaderTest, WrongContentFailsTheCheckAndIsDeleted) {
   expectRefused();
   expected = {};
   expectRefused();
+}
+
+TEST_F(ResourceDownloaderTest, AFileToBeFlushedFailsWithItsFlushAndIsThenDeleted) {
+  DiskJournal journal(data.path());
+  journal.FailFlush(0, target);
+  const Ref<ResourceDownloader> downloader =
+      ResourceDownloader::StartNew(url, expected, target, nullptr, nullptr, -1, true, true);
+  StepUntil([&] { return downloader->isCompleted(); });
+  EXPECT_THAT(downloader->error().text(), HasSubstr("Input/output error"));
+  EXPECT_FALSE(Files::Exists(target));
+  EXPECT_EQ(journal.flushCount(), 1u);
 }
 
 TEST_F(ResourceDownloaderTest, FailsAfterTheTimeoutWithoutANewByte) {

@@ -7,6 +7,7 @@
 #include "framework/core/resources/async_resource_request.h"
 #include "framework/core/resources/resource_facade.h"
 #include "framework/core/resources/resource_helper.h"
+#include "framework/core/update/store_change.h"
 #include "framework/support/framework_test.h"
 #include "offset_table.h"
 #include "platform/engine/assets/asset_bundle.h"
@@ -146,6 +147,25 @@ TEST_F(BundleModeTest, ACorruptDownloadGivesWayToThePackagesFragment) {
   Initialize();
   EXPECT_EQ(Load("a")->text(), "a");
   EXPECT_FALSE(Files::Exists(data / "RemoteAssets/a.ab"));
+}
+
+TEST_F(BundleModeTest, AnOpenThatFailsWhileTheStoreChangesLeavesTheFileToTheChange) {
+  List("a");
+  const std::string file = data / "RemoteAssets/a.ab";
+  data.Write("RemoteAssets/a.ab", "rubbish");
+  Initialize(false);
+  std::optional<StoreChange> change(data / "RemoteAssets");
+  EXPECT_FALSE(Load("a"));
+  EXPECT_TRUE(Files::Exists(file));
+  // Found while the change was under way, and failed after it had ended.
+  const Request request = LoadAsync("a");
+  change->Finish();
+  change.reset();
+  EXPECT_EQ(Await(request), nullptr);
+  EXPECT_TRUE(Files::Exists(file));
+
+  EXPECT_FALSE(Load("a"));
+  EXPECT_FALSE(Files::Exists(file));
 }
 
 TEST_F(BundleModeTest, EveryLoadThatMissesABundleRewindsAndItIsDownloadedOnce) {

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 
 #include "framework/core/scheduler/coroutine_provider.h"
@@ -41,6 +42,16 @@ TEST_F(UpdateTest, UsesAPatchOnlyIfSwitchedOnAndOfferedForTheLocalVersion) {
   local->version = "1.5";
   EXPECT_EQ(Update(), UpdateResult::Success);
   EXPECT_EQ(server.Requests("Patch").size(), 1u);
+}
+
+TEST_F(UpdateTest, APatchReplacesEachFileWholeAndLeavesItsOpenReadersTheOld) {
+  const std::string changed = store + "/Assemblies/changed.dll";
+  std::ifstream reader(changed, std::ios::binary);
+  UsePatches();
+  EXPECT_EQ(Update(), UpdateResult::Success);
+  EXPECT_TRUE(StoreHolds(second));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}),
+            first.files().at("Assemblies/changed.dll"));
 }
 
 TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
@@ -246,26 +257,56 @@ TEST_F(UpdateTest, AnUpdateAfterOneThatFailedMidwayStartsOverFromAnEmptyStore) {
   }
 }
 
-TEST_F(UpdateTest, AFlushAheadThatFailsFailsTheUpdateBeforeTheStoreIsTouched) {
+TEST_F(UpdateTest, AFlushAheadThatFailsIsNotForgottenHoweverTheBatchEnds) {
   // Large enough on the wire for the downloads to be flushed ahead.
   second.AddFile("Bundles/large.ab", SampleBytes(WriteBehind::kSettleBytes + 1000, 6));
   remote = second.PublishFiles(served.path(), {});
   Republish();
-  {
-    DiskJournal journal(data.path());
-    journal.FailFlush(0, "/TempAssets/");
-    EXPECT_EQ(Update(), UpdateResult::Failed);
-    EXPECT_THAT(error, HasSubstr("Input/output error"));
-    EXPECT_EQ(journal.flushCount(), 1u);
+  const std::string large = temp + "/" + remote->resList->Get("Bundles/large.ab")->md5().text();
+  for (const char* ending : {"every other file arrives", "another gives up", "a reset"}) {
+    SCOPED_TRACE(ending);
+    const std::string_view end = ending;
+    // One at a time, so that it arrives between the attempts at "plain.bin"; for a reset, beside
+    // that file, which waits.
+    Configure(0, end == "a reset" ? 2 : 1);
+    {
+      DiskJournal journal(data.path());
+      journal.FailFlush(0, "/TempAssets/");
+      if (end == "every other file arrives") {
+        EXPECT_EQ(Update(), UpdateResult::Failed);
+        EXPECT_THAT(error, HasSubstr("Input/output error"));
+      } else if (end == "another gives up") {
+        server.Inject("plain", Fault::ServerError, 3);
+        EXPECT_EQ(Update(), UpdateResult::Failed);
+        EXPECT_THAT(error, HasSubstr("exceed maxRetryCount"));
+      } else {
+        server.Inject("plain", Fault::Pause);
+        Start();
+        // Once it has been asked for and is complete, it waits to be flushed ahead.
+        const size_t asked = server.Requests("large").size();
+        StepUntil([&] {
+          return server.Requests("large").size() > asked && !Files::Exists(large + ".block");
+        });
+        ThreadPool::WaitUntilIdle();
+        manager->Reset();
+        server.Resume();
+      }
+      ThreadPool::WaitUntilIdle();
+      EXPECT_EQ(journal.flushCount(), 1u);
+    }
+    EXPECT_TRUE(StoreHolds(first));
+    EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
+    // That file is fetched again: what the disk holds of it is unknown.
+    EXPECT_FALSE(Files::Exists(large));
+    Configure();
+    const size_t before = server.Requests("large").size();
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(server.Requests("large").size() - before, 1u);
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+    server.ClearFaults();
   }
-  EXPECT_TRUE(StoreHolds(first));
-  EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
-  // That file alone is fetched again: what the disk holds of it is unknown.
-  EXPECT_EQ(Files::List(temp).size(), 3u);
-  const size_t before = server.Requests().size();
-  EXPECT_EQ(Update(), UpdateResult::Success);
-  EXPECT_TRUE(StoreHolds(second));
-  EXPECT_EQ(server.Requests().size() - before, 2u);
 }
 
 TEST_F(UpdateTest, ASaveThatFailsInsideTheCallbackIsReportedAndLeavesTheMarker) {

@@ -61,7 +61,7 @@ UpdateTest::UpdateTest() {
   Configure();
 }
 
-void UpdateTest::Configure(int retryCount) {
+void UpdateTest::Configure(int retryCount, int maxDownloadNum) {
   // Like a script's callback, which cannot pass on what it throws.
   const auto save = [this](const Ref<AssetConfig>& catalogue) {
     Guarded([&] {
@@ -69,7 +69,8 @@ void UpdateTest::Configure(int retryCount) {
       AssetConfig::UpdateDefault(catalogue, manager->storagePath());
     });
   };
-  manager->Configure(server.address(), data.path(), data.path(), save, 0, retryCount, nullptr);
+  manager->Configure(server.address(), data.path(), data.path(), save, maxDownloadNum, retryCount,
+                     nullptr);
 }
 
 void UpdateTest::Republish() {

@@ -20,7 +20,7 @@ class UpdateTest : protected ServedFolder, public FrameworkTest {
 
   UpdateTest();
 
-  void Configure(int retryCount = 0);
+  void Configure(int retryCount = 0, int maxDownloadNum = 0);
   /// Makes the server offer `remote`, as a test may have altered it.
   void Republish();
   static void UsePatches();
