@@ -8,8 +8,8 @@ static class CallLoops
 {
     const string SixteenLetters = "abcdefghijklmnop";
 
-    static readonly Probe partner = new Kin();
-    static readonly Probe probe = new Probe { partner = partner };
+    static readonly Probe partner = new Probe();
+    static readonly Probe probe = new Probe { partner = partner, relative = new Kin() };
     static readonly List<Probe> crowd = new List<Probe>();
     static int calls;
 
@@ -107,6 +107,13 @@ static class CallLoops
     {
         for (Probe self = probe; count > 0; count--)
             calls += self.partner.HostHandle;
+    }
+
+    /// <summary>As Partner, for a result of a class derived from the one declared.</summary>
+    static void Relative(int count)
+    {
+        for (Probe self = probe; count > 0; count--)
+            calls += self.relative.HostHandle;
     }
 
     static void PartnerByHand(int count)

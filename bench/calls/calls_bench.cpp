@@ -115,12 +115,12 @@ double LoopNanoseconds(const std::string& loop) {
 }
 
 /// Once an object has crossed as an interface over a base class that scripts know, its proxy may
-/// not be an instance of that base. What that costs the other objects' crossings: the same loop
-/// before and after the first such lending.
+/// not be an instance of that base. What that costs the other objects' crossings as that base: the
+/// same loop, over a result declared as its base class, before and after the first such lending.
 void CompareAfterALending() {
-  const double before = LoopNanoseconds("Partner");
+  const double before = LoopNanoseconds("Relative");
   RunScript("Lend");
-  Report("call.object.lent", LoopNanoseconds("Partner"), before, "ns");
+  Report("call.object.lent", LoopNanoseconds("Relative"), before, "ns");
 }
 
 /// Our loop against the one whose name adds `reference`: "ByHand" for raw internal calls.

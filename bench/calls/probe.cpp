@@ -20,6 +20,7 @@ void Describe(Wrap<Probe>& w) {
   w.Property<&Probe::position, &Probe::setPosition>("position");
   w.Field<&Probe::count>("count");
   w.Field<&Probe::partner>("partner");
+  w.Field<&Probe::relative>("relative");
   w.Field<&Probe::stranger>("stranger");
   w.Field<&Probe::plain>("plain");
   w.Field<&Probe::withArguments>("withArguments");

@@ -33,6 +33,8 @@ class Probe : public Extends<Probe> {
   int count = 1;
   float factor = 1;
   Ref<Probe> partner;
+  /// A `Kin`: a result whose class derives from the one declared.
+  Ref<Probe> relative;
   /// A `Stranger`, which crosses first as the interface.
   Ref<IProbed> stranger;
   Action<> plain;
@@ -42,7 +44,7 @@ class Probe : public Extends<Probe> {
   Triple position_;
 };
 
-/// What scripts make their probe's partner: a value declared as its base class.
+/// What scripts make their probe's relative: a value declared as its base class.
 class Kin : public Extends<Kin, Probe> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Bench.Kin", Module::Game);
