@@ -1083,6 +1083,17 @@ TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
           }
         }
       }
+
+      // A host reset checks the store again in the same run: the wipe that it does ends what
+      // the failure withheld, and the package's files load again.
+      SCOPED_TRACE("after the asset check of a host reset");
+      DoAssetCheck();
+      ASSERT_FALSE(IsMarked());
+      for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
+        std::string error;
+        EXPECT_TRUE(Load(entry, false, &error));
+        EXPECT_EQ(error, "") << entry->url().text();
+      }
     }
   }
   EXPECT_GT(refused, 0) << "No case left a file of version 2 changed";
