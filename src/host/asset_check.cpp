@@ -3,6 +3,7 @@
 #include "framework/core/catalogue/asset_config.h"
 #include "framework/core/files/file_sys_util.h"
 #include "framework/core/files/store_paths.h"
+#include "framework/core/files/withheld_files.h"
 #include "framework/core/update/resource_update_manager.h"
 #include "host/build_info.h"
 #include "host/out_of_package_assets.h"
@@ -102,8 +103,10 @@ void Repair(const std::string& storagePath, bool wipe) {
   // The save that ends the repair must not reach the disk without what it ends: a power cut could
   // otherwise bring back a store that no request and no changed version would repair again.
   Files::Flush(Application::persistentDataPath());
-  // After a reset, the catalogue in memory may be that of the store which is now gone.
+  // After a reset, the catalogue in memory may be that of the store which is now gone, and so may
+  // the files that a failed update withheld from it.
   AssetConfig::ForgetDefault();
+  WithheldFiles::Clear();
   Preferences::DeleteKey(kRemoveAllAssetsKey);
 }
 

@@ -835,13 +835,22 @@ class StoreSequences : public InterruptionTest {
     const Ref<AssetConfig> current = AssetConfig::defaultConfig();
     const Ref<AssetNode> entry =
         current->resList->GetAt(sequence.Between(0, current->resList->nodeCount() - 1));
-    const std::string url = entry->url().text();
     const bool asBundle = sequence.Chance(0.5);
-    sequence.Step(fmt::format("a load of {} as a {}", url, asBundle ? "bundle" : "file"));
-    const bool mustHold = IsStoreInForce();
+    sequence.Step(
+        fmt::format("a load of {} as a {}", entry->url().text(), asBundle ? "bundle" : "file"));
+    testing::AssertionResult held = Load(entry, asBundle);
+    return held ? CheckState() : held;
+  }
 
+  /// A load gives the file of the catalogue in force. Over a store that a failed update left
+  /// marked it may fail instead, with `error` telling why, but never give a file of another
+  /// version.
+  testing::AssertionResult Load(const Ref<AssetNode>& entry, bool asBundle,
+                                std::string* error = nullptr) {
+    const std::string url = entry->url().text();
+    const std::string version = AssetConfig::defaultConfig()->version.text();
     std::optional<std::string> bytes;
-    std::string error;
+    std::string why;
     if (asBundle) {
       // What a bundle that is not on the disk comes to: the game's own download.
       // The task goes back to its pool once it has told its callbacks.
@@ -849,27 +858,29 @@ class StoreSequences : public InterruptionTest {
       ResourceDownloadManager::instance()->DownloadSingle(entry)->AddCompleteCallback(
           [&](const Ref<IAsyncBase>& work) {
             const auto task = Cast<IResourceDownloadTask>(work);
-            error = task->error().text();
+            why = task->error().text();
             path = task->storagePath().text();
           });
-      StepUntil([&] { return path || !error.empty(); });
-      if (error.empty()) bytes = Files::Read(*path);
+      StepUntil([&] { return path || !why.empty(); });
+      if (why.empty()) bytes = Files::Read(*path);
     } else if (const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url)) {
       bytes = std::string(found.span().begin(), found.span().end());
+    } else {
+      why = "nothing found";
     }
-    if (!mustHold) return CheckState();
+    if (error) *error = bytes ? "" : why;
 
-    const std::string& wanted = releases.at(current->version.text()).files().at(url);
-    if (!bytes) {
-      return testing::AssertionFailure() << "The load of " << url << " under version "
-                                         << current->version.text() << " failed: " << error;
-    }
-    if (*bytes != wanted) {
+    const bool mustHold = IsStoreInForce();
+    if (bytes && *bytes != releases.at(version).files().at(url)) {
       return testing::AssertionFailure()
-             << "The load of " << url << " under version " << current->version.text() << " gave "
-             << Whose(url, *bytes);
+             << "The load of " << url << " under version " << version << " gave "
+             << Whose(url, *bytes) << (mustHold ? "" : " (the store is marked)");
     }
-    return CheckState();
+    if (!bytes && mustHold) {
+      return testing::AssertionFailure()
+             << "The load of " << url << " under version " << version << " failed: " << why;
+    }
+    return testing::AssertionSuccess();
   }
 
   /// A store that an update left marked is a mixture, unless that update got as far as storing
@@ -1029,14 +1040,63 @@ class StoreSequences : public InterruptionTest {
   bool swallows = false;
 };
 
-// A hundred sequences take a few seconds, and each of the faults they are meant to find meets
-// them in several.
+// Three hundred sequences take about fifteen seconds, and each of the faults they are meant to find
+// meets them in several.
 TEST_F(StoreSequences, HoldOneVersion) {
-  for (const uint64_t seed : SequenceSeeds(100)) {
+  for (const uint64_t seed : SequenceSeeds(300)) {
     RandomSequence sequence(seed);
     RunSequence(sequence);
   }
   // Each failure carries its own sequence's failures; the rest of the log is noise.
+  log.Clear();
+}
+
+// An update from version 2 to 3 that fails while it places its files, by files or by patch, leaves
+// the store marked with the game on version 2: files replaced by version 3's, copies placed, a
+// download taken back to "TempAssets" so that the package's version 1 shows through, a dropped file
+// deleted. Until the next start wipes the store, each load of a file gives version 2's or fails.
+TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
+  int refused = 0;
+  for (const bool byPatch : {false, true}) {
+    for (int change = 0; change <= 12; ++change) {
+      SCOPED_TRACE(fmt::format("a full disk at change {} {}", change, byPatch ? "by patch" : ""));
+      for (const fs::directory_entry& entry : fs::directory_iterator(data.path())) {
+        fs::remove_all(entry.path());
+      }
+      StartGame();
+      std::optional<ScratchFolder> killed;
+      RunUpdate({"2"}, killed);
+      ASSERT_EQ(AssetConfig::defaultConfig()->version, "2");
+      RunUpdate({"3", byPatch, Fault::FullDisk, "/RemoteAssets", change}, killed);
+      if (!IsMarked() || AssetConfig::defaultConfig()->version != "2") continue;
+      NoteWhatTheUpdateStored({"3"}, {});
+      if (storedThenFailed) continue;
+
+      for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
+        for (const bool asBundle : {false, true}) {
+          std::string error;
+          EXPECT_TRUE(Load(entry, asBundle, &error)) << (asBundle ? "as a bundle" : "as a file");
+          if (error.empty()) continue;
+          ++refused;
+          if (asBundle) {
+            EXPECT_EQ(error, "The store holds another version of " + entry->id.text());
+          }
+        }
+      }
+
+      // A host reset checks the store again in the same run: the wipe that it does ends what
+      // the failure withheld, and the package's files load again.
+      SCOPED_TRACE("after the asset check of a host reset");
+      DoAssetCheck();
+      ASSERT_FALSE(IsMarked());
+      for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
+        std::string error;
+        EXPECT_TRUE(Load(entry, false, &error));
+        EXPECT_EQ(error, "") << entry->url().text();
+      }
+    }
+  }
+  EXPECT_GT(refused, 0) << "No case left a file of version 2 changed";
   log.Clear();
 }
 

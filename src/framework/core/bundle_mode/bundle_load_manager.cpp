@@ -5,6 +5,7 @@
 #include "base/service.h"
 #include "framework/core/bundle_mode/bundle_file_mapper.h"
 #include "framework/core/bundle_mode/bundle_load_handle.h"
+#include "framework/core/files/withheld_files.h"
 #include "framework/core/update/store_change.h"
 #include "platform/engine/assets/asset_bundle.h"
 #include "platform/engine/services/files.h"
@@ -54,6 +55,7 @@ Ref<IBundleLoadHandle> BundleLoadManager::Register(const Ref<BundleLoadHandle>& 
 
 Ref<IBundleLoadHandle> BundleLoadManager::LoadBundle(const std::string& url) {
   if (Ref<IBundleLoadHandle> open = ShareOpen(url)) return open;
+  if (WithheldFiles::Contains(url)) return nullptr;
   for (const Ref<FileSysUtil::SearchPath>& searchPath : searchPaths) {
     const std::optional<Place> place = Locate(*searchPath, url);
     if (!place) continue;
@@ -67,6 +69,7 @@ Ref<IBundleLoadHandle> BundleLoadManager::LoadBundle(const std::string& url) {
 
 Ref<IBundleLoadHandle> BundleLoadManager::LoadBundleAsync(const std::string& url) {
   if (Ref<IBundleLoadHandle> open = ShareOpen(url)) return open;
+  if (WithheldFiles::Contains(url)) return nullptr;
   for (const Ref<FileSysUtil::SearchPath>& searchPath : searchPaths) {
     const std::optional<Place> place = Locate(*searchPath, url);
     if (!place) continue;

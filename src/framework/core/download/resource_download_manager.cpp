@@ -9,6 +9,7 @@
 #include "base/service.h"
 #include "framework/core/download/content_address.h"
 #include "framework/core/files/store_paths.h"
+#include "framework/core/files/withheld_files.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/scheduler/real_timer.h"
 #include "platform/engine/services/files.h"
@@ -234,7 +235,8 @@ bool ResourceDownloadManager::IsCurrent(const AssetNode& node) const {
 std::optional<ResourceDownloadManager::Answer> ResourceDownloadManager::LookInStore(
     const AssetNode& node) {
   const std::string& id = node.id.text();
-  if (!IsCurrent(node)) return Answer{nullptr, OutdatedText(id)};
+  if (!IsCurrent(node) || WithheldFiles::Contains(node.url().text()))
+    return Answer{nullptr, OutdatedText(id)};
   if (PlaceWithoutDownload(node)) return Answer{JoinPath(persistentPath_, node.url()), nullptr};
   if (cdnList_.empty()) return Answer{nullptr, NoServerText(id)};
   return std::nullopt;

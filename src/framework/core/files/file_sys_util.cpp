@@ -4,6 +4,7 @@
 #include "base/service.h"
 #include "framework/core/files/store_paths.h"
 #include "framework/core/files/streaming_asset_reader.h"
+#include "framework/core/files/withheld_files.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
 
@@ -48,7 +49,7 @@ Array<uint8_t> FileSysUtil::ReadAllBytesWithSearchPath(const std::string& relati
                                                        Out<String> finalFullPath) {
   finalFullPath = nullptr;
   const SearchPaths searchPaths = GetSearchPath();
-  if (!searchPaths) return nullptr;
+  if (!searchPaths || WithheldFiles::Contains(relativePath)) return nullptr;
 
   for (const Ref<SearchPath> place : searchPaths) {
     const std::string& fullPath = place->GetFullPath(relativePath);

@@ -44,12 +44,6 @@ PatchArchive::PatchArchive(const std::string& path)
   }
 }
 
-std::vector<std::string> PatchArchive::FilesIn(const std::string& outFolder) const {
-  std::vector<std::string> paths;
-  for (const FileEntry& entry : files_) paths.push_back(JoinPath(outFolder, entry.name));
-  return paths;
-}
-
 bool PatchArchive::Check() {
   return ForEachInSlice(checked_,
                         [this](const FileEntry& entry) { Read(entry, [](std::string_view) {}); });

@@ -34,8 +34,6 @@ class PatchArchive {
   int unpackedFiles() const { return static_cast<int>(unpacked_); }
   /// Folder entries left out.
   const std::vector<FileEntry>& files() const { return files_; }
-  /// The places below `outFolder` that unpacking writes.
-  std::vector<std::string> FilesIn(const std::string& outFolder) const;
 
   /// Reads files through, as unpacking will, until about a tenth of a second has passed, and throws
   /// for one whose length or CRC-32 differs from what the directory says. False once all are read.

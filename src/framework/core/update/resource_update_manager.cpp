@@ -72,13 +72,38 @@ Ref<AssetConfig> PackageCatalogue() {
 /// After a failed change of the store: a retry needs the downloads where it looks for them, unless
 /// the store's catalogue is the new one, which the callback may have stored before the failure. The
 /// game then runs by it, and needs its files. Read again, as the failure may have been a read; one
-/// that still cannot be read may be either, and leaves the files.
-void KeepOrTakeBack(const UpdatePlan& plan, const Ref<AssetConfig>& remote,
+/// that still cannot be read may be either, and leaves the files. True if the store's catalogue is
+/// the new one.
+bool KeepOrTakeBack(const UpdatePlan& plan, const Ref<AssetConfig>& remote,
                     const std::string& storeFolder, ResourceDownloadManager::StoreHold& hold) {
   const std::string saved = JoinPath(storeFolder, AssetConfig::kAssetConfigFileName);
-  if (Holds(saved, remote)) return hold.Changed(storeFolder, remote);
+  if (Holds(saved, remote)) {
+    hold.Changed(storeFolder, remote);
+    return true;
+  }
   if (!Files::Exists(saved) || AssetConfig::LoadFromDisk(saved)) plan.TakeBackDownloads();
+  return false;
 }
+
+/// Notes each file that the archive has put in its place in the store, however the unpacking ends:
+/// by its last file, a failure, or a reset.
+class UnpackedFiles {
+ public:
+  UnpackedFiles(const PatchArchive& archive, std::string storeFolder, StoreChange& change)
+      : archive_(archive), storeFolder_(std::move(storeFolder)), change_(change) {}
+  UnpackedFiles(const UnpackedFiles&) = delete;
+  UnpackedFiles& operator=(const UnpackedFiles&) = delete;
+  ~UnpackedFiles() {
+    for (int i = 0; i < archive_.unpackedFiles(); ++i) {
+      change_.Changed(JoinPath(storeFolder_, archive_.files()[i].name));
+    }
+  }
+
+ private:
+  const PatchArchive& archive_;
+  std::string storeFolder_;
+  StoreChange& change_;
+};
 
 void RememberTempFolder(const std::string& folder) {
   if (Preferences::GetString(ResourceUpdateManager::kTempFolderKey) == folder) return;
@@ -201,20 +226,23 @@ Routine ResourceUpdateManager::Update(Job job) {
       if (job.startsOver) change.EmptyStore();
       plan->DeleteAssets(change);
       if (archive) {
+        const UnpackedFiles unpacked(*archive, settings.storeFolder, change);
         job.progress->downloadedBytes = job.progress->totalBytes = 0;
         BeginUnpacking(*archive, job.progress);
         while (ContinueUnpacking(*archive, settings.storeFolder, job.progress)) {
           co_await Wait::NextFrame();
         }
-        for (std::string& file : archive->FilesIn(settings.storeFolder)) change.Changed(file);
       }
       try {
         if (!archive) plan->PlaceDownloads(change);
         Save(job, remote, change);
+        change.Stored();
       } catch (...) {
         // The store stays marked. A failed flush below takes nothing back: what the disk holds of
         // the downloads is then unknown.
-        Guarded([&] { KeepOrTakeBack(*plan, remote, settings.storeFolder, hold); });
+        bool isStored = false;
+        Guarded([&] { isStored = KeepOrTakeBack(*plan, remote, settings.storeFolder, hold); });
+        if (isStored) change.Stored();
         throw;
       }
       hold.Changed(settings.storeFolder, remote);

@@ -1,6 +1,9 @@
 #include "framework/core/update/store_change.h"
 
+#include <filesystem>
+
 #include "framework/core/files/store_paths.h"
+#include "framework/core/files/withheld_files.h"
 #include "framework/core/update/resource_update_manager.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/log.h"
@@ -17,6 +20,25 @@ StoreChange::StoreChange(std::string storeFolder) : folder_(std::move(storeFolde
   Files::Write(marker, "");
   Files::FlushWithFolders({marker}, folder_);
   ++events_;
+}
+
+StoreChange::~StoreChange() {
+  ++events_;
+  if (isStored_) return;
+  Guarded([this] {
+    std::vector<std::string> names;
+    for (const std::vector<std::string>* files : {&changed_, &writing_}) {
+      for (const std::string& file : *files) {
+        names.push_back(std::filesystem::path(file).lexically_relative(folder_).generic_string());
+      }
+    }
+    WithheldFiles::Add(names);
+  });
+}
+
+void StoreChange::Stored() {
+  isStored_ = true;
+  WithheldFiles::Clear();
 }
 
 void StoreChange::EmptyStore() {

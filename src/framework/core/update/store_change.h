@@ -10,6 +10,11 @@ namespace kr {
 /// as an order to wipe the store. The marker reaches the disk before anything in the store changes,
 /// and every change reaches it before the marker goes, so that even a power cut leaves the store as
 /// it was, marked, or changed whole. The owner notes each file that it writes or deletes.
+///
+/// Until that start the game runs on its old catalogue, which a file that the change replaced or
+/// deleted no longer matches, in the store or, where the store's copy is gone, in the package. So a
+/// change that ends before it stored its catalogue withholds from loads each file that it changed
+/// or began to write.
 class StoreChange {
  public:
   static std::string MarkerIn(std::string_view storeFolder);
@@ -23,9 +28,15 @@ class StoreChange {
   explicit StoreChange(std::string storeFolder);
   StoreChange(const StoreChange&) = delete;
   StoreChange& operator=(const StoreChange&) = delete;
-  ~StoreChange() { ++events_; }
+  ~StoreChange();
 
+  /// After a file was written whole or deleted.
   void Changed(std::string file) { changed_.push_back(std::move(file)); }
+  /// Before a file is written in a way that a failure could leave torn.
+  void Writing(std::string file) { writing_.push_back(std::move(file)); }
+  /// The store holds whole the catalogue that the change has stored, and with it every file that an
+  /// earlier change withheld.
+  void Stored();
   /// Deletes every file of the store but the marker, as the next start would.
   void EmptyStore();
 
@@ -38,6 +49,8 @@ class StoreChange {
 
   std::string folder_;
   std::vector<std::string> changed_;
+  std::vector<std::string> writing_;
+  bool isStored_ = false;
 };
 
 }  // namespace kr

@@ -137,6 +137,7 @@ void UpdatePlan::PlaceDownloads(StoreChange& change) const {
       if (&target == &last) {
         Files::Move(download.file.path(), target);
       } else {
+        change.Writing(target);
         Files::Copy(download.file.path(), target);
       }
       change.Changed(target);

@@ -168,6 +168,23 @@ TEST_F(BundleModeTest, AnOpenThatFailsWhileTheStoreChangesLeavesTheFileToTheChan
   EXPECT_FALSE(Files::Exists(file));
 }
 
+// A change of the store that ends before it stored its catalogue leaves the files it changed of no
+// version that the game's catalogue lists, in the store or in the package beneath: until the next
+// start, such a bundle does not open.
+TEST_F(BundleModeTest, ABundleThatAFailedChangeOfTheStoreLeftDoesNotOpen) {
+  Ship("a");
+  Ship("b");
+  data.Write("RemoteAssets/a.ab", BundleFile::Pack({{Key("a.txt"), "another version"}}));
+  Initialize();
+  {
+    StoreChange change(data / "RemoteAssets");
+    change.Changed(data / "RemoteAssets/a.ab");
+  }
+  EXPECT_FALSE(Load("a"));
+  EXPECT_EQ(Await(LoadAsync("a")), nullptr);
+  EXPECT_EQ(Load("b")->text(), "b");
+}
+
 TEST_F(BundleModeTest, EveryLoadThatMissesABundleRewindsAndItIsDownloadedOnce) {
   Publish("shared");
   Publish("a", {0});
