@@ -35,6 +35,23 @@ static class Check
             Fail($"expected one failure with \"{text}\" but got \"{logged}\"", line);
     }
 
+    /// <summary>The action must throw a T whose message contains the text.</summary>
+    public static void Throws<T>(string text, Action action, [CallerLineNumber] int line = 0)
+        where T : Exception
+    {
+        try
+        {
+            action();
+        }
+        catch (T thrown)
+        {
+            if (!thrown.Message.Contains(text))
+                Fail($"expected \"{text}\" but the exception says \"{thrown.Message}\"", line);
+            return;
+        }
+        Fail($"expected {typeof(T).Name} with \"{text}\" but nothing was thrown", line);
+    }
+
     /// <summary>Runs frames of 1/64 second.</summary>
     [MethodImpl(MethodImplOptions.InternalCall)]
     public static extern void Step(int frames = 1);

@@ -30,15 +30,6 @@ static class OtherFormTests
 
     static void Refused(Action call, [CallerLineNumber] int line = 0)
     {
-        try
-        {
-            call();
-        }
-        catch (InvalidOperationException refusal)
-        {
-            Check.That(refusal.Message.Contains("The host refuses this call"), line);
-            return;
-        }
-        throw new Exception($"line {line}: the host took the call");
+        Check.Throws<InvalidOperationException>("The host refuses this call", call, line);
     }
 }

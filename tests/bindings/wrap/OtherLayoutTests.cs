@@ -101,15 +101,6 @@ static class OtherLayoutTests
 
     static void Refused(Action call, [CallerLineNumber] int line = 0)
     {
-        try
-        {
-            call();
-        }
-        catch (InvalidOperationException refusal)
-        {
-            Check.That(refusal.Message.Contains("differs in size"), line);
-            return;
-        }
-        throw new Exception($"line {line}: the host took the call");
+        Check.Throws<InvalidOperationException>("differs in size", call, line);
     }
 }
