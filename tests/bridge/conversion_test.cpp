@@ -118,6 +118,16 @@ TEST_F(BridgeTest, AProxyLentByAnInterfaceIsViewedAsTheClassThatIsWanted) {
   EXPECT_EQ(as(TypeOf<zoo::ITame>()), tame);
   EXPECT_EQ(as(TypeOf<Object>()), tame);
   EXPECT_EQ(as(TypeOf<zoo::Animal>()), animal);
+
+  // A new domain keeps no view of the old one: the object is lent and viewed afresh there.
+  Restart();
+  const ScriptPtr tameAgain = as(TypeOf<zoo::ITame>());
+  const ScriptPtr animalAgain = as(TypeOf<zoo::Animal>());
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(tameAgain), "ITame_Adapter");
+  EXPECT_EQ(KR_MonoDLL::GetMonoObjClassName(animalAgain), "Animal");
+  EXPECT_EQ(as(TypeOf<zoo::Animal>()), animalAgain);
+  EXPECT_EQ(KR_MonoDLL::GetObjectHostHandleId(animalAgain),
+            KR_MonoDLL::GetObjectHostHandleId(tameAgain));
 }
 
 TEST_F(BridgeTest, HostArraysAreCopiedWithTheirShape) {
