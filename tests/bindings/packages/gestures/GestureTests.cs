@@ -33,7 +33,8 @@ static class GestureTests
         heard += "heard ";
     }
 
-    /// <summary>What the handlers hear when the manager raises the event without a record.</summary>
+    /// <summary>What the handlers hear when the manager raises the event, without a record.
+    /// </summary>
     static string HeardOn(GestureManager.GestureEvent gestureEvent)
     {
         TakeHeard();
