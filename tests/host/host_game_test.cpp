@@ -10,6 +10,8 @@
 #include "framework/components/atlas/atlas_manager.h"
 #include "framework/components/atlas/d_sprite_renderer.h"
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
+#include "framework/core/pool/async_pool_instantiate_request.h"
+#include "framework/core/pool/game_object_pool2.h"
 #include "host/scenes.h"
 #include "host/script_facade.h"
 #include "platform/engine/rendering/commands/drawing.h"
@@ -91,6 +93,7 @@ TEST_F(HostGameTest, AResetComesBackWithTheDownloadedScriptsAndLittleElse) {
   EngineObject::KeepAcrossScenes(persistent);
   EngineObject::KeepAcrossScenes(namesake);
   tweening::VirtualTweens::DelayedCall(1, [] { ADD_FAILURE() << "a tween outlived the reset"; });
+  const auto spawn = GameObjectPool2::instance()->SpawnAsync("Coin", true);
   data.Write("RemoteAssets/Assemblies/ScriptProj.dll", WitnessScripts(2));
   TakeTrace();
 
@@ -100,6 +103,7 @@ TEST_F(HostGameTest, AResetComesBackWithTheDownloadedScriptsAndLittleElse) {
 
   EXPECT_EQ(TakeTrace(), "quit;version 2 in process 2;start;");
   EXPECT_FALSE(inScene || persistent);
+  EXPECT_TRUE(Cast<AsyncPoolInstantiateRequest>(spawn)->disposed());
   EXPECT_EQ(GameObject::Find("HostGameSwitcher"), namesake);
   EXPECT_EQ(log.Count("Quit"), 0);
   EXPECT_THAT(log.Failures(), IsEmpty());

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/type_of.h"
 #include "bindings/mirror/csharp_names.h"
 #include "bindings/wrap/script_names.h"
@@ -83,6 +86,29 @@ bool Overrides(const BoundMember& member) {
          &signature.parameters[0].type() == &TypeOf<Object>();
 }
 
+/// The lines of a text, cut wherever C# ends a line of source: at CR LF, CR, LF, and the Unicode
+/// next-line, line and paragraph separators. Inside a `///` comment any of them ends the comment.
+std::vector<std::string_view> SourceLines(std::string_view text) {
+  static constexpr std::string_view kBreaks[] = {"\r\n",     "\r",           "\n",
+                                                 "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t at = 0; at < text.size();) {
+    const std::string_view rest = text.substr(at);
+    const auto found = std::ranges::find_if(
+        kBreaks, [&](std::string_view lineBreak) { return rest.starts_with(lineBreak); });
+    if (found == std::end(kBreaks)) {
+      ++at;
+      continue;
+    }
+    lines.push_back(text.substr(start, at - start));
+    at += found->size();
+    start = at;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
 }  // namespace
 
 std::string MemberWriter::Identity() const {
@@ -146,15 +172,22 @@ void MemberWriter::WriteRemarks() {
                : each == '&' ? "&amp;"
                              : std::string(1, each);
   }
-  std::string line;
-  for (std::string_view rest = escaped; !rest.empty();) {
-    const size_t end = std::min(rest.find(' '), rest.size());
-    if (!line.empty() && line.size() + 1 + end > kWidth)
-      out_.Line("/// {}", std::exchange(line, ""));
-    line += (line.empty() ? "" : " ") + std::string(rest.substr(0, end));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+  // A break in the remark starts a new comment line, so that the text after it stays comment.
+  for (const std::string_view paragraph : SourceLines(escaped)) {
+    std::string line;
+    for (std::string_view rest = paragraph; !rest.empty();) {
+      const size_t end = std::min(rest.find(' '), rest.size());
+      if (!line.empty() && line.size() + 1 + end > kWidth)
+        out_.Line("/// {}", std::exchange(line, ""));
+      line += (line.empty() ? "" : " ") + std::string(rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (line.empty()) {
+      out_.Line("///");
+    } else {
+      out_.Line("/// {}", line);
+    }
   }
-  out_.Line("/// {}", line);
   out_.Line("/// </remarks>");
 }
 

@@ -43,6 +43,7 @@ void StopOldGame(const Ref<ScriptFacade>& scripts) {
   if (scripts) Guarded([&] { scripts->Cleanup(); });
   Guarded([] { ResourceUpdateManager::instance()->Reset(); });
   Guarded([] { ResourceDownloadManager::instance()->Reset(); });
+  Guarded([] { GameObjectPool2::instance()->DropQueuedSpawns(); });
   Guarded([] { GameObjectPool2::instance()->Clear(); });
   Guarded(GlobalScheduler::ClearAll);
   Guarded(DestroySceneObjects);

@@ -117,16 +117,43 @@ TEST_F(MirrorTest, AScriptAuthorsNoteStandsAboveItsMember) {
 }
 
 TEST_F(MirrorTest, ARemarkIsTheTextOfItsCommentWhateverItHolds) {
+  struct Case {
+    const char* remark;
+    std::vector<std::string> lines;
+  };
+  // Every line break that C# knows would end the comment, and the text after it would be code.
+  const Case cases[] = {
+      {"Holds <b> & \"c\" while x < y.", {"/// Holds &lt;b&gt; &amp; \"c\" while x &lt; y."}},
+      {"One\nTwo", {"/// One", "/// Two"}},
+      {"One\r\nTwo", {"/// One", "/// Two"}},
+      {"One\rTwo", {"/// One", "/// Two"}},
+      {"One\n\nTwo", {"/// One", "///", "/// Two"}},
+      {"One\xC2\x85"
+       "Two\xE2\x80\xA8"
+       "Three\xE2\x80\xA9"
+       "Four",
+       {"/// One", "/// Two", "/// Three", "/// Four"}},
+  };
   for (const Row& row : InstallBindings().all()) {
     const ClassBinding binding = row.Describe();
     for (BoundMember member : binding.members()) {
       if (member.remarks.empty()) continue;
-      member.remarks = "Holds <b> & \"c\" while x < y.";
-      SourceWriter out;
-      MemberWriter(out, binding.type(), member).WritePublicMember();
-      EXPECT_NE(out.text().find("/// Holds &lt;b&gt; &amp; \"c\" while x &lt; y.\n"),
-                std::string::npos)
-          << out.text();
+      for (const Case& each : cases) {
+        member.remarks = each.remark;
+        SourceWriter out;
+        MemberWriter(out, binding.type(), member).WritePublicMember();
+        // The comment's lines, as written between its tags.
+        std::istringstream text(out.text());
+        std::vector<std::string> lines;
+        bool inside = false;
+        for (std::string line; std::getline(text, line);) {
+          line.erase(0, line.find_first_not_of(' '));
+          if (line == "/// </remarks>") break;
+          if (inside) lines.push_back(line);
+          inside = inside || line == "/// <remarks>";
+        }
+        EXPECT_EQ(lines, each.lines) << out.text();
+      }
       return;
     }
   }

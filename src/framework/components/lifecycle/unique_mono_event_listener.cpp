@@ -54,6 +54,10 @@ void UniqueMonoEventListener::ClearAll() {
 }
 
 void UniqueMonoEventListener::OnNativePluginMessage(const String& raw) {
+  // The Android side finds a relay by its object's name, which a forgotten relay still bears.
+  if (const Ref<UniqueMonoEventListener>& current = CurrentRelay(); current && current != this) {
+    return current->OnNativePluginMessage(raw);
+  }
   if (!scriptOnNativePluginMessage || raw.empty()) return;
   const NativePluginMessage message = ParseMessage(raw);
   scriptOnNativePluginMessage(message.name, message.content);

@@ -19,7 +19,8 @@ class UniqueMonoEventListener : public Extends<UniqueMonoEventListener, Scripted
   /// lives on with the host's quit hook. The next `instance` is a new one.
   static void ClearAll();
 
-  /// The Android side's message: a JSON object with the texts "name" and "content".
+  /// The Android side's message: a JSON object with the texts "name" and "content". A relay that
+  /// `ClearAll` forgot hands it on to the one in use, if there is one.
   void OnNativePluginMessage(const String& raw);
 
   void Awake() override;

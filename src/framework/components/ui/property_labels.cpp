@@ -3,6 +3,16 @@
 #include "base/members.h"
 
 namespace kr {
+namespace {
+
+/// A part that a setter does not test for: a destroyed one is as missing as an empty one.
+template <class Part>
+Part& Required(const Ref<Part>& part) {
+  part->RequireAlive();
+  return *part;
+}
+
+}  // namespace
 
 void PropertyLabel::Reflect(MemberTable& members) {
   members.Field<&PropertyLabel::nameLbl>("nameLbl");
@@ -22,9 +32,9 @@ void Property2ValLabel::Reflect(MemberTable& members) {
 
 void Property2ValLabel::SetContent(const String& propName, const String& propVal1,
                                    const String& propVal2) {
-  nameLbl->setText(propName);
-  valueLbl1->setText(propVal1);
-  valueLbl2->setText(propVal2);
+  Required(nameLbl).setText(propName);
+  Required(valueLbl1).setText(propVal1);
+  Required(valueLbl2).setText(propVal2);
 }
 
 void IconPropertyLabel::Reflect(MemberTable& members) {
@@ -37,9 +47,9 @@ void IconPropertyLabel::Reflect(MemberTable& members) {
 
 void IconPropertyLabel::SetContent(const Ref<Sprite>& icon, const String& propName,
                                    const String& propVal, const String& originalValue) {
-  img->setSprite(icon);
-  nameLbl->setText(propName);
-  valueLbl->setText(propVal);
+  Required(img).setSprite(icon);
+  Required(nameLbl).setText(propName);
+  Required(valueLbl).setText(propVal);
   if (originalValueLbl) originalValueLbl->setText(originalValue);
 }
 
@@ -52,14 +62,18 @@ void IconProperty2ValLabel::Reflect(MemberTable& members) {
 
 void IconProperty2ValLabel::SetContent(const Ref<Sprite>& icon, const String& propName,
                                        const String& propVal1, const String& propVal2) {
-  img->setSprite(icon);
+  Required(img).setSprite(icon);
   SetName(propName);
   SetContent(propVal1, propVal2);
 }
 
+void IconProperty2ValLabel::SetName(const String& propName) {
+  Required(nameLbl).setText(propName);
+}
+
 void IconProperty2ValLabel::SetContent(const String& propVal1, const String& propVal2) {
-  valueLbl1->setText(propVal1);
-  valueLbl2->setText(propVal2);
+  Required(valueLbl1).setText(propVal1);
+  Required(valueLbl2).setText(propVal2);
 }
 
 void PropertyProgressLabel::Reflect(MemberTable& members) {

@@ -7,7 +7,8 @@
 #include "platform/engine/ui/widgets/scrollbar.h"
 
 // Components that fill a few texts and images of a template with one call. A part that is missing
-// throws, unless it is marked optional; what was set before it stays set.
+// or destroyed throws, unless it is marked optional (and is then skipped); what was set before it
+// stays set.
 
 namespace kr {
 
@@ -57,7 +58,7 @@ class IconProperty2ValLabel : public Extends<IconProperty2ValLabel, ScriptedBeha
   void SetContent(const Ref<Sprite>& icon, const String& propName, const String& propVal1,
                   const String& propVal2);
   void SetContent(const String& propVal1, const String& propVal2);
-  void SetName(const String& propName) { nameLbl->setText(propName); }
+  void SetName(const String& propName);
 
   Ref<Image> img;
   Ref<Text> nameLbl;

@@ -258,11 +258,13 @@ void GameObjectPool2::DoClearQueue(const std::string& key) {
   }
 }
 
-void GameObjectPool2::Clear() {
-  // A spawn asked for before a reset belongs to the scripts that the reset unloads.
+void GameObjectPool2::DropQueuedSpawns() {
   for (const InstantiateQueueItem& item : std::exchange(instantiateQueue_, {})) {
     Guarded([&] { item.request->Dispose(); });
   }
+}
+
+void GameObjectPool2::Clear() {
   availableNodesMap_.clear();
   queueOrder_.clear();
   for (const auto& [id, node] : std::exchange(allNodeMap_, {})) DestroyPooled(node.go, node.name);

@@ -49,9 +49,13 @@ class GameObjectPool2 final : public Extends<GameObjectPool2> {
   /// An object that the pool did not make is destroyed.
   void Recycle(const Ref<GameObject>& object, bool moveToPoolParent);
 
-  /// Both destroy objects in use too. This one also disposes the spawns still queued.
+  /// Both destroy objects in use too. Spawns still queued are served after either, with new
+  /// objects, so a script that waits for one across a clear still sees it done.
   void Clear();
   void Clear(const String& cacheName);
+  /// Disposes the spawns still queued, which are then never served. For a host reset: they
+  /// belong to the scripts that it unloads.
+  void DropQueuedSpawns();
 
   /// Objects handed out and not recycled; clearing does not change it.
   int spawnCount() const { return spawnCount_; }

@@ -15,10 +15,9 @@ static class LifecycleTests
         relay.scriptOnUpdate = time => frames += $"{time.frameCount} {time.deltaTime * 64};";
         relay.scriptOnLateUpdate = time => frames += "late;";
         relay.scriptOnEndOfFrame = () => frames += "end;";
+        int before = Time.frameCount;
         Check.Step(2);
-        string first = frames.Substring(0, frames.IndexOf(' '));
-        int count = int.Parse(first);
-        Check.Equal(frames, $"{count} 1;late;end;{count + 1} 1;late;end;");
+        Check.Equal(frames, $"{before + 1} 1;late;end;{before + 2} 1;late;end;");
 
         relay.scriptOnUpdate = null;
         relay.scriptOnStart = time => starts += 10;
@@ -26,6 +25,63 @@ static class LifecycleTests
         Check.Step();
         Check.Equal(frames, "late;end;");
         Check.Equal(starts, 1);
+    }
+
+    static readonly string[] fieldNames = (
+        "frameCount timeScale smoothDeltaTime fixedDeltaTime fixedUnscaledDeltaTime " +
+        "unscaledDeltaTime fixedUnscaledTime unscaledTime fixedTime deltaTime " +
+        "timeSinceLevelLoad time").Split(' ');
+
+    /// <summary>The record's fields in the order of its layout.</summary>
+    static double[] Fields(UpdateTimeInfo time)
+    {
+        return new double[]
+        {
+            time.frameCount, time.timeScale, time.smoothDeltaTime, time.fixedDeltaTime,
+            time.fixedUnscaledDeltaTime, time.unscaledDeltaTime, time.fixedUnscaledTime,
+            time.unscaledTime, time.fixedTime, time.deltaTime, time.timeSinceLevelLoad, time.time,
+        };
+    }
+
+    /// <summary>What the engine's time gives now, in the same order.</summary>
+    static double[] EnginesTime()
+    {
+        return new double[]
+        {
+            Time.frameCount, Time.timeScale, Time.smoothDeltaTime, Time.fixedDeltaTime,
+            Time.fixedUnscaledDeltaTime, Time.unscaledDeltaTime, Time.fixedUnscaledTime,
+            Time.unscaledTime, Time.fixedTime, Time.deltaTime, Time.timeSinceLevelLoad, Time.time,
+        };
+    }
+
+    static void TheTimeRecordIsTheEnginesTimeInEveryCallback()
+    {
+        // Scaled and unscaled, smoothed and plain, and the level's time and the game's, all apart.
+        Time.timeScale = 0.5f;
+        UniqueMonoEventListener relay = UniqueMonoEventListener.instance;
+        string wrong = "";
+        string called = "";
+        double[] last = null;
+        Action<string, UpdateTimeInfo> compare = (callback, time) =>
+        {
+            called += callback + ";";
+            last = Fields(time);
+            double[] now = EnginesTime();
+            for (int i = 0; i < now.Length; i++)
+            {
+                if (last[i] != now[i])
+                    wrong += $"{callback} {fieldNames[i]} {last[i]}, not {now[i]};";
+            }
+        };
+        relay.scriptOnStart = time => compare("start", time);
+        relay.scriptOnFixedUpdate = time => compare("fixed", time);
+        relay.scriptOnUpdate = time => compare("update", time);
+        relay.scriptOnLateUpdate = time => compare("late", time);
+        Check.Step(4);
+        Check.Equal(wrong, "");
+        Check.That(called.StartsWith("start;") && called.Contains("fixed;update;late;"));
+        // So a record with two fields swapped, or one out of place, would differ from the engine.
+        Check.Equal(new System.Collections.Generic.HashSet<double>(last).Count, last.Length);
     }
 
     static void ClearAllQuitsTheScriptsOnceAndForgetsTheRelay()

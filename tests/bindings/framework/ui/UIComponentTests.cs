@@ -165,20 +165,32 @@ static class UIComponentTests
             new LabelSetter(typeof(IconProperty2ValLabel), "nameLbl", "N", "",
                             (c, sp) => ((IconProperty2ValLabel)c).SetName("N")),
         };
-        // Each setter with all its parts, and with each missing in turn: it skips a part that it
-        // may miss, and fails at one that it may not, keeping what it wrote before.
+        // Each setter with all its parts, and with each missing in turn, empty or destroyed: it
+        // skips a part that it may miss, and fails at one that it may not, keeping what it wrote
+        // before.
         foreach (LabelSetter setter in setters)
         {
             foreach (string missing in new string[] { null }.Concat(setter.parts))
+            foreach (bool destroyed in new[] { false, true })
             {
+                if (missing == null && destroyed)
+                    continue;
                 var owner = RectTransform.Create("Label", canvas).gameObject;
                 var label = (Component)owner.AddComponent(setter.type);
                 foreach (var field in setter.type.GetProperties())
                 {
+                    Component part = null;
                     if (field.PropertyType == typeof(Text))
-                        field.SetValue(label, field.Name == missing ? null : Add<Text>());
+                        part = Add<Text>();
                     else if (field.PropertyType == typeof(Image))
-                        field.SetValue(label, field.Name == missing ? null : Add<Image>());
+                        part = Add<Image>();
+                    else
+                        continue;
+                    bool gone = field.Name == missing;
+                    field.SetValue(label, gone && !destroyed ? null : part);
+                    // Held by the label, as a template's part that something else destroyed.
+                    if (gone && destroyed)
+                        EngineObject.DestroyImmediate(part);
                 }
                 int stop = Array.IndexOf(setter.parts, missing);
                 if (missing != null && !setter.mayMiss.Contains(missing))
@@ -188,7 +200,8 @@ static class UIComponentTests
                     setter.set(label, sprite);
                     stop = setter.parts.Length;
                 }
-                string where = $"{setter.type.Name} without {missing ?? "nothing"}: ";
+                string how = destroyed ? "with a destroyed" : "without";
+                string where = $"{setter.type.Name} {how} {missing ?? "nothing"}: ";
                 foreach (var field in setter.type.GetProperties())
                 {
                     int index = Array.IndexOf(setter.parts, field.Name);

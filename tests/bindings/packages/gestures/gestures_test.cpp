@@ -62,5 +62,9 @@ TEST_F(GestureScripts, ASecondFingerCancelsTheFirstAndMakesAPair) {
   }
 }
 
+TEST_F(GestureScripts, SubscriptionsKeepTheScriptsOwnDelegates) {
+  Run("GestureTests.SubscriptionsKeepTheScriptsOwnDelegates");
+}
+
 }  // namespace
 }  // namespace kr

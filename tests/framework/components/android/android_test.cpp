@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
 #include <thread>
 
 #include "framework/components/android/android_keyboard.h"
 #include "framework/components/android/android_permission_handler.h"
 #include "framework/components/android/exception_handler.h"
+#include "framework/components/lifecycle/unique_mono_event_listener.h"
 #include "platform/engine/java/java_vm.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/files.h"
@@ -98,6 +100,25 @@ TEST_F(AndroidTest, TheKeyboardFollowsItsJavaSide) {
 
   javaKeyboard.CallStatic("onDone");
   EXPECT_TRUE(keyboard->IsDone() && !keyboard->IsCanceled() && !keyboard->IsOpen());
+}
+
+TEST_F(AndroidTest, PluginMessagesReachTheRelayInUseAfterTheScriptsClearedTheLastOne) {
+  std::vector<std::string> heard;
+  const auto hearing = [&](const char* relay) {
+    return [&heard, relay](const String& name, const String& content) {
+      heard.push_back(fmt::format("{} {} {}", relay, name.text(), content.text()));
+    };
+  };
+  using Relay = UniqueMonoEventListener;
+  Relay::instance()->scriptOnNativePluginMessage = hearing("first");
+  // Outside a reset, so the forgotten relay keeps its object and its name.
+  Relay::ClearAll();
+  SendFromJava("UniqueMonoEventListener", "OnNativePluginMessage", R"({"name":"lost"})");
+  Relay::instance()->scriptOnNativePluginMessage = hearing("second");
+  SendFromJava("UniqueMonoEventListener", "OnNativePluginMessage",
+               R"({"name":"pay","content":"ok"})");
+  EXPECT_THAT(heard, ElementsAre("second pay ok"));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 TEST_F(AndroidTest, PermissionResultsArriveByMessage) {

@@ -175,11 +175,28 @@ TEST_F(GameObjectPoolTest, ASpawnThatFindsNothingEndsWithNoneAndTheKeyCanStillEx
   EXPECT_THAT(log.Failures(), IsEmpty());
 }
 
+TEST_F(GameObjectPoolTest, AScriptsOwnClearLeavesItsQueuedSpawnsToBeServedAfresh) {
+  int heard = 0;
+  const Ref<GameObject> before = Spawn("Coin");
+  const auto request = pool->SpawnAsync("Coin", true);
+  request->setCallback([&](const auto&) { ++heard; });
+  pool->Clear();
+  Step();
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(request->isDone());
+  const auto served = Cast<GameObject>(request->asset());
+  EXPECT_TRUE(served && served->activeSelf());
+  EXPECT_FALSE(before);
+  EXPECT_EQ(pool->spawnCount(), 2);
+  EXPECT_THAT(Listing(), ElementsAre("Coin, 0 / 1"));
+}
+
 TEST_F(GameObjectPoolTest, SpawnsQueuedBeforeAResetAreDroppedWithIt) {
   int heard = 0;
   const auto request = pool->SpawnAsync("Coin", true);
   request->setCallback([&](const auto&) { ++heard; });
   // What a host reset does to the pool, and then the new scripts.
+  pool->DropQueuedSpawns();
   pool->Clear();
   GlobalScheduler::ClearAll();
   Step();

@@ -109,6 +109,8 @@ TEST_F(GlobalSchedulerTest, AThrowingHandlerEndsTheStepAndStaysRegistered) {
 TEST_F(GlobalSchedulerTest, PostedActionsRunFirstEachUnderItsOwnGuard) {
   GlobalScheduler::AddFrameLimitUpdator(1, Note('u'));
   GlobalScheduler::RunToMainThread([&] { trace += '!'; });
+  // On the main thread it runs at once, not in the next step.
+  EXPECT_EQ(trace, "!");
   std::jthread([&] {
     GlobalScheduler::RunToMainThread([] { throw Exception("boom"); });
     GlobalScheduler::RunToMainThread([&] {
