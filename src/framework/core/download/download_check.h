@@ -16,9 +16,9 @@ class DownloadCheck {
  public:
   static constexpr size_t kBufferSize = 4096;
 
-  /// Without a `crc32` none is compared. `compressedBody` is nothing for a plain file. With
+  /// A `crc32` of 0 is not compared. `compressedBody` is nothing for a plain file. With
   /// `flushes`, a file that passes is flushed too, and one whose flush fails is deleted.
-  DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
+  DownloadCheck(std::string path, uint64_t size, uint32_t crc32,
                 std::optional<std::string> compressedBody, bool flushes = false);
 
   void Run();
@@ -43,7 +43,7 @@ class DownloadCheck {
 
   const std::string path_;
   const uint64_t size_;
-  const std::optional<uint32_t> expectedCrc32_;
+  const uint32_t expectedCrc32_;
   std::optional<std::string> compressedBody_;
   const bool flushes_;
 
