@@ -10,8 +10,10 @@
 namespace kr {
 
 /// The last step of a download, made for a worker thread: it decodes a compressed body into the
-/// file, or reads a plain file back, and compares size and checksum. A file that does not pass is
-/// deleted.
+/// file, or reads a plain file back, and compares size and checksum. A file that falls short of
+/// either is deleted. One that passes both is kept even where a failure came after its last byte,
+/// as when the decoded file's final flush fails, and that failure is the error; only the flush that
+/// `flushes` asks for deletes a file that fails it.
 class DownloadCheck {
  public:
   static constexpr size_t kBufferSize = 4096;
