@@ -6,7 +6,9 @@
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/features/update_keywords_renderer_feature.h"
 #include "rendering/features/z_prepass_renderer_feature.h"
+#include "rendering/objects/scriptable_renderer_extensions.h"
 #include "rendering/water/water_renderer_feature.h"
+#include "support/allocation_meter.h"
 
 namespace kr {
 
@@ -30,6 +32,56 @@ TEST_F(FeaturesTest, ARenderingLayerFiltersADraw) {
   Step();
   EXPECT_THAT(At(-2, 0), LooksLike(Color::red()));
   EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
+}
+
+TEST_F(FeaturesTest, FeaturesByNameAreIndexedOnceAndTheIndexFollowsTheirListAndNames) {
+  using Lookup = ScriptableRendererExtensions;
+  PipelineRenderer& renderer = *Pipeline().defaultRenderer();
+  const auto named = [](const char* name) {
+    const auto feature = New<CustomRenderObjectsFeature>();
+    feature->setName(name);
+    return feature;
+  };
+  const auto first = named("x");
+  const auto later = named("x");
+  for (const auto& feature : {first, later, named("y")}) renderer.AddFeature(feature);
+  renderer.features()->Add(nullptr);
+  const int hole = renderer.features()->count() - 1;
+  const String x = "x";
+  EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, x), later);
+  EXPECT_EQ(Lookup::GetRendererFeature<CustomRenderObjectsFeature>(renderer), first);
+
+  // Asked again, with nothing changed, it neither builds the index again nor allocates.
+  const auto byName = Lookup::GetRendererFeaturesDictionary(renderer);
+  const AllocationMeter meter;
+  bool found = true;
+  for (int i = 0; i < 3; ++i) found &= Lookup::GetRendererFeatureByName(renderer, x) == later;
+  const std::size_t allocations = meter.allocations();
+  EXPECT_TRUE(found);
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(Lookup::GetRendererFeaturesDictionary(renderer), byName);
+
+  // Each change after the first lookup shows in the next one.
+  const auto added = named("x");
+  const auto replacement = named("x");
+  const auto swapped = named("x");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Ref<RendererFeature> x;  // What "x" then finds.
+  } changes[] = {
+      {"the later renamed", [&] { later->setName("z"); }, first},
+      {"one of that name added", [&] { renderer.AddFeature(added); }, added},
+      {"that one removed", [&] { renderer.features()->Remove(added); }, first},
+      {"the first destroyed", [&] { EngineObject::DestroyImmediate(first, true); }, nullptr},
+      {"the null replaced", [&] { renderer.features()->Set(hole, replacement); }, replacement},
+      {"that one replaced", [&] { renderer.features()->Set(hole, swapped); }, swapped},
+  };
+  for (const auto& each : changes) {
+    each.make();
+    EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, x), each.x) << each.change;
+  }
+  EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, "z"), later);
 }
 
 TEST_F(FeaturesTest, WaterLandsInItsSmallTextureUnderItsKeywords) {
