@@ -1,3 +1,6 @@
+#include <functional>
+#include <numbers>
+
 #include "feature_test.h"
 #include "platform/engine/rendering/passes/copy_depth_pass.h"
 #include "platform/engine/services/screen.h"
@@ -6,7 +9,9 @@
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/features/update_keywords_renderer_feature.h"
 #include "rendering/features/z_prepass_renderer_feature.h"
+#include "rendering/objects/scriptable_renderer_extensions.h"
 #include "rendering/water/water_renderer_feature.h"
+#include "support/allocation_meter.h"
 
 namespace kr {
 
@@ -30,6 +35,193 @@ TEST_F(FeaturesTest, ARenderingLayerFiltersADraw) {
   Step();
   EXPECT_THAT(At(-2, 0), LooksLike(Color::red()));
   EXPECT_THAT(At(2, 0), LooksLike(Color::green()));
+}
+
+TEST_F(FeaturesTest, FeaturesByNameAreIndexedOnceAndTheIndexFollowsTheirListAndNames) {
+  using Lookup = ScriptableRendererExtensions;
+  PipelineRenderer& renderer = *Pipeline().defaultRenderer();
+  const auto named = [](const char* name) {
+    const auto feature = New<CustomRenderObjectsFeature>();
+    feature->setName(name);
+    return feature;
+  };
+  const auto first = named("x");
+  const auto later = named("x");
+  for (const auto& feature : {first, later, named("y")}) renderer.AddFeature(feature);
+  renderer.features()->Add(nullptr);
+  const int hole = renderer.features()->count() - 1;
+  const String x = "x";
+  EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, x), later);
+  EXPECT_EQ(Lookup::GetRendererFeature<CustomRenderObjectsFeature>(renderer), first);
+
+  // Asked again, with nothing changed, it neither builds the index again nor allocates.
+  const auto byName = Lookup::GetRendererFeaturesDictionary(renderer);
+  const AllocationMeter meter;
+  bool found = true;
+  for (int i = 0; i < 3; ++i) found &= Lookup::GetRendererFeatureByName(renderer, x) == later;
+  const std::size_t allocations = meter.allocations();
+  EXPECT_TRUE(found);
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(Lookup::GetRendererFeaturesDictionary(renderer), byName);
+
+  // Each change after the first lookup shows in the next one.
+  const auto added = named("x");
+  const auto replacement = named("x");
+  const auto swapped = named("x");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Ref<RendererFeature> x;  // What "x" then finds.
+  } changes[] = {
+      {"the later renamed", [&] { later->setName("z"); }, first},
+      {"one of that name added", [&] { renderer.AddFeature(added); }, added},
+      {"that one removed", [&] { renderer.features()->Remove(added); }, first},
+      {"the first destroyed", [&] { EngineObject::DestroyImmediate(first, true); }, nullptr},
+      {"the null replaced", [&] { renderer.features()->Set(hole, replacement); }, replacement},
+      {"that one replaced", [&] { renderer.features()->Set(hole, swapped); }, swapped},
+  };
+  for (const auto& each : changes) {
+    each.make();
+    EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, x), each.x) << each.change;
+  }
+  EXPECT_EQ(Lookup::GetRendererFeatureByName(renderer, "z"), later);
+}
+
+TEST_F(FeaturesTest, CustomRenderObjectsDrawAsTheirSettingsSay) {
+  using Lookup = ScriptableRendererExtensions;
+  PipelineRenderer& renderer = *Pipeline().defaultRenderer();
+  // Draws the items of one pass tag, of any layer, at the event.
+  const auto draws = [&](const char* tag, int event, auto author) {
+    const auto feature = New<CustomRenderObjectsFeature>();
+    RenderObjectsSettings& settings = *feature->settings;
+    settings.event = RenderPassEvent(event);
+    settings.filterSettings->layerMask = -1;
+    settings.filterSettings->passNames = Array<String>::Of({tag});
+    author(settings);
+    renderer.AddFeature(feature);
+    return feature;
+  };
+  const auto plain = [](RenderObjectsSettings&) {};
+  const auto quad = [](const char* tag, Color color, Vector3 position, Vector2 size = {2, 2}) {
+    AddQuad(Shading(tag, "", fmt::format("vec4({}, {}, {}, 1.0)", color.r, color.g, color.b)),
+            position, size);
+  };
+  const auto overridden = [&](bool restore) {
+    return [&, restore] {
+      draws("Mark", 300, [&](RenderObjectsSettings& settings) {
+        settings.cameraSettings->overrideCamera = true;
+        settings.cameraSettings->restoreCamera = restore;
+        settings.cameraSettings->offset = {4, 0, 0, 0};
+      });
+      quad("Mark", Color::red(), {-2, 0, 0});
+      // Drawn later in the same camera, with or without the other perspective.
+      draws("Late", 310, plain);
+      quad("Late", Color::blue(), {-3.5f, 3, 0}, {1, 1});
+    };
+  };
+  // Where a point shows through the override: moved 4 to the right in the camera's view, and
+  // seen at 60 degrees from 10 away, so smaller than in the camera's 8 across.
+  const auto seen = [](float x, float y) {
+    const float scale = 4 / (10 * std::tan(std::numbers::pi_v<float> / 6));
+    return Vector2{(x + 4) * scale, y * scale};
+  };
+  using Expected = std::vector<std::pair<Vector2, Color>>;
+  const struct {
+    const char* row;
+    std::function<void()> build;
+    Expected expected;
+  } rows[] = {
+      {"an event before the prepasses moves up to them",
+       [&] {
+         quad("Mark", Color::red(), {});
+         draws("Mark", 152,
+               [](auto& settings) { settings.overrideMaterial = Solid(Color::blue()); });
+         const auto early = draws("Mark", 100, [](auto& settings) {
+           settings.eventOffset = 7;
+           settings.overrideMaterial = Solid(Color::green());
+         });
+         EXPECT_EQ(early->settings->event, RenderPassEvent::BeforePrepasses);
+       },
+       {{{0, 0}, Color::green()}}},
+      {"empty shader tags draw what the camera draws",
+       [&] {
+         AddQuad(Solid(Color::red()), {-2, 0, 0});
+         quad("Mark", Color::red(), {2, 0, 0});
+         draws("Mark", 300, [](auto& settings) {
+           settings.filterSettings->passNames = Array<String>::OfLength(0);
+           settings.overrideMaterial = Solid(Color::green());
+         });
+       },
+       {{{-2, 0}, Color::green()}, {{2, 0}, Color::black()}}},
+      {"a camera override that is restored",
+       overridden(true),
+       {{{-3.5f, 3}, Color::blue()},
+        {seen(-3.5f, 3), Color::black()},
+        {seen(-2, 0), Color::red()},
+        {{-2, 0}, Color::black()}}},
+      {"a camera override that stays for the later passes",
+       overridden(false),
+       {{{-3.5f, 3}, Color::black()},
+        {seen(-3.5f, 3), Color::blue()},
+        {seen(-2, 0), Color::red()}}},
+      {"a depth override that does not write",
+       [&] {
+         quad("Mark", Color::red(), {0, 0, -1});
+         draws("Mark", 300, [](auto& settings) {
+           settings.overrideDepthState = true;
+           settings.enableWrite = false;
+         });
+         quad("Late", Color::blue(), {0, 0, 1});
+         draws("Late", 310, plain);
+       },
+       {{{0, 0}, Color::blue()}}},
+      {"a stencil override",
+       [&] {
+         quad("Mark", Color::red(), {-2, 0, 0});
+         draws("Mark", 300, [](auto& settings) {
+           settings.stencilSettings->overrideStencilState = true;
+           settings.stencilSettings->reference = 3;
+           settings.stencilSettings->passOperation = StencilOperation::Replace;
+         });
+         quad("Late", Color::blue(), {0, 0, -2}, {8, 8});
+         draws("Late", 310, [](auto& settings) {
+           settings.stencilSettings->overrideStencilState = true;
+           settings.stencilSettings->reference = 3;
+           settings.stencilSettings->compareFunction = CompareFunction::Equal;
+         });
+       },
+       {{{-2, 0}, Color::blue()}, {{2, 0}, Color::black()}}},
+      {"of two features of one name, the name finds the later",
+       [&] {
+         quad("Mark", Color::red(), {-2, 0, 0});
+         quad("Late", Color::blue(), {2, 0, 0});
+         draws("Mark", 300, plain)->setName("twin");
+         draws("Late", 300, plain)->setName("twin");
+         Lookup::GetRendererFeatureByName(renderer, "twin")->SetActive(false);
+       },
+       {{{-2, 0}, Color::red()}, {{2, 0}, Color::black()}}},
+      {"and the type finds the first",
+       [&] {
+         quad("Mark", Color::red(), {-2, 0, 0});
+         quad("Late", Color::blue(), {2, 0, 0});
+         draws("Mark", 300, plain)->setName("twin");
+         draws("Late", 300, plain)->setName("twin");
+         Lookup::GetRendererFeature<CustomRenderObjectsFeature>(renderer)->SetActive(false);
+       },
+       {{{-2, 0}, Color::black()}, {{2, 0}, Color::blue()}}},
+  };
+  for (const auto& each : rows) {
+    SCOPED_TRACE(each.row);
+    renderer.features()->Clear();
+    for (const auto& drawn : EngineObject::FindObjectsOfType(TypeOf<MeshRenderer>())) {
+      EngineObject::DestroyImmediate(Cast<MeshRenderer>(drawn)->gameObject());
+    }
+    each.build();
+    Step();
+    for (const auto& [point, color] : each.expected) {
+      EXPECT_THAT(At(point.x, point.y), LooksLike(color)) << point.x << ", " << point.y;
+    }
+  }
 }
 
 TEST_F(FeaturesTest, WaterLandsInItsSmallTextureUnderItsKeywords) {

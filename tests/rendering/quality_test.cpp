@@ -1,13 +1,16 @@
 #include "feature_test.h"
+#include "platform/engine/rendering/textures/texture_2d.h"
 #include "rendering/features/screen_space_projector_feature.h"
 #include "rendering/objects/custom_render_objects_feature.h"
 #include "rendering/quality/quality_setting_switcher.h"
 #include "rendering/quality/render_feature_state_register.h"
 #include "rendering/quality/render_state_register_center.h"
 #include "rendering/settings/game_objects_setting.h"
+#include "rendering/settings/material_properties_setting.h"
 #include "rendering/settings/material_render_queue_setting_item.h"
 #include "rendering/settings/post_process_setting.h"
 #include "rendering/settings/render_texture_setting.h"
+#include "rendering/settings/shader_keywords_setting.h"
 
 namespace kr {
 
@@ -41,6 +44,19 @@ class QualityTest : public FeatureTest {
       switcher.qualitySettings = List<Ref<QualitySettingGroup>>::Of(groups);
     });
     return object;
+  }
+
+  /// A group at the high level that writes one local property item.
+  template <class Item>
+  static Ref<MaterialPropertiesSetting> LocalProperty(const String& name,
+                                                      decltype(Item::value) value) {
+    const auto item = New<Item>();
+    item->attribute = name;
+    item->value = value;
+    item->local = true;
+    const auto setting = OnAt<MaterialPropertiesSetting>(QualityLevelFlags::High);
+    setting->attributes = List<Ref<MaterialPropertySettingItemBase>>::Of({nullptr, item});
+    return setting;
   }
 };
 
@@ -207,6 +223,111 @@ TEST_F(QualityTest, BlendPresetsKeepTheirQueuesInRangeAndReachTheMaterial) {
   EXPECT_EQ(material->GetInt("_DstBlend"), 10);
   EXPECT_EQ(material->GetTag("RenderType"), "Transparent");
   EXPECT_TRUE(material->IsKeywordEnabled("_ALPHABLEND_ON"));
+}
+
+TEST_F(QualityTest, LocalItemsReachTheRenderersSharedMaterialsAndTheListedOnesOnly) {
+  const Ref<Texture> detail = New<Texture2D>(2, 2);
+  const auto keyword = [](const String& name, bool local) {
+    const auto item = New<ShaderKeywordsSettingItem>();
+    item->keywords = name;
+    item->local = local;
+    const auto setting = OnAt<ShaderKeywordsSetting>(QualityLevelFlags::High);
+    setting->keywords = List<Ref<ShaderKeywordsSettingItem>>::Of({item, nullptr});
+    return setting;
+  };
+  using Lists = std::pair<ListRef<Ref<Renderer>>, ListRef<Ref<Material>>>;
+  // Each call makes another group, for those lists.
+  const auto aim = [](auto make) {
+    return [make](const Lists& lists) {
+      const auto setting = make();
+      std::tie(setting->renderers, setting->materials) = lists;
+      return Ref<QualitySettingGroup>(setting);
+    };
+  };
+  const struct {
+    const char* item;
+    std::function<Ref<QualitySettingGroup>(const Lists&)> make;
+    std::function<bool(const ShaderProperties&)> holds;  // The materials' and the globals'.
+    bool offElsewhere = false;  // Keywords are switched off at the other levels; values stay.
+  } cases[] = {
+      {"local keyword", aim([&] { return keyword("_LOCAL_FANCY", true); }),
+       [](const ShaderProperties& properties) {
+         const auto* material = dynamic_cast<const Material*>(&properties);
+         return material ? material->IsKeywordEnabled("_LOCAL_FANCY")
+                         : Shader::IsKeywordEnabled("_LOCAL_FANCY");
+       },
+       true},
+      {"float",
+       aim([] { return LocalProperty<FloatMaterialPropertySettingItem>("_Gloss", 0.25f); }),
+       [](const ShaderProperties& properties) { return properties.GetFloat("_Gloss") == 0.25f; }},
+      {"int", aim([] { return LocalProperty<IntMaterialPropertySettingItem>("_Steps", 7); }),
+       [](const ShaderProperties& properties) { return properties.GetInt("_Steps") == 7; }},
+      {"vector4", aim([] {
+         return LocalProperty<Vector4MaterialPropertySettingItem>("_Tint", {1, 2, 3, 4});
+       }),
+       [](const ShaderProperties& properties) {
+         return properties.GetVector("_Tint") == Vector4{1, 2, 3, 4};
+       }},
+      {"texture",
+       aim([&] { return LocalProperty<TextureMaterialPropertySettingItem>("_Detail", detail); }),
+       [&](const ShaderProperties& properties) {
+         return properties.GetTexture("_Detail") == detail;
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.item);
+    SwitchTo(Low);
+    const auto shared = New<Material>(Shader::Find("Unlit"));
+    const auto listed = New<Material>(Shader::Find("Unlit"));
+    const auto other = New<Material>(Shader::Find("Unlit"));
+    AddQuad(other);
+    AddSwitcher({each.make({List<Ref<Renderer>>::Of({nullptr, AddQuad(nullptr), AddQuad(shared)}),
+                            List<Ref<Material>>::Of({nullptr, listed})}),
+                 each.make({nullptr, nullptr}), each.make({New<List<Ref<Renderer>>>(), nullptr})});
+    EXPECT_FALSE(each.holds(*shared));
+
+    SwitchTo(High);
+    EXPECT_TRUE(each.holds(*shared));
+    EXPECT_TRUE(each.holds(*listed));
+    EXPECT_FALSE(each.holds(*other));
+    EXPECT_FALSE(each.holds(Shader::globals()));
+
+    SwitchTo(Medium);
+    EXPECT_EQ(each.holds(*shared), !each.offElsewhere);
+    EXPECT_EQ(each.holds(*listed), !each.offElsewhere);
+  }
+
+  // A global keyword of the same setting stays off the materials.
+  const auto global = keyword("_GLOBAL_FANCY", false);
+  const auto material = New<Material>(Shader::Find("Unlit"));
+  global->materials = List<Ref<Material>>::Of({material});
+  AddSwitcher({global});
+  SwitchTo(High);
+  EXPECT_TRUE(Shader::IsKeywordEnabled("_GLOBAL_FANCY"));
+  EXPECT_FALSE(material->IsKeywordEnabled("_GLOBAL_FANCY"));
+}
+
+TEST_F(QualityTest, ARenderTextureSettingOfAnotherTypeHoldsNothingAndItsDisableLetsGoOfAll) {
+  const auto registers = [] {
+    const RenderStateRegisterCenter& center = RenderStateRegisterCenter::Get();
+    return center.depthTexture->ToString() + center.depthNormalTexture->ToString() +
+           center.opaqueTexture->ToString();
+  };
+  const auto unknown = OnAt<RenderTextureSetting>(QualityLevelFlags::All);
+  unknown->type = RenderTextureType(7);
+  const auto negative = OnAt<RenderTextureSetting>(QualityLevelFlags::All);
+  negative->type = RenderTextureType(-1);
+  const auto retyped = OnAt<RenderTextureSetting>(QualityLevelFlags::All);
+  retyped->type = RenderTextureType::DepthNormal;
+  const auto object = AddSwitcher({unknown, negative, retyped});
+  EXPECT_EQ(registers(), "010");
+
+  // Once of a type that names no texture, its switches leave alone what it holds.
+  retyped->type = RenderTextureType(3);
+  SwitchTo(Low);
+  EXPECT_EQ(registers(), "010");
+  object->SetActive(false);
+  EXPECT_EQ(registers(), "000");
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "base/dictionary.h"
 #include "platform/engine/rendering/pipeline/pipeline_renderer.h"
 
 namespace kr {
 
 /// Finds and switches the features of a renderer.
 struct ScriptableRendererExtensions {
-  using FeaturesByName = Dictionary<String, Ref<RendererFeature>>;
+  using FeaturesByName = PipelineRenderer::FeaturesByName;
 
   /// The renderer's own list, which may hold nulls.
   static ListRef<Ref<RendererFeature>> GetRendererFeaturesList(PipelineRenderer& renderer) {
     return renderer.features();
   }
-  /// Of two features with one name it holds the later.
+  /// Of two features with one name it holds the later. The renderer keeps it, so that lookups by
+  /// name share it until the renderer's features change: a caller must not change it.
   static Ref<FeaturesByName> GetRendererFeaturesDictionary(PipelineRenderer& renderer);
   static Ref<RendererFeature> GetRendererFeatureByName(PipelineRenderer& renderer,
                                                        const String& name);

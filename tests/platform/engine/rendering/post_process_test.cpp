@@ -1,8 +1,10 @@
+#include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/pipeline/per_camera_data.h"
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
 #include "platform/engine/rendering/pipeline/quality_settings.h"
 #include "platform/engine/rendering/render_test.h"
 #include "platform/engine/rendering/volumes/volume.h"
+#include "platform/engine/services/screen.h"
 
 namespace kr {
 namespace {
@@ -262,19 +264,50 @@ TEST_F(PostProcessTest, VignetteShadesTowardsItsColourAwayFromItsCentre) {
   EXPECT_LT(between.r, 0.9f);
 
   // A wide picture is shaded round: as much at one distance from its middle across as up, and
-  // most in its corners.
+  // most in its corners. Texel 79's centre is as far right of the middle as texel 48's is left.
   vignette->intensity = 1;
   const Ref<RenderTexture> wide = New<RenderTexture>(128, 32, 24);
   camera->targetTexture = wide;
   AddQuad(Solid(Color::white()), {0, 0, 1}, {40, 10});
   Step();
   const float across = Texel(wide, 64 + 15, 16).r;
-  EXPECT_NEAR(Texel(wide, 64 - 15, 16).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64 - 16, 16).r, across, 0.02f);
   EXPECT_NEAR(Texel(wide, 64, 16 + 15).r, across, 0.02f);
-  EXPECT_NEAR(Texel(wide, 64, 16 - 15).r, across, 0.02f);
+  EXPECT_NEAR(Texel(wide, 64, 16 - 16).r, across, 0.02f);
   EXPECT_LT(across, 0.95f);
   EXPECT_THAT(Texel(wide, 0, 0), LooksLike(Color::blue()));
   EXPECT_THAT(Texel(wide, 127, 31), LooksLike(Color::blue()));
+}
+
+TEST_F(PostProcessTest, TheVignetteShadesTheNearerEdgesOfAnyPictureAsASquaresEdges) {
+  const auto vignette = profile->Add<Vignette>();
+  vignette->color = Color::blue();
+  vignette->intensity = 1;
+  AddQuad(Solid(Color::white()), {0, 0, 1}, {400, 400});
+  struct Edges {
+    float nearer[2];  // The middles of the edges across the shorter side.
+    float farther;
+  };
+  const auto edges = [&](int width, int height) {
+    const Ref<RenderTexture> picture = New<RenderTexture>(width, height, 24);
+    camera->targetTexture = picture;
+    Step();
+    EXPECT_THAT(Texel(picture, 0, 0), LooksLike(Color::blue()));
+    EXPECT_THAT(Texel(picture, width - 1, height - 1), LooksLike(Color::blue()));
+    const auto at = [&](int x, int y) { return Texel(picture, x, y).r; };
+    return width >= height
+               ? Edges{{at(width / 2, 0), at(width / 2, height - 1)}, at(0, height / 2)}
+               : Edges{{at(0, height / 2), at(width - 1, height / 2)}, at(width / 2, 0)};
+  };
+  for (const auto& [width, height] : {std::pair(256, 144), {1024, 32}, {36, 128}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    const int side = std::min(width, height);
+    const Edges square = edges(side, side);
+    const Edges picture = edges(width, height);
+    EXPECT_LT(square.nearer[0], 0.85f);
+    for (const int i : {0, 1}) EXPECT_NEAR(picture.nearer[i], square.nearer[i], 0.02f);
+    EXPECT_LT(picture.farther, picture.nearer[0] - 0.3f);
+  }
 }
 
 TEST_F(PostProcessTest, BloomSpreadsWhatIsBrighterThanItsThreshold) {

@@ -51,6 +51,12 @@ void EnqueueCameraBuffers(PipelineRenderer& renderer, const Camera& camera) {
   }
 }
 
+int CountPresent(const List<Ref<RendererFeature>>& features) {
+  int present = 0;
+  for (const Ref<RendererFeature>& feature : features) present += feature ? 1 : 0;
+  return present;
+}
+
 void CleanUp(RenderPass& pass, bool endsStack) {
   CommandBuffer commands;
   pass.FrameCleanup(commands);
@@ -78,6 +84,30 @@ const ListRef<Ref<RendererFeature>>& PipelineRenderer::features() {
 void PipelineRenderer::AddFeature(const Ref<RendererFeature>& feature) {
   features()->Add(feature);
   features();
+}
+
+const Ref<PipelineRenderer::FeaturesByName>& PipelineRenderer::featuresByName() {
+  const ListRef<Ref<RendererFeature>>& list = features();
+  if (FeatureNamesHold()) return featureNames_.byName;
+  FeatureNames names = {.byName = New<FeaturesByName>(list->count()),
+                        .list = list,
+                        .listVersion = list->version(),
+                        .renames = RendererFeature::renames()};
+  for (const Ref<RendererFeature>& feature : list) {
+    if (!feature) continue;
+    names.byName->Set(feature->name(), feature);
+    ++names.present;
+  }
+  featureNames_ = std::move(names);
+  return featureNames_.byName;
+}
+
+// A feature that is destroyed stays in the list, so it shows only in the count of present ones.
+bool PipelineRenderer::FeatureNamesHold() const {
+  const FeatureNames& names = featureNames_;
+  return names.byName && names.list.get() == features_.get() &&
+         names.listVersion == features_->version() && names.renames == RendererFeature::renames() &&
+         names.present == CountPresent(*features_);
 }
 
 void PipelineRenderer::EnqueuePass(const Ref<RenderPass>& pass) {
@@ -122,6 +152,7 @@ void PipelineRenderer::FinishStack(RenderContext context, RenderingData& data,
 
 void PipelineRenderer::DropReferences() {
   queue_.clear();
+  featureNames_ = {};
   Super::DropReferences();
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "base/dictionary.h"
 #include "platform/engine/rendering/pipeline/renderer_feature.h"
 
 namespace kr {
@@ -19,6 +20,12 @@ class PipelineRenderer : public Extends<PipelineRenderer, DataAsset> {
   /// The list itself, with every feature in it created. Content may leave nulls in it.
   const ListRef<Ref<RendererFeature>>& features();
   void AddFeature(const Ref<RendererFeature>& feature);
+
+  using FeaturesByName = Dictionary<String, Ref<RendererFeature>>;
+  /// Its present features by name, of two with one name the later. Made when first asked for, and
+  /// kept until the list changes or one of its features is renamed or destroyed. Callers may keep
+  /// it, and must not change it.
+  const Ref<FeaturesByName>& featuresByName();
 
   /// For the next camera that this renderer draws.
   void EnqueuePass(const Ref<RenderPass>& pass);
@@ -44,11 +51,22 @@ class PipelineRenderer : public Extends<PipelineRenderer, DataAsset> {
   void DropReferences() override;
 
  private:
+  /// `featuresByName`, with what it was made from.
+  struct FeatureNames {
+    Ref<FeaturesByName> byName;
+    ListRef<Ref<RendererFeature>> list;
+    uint64_t listVersion = 0;
+    uint64_t renames = 0;
+    int present = 0;
+  };
+
+  bool FeatureNamesHold() const;
   void EnqueueFeaturePasses(RenderingData& data);
   void EnqueueOwnPasses(const CameraData& camera, bool endsStack);
 
   ListRef<Ref<RendererFeature>> features_ = New<List<Ref<RendererFeature>>>();
   std::vector<Ref<RenderPass>> queue_;
+  FeatureNames featureNames_;
   RenderTargetBinding cameraTargets_ = {RenderTargetKind::CameraTarget,
                                         RenderTargetKind::CameraTarget};
 };

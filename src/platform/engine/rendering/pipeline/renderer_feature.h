@@ -20,6 +20,10 @@ class RendererFeature : public Extends<RendererFeature, DataAsset> {
   bool isActive() const { return active_; }
   void SetActive(bool active) { active_ = active; }
 
+  void setName(const String& name) override;
+  /// Grows with every rename of any feature, so that what is kept by name can tell it is stale.
+  static uint64_t renames();
+
  private:
   friend class PipelineRenderer;
 

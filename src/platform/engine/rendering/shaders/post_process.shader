@@ -15,13 +15,18 @@ uniform float _VignetteAspect;  // The picture's width over its height.
 
 // Round on the screen, in halves of the picture's shorter side. The shade sets in the smoothness
 // inwards of the nearer edges' middles and grows all the way to the corners, where it takes as
-// much of its colour as the intensity says; so that any intensity darkens the corners most.
+// much of its colour as the intensity says. Beyond the nearer edges, distances are drawn in as if
+// the picture were square, so that the nearer edges' middles take a square picture's share at
+// any aspect: a ramp out to a wide picture's far corners would leave them next to unshaded.
+const float kSquareCorner = 1.4142136;
+
 vec3 Vignetted(vec3 picture) {
   float aspect = _VignetteAspect > 0.0 ? _VignetteAspect : 1.0;
   vec2 halves = aspect >= 1.0 ? vec2(aspect, 1.0) : vec2(1.0, 1.0 / aspect);
   float away = length((uv - _VignetteShape.xy) * 2.0 * halves);
   float corner = length(halves);
-  float shade = smoothstep(1.0 - _VignetteShape.w, corner, away) * _VignetteShape.z;
+  if (away > 1.0) away = 1.0 + (away - 1.0) * (kSquareCorner - 1.0) / (corner - 1.0);
+  float shade = smoothstep(1.0 - _VignetteShape.w, kSquareCorner, away) * _VignetteShape.z;
   return mix(picture, _VignetteColor.rgb, shade);
 }
 
