@@ -175,5 +175,44 @@ TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   EXPECT_GT(heard, 0);
 }
 
+TEST_F(SkeletonDrawingTest, AStateThatAComponentDidNotMakeOrStillSharesKeepsItsListeners) {
+  const auto maker = AnimatedSkeleton::Create(asset);
+  const auto sharer = AnimatedSkeleton::Create(asset);
+  const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
+  struct Case {
+    const char* name;
+    std::function<Ref<AnimationState>()> state;
+    std::function<void()> drop;
+  };
+  const Case cases[] = {
+      {"given by a script, then initialised again",
+       [&] { return sharer->animationState = New<AnimationState>(asset->GetAnimationStateData()); },
+       [&] { sharer->Initialize(true); }},
+      {"shared, then its maker initialised again",
+       [&] { return sharer->animationState = maker->animationState; },
+       [&] { maker->Initialize(true); }},
+      {"shared, then the canvas that made it initialised again",
+       [&] { return sharer->animationState = inCanvas->animationState(); },
+       [&] { inCanvas->Initialize(true); }},
+      {"shared, then the canvas that made it cleared",
+       [&] { return sharer->animationState = inCanvas->animationState(); },
+       [&] { inCanvas->Clear(); }},
+      {"shared, then its maker destroyed",
+       [&] { return sharer->animationState = maker->animationState; },
+       [&] { EngineObject::DestroyImmediate(maker); }},
+  };
+  for (const auto& [name, stateOf, drop] : cases) {
+    int heard = 0;
+    const Ref<AnimationState> kept = stateOf();
+    kept->listeners.ended = [&](auto&&...) { ++heard; };
+    const Ref<TrackEntry> entry = kept->Play(0, "raise", true);
+    entry->listeners.ended = [&](auto&&...) { ++heard; };
+    drop();
+    // A state still in use is not gone, so whoever listens to it hears it end.
+    kept->ClearTracks();
+    EXPECT_EQ(heard, 2) << name;
+  }
+}
+
 }  // namespace
 }  // namespace kr::skeletal
