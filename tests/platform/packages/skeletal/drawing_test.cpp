@@ -15,6 +15,13 @@ class SkeletonDrawingTest : public RenderTest {
     EXPECT_THAT(At(-2.5f, -2.5f), LooksLike(Color::blue()));
   }
 
+  /// A way of coming by a state, and a way for a component to let go of it.
+  struct StateCase {
+    const char* name;
+    std::function<Ref<AnimationState>()> state;
+    std::function<void()> drop;
+  };
+
   const Ref<SkeletonDataAsset> asset = NewPuppetAsset();
 };
 
@@ -140,12 +147,7 @@ TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
 TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   const auto animated = AnimatedSkeleton::Create(asset);
   const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
-  struct Case {
-    const char* name;
-    std::function<Ref<AnimationState>()> state;
-    std::function<void()> drop;
-  };
-  const Case cases[] = {
+  const StateCase cases[] = {
       {"initialised again", [&] { return animated->animationState; },
        [&] { animated->Initialize(true); }},
       {"initialised again in a canvas", [&] { return inCanvas->animationState(); },
@@ -179,12 +181,7 @@ TEST_F(SkeletonDrawingTest, AStateThatAComponentDidNotMakeOrStillSharesKeepsItsL
   const auto maker = AnimatedSkeleton::Create(asset);
   const auto sharer = AnimatedSkeleton::Create(asset);
   const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
-  struct Case {
-    const char* name;
-    std::function<Ref<AnimationState>()> state;
-    std::function<void()> drop;
-  };
-  const Case cases[] = {
+  const StateCase cases[] = {
       {"given by a script, then initialised again",
        [&] { return sharer->animationState = New<AnimationState>(asset->GetAnimationStateData()); },
        [&] { sharer->Initialize(true); }},
