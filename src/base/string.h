@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,11 +36,27 @@ class String {
   /// A null pointer for null.
   const char* c_str() const { return isNull_ ? nullptr : text_.c_str(); }
 
-  friend bool operator==(const String&, const String&) = default;
+  friend bool operator==(const String& first, const String& second) {
+    ++comparisons_;
+    return first.isNull_ == second.isNull_ && first.text_ == second.text_;
+  }
   bool operator==(std::nullptr_t) const { return isNull_; }
-  bool operator==(const char* other) const { return other ? !isNull_ && text_ == other : isNull_; }
-  bool operator==(std::string_view other) const { return !isNull_ && text_ == other; }
-  bool operator==(const std::string& other) const { return !isNull_ && text_ == other; }
+  bool operator==(const char* other) const {
+    ++comparisons_;
+    return other ? !isNull_ && text_ == other : isNull_;
+  }
+  bool operator==(std::string_view other) const {
+    ++comparisons_;
+    return !isNull_ && text_ == other;
+  }
+  bool operator==(const std::string& other) const {
+    ++comparisons_;
+    return !isNull_ && text_ == other;
+  }
+
+  /// How many times this thread has compared strings with text. Tests hold the work of a search by
+  /// name against the size of what it searches with it, however the search is written.
+  static int64_t comparisons() { return comparisons_; }
 
   /// Null joins as empty.
   friend String operator+(const String& left, const String& right) {
@@ -49,6 +66,7 @@ class String {
  private:
   std::string text_;
   bool isNull_ = true;
+  static inline thread_local int64_t comparisons_ = 0;
 };
 
 }  // namespace kr

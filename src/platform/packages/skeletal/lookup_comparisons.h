@@ -4,10 +4,12 @@
 
 namespace kr::skeletal {
 
-/// Counts, on this thread, the keys that the package's look-ups by name, and a skin change's
-/// look-up of what each slot shows, compare with the key they seek. Tests read it to hold the work
-/// of reading a file or changing a skin against the number of its parts: a search along a list for
-/// each name compares a number of keys that grows with their square.
+/// Counts, on this thread, the keys that a skin change's look-up of what each slot shows compares
+/// with the key it seeks. Tests read it, beside the strings that look-ups by name compare
+/// (`String::comparisons`), to hold the work of changing a skin against the number of its parts:
+/// a search along the skin for each slot compares a number of keys that grows with their square.
+/// Those keys are not text, so only a look-up that counts is seen here; the benchmark of a skin
+/// change on its own sees any other.
 class LookupComparisons {
  public:
   static int64_t count() { return counted(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/packages/skeletal/growable_list.h"
-#include "platform/packages/skeletal/lookup_comparisons.h"
 
 namespace kr::skeletal {
 
@@ -31,9 +30,8 @@ template <class T>
 int IndexOfNamed(const ListOf<T>& list, const String& name) {
   if (name.isNull()) ThrowArgumentNull("name");
   const auto entries = list->view();
-  const auto found = std::find_if(entries.begin(), entries.end(), [&](const Ref<T>& entry) {
-    return LookupComparisons::Equal(entry->name(), name);
-  });
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const Ref<T>& entry) { return entry->name() == name; });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

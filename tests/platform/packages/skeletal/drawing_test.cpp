@@ -15,6 +15,13 @@ class SkeletonDrawingTest : public RenderTest {
     EXPECT_THAT(At(-2.5f, -2.5f), LooksLike(Color::blue()));
   }
 
+  /// A way of coming by a state, and a way for a component to let go of it.
+  struct StateCase {
+    const char* name;
+    std::function<Ref<AnimationState>()> state;
+    std::function<void()> drop;
+  };
+
   const Ref<SkeletonDataAsset> asset = NewPuppetAsset();
 };
 
@@ -140,12 +147,7 @@ TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
 TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   const auto animated = AnimatedSkeleton::Create(asset);
   const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
-  struct Case {
-    const char* name;
-    std::function<Ref<AnimationState>()> state;
-    std::function<void()> drop;
-  };
-  const Case cases[] = {
+  const StateCase cases[] = {
       {"initialised again", [&] { return animated->animationState; },
        [&] { animated->Initialize(true); }},
       {"initialised again in a canvas", [&] { return inCanvas->animationState(); },
@@ -173,6 +175,40 @@ TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   animated->Initialize(true);
   StepSeconds(0.1);
   EXPECT_GT(heard, 0);
+}
+
+TEST_F(SkeletonDrawingTest, AStateThatAComponentDidNotMakeOrStillSharesKeepsItsListeners) {
+  const auto maker = AnimatedSkeleton::Create(asset);
+  const auto sharer = AnimatedSkeleton::Create(asset);
+  const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
+  const StateCase cases[] = {
+      {"given by a script, then initialised again",
+       [&] { return sharer->animationState = New<AnimationState>(asset->GetAnimationStateData()); },
+       [&] { sharer->Initialize(true); }},
+      {"shared, then its maker initialised again",
+       [&] { return sharer->animationState = maker->animationState; },
+       [&] { maker->Initialize(true); }},
+      {"shared, then the canvas that made it initialised again",
+       [&] { return sharer->animationState = inCanvas->animationState(); },
+       [&] { inCanvas->Initialize(true); }},
+      {"shared, then the canvas that made it cleared",
+       [&] { return sharer->animationState = inCanvas->animationState(); },
+       [&] { inCanvas->Clear(); }},
+      {"shared, then its maker destroyed",
+       [&] { return sharer->animationState = maker->animationState; },
+       [&] { EngineObject::DestroyImmediate(maker); }},
+  };
+  for (const auto& [name, stateOf, drop] : cases) {
+    int heard = 0;
+    const Ref<AnimationState> kept = stateOf();
+    kept->listeners.ended = [&](auto&&...) { ++heard; };
+    const Ref<TrackEntry> entry = kept->Play(0, "raise", true);
+    entry->listeners.ended = [&](auto&&...) { ++heard; };
+    drop();
+    // A state still in use is not gone, so whoever listens to it hears it end.
+    kept->ClearTracks();
+    EXPECT_EQ(heard, 2) << name;
+  }
 }
 
 }  // namespace

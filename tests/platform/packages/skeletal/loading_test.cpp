@@ -19,17 +19,19 @@ class LoadingTest : public SkeletalTest {};
 
 TEST_F(LoadingTest, ALargeFileTakesWorkInProportionToItsSize) {
   // Counted, not timed, so that a busy machine cannot decide it. A search along a list for each
-  // name allocates nothing, so the keys that the look-ups compare are counted too.
+  // name allocates nothing, so the keys that the look-ups compare are counted too: every
+  // comparison of strings, however a look-up by name is written, and those of the skin's keys.
   struct Work {
     size_t allocations, bytes;
     int64_t comparisons;
   };
-  const auto work = [](const std::string& text) {
+  const auto compared = [] { return String::comparisons() + LookupComparisons::count(); };
+  const auto work = [&](const std::string& text) {
     const AllocationMeter meter;
-    const int64_t comparisons = LookupComparisons::count();
+    const int64_t comparisons = compared();
     const auto skeleton = New<Skeleton>(ReadSkeleton(text));
     skeleton->ChangeSkin(skeleton->data()->defaultSkin);
-    return Work{meter.allocations(), meter.bytes(), LookupComparisons::count() - comparisons};
+    return Work{meter.allocations(), meter.bytes(), compared() - comparisons};
   };
   const std::string large = LongChain(4000);
   const auto skeleton = New<Skeleton>(ReadSkeleton(large));

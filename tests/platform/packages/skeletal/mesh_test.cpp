@@ -149,12 +149,15 @@ TEST_F(SkeletonMeshTest, AVertexCountThatTheInfluencesDoNotBearOutIsRefusedBefor
   EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
 
   // Bone indices given again are shared out among the vertices of the count at their next use,
-  // which then holds until they are given again.
+  // and again whenever a script changes that count; only a number that the file gave holds.
   arm->worldVertexLength = 4;
   arm->setBoneIndices(indices);
   EXPECT_NO_THROW(skeleton->ComputeBounds(x, y, width, height, buffer));
   EXPECT_EQ(arm->influencesPerVertex(), 2);
   arm->worldVertexLength = 8;
+  EXPECT_NO_THROW(skeleton->ComputeBounds(x, y, width, height, buffer));
+  EXPECT_EQ(arm->influencesPerVertex(), 1);
+  arm->worldVertexLength = 6;
   EXPECT_THROW(skeleton->ComputeBounds(x, y, width, height, buffer), InvalidDataException);
 }
 
@@ -182,6 +185,17 @@ TEST_F(SkeletonMeshTest, AWeightedMeshTakesItsIndicesBeforeOrAfterItsVertexCount
   made->setBoneIndices(arm->boneIndices());
   made->worldVertexLength = 8;
   EXPECT_EQ(Written(made), expected);
+
+  // And one reshaped across two frames with a use in between: the indices and values of two
+  // vertices of two influences in one, their vertex count in the next.
+  const auto reshaped = New<MeshAttachment>("reshaped");
+  reshaped->worldVertexLength = 4;
+  reshaped->setBoneIndices(arm->boneIndices());
+  reshaped->vertexValues = arm->vertexValues;
+  made->setBoneIndices(arm->boneIndices());
+  EXPECT_EQ(Written(made), expected);
+  made->worldVertexLength = 4;
+  EXPECT_EQ(Written(made), Written(reshaped));
 }
 
 TEST_F(SkeletonMeshTest, AClippingOutlineOfTooManyCornersIsRefusedAlsoWhenAScriptSetsIt) {

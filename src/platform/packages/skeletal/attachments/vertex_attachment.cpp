@@ -45,7 +45,7 @@ void VertexAttachment::VisitWorldVertices(const Slot& slot, int first, int count
   const std::span<const float> values = vertexValues.span();
   const Ref<Skeleton> skeleton = slot.skeleton();
   const std::span<const Ref<Bone>> bones = skeleton->bones->view();
-  const size_t influences = *influencesPerVertex_;
+  const size_t influences = *influencesPerVertex();
   for (int i = first; i < first + count; ++i) {
     Vector2 sum = slotWorld.MapDirection(shiftOf(i));
     for (size_t each = i * influences; each < (i + 1) * influences; ++each) {
@@ -70,21 +70,24 @@ void VertexAttachment::CheckLayout() const {
   }
   const size_t indices = boneIndices_.length();
   if (vertices > 0) {
-    if (!influencesPerVertex_ && indices >= static_cast<size_t>(vertices) &&
-        indices % vertices == 0)
-      influencesPerVertex_ = static_cast<int>(indices / vertices);
-    if (!influencesPerVertex_ || *influencesPerVertex_ == 0) {
+    if (!givenInfluences_ && judged_.vertices != vertices) {
+      judged_ = {vertices, std::nullopt};
+      if (indices >= static_cast<size_t>(vertices) && indices % vertices == 0)
+        judged_.influences = static_cast<int>(indices / vertices);
+    }
+    const std::optional<int> influences = influencesPerVertex();
+    if (!influences || *influences == 0) {
       throw InvalidDataException(fmt::format(
           "{} bone indices do not give {} vertices the same number of influences, of one bone or "
           "more.",
           indices, vertices));
     }
-    const size_t needed = static_cast<size_t>(vertices) * *influencesPerVertex_;
+    const size_t needed = static_cast<size_t>(vertices) * *influences;
     if (needed != indices) {
       throw InvalidDataException(fmt::format(
           "{} vertices of {} influences each take {} bone indices, not {}; give the indices again "
           "for another number of influences.",
-          vertices, *influencesPerVertex_, needed, indices));
+          vertices, *influences, needed, indices));
     }
   }
   if (indices * kValuesPerInfluence > values)
@@ -98,7 +101,8 @@ void VertexAttachment::setBoneIndices(Array<int> indices) {
 void VertexAttachment::setBoneIndices(Array<int> indices, std::optional<int> influencesPerVertex) {
   if (influencesPerVertex && *influencesPerVertex < 0)
     throw ArgumentOutOfRangeException("influencesPerVertex");
-  influencesPerVertex_ = indices ? influencesPerVertex : 0;
+  givenInfluences_ = indices ? influencesPerVertex : 0;
+  judged_ = {};
   boneIndices_ = std::move(indices);
 }
 

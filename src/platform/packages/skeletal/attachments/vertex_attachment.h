@@ -18,7 +18,8 @@ class Slot;
 /// is kept apart from the counts, so that a vertex count that no longer fits it is refused instead
 /// of read as fewer vertices of more influences. Scripts give the indices, the values and the count
 /// in any order, so indices given without their number are shared out among the vertices at their
-/// first use, and that number holds until they are given again.
+/// first use, and again at the first use after the vertex count changes; a number given with the
+/// indices, as the file's reader gives it, holds until they are given again.
 class VertexAttachment : public Extends<VertexAttachment, Attachment> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Skeletal.VertexAttachment", Module::Game);
@@ -37,7 +38,7 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   void CollectWorldVertices(const Slot& slot, std::vector<Vector2>& output) const;
   /// Throws an invalid-data exception unless the values, and the bone indices if there are any,
   /// hold `worldVertexLength`, which scripts may change. Comes before the length sizes anything.
-  /// Settles the number of influences of indices given without it.
+  /// Judges the number of influences of indices given without it for the present vertex count.
   void CheckLayout() const;
 
   /// Null for vertices that follow the slot's bone.
@@ -46,8 +47,11 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   void setBoneIndices(Array<int> indices);
   /// Unset `influencesPerVertex` is the same as the form above.
   void setBoneIndices(Array<int> indices, std::optional<int> influencesPerVertex);
-  /// 0 without bone indices, and unset until the indices given without it are first used.
-  std::optional<int> influencesPerVertex() const { return influencesPerVertex_; }
+  /// 0 without bone indices, and unset until the indices given without it are first used; then
+  /// what their last use judged.
+  std::optional<int> influencesPerVertex() const {
+    return givenInfluences_ ? givenInfluences_ : judged_.influences;
+  }
 
   /// Whether a deformation that was keyed for `source` moves this attachment.
   virtual bool TakesDeformOf(const Ref<VertexAttachment>& source) const { return source == this; }
@@ -60,10 +64,18 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   template <class Visitor>
   void VisitWorldVertices(const Slot& slot, int first, int count, Visitor visit) const;
 
+  /// The number of influences of indices given without one, as judged for a vertex count.
+  struct Judged {
+    int vertices = 0;
+    std::optional<int> influences;
+  };
+
   int id_;
   Array<int> boneIndices_;
-  /// Settled by `CheckLayout`, which is why it is mutable.
-  mutable std::optional<int> influencesPerVertex_ = 0;
+  /// Unset for indices given without their number of influences.
+  std::optional<int> givenInfluences_ = 0;
+  /// Judged again by `CheckLayout` whenever the vertex count differs, which is why it is mutable.
+  mutable Judged judged_;
 };
 
 }  // namespace kr::skeletal

@@ -45,8 +45,9 @@ void AnimatedSkeleton::setAnimationName(const String& name) {
 }
 
 void AnimatedSkeleton::OnSkeletonBuilt() {
-  DropState(animationState);
+  DropState(*this, animationState, madeState_);
   animationState = New<AnimationState>(skeletonAsset->GetAnimationStateData());
+  madeState_ = animationState;
   if (animationName_.empty()) return;
   animationState->Play(0, animationName_, loop);
   Update(0);
@@ -67,7 +68,7 @@ void AnimatedSkeleton::Update(float deltaTime) {
 }
 
 void AnimatedSkeleton::DropReferences() {
-  StopAnimating(animationState, listeners);
+  StopAnimating(*this, animationState, madeState_, listeners);
   Super::DropReferences();
 }
 

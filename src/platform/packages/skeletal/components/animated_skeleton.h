@@ -25,6 +25,7 @@ class AnimatedSkeleton : public Extends<AnimatedSkeleton, SkeletonRenderer, ISke
   void ClearState() override;
   void Update() override;
   void Update(float deltaTime) override;
+  Ref<AnimationState> playedState() const override { return animationState; }
 
   Ref<AnimationState> animationState;
   /// Whether an animation that is started by its name loops.
@@ -38,6 +39,8 @@ class AnimatedSkeleton : public Extends<AnimatedSkeleton, SkeletonRenderer, ISke
 
  private:
   String animationName_;
+  /// The state that it made itself, which it alone may end; scripts may replace `animationState`.
+  WeakRef<AnimationState> madeState_;
 };
 
 }  // namespace kr::skeletal

@@ -1,5 +1,6 @@
 #include "platform/packages/skeletal/components/skeleton_animator.h"
 
+#include "platform/engine/scene/engine_object.h"
 #include "platform/engine/services/log.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
 
@@ -19,15 +20,32 @@ void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<Animat
   RaiseGuarded(listeners.poseCompleted, animator);
 }
 
-void DropState(Ref<AnimationState>& state) {
-  if (const Ref<AnimationState> stopped = std::exchange(state, nullptr)) {
-    Guarded([&] { stopped->RemoveAllListeners(); });
+namespace {
+
+bool PlayedByAnother(const ISkeletonAnimator& animator, const Ref<AnimationState>& state) {
+  for (const Ref<EngineObject>& object :
+       EngineObject::FindObjectsOfType(TypeOf<ISkeletonAnimator>(), true)) {
+    const auto other = Cast<ISkeletonAnimator>(object);
+    if (other.get() != &animator && other->playedState() == state) return true;
   }
+  return false;
 }
 
-void StopAnimating(Ref<AnimationState>& state, PoseListeners& listeners) {
+}  // namespace
+
+void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
+               const WeakRef<AnimationState>& made) {
+  const Ref<AnimationState> dropped = std::exchange(state, nullptr);
+  if (!dropped || dropped != made.Lock()) return;
+  // Another animator that plays it would own it too; the search is only for such a state.
+  if (dropped->ownerCount() > 1 && PlayedByAnother(animator, dropped)) return;
+  Guarded([&] { dropped->RemoveAllListeners(); });
+}
+
+void StopAnimating(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
+                   const WeakRef<AnimationState>& made, PoseListeners& listeners) {
   listeners = {};
-  DropState(state);
+  DropState(animator, state, made);
 }
 
 }  // namespace kr::skeletal

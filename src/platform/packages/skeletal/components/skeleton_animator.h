@@ -11,6 +11,8 @@ class ISkeletonAnimator : public Interface<ISkeletonAnimator> {
       DeclareInterface("Skeletal.Scene.ISkeletonAnimator", Module::Game);
 
   virtual void Update(float deltaTime) = 0;
+  /// The state that it plays, if any.
+  virtual Ref<AnimationState> playedState() const = 0;
 };
 
 using PoseListener =
@@ -30,11 +32,16 @@ struct PoseListeners {
 void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<AnimationState> state,
              const PoseListeners& listeners, float deltaTime);
 
-/// Lets go of a state that an animator drops or replaces, and of all who listen to it: a listener
-/// that holds the state would otherwise keep both alive for as long as the scripts run.
-void DropState(Ref<AnimationState>& state);
+/// Lets go of a state that `animator` drops or replaces. A state that it made and that no other
+/// animator plays is gone, so all who listen to it are let go of too: a listener that holds the
+/// state would otherwise keep both alive for as long as the scripts run. A state that a script gave
+/// it, or that another animator still plays, is in use and keeps its listeners.
+void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
+               const WeakRef<AnimationState>& made);
 
-/// Lets go of the state of an animator that is being destroyed, and of all who listen to either.
-void StopAnimating(Ref<AnimationState>& state, PoseListeners& listeners);
+/// Lets go of the state of an animator that is being destroyed, as `DropState` does, and of all who
+/// listen to the animator.
+void StopAnimating(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
+                   const WeakRef<AnimationState>& made, PoseListeners& listeners);
 
 }  // namespace kr::skeletal

@@ -66,7 +66,7 @@ void UISkeleton::Initialize(bool overwrite) {
 
 void UISkeleton::Clear() {
   skeleton_ = nullptr;
-  DropState(state_);
+  DropState(*this, state_, /*made=*/state_);  // Scripts cannot give it one of theirs.
   planned_->Clear();
   meshScale_ = 0;
   if (mesh_) mesh_->Clear();
@@ -143,7 +143,7 @@ void UISkeleton::FillMesh(VertexBuilder& builder) {
 }
 
 void UISkeleton::DropReferences() {
-  StopAnimating(state_, listeners);
+  StopAnimating(*this, state_, /*made=*/state_, listeners);
   verticesGenerated = nullptr;
   skeleton_ = nullptr;
   planned_->Clear();

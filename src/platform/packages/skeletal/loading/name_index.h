@@ -35,7 +35,7 @@ class NameIndex {
 
  private:
   ListOf<T> list_;
-  mutable std::unordered_map<String, int, std::hash<String>, LookupComparisons::EqualTo> positions_;
+  mutable std::unordered_map<String, int> positions_;
   mutable int indexed_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/packages/skeletal/attachments/mesh_attachment.h"
 #include "platform/packages/skeletal/attachments/point_array.h"
 #include "platform/packages/skeletal/attachments/region_attachment.h"
+#include "platform/packages/skeletal/lookup_comparisons.h"
 
 namespace kr::skeletal {
 namespace {
