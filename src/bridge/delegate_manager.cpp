@@ -104,11 +104,7 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
   if (const auto cached = infoMap_.find(hash); cached != infoMap_.end()) {
     if (Ref<DelegateObject> live = cached->second.reference.Lock()) return live;
   }
-  if (closing_) {
-    if (!std::exchange(refusalLogged_, true))
-      Log::Warning("A script handed the host a callback as the scripts closed; it was dropped.");
-    return nullptr;
-  }
+  if (closing_) RefuseAsClosing();
 
   const uint32_t guid = ++lastGuid_;
   Ref<DelegateObject> made = factory_ ? factory_(hostTypeFullName, delePtr, guid, hash) : nullptr;
@@ -132,6 +128,14 @@ void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t gui
   if (entry == infoMap_.end() || entry->second.guid != guid) return;
   Unpin(entry->second.handlePair);
   infoMap_.erase(entry);
+}
+
+void KR_MonoDelegateManager::RefuseAsClosing() {
+  if (!std::exchange(refusalLogged_, true))
+    Log::Warning("A script handed the host a callback as the scripts closed; it was dropped.");
+  // As a misfit is: passed on as null, the callee would blame the script for a null, and a
+  // setter would lose its value.
+  throw RefusedValue();
 }
 
 void KR_MonoDelegateManager::Close() {

@@ -15,7 +15,8 @@ class KR_MonoDelegateManager {
 
   /// `delegateClassPtr` is the script delegate's class, if the caller knows it. A script delegate
   /// that stands for a host delegate gives that one, whatever its type. One that does not fit the
-  /// type throws `RefusedValue`.
+  /// type throws `RefusedValue`, and so does one that would need a new host delegate while the
+  /// scripts close. One made before is still given then, so that it can be removed.
   Ref<DelegateObject> GetHostDelegate(ScriptPtr delePtr, std::string_view hostTypeFullName,
                                       ScriptPtr delegateClassPtr);
 
@@ -28,6 +29,10 @@ class KR_MonoDelegateManager {
   void Close();
   /// Once the domain is gone.
   void Cleanup();
+
+  /// Refuses a callback that a script hands over while the scripts close: logs that once a
+  /// closing, and throws `RefusedValue`.
+  [[noreturn]] void RefuseAsClosing();
 
   /// The number of script delegates that are pinned.
   int size() const { return static_cast<int>(infoMap_.size()); }

@@ -345,6 +345,10 @@ bool KR_MonoEnv::HasHostSize(const Type& type) {
   return Env().classes.HasHostSize(type);
 }
 
+void KR_MonoEnv::ReportUnboxable(const Type& type) {
+  Env().classes.ReportUnboxable(type);
+}
+
 const Type* KR_MonoEnv::TryGetHostTypeByClassPtr(ScriptPtr classPtr, const String& hostFullName) {
   return Env().classes.HostTypeOf(classPtr, hostFullName);
 }

@@ -37,8 +37,10 @@ ScriptPtr BoxBlittable(const Type& type, const void* value) {
   ScriptPtr scriptClass = ScriptClassFor(type, nullptr, false);
   ScriptPtr boxed = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, value,
                                                          static_cast<int32_t>(type.ops().size));
-  // A value that the scripts lay out otherwise crosses as null, and the line says why once.
+  // A value that the scripts lay out otherwise, or have no class for, crosses as null, and the
+  // line says why once.
   if (!boxed && scriptClass) KR_MonoEnv::HasHostSize(type);
+  if (!boxed && !scriptClass) KR_MonoEnv::ReportUnboxable(type);
   return boxed;
 }
 

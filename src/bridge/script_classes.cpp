@@ -212,6 +212,12 @@ bool ScriptClasses::HasHostSize(const Type& type) {
   return true;
 }
 
+void ScriptClasses::ReportUnboxable(const Type& type) {
+  const std::lock_guard lock(mutex);
+  if (unboxable_.insert(&type).second)
+    Log::Error("Can't find boxHelper for blittable type {}", type.fullName());
+}
+
 bool ScriptClasses::JudgeSize(const Type& type, ScriptPtr scriptClass) {
   // The glue boxes a value only into a class of the value's size.
   const std::vector<std::byte> zero(type.ops().size);

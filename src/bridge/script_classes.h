@@ -53,6 +53,10 @@ class ScriptClasses {
   /// See `KR_MonoEnv::HasHostSize`. A type whose class is not found yet has its size.
   bool HasHostSize(const Type& type);
 
+  /// Logs that a value of the type cannot be boxed for the scripts, which have no class for it:
+  /// once for each type.
+  void ReportUnboxable(const Type& type);
+
   const Type* HostTypeOf(ScriptPtr scriptClass, const String& hostTypeName);
   String HostTypeNameOf(ScriptPtr scriptClass);
 
@@ -101,6 +105,8 @@ class ScriptClasses {
   std::unordered_map<const Type*, bool> hasHostSize_;
   /// Those whose class was not found, and so pass until an assembly loads.
   std::unordered_set<const Type*> unsized_;
+  /// The blittable types whose values were found to have no class to be boxed into.
+  std::unordered_set<const Type*> unboxable_;
 };
 
 }  // namespace kr

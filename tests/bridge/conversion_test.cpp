@@ -80,6 +80,17 @@ TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLoggedOnce) {
   ExpectErrors({"Host_Zoo.Stamp differs in size from the host's value"});
 }
 
+// The scripts lack the class that the value would be boxed into: the value crosses as null, and
+// the line that says why comes once for each environment.
+TEST_F(BridgeTest, AStructThatTheScriptsHaveNoClassForCrossesAsNullWithOneLine) {
+  for (int environment = 1; environment <= 2; ++environment) {
+    for (int call = 0; call < 3; ++call)
+      EXPECT_TRUE(Get<bool>("ValueCases.IsNull", {BoxValue(zoo::Paw{})})) << environment;
+    ExpectErrors({"Can't find boxHelper for blittable type Zoo.Paw"});
+    Restart();
+  }
+}
+
 TEST_F(BridgeTest, ANestedEnumFindsItsClassWhenTheHostNamesItFirst) {
   const Ref<Object> mood(const_cast<Type*>(&TypeOf<zoo::Mood>()));
   EXPECT_EQ(Get<String>("ValueCases.NameOf", {mood}), "Host_Zoo.Animal+Mood");

@@ -25,6 +25,12 @@ struct Stamp {
   int32_t day = 0;
 };
 
+/// The scripts have no class for it.
+struct Paw {
+  static constexpr TypeDecl kType = DeclareBlittableStruct("Zoo.Paw", Module::Game);
+  int32_t toes = 4;
+};
+
 struct Tag {
   static constexpr TypeDecl kType = DeclareBoxedStruct("Zoo.Tag", Module::Game);
   static void Reflect(MemberTable& members) { members.Field<&Tag::text>("text"); }

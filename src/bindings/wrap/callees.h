@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "base/box.h"
 #include "base/callable.h"
 #include "bindings/wrap/crossing.h"
@@ -70,6 +72,25 @@ struct Changing<Place, How, TypeList<Keys...>> {
     if constexpr (How == Change::Assign) variable = std::move(value);
     if constexpr (How == Change::Add) variable += value;
     if constexpr (How == Change::Remove) variable -= value;
+  }
+};
+
+/// Adds to an event, unless the callback is one whose script has gone: as the scripts close, one
+/// that an event still holds is handed over again as it was, so that it can be removed.
+template <class Add, class = typename Add::Parameters>
+struct Adding;
+
+template <class Add, class... Values>
+struct Adding<Add, TypeList<Values...>> {
+  using Result = void;
+  using Parameters = TypeList<Values...>;
+
+  [[gnu::always_inline]] void operator()(Values... values) const {
+    constexpr size_t kLast = sizeof...(Values) - 1;
+    using Callback = std::remove_cvref_t<std::tuple_element_t<kLast, std::tuple<Values...>>>;
+    if constexpr (std::is_base_of_v<Handle, Callback>)
+      crossing::RefuseEnded(std::get<kLast>(std::tie(values...)));
+    Add()(static_cast<Values&&>(values)...);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "bindings/wrap/crossing.h"
 
+#include "bridge/delegate_adapter.h"
+#include "bridge/delegate_manager.h"
 #include "bridge/guarded_call.h"
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
@@ -77,6 +79,12 @@ ScriptPtr ReferenceOut(const Object* value, const Type& declared) {
   }
   if (value->isDestroyed() && !declared.isInterface()) return nullptr;
   return KR_MonoHelper::GetClassMonoObjectPtrPtr(&value->GetType(), &declared, value, false);
+}
+
+void RefuseEnded(const Handle& callback) {
+  const auto* delegate = static_cast<const DelegateObject*>(callback.object());
+  const auto* adapter = delegate ? Cast<KR_MonoDelegateNativeAdapter>(delegate->target()) : nullptr;
+  if (adapter && !adapter->target()) KR_MonoEnv::delegateManager().RefuseAsClosing();
 }
 
 ScriptPtr BoxedStructOut(const void* value, const Type& type) {

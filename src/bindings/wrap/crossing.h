@@ -28,6 +28,9 @@ ScriptPtr StringOut(const String& text);
 Handle ReferenceIn(ScriptPtr value, const Type& declared);
 ScriptPtr ReferenceOut(const Object* value, const Type& declared);
 
+/// Refuses a callback whose script has gone, which only a script that is closing can hand over.
+void RefuseEnded(const Handle& callback);
+
 ScriptPtr BoxedStructOut(const void* value, const Type& type);
 void BoxedEnumIn(ScriptPtr boxed, const Type& type, void* value);
 ScriptPtr BoxedEnumOut(const void* value, const Type& type);

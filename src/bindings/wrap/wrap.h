@@ -267,7 +267,8 @@ class Wrap {
 
   template <Lambda Add, Lambda Remove>
   void Event(std::string_view name, Add, Remove, Number addNumber = 0, Number removeNumber = 0) {
-    binding_.Add(MemberKind::Event, name, SetterCall<Add>(addNumber),
+    binding_.Add(MemberKind::Event, name,
+                 SetterCall<callees::Adding<callees::From<Add>>>(addNumber),
                  SetterCall<Remove>(removeNumber));
   }
 

@@ -107,23 +107,32 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
 }
 
 void ScriptDomain::Loaded(MonoAssembly* assembly) {
+  // Each load of the same bytes makes another assembly of the same module, whose classes an
+  // earlier one already gives.
+  MonoImage* image = mono_assembly_get_image(assembly);
+  const char* guid = mono_image_get_guid(image);
+  std::string module = guid ? guid : std::to_string(reinterpret_cast<uintptr_t>(image));
   const std::lock_guard lock(loadedMutex_);
-  loaded_.push_back(assembly);
+  if (modules_.insert(std::move(module)).second) loaded_.push_back({assembly});
 }
 
 MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
-  // A lookup can load further assemblies, and other threads can too.
-  std::unique_lock lock(assembliesMutex_);
-  const std::vector<LoadedAssembly> candidates = assemblies_;
-  lock.unlock();
-  for (const LoadedAssembly& candidate : candidates) {
-    if (MonoClass* found = ClassIn(candidate.assembly, nameSpace, name)) return found;
+  // A lookup can load further assemblies, and other threads can too: both lists only grow, so
+  // each is read one place at a time, and nothing is held while the runtime looks.
+  for (size_t i = 0;; ++i) {
+    std::unique_lock lock(assembliesMutex_);
+    if (i == assemblies_.size()) break;
+    MonoAssembly* candidate = assemblies_[i].assembly;
+    lock.unlock();
+    if (MonoClass* found = ClassIn(candidate, nameSpace, name)) return found;
   }
-  std::unique_lock loadedLock(loadedMutex_);
-  const std::vector<MonoAssembly*> others = loaded_;
-  loadedLock.unlock();
-  for (MonoAssembly* other : others) {
-    if (MonoClass* found = ClassIn(other, nameSpace, name)) return found;
+  for (size_t i = 0;; ++i) {
+    std::unique_lock lock(loadedMutex_);
+    if (i == loaded_.size()) break;
+    const ScriptLoaded other = loaded_[i];
+    lock.unlock();
+    if (other.theGlues) continue;  // looked in above
+    if (MonoClass* found = ClassIn(other.assembly, nameSpace, name)) return found;
   }
   return nullptr;
 }
@@ -159,7 +168,11 @@ MonoAssembly* ScriptDomain::FindLoaded(std::string_view name) {
 
 void ScriptDomain::Remember(const char* name, MonoAssembly* assembly) {
   const std::lock_guard lock(assembliesMutex_);
-  if (!FindLoaded(name)) assemblies_.push_back({name, assembly});
+  if (FindLoaded(name)) return;
+  assemblies_.push_back({name, assembly});
+  // The runtime told of the load already, but for the class library's core.
+  const std::lock_guard loadedLock(loadedMutex_);
+  for (ScriptLoaded& loaded : loaded_) loaded.theGlues |= loaded.assembly == assembly;
 }
 
 }  // namespace kr::glue

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/glue/pinned_pairs.h"
@@ -49,6 +50,11 @@ class ScriptDomain {
     std::string name;
     MonoAssembly* assembly;
   };
+  struct ScriptLoaded {
+    MonoAssembly* assembly;
+    /// Also among the glue's own, and looked in with them.
+    bool theGlues = false;
+  };
 
   MonoClass* FindSupportClass(const char* name) const;
   MonoAssembly* FindLoaded(std::string_view name);
@@ -61,9 +67,11 @@ class ScriptDomain {
   MonoImage* supportImage_ = nullptr;
   std::recursive_mutex assembliesMutex_;
   std::vector<LoadedAssembly> assemblies_;
-  /// Held around nothing but the list: a load under the runtime's locks adds to it.
+  /// Held around nothing but the list and the set: a load under the runtime's locks adds to them.
   std::mutex loadedMutex_;
-  std::vector<MonoAssembly*> loaded_;
+  /// One assembly of each module, in the order of their first load.
+  std::vector<ScriptLoaded> loaded_;
+  std::unordered_set<std::string> modules_;
   ProxyTable proxies_;
   PinnedPairs pairs_;
   ScriptDelegates delegates_;

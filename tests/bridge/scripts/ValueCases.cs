@@ -102,6 +102,8 @@ static class ValueCases
 
     static string NameOf(Type type) => type.FullName;
 
+    static bool IsNull(object value) => value == null;
+
     static string Overloaded(Animal animal, string unused) => $"aged {animal.age}";
 
     [MethodImpl(MethodImplOptions.NoInlining)]

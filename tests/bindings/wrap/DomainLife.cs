@@ -1,0 +1,124 @@
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Reflection;
+using System.Threading;
+using Host_Toys;
+
+/// <summary>What a game's scripts do to host events and callbacks over one domain's life, step by
+/// step as the host asks: each listener answers its number, and each callback counts its calls.
+/// </summary>
+static class DomainLife
+{
+    static Car[] cars;
+    static readonly Dictionary<int, Toy.Played> listeners = new Dictionary<int, Toy.Played>();
+    static readonly Dictionary<int, int> heard = new Dictionary<int, int>();
+    static int calls;
+    static int workerCalls;
+
+    static void Take(Car first, Car second, Car third)
+    {
+        cars = new[] { first, second, third };
+    }
+
+    /// <summary>The same delegate for a number, each time: what is added can be removed.</summary>
+    static Toy.Played Listener(int number)
+    {
+        Toy.Played listener;
+        if (!listeners.TryGetValue(number, out listener))
+        {
+            listener = (toy, where, sound, loud) =>
+            {
+                int count;
+                heard.TryGetValue(number, out count);
+                heard[number] = count + 1;
+                return number;
+            };
+            listeners[number] = listener;
+        }
+        return listener;
+    }
+
+    static int Heard(int number)
+    {
+        int count;
+        return heard.TryGetValue(number, out count) ? count : 0;
+    }
+
+    static void Subscribe(int car, int number) => cars[car].played += Listener(number);
+
+    static void Unsubscribe(int car, int number) => cars[car].played -= Listener(number);
+
+    static void Assign(int car, int number) => cars[car].handler = Listener(number);
+
+    /// <summary>A callback for one call, on this thread; gives how often it ran.</summary>
+    static int CallOnce()
+    {
+        int before = calls;
+        Fair.Call(() => ++calls);
+        return calls - before;
+    }
+
+    /// <summary>Two callbacks for one call each, which a worker makes; gives how often they ran,
+    /// or -1 if the second one's answer was lost.</summary>
+    static int CallFromWorker()
+    {
+        int before = Volatile.Read(ref workerCalls);
+        int answer = Fair.CallFromWorker(() => Interlocked.Increment(ref workerCalls),
+                                         step => step + 41);
+        return answer == 42 ? Volatile.Read(ref workerCalls) - before : -1;
+    }
+
+    static int LoadFromBytes(string path)
+    {
+        Assembly loaded = Assembly.Load(File.ReadAllBytes(path));
+        return loaded.GetType("DomainLifeBytes.Cargo") == null ? 0 : 1;
+    }
+
+    /// <summary>What a clean-up handler does as the domain unloads.</summary>
+    static void OnUnload(int what, int car, int number)
+    {
+        AppDomain.CurrentDomain.DomainUnload += (sender, arguments) =>
+        {
+            switch (what)
+            {
+                case 0:
+                    cars[car].played += Listener(number);
+                    break;
+                case 1:
+                    cars[car].played -= Listener(number);
+                    break;
+                case 2:
+                    cars[car].handler = Listener(number);
+                    break;
+                default:
+                    Fair.Call(() => ++calls);
+                    break;
+            }
+        };
+    }
+
+    /// <summary>Finalised on the runtime's own thread, from where its call of the host fails.
+    /// </summary>
+    class Late
+    {
+        readonly int car;
+        readonly int number;
+
+        public Late(int car, int number)
+        {
+            this.car = car;
+            this.number = number;
+        }
+
+        ~Late()
+        {
+            int answer = number;
+            cars[car].played += (toy, where, sound, loud) => answer;
+        }
+    }
+
+    static void Abandon(int car, int number) => new Late(car, number).GetHashCode();
+
+    static int Ping() => 1;
+}

@@ -1,0 +1,384 @@
+// One script domain's life, in fixed cases and in random sequences: scripts subscribe to host
+// events and leave them, hand the host callbacks for one call and for later, load assemblies from
+// bytes, and act in their clean-up handlers and finalisers, while the host raises its events on
+// the main thread and on workers, and reloads, resets or quits the scripts in between.
+// KR_SEQUENCES=N runs N sequences, and KR_SEED=S replays the one that a failure printed.
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <map>
+#include <thread>
+
+#include "bindings/support/script_test.h"
+#include "bindings/wrap/toys.h"
+#include "bridge/mono_env.h"
+#include "platform/engine/services/application.h"
+#include "support/random_sequences.h"
+
+namespace kr {
+namespace {
+
+using toys::Car;
+using toys::Toy;
+
+constexpr int kCars = 3;
+constexpr int kListeners = 4;
+constexpr int kSteps = 30;
+constexpr int kSequences = 20;
+
+/// The lines of the refusals that a step may cause, each one line a refusal.
+constexpr const char* kHandedAsClosing = "as the scripts closed";
+constexpr const char* kOffTheMainThread = "can only be called on the main thread";
+constexpr const char* kFromTheFinaliser = "only call each other on the main thread";
+
+/// What a clean-up handler does as the domain unloads; as `DomainLife.OnUnload` numbers it.
+enum class AtUnload { Subscribe, Unsubscribe, Assign, CallOnce };
+
+std::string BytesPath() {
+  return fmt::format("{}/assemblies/DomainLifeBytes.dll", Application::installPath());
+}
+
+class DomainLifeSequence;
+
+class DomainLife : public ScriptTest {
+ protected:
+  friend class DomainLifeSequence;
+
+  DomainLife() : ScriptTest("ToyInterface") { MakeCars(); }
+
+  template <class... Arguments>
+  static Ref<Object> Call(const std::string& method, const Arguments&... arguments) {
+    return RunTestScript("DomainLife." + method, {BoxValue(arguments)...});
+  }
+  template <class... Arguments>
+  static int Ask(const std::string& method, const Arguments&... arguments) {
+    const Ref<Object> answer = Call(method, arguments...);
+    return answer ? Unbox<int>(answer) : -1;
+  }
+
+  void MakeCars() {
+    for (Ref<Car>& car : cars) car = New<Car>();
+    Introduce();
+  }
+
+  /// Each domain is told of the cars anew.
+  void Introduce() { Call("Take", cars[0], cars[1], cars[2]); }
+
+  /// The answers of a car's listeners, each called once on this thread.
+  std::vector<int> Answers(int car) const {
+    std::vector<int> answers;
+    for (const Toy::Played& part : cars[car]->played.InvocationList())
+      answers.push_back(part(cars[car], toys::Point{}, String(""), false));
+    std::ranges::sort(answers);
+    return answers;
+  }
+
+  std::array<Ref<Car>, kCars> cars;
+};
+
+// A callback handed to the host for one call or for later, as the domain unloads, would outlive
+// the domain: each is refused as a misfit is, with the one line for the closing and no other. The
+// call is not made, and the setter keeps its value.
+TEST_F(DomainLife, ACallbackHandedOverAsTheDomainUnloadsIsRefusedWithOneLine) {
+  cars[0]->played = [](const Ref<Toy>&, toys::Point, const String&, bool) { return 99; };
+  Call("OnUnload", static_cast<int>(AtUnload::CallOnce), 0, 0);
+  Call("OnUnload", static_cast<int>(AtUnload::Assign), 0, 1);
+  log.Clear();
+
+  Reload();
+  EXPECT_EQ(Answers(0), std::vector{99}) << "the setter lost its value";
+  EXPECT_EQ(log.Count(kHandedAsClosing), 1);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+// The clean-up handler removes a listener and adds it again, while another event still holds it:
+// the host hands over the same callback for the removal to find, and the event must not take it
+// back, or each reload would leave one more that answers nothing.
+TEST_F(DomainLife, AListenerThatAnotherEventHoldsIsNotTakenBackAsTheDomainUnloads) {
+  for (int round = 1; round <= 3; ++round) {
+    Call("Subscribe", 0, 1);
+    Call("Subscribe", 1, 1);
+    Call("OnUnload", static_cast<int>(AtUnload::Unsubscribe), 0, 1);
+    Call("OnUnload", static_cast<int>(AtUnload::Subscribe), 0, 1);
+    Reload();
+    Introduce();
+    EXPECT_EQ(Answers(0), std::vector<int>()) << "round " << round;
+    EXPECT_EQ(Answers(1), std::vector<int>(round, 0)) << "round " << round;
+  }
+  EXPECT_EQ(log.Count(kHandedAsClosing), 3);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+enum class Action {
+  Subscribe,
+  Unsubscribe,
+  Assign,
+  CallOnce,
+  CallFromWorker,
+  RaiseOnMain,
+  RaiseFromWorker,
+  LoadFromBytes,
+  OnUnload,
+  Abandon,
+  Reload,
+  Reset,
+  Quit,
+};
+
+/// How often each action is drawn, in the order above.
+constexpr int kWeights[] = {5, 3, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
+
+/// A listener that an event holds: of which domain, and its number.
+struct Listening {
+  int domain;
+  int number;
+  bool operator==(const Listening&) const = default;
+};
+
+/// What a crash of the host prints while a sequence runs: the seed that replays it.
+std::string replayOnCrash;
+
+void PrintReplayAndCrash(int signal) {
+  [[maybe_unused]] const ssize_t written =
+      write(STDERR_FILENO, replayOnCrash.data(), replayOnCrash.size());
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+/// In place before the runtime starts, which then passes the faults of native code on to it.
+[[maybe_unused]] const bool crashesPrintTheirSeed = [] {
+  std::signal(SIGSEGV, &PrintReplayAndCrash);
+  std::signal(SIGABRT, &PrintReplayAndCrash);
+  return true;
+}();
+
+/// Runs one sequence against a ledger of what each event must hold and what the log must say.
+class DomainLifeSequence {
+ public:
+  DomainLifeSequence(DomainLife& test, RandomSequence& sequence, CapturedLog& log)
+      : test_(test), sequence_(sequence), log_(log) {}
+
+  void Run() {
+    for (int step = 0; step < kSteps; ++step) {
+      Take(Draw());
+      Check();
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+
+ private:
+  Action Draw() {
+    std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
+    return static_cast<Action>(pick(sequence_.random()));
+  }
+
+  void Take(Action action) {
+    const int car = sequence_.Between(0, kCars - 1);
+    const int number = sequence_.Between(1, kListeners);
+    switch (action) {
+      case Action::Subscribe:
+        sequence_.Step(fmt::format("car {} += listener {}", car, number));
+        DomainLife::Call("Subscribe", car, number);
+        ledger_[car].push_back({domain_, number});
+        break;
+      case Action::Unsubscribe:
+        sequence_.Step(fmt::format("car {} -= listener {}", car, number));
+        DomainLife::Call("Unsubscribe", car, number);
+        RemoveLast(car, {domain_, number});
+        break;
+      case Action::Assign:
+        sequence_.Step(fmt::format("car {}'s handler = listener {}", car, number));
+        DomainLife::Call("Assign", car, number);
+        ledger_[car] = {{domain_, number}};
+        break;
+      case Action::CallOnce:
+        sequence_.Step("a callback for one call");
+        EXPECT_EQ(DomainLife::Ask("CallOnce"), 1) << "calls made" << Replay();
+        break;
+      case Action::CallFromWorker:
+        sequence_.Step("two callbacks for one call, from a worker");
+        EXPECT_EQ(DomainLife::Ask("CallFromWorker"), 1) << "calls made" << Replay();
+        break;
+      case Action::RaiseOnMain:
+        sequence_.Step(fmt::format("car {} raised", car));
+        if (test_.cars[car]->played) test_.cars[car]->played(test_.cars[car], {}, "", true);
+        Heard(car);
+        break;
+      case Action::RaiseFromWorker:
+        sequence_.Step(fmt::format("car {} raised on a worker", car));
+        RaiseFromWorker(car);
+        break;
+      case Action::LoadFromBytes:
+        sequence_.Step("an assembly loaded from bytes");
+        EXPECT_EQ(DomainLife::Ask("LoadFromBytes", String(BytesPath())), 1) << Replay();
+        break;
+      case Action::OnUnload: {
+        const auto what = static_cast<AtUnload>(sequence_.Between(0, 3));
+        constexpr const char* kWhat[] = {"+=", "-=", "handler =", "calls once"};
+        sequence_.Step(fmt::format("at unload: car {} {} listener {}", car,
+                                   kWhat[static_cast<int>(what)], number));
+        DomainLife::Call("OnUnload", static_cast<int>(what), car, number);
+        atUnload_.push_back({what, car, number});
+        break;
+      }
+      case Action::Abandon:
+        sequence_.Step(fmt::format("an object whose finaliser adds to car {}", car));
+        DomainLife::Call("Abandon", car, number);
+        ++finalisers_;
+        break;
+      case Action::Reload:
+        sequence_.Step("reload");
+        Close([this] { test_.Reload(); });
+        break;
+      case Action::Reset:
+        sequence_.Step("reset");
+        // What the script facade's clean-up does, a frame without scripts, and a new start.
+        Close([this] {
+          KR_MonoEnv::Cleanup(false);
+          EngineTest::Step();
+          test_.Reload();
+        });
+        break;
+      case Action::Quit:
+        sequence_.Step("quit");
+        Close([this] {
+          Engine::Quit();
+          KR_MonoEnv::Cleanup(false);
+          test_.RestartEngine();
+          test_.Reload();
+          // The engine went, and its objects with it: the next one has cars of its own.
+          for (std::vector<Listening>& listening : ledger_) listening.clear();
+          for (Ref<Car>& made : test_.cars) made = New<Car>();
+        });
+        break;
+    }
+  }
+
+  void RemoveLast(int car, Listening listening) {
+    std::vector<Listening>& held = ledger_[car];
+    const auto found = std::find(held.rbegin(), held.rend(), listening);
+    if (found != held.rend()) held.erase(std::next(found).base());
+  }
+
+  /// Whether the host holds the listener's callback anywhere, so that it is handed over as it was.
+  bool IsHeld(Listening listening) const {
+    return std::ranges::any_of(ledger_, [&](const std::vector<Listening>& held) {
+      return std::ranges::find(held, listening) != held.end();
+    });
+  }
+
+  /// The clean-up handlers run in the order in which they were added. A removal finds its
+  /// listener while the host still holds it; all else is refused, with one line for the closing.
+  void Close(FunctionRef<void()> close) {
+    bool refused = false;
+    for (const auto& [what, car, number] : atUnload_) {
+      const Listening listening{domain_, number};
+      if (what == AtUnload::Unsubscribe && IsHeld(listening)) {
+        RemoveLast(car, listening);
+      } else if (what == AtUnload::Assign && IsHeld(listening)) {
+        ledger_[car] = {listening};  // the same callback, which the host kept anyway
+      } else {
+        refused = true;
+      }
+    }
+    atUnload_.clear();
+    dropped_ += refused ? 1 : 0;
+    heard_.clear();
+    close();
+    ++domain_;
+    finalised_ = finalisers_;
+    test_.Introduce();
+  }
+
+  /// Every listener of the current domain hears once more.
+  void Heard(int car) {
+    for (const Listening& listening : ledger_[car]) {
+      if (listening.domain == domain_) ++heard_[listening.number];
+    }
+  }
+
+  /// A worker cannot hand the listeners a host object, so each refuses, with one line.
+  void RaiseFromWorker(int car) {
+    const Toy::Played played = test_.cars[car]->played;
+    int answered = 0;
+    std::thread([&] {
+      if (played) answered = played(test_.cars[car], {}, "", false);
+    }).join();
+    EXPECT_EQ(answered, 0) << Replay();
+    offThread_ += static_cast<int>(played.InvocationList().size());
+  }
+
+  /// What must hold after every step.
+  void Check() {
+    ASSERT_EQ(DomainLife::Ask("Ping"), 1) << "the scripts do not answer" << Replay();
+    for (int car = 0; car < kCars; ++car) {
+      std::vector<int> expected;
+      for (const Listening& listening : ledger_[car])
+        expected.push_back(listening.domain == domain_ ? listening.number : 0);
+      std::ranges::sort(expected);
+      EXPECT_EQ(test_.Answers(car), expected)
+          << "car " << car << "'s listeners, as their answers" << Replay();
+      Heard(car);
+    }
+    for (int number = 1; number <= kListeners; ++number) {
+      EXPECT_EQ(DomainLife::Ask("Heard", number), heard_[number])
+          << "calls of listener " << number << Replay();
+    }
+    EXPECT_EQ(log_.Count(kHandedAsClosing), dropped_) << Replay();
+    EXPECT_EQ(log_.Count(kOffTheMainThread), offThread_) << Replay();
+    const int finalised = log_.Count(kFromTheFinaliser);
+    EXPECT_TRUE(finalised >= finalised_ && finalised <= finalisers_)
+        << finalised << " finalisers' lines" << Replay();
+    for (const std::string& failure : log_.Failures()) {
+      EXPECT_TRUE(failure.find(kOffTheMainThread) != std::string::npos ||
+                  failure.find(kFromTheFinaliser) != std::string::npos)
+          << failure << Replay();
+    }
+  }
+
+  std::string Replay() const { return "\n" + sequence_.Replay(); }
+
+  struct Work {
+    AtUnload what;
+    int car;
+    int number;
+  };
+
+  DomainLife& test_;
+  RandomSequence& sequence_;
+  CapturedLog& log_;
+  int domain_ = 1;
+  std::array<std::vector<Listening>, kCars> ledger_;
+  std::vector<Work> atUnload_;
+  /// Calls of each listener of the current domain.
+  std::map<int, int> heard_;
+  int dropped_ = 0;
+  int offThread_ = 0;
+  /// Objects whose finaliser fails, made in all, and made before the last closing.
+  int finalisers_ = 0;
+  int finalised_ = 0;
+};
+
+class DomainLifeSequences : public DomainLife {};
+
+TEST_F(DomainLifeSequences, KeepEveryEventsListenersAsTheLedgerSays) {
+  for (const std::uint64_t seed : SequenceSeeds(kSequences)) {
+    replayOnCrash = fmt::format(
+        "\nThe host crashed in the sequence of seed {} (KR_SEED={} replays it).\n", seed, seed);
+    for (Ref<Car>& car : cars) car->played = nullptr;
+    Reload();
+    Introduce();
+    log.Clear();
+    RandomSequence sequence(seed);
+    DomainLifeSequence(*this, sequence, log).Run();
+    if (HasFailure()) break;
+  }
+  replayOnCrash.clear();
+}
+
+}  // namespace
+}  // namespace kr
