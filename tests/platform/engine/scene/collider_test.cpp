@@ -3,6 +3,7 @@
 #include "base/members.h"
 #include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
@@ -60,6 +61,26 @@ class Hider : public Extends<Hider, Behaviour> {
   }
 
   bool armed = true;
+};
+
+/// Starts a routine when its object hears an exit, as a script that fades out would.
+class Fader : public Extends<Fader, ScriptedBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Fader", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&Fader::OnTriggerExit>("OnTriggerExit");
+  }
+
+  void OnTriggerExit(const Ref<Collider>&) {
+    ++exits;
+    started = StartRoutine(Fade()) != nullptr;
+  }
+
+  int exits = 0;
+  bool started = false;
+
+ private:
+  static Routine Fade() { co_return; }
 };
 
 class Triggers : public EngineTest {
@@ -233,6 +254,18 @@ TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
     EngineObject::DestroyImmediate(ball->gameObject());
     Settle();
   }
+}
+
+TEST_F(Triggers, AnExitThatReachesAnInactiveObjectCannotStartARoutine) {
+  Box("gate", {}, /*isTrigger=*/true);
+  const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+  const Ref<Fader> fader = ball->gameObject()->AddComponent<Fader>();
+  Settle();
+  ball->gameObject()->SetActive(false);
+  Settle();
+  EXPECT_EQ(fader->exits, 1);
+  EXPECT_FALSE(fader->started);
+  EXPECT_TRUE(log.Contains("A routine cannot start on the inactive object 'ball'"));
 }
 
 TEST_F(Triggers, AHandlerThatDestroysASideLosesNoOtherMessage) {
