@@ -128,7 +128,7 @@ class TriggerContacts {
         if (&colliders[trigger]->sceneObject() == &colliders[other]->sceneObject()) continue;
         ++boxChecks_;
         if (boxes[trigger].Intersects(boxes[other]) &&
-            !OneLine(*colliders[trigger], *colliders[other])) {
+            !OfOneLineage(*colliders[trigger], *colliders[other])) {
           met.emplace_back(std::min(trigger, other), std::max(trigger, other));
         }
       }
@@ -146,7 +146,7 @@ class TriggerContacts {
 
   /// Whether one collider's object is the other's or stands above it: a sensor on a child
   /// never meets the body it is part of. Asked only of boxes that overlap.
-  static bool OneLine(const Collider& one, const Collider& other) {
+  static bool OfOneLineage(const Collider& one, const Collider& other) {
     return one.transform()->IsChildOf(other.transform()) ||
            other.transform()->IsChildOf(one.transform());
   }
