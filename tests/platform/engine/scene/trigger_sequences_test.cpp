@@ -333,7 +333,8 @@ class TriggerOracle {
     std::vector<int> order(boxes_.size());
     for (size_t box = 0; box < order.size(); ++box) order[box] = static_cast<int>(box);
     std::ranges::shuffle(order, sequence_.random());
-    std::ranges::stable_partition(order, [&](int box) { return boxes_[box].parent < 0; });
+    std::stable_partition(order.begin(), order.end(),
+                          [&](int box) { return boxes_[box].parent < 0; });
     for (const int box : order) MakeObject(box, sequence_.Between(0, kPlaceCount - 1));
   }
 
