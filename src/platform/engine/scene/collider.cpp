@@ -116,8 +116,13 @@ class TriggerContacts {
   std::vector<Contact> FindContacts() {
     const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
     std::vector<Bounds> boxes;
+    std::vector<Ref<Transform>> places;
     boxes.reserve(colliders.size());
-    for (const Ref<Collider>& collider : colliders) boxes.push_back(collider->bounds());
+    places.reserve(colliders.size());
+    for (const Ref<Collider>& collider : colliders) {
+      boxes.push_back(collider->bounds());
+      places.push_back(collider->transform());
+    }
 
     std::vector<std::pair<size_t, size_t>> met;
     for (size_t trigger = 0; trigger < colliders.size(); ++trigger) {
@@ -128,7 +133,7 @@ class TriggerContacts {
         if (&colliders[trigger]->sceneObject() == &colliders[other]->sceneObject()) continue;
         ++boxChecks_;
         if (boxes[trigger].Intersects(boxes[other]) &&
-            !OfOneLineage(*colliders[trigger], *colliders[other])) {
+            !OfOneLineage(places[trigger], places[other])) {
           met.emplace_back(std::min(trigger, other), std::max(trigger, other));
         }
       }
@@ -146,9 +151,8 @@ class TriggerContacts {
 
   /// Whether one collider's object is the other's or stands above it: a sensor on a child
   /// never meets the body it is part of. Asked only of boxes that overlap.
-  static bool OfOneLineage(const Collider& one, const Collider& other) {
-    return one.transform()->IsChildOf(other.transform()) ||
-           other.transform()->IsChildOf(one.transform());
+  static bool OfOneLineage(const Ref<Transform>& one, const Ref<Transform>& other) {
+    return one->IsChildOf(other) || other->IsChildOf(one);
   }
 
   static void TellEnter(Side& side, const Contact& contact) {
