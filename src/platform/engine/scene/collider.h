@@ -24,9 +24,9 @@ class Collider : public Extends<Collider, Behaviour> {
 
   /// How many pairs of boxes the contact steps of this engine have compared, for diagnostics.
   static int64_t boxChecks();
-  /// How many times they have read which colliders a contact joins, or compared two such pairs:
-  /// matching each step's contacts with the last step's does so in proportion to the pairs that
-  /// touch.
+  /// How many times the contact steps of this process have read which colliders a contact joins,
+  /// or compared two such pairs, for diagnostics: matching each step's contacts with the last
+  /// step's does so in proportion to the pairs that touch.
   static int64_t contactReads();
 
   /// The upright box around it in the world.
