@@ -116,12 +116,14 @@ class TriggerContacts {
   std::vector<Contact> FindContacts() {
     const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
     std::vector<Bounds> boxes;
-    std::vector<Ref<Transform>> places;
+    // Whether it stands below another object, noted while its transform is at hand: two roots
+    // are never of one line, and most colliders stand on roots.
+    std::vector<bool> below;
     boxes.reserve(colliders.size());
-    places.reserve(colliders.size());
+    below.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) {
       boxes.push_back(collider->bounds());
-      places.push_back(collider->transform());
+      below.push_back(collider->transform()->parent() != nullptr);
     }
 
     std::vector<std::pair<size_t, size_t>> met;
@@ -132,10 +134,12 @@ class TriggerContacts {
         if (other == trigger || (colliders[other]->isTrigger && other < trigger)) continue;
         if (&colliders[trigger]->sceneObject() == &colliders[other]->sceneObject()) continue;
         ++boxChecks_;
-        if (boxes[trigger].Intersects(boxes[other]) &&
-            !OfOneLineage(places[trigger], places[other])) {
-          met.emplace_back(std::min(trigger, other), std::max(trigger, other));
+        if (!boxes[trigger].Intersects(boxes[other])) continue;
+        if ((below[trigger] || below[other]) &&
+            OfOneLineage(*colliders[trigger], *colliders[other])) {
+          continue;
         }
+        met.emplace_back(std::min(trigger, other), std::max(trigger, other));
       }
     }
     std::ranges::sort(met);
@@ -151,8 +155,9 @@ class TriggerContacts {
 
   /// Whether one collider's object is the other's or stands above it: a sensor on a child
   /// never meets the body it is part of. Asked only of boxes that overlap.
-  static bool OfOneLineage(const Ref<Transform>& one, const Ref<Transform>& other) {
-    return one->IsChildOf(other) || other->IsChildOf(one);
+  static bool OfOneLineage(const Collider& one, const Collider& other) {
+    return one.transform()->IsChildOf(other.transform()) ||
+           other.transform()->IsChildOf(one.transform());
   }
 
   static void TellEnter(Side& side, const Contact& contact) {
