@@ -118,7 +118,7 @@ class TriggerContacts {
     std::vector<Bounds> boxes;
     // Whether it stands below another object, noted while its transform is at hand: two roots
     // are never of one line, and most colliders stand on roots.
-    std::vector<bool> below;
+    std::vector<char> below;
     boxes.reserve(colliders.size());
     below.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) {
@@ -134,13 +134,15 @@ class TriggerContacts {
         if (other == trigger || (colliders[other]->isTrigger && other < trigger)) continue;
         if (&colliders[trigger]->sceneObject() == &colliders[other]->sceneObject()) continue;
         ++boxChecks_;
-        if (!boxes[trigger].Intersects(boxes[other])) continue;
-        if ((below[trigger] || below[other]) &&
-            OfOneLineage(*colliders[trigger], *colliders[other])) {
-          continue;
-        }
-        met.emplace_back(std::min(trigger, other), std::max(trigger, other));
+        if (boxes[trigger].Intersects(boxes[other]))
+          met.emplace_back(std::min(trigger, other), std::max(trigger, other));
       }
+    }
+    if (std::ranges::find(below, true) != below.end()) {
+      std::erase_if(met, [&](const std::pair<size_t, size_t>& pair) {
+        return (below[pair.first] || below[pair.second]) &&
+               OfOneLineage(*colliders[pair.first], *colliders[pair.second]);
+      });
     }
     std::ranges::sort(met);
 
@@ -154,7 +156,8 @@ class TriggerContacts {
   }
 
   /// Whether one collider's object is the other's or stands above it: a sensor on a child
-  /// never meets the body it is part of. Asked only of boxes that overlap.
+  /// never meets the body it is part of. Asked only of boxes that overlap, one of them below
+  /// another object.
   static bool OfOneLineage(const Collider& one, const Collider& other) {
     return one.transform()->IsChildOf(other.transform()) ||
            other.transform()->IsChildOf(one.transform());
