@@ -29,13 +29,28 @@ class TriggerContacts {
   }
 
   int64_t boxChecks() const { return boxChecks_; }
+  static int64_t contactReads() { return contactReads_; }
 
  private:
-  struct Side {
-    Ref<Collider> collider;
+  /// Its collider is read only through `collider()`, which counts: whatever matches a step's
+  /// contacts with the last step's must read them there, and so the count holds that work
+  /// against the pairs that touch.
+  class Side {
+   public:
+    Side(Ref<Collider> collider, Ref<GameObject> object)
+        : object(std::move(object)), collider_(std::move(collider)) {}
+
+    const Ref<Collider>& collider() const {
+      ++contactReads_;
+      return collider_;
+    }
+
     /// Kept, since a destroyed collider no longer names its object.
     Ref<GameObject> object;
     bool heardEnter = false;
+
+   private:
+    Ref<Collider> collider_;
   };
 
   struct Contact {
@@ -51,11 +66,14 @@ class TriggerContacts {
     const Object* high;
 
     explicit Pair(const Contact& contact)
-        : low(contact.first.collider.object()), high(contact.second.collider.object()) {
+        : low(contact.first.collider().object()), high(contact.second.collider().object()) {
       if (std::less<>()(high, low)) std::swap(low, high);
     }
 
-    bool operator==(const Pair&) const = default;
+    bool operator==(const Pair& other) const {
+      ++contactReads_;
+      return low == other.low && high == other.high;
+    }
   };
 
   struct PairHash {
@@ -71,15 +89,17 @@ class TriggerContacts {
     // Most scenes have no trigger, and then a step costs one look at each collider.
     if (touching_.empty() && !EnabledList<Collider>::Any(IsTrigger)) return;
     std::vector<Contact> found = FindContacts();
-    // Looked up by pair, so that a step costs in step with the pairs that touch.
+    // Finding the contacts compares every trigger's box with every other collider's; matching
+    // them with the last step's looks each old one up by its pair, so that this part costs in
+    // proportion to the pairs that touch.
     places_.clear();
     places_.reserve(found.size());
     for (size_t place = 0; place < found.size(); ++place) places_.emplace(found[place], place);
     for (const Contact& contact : std::exchange(touching_, {})) {
       const auto same = places_.find(Pair(contact));
       if (same == places_.end()) {
-        TellExit(contact.first, contact.second.collider);
-        TellExit(contact.second, contact.first.collider);
+        TellExit(contact.first, contact.second.collider());
+        TellExit(contact.second, contact.first.collider());
       } else {
         found[same->second] = contact;
       }
@@ -91,13 +111,20 @@ class TriggerContacts {
     }
   }
 
-  /// In the order of enabling, each pair once. Only a trigger meets anything, so only the pairs
-  /// with a trigger in them are compared.
+  /// In the order of enabling, each pair once. Only a trigger meets anything, so each trigger's
+  /// box is compared with every other collider's, and two boxes without a trigger never are.
   std::vector<Contact> FindContacts() {
     const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
     std::vector<Bounds> boxes;
+    // Whether it stands below another object, noted while its transform is at hand: two roots
+    // are never of one line, and most colliders stand on roots.
+    std::vector<char> below;
     boxes.reserve(colliders.size());
-    for (const Ref<Collider>& collider : colliders) boxes.push_back(collider->bounds());
+    below.reserve(colliders.size());
+    for (const Ref<Collider>& collider : colliders) {
+      boxes.push_back(collider->bounds());
+      below.push_back(collider->transform()->parent() != nullptr);
+    }
 
     std::vector<std::pair<size_t, size_t>> met;
     for (size_t trigger = 0; trigger < colliders.size(); ++trigger) {
@@ -111,6 +138,12 @@ class TriggerContacts {
           met.emplace_back(std::min(trigger, other), std::max(trigger, other));
       }
     }
+    if (std::ranges::find(below, true) != below.end()) {
+      std::erase_if(met, [&](const std::pair<size_t, size_t>& pair) {
+        return (below[pair.first] || below[pair.second]) &&
+               OfOneLineage(*colliders[pair.first], *colliders[pair.second]);
+      });
+    }
     std::ranges::sort(met);
 
     std::vector<Contact> found;
@@ -122,14 +155,22 @@ class TriggerContacts {
     return found;
   }
 
+  /// Whether one collider's object is the other's or stands above it: a sensor on a child
+  /// never meets the body it is part of. Asked only of boxes that overlap, one of them below
+  /// another object.
+  static bool OfOneLineage(const Collider& one, const Collider& other) {
+    return one.transform()->IsChildOf(other.transform()) ||
+           other.transform()->IsChildOf(one.transform());
+  }
+
   static void TellEnter(Side& side, const Contact& contact) {
     if (side.heardEnter) return;
     // An earlier message's handler may have switched either side off.
-    if (!contact.first.collider->isActiveAndEnabled()) return;
-    if (!contact.second.collider->isActiveAndEnabled()) return;
+    if (!contact.first.collider()->isActiveAndEnabled()) return;
+    if (!contact.second.collider()->isActiveAndEnabled()) return;
     side.heardEnter = true;
     const Ref<Collider>& other =
-        &side == &contact.first ? contact.second.collider : contact.first.collider;
+        &side == &contact.first ? contact.second.collider() : contact.first.collider();
     Guarded([&] { side.object->SendMessage("OnTriggerEnter", other); });
   }
 
@@ -144,6 +185,7 @@ class TriggerContacts {
   /// Where each pair that this step found stands in its list; kept for its buckets.
   std::unordered_map<Pair, size_t, PairHash> places_;
   int64_t boxChecks_ = 0;
+  static inline int64_t contactReads_ = 0;
 };
 
 }  // namespace
@@ -162,6 +204,10 @@ Bounds Collider::bounds() const {
 int64_t Collider::boxChecks() {
   const TriggerContacts* contacts = ExistingService<TriggerContacts>();
   return contacts ? contacts->boxChecks() : 0;
+}
+
+int64_t Collider::contactReads() {
+  return TriggerContacts::contactReads();
 }
 
 void Collider::OnEnable() {

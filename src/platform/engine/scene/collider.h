@@ -11,7 +11,12 @@ namespace kr {
 /// other collider, and "OnTriggerExit" when the boxes part, or at the first step after one of
 /// them was disabled, deactivated or destroyed. Each object that heard the enter hears one exit,
 /// also while it is inactive; only a destroyed one does not. An object that a handler switched
-/// off before its enter came hears neither. Colliders of one object never touch.
+/// off before its enter came hears neither.
+///
+/// Contacts are between colliders, not objects: an object with two colliders in one trigger,
+/// such as a body with a sensor of its own, hears that trigger's enter once for each of them,
+/// and an exit as each leaves, while the message names only the other collider. Colliders of one
+/// object never touch, nor do those of an object and of any object below it.
 class Collider : public Extends<Collider, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Collider", Module::Engine);
@@ -19,6 +24,10 @@ class Collider : public Extends<Collider, Behaviour> {
 
   /// How many pairs of boxes the contact steps of this engine have compared, for diagnostics.
   static int64_t boxChecks();
+  /// How many times the contact steps of this process have read which colliders a contact joins,
+  /// or compared two such pairs, for diagnostics: matching each step's contacts with the last
+  /// step's does so in proportion to the pairs that touch.
+  static int64_t contactReads();
 
   /// The upright box around it in the world.
   Bounds bounds() const;

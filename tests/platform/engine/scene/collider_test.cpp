@@ -3,6 +3,7 @@
 #include "base/members.h"
 #include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scripted_behaviour.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 
@@ -60,6 +61,26 @@ class Hider : public Extends<Hider, Behaviour> {
   }
 
   bool armed = true;
+};
+
+/// Starts a routine when its object hears an exit, as a script that fades out would.
+class Fader : public Extends<Fader, ScriptedBehaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Fader", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&Fader::OnTriggerExit>("OnTriggerExit");
+  }
+
+  void OnTriggerExit(const Ref<Collider>&) {
+    ++exits;
+    started = StartRoutine(Fade()) != nullptr;
+  }
+
+  int exits = 0;
+  bool started = false;
+
+ private:
+  static Routine Fade() { co_return; }
 };
 
 class Triggers : public EngineTest {
@@ -131,6 +152,62 @@ TEST_F(Triggers, OnlyAPairWithATriggerOnTwoObjectsMeets) {
   EXPECT_EQ(heard, "gate enter ghost, ghost enter gate, ") << "two triggers meet";
 }
 
+TEST_F(Triggers, AnObjectHearsEachOfItsCollidersOnItsOwn) {
+  Box("zone", {}, /*isTrigger=*/true);
+  const Ref<Collider> body = Box("player", {5, 0, 0}, /*isTrigger=*/false);
+  body->gameObject()->AddComponent<Collider>([](Collider& sensor) {
+    sensor.isTrigger = true;
+    sensor.size = {3, 3, 3};
+  });
+  const char* const in = "zone enter player, player enter zone, ";
+  const char* const out = "zone exit player, player exit zone, ";
+  // The body meets the zone within 1 unit of its centre, the sensor within 2.
+  struct Case {
+    float x;
+    const char* heard;
+  };
+  const Case cases[] = {{1.5f, in}, {0.5f, in}, {1.5f, out}, {5, out}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.x);
+    heard.clear();
+    body->transform()->setPosition({each.x, 0, 0});
+    Settle();
+    EXPECT_EQ(heard, each.heard);
+  }
+}
+
+TEST_F(Triggers, AnObjectNeverMeetsThoseBelowIt) {
+  const Ref<Collider> body = Box("body", {}, /*isTrigger=*/false);
+  const Ref<Collider> child = Box("child", {}, /*isTrigger=*/true);
+  const Ref<Collider> grandchild = Box("grandchild", {}, /*isTrigger=*/true);
+  child->transform()->SetParent(body->transform());
+  grandchild->transform()->SetParent(child->transform());
+  Settle();
+  EXPECT_EQ(heard, "") << "not at spawn";
+
+  // A sibling is another thing, and meets it.
+  const Ref<Collider> sibling = Box("sibling", {}, /*isTrigger=*/false);
+  sibling->transform()->SetParent(body->transform());
+  Settle();
+  EXPECT_EQ(heard,
+            "child enter sibling, sibling enter child, "
+            "grandchild enter sibling, sibling enter grandchild, ");
+
+  // One that is put below another while inside it leaves it, and enters again once it is out.
+  const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
+  const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+  body->transform()->setPosition({30, 0, 0});
+  Settle();
+  heard.clear();
+  ball->transform()->SetParent(gate->transform());
+  Settle();
+  EXPECT_EQ(heard, "gate exit ball, ball exit gate, ");
+  heard.clear();
+  ball->transform()->SetParent(nullptr);
+  Settle();
+  EXPECT_EQ(heard, "gate enter ball, ball enter gate, ");
+}
+
 TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
   const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
   using Change = std::function<void(const Ref<Collider>&)>;
@@ -177,6 +254,18 @@ TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {
     EngineObject::DestroyImmediate(ball->gameObject());
     Settle();
   }
+}
+
+TEST_F(Triggers, AnExitThatReachesAnInactiveObjectCannotStartARoutine) {
+  Box("gate", {}, /*isTrigger=*/true);
+  const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
+  const Ref<Fader> fader = ball->gameObject()->AddComponent<Fader>();
+  Settle();
+  ball->gameObject()->SetActive(false);
+  Settle();
+  EXPECT_EQ(fader->exits, 1);
+  EXPECT_FALSE(fader->started);
+  EXPECT_TRUE(log.Contains("A routine cannot start on the inactive object 'ball'"));
 }
 
 TEST_F(Triggers, AHandlerThatDestroysASideLosesNoOtherMessage) {
@@ -266,6 +355,38 @@ TEST_F(Triggers, OnlyPairsWithATriggerAreCompared) {
   ASSERT_GT(steps, 0);
   EXPECT_EQ(Collider::boxChecks() - before, 1001 * steps);
   EXPECT_EQ(heard, "gate enter ball, ball enter gate, ") << "it still meets what it should";
+}
+
+// Counted, not timed, so that a busy machine cannot decide it. Matching a step's contacts with the
+// last step's by a search along a list for each would read a number that grows with their square.
+TEST_F(Triggers, MatchingContactsTakesWorkInProportionToThePairsThatTouch) {
+  Time::setFixedDeltaTime(static_cast<float>(kFrameSeconds));
+  const auto readsOfAStep = [](int boxesInEach) {
+    std::vector<Ref<GameObject>> made;
+    for (int zone = 0; zone < 4; ++zone) {
+      const Ref<Collider> trigger = Box("zone", {zone * 100.f, 0, 0}, /*isTrigger=*/true);
+      trigger->size = {10, 10, 10};
+      made.push_back(trigger->gameObject());
+      for (int i = 0; i < boxesInEach; ++i) {
+        const Ref<GameObject> box = GameObject::Create("box");
+        box->transform()->setPosition({zone * 100.f + static_cast<float>(i % 8), 0, 0});
+        box->AddComponent<Collider>();
+        made.push_back(box);
+      }
+    }
+    Step();  // They enter.
+    const int64_t before = Collider::contactReads();
+    Step();  // They stay.
+    const int64_t reads = Collider::contactReads() - before;
+    for (const Ref<GameObject>& object : made) EngineObject::DestroyImmediate(object);
+    Step();
+    return reads;
+  };
+  const int64_t small = readsOfAStep(250);
+  const int64_t big = readsOfAStep(1000);
+  EXPECT_GT(small, 0);
+  // Four times the pairs in proportion is four times the work; by the square, 16.
+  EXPECT_LT(big, 5 * small) << big << " reads against " << small;
 }
 
 }  // namespace

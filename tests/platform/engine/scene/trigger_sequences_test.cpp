@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/members.h"
 #include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
 #include "support/random_sequences.h"
@@ -18,14 +20,16 @@
 namespace kr {
 namespace {
 
-/// Where a box can stand on the x axis. Boxes are one unit wide, so 0 meets 0.6 and 0.6 meets
-/// 1.3, and no two places are exactly one unit apart.
+/// Where an object can stand on the x axis, or a child from its parent. A collider is one unit
+/// wide, or 2.2 for the ball's sensor, and no two places (or a child's place and its parent's,
+/// added) are as far apart as two colliders' half widths.
 constexpr float kPlaces[] = {0, 0.6f, 1.3f, 5};
 constexpr int kPlaceCount = static_cast<int>(std::size(kPlaces));
 
 enum class Message { Enter, Exit };
 
-/// A change to one box, from outside the steps or from inside a handler.
+/// A change to one object or one of its colliders, from outside the steps or from inside a
+/// handler.
 enum class Change {
   Move,
   SwitchCollider,
@@ -36,13 +40,17 @@ enum class Change {
   /// Destroys it when it is there, and makes it anew when it is not.
   DestroyOrMakeObject,
   DestroyOrMakeCollider,
+  /// Destroys it at the end of the frame, as `Destroy` does, or makes it when it is not there.
+  DestroyLaterOrMakeObject,
 };
-constexpr int kChangeCount = static_cast<int>(Change::DestroyOrMakeCollider) + 1;
+constexpr int kChangeCount = static_cast<int>(Change::DestroyLaterOrMakeObject) + 1;
 
 struct Action {
   int box;
   Change change;
   int place;
+  /// Which of its colliders, modulo their number.
+  int part;
 };
 
 class TriggerOracle;
@@ -63,29 +71,46 @@ class LedgerKeeper : public Extends<LedgerKeeper, Behaviour> {
   int listener = -1;
 };
 
-/// Makes the boxes, changes them as the sequence says, and keeps for each object the enters that
-/// it heard and has not yet heard the exit of, per collider that it heard them from.
+/// Makes the objects, changes them as the sequence says, and keeps for each object the enters
+/// that it heard and has not yet heard the exit of, per collider that it heard them from. Contacts
+/// are per pair of colliders, so an object with two colliders may have two enters open from one.
 class TriggerOracle {
  public:
   explicit TriggerOracle(RandomSequence& sequence) : sequence_(sequence) {
     oracle = this;
-    const char* const names[] = {"gate", "zone", "ball", "crate", "cart"};
-    for (int box = 0; box < static_cast<int>(std::size(names)); ++box) {
-      boxes_.push_back({names[box], /*isTrigger=*/box < 2});
-    }
-    // In a random order, since the order of enabling decides the order within each pair.
-    std::vector<int> order = {0, 1, 2, 3, 4};
-    std::ranges::shuffle(order, sequence_.random());
-    for (const int box : order) MakeObject(box, sequence_.Between(0, kPlaceCount - 1));
-    NoteColliders();
+    const Part unit{"collider", false, 1};
+    const Part trigger{"collider", true, 1};
+    boxes_ = {
+        {"gate", -1, {trigger}},
+        {"zone", -1, {trigger}},
+        // A body with a sensor of its own.
+        {"ball", -1, {{"body", false, 1}, {"sensor", true, 2.2f}}},
+        {"crate", -1, {unit}},
+        {"cart", -1, {unit}},
+        // The cart's sensor, on a child.
+        {"lamp", 4, {trigger}},
+    };
+    changedLast_.assign(boxes_.size(), false);
+    MakeAll();
   }
 
   ~TriggerOracle() { oracle = nullptr; }
 
   const std::string& failure() const { return failure_; }
 
-  /// Some changes from outside, and now and then a change that a handler will make.
+  /// Some changes from outside, and now and then a change that a handler will make, or a reset
+  /// of the host, which destroys every object in the scene at the end of the frame and loads it
+  /// anew.
   void ChangeFromOutside() {
+    if (sequence_.Chance(0.03)) {
+      sequence_.Step("reset the host");
+      for (const Ref<GameObject>& root : SceneManager::activeScene().GetRootObjects()) {
+        EngineObject::Destroy(root);
+      }
+      for (Box& box : boxes_) box.doomed = box.object != nullptr;
+      resetting_ = true;
+      return;
+    }
     for (int count = sequence_.Between(0, 3); count > 0; --count) {
       if (sequence_.Chance(0.3)) {
         const int box = sequence_.Between(0, static_cast<int>(boxes_.size()) - 1);
@@ -102,21 +127,35 @@ class TriggerOracle {
     }
   }
 
-  /// Takes one fixed step and checks the ledger against the boxes.
+  /// Takes one fixed step and checks the ledger against the objects.
   void FixedStep(int number) {
     sequence_.Step(fmt::format("fixed step {}", number));
     const std::map<Key, int> before = open_;
     heardNow_.clear();
+    goneNow_.clear();
     changedNow_.assign(boxes_.size(), false);
+    for (size_t box = 0; box < boxes_.size(); ++box) {
+      if (boxes_[box].doomed) MarkChanged(static_cast<int>(box));
+    }
     const double fixedBefore = Time::fixedTime();
     EngineTest::Step();
     if (Time::fixedTime() - fixedBefore != Time::fixedDeltaTime()) {
       Fail("the frame did not take exactly one fixed step");
     }
+    // Those destroyed later went at the end of the frame.
+    for (size_t box = 0; box < boxes_.size(); ++box) {
+      if (!boxes_[box].doomed) continue;
+      if (boxes_[box].object) Fail(fmt::format("{} outlived its frame", boxes_[box].name));
+      Forget(static_cast<int>(box));
+    }
     for (size_t box = 0; box < boxes_.size(); ++box) {
       if (boxes_[box].object) CheckListener(static_cast<int>(box), before);
     }
-    NoteColliders();
+    NoteTouching();
+    if (std::exchange(resetting_, false)) {
+      sequence_.Step("the scene is loaded again");
+      MakeAll();
+    }
   }
 
   void Heard(int listener, Message message, const Ref<Collider>& other) {
@@ -129,15 +168,20 @@ class TriggerOracle {
     ++heardNow_[key];
     int& open = open_[key];
     if (message == Message::Enter) {
-      if (open > 0) Fail(what + ", a second enter with none of its exits");
-      const int other = boxOfCollider_.at(partner->second);
-      if (!Running(box) || !Running(other) || boxes_[other].colliderId != partner->second) {
-        Fail(what + " while one of them was off");
+      // One of its colliders may have gone since its enter, in a handler of this step.
+      const int own = boxes_[box].objectId == listener ? PresentParts(box) : 0;
+      if (open >= own + Value(goneNow_, listener)) {
+        Fail(fmt::format("{}, a second enter with none of its exits, for {} colliders", what,
+                         own + Value(goneNow_, listener)));
       }
-      open = 1;
+      if (boxes_[box].objectId != listener || RunningParts(box) == 0) {
+        Fail(what + " while none of its colliders was on");
+      }
+      if (!Running(partner->second)) Fail(what + " while that collider was off");
+      ++open;
     } else {
       if (open == 0) Fail(what + " with no enter before it");
-      open = 0;
+      --open;
     }
     // The plan is taken before it runs, since it may destroy the listener.
     if (const auto plan = plans_.find(box); plan != plans_.end() &&
@@ -147,21 +191,32 @@ class TriggerOracle {
       plans_.erase(plan);
       sequence_.Step(fmt::format("  inside: {}, so {}", what, Describe(action)));
       Do(action);
-      changedNow_[action.box] = true;
+      MarkChanged(action.box);
     }
   }
 
  private:
-  struct Box {
+  /// A collider of an object, while it has one.
+  struct Part {
     const char* name;
     bool isTrigger;
-    Ref<GameObject> object;
+    float size;
     Ref<Collider> collider;
-    int objectId = -1;
     int colliderId = -1;
+    bool enabled = true;
+  };
+
+  struct Box {
+    const char* name;
+    /// The box whose object is its parent, or -1.
+    int parent;
+    std::vector<Part> parts;
+    Ref<GameObject> object;
+    int objectId = -1;
     int place = 0;
     bool active = true;
-    bool enabled = true;
+    /// Destroyed with `Destroy`, so gone at the end of this frame.
+    bool doomed = false;
   };
 
   struct Plan {
@@ -171,6 +226,8 @@ class TriggerOracle {
 
   /// An object, and a collider that it heard from.
   using Key = std::pair<int, int>;
+  /// Two colliders.
+  using Pairing = std::pair<int, int>;
 
   static const char* NameOf(Message message) {
     return message == Message::Enter ? "enter" : "exit";
@@ -179,49 +236,58 @@ class TriggerOracle {
   Action RandomAction() {
     return {sequence_.Between(0, static_cast<int>(boxes_.size()) - 1),
             static_cast<Change>(sequence_.Between(0, kChangeCount - 1)),
-            sequence_.Between(0, kPlaceCount - 1)};
+            sequence_.Between(0, kPlaceCount - 1), sequence_.Between(0, 1)};
   }
 
-  std::string Describe(const Action& action) const {
+  Part& PartOf(const Action& action) {
+    std::vector<Part>& parts = boxes_[action.box].parts;
+    return parts[static_cast<size_t>(action.part) % parts.size()];
+  }
+
+  std::string Describe(const Action& action) {
     const char* const name = boxes_[action.box].name;
+    const char* const part = PartOf(action).name;
     switch (action.change) {
       case Change::Move:
         return fmt::format("move {} to {}", name, kPlaces[action.place]);
       case Change::SwitchCollider:
-        return fmt::format("switch {}'s collider", name);
+        return fmt::format("switch {}'s {}", name, part);
       case Change::SwitchObject:
         return fmt::format("switch {}'s object", name);
       case Change::BlinkCollider:
-        return fmt::format("switch {}'s collider off and on", name);
+        return fmt::format("switch {}'s {} off and on", name, part);
       case Change::BlinkObject:
         return fmt::format("switch {}'s object off and on", name);
       case Change::DestroyOrMakeObject:
         return fmt::format("destroy or make {}", name);
       case Change::DestroyOrMakeCollider:
-        return fmt::format("destroy or add {}'s collider", name);
+        return fmt::format("destroy or add {}'s {}", name, part);
+      case Change::DestroyLaterOrMakeObject:
+        return fmt::format("destroy {} at the end of the frame, or make it", name);
     }
     return "?";
   }
 
   void Do(const Action& action) {
     Box& box = boxes_[action.box];
+    Part& part = PartOf(action);
     switch (action.change) {
       case Change::Move:
         box.place = action.place;
-        if (box.object) box.object->transform()->setPosition({kPlaces[box.place], 0, 0});
+        if (box.object) box.object->transform()->setLocalPosition({kPlaces[box.place], 0, 0});
         break;
       case Change::SwitchCollider:
-        box.enabled = !box.enabled;
-        if (box.collider) box.collider->setEnabled(box.enabled);
+        part.enabled = !part.enabled;
+        if (part.collider) part.collider->setEnabled(part.enabled);
         break;
       case Change::SwitchObject:
         box.active = !box.active;
         if (box.object) box.object->SetActive(box.active);
         break;
       case Change::BlinkCollider:
-        if (box.collider) {
-          box.collider->setEnabled(!box.enabled);
-          box.collider->setEnabled(box.enabled);
+        if (part.collider) {
+          part.collider->setEnabled(!part.enabled);
+          part.collider->setEnabled(part.enabled);
         }
         break;
       case Change::BlinkObject:
@@ -232,8 +298,8 @@ class TriggerOracle {
         break;
       case Change::DestroyOrMakeObject:
         if (box.object) {
-          const Ref<GameObject> object = std::exchange(box.object, nullptr);
-          box.collider = nullptr;
+          const Ref<GameObject> object = box.object;
+          Forget(action.box);
           EngineObject::DestroyImmediate(object);
         } else {
           MakeObject(action.box, action.place);
@@ -241,56 +307,152 @@ class TriggerOracle {
         break;
       case Change::DestroyOrMakeCollider:
         if (!box.object) break;
-        if (box.collider) {
-          EngineObject::DestroyImmediate(std::exchange(box.collider, nullptr));
+        if (part.collider) {
+          ++goneNow_[box.objectId];
+          EngineObject::DestroyImmediate(std::exchange(part.collider, nullptr));
         } else {
-          AddCollider(action.box);
+          AddCollider(action.box, part);
+        }
+        break;
+      case Change::DestroyLaterOrMakeObject:
+        if (box.object) {
+          EngineObject::Destroy(box.object);
+          for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
+            if (Below(each, action.box) && boxes_[each].object) boxes_[each].doomed = true;
+          }
+        } else {
+          MakeObject(action.box, action.place);
         }
         break;
     }
   }
 
+  /// Every object, in a random order, since the order of enabling decides the order within each
+  /// pair; a child once its parent is there.
+  void MakeAll() {
+    std::vector<int> order(boxes_.size());
+    for (size_t box = 0; box < order.size(); ++box) order[box] = static_cast<int>(box);
+    std::ranges::shuffle(order, sequence_.random());
+    std::stable_partition(order.begin(), order.end(),
+                          [&](int box) { return boxes_[box].parent < 0; });
+    for (const int box : order) MakeObject(box, sequence_.Between(0, kPlaceCount - 1));
+  }
+
   void MakeObject(int index, int place) {
     Box& box = boxes_[index];
+    if (box.parent >= 0 && !boxes_[box.parent].object) return;
     box.place = place;
     box.active = true;
-    box.enabled = true;
+    box.doomed = false;
     box.objectId = static_cast<int>(objects_.size());
     box.object = GameObject::Create(box.name);
     objects_.push_back(box.object);
     boxOfObject_[box.objectId] = index;
-    box.object->transform()->setPosition({kPlaces[place], 0, 0});
+    if (box.parent >= 0) {
+      box.object->transform()->SetParent(boxes_[box.parent].object->transform(),
+                                         /*keepWorldPose=*/false);
+    }
+    box.object->transform()->setLocalPosition({kPlaces[place], 0, 0});
     box.object->AddComponent<LedgerKeeper>()->listener = box.objectId;
-    AddCollider(index);
+    for (Part& part : box.parts) AddCollider(index, part);
   }
 
-  void AddCollider(int index) {
-    Box& box = boxes_[index];
-    box.enabled = true;
-    box.colliderId = static_cast<int>(colliders_.size());
-    box.collider = box.object->AddComponent<Collider>(
-        [&](Collider& collider) { collider.isTrigger = box.isTrigger; });
+  void AddCollider(int index, Part& part) {
+    Box& owner = boxes_[index];
+    part.enabled = true;
+    part.colliderId = static_cast<int>(colliders_.size());
+    part.collider = owner.object->AddComponent<Collider>([&](Collider& collider) {
+      collider.isTrigger = part.isTrigger;
+      collider.size = {part.size, 1, 1};
+    });
     // Every collider is kept, so that no later one takes its address.
-    colliders_.push_back(box.collider);
-    colliderIds_[box.collider.object()] = box.colliderId;
-    boxOfCollider_[box.colliderId] = index;
+    colliders_.push_back(part.collider);
+    colliderIds_[part.collider.object()] = part.colliderId;
+    boxOfCollider_[part.colliderId] = index;
+    objectOfCollider_[part.colliderId] = owner.objectId;
   }
 
-  /// Whether its collider is there and switched on, on an active object.
-  bool Running(int index) const {
+  /// Drops what the oracle holds of a box whose object is gone, and of those below it.
+  void Forget(int index) {
+    for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
+      if (!Below(each, index)) continue;
+      Box& box = boxes_[each];
+      box.object = nullptr;
+      box.doomed = false;
+      for (Part& part : box.parts) part.collider = nullptr;
+    }
+  }
+
+  /// Whether the box is that one or stands below it.
+  bool Below(int box, int ancestor) const {
+    for (; box >= 0; box = boxes_[box].parent) {
+      if (box == ancestor) return true;
+    }
+    return false;
+  }
+
+  /// A handler's change, or one to an object that goes at the end of the frame, is allowed until
+  /// the next step to show; so is one to any object below it.
+  void MarkChanged(int index) {
+    for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
+      if (Below(each, index)) changedNow_[each] = true;
+    }
+  }
+
+  bool ActiveInHierarchy(int index) const {
     const Box& box = boxes_[index];
-    return box.object && box.collider && box.active && box.enabled;
+    return box.object && box.active && (box.parent < 0 || ActiveInHierarchy(box.parent));
   }
 
-  bool ShouldTouch(int index, int other) const {
+  float WorldX(int index) const {
     const Box& box = boxes_[index];
-    const Box& partner = boxes_[other];
-    return index != other && Running(index) && Running(other) &&
-           (box.isTrigger || partner.isTrigger) &&
-           std::abs(kPlaces[box.place] - kPlaces[partner.place]) < 1;
+    return kPlaces[box.place] + (box.parent < 0 ? 0 : WorldX(box.parent));
   }
 
-  /// After a step, each pair that no handler changed in it must be as the boxes are, and must
+  /// The part that the collider is, while it is its box's collider.
+  const Part* CurrentPart(int collider) const {
+    for (const Part& part : boxes_[boxOfCollider_.at(collider)].parts) {
+      if (part.colliderId == collider && part.collider) return &part;
+    }
+    return nullptr;
+  }
+
+  /// Whether the collider is there and switched on, on an active object.
+  bool Running(int collider) const {
+    const Part* part = CurrentPart(collider);
+    return part && part->enabled && ActiveInHierarchy(boxOfCollider_.at(collider));
+  }
+
+  int PresentParts(int index) const {
+    return static_cast<int>(std::ranges::count_if(
+        boxes_[index].parts, [](const Part& part) { return part.collider != nullptr; }));
+  }
+
+  int RunningParts(int index) const {
+    int running = 0;
+    for (const Part& part : boxes_[index].parts) {
+      running += part.collider && Running(part.colliderId);
+    }
+    return running;
+  }
+
+  bool ShouldTouch(int collider, int other) {
+    const int box = boxOfCollider_.at(collider);
+    const int partner = boxOfCollider_.at(other);
+    if (Below(box, partner) || Below(partner, box) || !Running(collider) || !Running(other)) {
+      return false;
+    }
+    const Part& one = *CurrentPart(collider);
+    const Part& two = *CurrentPart(other);
+    if (!one.isTrigger && !two.isTrigger) return false;
+    const float apart = std::abs(WorldX(box) - WorldX(partner));
+    const float reach = (one.size + two.size) / 2;
+    if (std::abs(apart - reach) < 0.01f) Fail("two colliders stand just at their edges");
+    return apart < reach;
+  }
+
+  /// After a step, the enters that an object has open from each collider must be as many as its
+  /// own colliders that touch it, for each pair that no handler changed in the step; and it must
   /// have heard no more than it took to get there.
   void CheckListener(int index, const std::map<Key, int>& before) {
     const int listener = boxes_[index].objectId;
@@ -298,32 +460,49 @@ class TriggerOracle {
       const int other = boxOfCollider_.at(collider);
       if (changedNow_[index] || changedNow_[other]) continue;
       const Key key{listener, collider};
+      int expected = 0;
+      int needed = 0;
+      for (int own = 0; own < static_cast<int>(colliders_.size()); ++own) {
+        if (objectOfCollider_.at(own) != listener) continue;
+        const bool now = CurrentPart(own) && ShouldTouch(own, collider);
+        expected += now;
+        needed += now != touching_.contains({own, collider});
+      }
       const int open = Value(open_, key);
-      const bool expected = boxes_[other].colliderId == collider && ShouldTouch(index, other);
       const std::string pair =
           fmt::format("{} and {}", ListenerName(listener), ColliderName(collider));
-      if (open != static_cast<int>(expected)) {
-        Fail(fmt::format(
-            "after the step, {} {}", pair,
-            expected ? "touch, but no enter is open" : "do not touch, but an enter is open"));
+      if (open != expected) {
+        Fail(fmt::format("after the step, {} have {} enters open, where {} of its colliders touch",
+                         pair, open, expected));
       }
-      // An object whose collider was replaced since the last step hears the old pair end and the
-      // new one begin.
-      const bool replaced = boxes_[index].colliderId != lastColliders_[index];
-      const int needed = replaced ? open + Value(before, key) : std::abs(open - Value(before, key));
-      if (Value(heardNow_, key) != needed) {
-        Fail(fmt::format("{} heard {} messages in the step, where {} would do", pair,
-                         Value(heardNow_, key), needed));
+      const int heard = Value(heardNow_, key);
+      const int change = std::abs(open - Value(before, key));
+      if (changedLast_[index] || changedLast_[other]) {
+        // The last step left which of its colliders are inside unknown; only the count is known.
+        if (heard < change || heard > open + Value(before, key) || (heard - change) % 2 != 0) {
+          Fail(fmt::format("{} heard {} messages in the step, going from {} enters open to {}",
+                           pair, heard, Value(before, key), open));
+        }
+      } else if (heard != needed) {
+        Fail(fmt::format("{} heard {} messages in the step, where {} would do", pair, heard,
+                         needed));
       }
     }
   }
 
-  void NoteColliders() {
-    lastColliders_.clear();
-    for (const Box& box : boxes_) lastColliders_.push_back(box.colliderId);
+  /// Which colliders touch after this step, as the oracle sees it.
+  void NoteTouching() {
+    touching_.clear();
+    for (int one = 0; one < static_cast<int>(colliders_.size()); ++one) {
+      for (int other = 0; other < static_cast<int>(colliders_.size()); ++other) {
+        if (one != other && ShouldTouch(one, other)) touching_.insert({one, other});
+      }
+    }
+    changedLast_ = changedNow_;
   }
 
-  static int Value(const std::map<Key, int>& map, const Key& key) {
+  template <class Of>
+  static int Value(const std::map<Of, int>& map, const Of& key) {
     const auto found = map.find(key);
     return found == map.end() ? 0 : found->second;
   }
@@ -333,7 +512,12 @@ class TriggerOracle {
   }
 
   std::string ColliderName(int collider) const {
-    return fmt::format("{}'s collider #{}", boxes_[boxOfCollider_.at(collider)].name, collider);
+    const Box& box = boxes_[boxOfCollider_.at(collider)];
+    const char* part = "collider";
+    for (const Part& each : box.parts) {
+      if (each.colliderId == collider) part = each.name;
+    }
+    return fmt::format("{}'s {} #{}", box.name, part, collider);
   }
 
   void Fail(std::string what) {
@@ -347,12 +531,17 @@ class TriggerOracle {
   std::map<const Object*, int> colliderIds_;
   std::map<int, int> boxOfObject_;
   std::map<int, int> boxOfCollider_;
+  std::map<int, int> objectOfCollider_;
   std::map<int, Plan> plans_;
   std::map<Key, int> open_;
   std::map<Key, int> heardNow_;
+  /// For each object, how many of its colliders a handler destroyed in this step.
+  std::map<int, int> goneNow_;
   std::vector<bool> changedNow_;
-  /// Each box's collider at the end of the last step.
-  std::vector<int> lastColliders_;
+  std::vector<bool> changedLast_;
+  /// The pairs of colliders that touched at the end of the last step.
+  std::set<Pairing> touching_;
+  bool resetting_ = false;
   std::string failure_;
 };
 
@@ -366,9 +555,10 @@ void LedgerKeeper::OnTriggerExit(const Ref<Collider>& other) {
 
 class TriggerSequences : public EngineTest {};
 
-// After every step: no exit without an enter, at most one enter open for each pair, and an enter
-// open exactly while the two touch and both are on. A change that a handler made inside a step
-// is allowed the next step to show.
+// After every step: no exit without an enter, no more enters open from a collider than the
+// listener has colliders on, and an enter open for each of them exactly while it touches that
+// collider and both are on. A change that a handler made inside a step, or an object destroyed at
+// the end of it, is allowed the next step to show.
 TEST_F(TriggerSequences, EveryEnterHasOneExit) {
   for (const std::uint64_t seed : SequenceSeeds(500)) {
     RestartEngine();
