@@ -88,8 +88,8 @@ class Renderer : public Extends<Renderer, Behaviour> {
   bool isVisible() const { return visible_; }
   /// Whether, in the last frame drawn, it had nothing at all to draw, in sight or not: no sprite,
   /// mesh or particles yet. Its sight then says nothing of its object's. Only the cameras that
-  /// asked for its draws tell, which those do not that its layer, its set bounds or
-  /// `forceRenderingOff` keep from it; with none asking, it is judged as any other.
+  /// asked for its draws tell: not those that leave its layer out or miss its set bounds, nor any
+  /// while `forceRenderingOff` is set. With none asking, it counts as any other renderer.
   bool hadNothingToDraw() const { return hadNothingToDraw_; }
 
   /// Adds what it would draw for the list's camera, unless rendering is forced off or the set
