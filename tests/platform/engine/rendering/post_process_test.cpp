@@ -256,6 +256,9 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
   PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
     hear("end " + stack->NameOf(finished) + picture());
   };
+  Camera::hooks().postRender += [&](const Ref<Camera>& drawn) {
+    if (react) react("drawn " + stack->NameOf(drawn), *stack);
+  };
 
   const auto when = [](std::string at, std::function<void(Stack&)> change) -> React {
     return
@@ -295,6 +298,8 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
        when("begin blue", [&](Stack& stack) { destroy(stack.blue); }), asUsual, kHalfRed},
       {"blue switched off as it starts",
        when("begin blue", [](Stack& stack) { stack.blue->setEnabled(false); }), asUsual, kHalfRed},
+      {"blue destroyed as green has drawn",
+       when("drawn green", [&](Stack& stack) { destroy(stack.blue); }), withoutBlue, kHalfRed},
       // Green's end has been heard by then, so only the base's comes after the effects.
       {"blue switched off as green ends",
        when("end green", [](Stack& stack) { stack.blue->setEnabled(false); }),
