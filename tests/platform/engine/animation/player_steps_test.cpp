@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_player.h"
@@ -88,7 +89,8 @@ TEST_F(PlayerSteps, ACulledPlayerStandsStillOrLeavesItsPoseWhileNoCameraDrawsIt)
 }
 
 // A renderer that has nothing to draw yet is none to judge by either: the animator may be what
-// gives it a sprite, or its particles may be yet to come.
+// gives it a sprite, or its particles may be yet to come. A second camera that looks elsewhere
+// changes nothing, whether it draws before the main one or after it.
 TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode) {
   const auto canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   const Ref<RectTransform> panel = RectTransform::Create("Panel", canvas->transform());
@@ -103,8 +105,30 @@ TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode
   sparks->transform()->SetParent(sparkling);
   sparks->AddComponent<ParticleSystem>()->Stop();
   sparks->AddComponent<ParticleRenderer>()->setSharedMaterial(Solid(Color::white()));
-  const Ref<GameObject> objects[] = {panel->gameObject(), GameObject::Create("Empty"), switchedOff,
-                                     spriteless, sparkling->gameObject()};
+  // Bounds set in the main camera's view, which a script may give either.
+  const Bounds inView = Bounds::FromCenterAndSize({}, {2, 2, 2});
+  const auto boundedSpriteless = GameObject::Create("Without a sprite, bounds set");
+  boundedSpriteless->AddComponent<SpriteRenderer>()->setBounds(inView);
+  const Ref<RectTransform> boundedSparkling =
+      RectTransform::Create("Sparkling panel, bounds set", canvas->transform());
+  const auto boundedSparks = GameObject::Create("Sparks, bounds set");
+  boundedSparks->transform()->SetParent(boundedSparkling);
+  boundedSparks->AddComponent<ParticleSystem>()->Stop();
+  const auto boundedSparksLook = boundedSparks->AddComponent<ParticleRenderer>();
+  boundedSparksLook->setSharedMaterial(Solid(Color::white()));
+  boundedSparksLook->setBounds(inView);
+  const Ref<GameObject> objects[] = {panel->gameObject(),
+                                     GameObject::Create("Empty"),
+                                     switchedOff,
+                                     spriteless,
+                                     sparkling->gameObject(),
+                                     boundedSpriteless,
+                                     boundedSparkling->gameObject()};
+  const std::pair<const char*, std::optional<float>> views[] = {
+      {"one camera", std::nullopt},
+      {"a second camera after it", 1},
+      {"a second camera before it", -1},
+  };
 
   using Add = std::function<void(const Ref<GameObject>&)>;
   const std::pair<const char*, Add> modes[] = {
@@ -126,14 +150,22 @@ TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode
   };
   for (const Ref<GameObject>& object : objects) {
     const Ref<Transform> slid = AddMarker(object);
-    for (const auto& [mode, add] : modes) {
-      SCOPED_TRACE(object->name().text() + ", " + mode);
-      slid->setLocalPosition({});
-      add(object);
-      StepSeconds(0.5);
-      EXPECT_NEAR(slid->localPosition().x, 4, 1e-4);
-      EngineObject::DestroyImmediate(object->GetComponent<Animator>());
-      EngineObject::DestroyImmediate(object->GetComponent<ClipPlayer>());
+    for (const auto& [view, secondDepth] : views) {
+      Ref<Camera> elsewhere;
+      if (secondDepth) {
+        elsewhere = AddCamera(*secondDepth);
+        elsewhere->transform()->setPosition({1000, 0, -10});
+      }
+      for (const auto& [mode, add] : modes) {
+        SCOPED_TRACE(object->name().text() + ", " + view + ", " + mode);
+        slid->setLocalPosition({});
+        add(object);
+        StepSeconds(0.5);
+        EXPECT_NEAR(slid->localPosition().x, 4, 1e-4);
+        EngineObject::DestroyImmediate(object->GetComponent<Animator>());
+        EngineObject::DestroyImmediate(object->GetComponent<ClipPlayer>());
+      }
+      if (elsewhere) EngineObject::DestroyImmediate(elsewhere->gameObject());
     }
   }
 }

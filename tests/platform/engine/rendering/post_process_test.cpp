@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/engine/rendering/commands/drawing.h"
 #include "platform/engine/rendering/pipeline/per_camera_data.h"
 #include "platform/engine/rendering/pipeline/pipeline_events.h"
@@ -194,6 +196,136 @@ TEST_F(PostProcessTest, TheBaseCamerasEndAndCapturesSeeTheStacksFinishedPicture)
   EXPECT_THAT(seenAtEnd[1], LooksLike(kHalfGreen));
   EXPECT_THAT(Texel(copy, 16, 32), LooksLike(kHalfRed));
   EXPECT_THAT(Texel(copy, 48, 32), LooksLike(kHalfGreen));
+}
+
+/// A base camera that draws red, an overlay that draws half-transparent green over it on the right,
+/// and one that draws blue on the left, processed through a half grayscale.
+struct ThreeCameraStack {
+  ThreeCameraStack(const Ref<Camera>& base, const Ref<Camera>& green, const Ref<Camera>& blue)
+      : base(base), green(green), blue(blue) {
+    base->gameObject()->AddComponent<PerCameraData>()->renderPostProcessing = true;
+    base->cullingMask = 1;
+    for (const auto& [overlay, mask] : {std::pair{green, 2}, std::pair{blue, 4}}) {
+      overlay->gameObject()->AddComponent<PerCameraData>()->renderType = CameraRenderType::Overlay;
+      overlay->cullingMask = mask;
+      base->GetComponent<PerCameraData>()->cameraStack->Add(overlay);
+    }
+  }
+
+  ~ThreeCameraStack() {
+    for (const Ref<Camera>& each : {base, green, blue}) {
+      if (each) EngineObject::DestroyImmediate(each->gameObject());
+    }
+  }
+
+  std::string NameOf(const Ref<Camera>& camera) const {
+    return camera == base ? "base" : camera == green ? "green" : camera == blue ? "blue" : "other";
+  }
+
+  const Ref<Camera> base;
+  const Ref<Camera> green;
+  const Ref<Camera> blue;
+};
+
+// Cameras switched off, listed twice or destroyed while their stack draws: each camera draws at
+// most once, the stack is processed once, and only the end events after the effects see them.
+TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  camera->setEnabled(false);
+  AddQuad(Solid(Color::red()), {}, {8, 8});
+  AddQuad(Translucent({0, 1, 0, 0.5f}), {2, 0})->gameObject()->setLayer(1);
+  AddQuad(Solid(Color::blue()), {-2, 0})->gameObject()->setLayer(2);
+  const Color halfGreenOverRed = {0.482f, 0.482f, 0.232f};
+  const Color halfBlue = {0.036f, 0.036f, 0.536f};
+
+  using Stack = ThreeCameraStack;
+  std::optional<Stack> stack;
+  using React = std::function<void(const std::string& event, Stack& stack)>;
+  React react;
+  std::vector<std::string> events;
+  const auto hear = [&](const std::string& event) {
+    events.push_back(event);
+    if (react) react(event, *stack);
+  };
+  // Whether the base's red has been processed yet where nothing else draws.
+  const auto picture = [] {
+    const Color seen = At(0, 0);
+    if (LooksLike(kHalfRed).Matches(seen)) return " (processed)";
+    return LooksLike(Color::red()).Matches(seen) ? " (unprocessed)" : " (?)";
+  };
+  PipelineEvents::beginCameraRendering() +=
+      [&](RenderContext, const Ref<Camera>& starting) { hear("begin " + stack->NameOf(starting)); };
+  PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
+    hear("end " + stack->NameOf(finished) + picture());
+  };
+  Camera::hooks().postRender += [&](const Ref<Camera>& drawn) {
+    if (react) react("drawn " + stack->NameOf(drawn), *stack);
+  };
+
+  const auto when = [](std::string at, std::function<void(Stack&)> change) -> React {
+    return
+        [at = std::move(at), change = std::move(change)](const std::string& event, Stack& stack) {
+          if (event.starts_with(at)) change(stack);
+        };
+  };
+  const auto destroy = [](const Ref<Camera>& doomed) {
+    EngineObject::DestroyImmediate(doomed->gameObject());
+  };
+  const std::vector<std::string> asUsual = {
+      "begin base",           "begin green",   "end green (unprocessed)", "begin blue",
+      "end blue (processed)", "capture green", "end base (processed)"};
+  const std::vector<std::string> withoutBlue = {"begin base", "begin green",
+                                                "end green (processed)", "capture green",
+                                                "end base (processed)"};
+  const struct {
+    const char* name;
+    React react;
+    std::vector<std::string> events;
+    Color left;  // Where blue draws.
+  } cases[] = {
+      {"as usual", nullptr, asUsual, halfBlue},
+      {"blue switched off as the base starts",
+       when("begin base", [](Stack& stack) { stack.blue->setEnabled(false); }), withoutBlue,
+       kHalfRed},
+      {"green listed twice",
+       when("arrange",
+            [](Stack& stack) {
+              stack.base->GetComponent<PerCameraData>()->cameraStack->Add(stack.green);
+            }),
+       asUsual, halfBlue},
+      {"the base destroyed as green starts",
+       when("begin green", [&](Stack& stack) { destroy(stack.base); }), asUsual, halfBlue},
+      // Blue heard its begin, so it hears its end, after the effects since none draws after it.
+      {"blue destroyed as it starts",
+       when("begin blue", [&](Stack& stack) { destroy(stack.blue); }), asUsual, kHalfRed},
+      {"blue switched off as it starts",
+       when("begin blue", [](Stack& stack) { stack.blue->setEnabled(false); }), asUsual, kHalfRed},
+      {"blue destroyed as green has drawn",
+       when("drawn green", [&](Stack& stack) { destroy(stack.blue); }), withoutBlue, kHalfRed},
+      // Green's end has been heard by then, so only the base's comes after the effects.
+      {"blue switched off as green ends",
+       when("end green", [](Stack& stack) { stack.blue->setEnabled(false); }),
+       {"begin base", "begin green", "end green (unprocessed)", "capture green",
+        "end base (processed)"},
+       kHalfRed},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    stack.emplace(AddCamera(0), AddCamera(1), AddCamera(2));
+    CameraCapture::AddCaptureAction(stack->green, [&](RenderTargetId, const Ref<CommandBuffer>&) {
+      events.emplace_back("capture green");
+    });
+    react = each.react;
+    if (react) react("arrange", *stack);
+    events.clear();
+    Step();
+    react = nullptr;
+    EXPECT_THAT(events, testing::ElementsAreArray(each.events));
+    EXPECT_THAT(At(0, 0), LooksLike(kHalfRed));
+    EXPECT_THAT(At(2, 0), LooksLike(halfGreenOverRed));
+    EXPECT_THAT(At(-2, 0), LooksLike(each.left));
+    stack.reset();
+  }
 }
 
 TEST_F(PostProcessTest, TheNewestEnabledVolumeWithTheEffectActiveDecides) {

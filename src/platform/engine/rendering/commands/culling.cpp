@@ -181,10 +181,13 @@ void Culling::EndFrame() {
   results_.clear();
   queued_.clear();
 
-  const auto hasChanged = [](Renderer& renderer) {
+  // Each renderer is judged once for the frame, by all the cameras that drew.
+  const auto endFrame = [](Renderer& renderer) {
+    const Renderer::Offers offers = std::exchange(renderer.offersThisFrame_, {});
+    renderer.hadNothingToDraw_ = offers == Renderer::Offers::Nothing;
     return std::exchange(renderer.seenThisFrame_, false) != renderer.visible_;
   };
-  for (const Ref<Renderer>& renderer : EnabledList<Renderer>::Matching(hasChanged)) {
+  for (const Ref<Renderer>& renderer : EnabledList<Renderer>::Matching(endFrame)) {
     if (renderer->isActiveAndEnabled()) renderer->setVisible(!renderer->visible_);
   }
 }

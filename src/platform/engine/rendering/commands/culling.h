@@ -34,7 +34,8 @@ class Culling {
   /// The same, to change what was found.
   VisibleSet& Edit(CullingResults results) const;
 
-  /// Tells the renderers that came into view or left it, and forgets the frame's results.
+  /// Tells the renderers that came into view or left it, settles for each whether it had anything
+  /// to draw, and forgets the frame's results.
   void EndFrame();
 
  private:

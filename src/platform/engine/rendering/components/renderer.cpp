@@ -126,13 +126,13 @@ Bounds Renderer::ownBounds() const {
 }
 
 void Renderer::CollectDraws(DrawList& draws) {
-  hadNothingToDraw_ = false;
   if (forceRenderingOff) return;
   if (bounds_ && draws.camera() && !Frustum::Of(draws.camera()->cullingMatrix()).Overlaps(*bounds_))
     return;
   const int offered = draws.offered();
   AddDraws(draws);
-  hadNothingToDraw_ = draws.offered() == offered;
+  offersThisFrame_ =
+      std::max(offersThisFrame_, draws.offered() > offered ? Offers::Something : Offers::Nothing);
 }
 
 std::vector<ReflectionProbeBlendInfo> Renderer::GetClosestReflectionProbes() const {
@@ -148,6 +148,7 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
   EnabledList<Renderer>::Remove(this);
   seenThisFrame_ = false;
+  offersThisFrame_ = Offers::Unasked;
   setVisible(false);
 }
 

@@ -86,8 +86,10 @@ class Renderer : public Extends<Renderer, Behaviour> {
 
   /// Whether a camera saw it in the last frame that was drawn.
   bool isVisible() const { return visible_; }
-  /// Whether, when a camera last asked for its draws, it had nothing at all to draw, in sight or
-  /// not: no sprite, mesh or particles yet. Its sight then says nothing of its object's.
+  /// Whether, in the last frame drawn, it had nothing at all to draw, in sight or not: no sprite,
+  /// mesh or particles yet. Its sight then says nothing of its object's. Only the cameras that
+  /// asked for its draws tell: not those that leave its layer out or miss its set bounds, nor any
+  /// while `forceRenderingOff` is set. With none asking, it counts as any other renderer.
   bool hadNothingToDraw() const { return hadNothingToDraw_; }
 
   /// Adds what it would draw for the list's camera, unless rendering is forced off or the set
@@ -152,8 +154,13 @@ class Renderer : public Extends<Renderer, Behaviour> {
   std::vector<Ref<MaterialPropertyBlock>> materialBlocks_;
   std::optional<Bounds> localBounds_;
   std::optional<Bounds> bounds_;
+  /// What the cameras that asked for its draws in this frame found, the most telling kept, so
+  /// that their order does not matter.
+  enum class Offers : uint8_t { Unasked, Nothing, Something };
+
   bool visible_ = false;
   bool seenThisFrame_ = false;
+  Offers offersThisFrame_ = Offers::Unasked;
   bool hadNothingToDraw_ = false;
 };
 

@@ -35,12 +35,15 @@ bool ShowsDistortion(CullingResults results) {
 
 }  // namespace
 
-CameraStack::CameraStack(const Ref<Camera>& base) : cameras_{base} {
-  const Ref<PerCameraData> settings = SettingsOf(*base);
-  if (settings->renderType != CameraRenderType::Base || !settings->cameraStack) return;
-  for (const Ref<Camera>& camera : settings->cameraStack) {
+CameraStack::CameraStack(const Ref<Camera>& base)
+    : cameras_{base}, baseSettings_(SettingsOf(*base)) {
+  if (baseSettings_->renderType != CameraRenderType::Base || !baseSettings_->cameraStack) return;
+  for (const Ref<Camera>& camera : baseSettings_->cameraStack) {
     const bool isOn = camera && camera->isActiveAndEnabled();
-    if (isOn && RenderTypeOf(*camera) == CameraRenderType::Overlay) cameras_.push_back(camera);
+    const bool isNew = std::ranges::find(cameras_, camera) == cameras_.end();
+    if (isOn && isNew && RenderTypeOf(*camera) == CameraRenderType::Overlay) {
+      cameras_.push_back(camera);
+    }
   }
 }
 
@@ -53,9 +56,14 @@ CameraRenderType CameraStack::RenderTypeOf(const Camera& camera) {
   return SettingsOf(camera)->renderType;
 }
 
+bool CameraStack::TakesTurn(const Ref<Camera>& camera) const {
+  if (camera == cameras_.front()) return static_cast<bool>(camera);
+  return begun_ && camera && camera->isActiveAndEnabled();
+}
+
 void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   RaiseGuarded(Camera::hooks().preCull, camera);
-  if (!camera) return;
+  if (!TakesTurn(camera)) return;
   RenderingData data = {Describe(camera)};
   if (camera == cameras_.front()) ChooseTargets(data.cameraData);
   if (area_.width <= 0 || area_.height <= 0) return;
@@ -68,7 +76,7 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   PrepareTargets(data.cameraData);
 
   RaiseGuarded(Camera::hooks().preRender, camera);
-  if (!camera) return;
+  if (!TakesTurn(camera)) return;
   const bool endsStack = IsLastToDraw(camera);
   std::vector<Ref<RenderPass>> passes =
       data.cameraData.renderer->Render(context, data, targets(), endsStack);
@@ -80,35 +88,44 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   RaiseGuarded(Camera::hooks().postRender, camera);
 }
 
+void CameraStack::EndIfLast(RenderContext context, const Ref<Camera>& camera) {
+  if (IsLastToDraw(camera)) End(context);
+}
+
 void CameraStack::Finish(RenderContext context) {
-  const Ref<Camera>& base = cameras_.front();
-  if (unfinished_ && base && unfinished_->data.cameraData.renderer) {
-    unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
-                                                       unfinished_->passes);
-    CopyToOutput();
-  }
-  unfinished_.reset();
+  End(context);
   // Of every camera of the stack, they get the whole picture, effects and all; what they draw
   // into it goes to the output too.
   bool captured = false;
   for (const Ref<Camera>& camera : drawn_) {
-    if (camera && base) captured |= CameraCapture::Run(*camera, targets().color);
+    if (camera) captured |= CameraCapture::Run(*camera, targets().color);
   }
   if (captured) CopyToOutput();
 }
 
 bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {
   const auto later = std::ranges::find(cameras_, camera);
-  return later == cameras_.end() || std::all_of(std::next(later), cameras_.end(),
-                                                [](const Ref<Camera>& next) { return !next; });
+  return later == cameras_.end() ||
+         std::none_of(std::next(later), cameras_.end(),
+                      [&](const Ref<Camera>& next) { return TakesTurn(next); });
+}
+
+void CameraStack::End(RenderContext context) {
+  if (unfinished_ && unfinished_->data.cameraData.renderer) {
+    unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
+                                                       unfinished_->passes);
+    CopyToOutput();
+  }
+  unfinished_.reset();
 }
 
 CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
   const Ref<PipelineAsset> pipeline = QualitySettings::activePipeline();
-  const Ref<PerCameraData> settings = SettingsOf(*camera);
+  const bool isFirst = camera == cameras_.front();
+  const Ref<PerCameraData> settings = isFirst ? baseSettings_ : SettingsOf(*camera);
   const bool isBase = settings->renderType == CameraRenderType::Base;
   // Post-processing works on the stack's picture, so the camera that owns the picture switches it.
-  const bool postProcesses = SettingsOf(*cameras_.front())->renderPostProcessing;
+  const bool postProcesses = baseSettings_->renderPostProcessing;
   const bool wantsDepth = Decide(settings->depthTextureOption, pipeline->requiresDepthTexture) ||
                           camera->depthTextureMode == DepthTextureMode::Depth;
   const bool wantsOpaque = Decide(settings->opaqueTextureOption, pipeline->requiresOpaqueTexture);
@@ -117,7 +134,7 @@ CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
       .renderer = settings->renderer(),
       .renderType = settings->renderType,
       .cameraType = camera->cameraType,
-      .pixelRect = cameras_.front()->pixelRect(),
+      .pixelRect = isFirst ? camera->pixelRect() : baseRect_,
       .viewMatrix = camera->worldToCameraMatrix(),
       .projectionMatrix = camera->projectionMatrix(),
       .clearDepth = settings->clearDepth,
@@ -129,6 +146,8 @@ CameraData CameraStack::Describe(const Ref<Camera>& camera) const {
 }
 
 void CameraStack::ChooseTargets(const CameraData& base) {
+  begun_ = true;
+  baseRect_ = base.pixelRect;
   output_ = RenderTexture::OrScreen(base.camera->targetTexture);
   area_ = ToPixels(base.pixelRect);
   if (area_.width <= 0 || area_.height <= 0) return;

@@ -17,7 +17,13 @@ namespace kr {
 /// The stack is post-processed as its first camera's settings say, once, in the drawing of the last
 /// camera that draws, so that the effects act once on the whole picture; the others' switches are
 /// not read. When the cameras after one that drew all go while the stack draws, the effects come
-/// after it, in `Finish`. The cameras' capture actions then get the finished picture.
+/// in `EndIfLast` or `Finish`, whichever comes first. The cameras' capture actions then get the
+/// finished picture.
+///
+/// An overlay listed more than once draws once, at its first place. An overlay takes its turn only
+/// while it is active and enabled; one destroyed or switched off before its turn is skipped. Once
+/// the base camera has begun the picture, the stack no longer needs it: its targets and its
+/// switches are kept, and destroying it leaves the later overlays and the effects to come.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);
@@ -29,15 +35,22 @@ class CameraStack {
 
   const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
 
-  /// Call it for each of the cameras in turn, and then `Finish`.
+  /// Whether the camera may draw now: the base while it lives, an overlay while it is active and
+  /// enabled and the base has begun the picture.
+  bool TakesTurn(const Ref<Camera>& camera) const;
+  /// Call it for each of the cameras that take their turn, and then `Finish`.
   void Render(RenderContext context, const Ref<Camera>& camera);
-  /// Ends the stack if the last camera that drew could not, and runs the capture actions of the
-  /// cameras that drew.
+  /// Ends the stack now if no camera after this one is to take its turn and the last camera that
+  /// drew could not end it, so that what comes next sees the effects.
+  void EndIfLast(RenderContext context, const Ref<Camera>& camera);
+  /// Ends the stack if that has not been done, and runs the capture actions of the cameras that
+  /// drew.
   void Finish(RenderContext context);
 
  private:
-  /// Whether every camera after it has gone.
+  /// Whether no camera after it is to take its turn.
   bool IsLastToDraw(const Ref<Camera>& camera) const;
+  void End(RenderContext context);
   CameraData Describe(const Ref<Camera>& camera) const;
   void ChooseTargets(const CameraData& base);
   RenderTargetBinding targets() const;
@@ -46,6 +59,10 @@ class CameraStack {
   void CopyToOutput() const;
 
   std::vector<Ref<Camera>> cameras_;
+  /// The base camera's, which outlive it.
+  Ref<PerCameraData> baseSettings_;
+  Rect baseRect_;
+  bool begun_ = false;
   Ref<RenderTexture> output_;
   PixelRect area_;
   RenderTextureDescriptor descriptor_;

@@ -107,24 +107,31 @@ void RenderLoop::RenderStack(const Ref<Camera>& base) {
   };
 
   CameraStack stack(base);
+  // Once the base camera has gone, its output is still the stack's.
+  const auto followOutput = [&] {
+    if (base) currentOutput_ = base->targetTexture;
+  };
   for (const Ref<Camera>& camera : stack.cameras()) {
-    if (!camera || !base) continue;
+    if (!stack.TakesTurn(camera)) continue;
     currentCamera_ = camera;
-    currentOutput_ = base->targetTexture;
+    followOutput();
     RaiseGuarded(PipelineEvents::beginCameraRendering(), CurrentContext(), camera);
 
-    currentOutput_ = base->targetTexture;  // A listener may have changed it.
+    followOutput();  // A listener may have changed it.
     screenInUse_ |= !currentOutput_;
-    if (camera && base) Guarded([&] { stack.Render(CurrentContext(), camera); });
+    if (stack.TakesTurn(camera)) Guarded([&] { stack.Render(CurrentContext(), camera); });
     painter->SetTarget(currentOutput_);
-    // The base camera's picture is the stack's, so it ends with the stack.
+    // The base camera's picture is the stack's, so it ends with the stack. An overlay's end comes
+    // after the effects when no camera is left to draw after it.
     if (camera != stack.cameras().front()) {
+      Guarded([&] { stack.EndIfLast(CurrentContext(), camera); });
+      painter->SetTarget(currentOutput_);
       RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), camera);
     }
   }
 
   currentCamera_ = stack.cameras().front();
-  if (base) currentOutput_ = base->targetTexture;
+  followOutput();
   Guarded([&] { stack.Finish(CurrentContext()); });
   painter->SetTarget(currentOutput_);
   RaiseGuarded(PipelineEvents::endCameraRendering(), CurrentContext(), stack.cameras().front());
