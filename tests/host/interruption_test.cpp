@@ -275,12 +275,18 @@ class FaultTest : public InterruptionTest,
     return true;
   }
 
-  /// A full disk at a change, or a failing one at a flush.
-  template <bool kFlush>
+  enum class StepFault { FullDisk, TornWrite, FailedFlush };
+
+  /// A full disk at a change, before it starts or after part of its bytes, or a failing one at a
+  /// flush.
+  template <StepFault kFault>
   static bool FailTheNthStepOfTheStore(FaultTest& test, size_t n) {
     DiskJournal journal(test.data.path());
+    constexpr bool kFlush = kFault == StepFault::FailedFlush;
     const std::string part = kFlush ? "/RemoteAssets" : "/RemoteAssets/";
-    kFlush ? journal.FailFlush(n, part) : journal.FailChange(n, part);
+    if (kFault == StepFault::FullDisk) journal.FailChange(n, part);
+    if (kFault == StepFault::TornWrite) journal.TearChange(n, part);
+    if (kFlush) journal.FailFlush(n, part);
     test.TryUpdateTo("3");
     // A failure that the callback swallows may still end in a success.
     const auto failable = [&](const DiskJournal::Step& step) {
@@ -443,16 +449,29 @@ const Fault kFaults[] = {
     {"ASaveFromAScriptOntoAFullDisk", false, &FaultTest::SaveFromAScriptOntoAFullDisk, {"1"}},
     {"AFullDiskAtEachChangeOfTheStore",
      false,
-     &FaultTest::FailTheNthStepOfTheStore<false>,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FullDisk>,
      {"1", "2"}},
-    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthStepOfTheStore<false>, {"1", "2"}},
+    {"AFullDiskAtEachChangeByPatch",
+     true,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FullDisk>,
+     {"1", "2"}},
+    {"ATornWriteAtEachChangeOfTheStore",
+     false,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::TornWrite>,
+     {"1"}},
     {"ADownloadThatEndsWhileTheUpdatePlaces",
      true,
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
-    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
-    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
+    {"AFailedFlushAtEachStep",
+     false,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FailedFlush>,
+     {"1", "3"}},
+    {"AFailedFlushAtEachStepByPatch",
+     true,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FailedFlush>,
+     {"1", "3"}},
     {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
     {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
     {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable<true>, {"1"}},
@@ -510,8 +529,9 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
 
 /// The game goes on after the update that met the fault: a success must have brought the new
 /// version whole, in memory too, and a failure must have left the old one whole, or the store
-/// marked for the next start to wipe. Even then, once the new catalogue is stored the game runs by
-/// it, and the store must keep its files.
+/// marked for the next start to wipe, where a load may fail but not give a file of another
+/// version. Once the new catalogue is stored, though, the game runs by it, and the store must keep
+/// its files.
 void FaultTest::ExpectSoundInThisRun() {
   if (!lastResult) return;
   SCOPED_TRACE("in the same run");
@@ -521,6 +541,13 @@ void FaultTest::ExpectSoundInThisRun() {
     EXPECT_EQ(RunningVersion(), "3");
   } else if (!Files::Exists(data / "RemoteAssets/Assets.block")) {
     RunningVersion();
+  } else {
+    for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
+      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
+      EXPECT_TRUE(!found || CommonUtil::GetBytesMD5(found) == entry->md5())
+          << entry->url().text() << " gives " << found.span().size()
+          << " bytes of another version over the marked store";
+    }
   }
 }
 
@@ -550,7 +577,7 @@ class StoreSequences : public InterruptionTest {
  protected:
   using Progress = ResourceUpdateManager::UpdateProgressContext;
 
-  enum class Fault { None, FullDisk, FailedFlush, ReadError, Reset, Kill };
+  enum class Fault { None, FullDisk, TornWrite, FailedFlush, ReadError, Reset, Kill };
   /// Where a reset comes from: a later frame, a progress report, or the save callback, before or
   /// after it stores the catalogue.
   enum class ResetPoint { Frame, Progress, BeforeSave, AfterSave };
@@ -642,9 +669,10 @@ class StoreSequences : public InterruptionTest {
     const auto pick = [&](std::initializer_list<const char*> parts) {
       return std::data(parts)[sequence.Between(0, static_cast<int>(parts.size()) - 1)];
     };
-    update.fault = static_cast<Fault>(sequence.Between(1, 5));
+    update.fault = static_cast<Fault>(sequence.Between(1, 6));
     switch (update.fault) {
       case Fault::FullDisk:
+      case Fault::TornWrite:
         update.pathPart = pick({"/RemoteAssets", "/TempAssets", ""});
         update.number = sequence.Between(0, 12);
         break;
@@ -678,6 +706,9 @@ class StoreSequences : public InterruptionTest {
         return text;
       case Fault::FullDisk:
         return text + fmt::format(", a full disk at change {} in {}", update.number, where);
+      case Fault::TornWrite:
+        return text +
+               fmt::format(", a full disk partway through change {} in {}", update.number, where);
       case Fault::FailedFlush:
         return text + fmt::format(", a failed flush at flush {} in {}", update.number, where);
       case Fault::ReadError:
@@ -789,6 +820,8 @@ class StoreSequences : public InterruptionTest {
     std::optional<DiskJournal> journal;
     if (update.fault == Fault::FullDisk) {
       journal.emplace(data.path()).FailChange(update.number, update.pathPart);
+    } else if (update.fault == Fault::TornWrite) {
+      journal.emplace(data.path()).TearChange(update.number, update.pathPart);
     } else if (update.fault == Fault::FailedFlush) {
       journal.emplace(data.path()).FailFlush(update.number, update.pathPart);
     } else if (update.fault == Fault::ReadError) {
