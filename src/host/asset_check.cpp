@@ -110,10 +110,15 @@ void Repair(const std::string& storagePath, bool wipe) {
   Preferences::DeleteKey(kRemoveAllAssetsKey);
 }
 
-/// The game reads the store's catalogue before anything else, and cannot start if it fails.
+/// The game reads the store's catalogue before anything else, and cannot start if it fails. What
+/// is read here is what it would read, for as long as no repair changes the store.
 bool HasUnreadableCatalogue(const std::string& storagePath) {
   const std::string file = JoinPath(storagePath, AssetConfig::kAssetConfigFileName);
-  if (!Files::Exists(file) || AssetConfig::LoadFromDisk(file)) return false;
+  if (!Files::Exists(file)) return false;
+  if (const Ref<AssetConfig> stored = AssetConfig::LoadFromDisk(file)) {
+    AssetConfig::OfferDefault(stored);
+    return false;
+  }
   Log::Info("The store is emptied: its catalogue cannot be read");
   return true;
 }

@@ -102,9 +102,20 @@ class AssetCheckTest : public EngineTest, public testing::WithParamInterface<Sta
     if (start.wipeRequest) Preferences::SetInt(kRemoveAllAssetsKey, start.wipeRequest);
     if (!start.hasDownloadedAssets) OutOfPackageAssets::list()->Clear();
   }
+
+  /// The default catalogue's version after the start, if it read one anew.
+  static const char* DefaultAfter(bool readsAnew) {
+    const Start& start = GetParam();
+    if (!readsAnew) return "in memory";
+    const bool stays = start.outcome == Store::Untouched || start.outcome == Store::Kept;
+    if (stays) return start.storeVersion;
+    return *start.packageVersion ? start.packageVersion : "0";
+  }
 };
 
 TEST_P(AssetCheckTest, LeavesTheStoreAsTheStartCallsFor) {
+  // What the game would have changed in memory.
+  AssetConfig::defaultConfig()->version = "in memory";
   const DiskJournal journal(data.path());
   DoAssetCheck();
   // What the repair did lasts through a power cut before the preference that ends it, and a
@@ -123,14 +134,28 @@ TEST_P(AssetCheckTest, LeavesTheStoreAsTheStartCallsFor) {
   EXPECT_EQ(Files::Exists(data / "CacheAssets/older"), outcome != Store::MovedToCache);
   EXPECT_EQ(Files::DirectoryExists(data / "TempAssets"), !repaired);
   EXPECT_EQ(log.Contains("@HUM: TRY TO REMOVE ALL ASSETS!"), repaired);
-  // Not the one that was in memory from before, as it would be after a reset.
-  if (!stays) {
-    EXPECT_EQ(AssetConfig::defaultConfig()->version, *GetParam().packageVersion ? "1.0.1875" : "0");
-  }
+  // After a reset, the one in memory stays unless the store was repaired.
+  EXPECT_EQ(AssetConfig::defaultConfig()->version, DefaultAfter(repaired));
 
   RestartEngine();
   EXPECT_EQ(Preferences::GetString(kLastHotUpdateVersionKey), "1.333.1");
   EXPECT_EQ(Preferences::GetInt(kRemoveAllAssetsKey), repaired ? 0 : GetParam().wipeRequest);
+}
+
+TEST_P(AssetCheckTest, AFreshStartReadsTheStoreCatalogueOnlyOnce) {
+  AssetConfig::ForgetDefault();
+  const std::string catalogue = data / "RemoteAssets/AssetConfig.bytes";
+  int reads = 0;
+  Files::SetReadObserver([&](const std::string& file) { reads += file == catalogue; });
+  DoAssetCheck();
+  const String version = AssetConfig::defaultConfig()->version;
+  Files::SetReadObserver(nullptr);
+
+  // Where nothing was repaired, the check's own reading serves the game.
+  if (GetParam().outcome == Store::Untouched) {
+    EXPECT_EQ(reads, 1);
+  }
+  EXPECT_EQ(version, DefaultAfter(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, AssetCheckTest, testing::ValuesIn(kStarts),

@@ -397,7 +397,7 @@ class FaultTest : public InterruptionTest,
                  archive);
     patch->setSize(archive.size());
     patch->setCompressedSize(0);
-    patch->clearCrc32();
+    patch->setCrc32(0);
     test.catalogues["3"] =
         Release::PublishCatalogue(test.published.path(), catalogue).cataloguePath;
     const UpdateResult result = test.TryUpdateTo("3");

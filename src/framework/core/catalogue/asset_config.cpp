@@ -56,6 +56,11 @@ void AssetConfig::ForgetDefault() {
   Service<DefaultCatalogue>().config = nullptr;
 }
 
+void AssetConfig::OfferDefault(const Ref<AssetConfig>& config) {
+  Ref<AssetConfig>& cached = Service<DefaultCatalogue>().config;
+  if (!cached) cached = config;
+}
+
 int AssetConfig::VersionCompare(const String& a, const String& b) {
   const std::vector<std::string_view> partsOfA = Split(a, u'.');
   const std::vector<std::string_view> partsOfB = Split(b, u'.');

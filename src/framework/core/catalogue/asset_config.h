@@ -23,6 +23,9 @@ class AssetConfig final : public Extends<AssetConfig> {
 
   /// For the host, after it has changed the store: the next `defaultConfig` reads anew.
   static void ForgetDefault();
+  /// For the host, which reads the store's catalogue at the start before anyone else: the first
+  /// `defaultConfig` takes that rather than read the same file again. Nothing if one was taken.
+  static void OfferDefault(const Ref<AssetConfig>& config);
 
   /// 1 if `a` is newer, -1 if `b` is, else 0. Throws a format exception for a part of either that
   /// it reaches and that is not a number.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/array.h"
 
 namespace kr {
@@ -34,13 +32,10 @@ class AssetNode final : public Extends<AssetNode> {
   bool placeHolder() const { return placeHolder_; }
   void setPlaceHolder(bool placeHolder) { placeHolder_ = placeHolder; }
 
-  /// Of the plain file; 0 if the entry gives none, which `hasCrc32` tells from a CRC-32 of 0.
-  uint32_t crc32() const { return crc32_.value_or(0); }
+  /// Of the plain file; 0 if it is not to be checked, which is how an entry that gives none reads.
+  /// A file whose CRC-32 is 0 is then checked by its size alone.
+  uint32_t crc32() const { return crc32_; }
   void setCrc32(uint32_t crc32) { crc32_ = crc32; }
-  /// Whether the file is to be checked by its CRC-32: whether the catalogue gives one.
-  bool hasCrc32() const { return crc32_.has_value(); }
-  std::optional<uint32_t> crc32IfAny() const { return crc32_; }
-  void clearCrc32() { crc32_.reset(); }
 
   bool otherDepend() const { return otherDepend_; }
   void setOtherDepend(bool otherDepend) { otherDepend_ = otherDepend; }
@@ -55,7 +50,7 @@ class AssetNode final : public Extends<AssetNode> {
   uint64_t size_ = 0;
   uint64_t compressedSize_ = 0;
   Array<int> dependIndexes_;
-  std::optional<uint32_t> crc32_;
+  uint32_t crc32_ = 0;
   bool placeHolder_ = false;
   bool otherDepend_ = false;
 };

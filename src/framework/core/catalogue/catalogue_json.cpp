@@ -98,13 +98,11 @@ Ref<Record> ReadDocument(std::string_view json,
 
 void AppendNode(std::string& json, const AssetNode& node) {
   const Array<int>& indexes = node.dependIndexes();
-  // An entry without a CRC-32 is written without the field, so that it reads back as one.
-  const std::string crc32 = node.hasCrc32() ? fmt::format(R"("_g":{},)", node.crc32()) : "";
   fmt::format_to(std::back_inserter(json),
-                 R"({{"_a":{},"_b":{},"_c":{},"_d":{},"_e":[{}],"_f":{},{}"_i":{},"id":{}}})",
+                 R"({{"_a":{},"_b":{},"_c":{},"_d":{},"_e":[{}],"_f":{},"_g":{},"_i":{},"id":{}}})",
                  QuoteJson(node.url()), QuoteJson(node.md5()), node.size(), node.compressedSize(),
                  fmt::join(indexes ? indexes.span() : std::span<int>(), ","), node.placeHolder(),
-                 crc32, node.otherDepend(), QuoteJson(node.id));
+                 node.crc32(), node.otherDepend(), QuoteJson(node.id));
 }
 
 std::string ListJson(const AssetList* list) {

@@ -9,7 +9,7 @@
 
 namespace kr {
 
-DownloadCheck::DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
+DownloadCheck::DownloadCheck(std::string path, uint64_t size, uint32_t crc32,
                              std::optional<std::string> compressedBody, bool flushes)
     : path_(std::move(path)),
       size_(size),
@@ -27,7 +27,7 @@ void DownloadCheck::Run() {
   }
   compressedBody_.reset();
 
-  const bool checksumFits = !expectedCrc32_ || *expectedCrc32_ == crc32_.GetCurrentCrc32();
+  const bool checksumFits = expectedCrc32_ == 0 || expectedCrc32_ == crc32_.GetCurrentCrc32();
   if (count_ >= 1 && count_ == size_ && checksumFits) {
     // Here, so that the main thread need only rename the file into place.
     if (!flushes_ || !error_.empty() || Flushed()) return;

@@ -10,15 +10,17 @@
 namespace kr {
 
 /// The last step of a download, made for a worker thread: it decodes a compressed body into the
-/// file, or reads a plain file back, and compares size and checksum. A file that does not pass is
-/// deleted.
+/// file, or reads a plain file back, and compares size and checksum. A file that falls short of
+/// either is deleted. One that passes both is kept even where a failure came after its last byte,
+/// as when the decoded file's final flush fails, and that failure is the error; only the flush that
+/// `flushes` asks for deletes a file that fails it.
 class DownloadCheck {
  public:
   static constexpr size_t kBufferSize = 4096;
 
-  /// Without a `crc32` none is compared. `compressedBody` is nothing for a plain file. With
+  /// A `crc32` of 0 is not compared. `compressedBody` is nothing for a plain file. With
   /// `flushes`, a file that passes is flushed too, and one whose flush fails is deleted.
-  DownloadCheck(std::string path, uint64_t size, std::optional<uint32_t> crc32,
+  DownloadCheck(std::string path, uint64_t size, uint32_t crc32,
                 std::optional<std::string> compressedBody, bool flushes = false);
 
   void Run();
@@ -43,7 +45,7 @@ class DownloadCheck {
 
   const std::string path_;
   const uint64_t size_;
-  const std::optional<uint32_t> expectedCrc32_;
+  const uint32_t expectedCrc32_;
   std::optional<std::string> compressedBody_;
   const bool flushes_;
 

@@ -22,7 +22,7 @@ constexpr int kStatusWholeFile = 200;
 }  // namespace
 
 ResourceDownloader::Expected ResourceDownloader::Expected::Of(const AssetNode& node) {
-  return {node.size(), node.compressedSize(), node.crc32IfAny()};
+  return {node.size(), node.compressedSize(), node.crc32()};
 }
 
 ResourceDownloader::ResourceDownloader(Key, std::string url, Expected expected,

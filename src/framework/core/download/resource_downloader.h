@@ -31,7 +31,7 @@ class ResourceDownloader final : public Extends<ResourceDownloader, Object, IAsy
 
     uint64_t size = 0;
     uint64_t compressedSize = 0;
-    std::optional<uint32_t> crc32;  ///< Not compared if there is none.
+    uint32_t crc32 = 0;  ///< Not compared if it is 0.
   };
 
   /// Only `StartNew` can make one.

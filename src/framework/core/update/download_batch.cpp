@@ -68,8 +68,8 @@ uint64_t DownloadBatch::downloadedBytes() const {
 
 void DownloadBatch::StartRecheck(UpdateDownloadContext context) {
   const AssetNode& node = *context.node;
-  auto check = std::make_shared<DownloadCheck>(context.file.path(), node.size(), node.crc32IfAny(),
-                                               std::nullopt);
+  auto check =
+      std::make_shared<DownloadCheck>(context.file.path(), node.size(), node.crc32(), std::nullopt);
   auto isDone = std::make_shared<std::atomic<bool>>(false);
   ThreadPool::Run([check, isDone] {
     check->Run();

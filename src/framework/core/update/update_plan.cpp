@@ -23,8 +23,7 @@ std::string PathInStore(const AssetNode& entry, const UpdateSettings& settings) 
 }
 
 void CheckSameContent(const AssetNode& first, const AssetNode& second) {
-  const bool checksumsDiffer =
-      first.hasCrc32() && second.hasCrc32() && first.crc32() != second.crc32();
+  const bool checksumsDiffer = first.crc32() && second.crc32() && first.crc32() != second.crc32();
   if (first.size() == second.size() && !checksumsDiffer) return;
   throw InvalidDataException(fmt::format("Entries {} and {} share a checksum text but differ",
                                          first.id.text(), second.id.text()));
@@ -106,7 +105,7 @@ void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
           fmt::format("The patch holds {}, which the new catalogue does not list", file.name));
     }
     const AssetNode& node = *entry->second;
-    if (file.size != node.size() || (node.hasCrc32() && file.crc32 != node.crc32())) {
+    if (file.size != node.size() || (node.crc32() != 0 && file.crc32 != node.crc32())) {
       throw InvalidDataException(fmt::format(
           "The patch holds another version of {}: {} bytes with CRC-32 {:08x}, where the new "
           "catalogue lists {} bytes with {:08x}",

@@ -1,5 +1,6 @@
 using Host;
 using Host_Korvalith;
+using Host_System.Collections.Generic;
 
 static class UpdateTests
 {
@@ -21,6 +22,19 @@ static class UpdateTests
         Check.Equal(RunUpdate(server, version, cataloguePath, data, true),
                     ResourceUpdateManager.UpdateResult.Failed);
         Check.That(error.Contains("The new catalogue was not saved"));
+    }
+
+    static void DownloadWithoutACrc(string server, string cataloguePath, string data)
+    {
+        AssetConfig catalogue = AssetConfig.LoadFromDisk(cataloguePath);
+        // The server's file is not the one that the catalogue gives a CRC-32 for.
+        catalogue.resList["a.txt"].crc32 = 0;
+        var preload = new HashSet_string();
+        preload.Add("a.txt");
+        var servers = new List_string();
+        servers.Add(server);
+        ResourceDownloadManager.instance.Init(preload, catalogue, servers, data, data + "/temp");
+        ResourceDownloadManager.instance.DownloadAll();
     }
 
     static ulong downloaded;

@@ -1,5 +1,7 @@
 #include "framework/core/catalogue/asset_config.h"
 
+#include <fmt/format.h>
+
 #include "base/bytes.h"
 #include "framework/core/catalogue/asset_config_serializer.h"
 #include "framework/core/files/file_sys_util.h"
@@ -86,18 +88,21 @@ TEST_F(AssetConfigTest, WritesWhatItReadInBothForms) {
   EXPECT_EQ(list->GetAt(0)->dependIndexes()[1], -2);
 }
 
-TEST_F(AssetConfigTest, TellsACrcOf0FromNoneAndWritesEachAsItWasRead) {
-  constexpr std::string_view kText =
-      R"({"version":"1","resList":{"nodes":[)"
-      R"({"_a":"a","_b":"m","_c":1,"_d":0,"_e":[],"_f":false,"_g":0,"_i":false,"id":"zero"},)"
-      R"({"_a":"b","_b":"m","_c":1,"_d":0,"_e":[],"_f":false,"_i":false,"id":"none"}]},)"
-      R"("patchList":{"nodes":[]}})";
-  const auto config = Serializer::ReadConfig(kText, false);
-  EXPECT_TRUE(config->resList->Get("zero")->hasCrc32());
-  EXPECT_FALSE(config->resList->Get("none")->hasCrc32());
+TEST_F(AssetConfigTest, ReadsACrcOf0AndNoneAlikeAndWritesBothAs0) {
+  constexpr std::string_view kNode =
+      R"({{"_a":"{0}","_b":"m","_c":1,"_d":0,"_e":[],"_f":false,{1}"_i":false,"id":"{0}"}})";
+  const auto text = [&](std::string_view crcOfNone) {
+    return fmt::format(
+        R"({{"version":"1","resList":{{"nodes":[{},{}]}},"patchList":{{"nodes":[]}}}})",
+        fmt::format(kNode, "zero", R"("_g":0,)"), fmt::format(kNode, "none", crcOfNone));
+  };
+  const auto config = Serializer::ReadConfig(text(""), false);
+  EXPECT_EQ(config->resList->Get("zero")->crc32(), 0u);
+  EXPECT_EQ(config->resList->Get("none")->crc32(), 0u);
+  // As earlier builds wrote it.
   MemoryStream stream;
   Serializer::SerializeAssetsConfig(stream, false, config);
-  EXPECT_EQ(stream.bytes(), kText);
+  EXPECT_EQ(stream.bytes(), text(R"("_g":0,)"));
 }
 
 TEST_F(AssetConfigTest, SkipsUnknownKeysAndLeavesMissingOnesAtZero) {

@@ -88,6 +88,20 @@ TEST_F(DownloadManagerTest, FetchesAFileOnceForAllWhoAsk) {
   EXPECT_EQ(Files::List(data.path()), std::vector<std::string>{"RemoteAssets/B/a.x"});
 }
 
+TEST_F(DownloadManagerTest, AStoreCatalogueThatGivesACrcOf0FetchesItsFileWithoutOne) {
+  // As earlier builds stored an entry that came without a CRC-32.
+  const Ref<AssetNode> served = catalogue->resList->Get("B/a.x");
+  data.Write("RemoteAssets/AssetConfig.bytes",
+             R"({"version":"1","resList":{"nodes":[{"_a":"B/a.x","_b":")" + served->md5().text() +
+                 R"(","_c":)" + std::to_string(served->size()) +
+                 R"(,"_d":0,"_e":[],"_f":false,"_g":0,"_i":false,"id":"B/a.x"}]},)"
+                 R"("patchList":{"nodes":[]}})");
+  catalogue = AssetConfig::LoadFromDisk(data / "RemoteAssets/AssetConfig.bytes");
+  Init();
+  EXPECT_TRUE(Fetch("B/a.x").error.isNull());
+  EXPECT_TRUE(IsInStore("B/a.x"));
+}
+
 TEST_F(DownloadManagerTest, AFileUnderAMarkerIsReplaced) {
   data.Write("RemoteAssets/B/a.x", "half");
   data.Write("RemoteAssets/B/a.x.lock", "");

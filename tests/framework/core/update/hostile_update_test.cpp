@@ -28,7 +28,7 @@ class HostileUpdateTest : public UpdateTest {
     UsePatches();
     const Ref<AssetNode> patch = remote->patchList->GetAt(0);
     patch->setSize(archive.size());
-    patch->clearCrc32();
+    patch->setCrc32(0);
     Files::Write(ContentAddress(served.path(), patch->url(), patch->md5()), archive);
   }
 
@@ -122,7 +122,7 @@ TEST_F(HostileUpdateTest, AnArchiveThatIsNotTheNewCatalogueIsRefusedBeforeTheSto
       {"The patch holds another version of Bundles/twin1.ab",
        [](FileSet& files) { files["Bundles/twin1.ab"][0] ^= 1; }},
       {"The patch holds another version of Bundles/zero.ab",
-       [](FileSet& files) { files["Bundles/zero.ab"] = std::string(4004, '\0'); }},
+       [](FileSet& files) { files["Bundles/zero.ab"] = std::string(4003, '\0'); }},
       {"The patch lacks Bundles/twin2.ab", [](FileSet& files) { files.erase("Bundles/twin2.ab"); }},
       {"The patch holds Bundles/stray.ab, which the new catalogue does not list",
        [](FileSet& files) { files["Bundles/stray.ab"] = "not listed"; }},

@@ -139,17 +139,27 @@ TEST_F(UpdateTest, ACompleteDownloadFromBeforeCountsOnlyIfItReadsBackAsItsEntry)
   }
 }
 
-TEST_F(UpdateTest, AnEntryWhoseCrcIs0IsReadBackByIt) {
+TEST_F(UpdateTest, ACatalogueThatGivesACrcOf0IsCheckedBySizeAlone) {
+  // As a packer that computes no CRC-32 writes it. One of the files has a CRC-32 of 0 anyway.
   second.AddFile("Bundles/zero.ab", WithCrc32Of0(SampleBytes(4000, 7)));
-  remote = second.PublishFiles(served.path(), {});
+  remote = second.PublishFiles(served.path(), {.compress = true, .patchFrom = {first}});
+  for (const Ref<AssetList>& list : {remote->resList, remote->patchList}) {
+    for (const Ref<AssetNode>& entry : list->nodes) entry->setCrc32(0);
+  }
   Republish();
-  const Ref<AssetNode> zero = remote->resList->Get("Bundles/zero.ab");
-  ASSERT_TRUE(zero->hasCrc32() && zero->crc32() == 0);
-  data.Write("TempAssets/" + zero->md5().text(), std::string(zero->size(), '\0'));
+  const Ref<AssetNode> changed = remote->resList->Get("Assemblies/changed.dll");
+  for (const bool patch : {false, true}) {
+    SCOPED_TRACE(patch ? "by patch" : "file by file");
+    if (patch) UsePatches();
+    // A complete download from before that is not of its entry's size is fetched again.
+    data.Write("TempAssets/" + changed->md5().text(), std::string(changed->size() - 1, '\0'));
 
-  EXPECT_EQ(Update(), UpdateResult::Success);
-  EXPECT_TRUE(StoreHolds(second));
-  EXPECT_EQ(server.Requests("zero").size(), 1u);
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(server.Requests(patch ? "Patch" : "changed").size(), 1u);
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+  }
 }
 
 TEST_F(UpdateTest, AResetBeforeADownloadIsReadBackLeavesItForTheNextUpdate) {
