@@ -648,16 +648,13 @@ class StoreSequences : public InterruptionTest {
   static constexpr const char* kVersions[] = {"1", "2", "3", "4", "6", "7"};
   /// The packages that a sequence may install.
   static constexpr const char* kPackages[] = {"0", "1", "2", "3"};
-  /// Entries of versions 3 and 6 give a CRC of 0, as a packer that computes none writes them: no
-  /// check, by the catalogue's format. Off until the download check reads it so again.
-  static constexpr bool kHasEntriesWithoutCrc = false;
-
   StoreSequences() {
     for (const char* version : kVersions) {
       const Release::PublishOptions options{.patchFrom = {releases.at("2"), releases.at("3")}};
       offered[version] = releases.at(version).PublishFiles(published.path(), options);
+      // As a packer that computes no CRC-32 writes them: 0, which asks for no check.
       const bool lacksCrcs = version == std::string_view("3") || version == std::string_view("6");
-      if (kHasEntriesWithoutCrc && lacksCrcs) {
+      if (lacksCrcs) {
         for (const Ref<AssetNode>& entry : offered[version]->resList->nodes) {
           if (entry->url() == "Bundles/c.ab" || entry->url() == "Bundles/a.ab") entry->setCrc32(0);
         }
