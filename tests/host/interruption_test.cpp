@@ -759,7 +759,8 @@ class StoreSequences : public InterruptionTest {
         update.number = sequence.Between(0, 12);
         break;
       case Fault::FailedFlush:
-        update.pathPart = pick({"/RemoteAssets", ""});
+        // "TempAssets" sees the flush of a large download while the others go on.
+        update.pathPart = pick({"/RemoteAssets", "/TempAssets", ""});
         update.number = sequence.Between(0, 8);
         break;
       case Fault::ReadError:
@@ -1265,8 +1266,8 @@ class StoreSequences : public InterruptionTest {
   bool swallows = false;
 };
 
-// Three hundred sequences take about fifteen seconds, and each of the faults they are meant to find
-// meets them in several.
+// Three hundred sequences take about forty seconds on a busy machine, and each of the faults they
+// are meant to find meets them in several.
 TEST_F(StoreSequences, HoldOneVersion) {
   for (const uint64_t seed : SequenceSeeds(300)) {
     RandomSequence sequence(seed);
