@@ -573,7 +573,7 @@ void FaultTest::ExpectSoundInThisRun() {
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
       EXPECT_TRUE(!found || CommonUtil::GetBytesMD5(found) == entry->md5())
           << entry->url().text() << " gives " << found.span().size()
-          << " bytes of another version over the marked store";
+          << " bytes that are not its file in the version in force, over the marked store";
     }
   }
 }
@@ -748,6 +748,13 @@ class StoreSequences : public InterruptionTest {
       update.loadOpens = sequence.Chance(0.5);
     }
     if (sequence.Chance(0.4)) return update;
+    if (version == "7" && sequence.Chance(0.5)) {
+      // Mostly at the early flush of the large file, which fails only by what it flushes.
+      update.fault = Fault::FailedFlush;
+      update.pathPart = "/TempAssets";
+      update.number = sequence.Between(0, 2);
+      return update;
+    }
     const auto pick = [&](std::initializer_list<const char*> parts) {
       return std::data(parts)[sequence.Between(0, static_cast<int>(parts.size()) - 1)];
     };
