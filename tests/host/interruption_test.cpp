@@ -6,16 +6,23 @@
 
 #include "bindings/support/script_test.h"
 #include "content_server/content_server.h"
+#include "framework/core/bundle_mode/bundle_load_handle.h"
+#include "framework/core/bundle_mode/bundle_load_manager.h"
 #include "framework/core/download/content_address.h"
 #include "framework/core/download/resource_download_manager.h"
 #include "framework/core/files/file_sys_util.h"
 #include "framework/core/scheduler/global_scheduler.h"
 #include "framework/core/update/resource_update_manager.h"
+#include "framework/core/update/write_behind.h"
 #include "framework/core/util/common_util.h"
 #include "framework/core/util/memory_environment.h"
 #include "host/asset_check.h"
+#include "host/reset/teardown.h"
 #include "pack/release.h"
 #include "pack/stored_forms.h"
+#include "platform/engine/assets/asset_bundle.h"
+#include "platform/engine/assets/bundle_file.h"
+#include "platform/engine/assets/text_asset.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/clock.h"
 #include "platform/engine/services/files.h"
@@ -37,11 +44,24 @@ using UpdateResult = ResourceUpdateManager::UpdateResult;
 constexpr const char* kFileNames[] = {"Assemblies/ScriptProj.dll", "Bundles/a.ab", "Bundles/b.ab",
                                       "Bundles/c.ab", "Bundles/new/d.ab"};
 
-/// Each letter is the content of one of those files; a dash leaves it out.
+/// The name of the one asset in each bundle.
+constexpr char kBundleAsset[] = "content.txt";
+
+/// A bundle whose asset is `size` times the letter, and which ends with it: the same letter gives
+/// the same bytes, whichever file holds them.
+std::string BundleOf(char letter, size_t size = 100) {
+  return BundleFile::Pack({{kBundleAsset, std::string(size, letter)}});
+}
+
+/// Each letter is the content of one of those files; a dash leaves it out. The bundles can be
+/// opened.
 Release MakeRelease(const char* version, std::string_view contents) {
   Release release(version);
   for (size_t i = 0; i < contents.size(); ++i) {
-    if (contents[i] != '-') release.AddFile(kFileNames[i], std::string(100, contents[i]));
+    if (contents[i] == '-') continue;
+    const std::string_view name = kFileNames[i];
+    release.AddFile(kFileNames[i], name.starts_with("Bundles/") ? BundleOf(contents[i])
+                                                                : std::string(100, contents[i]));
   }
   return release;
 }
@@ -178,12 +198,19 @@ class InterruptionTest : public ScriptTest {
     return versions;
   }
 
+  /// Version 6 and a file large enough for the downloads to flush one while the others go on.
+  static Release MakeLargeRelease() {
+    Release release = MakeRelease("7", "cab-a");
+    release.AddFile("Bundles/large.ab", BundleOf('l', WriteBehind::kSettleBytes));
+    return release;
+  }
+
   /// Version 0 is a package that serves another version of "Bundles/c.ab" than the others.
   const std::map<std::string, Release> releases = {
       {"0", MakeRelease("0", "aaab-")}, {"1", MakeRelease("1", "aaaa-")},
       {"2", MakeRelease("2", "bbba-")}, {"3", MakeRelease("3", "cc-bc")},
       {"4", MakeRelease("4", "b--a-")}, {"5", MakeRelease("5", "ddd-d")},
-      {"6", MakeRelease("6", "cab-a")}};
+      {"6", MakeRelease("6", "cab-a")}, {"7", MakeLargeRelease()}};
   std::map<std::string, std::string> catalogues;
   ScratchFolder published;
   ContentServer server;
@@ -275,12 +302,18 @@ class FaultTest : public InterruptionTest,
     return true;
   }
 
-  /// A full disk at a change, or a failing one at a flush.
-  template <bool kFlush>
+  enum class StepFault { FullDisk, TornWrite, FailedFlush };
+
+  /// A full disk at a change, before it starts or after part of its bytes, or a failing one at a
+  /// flush.
+  template <StepFault kFault>
   static bool FailTheNthStepOfTheStore(FaultTest& test, size_t n) {
     DiskJournal journal(test.data.path());
+    constexpr bool kFlush = kFault == StepFault::FailedFlush;
     const std::string part = kFlush ? "/RemoteAssets" : "/RemoteAssets/";
-    kFlush ? journal.FailFlush(n, part) : journal.FailChange(n, part);
+    if (kFault == StepFault::FullDisk) journal.FailChange(n, part);
+    if (kFault == StepFault::TornWrite) journal.TearChange(n, part);
+    if (kFlush) journal.FailFlush(n, part);
     test.TryUpdateTo("3");
     // A failure that the callback swallows may still end in a success.
     const auto failable = [&](const DiskJournal::Step& step) {
@@ -443,16 +476,29 @@ const Fault kFaults[] = {
     {"ASaveFromAScriptOntoAFullDisk", false, &FaultTest::SaveFromAScriptOntoAFullDisk, {"1"}},
     {"AFullDiskAtEachChangeOfTheStore",
      false,
-     &FaultTest::FailTheNthStepOfTheStore<false>,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FullDisk>,
      {"1", "2"}},
-    {"AFullDiskAtEachChangeByPatch", true, &FaultTest::FailTheNthStepOfTheStore<false>, {"1", "2"}},
+    {"AFullDiskAtEachChangeByPatch",
+     true,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FullDisk>,
+     {"1", "2"}},
+    {"ATornWriteAtEachChangeOfTheStore",
+     false,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::TornWrite>,
+     {"1"}},
     {"ADownloadThatEndsWhileTheUpdatePlaces",
      true,
      &FaultTest::EndADownloadWhileTheUpdatePlaces,
      {"3"}},
     {"ADamagedPatch", true, &FaultTest::DamageThePatch, {"2"}},
-    {"AFailedFlushAtEachStep", false, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
-    {"AFailedFlushAtEachStepByPatch", true, &FaultTest::FailTheNthStepOfTheStore<true>, {"1", "3"}},
+    {"AFailedFlushAtEachStep",
+     false,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FailedFlush>,
+     {"1", "3"}},
+    {"AFailedFlushAtEachStepByPatch",
+     true,
+     &FaultTest::FailTheNthStepOfTheStore<FaultTest::StepFault::FailedFlush>,
+     {"1", "3"}},
     {"TornDownloadsFromAnEarlierAttempt", false, &FaultTest::LeaveTornDownloads, {"3"}},
     {"ARetryAfterASaveOntoAFullDisk", false, &FaultTest::RetryAfterASaveOntoAFullDisk, {"3"}},
     {"AnUnreadableStoreCatalogue", false, &FaultTest::MakeTheStoreCatalogueUnreadable<true>, {"1"}},
@@ -510,8 +556,9 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
 
 /// The game goes on after the update that met the fault: a success must have brought the new
 /// version whole, in memory too, and a failure must have left the old one whole, or the store
-/// marked for the next start to wipe. Even then, once the new catalogue is stored the game runs by
-/// it, and the store must keep its files.
+/// marked for the next start to wipe, where a load may fail but not give a file of another
+/// version. Once the new catalogue is stored, though, the game runs by it, and the store must keep
+/// its files.
 void FaultTest::ExpectSoundInThisRun() {
   if (!lastResult) return;
   SCOPED_TRACE("in the same run");
@@ -521,6 +568,13 @@ void FaultTest::ExpectSoundInThisRun() {
     EXPECT_EQ(RunningVersion(), "3");
   } else if (!Files::Exists(data / "RemoteAssets/Assets.block")) {
     RunningVersion();
+  } else {
+    for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
+      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(entry->url().text());
+      EXPECT_TRUE(!found || CommonUtil::GetBytesMD5(found) == entry->md5())
+          << entry->url().text() << " gives " << found.span().size()
+          << " bytes that are not its file in the version in force, over the marked store";
+    }
   }
 }
 
@@ -550,7 +604,7 @@ class StoreSequences : public InterruptionTest {
  protected:
   using Progress = ResourceUpdateManager::UpdateProgressContext;
 
-  enum class Fault { None, FullDisk, FailedFlush, ReadError, Reset, Kill };
+  enum class Fault { None, FullDisk, TornWrite, FailedFlush, ReadError, Reset, Kill };
   /// Where a reset comes from: a later frame, a progress report, or the save callback, before or
   /// after it stores the catalogue.
   enum class ResetPoint { Frame, Progress, BeforeSave, AfterSave };
@@ -564,22 +618,47 @@ class StoreSequences : public InterruptionTest {
     /// before which the game is killed.
     int number = 0;
     ResetPoint resetPoint = ResetPoint::Frame;
+    /// The reset is the whole host's, which tears down at the next frame and checks the store.
+    bool resetsHost = false;
+    /// The frame of the update at which the game loads a file or opens a bundle, 0 for none; and
+    /// which of the entries in force it takes.
+    int loadFrame = 0;
+    int loadPick = 0;
+    bool loadOpens = false;
   };
 
   struct Outcome {
     std::vector<UpdateResult> results;
     std::string error;
     bool wasReset = false;
+    /// What the host's reset met before its asset check: whether the store was marked, and the
+    /// version that the game ran on.
+    bool wasHostReset = false;
+    bool wasMarkedAtHostReset = false;
+    std::map<std::string, std::string> storeAtHostReset;
+    std::string versionAtHostReset;
+    testing::AssertionResult loadBetween = testing::AssertionSuccess();
   };
 
-  /// Each but the package's is offered. Version 6 takes back changes of 2, 3 and 4; version 5, all
-  /// new, is the fault table's.
-  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "6"};
+  enum class LoadKind { File, Download, Open };
 
+  /// Each but the package's is offered, and version 7 only to some sequences, as its large file
+  /// makes them slow. Version 6 takes back changes of 2, 3 and 4; version 5, all new, is the fault
+  /// table's.
+  static constexpr const char* kVersions[] = {"1", "2", "3", "4", "6", "7"};
+  /// The packages that a sequence may install.
+  static constexpr const char* kPackages[] = {"0", "1", "2", "3"};
   StoreSequences() {
     for (const char* version : kVersions) {
       const Release::PublishOptions options{.patchFrom = {releases.at("2"), releases.at("3")}};
       offered[version] = releases.at(version).PublishFiles(published.path(), options);
+      // As a packer that computes no CRC-32 writes them: 0, which asks for no check.
+      const bool lacksCrcs = version == std::string_view("3") || version == std::string_view("6");
+      if (lacksCrcs) {
+        for (const Ref<AssetNode>& entry : offered[version]->resList->nodes) {
+          if (entry->url() == "Bundles/c.ab" || entry->url() == "Bundles/a.ab") entry->setCrc32(0);
+        }
+      }
       catalogues[version] =
           Release::PublishCatalogue(published.path(), offered[version]).cataloguePath;
     }
@@ -594,10 +673,16 @@ class StoreSequences : public InterruptionTest {
     inPlay.clear();
     storedThenFailed = false;
     lastVersion.clear();
+    if (packageVersion != "1") InstallPackage("1");
     StartGame();
     swallows = sequence.Chance(0.5);
     sequence.Step(swallows ? "a save callback that swallows failures, as a script's does"
                            : "a save callback that passes failures on");
+    versions.assign(std::begin(kVersions), std::end(kVersions) - 1);
+    if (sequence.Chance(0.1)) {
+      versions.push_back(kVersions[std::size(kVersions) - 1]);
+      sequence.Step("version 7, with a large file, on offer");
+    }
 
     for (int steps = sequence.Between(10, 30); steps > 0; --steps) {
       testing::AssertionResult held = testing::AssertionSuccess();
@@ -618,38 +703,71 @@ class StoreSequences : public InterruptionTest {
     if (kind <= 45 || lastVersion.empty()) {
       // Mostly a newer version: an older one only shows that nothing changes.
       std::vector<const char*> newer;
-      for (const char* version : kVersions) {
+      for (const char* version : versions) {
         if (AssetConfig::VersionCompare(version, AssetConfig::defaultConfig()->version) > 0) {
           newer.push_back(version);
         }
       }
       const bool isNewer = !newer.empty() && sequence.Chance(0.85);
-      lastVersion =
-          isNewer ? newer[sequence.Between(0, static_cast<int>(newer.size()) - 1)]
-                  : kVersions[sequence.Between(0, static_cast<int>(std::size(kVersions)) - 1)];
+      lastVersion = isNewer ? newer[sequence.Between(0, static_cast<int>(newer.size()) - 1)]
+                            : versions[sequence.Between(0, static_cast<int>(versions.size()) - 1)];
       return UpdateStep(sequence, DrawUpdate(sequence, lastVersion));
     }
-    if (kind <= 60) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
-    if (kind <= 88) return LoadStep(sequence);
-    sequence.Step("a start");
-    StartGame();
+    if (kind <= 58) return UpdateStep(sequence, DrawUpdate(sequence, lastVersion), "a retry: ");
+    if (kind <= 84) return LoadStep(sequence);
+    if (kind <= 91) {
+      sequence.Step("a start");
+      StartGame();
+    } else if (kind <= 96) {
+      sequence.Step("a host reset");
+      ResetHost();
+    } else {
+      const char* version = kPackages[sequence.Between(0, std::size(kPackages) - 1)];
+      sequence.Step(fmt::format("a start on the package of version {}", version));
+      Preferences::SetString(kLastHotUpdateVersionKey, "1.333.0");
+      Preferences::Save();
+      InstallPackage(version);
+      StartGame();
+    }
     return CheckState();
+  }
+
+  void InstallPackage(const std::string& version) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(package.path())) {
+      fs::remove_all(entry.path());
+    }
+    releases.at(version).WritePackage(package.path(), {});
+    packageVersion = version;
   }
 
   static Update DrawUpdate(RandomSequence& sequence, const std::string& version) {
     Update update{version, sequence.Chance(0.5)};
+    if (sequence.Chance(0.5)) {
+      update.loadFrame = sequence.Between(1, 8);
+      update.loadPick = sequence.Between(0, 99);
+      update.loadOpens = sequence.Chance(0.5);
+    }
     if (sequence.Chance(0.4)) return update;
+    if (version == "7" && sequence.Chance(0.5)) {
+      // Mostly at the early flush of the large file, which fails only by what it flushes.
+      update.fault = Fault::FailedFlush;
+      update.pathPart = "/TempAssets";
+      update.number = sequence.Between(0, 2);
+      return update;
+    }
     const auto pick = [&](std::initializer_list<const char*> parts) {
       return std::data(parts)[sequence.Between(0, static_cast<int>(parts.size()) - 1)];
     };
-    update.fault = static_cast<Fault>(sequence.Between(1, 5));
+    update.fault = static_cast<Fault>(sequence.Between(1, 6));
     switch (update.fault) {
       case Fault::FullDisk:
+      case Fault::TornWrite:
         update.pathPart = pick({"/RemoteAssets", "/TempAssets", ""});
         update.number = sequence.Between(0, 12);
         break;
       case Fault::FailedFlush:
-        update.pathPart = pick({"/RemoteAssets", ""});
+        // "TempAssets" sees the flush of a large download while the others go on.
+        update.pathPart = pick({"/RemoteAssets", "/TempAssets", ""});
         update.number = sequence.Between(0, 8);
         break;
       case Fault::ReadError:
@@ -659,6 +777,7 @@ class StoreSequences : public InterruptionTest {
       case Fault::Reset:
         update.resetPoint = static_cast<ResetPoint>(sequence.Between(0, 3));
         update.number = sequence.Between(1, 6);
+        update.resetsHost = sequence.Chance(0.5);
         break;
       case Fault::Kill:
         update.number = sequence.Between(0, 24);
@@ -673,11 +792,20 @@ class StoreSequences : public InterruptionTest {
     const std::string where = update.pathPart.empty() ? "the data folder" : update.pathPart;
     std::string text = fmt::format("update to {} by {}", update.version,
                                    update.byPatch ? "patch if offered" : "files");
+    if (update.loadFrame > 0) {
+      text +=
+          fmt::format(", {} entry {} at frame {}", update.loadOpens ? "an open of" : "a load of",
+                      update.loadPick, update.loadFrame);
+    }
+    if (update.fault == Fault::Reset && update.resetsHost) text += ", a host reset asked for";
     switch (update.fault) {
       case Fault::None:
         return text;
       case Fault::FullDisk:
         return text + fmt::format(", a full disk at change {} in {}", update.number, where);
+      case Fault::TornWrite:
+        return text +
+               fmt::format(", a full disk partway through change {} in {}", update.number, where);
       case Fault::FailedFlush:
         return text + fmt::format(", a failed flush at flush {} in {}", update.number, where);
       case Fault::ReadError:
@@ -705,11 +833,23 @@ class StoreSequences : public InterruptionTest {
     InitDownloads();
   }
 
+  /// In the same run: as a host reset tears the old game down and starts a new one.
+  void ResetHost() {
+    StopOldGame(nullptr);
+    // Destroyed objects go at the end of a frame, the old scheduler among them.
+    Step(1);
+    ReleaseOldResources();
+    GameObject::Create()->AddComponent<GlobalScheduler>();
+    DoAssetCheck();
+    InitDownloads();
+  }
+
   /// As the game's scripts do at each start.
   void InitDownloads() {
     ResourceDownloadManager::instance()->Init(New<HashSet<String>>(), AssetConfig::defaultConfig(),
                                               List<String>::Of({String(server.address())}),
                                               data.path(), data / "Downloads");
+    BundleLoadManager::instance().searchPaths = FileSysUtil::GetSearchPath();
   }
 
   testing::AssertionResult UpdateStep(RandomSequence& sequence, const Update& update,
@@ -725,6 +865,27 @@ class StoreSequences : public InterruptionTest {
       sequence.Note(" -> killed; the game starts on what that left");
       StartOn(*killed);
       InitDownloads();
+      return CheckState();
+    }
+    if (!outcome.loadBetween) {
+      return testing::AssertionFailure()
+             << outcome.loadBetween.message() << " (while the update ran)";
+    }
+    if (outcome.wasHostReset) {
+      sequence.Note(fmt::format(" -> host reset, after {} result(s)", outcome.results.size()));
+      if (outcome.results.size() > 1) {
+        return testing::AssertionFailure() << outcome.results.size() << " results";
+      }
+      const bool succeeded =
+          !outcome.results.empty() && outcome.results[0] == UpdateResult::Success;
+      if (!succeeded && !outcome.wasMarkedAtHostReset &&
+          (outcome.storeAtHostReset != storeBefore ||
+           outcome.versionAtHostReset != versionBefore)) {
+        return testing::AssertionFailure()
+               << "No success and no marker, but the store or the game's version changed";
+      }
+      // The asset check has wiped what the update left marked.
+      storedThenFailed = false;
       return CheckState();
     }
     if (outcome.wasReset) {
@@ -763,7 +924,12 @@ class StoreSequences : public InterruptionTest {
   Outcome RunUpdate(const Update& update, std::optional<ScratchFolder>& killed) {
     const Ref<ResourceUpdateManager> manager = ResourceUpdateManager::instance();
     Outcome outcome;
+    bool isHostResetDue = false;
     const auto reset = [&] {
+      if (update.resetsHost) {
+        isHostResetDue = true;
+        return;
+      }
       manager->Reset();
       outcome.wasReset = true;
     };
@@ -789,6 +955,8 @@ class StoreSequences : public InterruptionTest {
     std::optional<DiskJournal> journal;
     if (update.fault == Fault::FullDisk) {
       journal.emplace(data.path()).FailChange(update.number, update.pathPart);
+    } else if (update.fault == Fault::TornWrite) {
+      journal.emplace(data.path()).TearChange(update.number, update.pathPart);
     } else if (update.fault == Fault::FailedFlush) {
       journal.emplace(data.path()).FailFlush(update.number, update.pathPart);
     } else if (update.fault == Fault::ReadError) {
@@ -815,10 +983,26 @@ class StoreSequences : public InterruptionTest {
                    });
     int frames = 0;
     StepUntil([&] {
-      if (resetsAt(ResetPoint::Frame) && outcome.results.empty() && ++frames == update.number) {
+      ++frames;
+      if (isHostResetDue) {
+        outcome.wasHostReset = true;
+        outcome.wasMarkedAtHostReset = IsMarked();
+        outcome.storeAtHostReset = StoreFiles();
+        outcome.versionAtHostReset = AssetConfig::defaultConfig()->version.text();
+        ResetHost();
+        return true;
+      }
+      if (frames == update.loadFrame && outcome.results.empty()) {
+        const Ref<AssetConfig> current = AssetConfig::defaultConfig();
+        const Ref<AssetNode> entry =
+            current->resList->GetAt(update.loadPick % current->resList->nodeCount());
+        outcome.loadBetween =
+            Load(entry, update.loadOpens ? LoadKind::Open : LoadKind::File, nullptr, true);
+      }
+      if (resetsAt(ResetPoint::Frame) && outcome.results.empty() && frames == update.number) {
         reset();
       }
-      return !outcome.results.empty() || outcome.wasReset;
+      return (!outcome.results.empty() && !isHostResetDue) || outcome.wasReset;
     });
     // Any second result would come in these frames.
     Step(3);
@@ -835,23 +1019,34 @@ class StoreSequences : public InterruptionTest {
     const Ref<AssetConfig> current = AssetConfig::defaultConfig();
     const Ref<AssetNode> entry =
         current->resList->GetAt(sequence.Between(0, current->resList->nodeCount() - 1));
-    const bool asBundle = sequence.Chance(0.5);
+    const auto kind = static_cast<LoadKind>(sequence.Between(0, 2));
+    constexpr const char* kKinds[] = {"a file", "a download", "an open bundle"};
     sequence.Step(
-        fmt::format("a load of {} as a {}", entry->url().text(), asBundle ? "bundle" : "file"));
-    testing::AssertionResult held = Load(entry, asBundle);
+        fmt::format("a load of {} as {}", entry->url().text(), kKinds[static_cast<int>(kind)]));
+    testing::AssertionResult held = Load(entry, kind);
     return held ? CheckState() : held;
+  }
+
+  /// The asset of a bundle that `BundleOf` made, as the format lays it out: a header of 16 bytes,
+  /// then its one name and the data, each after its size.
+  static std::string AssetOf(const std::string& bundle) {
+    return bundle.substr(16 + 4 + std::strlen(kBundleAsset) + 8);
   }
 
   /// A load gives the file of the catalogue in force. Over a store that a failed update left
   /// marked it may fail instead, with `error` telling why, but never give a file of another
-  /// version.
-  testing::AssertionResult Load(const Ref<AssetNode>& entry, bool asBundle,
-                                std::string* error = nullptr) {
+  /// version. An open bundle gives its asset. While an update runs, the store is in force until it
+  /// is marked.
+  testing::AssertionResult Load(const Ref<AssetNode>& entry, LoadKind kind,
+                                std::string* error = nullptr, bool isUpdateRunning = false) {
     const std::string url = entry->url().text();
     const std::string version = AssetConfig::defaultConfig()->version.text();
+    std::string expected = releases.at(version).files().at(url);
+    if (kind == LoadKind::Open && !url.starts_with("Bundles/")) kind = LoadKind::File;
     std::optional<std::string> bytes;
     std::string why;
-    if (asBundle) {
+    bool isDiskFailing = false;
+    if (kind == LoadKind::Download) {
       // What a bundle that is not on the disk comes to: the game's own download.
       // The task goes back to its pool once it has told its callbacks.
       std::optional<std::string> path;
@@ -863,20 +1058,41 @@ class StoreSequences : public InterruptionTest {
           });
       StepUntil([&] { return path || !why.empty(); });
       if (why.empty()) bytes = Files::Read(*path);
-    } else if (const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url)) {
-      bytes = std::string(found.span().begin(), found.span().end());
+    } else if (kind == LoadKind::Open) {
+      BundleLoadManager& bundles = BundleLoadManager::instance();
+      expected = AssetOf(expected);
+      if (const Ref<IBundleLoadHandle> handle = bundles.LoadBundle(url)) {
+        const auto asset = Cast<TextAsset>(handle->bundle()->LoadAsset(kBundleAsset));
+        bytes = asset ? std::string(asset->contents()) : "";
+        bundles.UnloadBundle(handle, true);
+      } else {
+        why = "the bundle did not open";
+      }
     } else {
-      why = "nothing found";
+      // A read error that the disk journal makes may meet this read too.
+      try {
+        if (const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url)) {
+          bytes = std::string(found.span().begin(), found.span().end());
+        } else {
+          why = "nothing found";
+        }
+      } catch (const IOException& failure) {
+        why = failure.what();
+        isDiskFailing = true;
+      }
     }
     if (error) *error = bytes ? "" : why;
 
-    const bool mustHold = IsStoreInForce();
-    if (bytes && *bytes != releases.at(version).files().at(url)) {
+    const bool mustHold = isUpdateRunning ? !IsMarked() : IsStoreInForce();
+    if (bytes && *bytes != expected) {
       return testing::AssertionFailure()
              << "The load of " << url << " under version " << version << " gave "
-             << Whose(url, *bytes) << (mustHold ? "" : " (the store is marked)");
+             << (kind == LoadKind::Open ? fmt::format("an asset of {} bytes", bytes->size())
+                                        : Whose(url, *bytes))
+             << (mustHold ? "" : " (the store is marked)");
     }
-    if (!bytes && mustHold) {
+    if (!bytes && mustHold && !isDiskFailing &&
+        (kind == LoadKind::Download || !IsLeftToDownload(url))) {
       return testing::AssertionFailure()
              << "The load of " << url << " under version " << version << " failed: " << why;
     }
@@ -898,9 +1114,9 @@ class StoreSequences : public InterruptionTest {
   }
 
   /// What must hold after every step. An unmarked store holds whole the catalogue in force. A
-  /// marked one is wiped by the next start, and may hold a mixture meanwhile, unless the update
-  /// stored its catalogue before it failed: then it holds that catalogue whole, and the game runs
-  /// on it.
+  /// marked one is wiped by the next start, and may hold a mixture meanwhile, of which no load may
+  /// give a file, unless the update stored its catalogue before it failed: then it holds that
+  /// catalogue whole, and the game runs on it.
   testing::AssertionResult CheckState() {
     const Ref<AssetConfig> current = AssetConfig::defaultConfig();
     if (!IsMarked()) {
@@ -916,8 +1132,21 @@ class StoreSequences : public InterruptionTest {
       }
       testing::AssertionResult held = HoldsWhole(*stored);
       if (!held) return held << " (the store is marked, its catalogue stored)";
+    } else {
+      for (const Ref<AssetNode>& entry : current->resList->nodes) {
+        testing::AssertionResult held = Load(entry, LoadKind::File);
+        if (!held) return held;
+      }
     }
     return HoldsOnlyVersionsInPlay();
+  }
+
+  /// Neither in the store nor in the package, which a new package can leave for the game's own
+  /// download to fetch.
+  bool IsLeftToDownload(const std::string& url) const {
+    if (Files::Exists(data / ("RemoteAssets/" + url))) return false;
+    const Ref<AssetConfig> packaged = AssetConfig::LoadFromPackage("AssetConfig.bytes");
+    return !packaged || !packaged->resList->Find(url);
   }
 
   /// Whether the store must give what the catalogue in force lists.
@@ -960,6 +1189,7 @@ class StoreSequences : public InterruptionTest {
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url);
       const std::string foundBytes =
           found ? std::string(found.span().begin(), found.span().end()) : "";
+      if (!found && IsLeftToDownload(url)) continue;
       if (!found || foundBytes != bytes) {
         return testing::AssertionFailure()
                << "The store of version " << version << " gives for " << url << " "
@@ -1033,6 +1263,9 @@ class StoreSequences : public InterruptionTest {
   }
 
   std::map<std::string, Ref<AssetConfig>> offered;
+  /// The versions that this sequence offers.
+  std::vector<const char*> versions;
+  std::string packageVersion = "1";
   std::set<std::string> inPlay;
   std::string lastVersion;
   /// Whether the store is marked by an update that failed after it had stored its catalogue.
@@ -1040,8 +1273,8 @@ class StoreSequences : public InterruptionTest {
   bool swallows = false;
 };
 
-// Three hundred sequences take about fifteen seconds, and each of the faults they are meant to find
-// meets them in several.
+// Three hundred sequences take about forty seconds on a busy machine, and each of the faults they
+// are meant to find meets them in several.
 TEST_F(StoreSequences, HoldOneVersion) {
   for (const uint64_t seed : SequenceSeeds(300)) {
     RandomSequence sequence(seed);
@@ -1054,12 +1287,18 @@ TEST_F(StoreSequences, HoldOneVersion) {
 // An update from version 2 to 3 that fails while it places its files, by files or by patch, leaves
 // the store marked with the game on version 2: files replaced by version 3's, copies placed, a
 // download taken back to "TempAssets" so that the package's version 1 shows through, a dropped file
-// deleted. Until the next start wipes the store, each load of a file gives version 2's or fails.
+// deleted, a file torn by a full disk halfway. Until the next start wipes the store, each load of
+// a file gives version 2's or fails.
 TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
   int refused = 0;
-  for (const bool byPatch : {false, true}) {
+  for (const auto& [byPatch, fault] : {std::pair{false, Fault::FullDisk},
+                                       {true, Fault::FullDisk},
+                                       {false, Fault::TornWrite},
+                                       {true, Fault::TornWrite}}) {
     for (int change = 0; change <= 12; ++change) {
-      SCOPED_TRACE(fmt::format("a full disk at change {} {}", change, byPatch ? "by patch" : ""));
+      SCOPED_TRACE(fmt::format("a full disk {} change {} {}",
+                               fault == Fault::TornWrite ? "partway through" : "at", change,
+                               byPatch ? "by patch" : ""));
       for (const fs::directory_entry& entry : fs::directory_iterator(data.path())) {
         fs::remove_all(entry.path());
       }
@@ -1067,18 +1306,18 @@ TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
       std::optional<ScratchFolder> killed;
       RunUpdate({"2"}, killed);
       ASSERT_EQ(AssetConfig::defaultConfig()->version, "2");
-      RunUpdate({"3", byPatch, Fault::FullDisk, "/RemoteAssets", change}, killed);
+      RunUpdate({"3", byPatch, fault, "/RemoteAssets", change}, killed);
       if (!IsMarked() || AssetConfig::defaultConfig()->version != "2") continue;
       NoteWhatTheUpdateStored({"3"}, {});
       if (storedThenFailed) continue;
 
       for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
-        for (const bool asBundle : {false, true}) {
+        for (const LoadKind kind : {LoadKind::File, LoadKind::Download, LoadKind::Open}) {
           std::string error;
-          EXPECT_TRUE(Load(entry, asBundle, &error)) << (asBundle ? "as a bundle" : "as a file");
+          EXPECT_TRUE(Load(entry, kind, &error)) << "load kind " << static_cast<int>(kind);
           if (error.empty()) continue;
           ++refused;
-          if (asBundle) {
+          if (kind == LoadKind::Download) {
             EXPECT_EQ(error, "The store holds another version of " + entry->id.text());
           }
         }
@@ -1091,7 +1330,7 @@ TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
       ASSERT_FALSE(IsMarked());
       for (const Ref<AssetNode>& entry : AssetConfig::defaultConfig()->resList->nodes) {
         std::string error;
-        EXPECT_TRUE(Load(entry, false, &error));
+        EXPECT_TRUE(Load(entry, LoadKind::File, &error));
         EXPECT_EQ(error, "") << entry->url().text();
       }
     }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <fmt/core.h>
 
 #include "base/exception.h"
 #include "platform/engine/services/files.h"
@@ -28,11 +32,27 @@ DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
   Files::SetObserver([this](std::string_view operation, const std::string& path) {
     if (!IsAtOrBelow(path, folder_)) return;
     steps_.push_back({std::string(operation), path});
+    const Step& step = steps_.back();
+    // Only the copy that follows the failed rename at once is the move's.
+    if (operation != "flush" && std::exchange(tearsNextCopy_, false) && operation == "copy") {
+      Tear(step);
+    }
     std::optional<Failing>& failing = operation == "flush" ? failingFlush_ : failingChange_;
     if (!failing || path.find(failing->pathPart) == path.npos) return;
     if (failing->matching++ != failing->number) return;
     if (operation == "flush") throw IOException("Input/output error while flushing " + path);
+    if (failing->tears) Tear(step);
     throw IOException("No space left on the disk for " + path);
+  });
+  // Reads come from workers too, one at a time.
+  Files::SetReadObserver([this](const std::string& path) {
+    const std::lock_guard lock(readMutex_);
+    lastRead_[std::this_thread::get_id()] = path;
+    if (!failingRead_ || !IsAtOrBelow(path, folder_)) return;
+    if (path.find(failingRead_->pathPart) == path.npos) return;
+    if (failingRead_->matching++ == failingRead_->number) {
+      throw IOException("Input/output error while reading " + path);
+    }
   });
 }
 
@@ -45,19 +65,42 @@ void DiskJournal::FailChange(size_t number, std::string pathPart) {
   failingChange_ = Failing{number, std::move(pathPart)};
 }
 
+void DiskJournal::TearChange(size_t number, std::string pathPart) {
+  failingChange_ = Failing{number, std::move(pathPart), 0, true};
+}
+
 void DiskJournal::FailFlush(size_t number, std::string pathPart) {
   failingFlush_ = Failing{number, std::move(pathPart)};
 }
 
 void DiskJournal::FailRead(size_t number, std::string pathPart) {
+  const std::lock_guard lock(readMutex_);
   failingRead_ = Failing{number, std::move(pathPart)};
-  // Reads come from workers too, one at a time.
-  Files::SetReadObserver([this](const std::string& path) {
-    if (!IsAtOrBelow(path, folder_) || path.find(failingRead_->pathPart) == path.npos) return;
-    if (failingRead_->matching++ == failingRead_->number) {
-      throw IOException("Input/output error while reading " + path);
+}
+
+void DiskJournal::Tear(const Step& step) {
+  // Written past the files observer, which holds its lock while it runs.
+  const auto leave = [&step](std::string_view bytes) {
+    std::ofstream(step.path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+  };
+  if (step.operation == "move" || step.operation == "replace") {
+    tearsNextCopy_ = true;
+    throw std::system_error(std::make_error_code(std::errc::cross_device_link), step.path);
+  }
+  if (step.operation == "write") leave("");
+  if (step.operation == "copy") {
+    std::string source;
+    {
+      const std::lock_guard lock(readMutex_);
+      source = lastRead_[std::this_thread::get_id()];
     }
-  });
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    leave(std::string_view(bytes).substr(0, bytes.size() / 2));
+    throw IOException(fmt::format("No space left on the disk for {}, after {} of {} bytes",
+                                  step.path, bytes.size() / 2, bytes.size()));
+  }
+  throw IOException("No space left on the disk for " + step.path);
 }
 
 size_t DiskJournal::changeCount() const {

@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kr {
 
 /// Records what the host does to the disk below a folder, through the files observer, for as long
-/// as it lives; and can make one change fail, as a full disk would, or one flush or one read, as a
-/// failing disk would. Flushes count as steps but not as changes; reads count as neither.
+/// as it lives; and can make one change fail, as a full disk would, before it starts or after part
+/// of its bytes, or one flush or one read, as a failing disk would. Flushes count as steps but not
+/// as changes; reads count as neither.
 class DiskJournal {
  public:
   struct Step {
@@ -26,6 +30,10 @@ class DiskJournal {
 
   /// The change of that number, counted from 0 among those that match, throws an I/O exception.
   void FailChange(size_t number, std::string pathPart = "");
+  /// The same, once the change has written part of its bytes: a copy leaves the first half of its
+  /// source, and a write an empty file. A rename fails as one across devices does, and the copy by
+  /// which the host then moves the file leaves half of it. Any other change fails before it starts.
+  void TearChange(size_t number, std::string pathPart = "");
   /// The same for a flush, after it.
   void FailFlush(size_t number, std::string pathPart = "");
   /// The same for a read of a file, before it.
@@ -54,6 +62,8 @@ class DiskJournal {
   };
   /// Notes the step in `pending`.
   static void Follow(const Step& step, std::vector<Pending>& pending);
+  /// Throws, after leaving the change half done where it can.
+  void Tear(const Step& step);
 
   std::string folder_;
   std::vector<Step> steps_;
@@ -61,8 +71,14 @@ class DiskJournal {
     size_t number;
     std::string pathPart;
     size_t matching = 0;
+    bool tears = false;
   };
   std::optional<Failing> failingChange_;
+  /// A rename was failed as one across devices: the copy that the host makes instead tears.
+  bool tearsNextCopy_ = false;
+  /// The last file that each thread read, which is the source of the copy that it makes next.
+  std::mutex readMutex_;
+  std::map<std::thread::id, std::string> lastRead_;
   std::optional<Failing> failingFlush_;
   std::optional<Failing> failingRead_;
 };

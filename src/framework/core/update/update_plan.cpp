@@ -133,10 +133,12 @@ void UpdatePlan::PlaceDownloads(StoreChange& change) const {
     const std::string& last = download.storagePaths.back();
     for (const std::string& target : download.storagePaths) {
       Files::CreateDirectoryFor(target);
+      // A copy that fails can leave the file torn, and a move from another device can fail after
+      // it has replaced the file.
+      change.Writing(target);
       if (&target == &last) {
         Files::Move(download.file.path(), target);
       } else {
-        change.Writing(target);
         Files::Copy(download.file.path(), target);
       }
       change.Changed(target);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 #include "base/checks.h"
 #include "base/exception.h"
@@ -78,6 +79,18 @@ void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
   Files::AnnounceChange("flush", file);
 }
 
+/// Renames, unless the observer answers for the system.
+std::error_code Rename(std::string_view operation, const std::string& from, const std::string& to) {
+  try {
+    Files::AnnounceChange(operation, to);
+  } catch (const std::system_error& answer) {
+    return answer.code();
+  }
+  std::error_code error;
+  fs::rename(from, to, error);
+  return error;
+}
+
 std::string FolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   return folder.empty() ? "." : folder.string();
@@ -131,10 +144,7 @@ void Files::WriteAtomically(const std::string& file, std::string_view bytes,
                             const std::function<void()>& replaced) {
   const std::string draft = file + ".new";
   WriteBytes(draft, bytes, true);
-  AnnounceChange("replace", file);
-  std::error_code error;
-  fs::rename(draft, file, error);
-  Check(error, "move", draft + " to " + file);
+  Check(Rename("replace", draft, file), "move", draft + " to " + file);
   if (replaced) replaced();
   // Until the folder is flushed too, a power cut could bring the old bytes back, after what
   // followed the write has reached the disk.
@@ -186,6 +196,7 @@ void Files::FlushWithFolders(const std::vector<std::string>& files, const std::s
 }
 
 void Files::Copy(const std::string& from, const std::string& to) {
+  AnnounceRead(from);
   AnnounceChange("copy", to);
   std::error_code error;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
@@ -193,20 +204,29 @@ void Files::Copy(const std::string& from, const std::string& to) {
 }
 
 void Files::Move(const std::string& from, const std::string& to) {
-  AnnounceChange("move", to);
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error == std::errc::cross_device_link && Exists(from)) {
-    Copy(from, to);
-    return Delete(from);
+  const std::error_code error = Rename("move", from, to);
+  if (error != std::errc::cross_device_link || !Exists(from)) {
+    return Check(error, "move", from + " to " + to);
   }
-  Check(error, "move", from + " to " + to);
+  // A copy onto `to` that fails halfway, as on a full disk, would leave its name torn: the copy
+  // takes the name only once it is whole. Beside it, the rename cannot cross devices.
+  const std::string draft = to + ".new";
+  try {
+    Copy(from, draft);
+    Check(Rename("move", draft, to), "move", draft + " to " + to);
+  } catch (...) {
+    try {
+      Delete(draft);
+    } catch (...) {
+      // The first failure is the one to report; what is left of the draft takes no name in use.
+    }
+    throw;
+  }
+  Delete(from);
 }
 
 void Files::MoveFlushed(const std::string& from, const std::string& to) {
-  AnnounceChange("replace", to);
-  std::error_code error;
-  fs::rename(from, to, error);
+  const std::error_code error = Rename("replace", from, to);
   if (error != std::errc::cross_device_link || !Exists(from)) {
     return Check(error, "move", from + " to " + to);
   }

@@ -25,7 +25,9 @@ struct Files {
   static void WriteAtomically(const std::string& file, std::string_view bytes,
                               const std::function<void()>& replaced = nullptr);
 
-  /// These two replace a file at `to`.
+  /// These two replace a file at `to`. A copy that fails can leave `to` torn; a move cannot, as
+  /// across devices it copies to a draft beside `to` and renames that. It can still fail once it
+  /// has replaced `to`, while it deletes `from`.
   static void Copy(const std::string& from, const std::string& to);
   static void Move(const std::string& from, const std::string& to);
 
@@ -65,7 +67,9 @@ struct Files {
   /// the process off, and after each flush, as "flush", where a throw stands for a failed flush.
   /// The rename of `WriteAtomically` is a "replace", whose content has reached the disk already.
   /// Each new folder level is a "create" of its own. Code that writes through a stream of its own
-  /// calls `AnnounceChange` itself.
+  /// calls `AnnounceChange` itself. The observer of a rename ("move" or "replace") may answer for
+  /// the system by throwing a `std::system_error`, whose code the rename then fails with, as one
+  /// across devices does. A copy is told as a read of its source, then a "copy" of its target.
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/exception.h"
 #include "platform/engine/services/application.h"
 #include "platform/engine/services/files.h"
 #include "platform/engine/services/main_thread.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/services/system_info.h"
 #include "platform/engine/services/thread_pool.h"
 #include "platform/engine/services/time.h"
+#include "support/disk_journal.h"
 #include "support/engine_test.h"
 
 namespace kr {
@@ -41,6 +43,29 @@ TEST_F(Services, ADamagedPreferencesFileReadsAsEmpty) {
     EXPECT_FALSE(Preferences::HasKey("level"));
     EXPECT_EQ(log.Count("counts as empty"), 1);
   }
+}
+
+// A move from another device is a copy, which a full disk can end halfway: the name that it
+// replaces keeps the old file until the copy is whole, and no draft is left beside it.
+TEST_F(Services, AMoveAcrossDevicesThatEndsHalfwayLeavesTheTargetAsItWas) {
+  const std::string from = data / "temp/file";
+  const std::string to = data / "store/file";
+  data.Write("temp/file", std::string(100, 'n'));
+  data.Write("store/file", "old");
+  {
+    DiskJournal journal(data.path());
+    journal.TearChange(0, "/store/");
+    EXPECT_THROW(Files::Move(from, to), IOException);
+    EXPECT_THAT(journal.steps(), testing::Contains(testing::Field(&DiskJournal::Step::operation,
+                                                                  testing::StrEq("copy"))));
+  }
+  EXPECT_EQ(Files::Read(to), "old");
+  EXPECT_EQ(Files::List(data / "store"), std::vector<std::string>{"file"});
+  EXPECT_EQ(Files::Read(from), std::string(100, 'n'));
+
+  Files::Move(from, to);
+  EXPECT_EQ(Files::Read(to), std::string(100, 'n'));
+  EXPECT_FALSE(Files::Exists(from));
 }
 
 TEST_F(Services, OnlyThreadedListenersHearWorkersAndNoneHearsItself) {
