@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/glue/refused_calls.h"
 #include "platform/glue/text.h"
 
 namespace kr::glue {
@@ -151,6 +152,7 @@ void StopRuntime() {
 bool OpenDomain(const char* name) {
   if (phase != Phase::Running) return false;
   CloseDomain();
+  ForgetRefusals();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
   domainThread = std::this_thread::get_id();
