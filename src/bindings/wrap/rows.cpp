@@ -70,6 +70,13 @@ class DeclaredCalls {
  public:
   explicit DeclaredCalls(ScriptPtr scriptClass) : scriptClass_(scriptClass) {}
 
+  /// What is wrong with the tables of the class of `callName`, if its assembly is damaged.
+  std::string_view DamageOf(std::string_view callName) {
+    const size_t colons = callName.find("::");
+    if (!scriptClass_ || colons == std::string_view::npos) return {};
+    return CallsOf(callName.substr(0, colons)).damage;
+  }
+
   /// Empty where the scripts' assembly does not declare the call; more than one where it declares
   /// the name in several forms.
   std::span<const Declaration> Of(std::string_view callName) {
@@ -86,6 +93,7 @@ class DeclaredCalls {
   struct Calls {
     String lines;
     std::unordered_map<std::string_view, std::vector<Declaration>> declarations;
+    std::string_view damage;
   };
 
   const Calls& CallsOf(std::string_view classPath) {
@@ -96,6 +104,10 @@ class DeclaredCalls {
     calls.lines =
         KR_MonoDLL::GetInternalCallParameters(scriptClass_, classes_.back().first.c_str());
     std::string_view rest = calls.lines.isNull() ? std::string_view() : calls.lines.text();
+    if (rest.starts_with('!')) {
+      calls.damage = rest.substr(1, rest.find('\n') - 1);
+      return calls;
+    }
     while (!rest.empty()) {
       const std::string_view line = rest.substr(0, rest.find('\n'));
       rest.remove_prefix(std::min(rest.size(), line.size() + 1));
@@ -115,7 +127,10 @@ class DeclaredCalls {
 };
 
 std::string InForm(std::string_view callName, const Declaration& declaration) {
-  return fmt::format("{}({})", callName, declaration.parameters);
+  std::string name;
+  name.reserve(callName.size() + declaration.parameters.size() + 2);
+  name.append(callName).append("(").append(declaration.parameters).append(")");
+  return name;
 }
 
 /// What the class's line says of a call that it declares otherwise than the host takes it.
@@ -134,7 +149,13 @@ void Row::RegistInternalCalls(ScriptPtr scriptClass) const {
   const ClassBinding binding = Describe();
   DeclaredCalls declared(scriptClass);
   std::vector<std::string> otherForms;
+  std::string_view damage;
   for (const ClassBinding::InternalCall& call : binding.internalCalls()) {
+    if (const std::string_view callDamage = declared.DamageOf(call.name); !callDamage.empty()) {
+      damage = callDamage;
+      KR_MonoDLL::RefuseInternalCall(call.name);
+      continue;
+    }
     const std::span<const Declaration> declarations = declared.Of(call.name);
     const std::string hostPassing = HostPassing(call);
     const bool sameForm = declarations.size() == 1 && declarations[0].passing == hostPassing;
@@ -151,6 +172,10 @@ void Row::RegistInternalCalls(ScriptPtr scriptClass) const {
       KR_MonoDLL::RefuseInternalCall(InForm(call.name, declaration));
     if (!declarations.empty() && !sameForm)
       otherForms.push_back(OtherForms(call.name, declarations, hostPassing));
+  }
+  if (!damage.empty()) {
+    Log::Error("The assembly of {} is damaged, and the host refuses the class's calls: {}",
+               KR_MonoDLL::GetFullNameByClassPtr(scriptClass).text(), damage);
   }
   if (!otherForms.empty()) {
     Log::Error(

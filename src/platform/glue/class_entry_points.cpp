@@ -167,6 +167,9 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
   auto* owner = As<MonoClass>(classPtr);
   if (FullName(owner) != classPath) owner = ClassAt(mono_class_get_image(owner), classPath);
   if (!owner) return nullptr;
+  // The runtime would stop the process as it reads such a class's methods.
+  if (const std::string damage = ClassDamage(owner); !damage.empty())
+    return MallocCopy("!" + damage + "\n");
   std::string lines;
   void* methods = nullptr;
   while (MonoMethod* method = mono_class_get_methods(owner, &methods)) {

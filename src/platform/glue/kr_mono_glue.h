@@ -130,6 +130,7 @@ MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut);
 /// internal calls: a line for each, with its method's name, a tab, a letter for each parameter,
 /// 'v' by value, 'r' by reference or 'o' out, a tab, and the parameter list as the runtime spells
 /// it when it binds the call ("int,Namespace.Point&"). Null where the assembly has no such class.
+/// A class whose tables are damaged gives one line instead: "!" and what is wrong.
 char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath);
 
 // Proxies and host handles.

@@ -35,7 +35,12 @@ std::atomic<std::thread::id> domainThread;
 HostCallbacks host;
 std::unique_ptr<ScriptDomain> ownedDomain;
 std::mutex internalCallsMutex;
-std::unordered_map<std::string, const void*> internalCalls;
+/// Looked up by the name as given, so that a name added again costs no copy.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+std::unordered_map<std::string, const void*, NameHash, std::equal_to<>> internalCalls;
 /// A thread that ends lets go of the runtime under it, and the runtime is marked stopped under it,
 /// so that no thread detaches from a runtime that is being torn down.
 std::mutex detachingMutex;
