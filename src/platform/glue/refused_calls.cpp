@@ -16,11 +16,18 @@ namespace {
 
 /// A refused call may be made on any thread of the scripts.
 std::mutex refusalsMutex;
+/// Looked up by the name as given: a class registers again in every domain.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
 /// The parameter list under which the host bound each call, whatever the domain.
-std::unordered_map<std::string, std::string> boundForms;
+std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> boundForms;
 /// Of this domain: calls that the host refused, and has said so; externs already reported.
-std::unordered_set<std::string> refusedByHost;
-std::unordered_set<std::string> reported;
+Names refusedByHost;
+Names reported;
 
 /// The extern that the scripts called. The runtime enters a refused call through a frame of its
 /// own, which bears the extern's class, name and signature.
@@ -63,7 +70,8 @@ void Report(MonoMethod* method) {
   std::string form;
   {
     const std::lock_guard lock(refusalsMutex);
-    if (refusedByHost.contains(name) || !reported.insert(name + "(" + parameters + ")").second)
+    if (refusedByHost.contains(std::string_view(name)) ||
+        !reported.insert(name + "(" + parameters + ")").second)
       return;
     const auto bound = boundForms.find(name);
     if (bound != boundForms.end()) form = "(" + bound->second + ")";
@@ -87,9 +95,16 @@ void RefusedCall() {
 
 void BoundInForm(std::string_view name, std::string_view parameters) {
   const std::lock_guard lock(refusalsMutex);
-  std::string key(name);
-  refusedByHost.erase(key);
-  boundForms[std::move(key)] = parameters;
+  if (!refusedByHost.empty()) {
+    if (const auto refused = refusedByHost.find(name); refused != refusedByHost.end())
+      refusedByHost.erase(refused);
+  }
+  const auto bound = boundForms.find(name);
+  if (bound == boundForms.end()) {
+    boundForms.emplace(name, parameters);
+  } else if (bound->second != parameters) {
+    bound->second = parameters;
+  }
 }
 
 void RefusedByHost(std::string_view name) {

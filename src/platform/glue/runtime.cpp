@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/glue/method_passing.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/text.h"
 
@@ -158,6 +159,7 @@ bool OpenDomain(const char* name) {
   if (phase != Phase::Running) return false;
   CloseDomain();
   ForgetRefusals();
+  ForgetBlobHeaps();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
   domainThread = std::this_thread::get_id();
@@ -175,9 +177,10 @@ void AddInternalCall(const char* name, const void* function, CallFrame frame) {
   if (phase != Phase::Running) return;
   const std::lock_guard lock(internalCallsMutex);
   // The runtime keeps these across domains, and leaks a copy of each name that is added again.
-  const void*& known = internalCalls[name];
-  if (known == function) return;
-  known = function;
+  auto known = internalCalls.find(std::string_view(name));
+  if (known == internalCalls.end()) known = internalCalls.emplace(name, nullptr).first;
+  if (known->second == function) return;
+  known->second = function;
   if (frame == CallFrame::Raw) {
     mono_dangerous_add_raw_internal_call(name, function);
   } else {
