@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "bridge/mono_dll.h"
@@ -57,18 +58,33 @@ std::string Spelled(std::string_view letters) {
   return "(" + words + ")";
 }
 
+/// One extern as the scripts declare it: how it passes each parameter, in the letters of
+/// `HostPassing`, and its parameter list as the runtime spells it when it binds the call.
+struct Declaration {
+  std::string_view passing;
+  std::string_view parameters;
+};
+
 /// The internal calls that the scripts declare, class by class, as the glue describes them.
 class DeclaredCalls {
  public:
   explicit DeclaredCalls(ScriptPtr scriptClass) : scriptClass_(scriptClass) {}
 
-  /// Empty where the scripts' assembly does not declare the call.
-  std::optional<std::string_view> PassingOf(std::string_view callName) {
+  /// What is wrong with the tables of the class of `callName`, if its assembly is damaged.
+  std::string_view DamageOf(std::string_view callName) {
     const size_t colons = callName.find("::");
-    if (!scriptClass_ || colons == std::string_view::npos) return std::nullopt;
+    if (!scriptClass_ || colons == std::string_view::npos) return {};
+    return CallsOf(callName.substr(0, colons)).damage;
+  }
+
+  /// Empty where the scripts' assembly does not declare the call; more than one where it declares
+  /// the name in several forms.
+  std::span<const Declaration> Of(std::string_view callName) {
+    const size_t colons = callName.find("::");
+    if (!scriptClass_ || colons == std::string_view::npos) return {};
     const Calls& calls = CallsOf(callName.substr(0, colons));
-    const auto found = calls.passing.find(callName.substr(colons + 2));
-    if (found == calls.passing.end()) return std::nullopt;
+    const auto found = calls.declarations.find(callName.substr(colons + 2));
+    if (found == calls.declarations.end()) return {};
     return found->second;
   }
 
@@ -76,7 +92,8 @@ class DeclaredCalls {
   /// The glue's lines, and views of them by method name.
   struct Calls {
     String lines;
-    std::unordered_map<std::string_view, std::string_view> passing;
+    std::unordered_map<std::string_view, std::vector<Declaration>> declarations;
+    std::string_view damage;
   };
 
   const Calls& CallsOf(std::string_view classPath) {
@@ -87,12 +104,18 @@ class DeclaredCalls {
     calls.lines =
         KR_MonoDLL::GetInternalCallParameters(scriptClass_, classes_.back().first.c_str());
     std::string_view rest = calls.lines.isNull() ? std::string_view() : calls.lines.text();
+    if (rest.starts_with('!')) {
+      calls.damage = rest.substr(1, rest.find('\n') - 1);
+      return calls;
+    }
     while (!rest.empty()) {
       const std::string_view line = rest.substr(0, rest.find('\n'));
       rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-      const size_t tab = line.find('\t');
-      if (tab != std::string_view::npos)
-        calls.passing.emplace(line.substr(0, tab), line.substr(tab + 1));
+      const size_t first = line.find('\t');
+      const size_t second = line.find('\t', first == std::string_view::npos ? first : first + 1);
+      if (second == std::string_view::npos) continue;
+      calls.declarations[line.substr(0, first)].push_back(
+          {line.substr(first + 1, second - first - 1), line.substr(second + 1)});
     }
     return calls;
   }
@@ -103,26 +126,56 @@ class DeclaredCalls {
   std::deque<std::pair<std::string, Calls>> classes_;
 };
 
+std::string InForm(std::string_view callName, const Declaration& declaration) {
+  std::string name;
+  name.reserve(callName.size() + declaration.parameters.size() + 2);
+  name.append(callName).append("(").append(declaration.parameters).append(")");
+  return name;
+}
+
+/// What the class's line says of a call that it declares otherwise than the host takes it.
+std::string OtherForms(std::string_view callName, std::span<const Declaration> declarations,
+                       std::string_view hostPassing) {
+  std::vector<std::string> forms;
+  for (const Declaration& declaration : declarations) forms.push_back(Spelled(declaration.passing));
+  return fmt::format("{} {}{} for {}", callName.substr(callName.find("::") + 2),
+                     declarations.size() > 1 ? "in several forms " : "", fmt::join(forms, " and "),
+                     Spelled(hostPassing));
+}
+
 }  // namespace
 
 void Row::RegistInternalCalls(ScriptPtr scriptClass) const {
   const ClassBinding binding = Describe();
   DeclaredCalls declared(scriptClass);
   std::vector<std::string> otherForms;
+  std::string_view damage;
   for (const ClassBinding::InternalCall& call : binding.internalCalls()) {
-    // Such a call would read or write past the script's value, or take an address for a value,
-    // so scripts never enter it.
-    const std::optional<std::string_view> passing = declared.PassingOf(call.name);
-    const std::string hostPassing = passing ? HostPassing(call) : "";
-    if (passing && *passing != hostPassing) {
-      otherForms.push_back(fmt::format("{} {} for {}", call.name.substr(call.name.find("::") + 2),
-                                       Spelled(*passing), Spelled(hostPassing)));
+    if (const std::string_view callDamage = declared.DamageOf(call.name); !callDamage.empty()) {
+      damage = callDamage;
       KR_MonoDLL::RefuseInternalCall(call.name);
-    } else if (LaysOutAsHost(*type, *call.signature)) {
-      KR_MonoDLL::AddMonoInternalCall(call.name, call.function);
-    } else {
-      KR_MonoDLL::RefuseInternalCall(call.name);
+      continue;
     }
+    const std::span<const Declaration> declarations = declared.Of(call.name);
+    const std::string hostPassing = HostPassing(call);
+    const bool sameForm = declarations.size() == 1 && declarations[0].passing == hostPassing;
+    if (sameForm && LaysOutAsHost(*type, *call.signature)) {
+      // Under its parameter list the call binds only externs that declare the same list, in any
+      // assembly; the glue refuses the others.
+      KR_MonoDLL::AddMonoInternalCall(InForm(call.name, declarations[0]), call.function);
+      continue;
+    }
+    // Such a call would read or write past the script's value, or take an address for a value,
+    // so scripts never enter it, in any form.
+    KR_MonoDLL::RefuseInternalCall(call.name);
+    for (const Declaration& declaration : declarations)
+      KR_MonoDLL::RefuseInternalCall(InForm(call.name, declaration));
+    if (!declarations.empty() && !sameForm)
+      otherForms.push_back(OtherForms(call.name, declarations, hostPassing));
+  }
+  if (!damage.empty()) {
+    Log::Error("The assembly of {} is damaged, and the host refuses the class's calls: {}",
+               KR_MonoDLL::GetFullNameByClassPtr(scriptClass).text(), damage);
   }
   if (!otherForms.empty()) {
     Log::Error(

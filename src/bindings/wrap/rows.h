@@ -19,9 +19,11 @@ struct Row {
 
   /// Empty for a type that the scripts implement themselves.
   ClassBinding Describe() const;
-  /// Hands every call of the type to the script runtime, or a refusal where the scripts' class
-  /// declares it to take its values otherwise than the host does. Null for no class: nothing is
-  /// compared.
+  /// Hands every call of the type to the script runtime under the parameter list that the
+  /// scripts' class declares, so that the runtime binds no extern of another list to it, in
+  /// whatever assembly. A call that the class declares in another form, in several forms or not
+  /// at all is refused, with one line for the class for the first two. Null for no class: every
+  /// call is refused.
   void RegistInternalCalls(ScriptPtr scriptClass) const;
 
   const Type* type;

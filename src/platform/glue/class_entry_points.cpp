@@ -1,6 +1,7 @@
 // Script classes, their type objects and their names.
 
 #include <mono/metadata/attrdefs.h>
+#include <mono/metadata/debug-helpers.h>
 #include <mono/metadata/loader.h>
 #include <mono/metadata/reflection.h>
 
@@ -166,6 +167,9 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
   auto* owner = As<MonoClass>(classPtr);
   if (FullName(owner) != classPath) owner = ClassAt(mono_class_get_image(owner), classPath);
   if (!owner) return nullptr;
+  // The runtime would stop the process as it reads such a class's methods.
+  if (const std::string damage = ClassDamage(owner); !damage.empty())
+    return MallocCopy("!" + damage + "\n");
   std::string lines;
   void* methods = nullptr;
   while (MonoMethod* method = mono_class_get_methods(owner, &methods)) {
@@ -175,7 +179,11 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
     std::optional<std::string> passing = DeclaredPassing(method);
     if (!passing) passing = PassingByRuntime(method);
     if (!passing) continue;
-    lines.append(mono_method_get_name(method)).append("\t").append(*passing).push_back('\n');
+    // The runtime spells the parameter list as it does when it binds the extern.
+    char* parameters = mono_signature_get_desc(mono_method_signature(method), true);
+    lines.append(mono_method_get_name(method)).append("\t").append(*passing).append("\t");
+    lines.append(parameters ? parameters : "").push_back('\n');
+    mono_free(parameters);
   }
   return MallocCopy(lines);
 }

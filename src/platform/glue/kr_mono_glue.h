@@ -83,9 +83,13 @@ void CreateScriptDomain(const char* defaultAssembly);
 void UnloadScriptDomain();
 /// Reports the handles of collected proxies. Next to free when there was no collection.
 void GC();
+/// A path that ends in a parameter list as `GetInternalCallParameters` spells it,
+/// "Namespace.Class::Call(int,Namespace.Point&)", binds only the externs that declare that list:
+/// the glue refuses every other form of the call, and logs each such extern once per domain.
 void AddMonoInternalCall(const char* callPath, const void* function);
-/// Scripts that call this name from now on get an InvalidOperationException, and nothing of the
-/// host runs. For a call whose values the scripts lay out or pass otherwise than the host.
+/// Scripts that call this name (bare, or with a parameter list) from now on get an
+/// InvalidOperationException, and nothing of the host runs. For a call whose values the scripts
+/// lay out or pass otherwise than the host, who says so; the glue logs nothing of its own.
 void RefuseMonoInternalCall(const char* callPath);
 ScriptPtr LoadAssemblyByName(const char* assemblyName);
 
@@ -123,8 +127,10 @@ char* GetReflectionTypeHostFullName(ScriptPtr thunk, ScriptPtr classPtr);
 /// For an array, the class written is that of its elements.
 MonoValueType GetMonoValueType(ScriptPtr value, ScriptPtr* classPtrOut);
 /// How the class `classPath` ("Namespace.Outer/Inner") of the assembly of `classPtr` declares its
-/// internal calls: a line for each, with its method's name, a tab, and a letter for each parameter,
-/// 'v' by value, 'r' by reference or 'o' out. Null where the assembly has no such class.
+/// internal calls: a line for each, with its method's name, a tab, a letter for each parameter,
+/// 'v' by value, 'r' by reference or 'o' out, a tab, and the parameter list as the runtime spells
+/// it when it binds the call ("int,Namespace.Point&"). Null where the assembly has no such class.
+/// A class whose tables are damaged gives one line instead: "!" and what is wrong.
 char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath);
 
 // Proxies and host handles.

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/glue/mono.h"
 
 namespace kr::glue {
 
+/// Keeps the size of the blob heap of `image`, read from the bytes that it was opened from, until
+/// the domain ends. The runtime does not say where its heaps end.
+void KnowBlobHeap(MonoImage* image, std::span<const uint8_t> bytes);
+void ForgetBlobHeaps();
+
+/// Why the rows of the class's methods cannot be trusted, or empty when they can: a method whose
+/// parameters or signature lie outside their table or heap would stop the runtime as it reads
+/// the class's methods. Read before anything asks the runtime for them.
+std::string ClassDamage(MonoClass* owner);
+
 /// How a method takes each parameter, one letter each: 'v' by value, 'r' by reference, 'o' out.
-/// Read from the assembly's own tables, so that no class that the signature names is loaded:
-/// registration asks this of every internal call, and most are never called. Empty for a
-/// signature that the reader does not follow, which the caller may then ask the runtime about.
+/// Read from the assembly's own tables, so that no class that the signature names is loaded.
+/// Empty for a signature that the reader does not follow, or of an image whose blob heap's size
+/// is not known, which the caller may then ask the runtime about.
 std::optional<std::string> DeclaredPassing(MonoMethod* method);
 
 }  // namespace kr::glue

@@ -17,6 +17,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/glue/method_passing.h"
+#include "platform/glue/refused_calls.h"
 #include "platform/glue/text.h"
 
 namespace kr::glue {
@@ -34,7 +36,12 @@ std::atomic<std::thread::id> domainThread;
 HostCallbacks host;
 std::unique_ptr<ScriptDomain> ownedDomain;
 std::mutex internalCallsMutex;
-std::unordered_map<std::string, const void*> internalCalls;
+/// Looked up by the name as given, so that a name added again costs no copy.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+std::unordered_map<std::string, const void*, NameHash, std::equal_to<>> internalCalls;
 /// A thread that ends lets go of the runtime under it, and the runtime is marked stopped under it,
 /// so that no thread detaches from a runtime that is being torn down.
 std::mutex detachingMutex;
@@ -151,6 +158,8 @@ void StopRuntime() {
 bool OpenDomain(const char* name) {
   if (phase != Phase::Running) return false;
   CloseDomain();
+  ForgetRefusals();
+  ForgetBlobHeaps();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
   domainThread = std::this_thread::get_id();
@@ -168,9 +177,10 @@ void AddInternalCall(const char* name, const void* function, CallFrame frame) {
   if (phase != Phase::Running) return;
   const std::lock_guard lock(internalCallsMutex);
   // The runtime keeps these across domains, and leaks a copy of each name that is added again.
-  const void*& known = internalCalls[name];
-  if (known == function) return;
-  known = function;
+  auto known = internalCalls.find(std::string_view(name));
+  if (known == internalCalls.end()) known = internalCalls.emplace(name, nullptr).first;
+  if (known->second == function) return;
+  known->second = function;
   if (frame == CallFrame::Raw) {
     mono_dangerous_add_raw_internal_call(name, function);
   } else {

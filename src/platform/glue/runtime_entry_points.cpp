@@ -4,6 +4,7 @@
 #include <mono/metadata/object.h>
 
 #include "platform/glue/invoke.h"
+#include "platform/glue/refused_calls.h"
 #include "platform/glue/runtime.h"
 
 namespace kr::glue {
@@ -11,17 +12,6 @@ namespace {
 
 std::string OrEmpty(const char* text) {
   return text ? text : "";
-}
-
-/// Stands in for a call whose arguments or result the scripts lay out or pass otherwise than the
-/// host. It reads and writes nothing: it takes no parameters, and the runtime's frame around it
-/// throws the pending exception before the caller sees a result.
-void RefusedCall() {
-  mono_runtime_set_pending_exception(
-      mono_get_exception_invalid_operation(
-          "The host refuses this call: a value in it differs in size from the host's, or is "
-          "passed in another way"),
-      false);
 }
 
 }  // namespace
@@ -51,12 +41,23 @@ void GC() {
 }
 
 void AddMonoInternalCall(const char* callPath, const void* function) {
-  if (callPath && function) AddInternalCall(callPath, function);
+  if (!callPath || !function) return;
+  AddInternalCall(callPath, function);
+  const std::string_view path(callPath);
+  const size_t list = path.find('(');
+  if (list == std::string_view::npos || !path.ends_with(')')) return;
+  // The runtime looks for the name with the extern's parameter list first, and then for the bare
+  // name: every other form of the call must find the refusal there.
+  const std::string name(path.substr(0, list));
+  AddInternalCall(name.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
+  BoundInForm(name, path.substr(list + 1, path.size() - list - 2));
 }
 
 void RefuseMonoInternalCall(const char* callPath) {
-  if (callPath)
-    AddInternalCall(callPath, reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
+  if (!callPath) return;
+  AddInternalCall(callPath, reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
+  const std::string_view path(callPath);
+  RefusedByHost(path.substr(0, path.find('(')));
 }
 
 ScriptPtr LoadAssemblyByName(const char* assemblyName) {

@@ -6,6 +6,7 @@
 #include <mono/metadata/reflection.h>
 
 #include "platform/glue/invoke.h"
+#include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
 
 namespace kr::glue {
@@ -94,6 +95,7 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
     Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
     return nullptr;
   }
+  KnowBlobHeap(image, {As<uint8_t>(bytes), size});
   OpenHostSymbols(image, name, culture);
   return image;
 }

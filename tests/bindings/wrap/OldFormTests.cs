@@ -1,3 +1,4 @@
+using System;
 using Host_Engine;
 using Host_System.Collections.Generic;
 
@@ -50,5 +51,27 @@ static class OldFormTests
         float[] read = PreviousForms.Matrix(matrices.HostHandle, 0);
         for (int i = 0; i < 16; i++)
             Check.Equal(read[i], i % 5 == 0 ? 1f : 0f);
+    }
+
+    static void SettersByAddressAreRefused()
+    {
+        Transform transform = GameObject.Create("intermediate forms").transform;
+        transform.position = new Vector3(1, 2, 3);
+        Check.Fails("S_position_Impl2864301616(int,Host_Engine.Vector3&)",
+            () => Refused(() => IntermediateForms.SetPosition(transform.HostHandle, 4, 5, 6)));
+        Refused(() => IntermediateForms.SetPosition(transform.HostHandle, 4, 5, 6));
+        Check.Equal(Check.TakeFailures(), "");
+        Check.Equal(transform.position, new Vector3(1, 2, 3));
+
+        var matrices = new List_Matrix4x4();
+        matrices.Add(Matrix4x4.identity);
+        Check.Fails("SetItem_Impl479167779(int,int,Host_Engine.Matrix4x4&)",
+            () => Refused(() => IntermediateForms.SetMatrix(matrices.HostHandle, 0, 2)));
+        Check.Equal(matrices[0], Matrix4x4.identity);
+    }
+
+    static void Refused(Action call)
+    {
+        Check.Throws<InvalidOperationException>("The host refuses this call", call);
     }
 }

@@ -15,5 +15,10 @@ TEST_F(OldFormTest, StructIndexersTakeAndGiveTheirValues) {
   Run("OldFormTests.StructIndexersTakeAndGiveTheirValues");
 }
 
+// A mirror between that one and today's gave those setters the struct by its address.
+TEST_F(OldFormTest, SettersThatTakeTheStructByItsAddressAreRefusedWithOneLine) {
+  Run("OldFormTests.SettersByAddressAreRefused");
+}
+
 }  // namespace
 }  // namespace kr

@@ -1,0 +1,278 @@
+#include "platform/glue/assembly_tables.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace kr::glue {
+namespace {
+
+// The element types of signatures that this reader needs to tell apart.
+constexpr uint8_t kVoid = 0x01;
+constexpr uint8_t kLastPrimitive = 0x0e;  // From 0x02, booleans to strings.
+constexpr uint8_t kPointer = 0x0f;
+constexpr uint8_t kByReference = 0x10;
+constexpr uint8_t kValueType = 0x11;
+constexpr uint8_t kClass = 0x12;
+constexpr uint8_t kTypeVariable = 0x13;
+constexpr uint8_t kArray = 0x14;
+constexpr uint8_t kGenericInstance = 0x15;
+constexpr uint8_t kTypedReference = 0x16;
+constexpr uint8_t kNativeInteger = 0x18;
+constexpr uint8_t kNativeUnsigned = 0x19;
+constexpr uint8_t kFunctionPointer = 0x1b;
+constexpr uint8_t kObject = 0x1c;
+constexpr uint8_t kVector = 0x1d;
+constexpr uint8_t kMethodVariable = 0x1e;
+constexpr uint8_t kRequiredModifier = 0x1f;
+constexpr uint8_t kOptionalModifier = 0x20;
+constexpr uint8_t kSentinel = 0x41;
+constexpr uint8_t kPinned = 0x45;
+constexpr uint8_t kGenericMethod = 0x10;
+constexpr int kMaxDepth = 32;
+
+/// A signature blob, read with every step checked against its end: the assembly is the scripts'.
+class SignatureReader {
+ public:
+  explicit SignatureReader(std::span<const uint8_t> bytes)
+      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+  /// Reads what stands before the parameters, and gives their number.
+  std::optional<uint32_t> Header() {
+    uint8_t flags = 0;
+    uint32_t ignored = 0, count = 0;
+    if (!Byte(flags) || ((flags & kGenericMethod) && !Number(ignored)) || !Number(count) ||
+        !Type(0))
+      return std::nullopt;
+    return count;
+  }
+
+  /// Reads one parameter; whether it is by reference.
+  std::optional<bool> Parameter() {
+    if (!Modifiers()) return std::nullopt;
+    if (at_ != end_ && *at_ == kSentinel) ++at_;
+    const bool byReference = at_ != end_ && *at_ == kByReference;
+    if (!Type(0)) return std::nullopt;
+    return byReference;
+  }
+
+ private:
+  bool Byte(uint8_t& byte) {
+    if (at_ == end_) return false;
+    byte = *at_++;
+    return true;
+  }
+
+  /// A compressed number, of one, two or four bytes.
+  bool Number(uint32_t& value) {
+    uint8_t first = 0;
+    if (!Byte(first)) return false;
+    const int more = (first & 0x80) == 0 ? 0 : (first & 0xc0) == 0x80 ? 1 : 3;
+    if ((first & 0xe0) == 0xe0 || end_ - at_ < more) return false;
+    value = more == 0 ? first : first & (more == 1 ? 0x3f : 0x1f);
+    for (int i = 0; i < more; ++i) value = value << 8 | *at_++;
+    return true;
+  }
+
+  bool Numbers(uint32_t count) {
+    uint32_t ignored = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+      if (!Number(ignored)) return false;
+    }
+    return true;
+  }
+
+  bool Modifiers() {
+    uint32_t token = 0;
+    while (at_ != end_ && (*at_ == kRequiredModifier || *at_ == kOptionalModifier)) {
+      ++at_;
+      if (!Number(token)) return false;
+    }
+    return true;
+  }
+
+  bool Type(int depth) {
+    uint8_t element = 0;
+    uint32_t value = 0;
+    if (depth > kMaxDepth || !Modifiers() || !Byte(element)) return false;
+    if (element <= kLastPrimitive) return element >= kVoid;
+    switch (element) {
+      case kTypedReference:
+      case kNativeInteger:
+      case kNativeUnsigned:
+      case kObject:
+        return true;
+      case kValueType:
+      case kClass:
+      case kTypeVariable:
+      case kMethodVariable:
+        return Number(value);
+      case kPointer:
+      case kByReference:
+      case kVector:
+      case kPinned:
+        return Type(depth + 1);
+      case kArray: {
+        uint32_t sizes = 0, bounds = 0;
+        return Type(depth + 1) && Number(value) && Number(sizes) && Numbers(sizes) &&
+               Number(bounds) && Numbers(bounds);
+      }
+      case kGenericInstance: {
+        uint8_t kind = 0;
+        uint32_t count = 0;
+        if (!Byte(kind) || !Number(value) || !Number(count)) return false;
+        for (uint32_t i = 0; i < count; ++i) {
+          if (!Type(depth + 1)) return false;
+        }
+        return kind == kClass || kind == kValueType;
+      }
+      case kFunctionPointer: {
+        const std::optional<uint32_t> count = Header();
+        for (uint32_t i = 0; count && i < *count; ++i) {
+          if (!Parameter()) return false;
+        }
+        return count.has_value();
+      }
+      default:
+        return false;
+    }
+  }
+
+  const uint8_t* at_;
+  const uint8_t* end_;
+};
+
+/// Little-endian numbers at offsets of an image, each checked against its end.
+class ImageBytes {
+ public:
+  explicit ImageBytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  std::optional<uint32_t> U16(uint64_t at) const { return Read(at, 2); }
+  std::optional<uint32_t> U32(uint64_t at) const { return Read(at, 4); }
+  bool Holds(uint64_t at, uint64_t size) const {
+    return at <= bytes_.size() && size <= bytes_.size() - at;
+  }
+  std::string_view Text(uint64_t at, uint64_t most) const {
+    if (at >= bytes_.size()) return {};
+    const std::string_view rest(reinterpret_cast<const char*>(bytes_.data() + at),
+                                std::min<uint64_t>(most, bytes_.size() - at));
+    return rest.substr(0, rest.find('\0'));
+  }
+
+ private:
+  std::optional<uint32_t> Read(uint64_t at, int size) const {
+    if (!Holds(at, size)) return std::nullopt;
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes_[at + i];
+    return value;
+  }
+
+  std::span<const uint8_t> bytes_;
+};
+
+constexpr uint32_t kPeSignature = 0x00004550;        // "PE\0\0"
+constexpr uint32_t kMetadataSignature = 0x424a5342;  // "BSJB"
+constexpr uint32_t kPe32 = 0x10b;
+constexpr uint32_t kPe32Plus = 0x20b;
+constexpr uint32_t kCliDirectory = 14;
+constexpr uint32_t kSectionSize = 40;
+constexpr int kMostStreams = 16;
+
+/// Where the image's bytes hold the relative virtual address `rva`, by its sections.
+std::optional<uint64_t> FileOffset(const ImageBytes& image, uint64_t sections, uint32_t count,
+                                   uint32_t rva) {
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t section = sections + uint64_t{i} * kSectionSize;
+    const auto address = image.U32(section + 12), size = image.U32(section + 16),
+               offset = image.U32(section + 20);
+    if (!address || !size || !offset) return std::nullopt;
+    if (rva >= *address && rva - *address < *size) return uint64_t{*offset} + (rva - *address);
+  }
+  return std::nullopt;
+}
+
+/// Where the metadata's root lies in the image.
+std::optional<uint64_t> MetadataRoot(const ImageBytes& image) {
+  const auto header = image.U32(0x3c);
+  if (!header || image.U32(*header) != kPeSignature) return std::nullopt;
+  const uint64_t file = uint64_t{*header} + 4, optional = file + 20;
+  const auto sections = image.U16(file + 2), optionalSize = image.U16(file + 16),
+             magic = image.U16(optional);
+  if (!sections || !optionalSize || (magic != kPe32 && magic != kPe32Plus)) return std::nullopt;
+  const uint64_t directories = optional + (magic == kPe32 ? 96 : 112);
+  const auto directoryCount = image.U32(directories - 4);
+  if (!directoryCount || *directoryCount <= kCliDirectory ||
+      directories + (kCliDirectory + 1) * 8 > optional + *optionalSize)
+    return std::nullopt;
+  const uint64_t sectionTable = optional + *optionalSize;
+  const auto cliRva = image.U32(directories + kCliDirectory * 8);
+  const auto cli = cliRva ? FileOffset(image, sectionTable, *sections, *cliRva) : std::nullopt;
+  const auto metadataRva = cli ? image.U32(*cli + 8) : std::nullopt;
+  const auto root =
+      metadataRva ? FileOffset(image, sectionTable, *sections, *metadataRva) : std::nullopt;
+  if (!root || image.U32(*root) != kMetadataSignature) return std::nullopt;
+  return root;
+}
+
+}  // namespace
+
+std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
+  const ImageBytes image(bytes);
+  const std::optional<uint64_t> root = MetadataRoot(image);
+  const auto versionSize = root ? image.U32(*root + 12) : std::nullopt;
+  if (!versionSize) return std::nullopt;
+  const uint64_t flags = *root + 16 + *versionSize;
+  const auto streams = image.U16(flags + 2);
+  if (!streams || *streams > kMostStreams) return std::nullopt;
+  uint64_t stream = flags + 4;
+  for (uint32_t i = 0; i < *streams; ++i) {
+    const auto offset = image.U32(stream), size = image.U32(stream + 4);
+    const std::string_view name = image.Text(stream + 8, 32);
+    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) return std::nullopt;
+    if (name == "#Blob") {
+      if (!image.Holds(*root + *offset, *size)) return std::nullopt;
+      return size;
+    }
+    stream += 8 + (name.size() + 4) / 4 * 4;  // The name, its NUL, and padding to four bytes.
+  }
+  return std::nullopt;
+}
+
+std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index) {
+  if (index >= heap.size()) return std::nullopt;
+  const uint8_t first = heap[index];
+  const size_t header = (first & 0x80) == 0 ? 1 : (first & 0xc0) == 0x80 ? 2 : 4;
+  if ((first & 0xe0) == 0xe0 || header > heap.size() - index) return std::nullopt;
+  uint32_t size = header == 1 ? first : first & (header == 2 ? 0x3f : 0x1f);
+  for (size_t i = 1; i < header; ++i) size = size << 8 | heap[index + i];
+  const size_t data = index + header;
+  if (size > heap.size() - data) return std::nullopt;
+  return heap.subspan(data, size);
+}
+
+std::optional<std::string> ParameterLetters(std::span<const uint8_t> signature) {
+  SignatureReader reader(signature);
+  const std::optional<uint32_t> count = reader.Header();
+  if (!count) return std::nullopt;
+  std::string letters;
+  for (uint32_t place = 0; place < *count; ++place) {
+    const std::optional<bool> byReference = reader.Parameter();
+    if (!byReference) return std::nullopt;
+    letters.push_back(*byReference ? 'r' : 'v');
+  }
+  return letters;
+}
+
+std::string DamageOf(std::span<const MethodRow> rows, uint32_t parametersEnd,
+                     uint32_t parameterRows, std::span<const uint8_t> blobHeap) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const uint32_t first = rows[i].firstParameter;
+    const uint32_t next = i + 1 < rows.size() ? rows[i + 1].firstParameter : parametersEnd;
+    if (first == 0 || first > next || next > parameterRows + 1)
+      return "a method's parameters lie outside the Param table";
+    if (!blobHeap.empty() && !BlobAt(blobHeap, rows[i].signature))
+      return "a method's signature lies outside the blob heap";
+  }
+  return {};
+}
+
+}  // namespace kr::glue

@@ -1,0 +1,37 @@
+#pragma once
+
+// Readers of what an assembly's own bytes and tables say, for the glue to check before the
+// runtime trusts them. They see no runtime, so that a fuzzer can drive them alone.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kr::glue {
+
+/// The size of the blob heap of the assembly image `bytes`, from the image's own headers. Empty
+/// for bytes that are no such image, or whose headers point outside them.
+std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes);
+
+/// The bytes of the blob at `index` of `heap`. Empty where the index or the blob's declared size
+/// reaches past the heap's end.
+std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index);
+
+/// How a method signature takes each parameter, one letter each: 'v' by value, 'r' by reference.
+/// Empty for a signature that this reader does not follow.
+std::optional<std::string> ParameterLetters(std::span<const uint8_t> signature);
+
+/// One row of the Method table, as far as a class's check reads it.
+struct MethodRow {
+  uint32_t signature;       ///< An index into the blob heap.
+  uint32_t firstParameter;  ///< A row of the Param table, from 1.
+};
+
+/// Why the methods `rows` of one class cannot be read, or empty when they can. `parametersEnd`
+/// is the first parameter of the method after them, or one past the Param table's last row; a
+/// heap of no bytes is one whose size is not known, and then only the rows are checked.
+std::string DamageOf(std::span<const MethodRow> rows, uint32_t parametersEnd,
+                     uint32_t parameterRows, std::span<const uint8_t> blobHeap);
+
+}  // namespace kr::glue

@@ -1,0 +1,24 @@
+#pragma once
+
+// The stand-in of the calls that the host refuses, and who has been told of each refusal.
+
+#include <string_view>
+
+#include "platform/glue/mono.h"
+
+namespace kr::glue {
+
+/// Stands in for every refused call. It reads and writes nothing: it takes no parameters, and the
+/// runtime's frame around it throws the pending exception before the caller sees a result.
+void RefusedCall();
+
+/// The host binds the call `name` ("Namespace.Class::Call") to a function under the parameter
+/// list `parameters` alone: an extern declared with any other list reaches `RefusedCall`, which
+/// logs it once per domain.
+void BoundInForm(std::string_view name, std::string_view parameters);
+/// The host refuses the call `name` in every form, and has said why itself.
+void RefusedByHost(std::string_view name);
+/// A new domain has been told nothing yet.
+void ForgetRefusals();
+
+}  // namespace kr::glue

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/row-indexes.h>
+
+#include <cstring>
+
+#include "base/box.h"
+#include "bindings/support/script_test.h"
+#include "bridge/mono_env.h"
+#include "platform/engine/services/files.h"
+#include "platform/glue/assembly_tables.h"
+
+// The toys' mirror with a method row of Shop damaged, as a download that its check let through
+// could bring it: the host must not read outside the assembly's tables, nor let the runtime stop
+// the game as it reads the class's methods, and refuses the class's calls with one line.
+
+namespace kr {
+namespace {
+
+std::string mirror;
+
+void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
+  static std::string image;
+  if (std::string_view(name) == "ToyInterface") {
+    *size = mirror.size();
+    return mirror.data();
+  }
+  const std::string file = fmt::format("{}/assemblies/{}.dll", Application::installPath(), name);
+  if (!Files::Exists(file)) return nullptr;
+  image = Files::Read(file);
+  *size = image.size();
+  return image.data();
+}
+
+enum class Column { Signature, Parameters };
+
+struct Damage {
+  const char* what;
+  Column column;
+  /// The value to write, from the blob heap's bytes.
+  uint32_t (*value)(std::span<const uint8_t> heap);
+};
+
+/// The mirror's bytes with one column of the row of Shop's Nudge changed. The runtime reads the
+/// tables where the bytes are, when it is not asked to copy them.
+std::string Damaged(const Damage& damage) {
+  std::string bytes =
+      Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const uint32_t heapSize = *glue::BlobHeapSize(all);
+  MonoImageOpenStatus status = MONO_IMAGE_OK;
+  MonoImage* image = mono_image_open_from_data(bytes.data(), bytes.size(), false, &status);
+  const MonoTableInfo* methods = mono_image_get_table_info(image, MONO_TABLE_METHOD);
+  const auto* heap = reinterpret_cast<const uint8_t*>(mono_metadata_blob_heap(image, 0));
+  // A table's first member is where its rows start.
+  const char* rows = *reinterpret_cast<const char* const*>(methods);
+  const char* parameters =
+      *reinterpret_cast<const char* const*>(mono_image_get_table_info(image, MONO_TABLE_PARAM));
+  const int count = mono_table_info_get_rows(methods);
+  const size_t rowSize = (parameters - rows) / count;
+  EXPECT_EQ(rowSize, 14u) << "this test writes two-byte columns";
+  for (int row = 0; row < count; ++row) {
+    const uint32_t name = mono_metadata_decode_row_col(methods, row, MONO_METHOD_NAME);
+    if (std::strcmp(mono_metadata_string_heap(image, name), "F_Nudge1798706444") != 0) continue;
+    const size_t at =
+        rows - bytes.data() + row * rowSize + (damage.column == Column::Signature ? 10 : 12);
+    const uint32_t value = damage.value({heap, heapSize});
+    bytes[at] = static_cast<char>(value & 0xff);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+  }
+  mono_image_close(image);
+  return bytes;
+}
+
+const Damage kDamages[] = {
+    {"a ParamList of 0", Column::Parameters, [](std::span<const uint8_t>) { return 0u; }},
+    {"a signature at the heap's size", Column::Signature,
+     [](std::span<const uint8_t> heap) { return static_cast<uint32_t>(heap.size()); }},
+    {"a signature whose declared size passes the heap's end", Column::Signature,
+     [](std::span<const uint8_t> heap) {
+       // A one-byte size near the end that declares more bytes than are left.
+       uint32_t index = static_cast<uint32_t>(heap.size()) - 1;
+       while (heap[index] >= 0x80 || index + 1 + heap[index] <= heap.size()) --index;
+       return index;
+     }},
+};
+
+class DamagedClass : public EngineTest, public testing::WithParamInterface<Damage> {
+ protected:
+  DamagedClass() { InstallBindings(); }
+  ~DamagedClass() override { KR_MonoEnv::Cleanup(false); }
+};
+
+TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Damaged(GetParam());
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+
+  const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
+  EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
+  ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
+  EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+  log.Clear();
+  EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedClass, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           return std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace kr

@@ -1,0 +1,92 @@
+#include "platform/glue/assembly_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace kr::glue {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(AssemblyTables, TheBlobHeapsSizeComesFromTheImagesOwnHeaders) {
+  const Bytes image = ReadFile(KR_ASSEMBLIES "/KR_MonoLib.dll");
+  ASSERT_GT(image.size(), 0x400u);
+  const std::optional<uint32_t> size = BlobHeapSize(image);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_GT(*size, 0u);
+  EXPECT_LT(*size, image.size());
+
+  // Headers cut short, or pointing elsewhere, give no size.
+  for (const size_t length : {0ul, 0x3cul, 0x40ul, 0x90ul, 0x180ul})
+    EXPECT_FALSE(BlobHeapSize(std::span(image).first(length))) << length;
+  Bytes elsewhere = image;
+  elsewhere[0x3c] = 0xff;
+  elsewhere[0x3d] = 0xff;
+  EXPECT_FALSE(BlobHeapSize(elsewhere));
+}
+
+TEST(AssemblyTables, ABlobMustEndInsideTheHeap) {
+  const Bytes heap = {0x00, 0x02, 0xaa, 0xbb, 0x81, 0x00, 0x05, 0xe0, 0x03, 0x01};
+  struct Case {
+    uint32_t index;
+    std::optional<size_t> size;
+  };
+  for (const Case& each : std::vector<Case>{
+           {0, 0},              // The empty blob.
+           {1, 2},              // Two bytes.
+           {4, std::nullopt},   // Two bytes of size, declaring 256 bytes.
+           {7, std::nullopt},   // No size starts with three high bits.
+           {8, std::nullopt},   // Three bytes declared, one left.
+           {10, std::nullopt},  // The index is the heap's size.
+           {99, std::nullopt},
+       }) {
+    const auto blob = BlobAt(heap, each.index);
+    EXPECT_EQ(blob ? std::optional(blob->size()) : std::nullopt, each.size) << each.index;
+  }
+}
+
+TEST(AssemblyTables, AClassIsDamagedWhenAMethodsRowsPointOutsideTheirTables) {
+  // Blobs: an empty one at 0, a method signature (static void (int)) at 1.
+  const Bytes heap = {0x00, 0x03, 0x00, 0x01, 0x08};
+  const Bytes unknown;
+  struct Case {
+    std::vector<MethodRow> rows;
+    uint32_t parametersEnd;
+    const Bytes& heap;
+    bool damaged;
+  };
+  const std::vector<Case> cases = {
+      {{{1, 1}, {1, 2}}, 3, heap, false},
+      {{{1, 1}, {1, 1}}, 1, heap, false},  // Methods without parameters.
+      {{{1, 0}}, 1, heap, true},           // ParamList 0 names no row.
+      {{{1, 2}, {1, 1}}, 3, heap, true},   // Runs of parameters out of order.
+      {{{1, 1}}, 9999, heap, true},        // Past the Param table.
+      {{{5, 1}}, 1, heap, true},           // A signature at the heap's size.
+      {{{4, 1}}, 1, heap, true},           // A declared size past the heap's end.
+      {{{5, 1}}, 1, unknown, false},       // Where the heap is not known, only the rows count.
+      {{{5, 0}}, 1, unknown, true},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& each = cases[i];
+    EXPECT_EQ(!DamageOf(each.rows, each.parametersEnd, 2, each.heap).empty(), each.damaged) << i;
+  }
+}
+
+TEST(AssemblyTables, ParametersAreReadByValueOrByReferenceWithinTheSignature) {
+  // static void (int, ref Point), where Point is the type of token 0x12 in TypeDefOrRef.
+  const Bytes byReference = {0x00, 0x02, 0x01, 0x08, 0x10, 0x11, 0x12};
+  EXPECT_EQ(ParameterLetters(byReference), "vr");
+  for (size_t length = 0; length < byReference.size(); ++length)
+    EXPECT_FALSE(ParameterLetters(std::span(byReference).first(length))) << length;
+}
+
+}  // namespace
+}  // namespace kr::glue
