@@ -308,6 +308,13 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
        {"begin base", "begin green", "end green (unprocessed)", "capture green",
         "end base (processed)"},
        kHalfRed},
+      // The effects came with green, and blue cannot draw over them.
+      {"blue switched off as the base starts and on again as green ends",
+       [](const std::string& event, Stack& stack) {
+         if (event == "begin base") stack.blue->setEnabled(false);
+         if (event.starts_with("end green")) stack.blue->setEnabled(true);
+       },
+       withoutBlue, kHalfRed},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

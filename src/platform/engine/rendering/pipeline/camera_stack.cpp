@@ -58,7 +58,7 @@ CameraRenderType CameraStack::RenderTypeOf(const Camera& camera) {
 
 bool CameraStack::TakesTurn(const Ref<Camera>& camera) const {
   if (camera == cameras_.front()) return static_cast<bool>(camera);
-  return begun_ && camera && camera->isActiveAndEnabled();
+  return begun_ && !ended_ && camera && camera->isActiveAndEnabled();
 }
 
 void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
@@ -81,6 +81,7 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   std::vector<Ref<RenderPass>> passes =
       data.cameraData.renderer->Render(context, data, targets(), endsStack);
   unfinished_.reset();
+  ended_ = endsStack;
   if (!endsStack) unfinished_ = {data, std::move(passes)};
   drawn_.push_back(camera);
   CopyToOutput();
@@ -111,6 +112,7 @@ bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {
 }
 
 void CameraStack::End(RenderContext context) {
+  ended_ = true;
   if (unfinished_ && unfinished_->data.cameraData.renderer) {
     unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
                                                        unfinished_->passes);
