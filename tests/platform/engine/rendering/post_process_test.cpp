@@ -315,6 +315,20 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
          if (event.starts_with("end green")) stack.blue->setEnabled(true);
        },
        withoutBlue, kHalfRed},
+      // Settings that a listener gives the base camera as it starts count in that frame.
+      {"the base's settings made anew as it starts",
+       [](const std::string& event, Stack& stack) {
+         const Ref<GameObject> base = stack.base->gameObject();
+         if (event == "arrange") base->GetComponent<PerCameraData>()->renderPostProcessing = false;
+         if (event != "begin base") return;
+         const Ref<PerCameraData> old = base->GetComponent<PerCameraData>();
+         const auto overlays = old->cameraStack;
+         EngineObject::DestroyImmediate(old);
+         const auto settings = base->AddComponent<PerCameraData>();
+         settings->cameraStack = overlays;
+         settings->renderPostProcessing = true;
+       },
+       asUsual, halfBlue},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

@@ -64,6 +64,8 @@ bool CameraStack::TakesTurn(const Ref<Camera>& camera) const {
 void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   RaiseGuarded(Camera::hooks().preCull, camera);
   if (!TakesTurn(camera)) return;
+  // A listener may have given the base camera other settings; once it is gone, its last hold.
+  if (const Ref<Camera>& base = cameras_.front()) baseSettings_ = SettingsOf(*base);
   RenderingData data = {Describe(camera)};
   if (camera == cameras_.front()) ChooseTargets(data.cameraData);
   if (area_.width <= 0 || area_.height <= 0) return;

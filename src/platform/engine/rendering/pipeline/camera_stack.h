@@ -60,7 +60,7 @@ class CameraStack {
   void CopyToOutput() const;
 
   std::vector<Ref<Camera>> cameras_;
-  /// The base camera's, which outlive it.
+  /// The base camera's as each camera starts to draw, kept for those after it is gone.
   Ref<PerCameraData> baseSettings_;
   Rect baseRect_;
   bool begun_ = false;
