@@ -308,6 +308,27 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
        {"begin base", "begin green", "end green (unprocessed)", "capture green",
         "end base (processed)"},
        kHalfRed},
+      // The effects came with green, and blue cannot draw over them.
+      {"blue switched off as the base starts and on again as green ends",
+       [](const std::string& event, Stack& stack) {
+         if (event == "begin base") stack.blue->setEnabled(false);
+         if (event.starts_with("end green")) stack.blue->setEnabled(true);
+       },
+       withoutBlue, kHalfRed},
+      // Settings that a listener gives the base camera as it starts count in that frame.
+      {"the base's settings made anew as it starts",
+       [](const std::string& event, Stack& stack) {
+         const Ref<GameObject> base = stack.base->gameObject();
+         if (event == "arrange") base->GetComponent<PerCameraData>()->renderPostProcessing = false;
+         if (event != "begin base") return;
+         const Ref<PerCameraData> old = base->GetComponent<PerCameraData>();
+         const auto overlays = old->cameraStack;
+         EngineObject::DestroyImmediate(old);
+         const auto settings = base->AddComponent<PerCameraData>();
+         settings->cameraStack = overlays;
+         settings->renderPostProcessing = true;
+       },
+       asUsual, halfBlue},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

@@ -58,12 +58,14 @@ CameraRenderType CameraStack::RenderTypeOf(const Camera& camera) {
 
 bool CameraStack::TakesTurn(const Ref<Camera>& camera) const {
   if (camera == cameras_.front()) return static_cast<bool>(camera);
-  return begun_ && camera && camera->isActiveAndEnabled();
+  return begun_ && !ended_ && camera && camera->isActiveAndEnabled();
 }
 
 void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   RaiseGuarded(Camera::hooks().preCull, camera);
   if (!TakesTurn(camera)) return;
+  // A listener may have given the base camera other settings; once it is gone, its last hold.
+  if (const Ref<Camera>& base = cameras_.front()) baseSettings_ = SettingsOf(*base);
   RenderingData data = {Describe(camera)};
   if (camera == cameras_.front()) ChooseTargets(data.cameraData);
   if (area_.width <= 0 || area_.height <= 0) return;
@@ -81,6 +83,7 @@ void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {
   std::vector<Ref<RenderPass>> passes =
       data.cameraData.renderer->Render(context, data, targets(), endsStack);
   unfinished_.reset();
+  ended_ = endsStack;
   if (!endsStack) unfinished_ = {data, std::move(passes)};
   drawn_.push_back(camera);
   CopyToOutput();
@@ -111,6 +114,7 @@ bool CameraStack::IsLastToDraw(const Ref<Camera>& camera) const {
 }
 
 void CameraStack::End(RenderContext context) {
+  ended_ = true;
   if (unfinished_ && unfinished_->data.cameraData.renderer) {
     unfinished_->data.cameraData.renderer->FinishStack(context, unfinished_->data, targets(),
                                                        unfinished_->passes);

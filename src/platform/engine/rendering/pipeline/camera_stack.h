@@ -21,7 +21,8 @@ namespace kr {
 /// finished picture.
 ///
 /// An overlay listed more than once draws once, at its first place. An overlay takes its turn only
-/// while it is active and enabled; one destroyed or switched off before its turn is skipped. Once
+/// while it is active and enabled and the stack has not ended; one destroyed or switched off
+/// before its turn is skipped, and one switched on again after the effects came too. Once
 /// the base camera has begun the picture, the stack no longer needs it: its targets and its
 /// switches are kept, and destroying it leaves the later overlays and the effects to come.
 class CameraStack {
@@ -36,7 +37,7 @@ class CameraStack {
   const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
 
   /// Whether the camera may draw now: the base while it lives, an overlay while it is active and
-  /// enabled and the base has begun the picture.
+  /// enabled, the base has begun the picture and the stack has not ended.
   bool TakesTurn(const Ref<Camera>& camera) const;
   /// Call it for each of the cameras that take their turn, and then `Finish`.
   void Render(RenderContext context, const Ref<Camera>& camera);
@@ -59,10 +60,12 @@ class CameraStack {
   void CopyToOutput() const;
 
   std::vector<Ref<Camera>> cameras_;
-  /// The base camera's, which outlive it.
+  /// The base camera's as each camera starts to draw, kept for those after it is gone.
   Ref<PerCameraData> baseSettings_;
   Rect baseRect_;
   bool begun_ = false;
+  /// Once the effects have come, no camera draws over them.
+  bool ended_ = false;
   Ref<RenderTexture> output_;
   PixelRect area_;
   RenderTextureDescriptor descriptor_;
