@@ -223,18 +223,21 @@ std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
   const uint64_t flags = *root + 16 + *versionSize;
   const auto streams = image.U16(flags + 2);
   if (!streams || *streams > kMostStreams) return std::nullopt;
+  // Damaged headers may name the heap more than once, and the runtime reads one of them: the
+  // smallest bounds whichever it reads.
+  std::optional<uint32_t> smallest;
   uint64_t stream = flags + 4;
   for (uint32_t i = 0; i < *streams; ++i) {
     const auto offset = image.U32(stream), size = image.U32(stream + 4);
     const std::string_view name = image.Text(stream + 8, 32);
-    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) return std::nullopt;
+    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) break;
     if (name == "#Blob") {
       if (!image.Holds(*root + *offset, *size)) return std::nullopt;
-      return size;
+      smallest = std::min(*size, smallest.value_or(*size));
     }
     stream += 8 + (name.size() + 4) / 4 * 4;  // The name, its NUL, and padding to four bytes.
   }
-  return std::nullopt;
+  return smallest;
 }
 
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index) {

@@ -10,8 +10,9 @@
 
 namespace kr::glue {
 
-/// The size of the blob heap of the assembly image `bytes`, from the image's own headers. Empty
-/// for bytes that are no such image, or whose headers point outside them.
+/// The size of the blob heap of the assembly image `bytes`, from the image's own headers; the
+/// smallest, where they name several. Empty for bytes that are no such image, or whose headers
+/// point outside them.
 std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes);
 
 /// The bytes of the blob at `index` of `heap`. Empty where the index or the blob's declared size
