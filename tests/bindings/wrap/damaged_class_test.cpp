@@ -33,7 +33,7 @@ void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
   return image.data();
 }
 
-enum class Column { Signature, Parameters };
+enum class Column { Name, Signature, Parameters };
 
 struct Damage {
   const char* what;
@@ -63,8 +63,7 @@ std::string Damaged(const Damage& damage) {
   for (int row = 0; row < count; ++row) {
     const uint32_t name = mono_metadata_decode_row_col(methods, row, MONO_METHOD_NAME);
     if (std::strcmp(mono_metadata_string_heap(image, name), "F_Nudge1798706444") != 0) continue;
-    const size_t at =
-        rows - bytes.data() + row * rowSize + (damage.column == Column::Signature ? 10 : 12);
+    const size_t at = rows - bytes.data() + row * rowSize + 8 + 2 * static_cast<int>(damage.column);
     const uint32_t value = damage.value({heap, heapSize});
     bytes[at] = static_cast<char>(value & 0xff);
     bytes[at + 1] = static_cast<char>(value >> 8);
@@ -74,6 +73,7 @@ std::string Damaged(const Damage& damage) {
 }
 
 const Damage kDamages[] = {
+    {"a name past the string heap", Column::Name, [](std::span<const uint8_t>) { return 0xfff0u; }},
     {"a ParamList of 0", Column::Parameters, [](std::span<const uint8_t>) { return 0u; }},
     {"a signature at the heap's size", Column::Signature,
      [](std::span<const uint8_t> heap) { return static_cast<uint32_t>(heap.size()); }},

@@ -141,7 +141,16 @@ TEST(AssemblyTables, AClassIsDamagedWhenAMethodsRowsPointOutsideTheirTables) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& each = cases[i];
-    EXPECT_EQ(!DamageOf(each.rows, each.parametersEnd, 2, each.heap).empty(), each.damaged) << i;
+    EXPECT_EQ(!DamageOf(each.rows, each.parametersEnd, 2, each.heap, 0).empty(), each.damaged) << i;
+  }
+  // A name at or past the string heap's size, where that is known.
+  struct Named {
+    uint32_t name, strings;
+    bool damaged;
+  };
+  for (const Named& each : std::vector<Named>{{7, 8, false}, {8, 8, true}, {9999, 0, false}}) {
+    const MethodRow row{1, 1, each.name};
+    EXPECT_EQ(!DamageOf({&row, 1}, 1, 2, heap, each.strings).empty(), each.damaged) << each.name;
   }
 }
 
