@@ -107,6 +107,26 @@ TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
+// A domain that ran the class undamaged bound its calls under their parameter lists, which the
+// runtime keeps for the next domain: the damaged class of that one still has every call refused.
+TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+            std::string("crossed"));
+
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Damaged(GetParam());
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
+  EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
+  ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
+  EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedClass, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) {
                            return std::to_string(info.index);
