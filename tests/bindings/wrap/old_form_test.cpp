@@ -34,9 +34,9 @@ TEST_F(OldFormTest, SettersThatTakeTheStructByItsAddressAreRefusedWithOneLine) {
 }
 
 // Every extern of today's mirror, whatever its parameters (by reference, out, arrays, strings,
-// pointers, enums, generic instances, nested classes, long lists), binds to the host's function:
-// the host registers each under the parameter list that the runtime spells for it, and a list
-// spelt otherwise would refuse the game's own calls.
+// enums, generic instances, nested classes, long lists), binds to the host's function: the host
+// registers each under the parameter list that the runtime spells for it, and a list spelt
+// otherwise would refuse the game's own calls.
 TEST_F(OldFormTest, EveryExternOfTheMirrorBindsToTheHostsFunction) {
   // An extern of the host's name in another form finds the refusal, whose address this gives.
   Run("OldFormTests.SettersByAddressAreRefused");
