@@ -213,9 +213,8 @@ std::optional<uint64_t> MetadataRoot(const ImageBytes& image) {
   return root;
 }
 
-}  // namespace
-
-std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
+/// The size of the heap of stream `heap`.
+std::optional<uint32_t> HeapSize(std::span<const uint8_t> bytes, std::string_view heap) {
   const ImageBytes image(bytes);
   const std::optional<uint64_t> root = MetadataRoot(image);
   const auto versionSize = root ? image.U32(*root + 12) : std::nullopt;
@@ -223,18 +222,31 @@ std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
   const uint64_t flags = *root + 16 + *versionSize;
   const auto streams = image.U16(flags + 2);
   if (!streams || *streams > kMostStreams) return std::nullopt;
+  // Damaged headers may name the heap more than once, and the runtime reads one of them: the
+  // smallest bounds whichever it reads.
+  std::optional<uint32_t> smallest;
   uint64_t stream = flags + 4;
   for (uint32_t i = 0; i < *streams; ++i) {
     const auto offset = image.U32(stream), size = image.U32(stream + 4);
     const std::string_view name = image.Text(stream + 8, 32);
-    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) return std::nullopt;
-    if (name == "#Blob") {
+    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) break;
+    if (name == heap) {
       if (!image.Holds(*root + *offset, *size)) return std::nullopt;
-      return size;
+      smallest = std::min(*size, smallest.value_or(*size));
     }
     stream += 8 + (name.size() + 4) / 4 * 4;  // The name, its NUL, and padding to four bytes.
   }
-  return std::nullopt;
+  return smallest;
+}
+
+}  // namespace
+
+std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
+  return HeapSize(bytes, "#Blob");
+}
+
+std::optional<uint32_t> StringHeapSize(std::span<const uint8_t> bytes) {
+  return HeapSize(bytes, "#Strings");
 }
 
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index) {
@@ -263,7 +275,8 @@ std::optional<std::string> ParameterLetters(std::span<const uint8_t> signature) 
 }
 
 std::string DamageOf(std::span<const MethodRow> rows, uint32_t parametersEnd,
-                     uint32_t parameterRows, std::span<const uint8_t> blobHeap) {
+                     uint32_t parameterRows, std::span<const uint8_t> blobHeap,
+                     uint32_t stringHeapSize) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const uint32_t first = rows[i].firstParameter;
     const uint32_t next = i + 1 < rows.size() ? rows[i + 1].firstParameter : parametersEnd;
@@ -271,6 +284,8 @@ std::string DamageOf(std::span<const MethodRow> rows, uint32_t parametersEnd,
       return "a method's parameters lie outside the Param table";
     if (!blobHeap.empty() && !BlobAt(blobHeap, rows[i].signature))
       return "a method's signature lies outside the blob heap";
+    if (stringHeapSize != 0 && rows[i].name >= stringHeapSize)
+      return "a method's name lies outside the string heap";
   }
   return {};
 }

@@ -10,9 +10,12 @@
 
 namespace kr::glue {
 
-/// The size of the blob heap of the assembly image `bytes`, from the image's own headers. Empty
-/// for bytes that are no such image, or whose headers point outside them.
+/// The size of the blob heap of the assembly image `bytes`, from the image's own headers; the
+/// smallest, where they name several. Empty for bytes that are no such image, or whose headers
+/// point outside them.
 std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes);
+/// The same of its string heap, which holds the names of its types and methods.
+std::optional<uint32_t> StringHeapSize(std::span<const uint8_t> bytes);
 
 /// The bytes of the blob at `index` of `heap`. Empty where the index or the blob's declared size
 /// reaches past the heap's end.
@@ -26,12 +29,15 @@ std::optional<std::string> ParameterLetters(std::span<const uint8_t> signature);
 struct MethodRow {
   uint32_t signature;       ///< An index into the blob heap.
   uint32_t firstParameter;  ///< A row of the Param table, from 1.
+  uint32_t name = 0;        ///< An index into the string heap.
 };
 
 /// Why the methods `rows` of one class cannot be read, or empty when they can. `parametersEnd`
 /// is the first parameter of the method after them, or one past the Param table's last row; a
-/// heap of no bytes is one whose size is not known, and then only the rows are checked.
+/// heap of no bytes is one whose size is not known, and then only the rows are checked; so is a
+/// string heap of size 0.
 std::string DamageOf(std::span<const MethodRow> rows, uint32_t parametersEnd,
-                     uint32_t parameterRows, std::span<const uint8_t> blobHeap);
+                     uint32_t parameterRows, std::span<const uint8_t> blobHeap,
+                     uint32_t stringHeapSize);
 
 }  // namespace kr::glue

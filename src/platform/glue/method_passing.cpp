@@ -18,18 +18,24 @@ namespace {
 
 constexpr uint16_t kOutParameter = 0x0002;
 
-/// The sizes of the blob heaps of the images that came from the host's bytes, in this domain.
+/// The sizes of the heaps of the images that came from the host's bytes, in this domain.
+struct HeapSizes {
+  uint32_t blob = 0;
+  uint32_t strings = 0;
+};
 std::mutex heapsMutex;
-std::unordered_map<MonoImage*, uint32_t> blobHeapSizes;
+std::unordered_map<MonoImage*, HeapSizes> heapSizes;
+
+/// Zero for a heap whose size is not known.
+HeapSizes HeapSizesOf(MonoImage* image) {
+  const std::lock_guard lock(heapsMutex);
+  const auto found = heapSizes.find(image);
+  return found == heapSizes.end() ? HeapSizes() : found->second;
+}
 
 /// The image's blob heap; no bytes where its size is not known.
 std::span<const uint8_t> BlobHeap(MonoImage* image) {
-  uint32_t size = 0;
-  {
-    const std::lock_guard lock(heapsMutex);
-    const auto found = blobHeapSizes.find(image);
-    if (found != blobHeapSizes.end()) size = found->second;
-  }
+  const uint32_t size = HeapSizesOf(image).blob;
   if (size == 0) return {};
   return {reinterpret_cast<const uint8_t*>(mono_metadata_blob_heap(image, 0)), size};
 }
@@ -64,19 +70,19 @@ std::vector<bool> OutParameters(MonoImage* image, uint32_t methodRow, uint32_t c
 
 }  // namespace
 
-void KnowBlobHeap(MonoImage* image, std::span<const uint8_t> bytes) {
-  const std::optional<uint32_t> size = BlobHeapSize(bytes);
+void KnowHeaps(MonoImage* image, std::span<const uint8_t> bytes) {
+  const HeapSizes sizes{BlobHeapSize(bytes).value_or(0), StringHeapSize(bytes).value_or(0)};
   const std::lock_guard lock(heapsMutex);
-  if (size) {
-    blobHeapSizes[image] = *size;
+  if (sizes.blob != 0 || sizes.strings != 0) {
+    heapSizes[image] = sizes;
   } else {
-    blobHeapSizes.erase(image);
+    heapSizes.erase(image);
   }
 }
 
-void ForgetBlobHeaps() {
+void ForgetHeaps() {
   const std::lock_guard lock(heapsMutex);
-  blobHeapSizes.clear();
+  heapSizes.clear();
 }
 
 std::string ClassDamage(MonoClass* owner) {
@@ -99,10 +105,11 @@ std::string ClassDamage(MonoClass* owner) {
   std::vector<MethodRow> rows;
   for (uint32_t row = first; row < end; ++row) {
     rows.push_back({mono_metadata_decode_row_col(methodTable, row - 1, MONO_METHOD_SIGNATURE),
-                    mono_metadata_decode_row_col(methodTable, row - 1, MONO_METHOD_PARAMLIST)});
+                    mono_metadata_decode_row_col(methodTable, row - 1, MONO_METHOD_PARAMLIST),
+                    mono_metadata_decode_row_col(methodTable, row - 1, MONO_METHOD_NAME)});
   }
   return DamageOf(rows, FirstParameter(image, end - 1), Rows(image, MONO_TABLE_PARAM),
-                  BlobHeap(image));
+                  BlobHeap(image), HeapSizesOf(image).strings);
 }
 
 std::optional<std::string> DeclaredPassing(MonoMethod* method) {

@@ -8,14 +8,14 @@
 
 namespace kr::glue {
 
-/// Keeps the size of the blob heap of `image`, read from the bytes that it was opened from, until
-/// the domain ends. The runtime does not say where its heaps end.
-void KnowBlobHeap(MonoImage* image, std::span<const uint8_t> bytes);
-void ForgetBlobHeaps();
+/// Keeps the sizes of the blob and string heaps of `image`, read from the bytes that it was opened
+/// from, until the domain ends. The runtime does not say where its heaps end.
+void KnowHeaps(MonoImage* image, std::span<const uint8_t> bytes);
+void ForgetHeaps();
 
 /// Why the rows of the class's methods cannot be trusted, or empty when they can: a method whose
-/// parameters or signature lie outside their table or heap would stop the runtime as it reads
-/// the class's methods. Read before anything asks the runtime for them.
+/// parameters, signature or name lie outside their table or heap would stop the runtime as it
+/// reads the class's methods. Read before anything asks the runtime for them.
 std::string ClassDamage(MonoClass* owner);
 
 /// How a method takes each parameter, one letter each: 'v' by value, 'r' by reference, 'o' out.

@@ -107,9 +107,14 @@ void BoundInForm(std::string_view name, std::string_view parameters) {
   }
 }
 
-void RefusedByHost(std::string_view name) {
+std::optional<std::string> RefusedByHost(std::string_view name) {
   const std::lock_guard lock(refusalsMutex);
   refusedByHost.emplace(name);
+  const auto bound = boundForms.find(name);
+  if (bound == boundForms.end()) return std::nullopt;
+  std::string parameters = std::move(bound->second);
+  boundForms.erase(bound);
+  return parameters;
 }
 
 void ForgetRefusals() {

@@ -2,6 +2,8 @@
 
 // The stand-in of the calls that the host refuses, and who has been told of each refusal.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/glue/mono.h"
@@ -16,8 +18,10 @@ void RefusedCall();
 /// list `parameters` alone: an extern declared with any other list reaches `RefusedCall`, which
 /// logs it once per domain.
 void BoundInForm(std::string_view name, std::string_view parameters);
-/// The host refuses the call `name` in every form, and has said why itself.
-void RefusedByHost(std::string_view name);
+/// The host refuses the call `name` in every form, and has said why itself. Gives the parameter
+/// list under which an earlier domain bound it, if one did, which the runtime still binds to the
+/// host's function and the caller must refuse too.
+std::optional<std::string> RefusedByHost(std::string_view name);
 /// A new domain has been told nothing yet.
 void ForgetRefusals();
 

@@ -159,7 +159,7 @@ bool OpenDomain(const char* name) {
   if (phase != Phase::Running) return false;
   CloseDomain();
   ForgetRefusals();
-  ForgetBlobHeaps();
+  ForgetHeaps();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
   domainThread = std::this_thread::get_id();

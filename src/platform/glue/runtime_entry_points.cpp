@@ -57,7 +57,12 @@ void RefuseMonoInternalCall(const char* callPath) {
   if (!callPath) return;
   AddInternalCall(callPath, reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   const std::string_view path(callPath);
-  RefusedByHost(path.substr(0, path.find('(')));
+  const std::string_view name = path.substr(0, path.find('('));
+  // The runtime keeps the names of the domains before, and would find the host's function there.
+  if (const std::optional<std::string> bound = RefusedByHost(name)) {
+    const std::string form = std::string(name) + "(" + *bound + ")";
+    AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
+  }
 }
 
 ScriptPtr LoadAssemblyByName(const char* assemblyName) {

@@ -95,7 +95,7 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
     Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
     return nullptr;
   }
-  KnowBlobHeap(image, {As<uint8_t>(bytes), size});
+  KnowHeaps(image, {As<uint8_t>(bytes), size});
   OpenHostSymbols(image, name, culture);
   return image;
 }

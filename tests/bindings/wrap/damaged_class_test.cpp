@@ -33,7 +33,7 @@ void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
   return image.data();
 }
 
-enum class Column { Signature, Parameters };
+enum class Column { Name, Signature, Parameters };
 
 struct Damage {
   const char* what;
@@ -63,8 +63,7 @@ std::string Damaged(const Damage& damage) {
   for (int row = 0; row < count; ++row) {
     const uint32_t name = mono_metadata_decode_row_col(methods, row, MONO_METHOD_NAME);
     if (std::strcmp(mono_metadata_string_heap(image, name), "F_Nudge1798706444") != 0) continue;
-    const size_t at =
-        rows - bytes.data() + row * rowSize + (damage.column == Column::Signature ? 10 : 12);
+    const size_t at = rows - bytes.data() + row * rowSize + 8 + 2 * static_cast<int>(damage.column);
     const uint32_t value = damage.value({heap, heapSize});
     bytes[at] = static_cast<char>(value & 0xff);
     bytes[at + 1] = static_cast<char>(value >> 8);
@@ -74,6 +73,7 @@ std::string Damaged(const Damage& damage) {
 }
 
 const Damage kDamages[] = {
+    {"a name past the string heap", Column::Name, [](std::span<const uint8_t>) { return 0xfff0u; }},
     {"a ParamList of 0", Column::Parameters, [](std::span<const uint8_t>) { return 0u; }},
     {"a signature at the heap's size", Column::Signature,
      [](std::span<const uint8_t> heap) { return static_cast<uint32_t>(heap.size()); }},
@@ -105,6 +105,26 @@ TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
   log.Clear();
   EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+// A domain that ran the class undamaged bound its calls under their parameter lists, which the
+// runtime keeps for the next domain: the damaged class of that one still has every call refused.
+TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+            std::string("crossed"));
+
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Damaged(GetParam());
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
+  EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
+  ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
+  EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedClass, testing::ValuesIn(kDamages),

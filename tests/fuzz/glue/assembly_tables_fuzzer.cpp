@@ -26,12 +26,12 @@ void ReadAsTables(std::span<const uint8_t> bytes) {
   std::vector<MethodRow> rows;
   for (size_t at = 4; at + 4 <= bytes.size() && rows.size() < 32; at += 4) {
     rows.push_back({uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8,
-                    uint32_t{bytes[at + 2]} | uint32_t{bytes[at + 3]} << 8});
+                    uint32_t{bytes[at + 2]} | uint32_t{bytes[at + 3]} << 8, bytes[at]});
   }
   const uint32_t parametersEnd = bytes.size() > 1 ? bytes[0] | bytes[1] << 8 : 0;
   const uint32_t parameterRows = bytes.size() > 3 ? bytes[2] | bytes[3] << 8 : 0;
-  DamageOf(rows, parametersEnd, parameterRows, bytes);
-  DamageOf(rows, parametersEnd, parameterRows, {});
+  DamageOf(rows, parametersEnd, parameterRows, bytes, parameterRows);
+  DamageOf(rows, parametersEnd, parameterRows, {}, 0);
 }
 
 }  // namespace
@@ -40,6 +40,7 @@ void ReadAsTables(std::span<const uint8_t> bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   if (const auto heap = kr::glue::BlobHeapSize(bytes)) kr::glue::Require(*heap <= size);
+  if (const auto heap = kr::glue::StringHeapSize(bytes)) kr::glue::Require(*heap <= size);
   kr::glue::ReadAsTables(bytes);
   return 0;
 }

@@ -16,6 +16,58 @@ Bytes ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+uint32_t U32(const Bytes& bytes, size_t at) {
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t{bytes[at + 3]} << 24;
+}
+
+void PutU32(Bytes& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+/// The image with its user strings' stream replaced by a second blob heap over the bytes of the
+/// first, `extra` bytes longer, and standing `before` or after it. The version is cut to "v4.0"
+/// to leave room for the longer name.
+Bytes WithTwoBlobHeaps(const Bytes& image, int32_t extra, bool before) {
+  size_t root = 0;
+  while (U32(image, root) != 0x424a5342) ++root;
+  const size_t version = U32(image, root + 12);
+  const size_t flags = root + 16 + version;
+  struct Stream {
+    uint32_t offset, size;
+    std::string name;
+  };
+  std::vector<Stream> streams;
+  size_t at = flags + 4;
+  for (uint32_t i = 0; i < uint32_t{image[flags + 2]}; ++i) {
+    Stream stream{U32(image, at), U32(image, at + 4),
+                  reinterpret_cast<const char*>(&image[at + 8])};
+    at += 8 + (stream.name.size() + 4) / 4 * 4;
+    if (stream.name == "#US") continue;
+    Stream other = stream;
+    other.size += extra;
+    if (stream.name == "#Blob" && before) streams.push_back(other);
+    streams.push_back(stream);
+    if (stream.name == "#Blob" && !before) streams.push_back(other);
+  }
+  Bytes changed = image;
+  PutU32(changed, root + 12, 8);
+  size_t out = root + 16;
+  for (const char letter : std::string_view("v4.0\0\0\0\0", 8)) changed[out++] = letter;
+  changed[out + 2] = static_cast<uint8_t>(streams.size());
+  changed[out + 3] = 0;
+  out += 4;
+  for (const Stream& stream : streams) {
+    PutU32(changed, out, stream.offset);
+    PutU32(changed, out + 4, stream.size);
+    const size_t name = (stream.name.size() + 4) / 4 * 4;
+    std::fill_n(changed.begin() + out + 8, name, 0);
+    std::copy(stream.name.begin(), stream.name.end(), changed.begin() + out + 8);
+    out += 8 + name;
+  }
+  EXPECT_LE(out, at) << "the headers must fit where they stood";
+  return changed;
+}
+
 TEST(AssemblyTables, TheBlobHeapsSizeComesFromTheImagesOwnHeaders) {
   const Bytes image = ReadFile(KR_ASSEMBLIES "/KR_MonoLib.dll");
   ASSERT_GT(image.size(), 0x400u);
@@ -31,6 +83,19 @@ TEST(AssemblyTables, TheBlobHeapsSizeComesFromTheImagesOwnHeaders) {
   elsewhere[0x3c] = 0xff;
   elsewhere[0x3d] = 0xff;
   EXPECT_FALSE(BlobHeapSize(elsewhere));
+}
+
+// The runtime reads one of two heaps of that name (the last, as it stands), and stops the game at
+// an index past its end: the size of the smaller bounds either.
+TEST(AssemblyTables, AnImageThatNamesTwoBlobHeapsIsBoundByTheSmaller) {
+  const Bytes image = ReadFile(KR_ASSEMBLIES "/KR_MonoLib.dll");
+  const uint32_t size = *BlobHeapSize(image);
+  for (const bool before : {true, false}) {
+    for (const int32_t extra : {-16, 16}) {
+      const Bytes twice = WithTwoBlobHeaps(image, extra, before);
+      EXPECT_EQ(BlobHeapSize(twice), std::min(size, size + extra)) << before << " " << extra;
+    }
+  }
 }
 
 TEST(AssemblyTables, ABlobMustEndInsideTheHeap) {
@@ -76,7 +141,16 @@ TEST(AssemblyTables, AClassIsDamagedWhenAMethodsRowsPointOutsideTheirTables) {
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& each = cases[i];
-    EXPECT_EQ(!DamageOf(each.rows, each.parametersEnd, 2, each.heap).empty(), each.damaged) << i;
+    EXPECT_EQ(!DamageOf(each.rows, each.parametersEnd, 2, each.heap, 0).empty(), each.damaged) << i;
+  }
+  // A name at or past the string heap's size, where that is known.
+  struct Named {
+    uint32_t name, strings;
+    bool damaged;
+  };
+  for (const Named& each : std::vector<Named>{{7, 8, false}, {8, 8, true}, {9999, 0, false}}) {
+    const MethodRow row{1, 1, each.name};
+    EXPECT_EQ(!DamageOf({&row, 1}, 1, 2, heap, each.strings).empty(), each.damaged) << each.name;
   }
 }
 
