@@ -1,6 +1,9 @@
 #include "platform/packages/skeletal/components/skeleton_animator.h"
 
-#include "platform/engine/scene/engine_object.h"
+#include <unordered_set>
+
+#include "base/service.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
 
@@ -22,16 +25,32 @@ void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<Animat
 
 namespace {
 
+struct LiveAnimators {
+  std::unordered_set<const ISkeletonAnimator*> all;
+};
+
+/// Whether another animator that a search of the loaded scenes would find plays `state`.
 bool PlayedByAnother(const ISkeletonAnimator& animator, const Ref<AnimationState>& state) {
-  for (const Ref<EngineObject>& object :
-       EngineObject::FindObjectsOfType(TypeOf<ISkeletonAnimator>(), true)) {
-    const auto other = Cast<ISkeletonAnimator>(object);
-    if (other.get() != &animator && other->playedState() == state) return true;
+  for (const ISkeletonAnimator* other : Service<LiveAnimators>().all) {
+    if (other == &animator || other->playedState() != state) continue;
+    const auto* component = dynamic_cast<const Component*>(other);
+    if (!component || component->isDestroyed()) continue;
+    const Ref<GameObject> sceneObject = component->gameObject();
+    if (sceneObject && sceneObject->scene().isLoaded()) return true;
   }
   return false;
 }
 
 }  // namespace
+
+ISkeletonAnimator::ISkeletonAnimator() {
+  Service<LiveAnimators>().all.insert(this);
+}
+
+ISkeletonAnimator::~ISkeletonAnimator() {
+  // The engine's services may have gone first.
+  if (LiveAnimators* live = ExistingService<LiveAnimators>()) live->all.erase(this);
+}
 
 void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
                const WeakRef<AnimationState>& made) {
