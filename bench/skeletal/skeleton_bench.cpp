@@ -66,6 +66,8 @@ void CompareTeardowns() {
       objects.push_back(skeleton->gameObject());
     }
     for (const Ref<GameObject>& object : objects) EngineObject::DestroyImmediate(object);
+    // Which lets go of the destroyed components, as the end of a scene's frame does.
+    Engine::RunFrame();
     return static_cast<double>(count);
   };
   const auto ours = [&] { return makeAndEnd(800); };

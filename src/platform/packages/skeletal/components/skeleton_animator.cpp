@@ -1,6 +1,7 @@
 #include "platform/packages/skeletal/components/skeleton_animator.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "base/service.h"
 #include "platform/engine/scene/game_object.h"
@@ -25,8 +26,16 @@ void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<Animat
 
 namespace {
 
+/// In no order: one that goes takes the place of the last.
 struct LiveAnimators {
-  std::unordered_set<const ISkeletonAnimator*> all;
+  std::vector<const ISkeletonAnimator*> all;
+
+  void Remove(const ISkeletonAnimator* animator) {
+    if (const auto found = std::ranges::find(all, animator); found != all.end()) {
+      *found = all.back();
+      all.pop_back();
+    }
+  }
 };
 
 /// Whether another animator that a search of the loaded scenes would find plays `state`.
@@ -44,12 +53,12 @@ bool PlayedByAnother(const ISkeletonAnimator& animator, const Ref<AnimationState
 }  // namespace
 
 ISkeletonAnimator::ISkeletonAnimator() {
-  Service<LiveAnimators>().all.insert(this);
+  Service<LiveAnimators>().all.push_back(this);
 }
 
 ISkeletonAnimator::~ISkeletonAnimator() {
   // The engine's services may have gone first.
-  if (LiveAnimators* live = ExistingService<LiveAnimators>()) live->all.erase(this);
+  if (LiveAnimators* live = ExistingService<LiveAnimators>()) live->Remove(this);
 }
 
 void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
@@ -63,6 +72,8 @@ void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
 
 void StopAnimating(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
                    const WeakRef<AnimationState>& made, PoseListeners& listeners) {
+  // It plays nothing more, so those that end after it in the same frame need not look at it.
+  Service<LiveAnimators>().Remove(&animator);
   listeners = {};
   DropState(animator, state, made);
 }
