@@ -1,7 +1,10 @@
 #include "platform/engine/scene/engine.h"
+#include "platform/engine/scene/game_object.h"
+#include "platform/packages/skeletal/components/animated_skeleton.h"
 #include "platform/packages/skeletal/loading/skeleton_reader.h"
 #include "platform/packages/skeletal/long_chain.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
+#include "platform/packages/skeletal/puppet.h"
 #include "support/compare.h"
 
 namespace kr::skeletal {
@@ -49,6 +52,33 @@ void CompareSkinChanges() {
   Compare("skeleton.skin_per_part", ours, reference, 20);
 }
 
+/// A scene of 800 animated skeletons made and ended against four of 200, the scripts holding each
+/// skeleton's state as they do once they have read it: a skeleton's end that looks at every other
+/// one, or at every object of the engine, would grow with the square of the skeletons.
+void CompareTeardowns() {
+  const Ref<SkeletonDataAsset> asset = NewPuppetAsset();
+  const auto makeAndEnd = [&](int count) {
+    std::vector<Ref<AnimationState>> heldByScripts;
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < count; ++i) {
+      const Ref<AnimatedSkeleton> skeleton = AnimatedSkeleton::Create(asset);
+      heldByScripts.push_back(skeleton->animationState);
+      objects.push_back(skeleton->gameObject());
+    }
+    for (const Ref<GameObject>& object : objects) EngineObject::DestroyImmediate(object);
+    // Which lets go of the destroyed components, as the end of a scene's frame does.
+    Engine::RunFrame();
+    return static_cast<double>(count);
+  };
+  const auto ours = [&] { return makeAndEnd(800); };
+  const auto reference = [&] {
+    double skeletons = 0;
+    for (int scene = 0; scene < 4; ++scene) skeletons += makeAndEnd(200);
+    return skeletons;
+  };
+  Compare("skeleton.end_per_skeleton", ours, reference, 10);
+}
+
 }  // namespace
 }  // namespace kr::skeletal
 
@@ -56,4 +86,5 @@ int main() {
   const kr::Engine engine;
   kr::skeletal::CompareSizes();
   kr::skeletal::CompareSkinChanges();
+  kr::skeletal::CompareTeardowns();
 }

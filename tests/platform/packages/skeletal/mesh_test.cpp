@@ -196,6 +196,14 @@ TEST_F(SkeletonMeshTest, AWeightedMeshTakesItsIndicesBeforeOrAfterItsVertexCount
   EXPECT_EQ(Written(made), expected);
   made->worldVertexLength = 4;
   EXPECT_EQ(Written(made), Written(reshaped));
+
+  // A mesh linked to that one, after the use that judged its influences, takes the indices as
+  // they were given, and judges them again when a script gives it four vertices.
+  const auto linked = New<MeshAttachment>("linked");
+  linked->setParentMesh(made);
+  EXPECT_EQ(Written(linked), Written(reshaped));
+  linked->worldVertexLength = 8;
+  EXPECT_EQ(Written(linked), expected);
 }
 
 TEST_F(SkeletonMeshTest, AClippingOutlineOfTooManyCornersIsRefusedAlsoWhenAScriptSetsIt) {

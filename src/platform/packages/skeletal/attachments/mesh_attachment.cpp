@@ -26,7 +26,8 @@ void MeshAttachment::setParentMesh(const Ref<MeshAttachment>& parent) {
   parentMesh_ = parent;
   if (!parent) return;
 
-  setBoneIndices(parent->boneIndices(), parent->influencesPerVertex());
+  // Judged by this mesh's own uses, unless the parent's was given: a script may reshape it.
+  setBoneIndices(parent->boneIndices(), parent->givenInfluences());
   vertexValues = parent->vertexValues;
   worldVertexLength = parent->worldVertexLength;
   regionTextureCoordinates = parent->regionTextureCoordinates;

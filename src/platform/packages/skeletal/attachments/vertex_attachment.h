@@ -60,6 +60,10 @@ class VertexAttachment : public Extends<VertexAttachment, Attachment> {
   /// Twice the number of vertices.
   int worldVertexLength = 0;
 
+ protected:
+  /// The number given with the indices, and unset where their uses judge it.
+  std::optional<int> givenInfluences() const { return givenInfluences_; }
+
  private:
   template <class Visitor>
   void VisitWorldVertices(const Slot& slot, int first, int count, Visitor visit) const;

@@ -25,7 +25,7 @@ class AnimatedSkeleton : public Extends<AnimatedSkeleton, SkeletonRenderer, ISke
   void ClearState() override;
   void Update() override;
   void Update(float deltaTime) override;
-  Ref<AnimationState> playedState() const override { return animationState; }
+  const Ref<AnimationState>& playedState() const override { return animationState; }
 
   Ref<AnimationState> animationState;
   /// Whether an animation that is started by its name loops.

@@ -1,6 +1,10 @@
 #include "platform/packages/skeletal/components/skeleton_animator.h"
 
-#include "platform/engine/scene/engine_object.h"
+#include <algorithm>
+#include <vector>
+
+#include "base/service.h"
+#include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/log.h"
 #include "platform/packages/skeletal/pose/skeleton.h"
 
@@ -22,16 +26,40 @@ void Animate(Ref<ISkeletonAnimator> animator, Ref<Skeleton> skeleton, Ref<Animat
 
 namespace {
 
+/// In no order: one that goes takes the place of the last.
+struct LiveAnimators {
+  std::vector<const ISkeletonAnimator*> all;
+
+  void Remove(const ISkeletonAnimator* animator) {
+    if (const auto found = std::ranges::find(all, animator); found != all.end()) {
+      *found = all.back();
+      all.pop_back();
+    }
+  }
+};
+
+/// Whether another animator that a search of the loaded scenes would find plays `state`.
 bool PlayedByAnother(const ISkeletonAnimator& animator, const Ref<AnimationState>& state) {
-  for (const Ref<EngineObject>& object :
-       EngineObject::FindObjectsOfType(TypeOf<ISkeletonAnimator>(), true)) {
-    const auto other = Cast<ISkeletonAnimator>(object);
-    if (other.get() != &animator && other->playedState() == state) return true;
+  for (const ISkeletonAnimator* other : Service<LiveAnimators>().all) {
+    if (other == &animator || other->playedState() != state) continue;
+    const auto* component = dynamic_cast<const Component*>(other);
+    if (!component || component->isDestroyed()) continue;
+    const Ref<GameObject> sceneObject = component->gameObject();
+    if (sceneObject && sceneObject->scene().isLoaded()) return true;
   }
   return false;
 }
 
 }  // namespace
+
+ISkeletonAnimator::ISkeletonAnimator() {
+  Service<LiveAnimators>().all.push_back(this);
+}
+
+ISkeletonAnimator::~ISkeletonAnimator() {
+  // The engine's services may have gone first.
+  if (LiveAnimators* live = ExistingService<LiveAnimators>()) live->Remove(this);
+}
 
 void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
                const WeakRef<AnimationState>& made) {
@@ -44,6 +72,8 @@ void DropState(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
 
 void StopAnimating(const ISkeletonAnimator& animator, Ref<AnimationState>& state,
                    const WeakRef<AnimationState>& made, PoseListeners& listeners) {
+  // It plays nothing more, so those that end after it in the same frame need not look at it.
+  Service<LiveAnimators>().Remove(&animator);
   listeners = {};
   DropState(animator, state, made);
 }

@@ -10,9 +10,16 @@ class ISkeletonAnimator : public Interface<ISkeletonAnimator> {
   static constexpr TypeDecl kType =
       DeclareInterface("Skeletal.Scene.ISkeletonAnimator", Module::Game);
 
+  /// Each animator is listed while it lives, so that a state that one drops is looked for among
+  /// the others alone, and not among every object of the engine.
+  ISkeletonAnimator();
+  ISkeletonAnimator(const ISkeletonAnimator&) = delete;
+  ISkeletonAnimator& operator=(const ISkeletonAnimator&) = delete;
+  ~ISkeletonAnimator() override;
+
   virtual void Update(float deltaTime) = 0;
   /// The state that it plays, if any.
-  virtual Ref<AnimationState> playedState() const = 0;
+  virtual const Ref<AnimationState>& playedState() const = 0;
 };
 
 using PoseListener =

@@ -45,7 +45,7 @@ class UISkeleton : public Extends<UISkeleton, MaskableGraphic, ISkeletonAnimator
   void Awake() override;
   void Update() override;
   void Update(float deltaTime) override;
-  Ref<AnimationState> playedState() const override { return state_; }
+  const Ref<AnimationState>& playedState() const override { return state_; }
   void LateUpdate() override;
 
   Ref<SkeletonDataAsset> skeletonAsset;
