@@ -4,6 +4,7 @@
 #include <list>
 #include <thread>
 
+#include "base/bytes.h"
 #include "bindings/support/script_test.h"
 #include "content_server/content_server.h"
 #include "framework/core/bundle_mode/bundle_load_handle.h"
@@ -1072,7 +1073,7 @@ class StoreSequences : public InterruptionTest {
       // A read error that the disk journal makes may meet this read too.
       try {
         if (const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url)) {
-          bytes = std::string(found.span().begin(), found.span().end());
+          bytes = std::string(BytesOf(found));
         } else {
           why = "nothing found";
         }
@@ -1187,8 +1188,8 @@ class StoreSequences : public InterruptionTest {
     for (const auto& [url, bytes] : release->second.files()) {
       listed.insert(url);
       const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url);
-      const std::string foundBytes =
-          found ? std::string(found.span().begin(), found.span().end()) : "";
+      // At once, not byte by byte: version 7's file is 8 MB, and CI runs this unoptimised.
+      const std::string foundBytes = found ? std::string(BytesOf(found)) : "";
       if (!found && IsLeftToDownload(url)) continue;
       if (!found || foundBytes != bytes) {
         return testing::AssertionFailure()

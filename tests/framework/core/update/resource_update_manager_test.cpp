@@ -1,6 +1,8 @@
 #include <fstream>
 #include <future>
+#include <system_error>
 
+#include "framework/core/files/withheld_files.h"
 #include "framework/core/scheduler/coroutine_provider.h"
 #include "framework/core/update/write_behind.h"
 #include "platform/engine/services/clock.h"
@@ -203,6 +205,27 @@ TEST_F(UpdateTest, AFailedPlacingOrSaveKeepsTheDownloadsForTheRetry) {
     Files::DeleteDirectory(store);
     first.WritePackage(store, {});
   }
+}
+
+// From another device a move is a copy, which replaces the file whole before the source is
+// deleted: a failure there leaves the new version under the name, and loads must not get it.
+TEST_F(UpdateTest, AMoveFromAnotherDeviceThatFailsAfterItReplacedTheFileWithholdsIt) {
+  const std::string changed = store + "/Assemblies/changed.dll";
+  bool isAcross = false;
+  Files::SetObserver([&](std::string_view operation, const std::string& path) {
+    if (operation == "move" && path == changed && !std::exchange(isAcross, true)) {
+      throw std::system_error(std::make_error_code(std::errc::cross_device_link), path);
+    }
+    if (isAcross && operation == "delete" && path.starts_with(temp + "/")) {
+      throw IOException("Input/output error while deleting " + path);
+    }
+  });
+  EXPECT_EQ(Update(), UpdateResult::Failed);
+  Files::SetObserver(nullptr);
+
+  ASSERT_TRUE(isAcross);
+  EXPECT_EQ(Files::Read(changed), second.files().at("Assemblies/changed.dll"));
+  EXPECT_TRUE(WithheldFiles::Contains("Assemblies/changed.dll"));
 }
 
 TEST_F(UpdateTest, AFailureAfterTheCatalogueIsStoredLeavesTheStoreWithItsFiles) {
