@@ -90,6 +90,14 @@ class DamagedClass : public EngineTest, public testing::WithParamInterface<Damag
  protected:
   DamagedClass() { InstallBindings(); }
   ~DamagedClass() override { KR_MonoEnv::Cleanup(false); }
+
+  /// A call of the damaged class is refused, with the class's one line.
+  void ExpectTheDamagedClassRefused() {
+    const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
+    EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
+    ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
+    EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+  }
 };
 
 TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
@@ -98,10 +106,8 @@ TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
 
-  const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
-  EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
-  ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
-  EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+  ExpectTheDamagedClassRefused();
+  if (HasFatalFailure()) return;
   log.Clear();
   EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
@@ -121,10 +127,7 @@ TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
   mirror = Damaged(GetParam());
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-  const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
-  EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
-  ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
-  EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+  ExpectTheDamagedClassRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedClass, testing::ValuesIn(kDamages),
