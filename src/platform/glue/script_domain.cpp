@@ -2,8 +2,10 @@
 
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
 #include <mono/metadata/mono-debug.h>
 #include <mono/metadata/reflection.h>
+#include <mono/metadata/row-indexes.h>
 
 #include "platform/glue/invoke.h"
 #include "platform/glue/method_passing.h"
@@ -19,6 +21,27 @@ constexpr const char* kSymbolFileSuffix = ".dll.mdb";
 std::string UniqueImageName(const char* assemblyName) {
   static uint64_t imagesOpened = 0;
   return "/images/" + std::to_string(++imagesOpened) + "/" + assemblyName + ".dll";
+}
+
+/// What tells apart two modules whose classes may differ: the module id, with the names of the
+/// types that the image defines, since a patched assembly can keep its module id. The names come
+/// from the image's own tables, so no class is built; the runtime reads the same names as it first
+/// looks a class up in the image.
+std::string ModuleKey(MonoImage* image) {
+  const char* guid = mono_image_get_guid(image);
+  if (!guid) return std::to_string(reinterpret_cast<uintptr_t>(image));
+  const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+  uint64_t hash = 0xcbf29ce484222325;  // FNV-1a, over each name and the NUL that ends it.
+  for (int row = 0; row < mono_table_info_get_rows(types); ++row) {
+    for (const int column : {MONO_TYPEDEF_NAMESPACE, MONO_TYPEDEF_NAME}) {
+      const char* text =
+          mono_metadata_string_heap(image, mono_metadata_decode_row_col(types, row, column));
+      do {
+        hash = (hash ^ static_cast<uint8_t>(*text)) * 0x100000001b3;
+      } while (*text++ != '\0');
+    }
+  }
+  return std::string(guid) + "/" + std::to_string(hash);
 }
 
 MonoClass* ClassIn(MonoAssembly* assembly, const char* nameSpace, const char* name) {
@@ -111,9 +134,7 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
 void ScriptDomain::Loaded(MonoAssembly* assembly) {
   // Each load of the same bytes makes another assembly of the same module, whose classes an
   // earlier one already gives.
-  MonoImage* image = mono_assembly_get_image(assembly);
-  const char* guid = mono_image_get_guid(image);
-  std::string module = guid ? guid : std::to_string(reinterpret_cast<uintptr_t>(image));
+  std::string module = ModuleKey(mono_assembly_get_image(assembly));
   const std::lock_guard lock(loadedMutex_);
   if (modules_.insert(std::move(module)).second) loaded_.push_back({assembly});
 }

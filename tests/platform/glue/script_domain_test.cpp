@@ -1,7 +1,8 @@
 // A class that no assembly of the domain has is looked for in each of its modules once, however
-// often the scripts load the same bytes. The glue is linked here as the shared library that it is,
-// so the runtime's lookup of a class by name that this program defines comes first for it: the
-// glue's lookups land here, are counted, and are passed on to the runtime.
+// often the scripts load the same bytes; an assembly that kept an earlier one's module id but
+// defines other classes is a module of its own. The glue is linked here as the shared library that
+// it is, so the runtime's lookup of a class by name that this program defines comes first for it:
+// the glue's lookups land here, are counted, and are passed on to the runtime.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/debug-helpers.h>
+#include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
 #include <mono/metadata/object.h>
+#include <mono/metadata/reflection.h>
 
 #include <atomic>
 #include <cstring>
@@ -48,19 +52,41 @@ extern "C" MonoClass* mono_class_from_name(MonoImage* image, const char* nameSpa
 
 namespace {
 
-/// What a script's `Assembly.Load(byte[])` does.
-void LoadFromBytes(const std::string& image) {
+/// What a script's `Assembly.Load(byte[])` does; the image of the assembly that it gives.
+MonoImage* LoadFromBytes(const std::string& image) {
   MonoMethodDesc* wanted = mono_method_desc_new("System.Reflection.Assembly:Load(byte[])", true);
   MonoClass* assembly = mono_class_from_name(mono_get_corlib(), "System.Reflection", "Assembly");
   MonoMethod* load = mono_method_desc_search_in_class(wanted, assembly);
   mono_method_desc_free(wanted);
-  ASSERT_NE(load, nullptr);
+  if (!load) return nullptr;
   MonoArray* bytes = mono_array_new(mono_domain_get(), mono_get_byte_class(), image.size());
   std::memcpy(mono_array_addr(bytes, char, 0), image.data(), image.size());
   void* arguments[] = {bytes};
   MonoObject* exception = nullptr;
-  ASSERT_NE(mono_runtime_invoke(load, nullptr, arguments, &exception), nullptr);
-  ASSERT_EQ(exception, nullptr);
+  auto* loaded = reinterpret_cast<MonoReflectionAssembly*>(
+      mono_runtime_invoke(load, nullptr, arguments, &exception));
+  EXPECT_EQ(exception, nullptr);
+  EXPECT_NE(loaded, nullptr);
+  return loaded ? mono_assembly_get_image(mono_reflection_assembly_get_assembly(loaded)) : nullptr;
+}
+
+/// Where the module id of the image `bytes` lies in them: the runtime reads its tables in place.
+size_t ModuleIdAt(std::string& bytes) {
+  MonoImageOpenStatus status = MONO_IMAGE_OK;
+  MonoImage* image = mono_image_open_from_data(bytes.data(), bytes.size(), false, &status);
+  const size_t at = mono_metadata_guid_heap(image, 1) - bytes.data();
+  mono_image_close(image);
+  return at;
+}
+
+/// The image `bytes` with the module id of the image `other`.
+std::string WithModuleIdOf(std::string bytes, std::string other) {
+  std::memcpy(&bytes[ModuleIdAt(bytes)], &other[ModuleIdAt(other)], 16);
+  return bytes;
+}
+
+MonoClass* FindClass(const char* nameSpace, const char* name) {
+  return reinterpret_cast<MonoClass*>(kr::glue::GetMonoClassByName(nameSpace, name));
 }
 
 /// The lookups of one class that the domain lacks.
@@ -78,13 +104,35 @@ TEST(ScriptDomainTest, AMissLooksInEachModuleOnceHoweverOftenTheSameBytesLoad) {
 
   const std::string bytes = Image("DomainLifeBytes");
   ASSERT_FALSE(bytes.empty());
-  LoadFromBytes(bytes);
+  ASSERT_NE(LoadFromBytes(bytes), nullptr);
   EXPECT_EQ(LookupsOfAMiss(), before + 1);
   for (int load = 0; load < 100; ++load) LoadFromBytes(bytes);
   EXPECT_EQ(LookupsOfAMiss(), before + 1) << "after 101 loads of the same bytes";
   LoadFromBytes(Image("KR_MonoLib"));
   EXPECT_EQ(LookupsOfAMiss(), before + 1) << "after a load of the support assembly's bytes";
   EXPECT_NE(kr::glue::GetMonoClassByName("DomainLifeBytes", "Cargo"), nullptr);
+}
+
+TEST(ScriptDomainTest, AnAssemblyThatKeptAnEarlierOnesModuleIdIsLookedInForItsOwnClasses) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  const std::string first = Image("DomainLifeBytes");
+  const std::string patch = WithModuleIdOf(Image("patched/DomainLifeBytes"), first);
+  MonoImage* firstImage = LoadFromBytes(first);
+  MonoImage* patchImage = LoadFromBytes(patch);
+  ASSERT_TRUE(firstImage && patchImage);
+  ASSERT_STREQ(mono_image_get_guid(firstImage), mono_image_get_guid(patchImage));
+
+  MonoClass* added = FindClass("DomainLifeBytes", "Crate");
+  ASSERT_NE(added, nullptr) << "the class that only the patch defines";
+  EXPECT_EQ(mono_class_get_image(added), patchImage);
+  MonoClass* kept = FindClass("DomainLifeBytes", "Cargo");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(mono_class_get_image(kept), firstImage) << "the first load still gives a name";
+
+  EXPECT_EQ(LookupsOfAMiss(), 4) << "the class library's core, the support assembly, two modules";
+  for (int load = 0; load < 10; ++load) LoadFromBytes(patch);
+  EXPECT_EQ(LookupsOfAMiss(), 4) << "after ten more loads of the patch";
 }
 
 }  // namespace
