@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace kr::glue {
 namespace {
@@ -151,10 +152,11 @@ class ImageBytes {
   bool Holds(uint64_t at, uint64_t size) const {
     return at <= bytes_.size() && size <= bytes_.size() - at;
   }
-  std::string_view Text(uint64_t at, uint64_t most) const {
+  /// The text up to its NUL, or to the end of the bytes.
+  std::string_view Text(uint64_t at) const {
     if (at >= bytes_.size()) return {};
     const std::string_view rest(reinterpret_cast<const char*>(bytes_.data() + at),
-                                std::min<uint64_t>(most, bytes_.size() - at));
+                                bytes_.size() - at);
     return rest.substr(0, rest.find('\0'));
   }
 
@@ -175,7 +177,6 @@ constexpr uint32_t kPe32 = 0x10b;
 constexpr uint32_t kPe32Plus = 0x20b;
 constexpr uint32_t kCliDirectory = 14;
 constexpr uint32_t kSectionSize = 40;
-constexpr int kMostStreams = 16;
 
 /// Where the image's bytes hold the relative virtual address `rva`, by its sections.
 std::optional<uint64_t> FileOffset(const ImageBytes& image, uint64_t sections, uint32_t count,
@@ -213,28 +214,53 @@ std::optional<uint64_t> MetadataRoot(const ImageBytes& image) {
   return root;
 }
 
-/// The size of the heap of stream `heap`.
-std::optional<uint32_t> HeapSize(std::span<const uint8_t> bytes, std::string_view heap) {
-  const ImageBytes image(bytes);
+/// One stream that the image's metadata names.
+struct Stream {
+  std::string_view name;
+  uint64_t at;  ///< Where its bytes start in the image.
+  uint32_t size;
+};
+
+/// The streams that the headers after the metadata's root name, as far as they can be read; empty
+/// when the root cannot be found. `complete` is whether every header that the root counts was read.
+struct Streams {
+  std::vector<Stream> named;
+  bool complete = false;
+};
+
+std::optional<Streams> StreamsOf(const ImageBytes& image) {
   const std::optional<uint64_t> root = MetadataRoot(image);
   const auto versionSize = root ? image.U32(*root + 12) : std::nullopt;
   if (!versionSize) return std::nullopt;
-  const uint64_t flags = *root + 16 + *versionSize;
-  const auto streams = image.U16(flags + 2);
-  if (!streams || *streams > kMostStreams) return std::nullopt;
+  // The runtime pads the version to four bytes, whatever its size says.
+  const uint64_t flags = *root + 16 + (uint64_t{*versionSize} + 3) / 4 * 4;
+  const auto count = image.U16(flags + 2);
+  if (!count) return std::nullopt;
+  Streams streams;
+  uint64_t header = flags + 4;
+  for (uint32_t i = 0; i < *count; ++i) {
+    const auto offset = image.U32(header), size = image.U32(header + 4);
+    const std::string_view name = image.Text(header + 8);
+    if (!offset || !size || !image.Holds(header + 8, name.size() + 1)) return streams;
+    streams.named.push_back({name, *root + *offset, *size});
+    header += 8 + (name.size() + 4) / 4 * 4;  // The name, its NUL, and padding to four bytes.
+  }
+  streams.complete = true;
+  return streams;
+}
+
+/// The size of the heap of stream `heap`.
+std::optional<uint32_t> HeapSize(std::span<const uint8_t> bytes, std::string_view heap) {
+  const ImageBytes image(bytes);
+  const std::optional<Streams> streams = StreamsOf(image);
+  if (!streams) return std::nullopt;
   // Damaged headers may name the heap more than once, and the runtime reads one of them: the
   // smallest bounds whichever it reads.
   std::optional<uint32_t> smallest;
-  uint64_t stream = flags + 4;
-  for (uint32_t i = 0; i < *streams; ++i) {
-    const auto offset = image.U32(stream), size = image.U32(stream + 4);
-    const std::string_view name = image.Text(stream + 8, 32);
-    if (!offset || !size || !image.Holds(stream + 8, name.size() + 1)) break;
-    if (name == heap) {
-      if (!image.Holds(*root + *offset, *size)) return std::nullopt;
-      smallest = std::min(*size, smallest.value_or(*size));
-    }
-    stream += 8 + (name.size() + 4) / 4 * 4;  // The name, its NUL, and padding to four bytes.
+  for (const Stream& stream : streams->named) {
+    if (stream.name != heap) continue;
+    if (!image.Holds(stream.at, stream.size)) return std::nullopt;
+    smallest = std::min(stream.size, smallest.value_or(stream.size));
   }
   return smallest;
 }
@@ -247,6 +273,29 @@ std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
 
 std::optional<uint32_t> StringHeapSize(std::span<const uint8_t> bytes) {
   return HeapSize(bytes, "#Strings");
+}
+
+bool HasStreamsToOpen(std::span<const uint8_t> bytes) {
+  const ImageBytes image(bytes);
+  const std::optional<Streams> streams = StreamsOf(image);
+  if (!streams || !streams->complete) return false;
+  // The runtime reads these as it opens the image, and stops the game where one is missing or lies
+  // elsewhere. Of a name given twice it reads one, so each must hold.
+  struct Needed {
+    std::string_view name, alias;
+    uint32_t leastSize;
+  };
+  for (const Needed& needed :
+       {Needed{"#~", "#-", 0}, Needed{"#Strings", "", 0}, Needed{"#GUID", "", 16}}) {
+    bool found = false;
+    for (const Stream& stream : streams->named) {
+      if (stream.name != needed.name && stream.name != needed.alias) continue;
+      if (!image.Holds(stream.at, stream.size) || stream.size < needed.leastSize) return false;
+      found = true;
+    }
+    if (!found) return false;
+  }
+  return true;
 }
 
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index) {

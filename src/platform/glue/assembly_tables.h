@@ -17,6 +17,11 @@ std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes);
 /// The same of its string heap, which holds the names of its types and methods.
 std::optional<uint32_t> StringHeapSize(std::span<const uint8_t> bytes);
 
+/// Whether the runtime can open the assembly image `bytes` without stopping the game, as far as
+/// its streams go: the headers that name them can be read, and the tables, the string heap and the
+/// module ids (16 bytes at least), which every opening reads, are there inside the bytes.
+bool HasStreamsToOpen(std::span<const uint8_t> bytes);
+
 /// The bytes of the blob at `index` of `heap`. Empty where the index or the blob's declared size
 /// reaches past the heap's end.
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index);

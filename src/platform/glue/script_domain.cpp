@@ -7,6 +7,7 @@
 #include <mono/metadata/reflection.h>
 #include <mono/metadata/row-indexes.h>
 
+#include "platform/glue/assembly_tables.h"
 #include "platform/glue/invoke.h"
 #include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
@@ -110,10 +111,13 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
   void* bytes = Host().loadImage ? Host().loadImage(name, culture, &size) : nullptr;
   if (!bytes) return nullptr;
 
+  // A download is outside input, and the runtime stops the game on some damage as it opens it.
   MonoImageOpenStatus status = MONO_IMAGE_OK;
   MonoImage* image =
-      mono_image_open_from_data_with_name(As<char>(bytes), size, /*need_copy=*/true, &status,
-                                          /*refonly=*/false, UniqueImageName(name).c_str());
+      HasStreamsToOpen({As<uint8_t>(bytes), size})
+          ? mono_image_open_from_data_with_name(As<char>(bytes), size, /*need_copy=*/true, &status,
+                                                /*refonly=*/false, UniqueImageName(name).c_str())
+          : nullptr;
   if (!image) {
     Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
     return nullptr;

@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   if (const auto heap = kr::glue::BlobHeapSize(bytes)) kr::glue::Require(*heap <= size);
   if (const auto heap = kr::glue::StringHeapSize(bytes)) kr::glue::Require(*heap <= size);
+  // An image that the glue lets the runtime open has a string heap inside it.
+  if (kr::glue::HasStreamsToOpen(bytes)) {
+    const auto strings = kr::glue::StringHeapSize(bytes);
+    kr::glue::Require(strings && *strings <= size);
+  }
   kr::glue::ReadAsTables(bytes);
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -24,31 +26,37 @@ void PutU32(Bytes& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-/// The image with its user strings' stream replaced by a second blob heap over the bytes of the
-/// first, `extra` bytes longer, and standing `before` or after it. The version is cut to "v4.0"
-/// to leave room for the longer name.
-Bytes WithTwoBlobHeaps(const Bytes& image, int32_t extra, bool before) {
+struct Stream {
+  uint32_t offset, size;
+  std::string name;
+};
+
+size_t RootOf(const Bytes& image) {
   size_t root = 0;
   while (U32(image, root) != 0x424a5342) ++root;
-  const size_t version = U32(image, root + 12);
-  const size_t flags = root + 16 + version;
-  struct Stream {
-    uint32_t offset, size;
-    std::string name;
-  };
+  return root;
+}
+
+/// The streams that the image's headers name, in their order.
+std::vector<Stream> StreamsOf(const Bytes& image) {
+  const size_t root = RootOf(image);
+  const size_t flags = root + 16 + U32(image, root + 12);
   std::vector<Stream> streams;
   size_t at = flags + 4;
   for (uint32_t i = 0; i < uint32_t{image[flags + 2]}; ++i) {
-    Stream stream{U32(image, at), U32(image, at + 4),
-                  reinterpret_cast<const char*>(&image[at + 8])};
-    at += 8 + (stream.name.size() + 4) / 4 * 4;
-    if (stream.name == "#US") continue;
-    Stream other = stream;
-    other.size += extra;
-    if (stream.name == "#Blob" && before) streams.push_back(other);
-    streams.push_back(stream);
-    if (stream.name == "#Blob" && !before) streams.push_back(other);
+    streams.push_back(
+        {U32(image, at), U32(image, at + 4), reinterpret_cast<const char*>(&image[at + 8])});
+    at += 8 + (streams.back().name.size() + 4) / 4 * 4;
   }
+  return streams;
+}
+
+/// The image with its streams' headers replaced by `streams`. The version is cut to "v4.0" to
+/// leave room for more.
+Bytes WithStreams(const Bytes& image, const std::vector<Stream>& streams) {
+  const size_t root = RootOf(image);
+  size_t end = root + 16 + U32(image, root + 12) + 4;
+  for (const Stream& stream : StreamsOf(image)) end += 8 + (stream.name.size() + 4) / 4 * 4;
   Bytes changed = image;
   PutU32(changed, root + 12, 8);
   size_t out = root + 16;
@@ -64,8 +72,23 @@ Bytes WithTwoBlobHeaps(const Bytes& image, int32_t extra, bool before) {
     std::copy(stream.name.begin(), stream.name.end(), changed.begin() + out + 8);
     out += 8 + name;
   }
-  EXPECT_LE(out, at) << "the headers must fit where they stood";
+  EXPECT_LE(out, end) << "the headers must fit where they stood";
   return changed;
+}
+
+/// The image with its user strings' stream replaced by a second blob heap over the bytes of the
+/// first, `extra` bytes longer, and standing `before` or after it.
+Bytes WithTwoBlobHeaps(const Bytes& image, int32_t extra, bool before) {
+  std::vector<Stream> streams;
+  for (const Stream& stream : StreamsOf(image)) {
+    if (stream.name == "#US") continue;
+    Stream other = stream;
+    other.size += extra;
+    if (stream.name == "#Blob" && before) streams.push_back(other);
+    streams.push_back(stream);
+    if (stream.name == "#Blob" && !before) streams.push_back(other);
+  }
+  return WithStreams(image, streams);
 }
 
 TEST(AssemblyTables, TheBlobHeapsSizeComesFromTheImagesOwnHeaders) {
@@ -96,6 +119,71 @@ TEST(AssemblyTables, AnImageThatNamesTwoBlobHeapsIsBoundByTheSmaller) {
       EXPECT_EQ(BlobHeapSize(twice), std::min(size, size + extra)) << before << " " << extra;
     }
   }
+}
+
+// The runtime stops the game as it opens an image without these, or with one elsewhere; it lives
+// without the others until a method reads them.
+TEST(AssemblyTables, AnImageOpensOnlyWithItsTablesStringHeapAndModuleIdsInsideIt) {
+  const Bytes image = ReadFile(KR_ASSEMBLIES "/KR_MonoLib.dll");
+  ASSERT_TRUE(HasStreamsToOpen(image));
+  const uint32_t past = static_cast<uint32_t>(image.size());
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<Stream>&)> change;
+    bool opens;
+  };
+  const auto each = [](std::string_view name, std::function<void(Stream&)> change) {
+    return [name, change](std::vector<Stream>& streams) {
+      for (Stream& stream : streams) {
+        if (stream.name == name) change(stream);
+      }
+    };
+  };
+  const auto without = [](std::string_view name) {
+    return [name](std::vector<Stream>& streams) {
+      std::erase_if(streams, [&](const Stream& stream) { return stream.name == name; });
+    };
+  };
+  const auto twice = [](std::string_view name, uint32_t size) {
+    return [name, size](std::vector<Stream>& streams) {
+      std::erase_if(streams, [](const Stream& stream) { return stream.name == "#US"; });
+      Stream other = *std::find_if(streams.begin(), streams.end(),
+                                   [&](const Stream& stream) { return stream.name == name; });
+      other.size = size;
+      streams.push_back(other);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"as it is", [](std::vector<Stream>&) {}, true},
+      {"no tables", without("#~"), false},
+      {"the tables' other name", each("#~", [](Stream& s) { s.name = "#-"; }), true},
+      {"tables past the end", each("#~", [&](Stream& s) { s.offset = past; }), false},
+      {"no string heap", without("#Strings"), false},
+      {"a string heap reaching past the end", each("#Strings", [&](Stream& s) { s.size = past; }),
+       false},
+      {"no module ids", without("#GUID"), false},
+      {"15 bytes of module ids", each("#GUID", [](Stream& s) { s.size = 15; }), false},
+      {"module ids a second time, of 8 bytes", twice("#GUID", 8), false},
+      {"module ids a second time, whole", twice("#GUID", 16), true},
+      {"no user strings", without("#US"), true},
+      {"no blob heap", without("#Blob"), true},
+  };
+  for (const Case& test : cases) {
+    std::vector<Stream> streams = StreamsOf(image);
+    test.change(streams);
+    EXPECT_EQ(HasStreamsToOpen(WithStreams(image, streams)), test.opens) << test.what;
+  }
+
+  // The runtime pads the version's size to four bytes, and reads the headers after that.
+  const size_t root = RootOf(image);
+  Bytes shorterVersion = image;
+  PutU32(shorterVersion, root + 12, U32(image, root + 12) - 2);
+  EXPECT_TRUE(HasStreamsToOpen(shorterVersion));
+  EXPECT_EQ(BlobHeapSize(shorterVersion), BlobHeapSize(image));
+
+  // Headers cut short.
+  for (const size_t length : {root + 8, root + 30, root + 40})
+    EXPECT_FALSE(HasStreamsToOpen(std::span(image).first(length))) << length;
 }
 
 TEST(AssemblyTables, ABlobMustEndInsideTheHeap) {

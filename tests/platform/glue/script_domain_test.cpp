@@ -1,8 +1,10 @@
 // A class that no assembly of the domain has is looked for in each of its modules once, however
 // often the scripts load the same bytes; an assembly that kept an earlier one's module id but
-// defines other classes is a module of its own. The glue is linked here as the shared library that
-// it is, so the runtime's lookup of a class by name that this program defines comes first for it:
-// the glue's lookups land here, are counted, and are passed on to the runtime.
+// defines other classes is a module of its own; the host's bytes of an image that the runtime could
+// not open without stopping the game are refused before it sees them. The glue is linked here as
+// the shared library that it is, so the runtime's lookup of a class by name that this program
+// defines comes first for it: the glue's lookups land here, are counted, and are passed on to the
+// runtime.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -15,11 +17,14 @@
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/glue/kr_mono_glue.h"
 
@@ -32,9 +37,14 @@ std::string Image(const std::string& name) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+/// Bytes that the host gives in place of its file of an assembly.
+std::map<std::string, std::string, std::less<>> served;
+std::vector<std::string> errors;
+
 void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
   static std::string image;
-  image = Image(name);
+  const auto instead = served.find(name);
+  image = instead != served.end() ? instead->second : Image(name);
   if (image.empty()) return nullptr;
   *size = image.size();
   return image.data();
@@ -82,6 +92,40 @@ size_t ModuleIdAt(std::string& bytes) {
 /// The image `bytes` with the module id of the image `other`.
 std::string WithModuleIdOf(std::string bytes, std::string other) {
   std::memcpy(&bytes[ModuleIdAt(bytes)], &other[ModuleIdAt(other)], 16);
+  return bytes;
+}
+
+void KeepErrors(int32_t level, const char* message) {
+  if (level >= static_cast<int32_t>(kr::glue::LogLevel::Error)) errors.emplace_back(message);
+}
+
+uint32_t U32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+void PutU32(std::string& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+enum class Change { Renamed, EightBytesLong, Outside };
+
+/// The image `bytes` with the header of its stream `stream` changed.
+std::string WithStream(std::string bytes, std::string_view stream, Change change) {
+  const size_t root = bytes.find("BSJB");
+  size_t at = root + 16 + U32(bytes, root + 12);
+  const uint32_t streams = static_cast<uint8_t>(bytes[at + 2]);
+  at += 4;
+  for (uint32_t i = 0; i < streams; ++i) {
+    const size_t nameSize = std::strlen(&bytes[at + 8]);
+    if (std::string_view(&bytes[at + 8], nameSize) == stream) {
+      if (change == Change::Renamed) bytes[at + 9] = 'X';
+      if (change == Change::EightBytesLong) PutU32(bytes, at + 4, 8);
+      if (change == Change::Outside) PutU32(bytes, at, 0x7ff00000);
+    }
+    at += 8 + (nameSize + 4) / 4 * 4;
+  }
   return bytes;
 }
 
@@ -134,5 +178,49 @@ TEST(ScriptDomainTest, AnAssemblyThatKeptAnEarlierOnesModuleIdIsLookedInForItsOw
   for (int load = 0; load < 10; ++load) LoadFromBytes(patch);
   EXPECT_EQ(LookupsOfAMiss(), 4) << "after ten more loads of the patch";
 }
+
+struct Damage {
+  const char* stream;
+  Change change;
+  bool refused;
+};
+
+class HostImage : public testing::TestWithParam<Damage> {};
+
+// Each of these stops the game inside the runtime's open of the bytes, where the glue refuses them.
+TEST_P(HostImage, WithoutAStreamThatTheRuntimeOpensItByIsRefusedWithOneLine) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  const Damage& damage = GetParam();
+  served = {
+      {"DomainLifeBytes", WithStream(Image("DomainLifeBytes"), damage.stream, damage.change)}};
+  errors.clear();
+  const kr::ScriptPtr loaded = kr::glue::LoadAssemblyByName("DomainLifeBytes");
+  if (!damage.refused) {
+    EXPECT_NE(loaded, nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>());
+    return;
+  }
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_EQ(
+      std::count(errors.begin(), errors.end(), "The image of assembly DomainLifeBytes is damaged"),
+      1)
+      << testing::PrintToString(errors);
+
+  served.clear();
+  EXPECT_NE(kr::glue::LoadAssemblyByName("DomainLifeBytes"), nullptr) << "the undamaged bytes";
+  EXPECT_NE(FindClass("DomainLifeBytes", "Cargo"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, HostImage,
+    testing::Values(Damage{"#GUID", Change::Renamed, true},
+                    Damage{"#GUID", Change::EightBytesLong, true},
+                    Damage{"#GUID", Change::Outside, true}, Damage{"#~", Change::Renamed, true},
+                    Damage{"#~", Change::Outside, true}, Damage{"#Strings", Change::Renamed, true},
+                    Damage{"#Strings", Change::Outside, true},
+                    // The runtime lives without these until a method reads them.
+                    Damage{"#US", Change::Renamed, false}, Damage{"#Blob", Change::Renamed, false}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
 
 }  // namespace
