@@ -32,14 +32,12 @@ std::string ModuleKey(MonoImage* image) {
   const char* guid = mono_image_get_guid(image);
   if (!guid) return std::to_string(reinterpret_cast<uintptr_t>(image));
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
-  uint64_t hash = 0xcbf29ce484222325;  // FNV-1a, over each name and the NUL that ends it.
+  size_t hash = 0;  // Of the names in their order.
   for (int row = 0; row < mono_table_info_get_rows(types); ++row) {
     for (const int column : {MONO_TYPEDEF_NAMESPACE, MONO_TYPEDEF_NAME}) {
-      const char* text =
+      const std::string_view text =
           mono_metadata_string_heap(image, mono_metadata_decode_row_col(types, row, column));
-      do {
-        hash = (hash ^ static_cast<uint8_t>(*text)) * 0x100000001b3;
-      } while (*text++ != '\0');
+      hash = (hash ^ std::hash<std::string_view>()(text)) * 0x100000001b3;
     }
   }
   return std::string(guid) + "/" + std::to_string(hash);
