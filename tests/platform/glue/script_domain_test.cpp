@@ -187,7 +187,7 @@ struct Damage {
 
 class HostImage : public testing::TestWithParam<Damage> {};
 
-// Each of these stops the game inside the runtime's open of the bytes, where the glue refuses them.
+// The refused ones would stop the game inside the runtime's open of the bytes.
 TEST_P(HostImage, WithoutAStreamThatTheRuntimeOpensItByIsRefusedWithOneLine) {
   kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
   kr::glue::CreateScriptDomain("KR_MonoLib");
