@@ -117,6 +117,11 @@ std::optional<std::string> RefusedByHost(std::string_view name) {
   return parameters;
 }
 
+void AlreadyReported(std::string_view form) {
+  const std::lock_guard lock(refusalsMutex);
+  reported.emplace(form);
+}
+
 void ForgetRefusals() {
   const std::lock_guard lock(refusalsMutex);
   refusedByHost.clear();

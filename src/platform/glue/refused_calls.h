@@ -22,6 +22,9 @@ void BoundInForm(std::string_view name, std::string_view parameters);
 /// list under which an earlier domain bound it, if one did, which the runtime still binds to the
 /// host's function and the caller must refuse too.
 std::optional<std::string> RefusedByHost(std::string_view name);
+/// The call `form` ("Namespace.Class::Call(parameters)") is refused, and whoever refused it has
+/// said so for each extern: the refusal adds no line of its own.
+void AlreadyReported(std::string_view form);
 /// A new domain has been told nothing yet.
 void ForgetRefusals();
 

@@ -5,6 +5,7 @@
 #include <mono/metadata/mono-debug.h>
 #include <mono/metadata/reflection.h>
 
+#include "platform/glue/foreign_externs.h"
 #include "platform/glue/invoke.h"
 #include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
@@ -109,6 +110,7 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
 }
 
 void ScriptDomain::Loaded(MonoAssembly* assembly) {
+  CheckForeignExterns(assembly);
   // Each load of the same bytes makes another assembly of the same module, whose classes an
   // earlier one already gives.
   MonoImage* image = mono_assembly_get_image(assembly);

@@ -1,19 +1,19 @@
 using System.Runtime.CompilerServices;
 
 // Externs that bear the names of the toys' calls in an assembly of their own, as a helper kept in
-// the store or written by hand declares them: the mirror's classes never see these. Toy's position
-// setter is declared once in the host's form and once with the Point by reference; Shop's Nudge,
-// which the host gives the place's address, takes the place by value.
+// the store or written by hand declares them: the mirror's classes never see these. Its Point has
+// the mirror's name but not its size. Toy's position setter is declared once with the host's
+// parameter list and once with the Point by reference; Shop's Nudge, which the host gives the
+// place's address, takes the place by value; Shop's Trade writes a whole host Point.
 
 namespace Host_Toys
 {
     struct Point
     {
         public float x, y;
-        public int secret;
     }
 
-    static class Toy
+    class Toy
     {
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void S_position_Impl314189864(int self, Point value);
@@ -26,6 +26,10 @@ namespace Host_Toys
     {
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void F_Nudge1798706444(Point place);
+
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        internal static extern bool F_Trade4238489142(bool fail, out Toy toy, out Point place,
+                                                      ref string note, ref int coins);
     }
 }
 
@@ -50,5 +54,23 @@ public static class ForeignCalls
     public static void Nudge(float x, float y)
     {
         Host_Toys.Shop.F_Nudge1798706444(new Host_Toys.Point { x = x, y = y });
+    }
+
+    /// <summary>Trades into the first of two points, and gives what the second then holds.</summary>
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    public static void TradeIntoTheFirstOfTwo(out float secondX, out int coins)
+    {
+        var points = new Host_Toys.Point[2];
+        string note = "";
+        coins = 0;
+        try
+        {
+            Host_Toys.Toy toy;
+            Host_Toys.Shop.F_Trade4238489142(false, out toy, out points[0], ref note, ref coins);
+        }
+        finally
+        {
+            secondX = points[1].x;
+        }
     }
 }

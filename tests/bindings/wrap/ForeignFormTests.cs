@@ -2,8 +2,8 @@ using System;
 using System.Runtime.CompilerServices;
 using Host_Toys;
 
-// Runs with the toys' own mirror and an assembly that declares some of their calls again, in the
-// host's form and in others.
+// Runs with the toys' own mirror and two assemblies that declare some of their calls again: one
+// with types of its own that bear the mirror's names, one with the mirror's types.
 static class ForeignFormTests
 {
     static void ForeignExternsOfAnotherFormAreRefused()
@@ -11,17 +11,15 @@ static class ForeignFormTests
         Toy toy = new Car("kept") { position = new Point { x = 1, y = 2 } };
         var place = new Point { x = 1, y = 2 };
         Shop.Nudge(ref place);
+        LoadTheForeignAssemblies();
+        Check.TakeFailures();  // Of the externs with the mirror's lists, which the test below reads.
 
-        // The host's own form binds wherever it is declared.
-        ForeignCalls.SetPosition(toy.HostHandle, 3, 4);
-        Check.Equal(toy.position.x + toy.position.y, 7f);
-
-        // Each other form says so once, and leaves the host's values alone.
+        // Each other parameter list says so once, and leaves the host's values alone.
         Check.Fails("Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point&)",
             () => Refused(() => ForeignCalls.SetPositionByReference(toy.HostHandle, 7, 8)));
         Refused(() => ForeignCalls.SetPositionByReference(toy.HostHandle, 7, 8));
         Check.Equal(Check.TakeFailures(), "");
-        Check.Equal(toy.position.x + toy.position.y, 7f);
+        Check.Equal(toy.position.x + toy.position.y, 3f);
 
         Check.Fails("Host_Toys.Shop::F_Nudge1798706444(Host_Toys.Point)",
             () => Refused(() => ForeignCalls.Nudge(1, 2)));
@@ -29,6 +27,83 @@ static class ForeignFormTests
         Check.Equal(Check.TakeFailures(), "");
         Shop.Nudge(ref place);
         Check.Equal(place.y, 4f);
+    }
+
+    /// <summary>Loads the assemblies of foreign externs, which the JIT does as it compiles this.</summary>
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    static void LoadTheForeignAssemblies()
+    {
+        Check.That(typeof(ForeignCalls) != typeof(MirrorTypedCalls));
+    }
+
+    // The foreign externs below have the parameter lists of the mirror's, and so the runtime would
+    // bind them to the host's functions. The mirror's own externs are first called at the end.
+    static void ForeignExternsOfTheMirrorsParameterListsAreRefused()
+    {
+        Toy toy = new Car("kept");
+        Shop.Spell(1);
+        LoadTheForeignAssemblies();
+
+        // One line for each, at once.
+        string[] lines = Check.TakeFailures().Split('\f');
+        const string trade =
+            "Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&,string&,int&)";
+        var expected = new[]
+        {
+            "Host_Toys.Shop::F_Nudge1798706444(Host_Toys.Point&) of ForeignMirrorForms " +
+                "passes its values otherwise than the host: place is out for ref",
+            trade + " of ForeignMirrorForms passes its values otherwise than the host: " +
+                "toy is ref for out, place is ref for out",
+            trade + " of ForeignDeclarations passes its values otherwise than the host: " +
+                "toy is a Host_Toys.Toy of ForeignDeclarations for one of ToyInterface, " +
+                "place is a Host_Toys.Point of 8 bytes for 12",
+            "Host_Toys.Shop::F_Lose348885004(int&) of ForeignMirrorForms passes its values " +
+                "otherwise than the host: returns int for void",
+            "Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point) of ForeignDeclarations " +
+                "passes its values otherwise than the host: value is a Host_Toys.Point of 8 bytes for 12",
+        };
+        Check.Equal(lines.Length, expected.Length + 1);
+        foreach (string line in expected)
+            Check.Equal(Array.FindAll(lines, logged => logged.Contains(line)).Length, 1);
+
+        // Each is refused without a second line, and writes nothing.
+        var place = new Point { x = 1, y = 2 };
+        Refused(() => MirrorTypedCalls.Nudge(out place));
+        Check.Equal(place.y, 2f);
+
+        Toy traded = toy;
+        Point spot = place;
+        string note = "n";
+        int coins = 5;
+        Refused(() => MirrorTypedCalls.Trade(ref traded, ref spot, ref note, ref coins));
+        Check.That(traded == toy && spot.y == 2 && note == "n" && coins == 5);
+
+        float secondX = -1;
+        int foreignCoins = -1;
+        Refused(() => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out foreignCoins));
+        Check.Equal(secondX, 0f);
+        Check.Equal(foreignCoins, 0);
+
+        int count = 5;
+        Refused(() => MirrorTypedCalls.Lose(ref count));
+        Check.Equal(count, 5);
+
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Check.Equal(Check.TakeFailures(), "");
+
+        // The host's own form binds wherever it is declared.
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(MirrorTypedCalls.Below(ref tile).row, 3);
+
+        // The mirror's own externs of the same names still reach the host.
+        toy.position = new Point { x = 1, y = 2 };
+        Check.Equal(toy.position.x + toy.position.y, 3f);
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 3f);
+        Check.That(Shop.Trade(false, out traded, out spot, ref note, ref coins));
+        Check.That(traded != toy && spot.y == 2 && note == "n?" && coins == 6);
+        Check.Fails("lost", () => Shop.Lose(ref count));
+        Check.Equal(Check.TakeFailures(), "");
     }
 
     static void Refused(Action call, [CallerLineNumber] int line = 0)

@@ -3,7 +3,7 @@
 namespace kr {
 namespace {
 
-/// The toys' mirror, and another assembly that declares some of the toys' calls under the same
+/// The toys' mirror, and other assemblies that declare some of the toys' calls under the same
 /// class names, as a helper kept in the store or written by hand does.
 class ForeignForm : public ScriptTest {
  protected:
@@ -20,6 +20,34 @@ TEST_F(ForeignForm, IsRefusedAgainAfterAReload) {
   Reload();
   Run("ForeignFormTests.ForeignExternsOfAnotherFormAreRefused");
 }
+
+/// Whether the foreign assemblies load before the toys' classes register their calls, or after.
+enum class Order { LoadFirst, RegisterFirst };
+
+class ForeignExternOfTheMirrorsList : public ForeignForm,
+                                      public testing::WithParamInterface<Order> {
+ protected:
+  void RunInOrder() {
+    if (GetParam() == Order::LoadFirst) Run("ForeignFormTests.LoadTheForeignAssemblies");
+    Run("ForeignFormTests.ForeignExternsOfTheMirrorsParameterListsAreRefused");
+  }
+};
+
+TEST_P(ForeignExternOfTheMirrorsList, IsRefusedWithOneLineAndTheMirrorsStillBinds) {
+  RunInOrder();
+}
+
+TEST_P(ForeignExternOfTheMirrorsList, IsRefusedAgainAfterAReload) {
+  RunInOrder();
+  Reload();
+  RunInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ForeignExternOfTheMirrorsList,
+                         testing::Values(Order::LoadFirst, Order::RegisterFirst),
+                         [](const testing::TestParamInfo<Order>& order) {
+                           return order.param == Order::LoadFirst ? "LoadFirst" : "RegisterFirst";
+                         });
 
 }  // namespace
 }  // namespace kr

@@ -1,0 +1,335 @@
+#include "platform/glue/foreign_externs.h"
+
+#include <mono/metadata/assembly.h>
+#include <mono/metadata/attrdefs.h>
+#include <mono/metadata/debug-helpers.h>
+#include <mono/metadata/image.h>
+#include <mono/metadata/loader.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/row-indexes.h>
+#include <mono/metadata/tokentype.h>
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/glue/refused_calls.h"
+#include "platform/glue/runtime.h"
+#include "platform/glue/text.h"
+
+namespace kr::glue {
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+template <class Value>
+using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+/// What this domain knows. Assemblies load on any thread of the scripts; nothing is held while
+/// the runtime is asked, which may load further assemblies.
+std::mutex foreignMutex;
+/// The classes that the host named its calls after, each with the mirror's image.
+ByName<MonoImage*> mirrorClasses;
+/// "Namespace.Class::Call" of every extern of those classes.
+Names mirrorCalls;
+/// By "Namespace.Class::Call(parameters)": the mirror's own externs, and those of other
+/// assemblies, which only the mirror's classes' names brought here.
+ByName<std::vector<MonoMethod*>> mirrorExterns;
+ByName<std::vector<MonoMethod*>> foreignExterns;
+/// The calls that the host has bound in this domain, in the form that the runtime looks up.
+Names bound;
+/// Foreign externs compared already.
+std::unordered_set<MonoMethod*> judged;
+/// Every image that the domain has loaded, in order.
+std::vector<MonoImage*> images;
+
+void AppendDotted(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
+  const std::string_view nameSpace = mono_metadata_string_heap(
+      image,
+      mono_metadata_decode_row_col(types, static_cast<int>(row - 1), MONO_TYPEDEF_NAMESPACE));
+  if (!nameSpace.empty()) path.append(nameSpace).push_back('.');
+  path.append(mono_metadata_string_heap(
+      image, mono_metadata_decode_row_col(types, static_cast<int>(row - 1), MONO_TYPEDEF_NAME)));
+}
+
+/// The class of TypeDef row `row` (from 1) as the runtime names it when it looks up a call: a
+/// nested class goes by its outer class alone.
+void CallClassPath(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
+  path.clear();
+  const uint32_t flags =
+      mono_metadata_decode_row_col(types, static_cast<int>(row - 1), MONO_TYPEDEF_FLAGS);
+  if ((flags & MONO_TYPE_ATTR_VISIBILITY_MASK) >= MONO_TYPE_ATTR_NESTED_PUBLIC) {
+    const uint32_t outer = mono_metadata_token_index(mono_metadata_nested_in_typedef(image, row));
+    if (outer != 0 && outer <= static_cast<uint32_t>(mono_table_info_get_rows(types))) {
+      AppendDotted(path, image, types, outer);
+      path.push_back('/');
+    }
+  }
+  AppendDotted(path, image, types, row);
+}
+
+std::string ParametersOf(MonoMethod* method) {
+  MonoMethodSignature* signature = mono_method_signature(method);
+  char* text = signature ? mono_signature_get_desc(signature, true) : nullptr;
+  std::string parameters = text ? text : "";
+  mono_free(text);
+  return parameters;
+}
+
+/// The externs of TypeDef row `row` whose call the mirror declares too, by the name under which
+/// the runtime binds each. Their methods are made here, and no others.
+std::vector<std::pair<std::string, MonoMethod*>> ExternsOf(MonoImage* image, uint32_t row,
+                                                           std::string_view classPath) {
+  const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+  const MonoTableInfo* methods = mono_image_get_table_info(image, MONO_TABLE_METHOD);
+  const auto typeRows = static_cast<uint32_t>(mono_table_info_get_rows(types));
+  const auto methodRows = static_cast<uint32_t>(mono_table_info_get_rows(methods));
+  const uint32_t first =
+      mono_metadata_decode_row_col(types, static_cast<int>(row - 1), MONO_TYPEDEF_METHOD_LIST);
+  const uint32_t end = row < typeRows ? mono_metadata_decode_row_col(types, static_cast<int>(row),
+                                                                     MONO_TYPEDEF_METHOD_LIST)
+                                      : methodRows + 1;
+  std::vector<std::pair<std::string, MonoMethod*>> externs;
+  std::string callName;
+  for (uint32_t method = std::max(first, 1u); method < std::min(end, methodRows + 1); ++method) {
+    uint32_t columns[MONO_METHOD_SIZE];
+    mono_metadata_decode_row(methods, static_cast<int>(method - 1), columns, MONO_METHOD_SIZE);
+    if (!(columns[MONO_METHOD_IMPLFLAGS] & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
+    callName.assign(classPath).append("::").append(
+        mono_metadata_string_heap(image, columns[MONO_METHOD_NAME]));
+    {
+      const std::lock_guard lock(foreignMutex);
+      if (!mirrorCalls.contains(std::string_view(callName))) continue;
+    }
+    MonoMethod* declared = mono_get_method(image, MONO_TOKEN_METHOD_DEF | method, nullptr);
+    if (declared) externs.emplace_back(callName + "(" + ParametersOf(declared) + ")", declared);
+  }
+  return externs;
+}
+
+const char* AssemblyOf(MonoClass* owner) {
+  const char* name = mono_image_get_name(mono_class_get_image(owner));
+  return name ? name : "an assembly";
+}
+
+/// As C# spells the types that have a keyword.
+std::string Spelled(MonoType* type) {
+  static const std::unordered_map<int, const char*> kKeywords = {
+      {MONO_TYPE_VOID, "void"}, {MONO_TYPE_BOOLEAN, "bool"},  {MONO_TYPE_CHAR, "char"},
+      {MONO_TYPE_I1, "sbyte"},  {MONO_TYPE_U1, "byte"},       {MONO_TYPE_I2, "short"},
+      {MONO_TYPE_U2, "ushort"}, {MONO_TYPE_I4, "int"},        {MONO_TYPE_U4, "uint"},
+      {MONO_TYPE_I8, "long"},   {MONO_TYPE_U8, "ulong"},      {MONO_TYPE_R4, "float"},
+      {MONO_TYPE_R8, "double"}, {MONO_TYPE_STRING, "string"}, {MONO_TYPE_OBJECT, "object"}};
+  const auto keyword = kKeywords.find(mono_type_get_type(type));
+  if (keyword != kKeywords.end() && !mono_type_is_byref(type)) return keyword->second;
+  char* name = mono_type_full_name(type);
+  std::string spelled = name ? name : "?";
+  mono_free(name);
+  return spelled;
+}
+
+int32_t ValueSize(MonoClass* type) {
+  return mono_class_is_valuetype(type) ? mono_class_value_size(type, nullptr) : 0;
+}
+
+/// Whether a foreign extern's type is the mirror's, or crosses as the mirror's does: a script
+/// compiled against an earlier mirror brings its own copies of the host's structs, and a struct
+/// of the same name and size crosses as the host's, as one of the mirror does.
+bool Alike(MonoType* foreign, MonoType* mirrors) {
+  if (mono_metadata_type_equal(foreign, mirrors)) return true;
+  const int kind = mono_type_get_type(foreign);
+  if (kind != mono_type_get_type(mirrors) ||
+      mono_type_is_byref(foreign) != mono_type_is_byref(mirrors))
+    return false;
+  MonoClass* foreignClass = mono_class_from_mono_type(foreign);
+  MonoClass* mirrorClass = mono_class_from_mono_type(mirrors);
+  if (kind == MONO_TYPE_SZARRAY) {
+    return Alike(mono_class_get_type(mono_class_get_element_class(foreignClass)),
+                 mono_class_get_type(mono_class_get_element_class(mirrorClass)));
+  }
+  return kind == MONO_TYPE_VALUETYPE && FullName(foreignClass) == FullName(mirrorClass) &&
+         ValueSize(foreignClass) == ValueSize(mirrorClass);
+}
+
+/// What the foreign type is in place of the mirror's, which it is not alike.
+std::string OtherType(MonoType* foreign, MonoType* mirrors) {
+  const std::string foreignName = Spelled(foreign);
+  if (foreignName != Spelled(mirrors)) return foreignName + " for " + Spelled(mirrors);
+  MonoClass* foreignClass = mono_class_from_mono_type(foreign);
+  MonoClass* mirrorClass = mono_class_from_mono_type(mirrors);
+  const std::string bare =
+      foreignName.ends_with('&') ? foreignName.substr(0, foreignName.size() - 1) : foreignName;
+  if (ValueSize(foreignClass) != ValueSize(mirrorClass)) {
+    return "a " + bare + " of " + std::to_string(ValueSize(foreignClass)) + " bytes for " +
+           std::to_string(ValueSize(mirrorClass));
+  }
+  return "a " + bare + " of " + AssemblyOf(foreignClass) + " for one of " + AssemblyOf(mirrorClass);
+}
+
+/// How `foreign` passes its values otherwise than `mirrors`, which has the same parameter list
+/// as the runtime spells it; empty where it passes them alike.
+std::string Differences(MonoMethod* foreign, MonoMethod* mirrors) {
+  MonoMethodSignature* theirs = mono_method_signature(foreign);
+  MonoMethodSignature* ours = mono_method_signature(mirrors);
+  if (!theirs || !ours) return "its signature cannot be read";
+  std::vector<std::string> differences;
+  MonoType* theirResult = mono_signature_get_return_type(theirs);
+  MonoType* ourResult = mono_signature_get_return_type(ours);
+  if (!Alike(theirResult, ourResult))
+    differences.push_back("returns " + OtherType(theirResult, ourResult));
+  const uint32_t count = mono_signature_get_param_count(theirs);
+  if (count != mono_signature_get_param_count(ours)) return "it takes other parameters";
+  std::vector<const char*> names(count, nullptr);
+  mono_method_get_param_names(foreign, names.data());
+  void* theirPlace = nullptr;
+  void* ourPlace = nullptr;
+  for (uint32_t place = 0; place < count; ++place) {
+    MonoType* their = mono_signature_get_params(theirs, &theirPlace);
+    MonoType* our = mono_signature_get_params(ours, &ourPlace);
+    const std::string name = names[place] ? names[place] : "parameter " + std::to_string(place + 1);
+    const bool theirOut = mono_signature_param_is_out(theirs, static_cast<int>(place));
+    const bool ourOut = mono_signature_param_is_out(ours, static_cast<int>(place));
+    if (!Alike(their, our)) {
+      differences.push_back(name + " is " + OtherType(their, our));
+    } else if (theirOut != ourOut) {
+      differences.push_back(name + (theirOut ? " is out for ref" : " is ref for out"));
+    }
+  }
+  std::string text;
+  for (const std::string& difference : differences) {
+    if (!text.empty()) text += ", ";
+    text += difference;
+  }
+  return text;
+}
+
+/// Compares the foreign externs of `form` that are not judged yet with the mirror's. Where one
+/// differs, the mirror's own externs, and the foreign ones that take their values as the mirror's,
+/// bind the host's function before the call is refused to every extern bound after.
+void Judge(const std::string& form) {
+  std::vector<MonoMethod*> mirrors;
+  std::vector<MonoMethod*> foreign;
+  {
+    const std::lock_guard lock(foreignMutex);
+    const auto ours = mirrorExterns.find(form);
+    const auto theirs = foreignExterns.find(form);
+    if (ours == mirrorExterns.end() || theirs == foreignExterns.end() || !bound.contains(form))
+      return;
+    mirrors = ours->second;
+    for (MonoMethod* method : theirs->second) {
+      if (judged.insert(method).second) foreign.push_back(method);
+    }
+  }
+  std::vector<std::pair<MonoMethod*, std::string>> refused;
+  for (MonoMethod* method : foreign) {
+    std::string differences = Differences(method, mirrors.front());
+    if (differences.empty()) {
+      mirrors.push_back(method);
+    } else {
+      refused.emplace_back(method, std::move(differences));
+    }
+  }
+  if (refused.empty()) return;
+  // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
+  // and keeps what it found.
+  for (MonoMethod* method : mirrors) mono_compile_method(method);
+  AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
+  AlreadyReported(form);
+  for (const auto& [method, differences] : refused) {
+    Log(LogLevel::Error, form + " of " + AssemblyOf(mono_method_get_class(method)) +
+                             " passes its values otherwise than the host: " + differences +
+                             "; the host refuses it");
+  }
+}
+
+/// Keeps the externs that `image` declares in class `row` under the mirror's call names, and
+/// judges those that the host has bound already.
+void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath) {
+  std::vector<std::string> forms;
+  for (auto& [form, method] : ExternsOf(image, row, classPath)) {
+    const std::lock_guard lock(foreignMutex);
+    foreignExterns[form].push_back(method);
+    forms.push_back(std::move(form));
+  }
+  for (const std::string& form : forms) Judge(form);
+}
+
+}  // namespace
+
+void KnowMirrorExtern(std::string_view classPath, MonoMethod* method, std::string_view parameters) {
+  std::string callName = std::string(classPath) + "::" + mono_method_get_name(method);
+  const std::lock_guard lock(foreignMutex);
+  mirrorExterns[callName + "(" + std::string(parameters) + ")"].push_back(method);
+  mirrorCalls.insert(std::move(callName));
+}
+
+void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
+  MonoImage* mirror = mono_class_get_image(owner);
+  std::vector<MonoImage*> others;
+  {
+    const std::lock_guard lock(foreignMutex);
+    if (!mirrorClasses.emplace(classPath, mirror).second) return;
+    for (MonoImage* image : images) {
+      if (image != mirror) others.push_back(image);
+    }
+  }
+  // The assemblies that loaded before the class registered; the runtime finds a class by name.
+  const size_t slash = classPath.find('/');
+  const size_t dot = classPath.substr(0, slash).rfind('.');
+  const std::string nameSpace(dot == std::string_view::npos ? "" : classPath.substr(0, dot));
+  const std::string name(dot == std::string_view::npos ? classPath : classPath.substr(dot + 1));
+  for (MonoImage* image : others) {
+    MonoClass* declaring = mono_class_from_name(image, nameSpace.c_str(), name.c_str());
+    if (!declaring || mono_class_get_image(declaring) != image) continue;
+    TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
+                     classPath);
+  }
+}
+
+void CompareForeignExterns(std::string_view name, std::string_view parameters) {
+  std::string form = std::string(name) + "(" + std::string(parameters) + ")";
+  {
+    const std::lock_guard lock(foreignMutex);
+    if (!mirrorExterns.contains(std::string_view(form))) return;
+    bound.insert(form);
+    if (!foreignExterns.contains(std::string_view(form))) return;
+  }
+  Judge(form);
+}
+
+void CheckForeignExterns(MonoAssembly* assembly) {
+  MonoImage* image = mono_assembly_get_image(assembly);
+  const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+  const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
+  std::vector<std::pair<uint32_t, std::string>> named;
+  {
+    const std::lock_guard lock(foreignMutex);
+    images.push_back(image);
+    if (mirrorClasses.empty()) return;
+    std::string path;
+    for (uint32_t row = 1; row <= rows; ++row) {
+      CallClassPath(path, image, types, row);
+      const auto mirror = mirrorClasses.find(std::string_view(path));
+      if (mirror != mirrorClasses.end() && mirror->second != image) named.emplace_back(row, path);
+    }
+  }
+  for (const auto& [row, path] : named) TakeForeignClass(image, row, path);
+}
+
+void ForgetForeignExterns() {
+  const std::lock_guard lock(foreignMutex);
+  mirrorClasses.clear();
+  mirrorCalls.clear();
+  mirrorExterns.clear();
+  foreignExterns.clear();
+  bound.clear();
+  judged.clear();
+  images.clear();
+}
+
+}  // namespace kr::glue
