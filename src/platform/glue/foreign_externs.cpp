@@ -9,12 +9,15 @@
 #include <mono/metadata/row-indexes.h>
 #include <mono/metadata/tokentype.h>
 
+#include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/glue/method_passing.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
@@ -41,12 +44,26 @@ Names mirrorCalls;
 /// assemblies, which only the mirror's classes' names brought here.
 ByName<std::vector<MonoMethod*>> mirrorExterns;
 ByName<std::vector<MonoMethod*>> foreignExterns;
-/// The calls that the host has bound in this domain, in the form that the runtime looks up.
+/// The calls that the host has bound in this domain, in the form that the runtime looks up, and
+/// those that an earlier domain bound of classes that have not registered in this one yet.
 Names bound;
+Names boundBefore;
 /// Foreign externs compared already.
 std::unordered_set<MonoMethod*> judged;
+/// The forms refused to foreign externs in this domain.
+Names refusedForms;
 /// Every image that the domain has loaded, in order.
 std::vector<MonoImage*> images;
+
+/// Of every domain: the host's function of each form, and the mirror's assembly of each class
+/// that the host named its calls after.
+ByName<const void*> hostFunctions;
+ByName<std::string> mirrorAssemblies;
+
+std::vector<MonoImage*> Images() {
+  const std::lock_guard lock(foreignMutex);
+  return images;
+}
 
 void AppendDotted(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
   const std::string_view nameSpace = mono_metadata_string_heap(
@@ -210,34 +227,55 @@ std::string Differences(MonoMethod* foreign, MonoMethod* mirrors) {
 
 /// Compares the foreign externs of `form` that are not judged yet with the mirror's. Where one
 /// differs, the mirror's own externs, and the foreign ones that take their values as the mirror's,
-/// bind the host's function before the call is refused to every extern bound after.
+/// bind the host's function before the call is refused to every extern bound after. A form
+/// refused once is refused again each time the host binds it in the domain.
 void Judge(const std::string& form) {
   std::vector<MonoMethod*> mirrors;
   std::vector<MonoMethod*> foreign;
+  const void* function = nullptr;
+  bool refusedBefore = false;
+  bool registered = false;
   {
     const std::lock_guard lock(foreignMutex);
     const auto ours = mirrorExterns.find(form);
     const auto theirs = foreignExterns.find(form);
-    if (ours == mirrorExterns.end() || theirs == foreignExterns.end() || !bound.contains(form))
+    registered = bound.contains(form);
+    if (ours == mirrorExterns.end() || theirs == foreignExterns.end() ||
+        (!registered && !boundBefore.contains(form)))
       return;
     mirrors = ours->second;
     for (MonoMethod* method : theirs->second) {
       if (judged.insert(method).second) foreign.push_back(method);
     }
+    refusedBefore = refusedForms.contains(form);
+    if (const auto host = hostFunctions.find(form); host != hostFunctions.end())
+      function = host->second;
   }
   std::vector<std::pair<MonoMethod*, std::string>> refused;
+  std::vector<MonoMethod*> alike;
   for (MonoMethod* method : foreign) {
     std::string differences = Differences(method, mirrors.front());
     if (differences.empty()) {
-      mirrors.push_back(method);
+      alike.push_back(method);
     } else {
       refused.emplace_back(method, std::move(differences));
     }
   }
-  if (refused.empty()) return;
+  {
+    const std::lock_guard lock(foreignMutex);
+    std::vector<MonoMethod*>& kept = mirrorExterns[form];
+    kept.insert(kept.end(), alike.begin(), alike.end());
+    mirrors = kept;
+    if (refused.empty() && !refusedBefore) return;
+    refusedForms.insert(form);
+  }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
-  // and keeps what it found.
-  for (MonoMethod* method : mirrors) mono_compile_method(method);
+  // and keeps what it found. An earlier domain may have left the refusal under the name. Until
+  // the host has judged the mirror's class in this domain, its externs bind nothing.
+  if (registered) {
+    if (function) AddInternalCall(form.c_str(), function);
+    for (MonoMethod* method : mirrors) mono_compile_method(method);
+  }
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
   for (const auto& [method, differences] : refused) {
@@ -253,10 +291,55 @@ void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath
   std::vector<std::string> forms;
   for (auto& [form, method] : ExternsOf(image, row, classPath)) {
     const std::lock_guard lock(foreignMutex);
-    foreignExterns[form].push_back(method);
+    std::vector<MonoMethod*>& externs = foreignExterns[form];
+    if (std::find(externs.begin(), externs.end(), method) == externs.end())
+      externs.push_back(method);
     forms.push_back(std::move(form));
   }
   for (const std::string& form : forms) Judge(form);
+}
+
+/// "Namespace.Outer/Inner" as the runtime looks it up in an image.
+MonoClass* ClassNamed(MonoImage* image, std::string_view classPath) {
+  const size_t slash = classPath.find('/');
+  const size_t dot = classPath.substr(0, slash).rfind('.');
+  const std::string nameSpace(dot == std::string_view::npos ? "" : classPath.substr(0, dot));
+  const std::string name(dot == std::string_view::npos ? classPath : classPath.substr(dot + 1));
+  MonoClass* found = mono_class_from_name(image, nameSpace.c_str(), name.c_str());
+  return found && mono_class_get_image(found) == image ? found : nullptr;
+}
+
+/// The host bound the calls of `classPath` in an earlier domain, and the runtime still binds them
+/// to its functions, but the class has not registered in this one. Reads the externs of the
+/// mirror's class, as its registration will, from the mirror's assembly if it has loaded.
+void BeforeRegistration(MonoImage* image, const std::string& classPath,
+                        const std::string& mirrorAssembly) {
+  MonoClass* owner = nullptr;
+  for (MonoImage* loaded : Images()) {
+    const char* name = mono_image_get_name(loaded);
+    if (loaded != image && name && name == mirrorAssembly) owner = ClassNamed(loaded, classPath);
+    if (owner) break;
+  }
+  // The runtime would stop the process as it reads a damaged class's methods.
+  if (!owner || !ClassDamage(owner).empty()) return;
+  {
+    void* at = nullptr;
+    std::vector<std::string> forms;
+    while (MonoMethod* method = mono_class_get_methods(owner, &at)) {
+      uint32_t implementation = 0;
+      mono_method_get_flags(method, &implementation);
+      if (!(implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
+      const std::string parameters = ParametersOf(method);
+      KnowMirrorExtern(classPath, method, parameters);
+      const std::string name = classPath + "::" + mono_method_get_name(method);
+      if (BoundForm(name) == parameters) forms.push_back(name + "(" + parameters + ")");
+    }
+    {
+      const std::lock_guard lock(foreignMutex);
+      boundBefore.insert(forms.begin(), forms.end());
+    }
+  }
+  KnowMirrorClass(classPath, owner);  // Takes this image's class too.
 }
 
 }  // namespace
@@ -264,7 +347,8 @@ void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath
 void KnowMirrorExtern(std::string_view classPath, MonoMethod* method, std::string_view parameters) {
   std::string callName = std::string(classPath) + "::" + mono_method_get_name(method);
   const std::lock_guard lock(foreignMutex);
-  mirrorExterns[callName + "(" + std::string(parameters) + ")"].push_back(method);
+  std::vector<MonoMethod*>& externs = mirrorExterns[callName + "(" + std::string(parameters) + ")"];
+  if (std::find(externs.begin(), externs.end(), method) == externs.end()) externs.push_back(method);
   mirrorCalls.insert(std::move(callName));
 }
 
@@ -273,28 +357,28 @@ void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
   std::vector<MonoImage*> others;
   {
     const std::lock_guard lock(foreignMutex);
+    const char* assembly = mono_image_get_name(mirror);
+    mirrorAssemblies.insert_or_assign(std::string(classPath), assembly ? assembly : "");
     if (!mirrorClasses.emplace(classPath, mirror).second) return;
     for (MonoImage* image : images) {
       if (image != mirror) others.push_back(image);
     }
   }
-  // The assemblies that loaded before the class registered; the runtime finds a class by name.
-  const size_t slash = classPath.find('/');
-  const size_t dot = classPath.substr(0, slash).rfind('.');
-  const std::string nameSpace(dot == std::string_view::npos ? "" : classPath.substr(0, dot));
-  const std::string name(dot == std::string_view::npos ? classPath : classPath.substr(dot + 1));
+  // The assemblies that loaded before the class registered.
   for (MonoImage* image : others) {
-    MonoClass* declaring = mono_class_from_name(image, nameSpace.c_str(), name.c_str());
-    if (!declaring || mono_class_get_image(declaring) != image) continue;
-    TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
-                     classPath);
+    if (MonoClass* declaring = ClassNamed(image, classPath)) {
+      TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
+                       classPath);
+    }
   }
 }
 
-void CompareForeignExterns(std::string_view name, std::string_view parameters) {
+void CompareForeignExterns(std::string_view name, std::string_view parameters,
+                           const void* function) {
   std::string form = std::string(name) + "(" + std::string(parameters) + ")";
   {
     const std::lock_guard lock(foreignMutex);
+    hostFunctions.insert_or_assign(form, function);
     if (!mirrorExterns.contains(std::string_view(form))) return;
     bound.insert(form);
     if (!foreignExterns.contains(std::string_view(form))) return;
@@ -304,21 +388,33 @@ void CompareForeignExterns(std::string_view name, std::string_view parameters) {
 
 void CheckForeignExterns(MonoAssembly* assembly) {
   MonoImage* image = mono_assembly_get_image(assembly);
+  const char* imageName = mono_image_get_name(image);
+  const std::string_view assemblyName = imageName ? imageName : "";
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
   const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
+  // Of the classes that bear a mirror class's name: those of this domain's mirror, and those
+  // that registered only in an earlier domain, with their mirror's assembly.
   std::vector<std::pair<uint32_t, std::string>> named;
+  std::vector<std::pair<std::string, std::string>> earlier;
   {
     const std::lock_guard lock(foreignMutex);
     images.push_back(image);
-    if (mirrorClasses.empty()) return;
+    if (mirrorAssemblies.empty()) return;
     std::string path;
     for (uint32_t row = 1; row <= rows; ++row) {
       CallClassPath(path, image, types, row);
-      const auto mirror = mirrorClasses.find(std::string_view(path));
-      if (mirror != mirrorClasses.end() && mirror->second != image) named.emplace_back(row, path);
+      const auto mirror = mirrorAssemblies.find(std::string_view(path));
+      if (mirror == mirrorAssemblies.end()) continue;
+      if (const auto known = mirrorClasses.find(std::string_view(path));
+          known != mirrorClasses.end()) {
+        if (known->second != image) named.emplace_back(row, path);
+      } else if (mirror->second != assemblyName) {
+        earlier.emplace_back(path, mirror->second);
+      }
     }
   }
   for (const auto& [row, path] : named) TakeForeignClass(image, row, path);
+  for (const auto& [path, mirror] : earlier) BeforeRegistration(image, path, mirror);
 }
 
 void ForgetForeignExterns() {
@@ -328,7 +424,9 @@ void ForgetForeignExterns() {
   mirrorExterns.clear();
   foreignExterns.clear();
   bound.clear();
+  boundBefore.clear();
   judged.clear();
+  refusedForms.clear();
   images.clear();
 }
 

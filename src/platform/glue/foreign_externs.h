@@ -20,9 +20,10 @@ void KnowMirrorExtern(std::string_view classPath, MonoMethod* method, std::strin
 /// The host has read all the externs of the mirror's class `owner`, which its calls of `classPath`
 /// are named after. Takes the externs of that class's name from the assemblies loaded so far.
 void KnowMirrorClass(std::string_view classPath, MonoClass* owner);
-/// The host has bound `name` ("Namespace.Class::Call") to its function under `parameters`.
+/// The host has bound `name` ("Namespace.Class::Call") to `function` under `parameters`.
 /// Refuses the call if an assembly loaded so far declares it otherwise than the mirror does.
-void CompareForeignExterns(std::string_view name, std::string_view parameters);
+void CompareForeignExterns(std::string_view name, std::string_view parameters,
+                           const void* function);
 /// Every assembly that the domain loads, before any of its code runs. Costs a pass over the
 /// names of its classes, unless one bears the name of a mirror class that registered calls.
 void CheckForeignExterns(MonoAssembly* assembly);

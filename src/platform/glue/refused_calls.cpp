@@ -107,6 +107,13 @@ void BoundInForm(std::string_view name, std::string_view parameters) {
   }
 }
 
+std::optional<std::string> BoundForm(std::string_view name) {
+  const std::lock_guard lock(refusalsMutex);
+  const auto bound = boundForms.find(name);
+  if (bound == boundForms.end()) return std::nullopt;
+  return bound->second;
+}
+
 std::optional<std::string> RefusedByHost(std::string_view name) {
   const std::lock_guard lock(refusalsMutex);
   refusedByHost.emplace(name);

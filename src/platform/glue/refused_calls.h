@@ -18,6 +18,9 @@ void RefusedCall();
 /// list `parameters` alone: an extern declared with any other list reaches `RefusedCall`, which
 /// logs it once per domain.
 void BoundInForm(std::string_view name, std::string_view parameters);
+/// The parameter list under which the host bound `name` last, in this domain or an earlier one;
+/// the runtime still binds it to the host's function unless a refusal replaced it.
+std::optional<std::string> BoundForm(std::string_view name);
 /// The host refuses the call `name` in every form, and has said why itself. Gives the parameter
 /// list under which an earlier domain bound it, if one did, which the runtime still binds to the
 /// host's function and the caller must refuse too.

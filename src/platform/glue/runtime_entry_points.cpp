@@ -53,7 +53,7 @@ void AddMonoInternalCall(const char* callPath, const void* function) {
   AddInternalCall(name.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   const std::string_view parameters = path.substr(list + 1, path.size() - list - 2);
   BoundInForm(name, parameters);
-  CompareForeignExterns(name, parameters);
+  CompareForeignExterns(name, parameters, function);
 }
 
 void RefuseMonoInternalCall(const char* callPath) {

@@ -38,13 +38,43 @@ static class ForeignFormTests
 
     // The foreign externs below have the parameter lists of the mirror's, and so the runtime would
     // bind them to the host's functions. The mirror's own externs are first called at the end.
-    static void ForeignExternsOfTheMirrorsParameterListsAreRefused()
+    static void ForeignExternsOfTheMirrorsParameterListsAreRefused(bool loadFirst)
     {
+        if (loadFirst)
+            LoadTheForeignAssemblies();
         Toy toy = new Car("kept");
         Shop.Spell(1);
         LoadTheForeignAssemblies();
+        CheckTheLines();
 
-        // One line for each, at once.
+        ShopsForeignExternsAreRefused(toy);
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Check.Equal(Check.TakeFailures(), "");
+        TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    // An earlier domain, which loaded no foreign externs, bound the calls to the host's functions,
+    // and this one has not registered the toys' classes yet when the foreign externs load.
+    static void UseTheMirrorAlone()
+    {
+        TheMirrorsOwnExternsReachTheHost(new Car("kept"));
+    }
+
+    static void ForeignExternsAreRefusedBeforeTheMirrorRegisters()
+    {
+        LoadTheForeignAssemblies();
+        CheckTheLines();
+        ShopsForeignExternsAreRefused(null);
+        Check.Equal(Check.TakeFailures(), "");
+        Toy toy = new Car("kept");
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    /// <summary>One line for each foreign extern that passes its values otherwise, as it loads or
+    /// as the toys' classes register.</summary>
+    static void CheckTheLines()
+    {
         string[] lines = Check.TakeFailures().Split('\f');
         const string trade =
             "Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&,string&,int&)";
@@ -65,8 +95,12 @@ static class ForeignFormTests
         Check.Equal(lines.Length, expected.Length + 1);
         foreach (string line in expected)
             Check.Equal(Array.FindAll(lines, logged => logged.Contains(line)).Length, 1);
+    }
 
-        // Each is refused without a second line, and writes nothing.
+    /// <summary>Each is refused without a second line, and writes nothing; the one in the host's
+    /// own form binds.</summary>
+    static void ShopsForeignExternsAreRefused(Toy toy)
+    {
         var place = new Point { x = 1, y = 2 };
         Refused(() => MirrorTypedCalls.Nudge(out place));
         Check.Equal(place.y, 2f);
@@ -88,21 +122,25 @@ static class ForeignFormTests
         Refused(() => MirrorTypedCalls.Lose(ref count));
         Check.Equal(count, 5);
 
-        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
-        Check.Equal(Check.TakeFailures(), "");
-
-        // The host's own form binds wherever it is declared.
         var tile = new Tile { column = 1, row = 2 };
         Check.Equal(MirrorTypedCalls.Below(ref tile).row, 3);
+    }
 
-        // The mirror's own externs of the same names still reach the host.
+    static void TheMirrorsOwnExternsReachTheHost(Toy toy)
+    {
         toy.position = new Point { x = 1, y = 2 };
         Check.Equal(toy.position.x + toy.position.y, 3f);
+        var place = new Point { x = 1, y = 2 };
         Shop.Nudge(ref place);
         Check.Equal(place.y, 3f);
-        Check.That(Shop.Trade(false, out traded, out spot, ref note, ref coins));
-        Check.That(traded != toy && spot.y == 2 && note == "n?" && coins == 6);
-        Check.Fails("lost", () => Shop.Lose(ref count));
+        Toy traded;
+        string note = "n";
+        int coins = 5;
+        Check.That(Shop.Trade(false, out traded, out place, ref note, ref coins));
+        Check.That(traded != toy && place.y == 2 && note == "n?" && coins == 6);
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(Shop.Below(ref tile).row, 3);
+        Check.Fails("lost", () => Shop.Lose(ref coins));
         Check.Equal(Check.TakeFailures(), "");
     }
 

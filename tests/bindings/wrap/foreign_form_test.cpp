@@ -28,8 +28,8 @@ class ForeignExternOfTheMirrorsList : public ForeignForm,
                                       public testing::WithParamInterface<Order> {
  protected:
   void RunInOrder() {
-    if (GetParam() == Order::LoadFirst) Run("ForeignFormTests.LoadTheForeignAssemblies");
-    Run("ForeignFormTests.ForeignExternsOfTheMirrorsParameterListsAreRefused");
+    Run("ForeignFormTests.ForeignExternsOfTheMirrorsParameterListsAreRefused",
+        GetParam() == Order::LoadFirst);
   }
 };
 
@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Orders, ForeignExternOfTheMirrorsList,
                          [](const testing::TestParamInfo<Order>& order) {
                            return order.param == Order::LoadFirst ? "LoadFirst" : "RegisterFirst";
                          });
+
+// The runtime keeps what an earlier domain bound, and the scripts may call a foreign extern before
+// the mirror's class of its name registers in this one.
+TEST_F(ForeignForm, AForeignExternOfTheMirrorsListIsRefusedBeforeTheMirrorsClassRegisters) {
+  Run("ForeignFormTests.UseTheMirrorAlone");
+  Reload();
+  Run("ForeignFormTests.ForeignExternsAreRefusedBeforeTheMirrorRegisters");
+  Reload();
+  Run("ForeignFormTests.UseTheMirrorAlone");
+}
 
 }  // namespace
 }  // namespace kr
