@@ -184,7 +184,6 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
     char* parameters = mono_signature_get_desc(mono_method_signature(method), true);
     lines.append(mono_method_get_name(method)).append("\t").append(*passing).append("\t");
     lines.append(parameters ? parameters : "").push_back('\n');
-    KnowMirrorExtern(classPath, method, parameters ? parameters : "");
     mono_free(parameters);
   }
   KnowMirrorClass(classPath, owner);

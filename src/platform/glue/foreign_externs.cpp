@@ -36,29 +36,31 @@ using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 /// What this domain knows. Assemblies load on any thread of the scripts; nothing is held while
 /// the runtime is asked, which may load further assemblies.
 std::mutex foreignMutex;
-/// The classes that the host named its calls after, each with the mirror's image.
-ByName<MonoImage*> mirrorClasses;
-/// "Namespace.Class::Call" of every extern of those classes.
-Names mirrorCalls;
-/// By "Namespace.Class::Call(parameters)": the mirror's own externs, and those of other
-/// assemblies, which only the mirror's classes' names brought here.
-ByName<std::vector<MonoMethod*>> mirrorExterns;
+/// A class that the host named its calls after. It has registered in this domain, or it is
+/// borrowed from the mirror's assembly for a foreign class of its name that loads before that.
+struct MirrorClass {
+  MonoClass* owner = nullptr;
+  bool registered = false;
+};
+ByName<MirrorClass> mirrorClasses;
+/// By "Namespace.Class::Call(parameters)": the externs of other assemblies under the mirror's
+/// classes' names, and those of the mirror that the foreign ones are compared with, with those
+/// foreign ones that take their values alike.
 ByName<std::vector<MonoMethod*>> foreignExterns;
-/// The calls that the host has bound in this domain, in the form that the runtime looks up, and
-/// those that an earlier domain bound of classes that have not registered in this one yet.
-Names bound;
-Names boundBefore;
-/// Foreign externs compared already.
+ByName<std::vector<MonoMethod*>> mirrorExterns;
+/// Foreign externs compared already, and the forms refused to them in this domain.
 std::unordered_set<MonoMethod*> judged;
-/// The forms refused to foreign externs in this domain.
 Names refusedForms;
 /// Every image that the domain has loaded, in order.
 std::vector<MonoImage*> images;
 
-/// Of every domain: the host's function of each form, and the mirror's assembly of each class
-/// that the host named its calls after.
-ByName<const void*> hostFunctions;
+/// Of every domain: the mirror's assembly of each class that the host named its calls after, and
+/// the host's function of each form refused to a foreign extern.
 ByName<std::string> mirrorAssemblies;
+ByName<const void*> hostFunctions;
+/// The names of the nested classes among them, which a load looks up before it asks the runtime
+/// for the class around one.
+Names mirrorNestedNames;
 
 std::vector<MonoImage*> Images() {
   const std::lock_guard lock(foreignMutex);
@@ -75,19 +77,22 @@ void AppendDotted(std::string& path, MonoImage* image, const MonoTableInfo* type
 }
 
 /// The class of TypeDef row `row` (from 1) as the runtime names it when it looks up a call: a
-/// nested class goes by its outer class alone.
-void CallClassPath(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
+/// nested class goes by its outer class alone. False, with no look for the outer class, for a
+/// nested class of a name that no mirror class bears.
+bool CallClassPath(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
   path.clear();
+  AppendDotted(path, image, types, row);
   const uint32_t flags =
       mono_metadata_decode_row_col(types, static_cast<int>(row - 1), MONO_TYPEDEF_FLAGS);
-  if ((flags & MONO_TYPE_ATTR_VISIBILITY_MASK) >= MONO_TYPE_ATTR_NESTED_PUBLIC) {
-    const uint32_t outer = mono_metadata_token_index(mono_metadata_nested_in_typedef(image, row));
-    if (outer != 0 && outer <= static_cast<uint32_t>(mono_table_info_get_rows(types))) {
-      AppendDotted(path, image, types, outer);
-      path.push_back('/');
-    }
-  }
-  AppendDotted(path, image, types, row);
+  if ((flags & MONO_TYPE_ATTR_VISIBILITY_MASK) < MONO_TYPE_ATTR_NESTED_PUBLIC) return true;
+  if (!mirrorNestedNames.contains(std::string_view(path))) return false;
+  const uint32_t outer = mono_metadata_token_index(mono_metadata_nested_in_typedef(image, row));
+  if (outer == 0 || outer > static_cast<uint32_t>(mono_table_info_get_rows(types))) return true;
+  const std::string nested = path;
+  path.clear();
+  AppendDotted(path, image, types, outer);
+  path.append("/").append(nested);
+  return true;
 }
 
 std::string ParametersOf(MonoMethod* method) {
@@ -98,8 +103,8 @@ std::string ParametersOf(MonoMethod* method) {
   return parameters;
 }
 
-/// The externs of TypeDef row `row` whose call the mirror declares too, by the name under which
-/// the runtime binds each. Their methods are made here, and no others.
+/// The externs of TypeDef row `row`, by the name under which the runtime binds each. The class
+/// bears a mirror class's name, which few do; their methods are made here, and no others.
 std::vector<std::pair<std::string, MonoMethod*>> ExternsOf(MonoImage* image, uint32_t row,
                                                            std::string_view classPath) {
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
@@ -119,10 +124,6 @@ std::vector<std::pair<std::string, MonoMethod*>> ExternsOf(MonoImage* image, uin
     if (!(columns[MONO_METHOD_IMPLFLAGS] & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
     callName.assign(classPath).append("::").append(
         mono_metadata_string_heap(image, columns[MONO_METHOD_NAME]));
-    {
-      const std::lock_guard lock(foreignMutex);
-      if (!mirrorCalls.contains(std::string_view(callName))) continue;
-    }
     MonoMethod* declared = mono_get_method(image, MONO_TOKEN_METHOD_DEF | method, nullptr);
     if (declared) externs.emplace_back(callName + "(" + ParametersOf(declared) + ")", declared);
   }
@@ -225,31 +226,76 @@ std::string Differences(MonoMethod* foreign, MonoMethod* mirrors) {
   return text;
 }
 
-/// Compares the foreign externs of `form` that are not judged yet with the mirror's. Where one
-/// differs, the mirror's own externs, and the foreign ones that take their values as the mirror's,
-/// bind the host's function before the call is refused to every extern bound after. A form
-/// refused once is refused again each time the host binds it in the domain.
-void Judge(const std::string& form) {
-  std::vector<MonoMethod*> mirrors;
-  std::vector<MonoMethod*> foreign;
-  const void* function = nullptr;
-  bool refusedBefore = false;
-  bool registered = false;
+std::string_view CallOf(std::string_view form) {
+  return form.substr(0, form.find('('));
+}
+
+std::string_view ClassOf(std::string_view form) {
+  return form.substr(0, form.find("::"));
+}
+
+/// The mirror's externs of `form`, read from its class when a foreign extern first needs them.
+std::vector<MonoMethod*> MirrorExternsOf(const std::string& form, MonoClass* owner) {
   {
     const std::lock_guard lock(foreignMutex);
-    const auto ours = mirrorExterns.find(form);
-    const auto theirs = foreignExterns.find(form);
-    registered = bound.contains(form);
-    if (ours == mirrorExterns.end() || theirs == foreignExterns.end() ||
-        (!registered && !boundBefore.contains(form)))
-      return;
-    mirrors = ours->second;
-    for (MonoMethod* method : theirs->second) {
+    if (const auto known = mirrorExterns.find(form); known != mirrorExterns.end())
+      return known->second;
+  }
+  const std::string_view call = CallOf(form);
+  const std::string_view name = call.substr(call.find("::") + 2);
+  const std::string_view parameters = std::string_view(form).substr(call.size() + 1);
+  std::vector<MonoMethod*> externs;
+  void* at = nullptr;
+  while (MonoMethod* method = mono_class_get_methods(owner, &at)) {
+    uint32_t implementation = 0;
+    mono_method_get_flags(method, &implementation);
+    if (!(implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL) ||
+        name != mono_method_get_name(method))
+      continue;
+    if (ParametersOf(method) + ")" == parameters) externs.push_back(method);
+  }
+  const std::lock_guard lock(foreignMutex);
+  return mirrorExterns.try_emplace(form, std::move(externs)).first->second;
+}
+
+/// How the host stands to `form` in this domain.
+enum class Binding { None, Registered, FromEarlierDomain };
+
+/// The host binds `form` to its function if it bound the call under that list last, in this
+/// domain's registration or in an earlier domain's.
+Binding BindingOf(const std::string& form, bool registered) {
+  const std::string_view call = CallOf(form);
+  const std::optional<std::string> bound = BoundForm(call);
+  if (!bound || *bound != std::string_view(form).substr(call.size() + 1, bound->size()) ||
+      form.size() != call.size() + bound->size() + 2)
+    return Binding::None;
+  return registered ? Binding::Registered : Binding::FromEarlierDomain;
+}
+
+/// Compares the foreign externs of `form` that are not judged yet with the mirror's. Where one
+/// differs, the mirror's own externs, and the foreign ones that take their values as the mirror's,
+/// bind the host's function before the call is refused to every extern bound after; before the
+/// host has judged the mirror's class in this domain, none binds it. A form refused once is
+/// refused again each time the host binds it in the domain.
+void Judge(const std::string& form, Binding binding) {
+  if (binding == Binding::None) return;
+  MonoClass* owner = nullptr;
+  {
+    const std::lock_guard lock(foreignMutex);
+    const auto mirror = mirrorClasses.find(ClassOf(form));
+    if (mirror == mirrorClasses.end()) return;
+    owner = mirror->second.owner;
+  }
+  std::vector<MonoMethod*> mirrors = MirrorExternsOf(form, owner);
+  if (mirrors.empty()) return;
+  std::vector<MonoMethod*> foreign;
+  bool refusedBefore = false;
+  {
+    const std::lock_guard lock(foreignMutex);
+    for (MonoMethod* method : foreignExterns[form]) {
       if (judged.insert(method).second) foreign.push_back(method);
     }
     refusedBefore = refusedForms.contains(form);
-    if (const auto host = hostFunctions.find(form); host != hostFunctions.end())
-      function = host->second;
   }
   std::vector<std::pair<MonoMethod*, std::string>> refused;
   std::vector<MonoMethod*> alike;
@@ -261,6 +307,7 @@ void Judge(const std::string& form) {
       refused.emplace_back(method, std::move(differences));
     }
   }
+  const void* function = nullptr;
   {
     const std::lock_guard lock(foreignMutex);
     std::vector<MonoMethod*>& kept = mirrorExterns[form];
@@ -268,11 +315,12 @@ void Judge(const std::string& form) {
     mirrors = kept;
     if (refused.empty() && !refusedBefore) return;
     refusedForms.insert(form);
+    if (const auto host = hostFunctions.find(form); host != hostFunctions.end())
+      function = host->second;
   }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
-  // and keeps what it found. An earlier domain may have left the refusal under the name. Until
-  // the host has judged the mirror's class in this domain, its externs bind nothing.
-  if (registered) {
+  // and keeps what it found. An earlier refusal may stand under the name.
+  if (binding == Binding::Registered) {
     if (function) AddInternalCall(form.c_str(), function);
     for (MonoMethod* method : mirrors) mono_compile_method(method);
   }
@@ -285,18 +333,22 @@ void Judge(const std::string& form) {
   }
 }
 
-/// Keeps the externs that `image` declares in class `row` under the mirror's call names, and
-/// judges those that the host has bound already.
-void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath) {
+/// Keeps the externs that `image` declares in class `row`, which bears the name of a mirror
+/// class, and judges them unless that class is registering now, which binds its calls next.
+void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath, bool judge) {
   std::vector<std::string> forms;
+  bool registered = false;
   for (auto& [form, method] : ExternsOf(image, row, classPath)) {
     const std::lock_guard lock(foreignMutex);
     std::vector<MonoMethod*>& externs = foreignExterns[form];
     if (std::find(externs.begin(), externs.end(), method) == externs.end())
       externs.push_back(method);
     forms.push_back(std::move(form));
+    if (const auto mirror = mirrorClasses.find(classPath); mirror != mirrorClasses.end())
+      registered = mirror->second.registered;
   }
-  for (const std::string& form : forms) Judge(form);
+  if (!judge) return;
+  for (const std::string& form : forms) Judge(form, BindingOf(form, registered));
 }
 
 /// "Namespace.Outer/Inner" as the runtime looks it up in an image.
@@ -309,81 +361,77 @@ MonoClass* ClassNamed(MonoImage* image, std::string_view classPath) {
   return found && mono_class_get_image(found) == image ? found : nullptr;
 }
 
+/// Takes the classes of `classPath` that the images loaded so far, but the mirror's, declare.
+void TakeLoadedClasses(const std::string& classPath, MonoImage* mirror, bool judge) {
+  for (MonoImage* image : Images()) {
+    if (image == mirror) continue;
+    if (MonoClass* declaring = ClassNamed(image, classPath)) {
+      TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
+                       classPath, judge);
+    }
+  }
+}
+
 /// The host bound the calls of `classPath` in an earlier domain, and the runtime still binds them
-/// to its functions, but the class has not registered in this one. Reads the externs of the
-/// mirror's class, as its registration will, from the mirror's assembly if it has loaded.
-void BeforeRegistration(MonoImage* image, const std::string& classPath,
-                        const std::string& mirrorAssembly) {
+/// to its functions, but the class has not registered in this one. Borrows the mirror's class
+/// from its assembly, if that has loaded, to compare the foreign ones with.
+void BeforeRegistration(const std::string& classPath, const std::string& mirrorAssembly) {
   MonoClass* owner = nullptr;
   for (MonoImage* loaded : Images()) {
     const char* name = mono_image_get_name(loaded);
-    if (loaded != image && name && name == mirrorAssembly) owner = ClassNamed(loaded, classPath);
+    if (name && name == mirrorAssembly) owner = ClassNamed(loaded, classPath);
     if (owner) break;
   }
   // The runtime would stop the process as it reads a damaged class's methods.
   if (!owner || !ClassDamage(owner).empty()) return;
   {
-    void* at = nullptr;
-    std::vector<std::string> forms;
-    while (MonoMethod* method = mono_class_get_methods(owner, &at)) {
-      uint32_t implementation = 0;
-      mono_method_get_flags(method, &implementation);
-      if (!(implementation & MONO_METHOD_IMPL_ATTR_INTERNAL_CALL)) continue;
-      const std::string parameters = ParametersOf(method);
-      KnowMirrorExtern(classPath, method, parameters);
-      const std::string name = classPath + "::" + mono_method_get_name(method);
-      if (BoundForm(name) == parameters) forms.push_back(name + "(" + parameters + ")");
-    }
-    {
-      const std::lock_guard lock(foreignMutex);
-      boundBefore.insert(forms.begin(), forms.end());
-    }
+    const std::lock_guard lock(foreignMutex);
+    if (!mirrorClasses.try_emplace(classPath, MirrorClass{owner, false}).second) return;
   }
-  KnowMirrorClass(classPath, owner);  // Takes this image's class too.
+  TakeLoadedClasses(classPath, mono_class_get_image(owner), true);
 }
 
 }  // namespace
 
-void KnowMirrorExtern(std::string_view classPath, MonoMethod* method, std::string_view parameters) {
-  std::string callName = std::string(classPath) + "::" + mono_method_get_name(method);
-  const std::lock_guard lock(foreignMutex);
-  std::vector<MonoMethod*>& externs = mirrorExterns[callName + "(" + std::string(parameters) + ")"];
-  if (std::find(externs.begin(), externs.end(), method) == externs.end()) externs.push_back(method);
-  mirrorCalls.insert(std::move(callName));
-}
-
 void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
   MonoImage* mirror = mono_class_get_image(owner);
-  std::vector<MonoImage*> others;
+  const char* assembly = mono_image_get_name(mirror);
+  const std::string_view assemblyName = assembly ? assembly : "";
   {
     const std::lock_guard lock(foreignMutex);
-    const char* assembly = mono_image_get_name(mirror);
-    mirrorAssemblies.insert_or_assign(std::string(classPath), assembly ? assembly : "");
-    if (!mirrorClasses.emplace(classPath, mirror).second) return;
-    for (MonoImage* image : images) {
-      if (image != mirror) others.push_back(image);
+    const auto recorded = mirrorAssemblies.find(classPath);
+    if (recorded == mirrorAssemblies.end()) {
+      mirrorAssemblies.emplace(classPath, assemblyName);
+      const size_t slash = classPath.rfind('/');
+      if (slash != std::string_view::npos) mirrorNestedNames.emplace(classPath.substr(slash + 1));
+    } else if (recorded->second != assemblyName) {
+      recorded->second = assemblyName;
     }
+    const auto [known, isNew] = mirrorClasses.try_emplace(std::string(classPath));
+    const bool borrowed = !isNew && !known->second.registered;
+    known->second = {owner, true};
+    if (!isNew && !borrowed) return;
+    // The borrowed class's externs stand for the mirror's no longer.
+    if (borrowed)
+      std::erase_if(mirrorExterns,
+                    [&](const auto& externs) { return ClassOf(externs.first) == classPath; });
   }
-  // The assemblies that loaded before the class registered.
-  for (MonoImage* image : others) {
-    if (MonoClass* declaring = ClassNamed(image, classPath)) {
-      TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
-                       classPath);
-    }
-  }
+  // The assemblies that loaded before the class registered; the host binds its calls next.
+  TakeLoadedClasses(std::string(classPath), mirror, false);
 }
 
 void CompareForeignExterns(std::string_view name, std::string_view parameters,
                            const void* function) {
-  std::string form = std::string(name) + "(" + std::string(parameters) + ")";
+  std::string form;
   {
     const std::lock_guard lock(foreignMutex);
-    hostFunctions.insert_or_assign(form, function);
-    if (!mirrorExterns.contains(std::string_view(form))) return;
-    bound.insert(form);
+    if (foreignExterns.empty()) return;
+    form.reserve(name.size() + parameters.size() + 2);
+    form.append(name).append("(").append(parameters).append(")");
     if (!foreignExterns.contains(std::string_view(form))) return;
+    hostFunctions.insert_or_assign(form, function);
   }
-  Judge(form);
+  Judge(form, Binding::Registered);
 }
 
 void CheckForeignExterns(MonoAssembly* assembly) {
@@ -392,8 +440,8 @@ void CheckForeignExterns(MonoAssembly* assembly) {
   const std::string_view assemblyName = imageName ? imageName : "";
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
   const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
-  // Of the classes that bear a mirror class's name: those of this domain's mirror, and those
-  // that registered only in an earlier domain, with their mirror's assembly.
+  // Of the classes that bear a mirror class's name: those known in this domain, and those that
+  // registered only in an earlier one, with their mirror's assembly.
   std::vector<std::pair<uint32_t, std::string>> named;
   std::vector<std::pair<std::string, std::string>> earlier;
   {
@@ -402,29 +450,26 @@ void CheckForeignExterns(MonoAssembly* assembly) {
     if (mirrorAssemblies.empty()) return;
     std::string path;
     for (uint32_t row = 1; row <= rows; ++row) {
-      CallClassPath(path, image, types, row);
+      if (!CallClassPath(path, image, types, row)) continue;
       const auto mirror = mirrorAssemblies.find(std::string_view(path));
       if (mirror == mirrorAssemblies.end()) continue;
-      if (const auto known = mirrorClasses.find(std::string_view(path));
-          known != mirrorClasses.end()) {
-        if (known->second != image) named.emplace_back(row, path);
+      const auto known = mirrorClasses.find(std::string_view(path));
+      if (known != mirrorClasses.end()) {
+        if (mono_class_get_image(known->second.owner) != image) named.emplace_back(row, path);
       } else if (mirror->second != assemblyName) {
         earlier.emplace_back(path, mirror->second);
       }
     }
   }
-  for (const auto& [row, path] : named) TakeForeignClass(image, row, path);
-  for (const auto& [path, mirror] : earlier) BeforeRegistration(image, path, mirror);
+  for (const auto& [row, path] : named) TakeForeignClass(image, row, path, true);
+  for (const auto& [path, mirror] : earlier) BeforeRegistration(path, mirror);
 }
 
 void ForgetForeignExterns() {
   const std::lock_guard lock(foreignMutex);
   mirrorClasses.clear();
-  mirrorCalls.clear();
-  mirrorExterns.clear();
   foreignExterns.clear();
-  bound.clear();
-  boundBefore.clear();
+  mirrorExterns.clear();
   judged.clear();
   refusedForms.clear();
   images.clear();

@@ -14,11 +14,9 @@
 
 namespace kr::glue {
 
-/// The mirror's class that the host's calls of `classPath` are named after declares the extern
-/// `method` with the parameter list `parameters`, as the runtime spells it.
-void KnowMirrorExtern(std::string_view classPath, MonoMethod* method, std::string_view parameters);
-/// The host has read all the externs of the mirror's class `owner`, which its calls of `classPath`
-/// are named after. Takes the externs of that class's name from the assemblies loaded so far.
+/// The host has read the externs of the mirror's class `owner`, which its calls of `classPath`
+/// are named after, and binds or refuses each call next. Takes the externs of that class's name
+/// from the assemblies loaded so far.
 void KnowMirrorClass(std::string_view classPath, MonoClass* owner);
 /// The host has bound `name` ("Namespace.Class::Call") to `function` under `parameters`.
 /// Refuses the call if an assembly loaded so far declares it otherwise than the mirror does.

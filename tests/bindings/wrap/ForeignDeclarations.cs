@@ -4,7 +4,8 @@ using System.Runtime.CompilerServices;
 // the store or written by hand declares them: the mirror's classes never see these. Its Point has
 // the mirror's name but not its size. Toy's position setter is declared once with the host's
 // parameter list and once with the Point by reference; Shop's Nudge, which the host gives the
-// place's address, takes the place by value; Shop's Trade writes a whole host Point.
+// place's address, takes the place by value; Shop's Trade writes a whole host Point; the adapter
+// of Toy's Played, a nested class, reads one.
 
 namespace Host_Toys
 {
@@ -20,6 +21,13 @@ namespace Host_Toys
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal static extern void S_position_Impl314189864(int self, ref Point value);
+
+        internal static class Played_Adapter
+        {
+            [MethodImpl(MethodImplOptions.InternalCall)]
+            internal static extern int NativeInvokeImpl550960268(int self, Toy toy, ref Point where,
+                                                                 string sound, bool loud);
+        }
     }
 
     static class Shop
@@ -54,6 +62,13 @@ public static class ForeignCalls
     public static void Nudge(float x, float y)
     {
         Host_Toys.Shop.F_Nudge1798706444(new Host_Toys.Point { x = x, y = y });
+    }
+
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    public static int Play(int listener)
+    {
+        var where = new Host_Toys.Point();
+        return Host_Toys.Toy.Played_Adapter.NativeInvokeImpl550960268(listener, null, ref where, "", false);
     }
 
     /// <summary>Trades into the first of two points, and gives what the second then holds.</summary>

@@ -44,19 +44,27 @@ static class ForeignFormTests
             LoadTheForeignAssemblies();
         Toy toy = new Car("kept");
         Shop.Spell(1);
+        RegisterThePlayedAdapter();
         LoadTheForeignAssemblies();
         CheckTheLines();
 
         ShopsForeignExternsAreRefused(toy);
         Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Refused(() => ForeignCalls.Play(toy.HostHandle));
         Check.Equal(Check.TakeFailures(), "");
         TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    static void RegisterThePlayedAdapter()
+    {
+        RuntimeHelpers.RunClassConstructor(typeof(Toy.Played_Adapter).TypeHandle);
     }
 
     // An earlier domain, which loaded no foreign externs, bound the calls to the host's functions,
     // and this one has not registered the toys' classes yet when the foreign externs load.
     static void UseTheMirrorAlone()
     {
+        RegisterThePlayedAdapter();
         TheMirrorsOwnExternsReachTheHost(new Car("kept"));
     }
 
@@ -68,6 +76,8 @@ static class ForeignFormTests
         Check.Equal(Check.TakeFailures(), "");
         Toy toy = new Car("kept");
         Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Refused(() => ForeignCalls.Play(toy.HostHandle));
+        RegisterThePlayedAdapter();
         TheMirrorsOwnExternsReachTheHost(toy);
     }
 
@@ -91,6 +101,10 @@ static class ForeignFormTests
                 "otherwise than the host: returns int for void",
             "Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point) of ForeignDeclarations " +
                 "passes its values otherwise than the host: value is a Host_Toys.Point of 8 bytes for 12",
+            "Host_Toys.Toy/Played_Adapter::NativeInvokeImpl550960268(int,Host_Toys.Toy,Host_Toys.Point&," +
+                "string,bool) of ForeignDeclarations passes its values otherwise than the host: toy is " +
+                "a Host_Toys.Toy of ForeignDeclarations for one of ToyInterface, where is a " +
+                "Host_Toys.Point of 8 bytes for 12",
         };
         Check.Equal(lines.Length, expected.Length + 1);
         foreach (string line in expected)
