@@ -4,9 +4,9 @@
 // an extern to a host function by its class, name and the type names of its parameters alone, so
 // such an extern may reach the host's function although it passes its values otherwise: `out`
 // for `ref`, a class, or a struct of another size, of its own under the name of the mirror's,
-// another result. Each is compared with the mirror's own extern of that name, and where they differ the
-// call is refused for the domain, after the mirror's own externs have bound the host's function
-// for good.
+// another result. Each is compared with the mirror's own extern of that name, and where they
+// differ the call is refused for the domain, after the mirror's own externs have bound the host's
+// function for good.
 
 #include <string_view>
 
