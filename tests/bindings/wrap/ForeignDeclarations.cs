@@ -68,10 +68,11 @@ public static class ForeignCalls
     public static int Play(int listener)
     {
         var where = new Host_Toys.Point();
-        return Host_Toys.Toy.Played_Adapter.NativeInvokeImpl550960268(listener, null, ref where, "", false);
+        return Host_Toys.Toy.Played_Adapter.NativeInvokeImpl550960268(listener, null, ref where,
+                                                                      "", false);
     }
 
-    /// <summary>Trades into the first of two points, and gives what the second then holds.</summary>
+    /// <summary>Trades into the first of two points, and gives what the second holds.</summary>
     [MethodImpl(MethodImplOptions.NoInlining)]
     public static void TradeIntoTheFirstOfTwo(out float secondX, out int coins)
     {

@@ -12,7 +12,7 @@ static class ForeignFormTests
         var place = new Point { x = 1, y = 2 };
         Shop.Nudge(ref place);
         LoadTheForeignAssemblies();
-        Check.TakeFailures();  // Of the externs with the mirror's lists, which the test below reads.
+        Check.TakeFailures();  // Of the externs with the mirror's lists, which another test reads.
 
         // Each other parameter list says so once, and leaves the host's values alone.
         Check.Fails("Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point&)",
@@ -29,7 +29,7 @@ static class ForeignFormTests
         Check.Equal(place.y, 4f);
     }
 
-    /// <summary>Loads the assemblies of foreign externs, which the JIT does as it compiles this.</summary>
+    /// <summary>Loads the foreign externs' assemblies as the JIT compiles this.</summary>
     [MethodImpl(MethodImplOptions.NoInlining)]
     static void LoadTheForeignAssemblies()
     {
@@ -100,11 +100,12 @@ static class ForeignFormTests
             "Host_Toys.Shop::F_Lose348885004(int&) of ForeignMirrorForms passes its values " +
                 "otherwise than the host: returns int for void",
             "Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point) of ForeignDeclarations " +
-                "passes its values otherwise than the host: value is a Host_Toys.Point of 8 bytes for 12",
-            "Host_Toys.Toy/Played_Adapter::NativeInvokeImpl550960268(int,Host_Toys.Toy,Host_Toys.Point&," +
-                "string,bool) of ForeignDeclarations passes its values otherwise than the host: toy is " +
-                "a Host_Toys.Toy of ForeignDeclarations for one of ToyInterface, where is a " +
-                "Host_Toys.Point of 8 bytes for 12",
+                "passes its values otherwise than the host: value is a Host_Toys.Point of 8 " +
+                "bytes for 12",
+            "Host_Toys.Toy/Played_Adapter::NativeInvokeImpl550960268(int,Host_Toys.Toy," +
+                "Host_Toys.Point&,string,bool) of ForeignDeclarations passes its values " +
+                "otherwise than the host: toy is a Host_Toys.Toy of ForeignDeclarations for one of " +
+                "ToyInterface, where is a Host_Toys.Point of 8 bytes for 12",
         };
         Check.Equal(lines.Length, expected.Length + 1);
         foreach (string line in expected)
