@@ -104,8 +104,8 @@ static class ForeignFormTests
                 "bytes for 12",
             "Host_Toys.Toy/Played_Adapter::NativeInvokeImpl550960268(int,Host_Toys.Toy," +
                 "Host_Toys.Point&,string,bool) of ForeignDeclarations passes its values " +
-                "otherwise than the host: toy is a Host_Toys.Toy of ForeignDeclarations for one of " +
-                "ToyInterface, where is a Host_Toys.Point of 8 bytes for 12",
+                "otherwise than the host: toy is a Host_Toys.Toy of ForeignDeclarations for one " +
+                "of ToyInterface, where is a Host_Toys.Point of 8 bytes for 12",
         };
         Check.Equal(lines.Length, expected.Length + 1);
         foreach (string line in expected)
