@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "platform/glue/foreign_externs.h"
 #include "platform/glue/invoke.h"
 #include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
@@ -185,6 +186,7 @@ char* GetInternalCallParameters(ScriptPtr classPtr, const char* classPath) {
     lines.append(parameters ? parameters : "").push_back('\n');
     mono_free(parameters);
   }
+  KnowMirrorClass(classPath, owner);
   return MallocCopy(lines);
 }
 

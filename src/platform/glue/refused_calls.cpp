@@ -55,14 +55,6 @@ std::string CallName(MonoMethod* method) {
   return (outer ? Dotted(outer) + "/" : "") + Dotted(owner) + "::" + mono_method_get_name(method);
 }
 
-std::string ParametersOf(MonoMethod* method) {
-  MonoMethodSignature* signature = mono_method_signature(method);
-  char* text = signature ? mono_signature_get_desc(signature, true) : nullptr;
-  std::string parameters = text ? text : "";
-  mono_free(text);
-  return parameters;
-}
-
 void Report(MonoMethod* method) {
   if (!method) return;
   std::string name = CallName(method);
@@ -83,6 +75,14 @@ void Report(MonoMethod* method) {
 }
 
 }  // namespace
+
+std::string ParametersOf(MonoMethod* method) {
+  MonoMethodSignature* signature = mono_method_signature(method);
+  char* text = signature ? mono_signature_get_desc(signature, true) : nullptr;
+  std::string parameters = text ? text : "";
+  mono_free(text);
+  return parameters;
+}
 
 void RefusedCall() {
   Report(CalledExtern());
@@ -107,6 +107,13 @@ void BoundInForm(std::string_view name, std::string_view parameters) {
   }
 }
 
+std::optional<std::string> BoundForm(std::string_view name) {
+  const std::lock_guard lock(refusalsMutex);
+  const auto bound = boundForms.find(name);
+  if (bound == boundForms.end()) return std::nullopt;
+  return bound->second;
+}
+
 std::optional<std::string> RefusedByHost(std::string_view name) {
   const std::lock_guard lock(refusalsMutex);
   refusedByHost.emplace(name);
@@ -115,6 +122,11 @@ std::optional<std::string> RefusedByHost(std::string_view name) {
   std::string parameters = std::move(bound->second);
   boundForms.erase(bound);
   return parameters;
+}
+
+void AlreadyReported(std::string_view form) {
+  const std::lock_guard lock(refusalsMutex);
+  reported.emplace(form);
 }
 
 void ForgetRefusals() {

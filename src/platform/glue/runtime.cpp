@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/glue/foreign_externs.h"
 #include "platform/glue/method_passing.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/text.h"
@@ -160,6 +161,7 @@ bool OpenDomain(const char* name) {
   CloseDomain();
   ForgetRefusals();
   ForgetHeaps();
+  ForgetForeignExterns();
   ownedDomain = std::make_unique<ScriptDomain>(name);
   currentDomain = ownedDomain.get();
   domainThread = std::this_thread::get_id();

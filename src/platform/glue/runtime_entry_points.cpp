@@ -3,6 +3,7 @@
 #include <mono/metadata/exception.h>
 #include <mono/metadata/object.h>
 
+#include "platform/glue/foreign_externs.h"
 #include "platform/glue/invoke.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/runtime.h"
@@ -50,7 +51,9 @@ void AddMonoInternalCall(const char* callPath, const void* function) {
   // name: every other form of the call must find the refusal there.
   const std::string name(path.substr(0, list));
   AddInternalCall(name.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
-  BoundInForm(name, path.substr(list + 1, path.size() - list - 2));
+  const std::string_view parameters = path.substr(list + 1, path.size() - list - 2);
+  BoundInForm(name, parameters);
+  CompareForeignExterns(name, parameters, function);
 }
 
 void RefuseMonoInternalCall(const char* callPath) {

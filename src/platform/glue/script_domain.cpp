@@ -8,6 +8,7 @@
 #include <mono/metadata/row-indexes.h>
 
 #include "platform/glue/assembly_tables.h"
+#include "platform/glue/foreign_externs.h"
 #include "platform/glue/invoke.h"
 #include "platform/glue/method_passing.h"
 #include "platform/glue/runtime.h"
@@ -134,6 +135,7 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
 }
 
 void ScriptDomain::Loaded(MonoAssembly* assembly) {
+  CheckForeignExterns(assembly);
   // Each load of the same bytes makes another assembly of the same module, whose classes an
   // earlier one already gives.
   std::string module = ModuleKey(mono_assembly_get_image(assembly));

@@ -2,8 +2,8 @@ using System;
 using System.Runtime.CompilerServices;
 using Host_Toys;
 
-// Runs with the toys' own mirror and an assembly that declares some of their calls again, in the
-// host's form and in others.
+// Runs with the toys' own mirror and two assemblies that declare some of their calls again: one
+// with types of its own that bear the mirror's names, one with the mirror's types.
 static class ForeignFormTests
 {
     static void ForeignExternsOfAnotherFormAreRefused()
@@ -11,17 +11,15 @@ static class ForeignFormTests
         Toy toy = new Car("kept") { position = new Point { x = 1, y = 2 } };
         var place = new Point { x = 1, y = 2 };
         Shop.Nudge(ref place);
+        LoadTheForeignAssemblies();
+        Check.TakeFailures();  // Of the externs with the mirror's lists, which another test reads.
 
-        // The host's own form binds wherever it is declared.
-        ForeignCalls.SetPosition(toy.HostHandle, 3, 4);
-        Check.Equal(toy.position.x + toy.position.y, 7f);
-
-        // Each other form says so once, and leaves the host's values alone.
+        // Each other parameter list says so once, and leaves the host's values alone.
         Check.Fails("Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point&)",
             () => Refused(() => ForeignCalls.SetPositionByReference(toy.HostHandle, 7, 8)));
         Refused(() => ForeignCalls.SetPositionByReference(toy.HostHandle, 7, 8));
         Check.Equal(Check.TakeFailures(), "");
-        Check.Equal(toy.position.x + toy.position.y, 7f);
+        Check.Equal(toy.position.x + toy.position.y, 3f);
 
         Check.Fails("Host_Toys.Shop::F_Nudge1798706444(Host_Toys.Point)",
             () => Refused(() => ForeignCalls.Nudge(1, 2)));
@@ -29,6 +27,136 @@ static class ForeignFormTests
         Check.Equal(Check.TakeFailures(), "");
         Shop.Nudge(ref place);
         Check.Equal(place.y, 4f);
+    }
+
+    /// <summary>Loads the foreign externs' assemblies as the JIT compiles this.</summary>
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    static void LoadTheForeignAssemblies()
+    {
+        Check.That(typeof(ForeignCalls) != typeof(MirrorTypedCalls));
+    }
+
+    // The foreign externs below have the parameter lists of the mirror's, and so the runtime would
+    // bind them to the host's functions. The mirror's own externs are first called at the end.
+    static void ForeignExternsOfTheMirrorsParameterListsAreRefused(bool loadFirst)
+    {
+        if (loadFirst)
+            LoadTheForeignAssemblies();
+        Toy toy = new Car("kept");
+        Shop.Spell(1);
+        RegisterThePlayedAdapter();
+        LoadTheForeignAssemblies();
+        CheckTheLines();
+
+        ShopsForeignExternsAreRefused(toy);
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Refused(() => ForeignCalls.Play(toy.HostHandle));
+        Check.Equal(Check.TakeFailures(), "");
+        TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    static void RegisterThePlayedAdapter()
+    {
+        RuntimeHelpers.RunClassConstructor(typeof(Toy.Played_Adapter).TypeHandle);
+    }
+
+    // An earlier domain, which loaded no foreign externs, bound the calls to the host's functions,
+    // and this one has not registered the toys' classes yet when the foreign externs load.
+    static void UseTheMirrorAlone()
+    {
+        RegisterThePlayedAdapter();
+        TheMirrorsOwnExternsReachTheHost(new Car("kept"));
+    }
+
+    static void ForeignExternsAreRefusedBeforeTheMirrorRegisters()
+    {
+        LoadTheForeignAssemblies();
+        CheckTheLines();
+        ShopsForeignExternsAreRefused(null);
+        Check.Equal(Check.TakeFailures(), "");
+        Toy toy = new Car("kept");
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Refused(() => ForeignCalls.Play(toy.HostHandle));
+        RegisterThePlayedAdapter();
+        TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    /// <summary>One line for each foreign extern that passes its values otherwise, as it loads or
+    /// as the toys' classes register.</summary>
+    static void CheckTheLines()
+    {
+        string[] lines = Check.TakeFailures().Split('\f');
+        const string trade =
+            "Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&,string&,int&)";
+        var expected = new[]
+        {
+            "Host_Toys.Shop::F_Nudge1798706444(Host_Toys.Point&) of ForeignMirrorForms " +
+                "passes its values otherwise than the host: place is out for ref",
+            trade + " of ForeignMirrorForms passes its values otherwise than the host: " +
+                "toy is ref for out, place is ref for out",
+            trade + " of ForeignDeclarations passes its values otherwise than the host: " +
+                "toy is a Host_Toys.Toy of ForeignDeclarations for one of ToyInterface, " +
+                "place is a Host_Toys.Point of 8 bytes for 12",
+            "Host_Toys.Shop::F_Lose348885004(int&) of ForeignMirrorForms passes its values " +
+                "otherwise than the host: returns int for void",
+            "Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point) of ForeignDeclarations " +
+                "passes its values otherwise than the host: value is a Host_Toys.Point of 8 " +
+                "bytes for 12",
+            "Host_Toys.Toy/Played_Adapter::NativeInvokeImpl550960268(int,Host_Toys.Toy," +
+                "Host_Toys.Point&,string,bool) of ForeignDeclarations passes its values " +
+                "otherwise than the host: toy is a Host_Toys.Toy of ForeignDeclarations for one " +
+                "of ToyInterface, where is a Host_Toys.Point of 8 bytes for 12",
+        };
+        Check.Equal(lines.Length, expected.Length + 1);
+        foreach (string line in expected)
+            Check.Equal(Array.FindAll(lines, logged => logged.Contains(line)).Length, 1);
+    }
+
+    /// <summary>Each is refused without a second line, and writes nothing; the one in the host's
+    /// own form binds.</summary>
+    static void ShopsForeignExternsAreRefused(Toy toy)
+    {
+        var place = new Point { x = 1, y = 2 };
+        Refused(() => MirrorTypedCalls.Nudge(out place));
+        Check.Equal(place.y, 2f);
+
+        Toy traded = toy;
+        Point spot = place;
+        string note = "n";
+        int coins = 5;
+        Refused(() => MirrorTypedCalls.Trade(ref traded, ref spot, ref note, ref coins));
+        Check.That(traded == toy && spot.y == 2 && note == "n" && coins == 5);
+
+        float secondX = -1;
+        int foreignCoins = -1;
+        Refused(() => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out foreignCoins));
+        Check.Equal(secondX, 0f);
+        Check.Equal(foreignCoins, 0);
+
+        int count = 5;
+        Refused(() => MirrorTypedCalls.Lose(ref count));
+        Check.Equal(count, 5);
+
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(MirrorTypedCalls.Below(ref tile).row, 3);
+    }
+
+    static void TheMirrorsOwnExternsReachTheHost(Toy toy)
+    {
+        toy.position = new Point { x = 1, y = 2 };
+        Check.Equal(toy.position.x + toy.position.y, 3f);
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 3f);
+        Toy traded;
+        string note = "n";
+        int coins = 5;
+        Check.That(Shop.Trade(false, out traded, out place, ref note, ref coins));
+        Check.That(traded != toy && place.y == 2 && note == "n?" && coins == 6);
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(Shop.Below(ref tile).row, 3);
+        Check.Fails("lost", () => Shop.Lose(ref coins));
+        Check.Equal(Check.TakeFailures(), "");
     }
 
     static void Refused(Action call, [CallerLineNumber] int line = 0)

@@ -3,7 +3,7 @@
 namespace kr {
 namespace {
 
-/// The toys' mirror, and another assembly that declares some of the toys' calls under the same
+/// The toys' mirror, and other assemblies that declare some of the toys' calls under the same
 /// class names, as a helper kept in the store or written by hand does.
 class ForeignForm : public ScriptTest {
  protected:
@@ -19,6 +19,44 @@ TEST_F(ForeignForm, IsRefusedAgainAfterAReload) {
   Run("ForeignFormTests.ForeignExternsOfAnotherFormAreRefused");
   Reload();
   Run("ForeignFormTests.ForeignExternsOfAnotherFormAreRefused");
+}
+
+/// Whether the foreign assemblies load before the toys' classes register their calls, or after.
+enum class Order { LoadFirst, RegisterFirst };
+
+class ForeignExternOfTheMirrorsList : public ForeignForm,
+                                      public testing::WithParamInterface<Order> {
+ protected:
+  void RunInOrder() {
+    Run("ForeignFormTests.ForeignExternsOfTheMirrorsParameterListsAreRefused",
+        GetParam() == Order::LoadFirst);
+  }
+};
+
+TEST_P(ForeignExternOfTheMirrorsList, IsRefusedWithOneLineAndTheMirrorsStillBinds) {
+  RunInOrder();
+}
+
+TEST_P(ForeignExternOfTheMirrorsList, IsRefusedAgainAfterAReload) {
+  RunInOrder();
+  Reload();
+  RunInOrder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ForeignExternOfTheMirrorsList,
+                         testing::Values(Order::LoadFirst, Order::RegisterFirst),
+                         [](const testing::TestParamInfo<Order>& order) {
+                           return order.param == Order::LoadFirst ? "LoadFirst" : "RegisterFirst";
+                         });
+
+// The runtime keeps what an earlier domain bound, and the scripts may call a foreign extern before
+// the mirror's class of its name registers in this one.
+TEST_F(ForeignForm, AForeignExternOfTheMirrorsListIsRefusedBeforeTheMirrorsClassRegisters) {
+  Run("ForeignFormTests.UseTheMirrorAlone");
+  Reload();
+  Run("ForeignFormTests.ForeignExternsAreRefusedBeforeTheMirrorRegisters");
+  Reload();
+  Run("ForeignFormTests.UseTheMirrorAlone");
 }
 
 }  // namespace
