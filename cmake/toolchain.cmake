@@ -14,10 +14,17 @@ option(KR_SANITIZE "Build with the address, leak and undefined-behaviour sanitiz
 if(KR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  # Every test program carries the whole instrumented engine. Linked at a fixed address, it needs
-  # no table of run-time relocations for the sanitizers' many static records, and compressed debug
-  # sections shrink it further.
-  add_link_options(-fsanitize=address,undefined -no-pie LINKER:--compress-debug-sections=zlib)
+  # Every test program carries the whole instrumented engine, so its size is what the sanitized
+  # tree's size comes to. g++ pads and registers the undefined-behaviour checker's record of each
+  # check as if it were one of the program's globals, which quadruples the data; the globals'
+  # checks go, the heap's and the stack's stay. Linked at a fixed address, a program needs no table
+  # of run-time relocations for the records that are left, and unused sections and compressed debug
+  # sections shrink it further. The sanitize preset also optimises lightly, for a third less code
+  # and quicker tests.
+  add_compile_options(-ffunction-sections -fdata-sections
+                      $<$<CXX_COMPILER_ID:GNU>:--param=asan-globals=0>)
+  add_link_options(-fsanitize=address,undefined -no-pie LINKER:--gc-sections
+                   LINKER:--compress-debug-sections=zlib)
 endif()
 
 # The fuzzers need clang's coverage marks, and clang reads the rest of the tree as well.
