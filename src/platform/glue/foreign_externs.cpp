@@ -319,9 +319,10 @@ void Judge(const std::string& form, Binding binding) {
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
   for (const auto& [method, differences] : refused) {
-    Log(LogLevel::Error, form + " of " + AssemblyOf(mono_method_get_class(method)) +
-                             " passes its values otherwise than the host: " + differences +
-                             "; the host refuses it");
+    std::string line = form;
+    line.append(" of ").append(AssemblyOf(mono_method_get_class(method)));
+    line.append(" passes its values otherwise than the host: ").append(differences);
+    Log(LogLevel::Error, line.append("; the host refuses it"));
   }
 }
 
