@@ -17,7 +17,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/glue/method_passing.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
@@ -36,13 +35,8 @@ using Names = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 /// What this domain knows. Assemblies load on any thread of the scripts; nothing is held while
 /// the runtime is asked, which may load further assemblies.
 std::mutex foreignMutex;
-/// A class that the host named its calls after. It has registered in this domain, or it is
-/// borrowed from the mirror's assembly for a foreign class of its name that loads before that.
-struct MirrorClass {
-  MonoClass* owner = nullptr;
-  bool registered = false;
-};
-ByName<MirrorClass> mirrorClasses;
+/// The classes that the host named its calls after, which have registered in this domain.
+ByName<MonoClass*> mirrorClasses;
 /// By "Namespace.Class::Call(parameters)": the externs of other assemblies under the mirror's
 /// classes' names, and those of the mirror that the foreign ones are compared with, with those
 /// foreign ones that take their values alike.
@@ -54,12 +48,11 @@ Names refusedForms;
 /// Every image that the domain has loaded, in order.
 std::vector<MonoImage*> images;
 
-/// Of every domain: the mirror's assembly of each class that the host named its calls after, and
-/// the host's function of each form refused to a foreign extern.
+/// Of every domain: the mirror's assembly of each class that the host named its calls after, the
+/// host's function of each form refused to a foreign extern, and the names of the nested classes
+/// among them, which a load looks up before it asks the runtime for the class around one.
 ByName<std::string> mirrorAssemblies;
 ByName<const void*> hostFunctions;
-/// The names of the nested classes among them, which a load looks up before it asks the runtime
-/// for the class around one.
 Names mirrorNestedNames;
 
 std::vector<MonoImage*> Images() {
@@ -250,33 +243,27 @@ std::vector<MonoMethod*> MirrorExternsOf(const std::string& form, MonoClass* own
   return mirrorExterns.try_emplace(form, std::move(externs)).first->second;
 }
 
-/// How the host stands to `form` in this domain.
-enum class Binding { None, Registered, FromEarlierDomain };
-
-/// The host binds `form` to its function if it bound the call under that list last, in this
-/// domain's registration or in an earlier domain's.
-Binding BindingOf(const std::string& form, bool registered) {
+/// Whether the host bound the call of `form` under that parameter list last, in this domain or an
+/// earlier one.
+bool BoundByHost(const std::string& form) {
   const std::string_view call = CallOf(form);
   const std::optional<std::string> bound = BoundForm(call);
-  if (!bound || *bound != std::string_view(form).substr(call.size() + 1, bound->size()) ||
-      form.size() != call.size() + bound->size() + 2)
-    return Binding::None;
-  return registered ? Binding::Registered : Binding::FromEarlierDomain;
+  return bound && *bound == std::string_view(form).substr(call.size() + 1, bound->size()) &&
+         form.size() == call.size() + bound->size() + 2;
 }
 
-/// Compares the foreign externs of `form` that are not judged yet with the mirror's. Where one
-/// differs, the mirror's own externs, and the foreign ones that take their values as the mirror's,
-/// bind the host's function before the call is refused to every extern bound after; before the
-/// host has judged the mirror's class in this domain, none binds it. A form refused once is
-/// refused again each time the host binds it in the domain.
-void Judge(const std::string& form, Binding binding) {
-  if (binding == Binding::None) return;
+/// Compares the foreign externs of `form` that are not judged yet with the mirror's, whose class
+/// has registered in this domain. Where one differs, the mirror's own externs, and the foreign ones
+/// that take their values as the mirror's, bind the host's function before the call is refused to
+/// every extern bound after. A form refused once is refused again each time the host binds it in
+/// the domain.
+void Judge(const std::string& form) {
   MonoClass* owner = nullptr;
   {
     const std::lock_guard lock(foreignMutex);
     const auto mirror = mirrorClasses.find(ClassOf(form));
     if (mirror == mirrorClasses.end()) return;
-    owner = mirror->second.owner;
+    owner = mirror->second;
   }
   std::vector<MonoMethod*> mirrors = MirrorExternsOf(form, owner);
   if (mirrors.empty()) return;
@@ -312,10 +299,8 @@ void Judge(const std::string& form, Binding binding) {
   }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
   // and keeps what it found. An earlier refusal may stand under the name.
-  if (binding == Binding::Registered) {
-    if (function) AddInternalCall(form.c_str(), function);
-    for (MonoMethod* method : mirrors) mono_compile_method(method);
-  }
+  if (function) AddInternalCall(form.c_str(), function);
+  for (MonoMethod* method : mirrors) mono_compile_method(method);
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
   for (const auto& [method, differences] : refused) {
@@ -330,18 +315,17 @@ void Judge(const std::string& form, Binding binding) {
 /// class, and judges them unless that class is registering now, which binds its calls next.
 void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath, bool judge) {
   std::vector<std::string> forms;
-  bool registered = false;
   for (auto& [form, method] : ExternsOf(image, row, classPath)) {
     const std::lock_guard lock(foreignMutex);
     std::vector<MonoMethod*>& externs = foreignExterns[form];
     if (std::find(externs.begin(), externs.end(), method) == externs.end())
       externs.push_back(method);
     forms.push_back(std::move(form));
-    if (const auto mirror = mirrorClasses.find(classPath); mirror != mirrorClasses.end())
-      registered = mirror->second.registered;
   }
   if (!judge) return;
-  for (const std::string& form : forms) Judge(form, BindingOf(form, registered));
+  for (const std::string& form : forms) {
+    if (BoundByHost(form)) Judge(form);
+  }
 }
 
 /// "Namespace.Outer/Inner" as the runtime looks it up in an image.
@@ -365,49 +349,34 @@ void TakeLoadedClasses(const std::string& classPath, MonoImage* mirror, bool jud
   }
 }
 
-/// The host bound the calls of `classPath` in an earlier domain, and the runtime still binds them
-/// to its functions, but the class has not registered in this one. Borrows the mirror's class
-/// from its assembly, if that has loaded, to compare the foreign ones with.
-void BeforeRegistration(const std::string& classPath, const std::string& mirrorAssembly) {
-  MonoClass* owner = nullptr;
-  for (MonoImage* loaded : Images()) {
-    const char* name = mono_image_get_name(loaded);
-    if (name && name == mirrorAssembly) owner = ClassNamed(loaded, classPath);
-    if (owner) break;
+/// The host bound the calls of `classPath` in an earlier domain, and the runtime still binds each
+/// to the host's function under the name that the host gave it then, but the class has not
+/// registered in this domain. Until it does, the externs that `image` declares in class `row`
+/// under those names reach the refusal, as they would in the first domain; its registration binds
+/// the host's functions again, and compares them.
+void RefuseUntilRegistered(MonoImage* image, uint32_t row, std::string_view classPath) {
+  std::vector<std::string> forms;
+  for (auto& [form, method] : ExternsOf(image, row, classPath)) {
+    if (BoundByHost(form)) forms.push_back(std::move(form));
   }
-  // The runtime would stop the process as it reads a damaged class's methods.
-  if (!owner || !ClassDamage(owner).empty()) return;
-  {
-    const std::lock_guard lock(foreignMutex);
-    if (!mirrorClasses.try_emplace(classPath, MirrorClass{owner, false}).second) return;
-  }
-  TakeLoadedClasses(classPath, mono_class_get_image(owner), true);
+  // The class may register on another thread meanwhile; it is known before it binds its calls.
+  const std::lock_guard lock(foreignMutex);
+  if (mirrorClasses.contains(classPath)) return;
+  for (const std::string& form : forms)
+    AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
 }
 
 }  // namespace
 
 void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
   MonoImage* mirror = mono_class_get_image(owner);
-  const char* assembly = mono_image_get_name(mirror);
-  const std::string_view assemblyName = assembly ? assembly : "";
   {
     const std::lock_guard lock(foreignMutex);
-    const auto recorded = mirrorAssemblies.find(classPath);
-    if (recorded == mirrorAssemblies.end()) {
-      mirrorAssemblies.emplace(classPath, assemblyName);
-      const size_t slash = classPath.rfind('/');
-      if (slash != std::string_view::npos) mirrorNestedNames.emplace(classPath.substr(slash + 1));
-    } else if (recorded->second != assemblyName) {
-      recorded->second = assemblyName;
-    }
-    const auto [known, isNew] = mirrorClasses.try_emplace(std::string(classPath));
-    const bool borrowed = !isNew && !known->second.registered;
-    known->second = {owner, true};
-    if (!isNew && !borrowed) return;
-    // The borrowed class's externs stand for the mirror's no longer.
-    if (borrowed)
-      std::erase_if(mirrorExterns,
-                    [&](const auto& externs) { return ClassOf(externs.first) == classPath; });
+    if (!mirrorClasses.try_emplace(std::string(classPath), owner).second) return;
+    const char* assembly = mono_image_get_name(mirror);
+    mirrorAssemblies.insert_or_assign(std::string(classPath), assembly ? assembly : "");
+    const size_t slash = classPath.rfind('/');
+    if (slash != std::string_view::npos) mirrorNestedNames.emplace(classPath.substr(slash + 1));
   }
   // The assemblies that loaded before the class registered; the host binds its calls next.
   TakeLoadedClasses(std::string(classPath), mirror, false);
@@ -424,7 +393,7 @@ void CompareForeignExterns(std::string_view name, std::string_view parameters,
     if (!foreignExterns.contains(std::string_view(form))) return;
     hostFunctions.insert_or_assign(form, function);
   }
-  Judge(form, Binding::Registered);
+  Judge(form);
 }
 
 void CheckForeignExterns(MonoAssembly* assembly) {
@@ -433,10 +402,11 @@ void CheckForeignExterns(MonoAssembly* assembly) {
   const std::string_view assemblyName = imageName ? imageName : "";
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
   const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
-  // Of the classes that bear a mirror class's name: those known in this domain, and those that
-  // registered only in an earlier one, with their mirror's assembly.
+  // Of the classes that bear a mirror class's name: those that registered in this domain, and
+  // those that registered only in an earlier one, but for the mirror's own. All are taken again as
+  // their class registers.
   std::vector<std::pair<uint32_t, std::string>> named;
-  std::vector<std::pair<std::string, std::string>> earlier;
+  std::vector<std::pair<uint32_t, std::string>> earlier;
   {
     const std::lock_guard lock(foreignMutex);
     images.push_back(image);
@@ -448,14 +418,14 @@ void CheckForeignExterns(MonoAssembly* assembly) {
       if (mirror == mirrorAssemblies.end()) continue;
       const auto known = mirrorClasses.find(std::string_view(path));
       if (known != mirrorClasses.end()) {
-        if (mono_class_get_image(known->second.owner) != image) named.emplace_back(row, path);
+        if (mono_class_get_image(known->second) != image) named.emplace_back(row, path);
       } else if (mirror->second != assemblyName) {
-        earlier.emplace_back(path, mirror->second);
+        earlier.emplace_back(row, path);
       }
     }
   }
   for (const auto& [row, path] : named) TakeForeignClass(image, row, path, true);
-  for (const auto& [path, mirror] : earlier) BeforeRegistration(path, mirror);
+  for (const auto& [row, path] : earlier) RefuseUntilRegistered(image, row, path);
 }
 
 void ForgetForeignExterns() {

@@ -59,19 +59,26 @@ void Report(MonoMethod* method) {
   if (!method) return;
   std::string name = CallName(method);
   const std::string parameters = ParametersOf(method);
-  std::string form;
+  std::optional<std::string> form;
   {
     const std::lock_guard lock(refusalsMutex);
     if (refusedByHost.contains(std::string_view(name)) ||
         !reported.insert(name + "(" + parameters + ")").second)
       return;
     const auto bound = boundForms.find(name);
-    if (bound != boundForms.end()) form = "(" + bound->second + ")";
+    if (bound != boundForms.end()) form = bound->second;
   }
   const char* assembly = mono_image_get_name(mono_class_get_image(mono_method_get_class(method)));
-  Log(LogLevel::Error, name + "(" + parameters + ") of " + (assembly ? assembly : "an assembly") +
-                           " passes its values otherwise than the host, which takes " +
-                           (form.empty() ? "it in another form" : form) + " and refuses it");
+  const std::string called =
+      name + "(" + parameters + ") of " + (assembly ? assembly : "an assembly");
+  // An earlier domain bound the call in this form, and this one has not yet.
+  if (form == parameters) {
+    Log(LogLevel::Error, called + " is called before the host has bound it in this domain, " +
+                             "and the host refuses it");
+    return;
+  }
+  Log(LogLevel::Error, called + " passes its values otherwise than the host, which takes " +
+                           (form ? "(" + *form + ")" : "it in another form") + " and refuses it");
 }
 
 }  // namespace

@@ -68,16 +68,26 @@ static class ForeignFormTests
         TheMirrorsOwnExternsReachTheHost(new Car("kept"));
     }
 
+    // Before the toys' classes register, a foreign extern reaches nothing of the host's, whatever
+    // its form, and says so once; those compiled after are compared as the classes register.
     static void ForeignExternsAreRefusedBeforeTheMirrorRegisters()
     {
         LoadTheForeignAssemblies();
-        CheckTheLines();
-        ShopsForeignExternsAreRefused(null);
-        Check.Equal(Check.TakeFailures(), "");
+        float secondX = -1;
+        int coins = -1;
+        Check.Fails("Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&," +
+                        "string&,int&) of ForeignDeclarations is called before the host has " +
+                        "bound it in this domain",
+            () => Refused(() => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out coins)));
+        Check.Equal(secondX, 0f);
         Toy toy = new Car("kept");
+        Shop.Spell(1);
+        RegisterThePlayedAdapter();
+        CheckTheLines();
+        ShopsForeignExternsAreRefused(toy);
         Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
         Refused(() => ForeignCalls.Play(toy.HostHandle));
-        RegisterThePlayedAdapter();
+        Check.Equal(Check.TakeFailures(), "");
         TheMirrorsOwnExternsReachTheHost(toy);
     }
 
@@ -159,8 +169,54 @@ static class ForeignFormTests
         Check.Equal(Check.TakeFailures(), "");
     }
 
-    static void Refused(Action call, [CallerLineNumber] int line = 0)
+    /// <summary>After <see cref="ForeignFirst"/>: the toys' Shop registers, and its own externs
+    /// reach the host; the foreign ones that ran before stay refused, with no second line. The
+    /// host meets the foreign Point first under its Point's name, and refuses to pass that.</summary>
+    static void TheMirrorBindsAfterTheForeignExterns()
+    {
+        Check.Fails("Host_Toys.Point differs in size from the host's value", () => Shop.Spell(1));
+        var tile = new Tile { column = 1, row = 2 };
+        Check.Equal(Shop.Below(ref tile).row, 3);
+        int coins = 5;
+        Check.Fails("lost", () => Shop.Lose(ref coins));
+        float secondX = -1;
+        Refused(() => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out coins));
+        Check.Equal(secondX, 0f);
+        Check.Equal(Check.TakeFailures(), "");
+    }
+
+    internal static void Refused(Action call, [CallerLineNumber] int line = 0)
     {
         Check.Throws<InvalidOperationException>("The host refuses this call", call, line);
+    }
+}
+
+/// <summary>Runs in a domain that loads the foreign externs' assembly before the toys' mirror, as
+/// a helper that never names the mirror's types does.</summary>
+static class ForeignFirst
+{
+    static bool MirrorLoaded()
+    {
+        return Array.Exists(AppDomain.CurrentDomain.GetAssemblies(),
+                            loaded => loaded.GetName().Name == "ToyInterface");
+    }
+
+    // Each reaches nothing of the host's, and says so once.
+    static void ForeignExternsAreRefusedBeforeTheMirrorLoads()
+    {
+        Check.That(!MirrorLoaded());
+        float secondX = -1;
+        int coins = -1;
+        Check.Fails("Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&," +
+                        "string&,int&) of ForeignDeclarations is called before the host has " +
+                        "bound it in this domain",
+            () => ForeignFormTests.Refused(
+                () => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out coins)));
+        Check.Equal(secondX, 0f);
+        Check.Equal(coins, 0);
+        Check.Fails("Host_Toys.Toy::S_position_Impl314189864(int,Host_Toys.Point) of " +
+                        "ForeignDeclarations is called before the host has bound it",
+            () => ForeignFormTests.Refused(() => ForeignCalls.SetPosition(1, 3, 4)));
+        Check.That(!MirrorLoaded());
     }
 }

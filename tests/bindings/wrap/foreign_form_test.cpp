@@ -1,4 +1,5 @@
 #include "bindings/support/script_test.h"
+#include "bridge/mono_env.h"
 
 namespace kr {
 namespace {
@@ -56,6 +57,19 @@ TEST_F(ForeignForm, AForeignExternOfTheMirrorsListIsRefusedBeforeTheMirrorsClass
   Reload();
   Run("ForeignFormTests.ForeignExternsAreRefusedBeforeTheMirrorRegisters");
   Reload();
+  Run("ForeignFormTests.UseTheMirrorAlone");
+}
+
+// An assembly that never names the mirror's types may load first in a later domain, before the
+// mirror's assembly, while the runtime still holds what the domain before bound.
+TEST_F(ForeignForm, AForeignExternIsRefusedInALaterDomainBeforeTheMirrorLoads) {
+  Run("ForeignFormTests.UseTheMirrorAlone");
+  // The support assembly stands in for the mirror: the scripts load the foreign one themselves.
+  Reload("KR_MonoLib", TestAssembly());
+  Run("ForeignFirst.ForeignExternsAreRefusedBeforeTheMirrorLoads");
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  Run("ForeignFormTests.TheMirrorBindsAfterTheForeignExterns");
+  Reload("ToyInterface", TestAssembly());
   Run("ForeignFormTests.UseTheMirrorAlone");
 }
 
