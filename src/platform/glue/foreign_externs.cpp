@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/glue/method_passing.h"
 #include "platform/glue/refused_calls.h"
 #include "platform/glue/runtime.h"
 #include "platform/glue/text.h"
@@ -89,9 +90,13 @@ bool CallClassPath(std::string& path, MonoImage* image, const MonoTableInfo* typ
 }
 
 /// The externs of TypeDef row `row`, by the name under which the runtime binds each. The class
-/// bears a mirror class's name, which few do; their methods are made here, and no others.
+/// bears a mirror class's name, which few do; their methods are made here, and no others. None of
+/// a damaged class, whose methods the runtime would stop the game to read: unread, they stay as
+/// harmless as they were until a script calls them.
 std::vector<std::pair<std::string, MonoMethod*>> ExternsOf(MonoImage* image, uint32_t row,
                                                            std::string_view classPath) {
+  MonoClass* declaring = mono_class_get(image, MONO_TOKEN_TYPE_DEF | row);
+  if (!declaring || !ClassDamage(declaring).empty()) return {};
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
   const MonoTableInfo* methods = mono_image_get_table_info(image, MONO_TABLE_METHOD);
   const auto typeRows = static_cast<uint32_t>(mono_table_info_get_rows(types));

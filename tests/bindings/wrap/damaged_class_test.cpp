@@ -19,12 +19,17 @@ namespace kr {
 namespace {
 
 std::string mirror;
+std::string foreign;
 
 void* LoadImage(const char* name, const char* /*culture*/, uint32_t* size) {
   static std::string image;
   if (std::string_view(name) == "ToyInterface") {
     *size = mirror.size();
     return mirror.data();
+  }
+  if (std::string_view(name) == "ForeignMirrorForms" && !foreign.empty()) {
+    *size = foreign.size();
+    return foreign.data();
   }
   const std::string file = fmt::format("{}/assemblies/{}.dll", Application::installPath(), name);
   if (!Files::Exists(file)) return nullptr;
@@ -44,9 +49,9 @@ struct Damage {
 
 /// The mirror's bytes with one column of the row of Shop's Nudge changed. The runtime reads the
 /// tables where the bytes are, when it is not asked to copy them.
-std::string Damaged(const Damage& damage) {
+std::string Damaged(const Damage& damage, const char* file = "ToyInterface") {
   std::string bytes =
-      Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+      Files::Read(fmt::format("{}/assemblies/{}.dll", Application::installPath(), file));
   const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   const uint32_t heapSize = *glue::BlobHeapSize(all);
   MonoImageOpenStatus status = MONO_IMAGE_OK;
@@ -128,6 +133,29 @@ TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
   ExpectTheDamagedClassRefused();
+}
+
+// Another assembly that declares its own class under the name of Shop, with the same row damaged:
+// the host compares the externs of such a class as it loads, and as Shop registers, in this
+// domain and in a later one, and must not read them where the runtime would stop the game.
+TEST_P(DamagedClass, UnderTheMirrorClasssNameInAnotherAssemblyStopsNothing) {
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  foreign = Damaged(GetParam(), "ForeignMirrorForms");
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+            std::string("crossed"));
+  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");  // After Shop has registered.
+  EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
+
+  KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
+  KR_MonoEnv::LoadAssembly("ToyInterface");
+  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");  // Before Shop registers in this domain.
+  KR_MonoEnv::LoadAssembly(TestAssembly());
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+            std::string("crossed"));
+  foreign.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedClass, testing::ValuesIn(kDamages),
