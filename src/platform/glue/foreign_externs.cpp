@@ -50,8 +50,8 @@ Names refusedForms;
 std::vector<MonoImage*> images;
 
 /// Of every domain: the mirror's assembly of each class that the host named its calls after, the
-/// host's function of each form refused to a foreign extern, and the names of the nested classes
-/// among them, which a load looks up before it asks the runtime for the class around one.
+/// host's function of each form that it bound, and the names of the nested classes among them,
+/// which a load looks up before it asks the runtime for the class around one.
 ByName<std::string> mirrorAssemblies;
 ByName<const void*> hostFunctions;
 Names mirrorNestedNames;
@@ -390,13 +390,14 @@ void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
 void CompareForeignExterns(std::string_view name, std::string_view parameters,
                            const void* function) {
   std::string form;
+  form.reserve(name.size() + parameters.size() + 2);
+  form.append(name).append("(").append(parameters).append(")");
   {
+    // Kept also while no foreign extern of the form has loaded: one that loads after another has
+    // been refused the call must find the host's function to bind before it is refused again.
     const std::lock_guard lock(foreignMutex);
-    if (foreignExterns.empty()) return;
-    form.reserve(name.size() + parameters.size() + 2);
-    form.append(name).append("(").append(parameters).append(")");
-    if (!foreignExterns.contains(std::string_view(form))) return;
     hostFunctions.insert_or_assign(form, function);
+    if (!foreignExterns.contains(std::string_view(form))) return;
   }
   Judge(form);
 }

@@ -55,6 +55,26 @@ static class ForeignFormTests
         TheMirrorsOwnExternsReachTheHost(toy);
     }
 
+    // The class registers before any foreign extern loads; one refuses the call, and one that
+    // takes its values as the mirror's does loads after that refusal.
+    static void AForeignExternAlikeTheMirrorsStillBindsAfterAnotherIsRefused()
+    {
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        LoadTheForeignAssemblies();
+        Check.TakeFailures();
+        NudgeByTheAlikeAssembly(ref place);
+        Check.Equal(place.y, 4f);
+        Check.Equal(Check.TakeFailures(), "");
+    }
+
+    /// <summary>Loads the assembly as the JIT compiles this, after the caller has begun.</summary>
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    static void NudgeByTheAlikeAssembly(ref Point place)
+    {
+        AlikeCalls.Nudge(ref place);
+    }
+
     static void RegisterThePlayedAdapter()
     {
         RuntimeHelpers.RunClassConstructor(typeof(Toy.Played_Adapter).TypeHandle);

@@ -22,6 +22,10 @@ TEST_F(ForeignForm, IsRefusedAgainAfterAReload) {
   Run("ForeignFormTests.ForeignExternsOfAnotherFormAreRefused");
 }
 
+TEST_F(ForeignForm, AnExternAlikeTheMirrorsStillBindsAfterAnotherOfItsFormIsRefused) {
+  Run("ForeignFormTests.AForeignExternAlikeTheMirrorsStillBindsAfterAnotherIsRefused");
+}
+
 /// Whether the foreign assemblies load before the toys' classes register their calls, or after.
 enum class Order { LoadFirst, RegisterFirst };
 
