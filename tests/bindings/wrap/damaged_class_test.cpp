@@ -138,7 +138,7 @@ TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
 // Another assembly that declares its own class under the name of Shop, with the same row damaged:
 // the host compares the externs of such a class as it loads, and as Shop registers, in this
 // domain and in a later one, and must not read them where the runtime would stop the game.
-TEST_P(DamagedClass, UnderTheMirrorClasssNameInAnotherAssemblyStopsNothing) {
+TEST_P(DamagedClass, UnderAMirrorClassNameInAnotherAssemblyStopsNothing) {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
   foreign = Damaged(GetParam(), "ForeignMirrorForms");
