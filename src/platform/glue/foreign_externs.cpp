@@ -50,8 +50,8 @@ Names refusedForms;
 std::vector<MonoImage*> images;
 
 /// Of every domain: the mirror's assembly of each class that the host named its calls after, the
-/// host's function of each form that it bound, and the names of the nested classes among them,
-/// which a load looks up before it asks the runtime for the class around one.
+/// host's function of each form refused to a foreign extern, and the names of the nested classes
+/// among them, which a load looks up before it asks the runtime for the class around one.
 ByName<std::string> mirrorAssemblies;
 ByName<const void*> hostFunctions;
 Names mirrorNestedNames;
@@ -302,6 +302,15 @@ void Judge(const std::string& form) {
     if (const auto host = hostFunctions.find(form); host != hostFunctions.end())
       function = host->second;
   }
+  // The host bound the form before any foreign extern of it loaded. The first refusal in the
+  // domain finds the host's function still under it, and keeps it for the externs that load later
+  // and take their values alike, which must bind it before the refusal stands again.
+  if (!function && !refusedBefore) {
+    function = mono_lookup_internal_call(mirrors.front());
+    if (function == reinterpret_cast<const void*>(&RefusedCall)) function = nullptr;
+    const std::lock_guard lock(foreignMutex);
+    if (function) hostFunctions.try_emplace(form, function);
+  }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
   // and keeps what it found. An earlier refusal may stand under the name.
   if (function) AddInternalCall(form.c_str(), function);
@@ -390,14 +399,13 @@ void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
 void CompareForeignExterns(std::string_view name, std::string_view parameters,
                            const void* function) {
   std::string form;
-  form.reserve(name.size() + parameters.size() + 2);
-  form.append(name).append("(").append(parameters).append(")");
   {
-    // Kept also while no foreign extern of the form has loaded: one that loads after another has
-    // been refused the call must find the host's function to bind before it is refused again.
     const std::lock_guard lock(foreignMutex);
-    hostFunctions.insert_or_assign(form, function);
+    if (foreignExterns.empty()) return;
+    form.reserve(name.size() + parameters.size() + 2);
+    form.append(name).append("(").append(parameters).append(")");
     if (!foreignExterns.contains(std::string_view(form))) return;
+    hostFunctions.insert_or_assign(form, function);
   }
   Judge(form);
 }
