@@ -75,6 +75,29 @@ static class DomainLife
         return loaded.GetType("DomainLifeBytes.Cargo") == null ? 0 : 1;
     }
 
+    /// <summary>Loads from its bytes an assembly that declares some of the toys' Shop calls again,
+    /// with the mirror's parameter lists and other passing, before or after the Shop registers;
+    /// gives 1 if its Nudge is refused and the mirror's own Nudges both reach the host.</summary>
+    static int NudgeByForeignBytes(string path, int loadFirst)
+    {
+        Assembly loaded = loadFirst != 0 ? Assembly.Load(File.ReadAllBytes(path)) : null;
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        loaded = loaded ?? Assembly.Load(File.ReadAllBytes(path));
+        object[] arguments = { null };
+        try
+        {
+            loaded.GetType("MirrorTypedCalls").GetMethod("Nudge").Invoke(null, arguments);
+            return 0;
+        }
+        catch (TargetInvocationException refused) when (refused.InnerException is
+                                                            InvalidOperationException)
+        {
+        }
+        Shop.Nudge(ref place);
+        return place.y == 4 ? 1 : 0;
+    }
+
     /// <summary>What a clean-up handler does as the domain unloads.</summary>
     static void OnUnload(int what, int car, int number)
     {

@@ -48,11 +48,7 @@ static class ForeignFormTests
         LoadTheForeignAssemblies();
         CheckTheLines();
 
-        ShopsForeignExternsAreRefused(toy);
-        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
-        Refused(() => ForeignCalls.Play(toy.HostHandle));
-        Check.Equal(Check.TakeFailures(), "");
-        TheMirrorsOwnExternsReachTheHost(toy);
+        ForeignExternsAreRefusedAndTheMirrorsReachTheHost(toy);
     }
 
     // The class registers before any foreign extern loads; one refuses the call, and one that
@@ -73,6 +69,17 @@ static class ForeignFormTests
     static void NudgeByTheAlikeAssembly(ref Point place)
     {
         AlikeCalls.Nudge(ref place);
+    }
+
+    // Every foreign extern is refused without a line more, and then the mirror's own externs, first
+    // called here, reach the host.
+    static void ForeignExternsAreRefusedAndTheMirrorsReachTheHost(Toy toy)
+    {
+        ShopsForeignExternsAreRefused(toy);
+        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
+        Refused(() => ForeignCalls.Play(toy.HostHandle));
+        Check.Equal(Check.TakeFailures(), "");
+        TheMirrorsOwnExternsReachTheHost(toy);
     }
 
     static void RegisterThePlayedAdapter()
@@ -104,11 +111,7 @@ static class ForeignFormTests
         Shop.Spell(1);
         RegisterThePlayedAdapter();
         CheckTheLines();
-        ShopsForeignExternsAreRefused(toy);
-        Refused(() => ForeignCalls.SetPosition(toy.HostHandle, 3, 4));
-        Refused(() => ForeignCalls.Play(toy.HostHandle));
-        Check.Equal(Check.TakeFailures(), "");
-        TheMirrorsOwnExternsReachTheHost(toy);
+        ForeignExternsAreRefusedAndTheMirrorsReachTheHost(toy);
     }
 
     /// <summary>One line for each foreign extern that passes its values otherwise, as it loads or

@@ -34,12 +34,19 @@ constexpr int kSequences = 20;
 constexpr const char* kHandedAsClosing = "as the scripts closed";
 constexpr const char* kOffTheMainThread = "can only be called on the main thread";
 constexpr const char* kFromTheFinaliser = "only call each other on the main thread";
+/// Of each of the three Shop externs that the foreign assembly declares otherwise than the mirror.
+constexpr const char* kForeignRefused = "of ForeignMirrorForms passes its values otherwise";
+constexpr int kForeignMismatches = 3;
 
 /// What a clean-up handler does as the domain unloads; as `DomainLife.OnUnload` numbers it.
 enum class AtUnload { Subscribe, Unsubscribe, Assign, CallOnce };
 
 std::string BytesPath() {
   return fmt::format("{}/assemblies/DomainLifeBytes.dll", Application::installPath());
+}
+
+std::string ForeignBytesPath() {
+  return fmt::format("{}/assemblies/ForeignMirrorForms.dll", Application::installPath());
 }
 
 class DomainLifeSequence;
@@ -122,6 +129,7 @@ enum class Action {
   RaiseOnMain,
   RaiseFromWorker,
   LoadFromBytes,
+  LoadForeignExterns,
   OnUnload,
   Abandon,
   Reload,
@@ -130,7 +138,7 @@ enum class Action {
 };
 
 /// How often each action is drawn, in the order above.
-constexpr int kWeights[] = {5, 3, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
+constexpr int kWeights[] = {5, 3, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
 
 /// A listener that an event holds: of which domain, and its number.
 struct Listening {
@@ -216,6 +224,15 @@ class DomainLifeSequence {
         sequence_.Step("an assembly loaded from bytes");
         EXPECT_EQ(DomainLife::Ask("LoadFromBytes", String(BytesPath())), 1) << Replay();
         break;
+      case Action::LoadForeignExterns: {
+        const int loadFirst = sequence_.Between(0, 1);
+        sequence_.Step(loadFirst ? "foreign externs loaded from bytes, then the mirror's used"
+                                 : "the mirror used, then foreign externs loaded from bytes");
+        EXPECT_EQ(DomainLife::Ask("NudgeByForeignBytes", String(ForeignBytesPath()), loadFirst), 1)
+            << Replay();
+        foreignLoads_ += 1;
+        break;
+      }
       case Action::OnUnload: {
         const auto what = static_cast<AtUnload>(sequence_.Between(0, 3));
         constexpr const char* kWhat[] = {"+=", "-=", "handler =", "calls once"};
@@ -330,12 +347,14 @@ class DomainLifeSequence {
     }
     EXPECT_EQ(log_.Count(kHandedAsClosing), dropped_) << Replay();
     EXPECT_EQ(log_.Count(kOffTheMainThread), offThread_) << Replay();
+    EXPECT_EQ(log_.Count(kForeignRefused), kForeignMismatches * foreignLoads_) << Replay();
     const int finalised = log_.Count(kFromTheFinaliser);
     EXPECT_TRUE(finalised >= finalised_ && finalised <= finalisers_)
         << finalised << " finalisers' lines" << Replay();
     for (const std::string& failure : log_.Failures()) {
       EXPECT_TRUE(failure.find(kOffTheMainThread) != std::string::npos ||
-                  failure.find(kFromTheFinaliser) != std::string::npos)
+                  failure.find(kFromTheFinaliser) != std::string::npos ||
+                  failure.find(kForeignRefused) != std::string::npos)
           << failure << Replay();
     }
   }
@@ -358,6 +377,8 @@ class DomainLifeSequence {
   std::map<int, int> heard_;
   int dropped_ = 0;
   int offThread_ = 0;
+  /// Loads of the assembly of foreign externs, each of which refuses its mismatches with a line.
+  int foreignLoads_ = 0;
   /// Objects whose finaliser fails, made in all, and made before the last closing.
   int finalisers_ = 0;
   int finalised_ = 0;
