@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <array>
+#include <unordered_map>
 
 #include "base/exception.h"
 #include "framework/core/files/store_paths.h"
@@ -50,8 +51,52 @@ bool PatchArchive::Check() {
 }
 
 bool PatchArchive::Continue(const std::string& outFolder) {
-  return ForEachInSlice(
-      unpacked_, [&](const FileEntry& entry) { Unpack(entry, JoinPath(outFolder, entry.name)); });
+  bool hasMore = false;
+  try {
+    hasMore = Draft(outFolder);
+  } catch (...) {
+    // Those written before the failure are whole.
+    Place(outFolder);
+    throw;
+  }
+  Place(outFolder);
+  return hasMore;
+}
+
+bool PatchArchive::Draft(const std::string& outFolder) {
+  return ForEachInSlice(unpacked_, [&](const FileEntry& entry) {
+    const std::string target = JoinPath(outFolder, entry.name);
+    Files::CreateDirectoryFor(target);
+    Unpack(entry, DraftOf(target));
+  });
+}
+
+void PatchArchive::Place(const std::string& outFolder,
+                         const std::function<void(const std::string& target)>& placing) {
+  // Two spellings of one name share a draft, which holds the later one's bytes, as it would hold
+  // the place had each been placed at once.
+  std::unordered_map<std::string_view, size_t> last;
+  for (size_t i = placed_; i < unpacked_; ++i) last[files_[i].name] = i;
+  // Beside the file, so one rename: a bundle that opens it meanwhile reads the old file whole,
+  // and one that had opened it keeps reading that.
+  for (; placed_ < unpacked_; ++placed_) {
+    if (last.at(files_[placed_].name) != placed_) continue;
+    const std::string target = JoinPath(outFolder, files_[placed_].name);
+    if (placing) placing(target);
+    Files::Move(DraftOf(target), target);
+  }
+}
+
+std::vector<std::string> PatchArchive::Drafts(const std::string& outFolder) const {
+  std::vector<std::string> drafts;
+  for (size_t i = placed_; i < unpacked_; ++i) {
+    drafts.push_back(DraftOf(JoinPath(outFolder, files_[i].name)));
+  }
+  return drafts;
+}
+
+void PatchArchive::DiscardDrafts(const std::string& outFolder) const {
+  for (const std::string& draft : Drafts(outFolder)) Guarded([&] { Files::Delete(draft); });
 }
 
 bool PatchArchive::ForEachInSlice(size_t& next,
@@ -80,18 +125,11 @@ void PatchArchive::Read(const FileEntry& entry, const Sink& sink) const {
   if (read < entry.size) ThrowDamaged(entry.name, "it is shorter than stated");
 }
 
-void PatchArchive::Unpack(const FileEntry& entry, const std::string& target) const {
-  // Beside the file, then in one rename: a bundle that opens it meanwhile reads the old file
-  // whole, and one that had opened it keeps reading that.
-  const std::string draft = target + kDraftSuffix;
-  Files::CreateDirectoryFor(target);
+void PatchArchive::Unpack(const FileEntry& entry, const std::string& draft) const {
   try {
-    {
-      FileStream file(draft, FileStream::Mode::Replace);
-      Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
-      file.Flush();
-    }
-    Files::Move(draft, target);
+    FileStream file(draft, FileStream::Mode::Replace);
+    Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
+    file.Flush();
   } catch (...) {
     Guarded([&] { Files::Delete(draft); });
     throw;

@@ -85,24 +85,35 @@ bool KeepOrTakeBack(const UpdatePlan& plan, const Ref<AssetConfig>& remote,
   return false;
 }
 
-/// Notes each file that the archive has put in its place in the store, however the unpacking ends:
-/// by its last file, a failure, or a reset.
-class UnpackedFiles {
+/// Deletes the drafts that the archive has left unplaced, however the change ends: by a failure,
+/// or a reset while it unpacks. The store stays marked, but lists only files of its own.
+class PatchDrafts {
  public:
-  UnpackedFiles(const PatchArchive& archive, std::string storeFolder, StoreChange& change)
-      : archive_(archive), storeFolder_(std::move(storeFolder)), change_(change) {}
-  UnpackedFiles(const UnpackedFiles&) = delete;
-  UnpackedFiles& operator=(const UnpackedFiles&) = delete;
-  ~UnpackedFiles() {
-    for (int i = 0; i < archive_.unpackedFiles(); ++i) {
-      change_.Changed(JoinPath(storeFolder_, archive_.files()[i].name));
+  PatchDrafts(PatchArchive* archive, std::string storeFolder)
+      : archive_(archive), storeFolder_(std::move(storeFolder)) {}
+  PatchDrafts(const PatchDrafts&) = delete;
+  PatchDrafts& operator=(const PatchDrafts&) = delete;
+  ~PatchDrafts() {
+    if (archive_) archive_->DiscardDrafts(storeFolder_);
+  }
+
+  std::vector<std::string> paths() const {
+    return archive_ ? archive_->Drafts(storeFolder_) : std::vector<std::string>{};
+  }
+
+  /// Renames each into its place, noting it before, as the rename may fail after it replaced the
+  /// file, and after.
+  void Place(StoreChange& change) const {
+    if (!archive_) return;
+    archive_->Place(storeFolder_, [&change](const std::string& target) { change.Writing(target); });
+    for (const PatchArchive::FileEntry& file : archive_->files()) {
+      change.Changed(JoinPath(storeFolder_, file.name));
     }
   }
 
  private:
-  const PatchArchive& archive_;
+  PatchArchive* archive_;
   std::string storeFolder_;
-  StoreChange& change_;
 };
 
 void RememberTempFolder(const std::string& folder) {
@@ -223,18 +234,25 @@ Routine ResourceUpdateManager::Update(Job job) {
       // The game's own downloads wait, or an old version could land over a new one.
       ResourceDownloadManager::StoreHold hold = ResourceDownloadManager::instance()->HoldStore();
       StoreChange change(settings.storeFolder);
-      if (job.startsOver) change.EmptyStore();
-      plan->DeleteAssets(change);
+      // Until the catalogue is stored the game loads by the old one, in the frames that a patch
+      // takes to unpack too: so it unpacks into drafts, and the store's files change only in the
+      // frame that stores the catalogue.
+      const PatchDrafts drafts(archive ? &*archive : nullptr, settings.storeFolder);
       if (archive) {
-        const UnpackedFiles unpacked(*archive, settings.storeFolder, change);
         job.progress->downloadedBytes = job.progress->totalBytes = 0;
         BeginUnpacking(*archive, job.progress);
-        while (ContinueUnpacking(*archive, settings.storeFolder, job.progress)) {
+        while (ReportUnpacking(*archive, archive->Draft(settings.storeFolder), job.progress)) {
           co_await Wait::NextFrame();
         }
       }
       try {
-        if (!archive) plan->PlaceDownloads(change);
+        if (job.startsOver) change.EmptyStore(drafts.paths());
+        plan->DeleteAssets(change);
+        if (archive) {
+          drafts.Place(change);
+        } else {
+          plan->PlaceDownloads(change);
+        }
         Save(job, remote, change);
         change.Stored();
       } catch (...) {
@@ -294,7 +312,9 @@ Routine ResourceUpdateManager::UncompressFromZip(std::string archivePath, std::s
   const Ref<ResourceUpdateManager> keepAlive = this;
   PatchArchive archive(archivePath);
   BeginUnpacking(archive, context);
-  while (ContinueUnpacking(archive, outFolder, context)) co_await Wait::NextFrame();
+  while (ReportUnpacking(archive, archive.Continue(outFolder), context)) {
+    co_await Wait::NextFrame();
+  }
 }
 
 void ResourceUpdateManager::BeginUnpacking(const PatchArchive& archive,
@@ -304,9 +324,8 @@ void ResourceUpdateManager::BeginUnpacking(const PatchArchive& archive,
   ReportProgress(context);
 }
 
-bool ResourceUpdateManager::ContinueUnpacking(PatchArchive& archive, const std::string& outFolder,
-                                              const Ref<UpdateProgressContext>& context) const {
-  const bool hasMore = archive.Continue(outFolder);
+bool ResourceUpdateManager::ReportUnpacking(const PatchArchive& archive, bool hasMore,
+                                            const Ref<UpdateProgressContext>& context) const {
   context->downloadedFileNum = archive.unpackedFiles();
   if (hasMore) ReportProgress(context);
   return hasMore;

@@ -118,8 +118,9 @@ class ResourceUpdateManager final : public Extends<ResourceUpdateManager> {
   void BeginDownloads(const Job& job, const UpdatePlan& plan);
   bool ContinueDownloads(const Job& job);
   void BeginUnpacking(const PatchArchive& archive, const Ref<UpdateProgressContext>& context) const;
-  bool ContinueUnpacking(PatchArchive& archive, const std::string& outFolder,
-                         const Ref<UpdateProgressContext>& context) const;
+  /// After a slice of unpacking, which left more to do or not; says which.
+  bool ReportUnpacking(const PatchArchive& archive, bool hasMore,
+                       const Ref<UpdateProgressContext>& context) const;
   /// Throws unless the store then holds that catalogue.
   void Save(const Job& job, const Ref<AssetConfig>& remote, StoreChange& change) const;
   void ReportProgress(const Ref<UpdateProgressContext>& context) const;

@@ -1,6 +1,7 @@
 #include "framework/core/update/store_change.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 #include "framework/core/files/store_paths.h"
 #include "framework/core/files/withheld_files.h"
@@ -41,11 +42,12 @@ void StoreChange::Stored() {
   WithheldFiles::Clear();
 }
 
-void StoreChange::EmptyStore() {
-  const std::string marker = MarkerIn(folder_);
+void StoreChange::EmptyStore(const std::vector<std::string>& kept) {
+  std::unordered_set<std::string> spared(kept.begin(), kept.end());
+  spared.insert(MarkerIn(folder_));
   for (const std::string& name : Files::List(folder_)) {
     std::string file = JoinPath(folder_, name);
-    if (file == marker) continue;
+    if (spared.contains(file)) continue;
     Files::Delete(file);
     Changed(std::move(file));
   }

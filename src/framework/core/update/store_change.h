@@ -37,8 +37,8 @@ class StoreChange {
   /// The store holds whole the catalogue that the change has stored, and with it every file that an
   /// earlier change withheld.
   void Stored();
-  /// Deletes every file of the store but the marker, as the next start would.
-  void EmptyStore();
+  /// Deletes every file of the store but the marker and `kept`, as the next start would.
+  void EmptyStore(const std::vector<std::string>& kept = {});
 
   /// Flushes every noted file and their folders, then removes the marker. A failure to flush that
   /// removal is only logged.

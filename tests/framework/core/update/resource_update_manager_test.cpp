@@ -2,6 +2,8 @@
 #include <future>
 #include <system_error>
 
+#include "base/bytes.h"
+#include "framework/core/files/file_sys_util.h"
 #include "framework/core/files/withheld_files.h"
 #include "framework/core/scheduler/coroutine_provider.h"
 #include "framework/core/update/write_behind.h"
@@ -54,6 +56,57 @@ TEST_F(UpdateTest, APatchReplacesEachFileWholeAndLeavesItsOpenReadersTheOld) {
   EXPECT_TRUE(StoreHolds(second));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}),
             first.files().at("Assemblies/changed.dll"));
+}
+
+// A large patch on a slow phone: each file takes a slice of its own, a frame apart, and the game
+// loads in the frames between, by version 1's catalogue. The package holds another copy of the
+// file that version 2 drops, which must not show through either. A reset between two slices
+// leaves version 1's files, and no draft, in the marked store.
+TEST_F(UpdateTest, LoadsWhileAPatchUnpacksGiveTheVersionInForce) {
+  using SearchPath = FileSysUtil::SearchPath;
+  package.Write("Bundles/dropped.ab", "the package's own version");
+  FileSysUtil::SetSearchPath(
+      List<Ref<SearchPath>>::Of({New<SearchPath>(store, FileSysUtil::PersistType::Disk),
+                                 New<SearchPath>("", FileSysUtil::PersistType::Package)}));
+  Files::SetObserver([](std::string_view operation, const std::string& path) {
+    if (operation == "write" && path.ends_with(".unpacking")) Clock::Step(0.11);
+  });
+  const auto expectVersion1 = [&](int slices) {
+    for (const auto& [url, bytes] : first.files()) {
+      const Array<uint8_t> found = FileSysUtil::ReadAllBytesWithSearchPath(url);
+      EXPECT_TRUE(found && BytesOf(found) == bytes)
+          << url << " gives " << (found ? found.span().size() : 0) << " bytes of another version"
+          << " after " << slices << " slice(s)";
+    }
+  };
+  UsePatches();
+  for (const bool resets : {true, false}) {
+    SCOPED_TRACE(resets ? "reset after two slices" : "to the end");
+    Start();
+    int slices = 0;
+    StepUntil([&] {
+      if (!Files::Exists(marker) || !results.empty()) return !results.empty();
+      expectVersion1(++slices);
+      if (resets && slices == 2) manager->Reset();
+      return resets && slices == 2;
+    });
+    if (resets) {
+      Step(3);
+      EXPECT_TRUE(results.empty());
+      EXPECT_THAT(Files::List(store),
+                  testing::ElementsAre("Assemblies/changed.dll", "AssetConfig.bytes",
+                                       "Assets.block", "Bundles/dropped.ab", "Bundles/kept.ab"));
+      expectVersion1(slices);
+      Files::DeleteDirectory(store);
+      first.WritePackage(store, {});
+      Configure();
+      continue;
+    }
+    EXPECT_GE(slices, 3);
+    EXPECT_EQ(Finish(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+  }
+  Files::SetObserver(nullptr);
 }
 
 TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
