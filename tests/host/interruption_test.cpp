@@ -13,6 +13,7 @@
 #include "framework/core/download/resource_download_manager.h"
 #include "framework/core/files/file_sys_util.h"
 #include "framework/core/scheduler/global_scheduler.h"
+#include "framework/core/update/patch_archive.h"
 #include "framework/core/update/resource_update_manager.h"
 #include "framework/core/update/write_behind.h"
 #include "framework/core/util/common_util.h"
@@ -606,26 +607,54 @@ class StoreSequences : public InterruptionTest {
   using Progress = ResourceUpdateManager::UpdateProgressContext;
 
   enum class Fault { None, FullDisk, TornWrite, FailedFlush, ReadError, Reset, Kill };
-  /// Where a reset comes from: a later frame, a progress report, or the save callback, before or
-  /// after it stores the catalogue.
+  /// Where a reset comes from: a frame, a progress report, or the save callback, before or after
+  /// it stores the catalogue.
   enum class ResetPoint { Frame, Progress, BeforeSave, AfterSave };
+
+  /// A moment of an update, chosen by what it is doing: its n-th frame, which falls in the fetch
+  /// of the catalogue or the downloads; the n-th frame that ends with this update's marker in
+  /// place, counted from 1, which is the frame after the n-th slice of a patch's unpacking; or
+  /// the moment before the n-th change of the store under that marker, counted from 0, which
+  /// falls between two of its places.
+  enum class Phase { Frame, MarkedFrame, BeforeStoreChange };
+  struct Moment {
+    Phase phase = Phase::Frame;
+    int number = 0;
+  };
+
+  static std::string Describe(const Moment& moment) {
+    switch (moment.phase) {
+      case Phase::Frame:
+        return fmt::format("at frame {}", moment.number);
+      case Phase::MarkedFrame:
+        return fmt::format("in marked frame {}", moment.number);
+      case Phase::BeforeStoreChange:
+        return fmt::format("before store change {} under the marker", moment.number);
+    }
+    return "";
+  }
 
   struct Update {
     std::string version;
     bool byPatch = false;
     Fault fault = Fault::None;
     std::string pathPart;
-    /// Which matching change, flush or read fails; the frame or report that resets; or the change
-    /// before which the game is killed.
+    /// Which matching change, flush or read fails; the report that resets; or the change before
+    /// which the game is killed.
     int number = 0;
     ResetPoint resetPoint = ResetPoint::Frame;
+    /// When a reset at a frame comes.
+    Moment resetMoment;
     /// The reset is the whole host's, which tears down at the next frame and checks the store.
     bool resetsHost = false;
-    /// The frame of the update at which the game loads a file or opens a bundle, 0 for none; and
+    /// Whether, when and what the game loads as a file or opens as a bundle while the update runs:
     /// which of the entries in force it takes.
-    int loadFrame = 0;
+    std::optional<Moment> load;
     int loadPick = 0;
     bool loadOpens = false;
+    /// What writing each file of a patch takes on the test clock, so that some unpacking spans
+    /// slices and frames.
+    double unpackSeconds = 0;
   };
 
   struct Outcome {
@@ -743,8 +772,15 @@ class StoreSequences : public InterruptionTest {
 
   static Update DrawUpdate(RandomSequence& sequence, const std::string& version) {
     Update update{version, sequence.Chance(0.5)};
-    if (sequence.Chance(0.5)) {
-      update.loadFrame = sequence.Between(1, 8);
+    if (update.byPatch) {
+      constexpr double kUnpackSeconds[] = {0, 0, 0.04, 0.07, 0.12};
+      update.unpackSeconds = kUnpackSeconds[sequence.Between(0, std::size(kUnpackSeconds) - 1)];
+    }
+    if (sequence.Chance(0.6)) {
+      const int phase = sequence.Between(0, 2);
+      if (phase == 0) update.load = Moment{Phase::Frame, sequence.Between(1, 8)};
+      if (phase == 1) update.load = Moment{Phase::MarkedFrame, sequence.Between(1, 4)};
+      if (phase == 2) update.load = Moment{Phase::BeforeStoreChange, sequence.Between(0, 10)};
       update.loadPick = sequence.Between(0, 99);
       update.loadOpens = sequence.Chance(0.5);
     }
@@ -778,6 +814,9 @@ class StoreSequences : public InterruptionTest {
       case Fault::Reset:
         update.resetPoint = static_cast<ResetPoint>(sequence.Between(0, 3));
         update.number = sequence.Between(1, 6);
+        update.resetMoment = sequence.Chance(0.5)
+                                 ? Moment{Phase::Frame, update.number}
+                                 : Moment{Phase::MarkedFrame, (update.number + 1) / 2};
         update.resetsHost = sequence.Chance(0.5);
         break;
       case Fault::Kill:
@@ -793,10 +832,12 @@ class StoreSequences : public InterruptionTest {
     const std::string where = update.pathPart.empty() ? "the data folder" : update.pathPart;
     std::string text = fmt::format("update to {} by {}", update.version,
                                    update.byPatch ? "patch if offered" : "files");
-    if (update.loadFrame > 0) {
-      text +=
-          fmt::format(", {} entry {} at frame {}", update.loadOpens ? "an open of" : "a load of",
-                      update.loadPick, update.loadFrame);
+    if (update.unpackSeconds > 0) {
+      text += fmt::format(", each unpacked file taking {} s", update.unpackSeconds);
+    }
+    if (update.load) {
+      text += fmt::format(", {} entry {} {}", update.loadOpens ? "an open of" : "a load of",
+                          update.loadPick, Describe(*update.load));
     }
     if (update.fault == Fault::Reset && update.resetsHost) text += ", a host reset asked for";
     switch (update.fault) {
@@ -818,7 +859,7 @@ class StoreSequences : public InterruptionTest {
     }
     switch (update.resetPoint) {
       case ResetPoint::Frame:
-        return text + fmt::format(", a reset at frame {}", update.number);
+        return text + ", a reset " + Describe(update.resetMoment);
       case ResetPoint::Progress:
         return text + fmt::format(", a reset in progress report {}", update.number);
       case ResetPoint::BeforeSave:
@@ -911,7 +952,17 @@ class StoreSequences : public InterruptionTest {
       }
     } else if (!IsMarked()) {
       if (StoreFiles() != storeBefore) {
-        return testing::AssertionFailure() << "No success and no marker, but the store changed";
+        std::string changed;
+        const std::map<std::string, std::string> store = StoreFiles();
+        for (const auto& [file, bytes] : store) {
+          const auto before = storeBefore.find(file);
+          if (before == storeBefore.end() || before->second != bytes) changed += " " + file;
+        }
+        for (const auto& [file, bytes] : storeBefore) {
+          if (!store.contains(file)) changed += " -" + file;
+        }
+        return testing::AssertionFailure()
+               << "No success and no marker, but the store changed:" << changed;
       }
       if (AssetConfig::defaultConfig()->version != versionBefore) {
         return testing::AssertionFailure()
@@ -953,15 +1004,15 @@ class StoreSequences : public InterruptionTest {
     if (update.byPatch) MemoryEnvironment::SetValue("HOT_UPDATE_PATCH_ON", "");
     if (!update.byPatch) MemoryEnvironment::DeleteValue("HOT_UPDATE_PATCH_ON");
 
-    std::optional<DiskJournal> journal;
+    std::optional<DiskJournal> journal(data.path());
     if (update.fault == Fault::FullDisk) {
-      journal.emplace(data.path()).FailChange(update.number, update.pathPart);
+      journal->FailChange(update.number, update.pathPart);
     } else if (update.fault == Fault::TornWrite) {
-      journal.emplace(data.path()).TearChange(update.number, update.pathPart);
+      journal->TearChange(update.number, update.pathPart);
     } else if (update.fault == Fault::FailedFlush) {
-      journal.emplace(data.path()).FailFlush(update.number, update.pathPart);
+      journal->FailFlush(update.number, update.pathPart);
     } else if (update.fault == Fault::ReadError) {
-      journal.emplace(data.path()).FailRead(update.number, update.pathPart);
+      journal->FailRead(update.number, update.pathPart);
     }
     int changes = 0;
     const auto kill = [&] {
@@ -969,12 +1020,38 @@ class StoreSequences : public InterruptionTest {
       std::error_code movedByAWorkerMeanwhile;
       fs::copy(data.path(), killed->path(), fs::copy_options::recursive, movedByAWorkerMeanwhile);
     };
-    if (update.fault == Fault::Kill) {
-      Files::SetObserver([&](std::string_view operation, const std::string& path) {
-        if (operation == "flush" || killed || !path.starts_with(data.path())) return;
-        if (changes++ == update.number) kill();
-      });
-    }
+    const auto loadBetween = [&] {
+      if (!outcome.results.empty() || !outcome.loadBetween) return;
+      const Ref<AssetConfig> current = AssetConfig::defaultConfig();
+      const Ref<AssetNode> entry =
+          current->resList->GetAt(update.loadPick % current->resList->nodeCount());
+      outcome.loadBetween =
+          Load(entry, update.loadOpens ? LoadKind::Open : LoadKind::File, nullptr, true);
+    };
+    const auto isAt = [](const std::optional<Moment>& moment, Phase phase, int number) {
+      return moment && moment->phase == phase && moment->number == number;
+    };
+    // This update's marker, from its writing to its removal, and what changes under it.
+    const std::string store = data / "RemoteAssets/";
+    const std::string marker = store + std::string(ResourceUpdateManager::kBlockFileName);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    bool isUnderOwnMarker = false;
+    int storeChanges = 0;
+    journal->SetWatcher([&](const DiskJournal::Step& step) {
+      if (step.operation == "flush") return;
+      if (update.fault == Fault::Kill && !killed && changes++ == update.number) kill();
+      if (std::this_thread::get_id() != mainThread) return;
+      if (step.path == marker) {
+        isUnderOwnMarker = step.operation != "delete";
+        return;
+      }
+      if (!isUnderOwnMarker || !step.path.starts_with(store) || step.operation == "create") return;
+      if (step.path.ends_with(PatchArchive::kDraftSuffix)) {
+        if (step.operation == "write") Clock::Step(update.unpackSeconds);
+        return;
+      }
+      if (isAt(update.load, Phase::BeforeStoreChange, storeChanges++)) loadBetween();
+    });
 
     manager->Start(AssetConfig::defaultConfig(), update.version,
                    server.address() + CataloguePath(update.version), progress,
@@ -983,8 +1060,10 @@ class StoreSequences : public InterruptionTest {
                      outcome.error = error.text();
                    });
     int frames = 0;
+    int markedFrames = 0;
     StepUntil([&] {
       ++frames;
+      if (isUnderOwnMarker) ++markedFrames;
       if (isHostResetDue) {
         outcome.wasHostReset = true;
         outcome.wasMarkedAtHostReset = IsMarked();
@@ -993,16 +1072,14 @@ class StoreSequences : public InterruptionTest {
         ResetHost();
         return true;
       }
-      if (frames == update.loadFrame && outcome.results.empty()) {
-        const Ref<AssetConfig> current = AssetConfig::defaultConfig();
-        const Ref<AssetNode> entry =
-            current->resList->GetAt(update.loadPick % current->resList->nodeCount());
-        outcome.loadBetween =
-            Load(entry, update.loadOpens ? LoadKind::Open : LoadKind::File, nullptr, true);
+      if (isAt(update.load, Phase::Frame, frames) ||
+          (isUnderOwnMarker && isAt(update.load, Phase::MarkedFrame, markedFrames))) {
+        loadBetween();
       }
-      if (resetsAt(ResetPoint::Frame) && outcome.results.empty() && frames == update.number) {
-        reset();
-      }
+      const Moment& resetAt = update.resetMoment;
+      const bool isResetDue = isAt(resetAt, Phase::Frame, frames) ||
+                              (isUnderOwnMarker && isAt(resetAt, Phase::MarkedFrame, markedFrames));
+      if (resetsAt(ResetPoint::Frame) && outcome.results.empty() && isResetDue) reset();
       return (!outcome.results.empty() && !isHostResetDue) || outcome.wasReset;
     });
     // Any second result would come in these frames.
@@ -1024,8 +1101,55 @@ class StoreSequences : public InterruptionTest {
     constexpr const char* kKinds[] = {"a file", "a download", "an open bundle"};
     sequence.Step(
         fmt::format("a load of {} as {}", entry->url().text(), kKinds[static_cast<int>(kind)]));
-    testing::AssertionResult held = Load(entry, kind);
+    if (kind != LoadKind::Download || sequence.Chance(0.5)) {
+      testing::AssertionResult held = Load(entry, kind);
+      return held ? CheckState() : held;
+    }
+    testing::AssertionResult held = DownloadOntoAFaultyDisk(sequence, entry);
     return held ? CheckState() : held;
+  }
+
+  /// The game's own download meets the disk's fault: as it writes the file, places it in the
+  /// store, or flushes either. It may fail then, but only if the fault struck.
+  testing::AssertionResult DownloadOntoAFaultyDisk(RandomSequence& sequence,
+                                                   const Ref<AssetNode>& entry) {
+    const auto fault = static_cast<Fault>(sequence.Between(1, 3));
+    constexpr const char* kParts[] = {"/RemoteAssets", "/Downloads", ""};
+    const std::string part = kParts[sequence.Between(0, std::size(kParts) - 1)];
+    const int number = sequence.Between(0, 3);
+    constexpr const char* kFaults[] = {"", "a full disk at change",
+                                       "a full disk partway through change",
+                                       "a failed flush at flush"};
+    sequence.Note(fmt::format(", {} {} in {}", kFaults[static_cast<int>(fault)], number,
+                              part.empty() ? "the data folder" : part));
+    std::string error;
+    testing::AssertionResult held = testing::AssertionSuccess();
+    bool struck = false;
+    {
+      DiskJournal journal(data.path());
+      if (fault == Fault::FullDisk) journal.FailChange(number, part);
+      if (fault == Fault::TornWrite) journal.TearChange(number, part);
+      if (fault == Fault::FailedFlush) journal.FailFlush(number, part);
+      held = Load(entry, LoadKind::Download, &error, false, true);
+      // The folders of what it placed are flushed in the next frame.
+      Step(2);
+      ThreadPool::WaitUntilIdle();
+      const bool isFlush = fault == Fault::FailedFlush;
+      struck = std::ranges::count_if(journal.steps(), [&](const DiskJournal::Step& step) {
+                 return (step.operation == "flush") == isFlush &&
+                        step.path.find(part) != std::string::npos;
+               }) > number;
+    }
+    if (!held) return held;
+    if (!error.empty()) sequence.Note(" -> failed: " + error);
+    if (error.empty()) return testing::AssertionSuccess();
+    if (!struck && IsStoreInForce()) {
+      return testing::AssertionFailure() << "The download failed with no fault: " << error;
+    }
+    // As the game asks again: what the fault left must not stand in the way, and the manager's
+    // own retry must not land in a later step.
+    sequence.Note(", asked again");
+    return Load(entry, LoadKind::Download);
   }
 
   /// The asset of a bundle that `BundleOf` made, as the format lays it out: a header of 16 bytes,
@@ -1039,14 +1163,15 @@ class StoreSequences : public InterruptionTest {
   /// version. An open bundle gives its asset. While an update runs, the store is in force until it
   /// is marked.
   testing::AssertionResult Load(const Ref<AssetNode>& entry, LoadKind kind,
-                                std::string* error = nullptr, bool isUpdateRunning = false) {
+                                std::string* error = nullptr, bool isUpdateRunning = false,
+                                bool isDiskFaulty = false) {
     const std::string url = entry->url().text();
     const std::string version = AssetConfig::defaultConfig()->version.text();
     std::string expected = releases.at(version).files().at(url);
     if (kind == LoadKind::Open && !url.starts_with("Bundles/")) kind = LoadKind::File;
     std::optional<std::string> bytes;
     std::string why;
-    bool isDiskFailing = false;
+    bool isDiskFailing = isDiskFaulty;
     if (kind == LoadKind::Download) {
       // What a bundle that is not on the disk comes to: the game's own download.
       // The task goes back to its pool once it has told its callbacks.

@@ -33,6 +33,7 @@ DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
     if (!IsAtOrBelow(path, folder_)) return;
     steps_.push_back({std::string(operation), path});
     const Step& step = steps_.back();
+    if (watcher_) watcher_(step);
     // Only the copy that follows the failed rename at once is the move's.
     if (operation != "flush" && std::exchange(tearsNextCopy_, false) && operation == "copy") {
       Tear(step);

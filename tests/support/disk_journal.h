@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,10 @@ class DiskJournal {
   /// The same for a read of a file, before it.
   void FailRead(size_t number, std::string pathPart = "");
 
+  /// Told of each step as it is recorded, before any fault meets it: on the thread that takes the
+  /// step, under the files observer's lock.
+  void SetWatcher(std::function<void(const Step& step)> watcher) { watcher_ = std::move(watcher); }
+
   const std::vector<Step>& steps() const { return steps_; }
   size_t changeCount() const;
   size_t flushCount() const { return steps_.size() - changeCount(); }
@@ -67,6 +72,7 @@ class DiskJournal {
 
   std::string folder_;
   std::vector<Step> steps_;
+  std::function<void(const Step& step)> watcher_;
   struct Failing {
     size_t number;
     std::string pathPart;

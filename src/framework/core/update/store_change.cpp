@@ -25,16 +25,15 @@ StoreChange::StoreChange(std::string storeFolder) : folder_(std::move(storeFolde
 
 StoreChange::~StoreChange() {
   ++events_;
-  if (isStored_) return;
-  Guarded([this] {
-    std::vector<std::string> names;
-    for (const std::vector<std::string>* files : {&changed_, &writing_}) {
-      for (const std::string& file : *files) {
-        names.push_back(std::filesystem::path(file).lexically_relative(folder_).generic_string());
-      }
-    }
-    WithheldFiles::Add(names);
-  });
+}
+
+void StoreChange::Changed(std::string file) {
+  Writing(file);
+  changed_.push_back(std::move(file));
+}
+
+void StoreChange::Writing(const std::string& file) const {
+  WithheldFiles::Add({std::filesystem::path(file).lexically_relative(folder_).generic_string()});
 }
 
 void StoreChange::Stored() {
@@ -48,6 +47,7 @@ void StoreChange::EmptyStore(const std::vector<std::string>& kept) {
   for (const std::string& name : Files::List(folder_)) {
     std::string file = JoinPath(folder_, name);
     if (spared.contains(file)) continue;
+    Writing(file);
     Files::Delete(file);
     Changed(std::move(file));
   }

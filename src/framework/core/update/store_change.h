@@ -11,10 +11,11 @@ namespace kr {
 /// and every change reaches it before the marker goes, so that even a power cut leaves the store as
 /// it was, marked, or changed whole. The owner notes each file that it writes or deletes.
 ///
-/// Until that start the game runs on its old catalogue, which a file that the change replaced or
-/// deleted no longer matches, in the store or, where the store's copy is gone, in the package. So a
-/// change that ends before it stored its catalogue withholds from loads each file that it changed
-/// or began to write.
+/// Until the change stores its catalogue the game runs on its old one, which a file that the change
+/// replaced or deleted no longer matches, in the store or, where the store's copy is gone, in the
+/// package. So from the moment the change begins to write or delete a file, it withholds that file
+/// from loads: until the catalogue is stored, or, where the change ends before that, until the next
+/// start or asset check empties the store.
 class StoreChange {
  public:
   static std::string MarkerIn(std::string_view storeFolder);
@@ -31,9 +32,9 @@ class StoreChange {
   ~StoreChange();
 
   /// After a file was written whole or deleted.
-  void Changed(std::string file) { changed_.push_back(std::move(file)); }
-  /// Before a file is written in a way that a failure could leave torn.
-  void Writing(std::string file) { writing_.push_back(std::move(file)); }
+  void Changed(std::string file);
+  /// Before a file is written or deleted: from then on it is withheld.
+  void Writing(const std::string& file) const;
   /// The store holds whole the catalogue that the change has stored, and with it every file that an
   /// earlier change withheld.
   void Stored();
@@ -49,7 +50,6 @@ class StoreChange {
 
   std::string folder_;
   std::vector<std::string> changed_;
-  std::vector<std::string> writing_;
   bool isStored_ = false;
 };
 
