@@ -101,8 +101,8 @@ class PatchDrafts {
     return archive_ ? archive_->Drafts(storeFolder_) : std::vector<std::string>{};
   }
 
-  /// Renames each into its place, noting it before, as the rename may fail after it replaced the
-  /// file, and after.
+  /// Renames each into its place: withheld before, as the rename may fail after it replaced the
+  /// file, and noted as changed after.
   void Place(StoreChange& change) const {
     if (!archive_) return;
     archive_->Place(storeFolder_, [&change](const std::string& target) { change.Writing(target); });

@@ -37,7 +37,6 @@ void StoreChange::Writing(const std::string& file) const {
 }
 
 void StoreChange::Stored() {
-  isStored_ = true;
   WithheldFiles::Clear();
 }
 

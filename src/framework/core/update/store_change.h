@@ -50,7 +50,6 @@ class StoreChange {
 
   std::string folder_;
   std::vector<std::string> changed_;
-  bool isStored_ = false;
 };
 
 }  // namespace kr

@@ -58,16 +58,21 @@ TEST_F(UpdateTest, APatchReplacesEachFileWholeAndLeavesItsOpenReadersTheOld) {
             first.files().at("Assemblies/changed.dll"));
 }
 
+/// As a start sets them: the store first, then the package.
+void SearchTheStoreThenThePackage(const std::string& store) {
+  using SearchPath = FileSysUtil::SearchPath;
+  FileSysUtil::SetSearchPath(
+      List<Ref<SearchPath>>::Of({New<SearchPath>(store, FileSysUtil::PersistType::Disk),
+                                 New<SearchPath>("", FileSysUtil::PersistType::Package)}));
+}
+
 // A large patch on a slow phone: each file takes a slice of its own, a frame apart, and the game
 // loads in the frames between, by version 1's catalogue. The package holds another copy of the
 // file that version 2 drops, which must not show through either. A reset between two slices
 // leaves version 1's files, and no draft, in the marked store.
 TEST_F(UpdateTest, LoadsWhileAPatchUnpacksGiveTheVersionInForce) {
-  using SearchPath = FileSysUtil::SearchPath;
   package.Write("Bundles/dropped.ab", "the package's own version");
-  FileSysUtil::SetSearchPath(
-      List<Ref<SearchPath>>::Of({New<SearchPath>(store, FileSysUtil::PersistType::Disk),
-                                 New<SearchPath>("", FileSysUtil::PersistType::Package)}));
+  SearchTheStoreThenThePackage(store);
   Files::SetObserver([](std::string_view operation, const std::string& path) {
     if (operation == "write" && path.ends_with(".unpacking")) Clock::Step(0.11);
   });
@@ -107,6 +112,29 @@ TEST_F(UpdateTest, LoadsWhileAPatchUnpacksGiveTheVersionInForce) {
     EXPECT_TRUE(StoreHolds(second));
   }
   Files::SetObserver(nullptr);
+}
+
+// The save callback runs inside the change, with the old catalogue in force until it stores the
+// new one: what the update has replaced or deleted by then is not to be had.
+TEST_F(UpdateTest, TheSaveCallbackGetsNoFileThatTheUpdateChangedOrDropped) {
+  package.Write("Bundles/dropped.ab", "the package's own version");
+  SearchTheStoreThenThePackage(store);
+  beforeSave = [&] {
+    EXPECT_FALSE(FileSysUtil::ReadAllBytesWithSearchPath("Assemblies/changed.dll"));
+    EXPECT_FALSE(FileSysUtil::ReadAllBytesWithSearchPath("Bundles/dropped.ab"));
+    EXPECT_EQ(BytesOf(FileSysUtil::ReadAllBytesWithSearchPath("Bundles/kept.ab")),
+              first.files().at("Bundles/kept.ab"));
+  };
+  for (const bool byPatch : {false, true}) {
+    SCOPED_TRACE(byPatch ? "by patch" : "by files");
+    if (byPatch) UsePatches();
+    EXPECT_EQ(Update(), UpdateResult::Success);
+    EXPECT_TRUE(StoreHolds(second));
+    EXPECT_EQ(BytesOf(FileSysUtil::ReadAllBytesWithSearchPath("Assemblies/changed.dll")),
+              second.files().at("Assemblies/changed.dll"));
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+  }
 }
 
 TEST_F(UpdateTest, ReportsNoneWhenNothingIsNewer) {
