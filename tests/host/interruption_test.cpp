@@ -680,7 +680,8 @@ class StoreSequences : public InterruptionTest {
   static constexpr const char* kPackages[] = {"0", "1", "2", "3"};
   StoreSequences() {
     for (const char* version : kVersions) {
-      const Release::PublishOptions options{.patchFrom = {releases.at("2"), releases.at("3")}};
+      const Release::PublishOptions options{
+          .patchFrom = {releases.at("1"), releases.at("2"), releases.at("3"), releases.at("4")}};
       offered[version] = releases.at(version).PublishFiles(published.path(), options);
       // As a packer that computes no CRC-32 writes them: 0, which asks for no check.
       const bool lacksCrcs = version == std::string_view("3") || version == std::string_view("6");
@@ -776,11 +777,15 @@ class StoreSequences : public InterruptionTest {
       constexpr double kUnpackSeconds[] = {0, 0, 0.04, 0.07, 0.12};
       update.unpackSeconds = kUnpackSeconds[sequence.Between(0, std::size(kUnpackSeconds) - 1)];
     }
-    if (sequence.Chance(0.6)) {
-      const int phase = sequence.Between(0, 2);
-      if (phase == 0) update.load = Moment{Phase::Frame, sequence.Between(1, 8)};
-      if (phase == 1) update.load = Moment{Phase::MarkedFrame, sequence.Between(1, 4)};
-      if (phase == 2) update.load = Moment{Phase::BeforeStoreChange, sequence.Between(0, 10)};
+    if (sequence.Chance(0.7)) {
+      // A patch has frames of its own to load in, one that places files by files only moments.
+      const Phase phases[] = {Phase::Frame, Phase::MarkedFrame,
+                              update.byPatch ? Phase::MarkedFrame : Phase::BeforeStoreChange,
+                              Phase::BeforeStoreChange};
+      const Phase phase = phases[sequence.Between(0, 3)];
+      if (phase == Phase::Frame) update.load = Moment{phase, sequence.Between(1, 8)};
+      if (phase == Phase::MarkedFrame) update.load = Moment{phase, sequence.Between(1, 3)};
+      if (phase == Phase::BeforeStoreChange) update.load = Moment{phase, sequence.Between(0, 10)};
       update.loadPick = sequence.Between(0, 99);
       update.loadOpens = sequence.Chance(0.5);
     }
