@@ -400,8 +400,8 @@ void IndexTypes(MonoImage* image, std::string_view module) {
 /// first loads, with its row in each.
 std::vector<std::pair<MonoImage*, uint32_t>> LoadedClassesOf(std::string_view classPath) {
   const size_t slash = classPath.rfind('/');
-  const std::string_view own = slash == std::string_view::npos ? classPath
-                                                               : classPath.substr(slash + 1);
+  const std::string_view own =
+      slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
   std::vector<std::pair<MonoImage*, uint32_t>> found;
   std::string path;
   const std::lock_guard lock(foreignMutex);

@@ -249,6 +249,27 @@ static class ForeignFormTests
         TheMirrorsOwnExternsReachTheHost(toy);
     }
 
+    /// <summary>The same foreign bytes, loaded again and again as each level of a game loads its
+    /// scripts, are told of once for each form, with its Shop registered first or not.</summary>
+    static void ForeignBytesLoadedAgainAreToldOnce(string path, bool loadFirst)
+    {
+        if (loadFirst)
+            Assembly.Load(File.ReadAllBytes(path));
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        for (int load = 0; load < 3; ++load)
+            Assembly.Load(File.ReadAllBytes(path));
+        string[] lines = Check.TakeFailures().Split('\f');
+        Check.Equal(lines.Length, 4);
+        foreach (string call in new[] { "Nudge1798706444", "Trade4238489142", "Lose348885004" })
+        {
+            string form = "Host_Toys.Shop::F_" + call;
+            Check.Equal(Array.FindAll(lines, line => line.Contains(form)).Length, 1);
+        }
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 4f);
+    }
+
     internal static void Refused(Action call, [CallerLineNumber] int line = 0)
     {
         Check.Throws<InvalidOperationException>("The host refuses this call", call, line);

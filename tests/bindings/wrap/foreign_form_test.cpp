@@ -62,6 +62,16 @@ TEST_P(ForeignExternOfTheMirrorsList, TheMirrorsAssemblyLoadedAgainIsOneLineInEa
       GetParam() == Order::LoadFirst);
 }
 
+TEST_P(ForeignExternOfTheMirrorsList, TheSameForeignBytesLoadedAgainAreOneLineAFormInEachDomain) {
+  const std::string path =
+      fmt::format("{}/assemblies/ForeignMirrorForms.dll", Application::installPath());
+  Run("ForeignFormTests.ForeignBytesLoadedAgainAreToldOnce", String(path),
+      GetParam() == Order::LoadFirst);
+  Reload();
+  Run("ForeignFormTests.ForeignBytesLoadedAgainAreToldOnce", String(path),
+      GetParam() == Order::LoadFirst);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, ForeignExternOfTheMirrorsList,
                          testing::Values(Order::LoadFirst, Order::RegisterFirst),
                          [](const testing::TestParamInfo<Order>& order) {
