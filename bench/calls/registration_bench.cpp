@@ -55,8 +55,8 @@ double RegistrationMilliseconds(int loads) {
   for (int round = 0; round < kRounds; ++round) {
     KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
     KR_MonoEnv::LoadAssembly("ScriptInterface");
-    if (loads > 0) RunScript("LoadBytes", {BoxValue(String(AssemblyPath("RegisterLoops"))),
-                                           BoxValue(loads)});
+    const String bytesPath(AssemblyPath("RegisterLoops"));
+    if (loads > 0) RunScript("LoadBytes", {BoxValue(bytesPath), BoxValue(loads)});
     const auto start = std::chrono::steady_clock::now();
     const int registered = KR_MonoHelper::GetGenericReturn<int>(RunScript("RegisterAll"));
     const std::chrono::duration<double, std::milli> elapsed =
