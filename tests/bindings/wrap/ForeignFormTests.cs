@@ -208,6 +208,9 @@ static class ForeignFormTests
                         "ToyInterface, place is a Host_Toys.Point of 8 bytes for 12",
             () => spelled = Shop.Spell(1));
         Check.Equal(string.Join("|", spelled), "1|");
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 3f);
         var tile = new Tile { column = 1, row = 2 };
         Check.Equal(Shop.Below(ref tile).row, 3);
         int coins = 5;
