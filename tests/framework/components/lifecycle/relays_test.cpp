@@ -72,16 +72,27 @@ TEST_F(RelaysTest, NativeMessagesAreReadAsNameAndContent) {
 TEST_F(RelaysTest, ClearAllQuitsTheScriptsOnceAndLeavesTheHostsHook) {
   const Ref<Relay> first = Relay::instance();
   first->scriptOnUpdate = Note("update");
-  first->scriptOnApplicationQuit = Note("script quit");
+  first->scriptOnApplicationQuit = [&] {
+    events.push_back("script quit");
+    // Still the relay in use, which keeps it once forgotten.
+    Relay::instance()->scriptOnApplicationQuit = Note("quit set while quitting");
+  };
   first->onApplicationQuit = Note("host quit");
   const Ref<Relay> intruder = GameObject::Create()->AddComponent<Relay>();
 
   Relay::ClearAll();
   Relay::ClearAll();
+  EXPECT_THAT(events, ElementsAre("script quit"));
+  // The scripts start afresh, twice, and only the relay in use at the end tells them of the quit.
+  Relay::instance()->scriptOnApplicationQuit = Note("an older fresh start's quit");
+  Relay::ClearAll();
+  Relay::instance()->scriptOnApplicationQuit = Note("the fresh start's quit");
   Step();
   Engine::Quit();
 
-  EXPECT_THAT(events, ElementsAre("script quit", "host quit"));
+  EXPECT_THAT(events,
+              ElementsAre("script quit", "an older fresh start's quit", "quit set while quitting",
+                          "the fresh start's quit", "host quit"));
   EXPECT_FALSE(intruder);
   EXPECT_TRUE(first && Relay::instance() != first);
 }
