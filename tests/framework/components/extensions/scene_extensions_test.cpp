@@ -62,12 +62,18 @@ TEST_F(SceneExtensionsTest, ALayerReachesEveryDescendantAndAParentOfNoneIsTheRoo
   GameObjectExtension::SetParent(grandchild, root);
   EXPECT_EQ(grandchild->transform()->parent(), root->transform());
 
-  // A missing object is ignored, but the one to add a component to must be there.
-  GameObjectExtension::SetLayer(nullptr, 1);
-  GameObjectExtension::SetLocalScale(nullptr, {});
   const Ref<Component> filter = GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>());
   EXPECT_EQ(GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>()), filter);
   EXPECT_EQ(root->components().size(), 2);
+
+  // A missing or destroyed object is ignored, as a script's stale reference after a scene change.
+  const Ref<GameObject> gone = GameObject::Create("gone");
+  EngineObject::DestroyImmediate(gone);
+  for (const Ref<GameObject>& missing : {Ref<GameObject>(), gone}) {
+    GameObjectExtension::SetLayer(missing, 1);
+    GameObjectExtension::SetLocalScale(missing, {});
+    EXPECT_FALSE(GameObjectExtension::GetComponentOrAdd(missing, &TypeOf<MeshFilter>()));
+  }
 }
 
 TEST_F(SceneExtensionsTest, DrawsPickTheirMeshAndMaterialAndRefuseAnIndexOutside) {
