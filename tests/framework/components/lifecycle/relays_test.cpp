@@ -1,10 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "base/box.h"
 #include "framework/components/lifecycle/mono_event_listener.h"
 #include "framework/components/lifecycle/mono_visible_event_listener.h"
 #include "framework/components/lifecycle/ui_update_event_listener.h"
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
+#include "platform/engine/rendering/render_test.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
@@ -22,6 +28,13 @@ class RelaysTest : public EngineTest {
   }
 
   std::vector<std::string> events;
+};
+
+class ObjectRelaysTest : public RenderTest {
+ protected:
+  static constexpr Vector3 kOutOfView = {100, 0, 0};
+
+  ObjectRelaysTest() { Time::setFixedDeltaTime(kFrameSeconds / 2); }
 };
 
 TEST_F(RelaysTest, TheUniqueRelayPassesOnAFrameAndTheApplicationsLife) {
@@ -97,14 +110,79 @@ TEST_F(RelaysTest, ClearAllQuitsTheScriptsOnceAndLeavesTheHostsHook) {
   EXPECT_TRUE(first && Relay::instance() != first);
 }
 
-TEST_F(RelaysTest, ObjectRelaysFollowTheirObject) {
+// Each row starts from an object out of the camera's view, with a listener whose nine relays count
+// their calls, and gives what the row does and every count that it must leave.
+TEST_F(ObjectRelaysTest, EachOfTheNineRelaysHearsItsOwnEventAsOftenAsItHappens) {
+  struct Case {
+    const char* what;
+    std::function<void(const Ref<MeshRenderer>& quad, const Ref<MonoEventListener>&)> raise;
+    const char* heard;
+  };
+  const auto frames = [](int count) { return [=](auto&&...) { Step(count); }; };
+  const Case cases[] = {
+      {"the first frame", frames(1), "start 1, fixed 2, update 1, late 1"},
+      {"three frames", frames(3), "start 1, fixed 6, update 3, late 3"},
+      {"the listener switched off and on twice",
+       [](auto&, const Ref<MonoEventListener>& listener) {
+         for (bool enabled : {false, true, false, true}) listener->setEnabled(enabled);
+       },
+       "enable 2, disable 2"},
+      {"its object switched off", [](auto& quad, auto&) { quad->gameObject()->SetActive(false); },
+       "disable 1"},
+      {"its object seen for a frame and then not",
+       [](const Ref<MeshRenderer>& quad, auto&) {
+         quad->transform()->setPosition({});
+         Step();
+         quad->transform()->setPosition(kOutOfView);
+         Step();
+       },
+       "start 1, fixed 4, update 2, late 2, visible 1, invisible 1"},
+      {"its object destroyed",
+       [](auto& quad, auto&) { EngineObject::DestroyImmediate(quad->gameObject()); },
+       "disable 1, destroy 1"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const Ref<MeshRenderer> quad = AddQuad(Solid(Color::white()), kOutOfView);
+    const Ref<GameObject> object = quad->gameObject();
+    const Ref<MonoEventListener> listener = MonoEventListener::Get(object);
+    ASSERT_EQ(MonoEventListener::Get(object), listener);
+    std::map<std::string, int> heard;
+    int strangers = 0;
+    using Field = MonoEventListener::Listener MonoEventListener::*;
+    const std::pair<const char*, Field> fields[] = {
+        {"start", &MonoEventListener::onStart},
+        {"fixed", &MonoEventListener::onFixedUpdate},
+        {"update", &MonoEventListener::onUpdate},
+        {"late", &MonoEventListener::onLateUpdate},
+        {"enable", &MonoEventListener::onEnable},
+        {"disable", &MonoEventListener::onDisable},
+        {"destroy", &MonoEventListener::onDestroy},
+        {"visible", &MonoEventListener::onBecameVisible},
+        {"invisible", &MonoEventListener::onBecameInvisible},
+    };
+    for (const auto& [name, field] : fields) {
+      listener.get()->*field = [&, name](const Ref<GameObject>& owner) {
+        ++heard[name];
+        strangers += owner != object;
+      };
+    }
+
+    test.raise(quad, listener);
+
+    std::string counts;
+    for (const auto& [name, field] : fields) {
+      if (heard[name] > 0)
+        counts += fmt::format("{}{} {}", counts.empty() ? "" : ", ", name, heard[name]);
+    }
+    EXPECT_EQ(counts, test.heard);
+    EXPECT_EQ(strangers, 0);
+    EngineObject::DestroyImmediate(object);
+  }
+}
+
+TEST_F(RelaysTest, VisibilityRelaysAndTickersFollowTheirObject) {
   const Ref<GameObject> object = GameObject::Create();
-  const Ref<MonoEventListener> listener = MonoEventListener::Get(object);
-  EXPECT_EQ(MonoEventListener::Get(object), listener);
-  listener->onStart = Note("start");
-  listener->onUpdate = Note("update");
-  listener->onLateUpdate = Note("late");
-  listener->onDestroy = [&](const Ref<GameObject>& owner) { EXPECT_EQ(owner, object); };
   MonoVisibleEventListener::Get(object)->onEnable = Note("enable");
   MonoVisibleEventListener::Get(object)->onDisable = Note("disable");
   MonoVisibleEventListener::Get(object)->onDestroy = Note("destroy");
@@ -117,8 +195,7 @@ TEST_F(RelaysTest, ObjectRelaysFollowTheirObject) {
   object->SetActive(true);
   EngineObject::DestroyImmediate(object);
 
-  EXPECT_THAT(events, ElementsAre("start", "update", "tick", "late", "disable", "enable", "disable",
-                                  "destroy"));
+  EXPECT_THAT(events, ElementsAre("tick", "disable", "enable", "disable", "destroy"));
   EXPECT_FALSE(ticker.get()->updateEvent);
 }
 
