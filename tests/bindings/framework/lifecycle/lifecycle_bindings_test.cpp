@@ -34,8 +34,8 @@ TEST_F(LifecycleTimeTest, TheTimeRecordIsTheEnginesTimeInEveryCallback) {
 
 using LifecycleScriptsTest = ScriptTest;
 
-// A destroyed ticker is never updated, so only the script's own action, which it lets go of, can
-// tell whether it still held it.
+// A destroyed ticker is never updated anyway: what shows that it emptied its event is that the
+// bridge can let go of the script's action.
 TEST_F(LifecycleScriptsTest, ADestroyedTickerLetsGoOfTheScriptsAction) {
   const auto ticker =
       Cast<UIUpdateEventListener>(Run("LifecycleTests.TickOn", GameObject::Create()));
