@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/engine/scene/game_object.h"
 #include "platform/engine/services/time.h"
 #include "support/engine_test.h"
+#include "support/random_sequences.h"
 
 namespace kr {
 namespace {
@@ -197,6 +199,163 @@ TEST_F(RelaysTest, VisibilityRelaysAndTickersFollowTheirObject) {
 
   EXPECT_THAT(events, ElementsAre("tick", "disable", "enable", "disable", "destroy"));
   EXPECT_FALSE(ticker.get()->updateEvent);
+}
+
+// Random lives of the unique relay, with the host's hook on the first: the scripts set and clear
+// their quit callbacks and hooks, clear the relay, destroy it, or add another. After every step
+// the callbacks heard are those that the relays' rules give; at the quit, each live relay's own
+// quit callback and hook run once, its quit first, and that of the relay in use before any hook.
+class RelaySequences : public EngineTest {
+ protected:
+  struct Modelled {
+    Ref<Relay> relay;
+    std::string quit;  ///< Empty for none.
+    std::string hook;
+  };
+
+  /// One sequence, on a fresh engine.
+  void Run(std::uint64_t seed) {
+    RestartEngine();
+    RandomSequence sequence(seed);
+    Live(sequence);
+    relays_.clear();
+    named_ = 0;
+    heard_.clear();
+    expected_.clear();
+  }
+
+ private:
+  void Live(RandomSequence& sequence) {
+    sequence_ = &sequence;
+    Modelled& host = relays_.emplace_back(Modelled{Relay::instance(), "", "hook 0"});
+    host.relay->onApplicationQuit = Noting(host.hook);
+    inUse_ = 0;
+    for (int steps = sequence.Between(1, 20); steps > 0; --steps) {
+      TakeOneMove(sequence);
+      if (heard_ != expected_) {
+        ADD_FAILURE() << "heard " << testing::PrintToString(heard_) << " where the rules give "
+                      << testing::PrintToString(expected_) << "\n"
+                      << sequence.Replay();
+        return;
+      }
+    }
+
+    sequence.Step("quit");
+    heard_.clear();
+    Engine::Quit();
+    CheckTheQuit(sequence);
+  }
+
+  enum Move { SetQuit, UnsetQuit, SetHook, ClearAll, DestroyInUse, AddAnother, Frame, kMoves };
+
+  Action<> Noting(const std::string& name) {
+    return [this, name] { heard_.push_back(name); };
+  }
+
+  /// `instance`, as the relay's rule has it: a new relay when none in use is live.
+  Modelled& InUse() {
+    const Ref<Relay> relay = Relay::instance();
+    if (inUse_ < 0 || !relays_[inUse_].relay) {
+      relays_.push_back({relay, "", ""});
+      inUse_ = static_cast<int>(relays_.size()) - 1;
+    }
+    EXPECT_EQ(relay, relays_[inUse_].relay) << sequence_->Replay();
+    return relays_[inUse_];
+  }
+
+  bool HasLiveRelayInUse() const { return inUse_ >= 0 && relays_[inUse_].relay; }
+
+  void TakeOneMove(RandomSequence& sequence) {
+    const std::string name = std::to_string(++named_);
+    switch (static_cast<Move>(sequence.Between(0, kMoves - 1))) {
+      case SetQuit:
+        sequence.Step("the scripts set quit " + name);
+        InUse().quit = "quit " + name;
+        InUse().relay->scriptOnApplicationQuit = Noting(InUse().quit);
+        break;
+      case UnsetQuit:
+        sequence.Step("the scripts unset their quit");
+        InUse().quit.clear();
+        InUse().relay->scriptOnApplicationQuit = nullptr;
+        break;
+      case SetHook:
+        sequence.Step("the scripts replace the hook by hook " + name);
+        InUse().hook = "hook " + name;
+        InUse().relay->onApplicationQuit = Noting(InUse().hook);
+        break;
+      case ClearAll:
+        sequence.Step("ClearAll");
+        if (HasLiveRelayInUse()) {
+          if (!relays_[inUse_].quit.empty()) expected_.push_back(relays_[inUse_].quit);
+          relays_[inUse_].quit.clear();
+          inUse_ = -1;
+        }
+        Relay::ClearAll();
+        break;
+      case DestroyInUse:
+        sequence.Step("the relay in use destroyed");
+        if (HasLiveRelayInUse())
+          EngineObject::DestroyImmediate(relays_[inUse_].relay->gameObject());
+        break;
+      case AddAnother: {
+        sequence.Step("another relay added");
+        // Beside a live relay in use, it destroys its object at the end of the frame.
+        const bool wasInUse = HasLiveRelayInUse();
+        const Ref<Relay> added = GameObject::Create()->AddComponent<Relay>();
+        if (!wasInUse) {
+          relays_.push_back({added, "", ""});
+          inUse_ = static_cast<int>(relays_.size()) - 1;
+        }
+        break;
+      }
+      case Frame:
+        sequence.Step("a frame");
+        Step();
+        break;
+      case kMoves:
+        break;
+    }
+  }
+
+  void CheckTheQuit(const RandomSequence& sequence) {
+    std::vector<std::string> due;
+    for (const Modelled& each : relays_) {
+      if (!each.relay) continue;
+      for (const std::string& name : {each.quit, each.hook}) {
+        if (!name.empty()) due.push_back(name);
+      }
+    }
+    const auto at = [&](const std::string& name) {
+      return std::ranges::find(heard_, name) - heard_.begin();
+    };
+    EXPECT_THAT(heard_, testing::UnorderedElementsAreArray(due)) << sequence.Replay();
+    for (const Modelled& each : relays_) {
+      if (each.relay && !each.quit.empty() && !each.hook.empty()) {
+        EXPECT_LT(at(each.quit), at(each.hook)) << sequence.Replay();
+      }
+    }
+    if (!HasLiveRelayInUse() || relays_[inUse_].quit.empty()) return;
+    for (const Modelled& each : relays_) {
+      if (each.relay && !each.hook.empty()) {
+        EXPECT_LT(at(relays_[inUse_].quit), at(each.hook))
+            << "the scripts' quit after " << each.hook << "\n"
+            << sequence.Replay();
+      }
+    }
+  }
+
+  RandomSequence* sequence_ = nullptr;
+  std::vector<Modelled> relays_;
+  int inUse_ = -1;
+  int named_ = 0;
+  std::vector<std::string> heard_;
+  std::vector<std::string> expected_;
+};
+
+TEST_F(RelaySequences, EveryLiveRelayQuitsOnceAndTheOneInUseBeforeAnyHook) {
+  for (const std::uint64_t seed : SequenceSeeds(300)) {
+    Run(seed);
+  }
 }
 
 }  // namespace
