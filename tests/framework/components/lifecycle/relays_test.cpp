@@ -163,8 +163,8 @@ TEST_F(ObjectRelaysTest, EachOfTheNineRelaysHearsItsOwnEventAsOftenAsItHappens) 
         {"visible", &MonoEventListener::onBecameVisible},
         {"invisible", &MonoEventListener::onBecameInvisible},
     };
-    for (const auto& [name, field] : fields) {
-      listener.get()->*field = [&, name](const Ref<GameObject>& owner) {
+    for (const auto& [event, field] : fields) {
+      listener.get()->*field = [&, name = event](const Ref<GameObject>& owner) {
         ++heard[name];
         strangers += owner != object;
       };
