@@ -287,6 +287,13 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
       {"blue switched off as the base starts",
        when("begin base", [](Stack& stack) { stack.blue->setEnabled(false); }), withoutBlue,
        kHalfRed},
+      // It is judged as its turn comes, not as the stack was built.
+      {"blue switched on as the base starts",
+       [](const std::string& event, Stack& stack) {
+         if (event == "arrange") stack.blue->setEnabled(false);
+         if (event == "begin base") stack.blue->setEnabled(true);
+       },
+       asUsual, halfBlue},
       {"green listed twice",
        when("arrange",
             [](Stack& stack) {
@@ -345,6 +352,53 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
     EXPECT_THAT(At(0, 0), LooksLike(kHalfRed));
     EXPECT_THAT(At(2, 0), LooksLike(halfGreenOverRed));
     EXPECT_THAT(At(-2, 0), LooksLike(each.left));
+    stack.reset();
+  }
+}
+
+// A base camera that goes in its own begin begins no picture, so neither it nor its overlays draw
+// in that frame, however it goes; its own end is still heard.
+TEST_F(PostProcessTest, ABaseCameraThatGoesInItsOwnBeginDrawsNothingOfItsStack) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  camera->setEnabled(false);
+  const Ref<Material> red = Solid(Color::red());
+  AddQuad(red, {}, {8, 8});
+  AddQuad(Translucent({0, 1, 0, 0.5f}), {2, 0})->gameObject()->setLayer(1);
+  AddQuad(Solid(Color::blue()), {-2, 0})->gameObject()->setLayer(2);
+
+  std::optional<ThreeCameraStack> stack;
+  std::function<void(const Ref<Camera>&)> go;
+  std::vector<std::string> events;
+  PipelineEvents::beginCameraRendering() += [&](RenderContext, const Ref<Camera>& starting) {
+    events.push_back("begin " + stack->NameOf(starting));
+    if (go && starting == stack->base) go(starting);
+  };
+  PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
+    events.push_back("end " + stack->NameOf(finished));
+  };
+  const std::pair<const char*, std::function<void(const Ref<Camera>&)>> goings[] = {
+      {"destroyed",
+       [](const Ref<Camera>& base) { EngineObject::DestroyImmediate(base->gameObject()); }},
+      {"switched off", [](const Ref<Camera>& base) { base->setEnabled(false); }},
+      {"its object made inactive",
+       [](const Ref<Camera>& base) { base->gameObject()->SetActive(false); }},
+  };
+  for (const auto& [name, each] : goings) {
+    SCOPED_TRACE(name);
+    stack.emplace(AddCamera(0), AddCamera(1), AddCamera(2));
+    red->setColor(Color::red());
+    Step();
+    ASSERT_THAT(At(0, 0), LooksLike(kHalfRed));
+
+    // Had anything drawn, the white would show.
+    red->setColor(Color::white());
+    const std::vector<std::byte> before = Screen();
+    events.clear();
+    go = each;
+    Step();
+    go = nullptr;
+    EXPECT_THAT(events, testing::ElementsAre("begin base", "end base"));
+    EXPECT_TRUE(Screen() == before);
     stack.reset();
   }
 }
