@@ -517,6 +517,44 @@ TEST_F(PostProcessTest, TheVignetteShadesTheNearerEdgesOfAnyPictureAsASquaresEdg
   }
 }
 
+// Where the shade's slope breaks, the eye sees an outline: at a wide aspect, around a bright disc
+// as high as the picture. So along the middle row it climbs as steeply just beyond the circle
+// through the nearer edges' middles as just within it. The picture keeps half floats, so that
+// eight-bit steps do not hide the slope.
+TEST_F(PostProcessTest, TheVignettesShadeKeepsItsSlopeAcrossTheCircleThroughTheNearerEdges) {
+  const auto vignette = profile->Add<Vignette>();
+  vignette->intensity = 1;
+  AddQuad(Solid(Color::white()), {0, 0, 1}, {400, 400});
+  const struct {
+    int width;
+    int height;
+    float smoothness;
+  } cases[] = {{780, 360, 0.2f}, {780, 360, 1},    {256, 144, 0.2f},
+               {256, 144, 1},    {1024, 32, 0.2f}, {360, 780, 0.5f}};
+  for (const auto& [width, height, smoothness] : cases) {
+    SCOPED_TRACE(fmt::format("{} x {}, smoothness {}", width, height, smoothness));
+    vignette->smoothness = smoothness;
+    const Ref<RenderTexture> picture =
+        New<RenderTexture>(width, height, 24, RenderTextureFormat::DefaultHdr);
+    camera->targetTexture = picture;
+    Step();
+    // Along the middle row or column, from the centre to the nearer edges' distance and on.
+    const bool wide = width >= height;
+    const int half = std::min(width, height) / 2;
+    const auto shade = [&](int away) {
+      const int x = wide ? width / 2 + away : width / 2;
+      const int y = wide ? height / 2 : height / 2 + away;
+      return 1 - Texel(picture, x, y).r;
+    };
+    // Texel half - 1 lies just within the circle, texel half just beyond it.
+    const int span = std::max(1, half / 45);
+    const float within = shade(half - 1) - shade(half - 1 - span);
+    const float beyond = shade(half + span) - shade(half);
+    EXPECT_GT(within, 0.004f);
+    EXPECT_NEAR(beyond / within, 1, 0.2f) << within << " then " << beyond;
+  }
+}
+
 TEST_F(PostProcessTest, BloomSpreadsWhatIsBrighterThanItsThreshold) {
   const auto bloom = profile->Add<Bloom>();
   bloom->threshold = 0.5f;
