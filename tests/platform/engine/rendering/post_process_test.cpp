@@ -531,9 +531,11 @@ TEST_F(PostProcessTest, TheVignettesShadeKeepsItsSlopeAcrossTheCircleThroughTheN
     float smoothness;
   } cases[] = {{780, 360, 0.2f}, {780, 360, 1},    {256, 144, 0.2f},
                {256, 144, 1},    {1024, 32, 0.2f}, {360, 780, 0.5f}};
-  for (const auto& [width, height, smoothness] : cases) {
-    SCOPED_TRACE(fmt::format("{} x {}, smoothness {}", width, height, smoothness));
-    vignette->smoothness = smoothness;
+  for (const auto& each : cases) {
+    const int width = each.width;
+    const int height = each.height;
+    SCOPED_TRACE(fmt::format("{} x {}, smoothness {}", width, height, each.smoothness));
+    vignette->smoothness = each.smoothness;
     const Ref<RenderTexture> picture =
         New<RenderTexture>(width, height, 24, RenderTextureFormat::DefaultHdr);
     camera->targetTexture = picture;
