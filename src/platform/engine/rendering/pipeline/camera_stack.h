@@ -24,10 +24,11 @@ namespace kr {
 /// turn comes, whatever it was when the stack was built. An overlay takes its turn only while it is
 /// active and enabled and the stack has not ended; one destroyed or switched off before its turn is
 /// skipped, and one switched on again after the effects came too, while one switched on before its
-/// turn draws. The base camera takes its turn while it is as it was when the stack was built: one
-/// that goes or is switched off before it draws begins no picture, so its overlays draw nothing
-/// either. Once the base camera has begun the picture, the stack no longer needs it: its targets
-/// and its switches are kept, and destroying it leaves the later overlays and the effects to come.
+/// turn draws. The base camera takes its turn while it lives and, unless it was drawn by hand while
+/// off, while it is still on: one that goes or is switched off before it draws begins no picture,
+/// so its overlays draw nothing either. Once the base camera has begun the picture, the stack no
+/// longer needs it: its targets and its switches are kept, and destroying it leaves the later
+/// overlays and the effects to come.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);
