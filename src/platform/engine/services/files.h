@@ -25,11 +25,11 @@ struct Files {
   static void WriteAtomically(const std::string& file, std::string_view bytes,
                               const std::function<void()>& replaced = nullptr);
 
-  /// These replace a file at `to`, and never leave it torn. A copy, and a move across devices,
-  /// copy to a draft, `to` + ".new", and rename that into place. A failure before the rename, as on
-  /// a full disk halfway, leaves `to` as it was, and deletes the draft (should that fail too, the
-  /// draft takes no name in use). A move that fails after the rename, while it deletes `from`,
-  /// leaves the new file at `to` and at `from` alike.
+  /// These replace a file at `to`, and never leave it torn. A move on one device is one rename,
+  /// which fails whole. A copy, and a move across devices, copy to a draft, `to` + ".new", and
+  /// rename that into place: a failure before the rename, as on a full disk halfway, leaves `to` as
+  /// it was and deletes the draft (should that fail too, what is left of it is under no name in
+  /// use). A move that fails after the rename, while it deletes `from`, leaves the file at both.
   static void Copy(const std::string& from, const std::string& to);
   static void Move(const std::string& from, const std::string& to);
 
