@@ -1316,8 +1316,8 @@ TEST_F(StoreSequences, HoldOneVersion) {
 // An update from version 2 to 3 that fails while it places its files, by files or by patch, leaves
 // the store marked with the game on version 2: files replaced by version 3's, copies placed, a
 // download taken back to "TempAssets" so that the package's version 1 shows through, a dropped file
-// deleted, a file torn by a full disk halfway. Until the next start wipes the store, each load of
-// a file gives version 2's or fails.
+// deleted, a copy that a full disk ended halfway. No file is torn under its name, and until the
+// next start wipes the store, each load of a file gives version 2's or fails.
 TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
   int refused = 0;
   for (const auto& [byPatch, fault] : {std::pair{false, Fault::FullDisk},
