@@ -71,7 +71,8 @@ struct Files {
   /// Each new folder level is a "create" of its own. Code that writes through a stream of its own
   /// calls `AnnounceChange` itself. The observer of a rename ("move" or "replace") may answer for
   /// the system by throwing a `std::system_error`, whose code the rename then fails with, as one
-  /// across devices does. A copy is told as a read of its source, then a "copy" of its target.
+  /// across devices does. A copy is told as a read of its source, a "copy" of its draft, and the
+  /// rename of that.
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);
