@@ -168,6 +168,28 @@ class InterruptionTest : public ScriptTest {
     return version;
   }
 
+  /// Whether each file of the store under a name that a release gives is that name's file in one
+  /// of the releases, whole: a failure may leave a file of another version there, but never a torn
+  /// one.
+  testing::AssertionResult StoreHoldsNoTornFile() const {
+    for (const std::string& file : Files::List(data / "RemoteAssets")) {
+      const std::string bytes = Files::Read(data / ("RemoteAssets/" + file));
+      bool isNamed = false;
+      bool isWhole = false;
+      for (const auto& [version, release] : releases) {
+        const auto named = release.files().find(file);
+        if (named == release.files().end()) continue;
+        isNamed = true;
+        isWhole = isWhole || bytes == named->second;
+      }
+      if (isNamed && !isWhole) {
+        return testing::AssertionFailure()
+               << file << " holds " << bytes.size() << " bytes that are no release's file of it";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   static std::map<std::string, std::string> Checksums(const AssetConfig& catalogue) {
     std::map<std::string, std::string> checksums;
     for (const Ref<AssetNode>& entry : catalogue.resList->nodes) {
@@ -313,7 +335,11 @@ class FaultTest : public InterruptionTest,
     constexpr bool kFlush = kFault == StepFault::FailedFlush;
     const std::string part = kFlush ? "/RemoteAssets" : "/RemoteAssets/";
     if (kFault == StepFault::FullDisk) journal.FailChange(n, part);
-    if (kFault == StepFault::TornWrite) journal.TearChange(n, part);
+    if (kFault == StepFault::TornWrite) {
+      // Where the downloads lie on another device, placing one is a copy, which a full disk tears.
+      journal.PutOnAnotherDevice(test.data / "TempAssets");
+      journal.TearChange(n, part);
+    }
     if (kFlush) journal.FailFlush(n, part);
     test.TryUpdateTo("3");
     // A failure that the callback swallows may still end in a success.
@@ -563,6 +589,7 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
 void FaultTest::ExpectSoundInThisRun() {
   if (!lastResult) return;
   SCOPED_TRACE("in the same run");
+  EXPECT_TRUE(StoreHoldsNoTornFile());
   const Ref<AssetConfig> stored =
       AssetConfig::LoadFromDisk(data / "RemoteAssets/AssetConfig.bytes");
   if (*lastResult == UpdateResult::Success || (stored && stored->version == "3")) {
@@ -957,7 +984,8 @@ class StoreSequences : public InterruptionTest {
     if (update.fault == Fault::FullDisk) {
       journal.emplace(data.path()).FailChange(update.number, update.pathPart);
     } else if (update.fault == Fault::TornWrite) {
-      journal.emplace(data.path()).TearChange(update.number, update.pathPart);
+      journal.emplace(data.path()).PutOnAnotherDevice(data / "TempAssets");
+      journal->TearChange(update.number, update.pathPart);
     } else if (update.fault == Fault::FailedFlush) {
       journal.emplace(data.path()).FailFlush(update.number, update.pathPart);
     } else if (update.fault == Fault::ReadError) {
@@ -1288,8 +1316,8 @@ TEST_F(StoreSequences, HoldOneVersion) {
 // An update from version 2 to 3 that fails while it places its files, by files or by patch, leaves
 // the store marked with the game on version 2: files replaced by version 3's, copies placed, a
 // download taken back to "TempAssets" so that the package's version 1 shows through, a dropped file
-// deleted, a file torn by a full disk halfway. Until the next start wipes the store, each load of
-// a file gives version 2's or fails.
+// deleted, a copy that a full disk ended halfway. No file is torn under its name, and until the
+// next start wipes the store, each load of a file gives version 2's or fails.
 TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
   int refused = 0;
   for (const auto& [byPatch, fault] : {std::pair{false, Fault::FullDisk},
@@ -1308,6 +1336,7 @@ TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
       RunUpdate({"2"}, killed);
       ASSERT_EQ(AssetConfig::defaultConfig()->version, "2");
       RunUpdate({"3", byPatch, fault, "/RemoteAssets", change}, killed);
+      EXPECT_TRUE(StoreHoldsNoTornFile());
       if (!IsMarked() || AssetConfig::defaultConfig()->version != "2") continue;
       NoteWhatTheUpdateStored({"3"}, {});
       if (storedThenFailed) continue;
