@@ -1,6 +1,7 @@
 // physics.triggers: a fixed step of 20 trigger zones that each hold 1,000 boxes, against four
 // fixed steps of the same zones holding 250 boxes each. The reference is what a step gives whose
-// cost grows in step with the pairs that touch.
+// cost grows in step with the pairs that touch. Both scenes hang everything under one root, as a
+// level is built, so that every pair that touches is of two objects below another.
 //
 // Each side needs a scene of its own, and one engine runs at a time, so the sides take turns in
 // blocks, each block in a new engine.
@@ -14,6 +15,7 @@
 #include "platform/engine/scene/collider.h"
 #include "platform/engine/scene/engine.h"
 #include "platform/engine/scene/game_object.h"
+#include "platform/engine/scene/transform.h"
 #include "platform/engine/services/clock.h"
 #include "platform/engine/services/time.h"
 #include "support/compare.h"
@@ -57,9 +59,11 @@ double BestMilliseconds(int boxesPerZone, int steps) {
   const Engine engine({}, /*steppedClock=*/true);
   Time::setFixedDeltaTime(static_cast<float>(kStepSeconds));
   std::vector<Ref<EnterCounter>> counters;
+  const Ref<Transform> level = GameObject::Create("level")->transform();
   for (int zone = 0; zone < kZones; ++zone) {
     const float x = static_cast<float>(zone) * kZoneSpacing;
     const Ref<GameObject> area = GameObject::Create("zone");
+    area->transform()->SetParent(level);
     area->transform()->setPosition({x, 0, 0});
     area->AddComponent<Collider>([](Collider& collider) {
       collider.isTrigger = true;
@@ -70,6 +74,7 @@ double BestMilliseconds(int boxesPerZone, int steps) {
       const float column = static_cast<float>(box % kColumns - kColumns / 2);
       const float row = static_cast<float>(box / kColumns - kColumns / 2);
       const Ref<GameObject> object = GameObject::Create("box");
+      object->transform()->SetParent(level);
       object->transform()->setPosition({x + column * kPitch, row * kPitch, 0});
       object->AddComponent<Collider>();
     }

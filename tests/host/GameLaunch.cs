@@ -51,6 +51,13 @@ public static class GameLaunch
         HostGame.Reset();
     }
 
+    // As a game does that starts its lifecycle afresh, and saves when it quits.
+    static void RestartTheLifecycle()
+    {
+        UniqueMonoEventListener.ClearAll();
+        UniqueMonoEventListener.instance.scriptOnApplicationQuit = () => Note("saved");
+    }
+
     static void CleanUpInTheNextUpdate()
     {
         UniqueMonoEventListener.instance.scriptOnUpdate = time =>

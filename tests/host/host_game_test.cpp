@@ -86,6 +86,15 @@ TEST_F(HostGameTest, StartsTheScriptsOnceAndStopsThemOnQuit) {
   EXPECT_THAT(log.Failures(), IsEmpty());
 }
 
+TEST_F(HostGameTest, ScriptsThatStartedTheirLifecycleAfreshStillHearTheQuitBeforeTheyStop) {
+  CallScript("RestartTheLifecycle");
+  Step();
+  Engine::Quit();
+  EXPECT_EQ(TakeTrace(), "version 1 in process 1;start;quit;saved;");
+  EXPECT_EQ(log.Count("Quit"), 1);
+  EXPECT_THAT(log.Failures(), IsEmpty());
+}
+
 TEST_F(HostGameTest, AResetComesBackWithTheDownloadedScriptsAndLittleElse) {
   const Ref<GameObject> inScene = GameObject::Create("in the scene");
   const Ref<GameObject> persistent = GameObject::Create("persistent");

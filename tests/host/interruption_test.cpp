@@ -169,6 +169,28 @@ class InterruptionTest : public ScriptTest {
     return version;
   }
 
+  /// Whether each file of the store under a name that a release gives is that name's file in one
+  /// of the releases, whole: a failure may leave a file of another version there, but never a torn
+  /// one.
+  testing::AssertionResult StoreHoldsNoTornFile() const {
+    for (const std::string& file : Files::List(data / "RemoteAssets")) {
+      const std::string bytes = Files::Read(data / ("RemoteAssets/" + file));
+      bool isNamed = false;
+      bool isWhole = false;
+      for (const auto& [version, release] : releases) {
+        const auto named = release.files().find(file);
+        if (named == release.files().end()) continue;
+        isNamed = true;
+        isWhole = isWhole || bytes == named->second;
+      }
+      if (isNamed && !isWhole) {
+        return testing::AssertionFailure()
+               << file << " holds " << bytes.size() << " bytes that are no release's file of it";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   static std::map<std::string, std::string> Checksums(const AssetConfig& catalogue) {
     std::map<std::string, std::string> checksums;
     for (const Ref<AssetNode>& entry : catalogue.resList->nodes) {
@@ -314,7 +336,11 @@ class FaultTest : public InterruptionTest,
     constexpr bool kFlush = kFault == StepFault::FailedFlush;
     const std::string part = kFlush ? "/RemoteAssets" : "/RemoteAssets/";
     if (kFault == StepFault::FullDisk) journal.FailChange(n, part);
-    if (kFault == StepFault::TornWrite) journal.TearChange(n, part);
+    if (kFault == StepFault::TornWrite) {
+      // Where the downloads lie on another device, placing one is a copy, which a full disk tears.
+      journal.PutOnAnotherDevice(test.data / "TempAssets");
+      journal.TearChange(n, part);
+    }
     if (kFlush) journal.FailFlush(n, part);
     test.TryUpdateTo("3");
     // A failure that the callback swallows may still end in a success.
@@ -564,6 +590,7 @@ TEST_P(FaultTest, TheNextStartRunsOneVersionWholeAndCanUpdate) {
 void FaultTest::ExpectSoundInThisRun() {
   if (!lastResult) return;
   SCOPED_TRACE("in the same run");
+  EXPECT_TRUE(StoreHoldsNoTornFile());
   const Ref<AssetConfig> stored =
       AssetConfig::LoadFromDisk(data / "RemoteAssets/AssetConfig.bytes");
   if (*lastResult == UpdateResult::Success || (stored && stored->version == "3")) {
@@ -1013,6 +1040,7 @@ class StoreSequences : public InterruptionTest {
     if (update.fault == Fault::FullDisk) {
       journal->FailChange(update.number, update.pathPart);
     } else if (update.fault == Fault::TornWrite) {
+      journal->PutOnAnotherDevice(data / "TempAssets");
       journal->TearChange(update.number, update.pathPart);
     } else if (update.fault == Fault::FailedFlush) {
       journal->FailFlush(update.number, update.pathPart);
@@ -1122,17 +1150,23 @@ class StoreSequences : public InterruptionTest {
     constexpr const char* kParts[] = {"/RemoteAssets", "/Downloads", ""};
     const std::string part = kParts[sequence.Between(0, std::size(kParts) - 1)];
     const int number = sequence.Between(0, 3);
+    const bool acrossDevices = sequence.Chance(0.5);
     constexpr const char* kFaults[] = {"", "a full disk at change",
                                        "a full disk partway through change",
                                        "a failed flush at flush"};
-    sequence.Note(fmt::format(", {} {} in {}", kFaults[static_cast<int>(fault)], number,
-                              part.empty() ? "the data folder" : part));
+    sequence.Note(fmt::format(
+        ", {} {} in {}{}", kFaults[static_cast<int>(fault)], number,
+        part.empty() ? "the data folder" : part,
+        fault == Fault::TornWrite || acrossDevices ? ", downloading to another device" : ""));
     std::string error;
     testing::AssertionResult held = testing::AssertionSuccess();
     bool struck = false;
     {
       DiskJournal journal(data.path());
       if (fault == Fault::FullDisk) journal.FailChange(number, part);
+      // Only a place across devices is a copy, which can tear.
+      if (fault == Fault::TornWrite || acrossDevices)
+        journal.PutOnAnotherDevice(data / "Downloads");
       if (fault == Fault::TornWrite) journal.TearChange(number, part);
       if (fault == Fault::FailedFlush) journal.FailFlush(number, part);
       held = Load(entry, LoadKind::Download, &error, false, true);
@@ -1418,8 +1452,8 @@ TEST_F(StoreSequences, HoldOneVersion) {
 // An update from version 2 to 3 that fails while it places its files, by files or by patch, leaves
 // the store marked with the game on version 2: files replaced by version 3's, copies placed, a
 // download taken back to "TempAssets" so that the package's version 1 shows through, a dropped file
-// deleted, a file torn by a full disk halfway. Until the next start wipes the store, each load of
-// a file gives version 2's or fails.
+// deleted, a copy that a full disk ended halfway. No file is torn under its name, and until the
+// next start wipes the store, each load of a file gives version 2's or fails.
 TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
   int refused = 0;
   for (const auto& [byPatch, fault] : {std::pair{false, Fault::FullDisk},
@@ -1438,6 +1472,7 @@ TEST_F(StoreSequences, AFailedUpdateLeavesNoFileOfAnotherVersionToLoad) {
       RunUpdate({"2"}, killed);
       ASSERT_EQ(AssetConfig::defaultConfig()->version, "2");
       RunUpdate({"3", byPatch, fault, "/RemoteAssets", change}, killed);
+      EXPECT_TRUE(StoreHoldsNoTornFile());
       if (!IsMarked() || AssetConfig::defaultConfig()->version != "2") continue;
       NoteWhatTheUpdateStored({"3"}, {});
       if (storedThenFailed) continue;

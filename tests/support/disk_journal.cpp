@@ -34,16 +34,16 @@ DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
     steps_.push_back({std::string(operation), path});
     const Step& step = steps_.back();
     if (watcher_) watcher_(step);
-    // Only the copy that follows the failed rename at once is the move's.
-    if (operation != "flush" && std::exchange(tearsNextCopy_, false) && operation == "copy") {
-      Tear(step);
-    }
     std::optional<Failing>& failing = operation == "flush" ? failingFlush_ : failingChange_;
     if (!failing || path.find(failing->pathPart) == path.npos) return;
     if (failing->matching++ != failing->number) return;
     if (operation == "flush") throw IOException("Input/output error while flushing " + path);
     if (failing->tears) Tear(step);
     throw IOException("No space left on the disk for " + path);
+  });
+  Files::SetRenameObserver([this](const std::string& from, const std::string& to) {
+    if (DeviceOf(from) == DeviceOf(to)) return;
+    throw std::system_error(std::make_error_code(std::errc::cross_device_link), from + " " + to);
   });
   // Reads come from workers too, one at a time.
   Files::SetReadObserver([this](const std::string& path) {
@@ -59,7 +59,18 @@ DiskJournal::DiskJournal(std::string folder) : folder_(std::move(folder)) {
 
 DiskJournal::~DiskJournal() {
   Files::SetObserver(nullptr);
+  Files::SetRenameObserver(nullptr);
   Files::SetReadObserver(nullptr);
+}
+
+void DiskJournal::PutOnAnotherDevice(std::string folder) {
+  otherDevices_.push_back(std::move(folder));
+}
+
+size_t DiskJournal::DeviceOf(const std::string& path) const {
+  const auto device = std::ranges::find_if(
+      otherDevices_, [&](const std::string& folder) { return IsAtOrBelow(path, folder); });
+  return static_cast<size_t>(device - otherDevices_.begin());
 }
 
 void DiskJournal::FailChange(size_t number, std::string pathPart) {
@@ -84,10 +95,6 @@ void DiskJournal::Tear(const Step& step) {
   const auto leave = [&step](std::string_view bytes) {
     std::ofstream(step.path, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
   };
-  if (step.operation == "move" || step.operation == "replace") {
-    tearsNextCopy_ = true;
-    throw std::system_error(std::make_error_code(std::errc::cross_device_link), step.path);
-  }
   if (step.operation == "write") leave("");
   if (step.operation == "copy") {
     std::string source;

@@ -29,11 +29,15 @@ class DiskJournal {
   DiskJournal& operator=(const DiskJournal&) = delete;
   ~DiskJournal();
 
+  /// Lays a folder below the journal's on a device of its own, as a game's download folder can be:
+  /// a rename between it and the rest fails as one across devices does, and is no change.
+  void PutOnAnotherDevice(std::string folder);
+
   /// The change of that number, counted from 0 among those that match, throws an I/O exception.
   void FailChange(size_t number, std::string pathPart = "");
   /// The same, once the change has written part of its bytes: a copy leaves the first half of its
-  /// source, and a write an empty file. A rename fails as one across devices does, and the copy by
-  /// which the host then moves the file leaves half of it. Any other change fails before it starts.
+  /// source, and a write an empty file. A rename writes none, so it fails before it starts, as any
+  /// other change does; only across devices is a move a copy, which tears.
   void TearChange(size_t number, std::string pathPart = "");
   /// The same for a flush, after it.
   void FailFlush(size_t number, std::string pathPart = "");
@@ -65,6 +69,8 @@ class DiskJournal {
     bool needsFile;  ///< A flush of itself.
     bool needsFolder = true;
   };
+  /// Which of `otherDevices_` holds the path, or their count for the journal's own device.
+  size_t DeviceOf(const std::string& path) const;
   /// Notes the step in `pending`.
   static void Follow(const Step& step, std::vector<Pending>& pending);
   /// Throws, after leaving the change half done where it can.
@@ -80,8 +86,7 @@ class DiskJournal {
     bool tears = false;
   };
   std::optional<Failing> failingChange_;
-  /// A rename was failed as one across devices: the copy that the host makes instead tears.
-  bool tearsNextCopy_ = false;
+  std::vector<std::string> otherDevices_;
   /// The last file that each thread read, which is the source of the copy that it makes next.
   std::mutex readMutex_;
   std::map<std::thread::id, std::string> lastRead_;

@@ -16,6 +16,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
   Files::SetObserver(nullptr);
+  Files::SetRenameObserver(nullptr);
   Files::SetReadObserver(nullptr);
   engine_.reset();
   if (HasFailure()) fmt::print("The test's log:\n{}", log.Text());

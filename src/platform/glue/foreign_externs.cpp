@@ -43,11 +43,26 @@ ByName<MonoClass*> mirrorClasses;
 /// foreign ones that take their values alike.
 ByName<std::vector<MonoMethod*>> foreignExterns;
 ByName<std::vector<MonoMethod*>> mirrorExterns;
-/// Foreign externs compared already, and the forms refused to them in this domain.
+/// Foreign externs compared already, and the forms refused to them in this domain; the lines
+/// logged, each once for an assembly's name and a form; the names of the assemblies that loaded
+/// again as a copy of a mirror class's own.
 std::unordered_set<MonoMethod*> judged;
 Names refusedForms;
-/// Every image that the domain has loaded, in order.
-std::vector<MonoImage*> images;
+Names loggedLines;
+Names copiesReported;
+/// Every image that the domain has loaded, by module: the same bytes loaded again give an image of
+/// the same module, whose classes sit in the same rows. Each type's name, as its own row spells it
+/// (a nested class without its outer class), gives the modules and rows that define it, so that a
+/// class looks up its own name however many images have loaded.
+struct TypeRow {
+  uint32_t module;
+  uint32_t row;
+};
+std::unordered_map<std::string, uint32_t> moduleIds;
+std::vector<std::vector<MonoImage*>> moduleImages;
+ByName<std::vector<TypeRow>> typesByName;
+/// The images of the mirror classes registered in this domain, in order; few.
+std::vector<MonoImage*> mirrorImages;
 
 /// Of every domain: the mirror's assembly of each class that the host named its calls after, the
 /// host's function of each form refused to a foreign extern, and the names of the nested classes
@@ -55,11 +70,6 @@ std::vector<MonoImage*> images;
 ByName<std::string> mirrorAssemblies;
 ByName<const void*> hostFunctions;
 Names mirrorNestedNames;
-
-std::vector<MonoImage*> Images() {
-  const std::lock_guard lock(foreignMutex);
-  return images;
-}
 
 void AppendDotted(std::string& path, MonoImage* image, const MonoTableInfo* types, uint32_t row) {
   const std::string_view nameSpace = mono_metadata_string_heap(
@@ -320,6 +330,11 @@ void Judge(const std::string& form) {
   for (const auto& [method, differences] : refused) {
     std::string line = form;
     line.append(" of ").append(AssemblyOf(mono_method_get_class(method)));
+    {
+      // The same bytes may load again and again, as each level of a game loads its scripts.
+      const std::lock_guard lock(foreignMutex);
+      if (!loggedLines.insert(line).second) continue;
+    }
     line.append(" passes its values otherwise than the host: ").append(differences);
     Log(LogLevel::Error, line.append("; the host refuses it"));
   }
@@ -342,24 +357,79 @@ void TakeForeignClass(MonoImage* image, uint32_t row, std::string_view classPath
   }
 }
 
-/// "Namespace.Outer/Inner" as the runtime looks it up in an image.
-MonoClass* ClassNamed(MonoImage* image, std::string_view classPath) {
-  const size_t slash = classPath.find('/');
-  const size_t dot = classPath.substr(0, slash).rfind('.');
-  const std::string nameSpace(dot == std::string_view::npos ? "" : classPath.substr(0, dot));
-  const std::string name(dot == std::string_view::npos ? classPath : classPath.substr(dot + 1));
-  MonoClass* found = mono_class_from_name(image, nameSpace.c_str(), name.c_str());
-  return found && mono_class_get_image(found) == image ? found : nullptr;
+/// Whether `image` is another copy of the assembly of `mirror`, which a loader that reads every
+/// assembly of a folder from its bytes makes. Such a copy is inert: the scripts bind the copy of
+/// that name that loaded first.
+bool IsCopyOf(MonoImage* image, MonoImage* mirror) {
+  if (image == mirror) return false;
+  const char* name = mono_image_get_name(image);
+  const char* mirrorName = mono_image_get_name(mirror);
+  return name && mirrorName && std::string_view(name) == mirrorName;
 }
 
-/// Takes the classes of `classPath` that the images loaded so far, but the mirror's, declare.
-void TakeLoadedClasses(const std::string& classPath, MonoImage* mirror, bool judge) {
-  for (MonoImage* image : Images()) {
-    if (image == mirror) continue;
-    if (MonoClass* declaring = ClassNamed(image, classPath)) {
-      TakeForeignClass(image, mono_metadata_token_index(mono_class_get_type_token(declaring)),
-                       classPath, judge);
+/// One line for each name in a domain, however often the copy loads and whichever of its classes
+/// meets a mirror class first. Its classes refuse to register, so none of its calls runs.
+void ReportCopy(MonoImage* image) {
+  const std::string name = mono_image_get_name(image);
+  {
+    const std::lock_guard lock(foreignMutex);
+    if (!copiesReported.insert(name).second) return;
+  }
+  Log(LogLevel::Error, "Assembly " + name +
+                           " has loaded again, as another copy of the host's own; the host "
+                           "refuses the classes and calls of that copy");
+}
+
+/// Adds the names of the types of `image` to the index, unless an image of its module is there.
+void IndexTypes(MonoImage* image, std::string_view module) {
+  const auto [known, isNew] = moduleIds.try_emplace(std::string(module), moduleImages.size());
+  if (isNew) moduleImages.emplace_back();
+  moduleImages[known->second].push_back(image);
+  if (!isNew) return;
+  const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+  const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
+  std::string name;
+  for (uint32_t row = 1; row <= rows; ++row) {
+    name.clear();
+    AppendDotted(name, image, types, row);
+    typesByName[name].push_back({known->second, row});
+  }
+}
+
+/// The images loaded so far that define a class of `classPath`, in the order of their modules'
+/// first loads, with its row in each.
+std::vector<std::pair<MonoImage*, uint32_t>> LoadedClassesOf(std::string_view classPath) {
+  const size_t slash = classPath.rfind('/');
+  const std::string_view own =
+      slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
+  std::vector<std::pair<MonoImage*, uint32_t>> found;
+  std::string path;
+  const std::lock_guard lock(foreignMutex);
+  const auto named = typesByName.find(own);
+  if (named == typesByName.end()) return found;
+  for (const TypeRow& type : named->second) {
+    for (MonoImage* image : moduleImages[type.module]) {
+      // Images of one module have the same names in the same rows; this one's say so again.
+      const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+      if (type.row > static_cast<uint32_t>(mono_table_info_get_rows(types)) ||
+          !CallClassPath(path, image, types, type.row) || path != classPath)
+        continue;
+      found.emplace_back(image, type.row);
     }
+  }
+  return found;
+}
+
+/// Takes the classes of `classPath` that the images loaded so far, but the mirror's and its
+/// copies, declare.
+void TakeLoadedClasses(const std::string& classPath, MonoImage* mirror, bool judge) {
+  for (const auto& [image, row] : LoadedClassesOf(classPath)) {
+    if (image == mirror) continue;
+    if (IsCopyOf(image, mirror)) {
+      ReportCopy(image);
+      continue;
+    }
+    TakeForeignClass(image, row, classPath, judge);
   }
 }
 
@@ -391,6 +461,8 @@ void KnowMirrorClass(std::string_view classPath, MonoClass* owner) {
     mirrorAssemblies.insert_or_assign(std::string(classPath), assembly ? assembly : "");
     const size_t slash = classPath.rfind('/');
     if (slash != std::string_view::npos) mirrorNestedNames.emplace(classPath.substr(slash + 1));
+    if (std::find(mirrorImages.begin(), mirrorImages.end(), mirror) == mirrorImages.end())
+      mirrorImages.push_back(mirror);
   }
   // The assemblies that loaded before the class registered; the host binds its calls next.
   TakeLoadedClasses(std::string(classPath), mirror, false);
@@ -410,7 +482,7 @@ void CompareForeignExterns(std::string_view name, std::string_view parameters,
   Judge(form);
 }
 
-void CheckForeignExterns(MonoAssembly* assembly) {
+void CheckForeignExterns(MonoAssembly* assembly, std::string_view module) {
   MonoImage* image = mono_assembly_get_image(assembly);
   const char* imageName = mono_image_get_name(image);
   const std::string_view assemblyName = imageName ? imageName : "";
@@ -421,9 +493,10 @@ void CheckForeignExterns(MonoAssembly* assembly) {
   // their class registers.
   std::vector<std::pair<uint32_t, std::string>> named;
   std::vector<std::pair<uint32_t, std::string>> earlier;
+  bool copy = false;
   {
     const std::lock_guard lock(foreignMutex);
-    images.push_back(image);
+    IndexTypes(image, module);
     if (mirrorAssemblies.empty()) return;
     std::string path;
     for (uint32_t row = 1; row <= rows; ++row) {
@@ -432,14 +505,25 @@ void CheckForeignExterns(MonoAssembly* assembly) {
       if (mirror == mirrorAssemblies.end()) continue;
       const auto known = mirrorClasses.find(std::string_view(path));
       if (known != mirrorClasses.end()) {
-        if (mono_class_get_image(known->second) != image) named.emplace_back(row, path);
+        MonoImage* mirrorImage = mono_class_get_image(known->second);
+        if (IsCopyOf(image, mirrorImage)) {
+          copy = true;
+        } else if (mirrorImage != image) {
+          named.emplace_back(row, path);
+        }
       } else if (mirror->second != assemblyName) {
         earlier.emplace_back(row, path);
       }
     }
   }
+  if (copy) ReportCopy(image);
   for (const auto& [row, path] : named) TakeForeignClass(image, row, path, true);
   for (const auto& [row, path] : earlier) RefuseUntilRegistered(image, row, path);
+}
+
+MonoImage* MirrorImage(size_t place) {
+  const std::lock_guard lock(foreignMutex);
+  return place < mirrorImages.size() ? mirrorImages[place] : nullptr;
 }
 
 void ForgetForeignExterns() {
@@ -449,7 +533,12 @@ void ForgetForeignExterns() {
   mirrorExterns.clear();
   judged.clear();
   refusedForms.clear();
-  images.clear();
+  loggedLines.clear();
+  copiesReported.clear();
+  moduleIds.clear();
+  moduleImages.clear();
+  typesByName.clear();
+  mirrorImages.clear();
 }
 
 }  // namespace kr::glue

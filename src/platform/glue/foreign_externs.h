@@ -22,9 +22,14 @@ void KnowMirrorClass(std::string_view classPath, MonoClass* owner);
 /// Refuses the call if an assembly loaded so far declares it otherwise than the mirror does.
 void CompareForeignExterns(std::string_view name, std::string_view parameters,
                            const void* function);
-/// Every assembly that the domain loads, before any of its code runs. Costs a pass over the
-/// names of its classes, unless one bears the name of a mirror class that registered calls.
-void CheckForeignExterns(MonoAssembly* assembly);
+/// Every assembly that the domain loads, before any of its code runs, with the key of its module.
+/// Costs a pass over the names of its classes, unless one bears the name of a mirror class that
+/// registered calls; a further pass for the first image of each module, which indexes them. A copy
+/// of a mirror class's own assembly is told once, and none of its classes is compared.
+void CheckForeignExterns(MonoAssembly* assembly, std::string_view module);
+/// The image of the mirror classes registered in this domain at `place` (from 0), in the order of
+/// their first registration; null past the last.
+MonoImage* MirrorImage(size_t place);
 /// A new domain knows no mirror and no assembly yet.
 void ForgetForeignExterns();
 

@@ -135,17 +135,25 @@ void ScriptDomain::OpenHostSymbols(MonoImage* image, const char* name, const cha
 }
 
 void ScriptDomain::Loaded(MonoAssembly* assembly) {
-  CheckForeignExterns(assembly);
+  std::string module = ModuleKey(mono_assembly_get_image(assembly));
+  CheckForeignExterns(assembly, module);
   // Each load of the same bytes makes another assembly of the same module, whose classes an
   // earlier one already gives.
-  std::string module = ModuleKey(mono_assembly_get_image(assembly));
   const std::lock_guard lock(loadedMutex_);
   if (modules_.insert(std::move(module)).second) loaded_.push_back({assembly});
 }
 
 MonoClass* ScriptDomain::FindClass(const char* nameSpace, const char* name) {
-  // A lookup can load further assemblies, and other threads can too: both lists only grow, so
-  // each is read one place at a time, and nothing is held while the runtime looks.
+  if (!name) return nullptr;
+  // A lookup can load further assemblies, and other threads can too: the lists only grow, so each
+  // is read one place at a time, and nothing is held while the runtime looks. The host's own types
+  // are the mirror's, whatever another assembly that loaded earlier calls its own.
+  for (size_t i = 0;; ++i) {
+    MonoImage* mirror = MirrorImage(i);
+    if (!mirror) break;
+    MonoClass* found = mono_class_from_name(mirror, nameSpace ? nameSpace : "", name);
+    if (found) return found;
+  }
   for (size_t i = 0;; ++i) {
     std::unique_lock lock(assembliesMutex_);
     if (i == assemblies_.size()) break;

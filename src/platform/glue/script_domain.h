@@ -32,7 +32,8 @@ class ScriptDomain {
   /// Any assembly that the domain has loaded, by whatever means; the runtime may hold its locks.
   void Loaded(MonoAssembly* assembly);
 
-  /// In the assemblies that the glue loaded first, then in those that the scripts loaded.
+  /// In the images of the mirror classes that registered, then in the assemblies that the glue
+  /// loaded first, then in those that the scripts loaded.
   MonoClass* FindClass(const char* nameSpace, const char* name);
   MonoClass* FindClassIn(const char* assemblyName, const char* nameSpace, const char* name);
   MonoObject* TypeObjectOf(MonoClass* scriptClass) const;

@@ -1,4 +1,6 @@
 using System;
+using System.IO;
+using System.Reflection;
 using System.Runtime.CompilerServices;
 using Host_Toys;
 
@@ -194,10 +196,21 @@ static class ForeignFormTests
 
     /// <summary>After <see cref="ForeignFirst"/>: the toys' Shop registers, and its own externs
     /// reach the host; the foreign ones that ran before stay refused, with no second line. The
-    /// host meets the foreign Point first under its Point's name, and refuses to pass that.</summary>
+    /// host looks its Point up in the mirror, not in the foreign assembly that loaded first under
+    /// the same name, and so compares the foreign Trade with the mirror's as it does elsewhere.
+    /// </summary>
     static void TheMirrorBindsAfterTheForeignExterns()
     {
-        Check.Fails("Host_Toys.Point differs in size from the host's value", () => Shop.Spell(1));
+        string[] spelled = null;
+        Check.Fails("Host_Toys.Shop::F_Trade4238489142(bool,Host_Toys.Toy&,Host_Toys.Point&," +
+                        "string&,int&) of ForeignDeclarations passes its values otherwise than " +
+                        "the host: toy is a Host_Toys.Toy of ForeignDeclarations for one of " +
+                        "ToyInterface, place is a Host_Toys.Point of 8 bytes for 12",
+            () => spelled = Shop.Spell(1));
+        Check.Equal(string.Join("|", spelled), "1|");
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 3f);
         var tile = new Tile { column = 1, row = 2 };
         Check.Equal(Shop.Below(ref tile).row, 3);
         int coins = 5;
@@ -206,6 +219,58 @@ static class ForeignFormTests
         Refused(() => ForeignCalls.TradeIntoTheFirstOfTwo(out secondX, out coins));
         Check.Equal(secondX, 0f);
         Check.Equal(Check.TakeFailures(), "");
+    }
+
+    /// <summary>A loader that reads every assembly of a folder from its bytes loads the toys'
+    /// mirror again, twice, before or after its classes register. The copy is told once, its
+    /// classes refuse to initialise, and the mirror goes on.</summary>
+    static void TheMirrorLoadedAgainIsToldOnceAndRefused(string path, bool loadFirst)
+    {
+        Assembly copy = loadFirst ? Assembly.Load(File.ReadAllBytes(path)) : null;
+        Toy toy = new Car("kept");
+        Shop.Spell(1);
+        string lines = Check.TakeFailures();
+        copy = copy ?? Assembly.Load(File.ReadAllBytes(path));
+        Assembly.Load(File.ReadAllBytes(path));
+        Check.That(copy != typeof(Shop).Assembly);
+        Check.Equal(lines + Check.TakeFailures(),
+            "Assembly ToyInterface has loaded again, as another copy of the host's own; the " +
+            "host refuses the classes and calls of that copy\f");
+
+        try
+        {
+            copy.GetType("Host_Toys.Shop").GetMethod("Spell").Invoke(null,
+                new object[] { new[] { 1 } });
+            Check.That(false);
+        }
+        catch (TargetInvocationException refused)
+        {
+            Check.That(refused.InnerException is TypeInitializationException);
+            Check.That(refused.InnerException.InnerException.Message.Contains(
+                "The host refuses this copy of assembly ToyInterface"));
+        }
+        TheMirrorsOwnExternsReachTheHost(toy);
+    }
+
+    /// <summary>The same foreign bytes, loaded again and again as each level of a game loads its
+    /// scripts, are told of once for each form, with its Shop registered first or not.</summary>
+    static void ForeignBytesLoadedAgainAreToldOnce(string path, bool loadFirst)
+    {
+        if (loadFirst)
+            Assembly.Load(File.ReadAllBytes(path));
+        var place = new Point { x = 1, y = 2 };
+        Shop.Nudge(ref place);
+        for (int load = 0; load < 3; ++load)
+            Assembly.Load(File.ReadAllBytes(path));
+        string[] lines = Check.TakeFailures().Split('\f');
+        Check.Equal(lines.Length, 4);
+        foreach (string call in new[] { "Nudge1798706444", "Trade4238489142", "Lose348885004" })
+        {
+            string form = "Host_Toys.Shop::F_" + call;
+            Check.Equal(Array.FindAll(lines, line => line.Contains(form)).Length, 1);
+        }
+        Shop.Nudge(ref place);
+        Check.Equal(place.y, 4f);
     }
 
     internal static void Refused(Action call, [CallerLineNumber] int line = 0)

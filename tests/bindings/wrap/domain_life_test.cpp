@@ -12,6 +12,7 @@
 #include <csignal>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "bindings/support/script_test.h"
 #include "bindings/wrap/toys.h"
@@ -230,7 +231,7 @@ class DomainLifeSequence {
                                  : "the mirror used, then foreign externs loaded from bytes");
         EXPECT_EQ(DomainLife::Ask("NudgeByForeignBytes", String(ForeignBytesPath()), loadFirst), 1)
             << Replay();
-        foreignLoads_ += 1;
+        if (std::exchange(foreignDomain_, domain_) != domain_) foreignLoads_ += 1;
         break;
       }
       case Action::OnUnload: {
@@ -377,8 +378,10 @@ class DomainLifeSequence {
   std::map<int, int> heard_;
   int dropped_ = 0;
   int offThread_ = 0;
-  /// Loads of the assembly of foreign externs, each of which refuses its mismatches with a line.
+  /// Domains that loaded the assembly of foreign externs, each of which refuses its mismatches
+  /// with a line however often it loads them; and the last of them.
   int foreignLoads_ = 0;
+  int foreignDomain_ = 0;
   /// Objects whose finaliser fails, made in all, and made before the last closing.
   int finalisers_ = 0;
   int finalised_ = 0;

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "bindings/support/script_test.h"
 #include "bridge/mono_env.h"
+#include "platform/engine/services/application.h"
 
 namespace kr {
 namespace {
@@ -46,6 +49,27 @@ TEST_P(ForeignExternOfTheMirrorsList, IsRefusedAgainAfterAReload) {
   RunInOrder();
   Reload();
   RunInOrder();
+}
+
+// A hot-update loader that reads every assembly of a folder from its bytes, the mirror's too.
+TEST_P(ForeignExternOfTheMirrorsList, TheMirrorsAssemblyLoadedAgainIsOneLineInEachDomain) {
+  const std::string path =
+      fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath());
+  Run("ForeignFormTests.TheMirrorLoadedAgainIsToldOnceAndRefused", String(path),
+      GetParam() == Order::LoadFirst);
+  Reload();
+  Run("ForeignFormTests.TheMirrorLoadedAgainIsToldOnceAndRefused", String(path),
+      GetParam() == Order::LoadFirst);
+}
+
+TEST_P(ForeignExternOfTheMirrorsList, TheSameForeignBytesLoadedAgainAreOneLineAFormInEachDomain) {
+  const std::string path =
+      fmt::format("{}/assemblies/ForeignMirrorForms.dll", Application::installPath());
+  Run("ForeignFormTests.ForeignBytesLoadedAgainAreToldOnce", String(path),
+      GetParam() == Order::LoadFirst);
+  Reload();
+  Run("ForeignFormTests.ForeignBytesLoadedAgainAreToldOnce", String(path),
+      GetParam() == Order::LoadFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ForeignExternOfTheMirrorsList,

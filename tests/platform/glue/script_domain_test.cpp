@@ -157,6 +157,25 @@ TEST(ScriptDomainTest, AMissLooksInEachModuleOnceHoweverOftenTheSameBytesLoad) {
   EXPECT_NE(kr::glue::GetMonoClassByName("DomainLifeBytes", "Cargo"), nullptr);
 }
 
+// A class that registers looks for others of its name among the loaded images by their names,
+// which each module gives once, and asks the runtime nothing of the images that lack it.
+TEST(ScriptDomainTest, AClassRegistersAtTheSameCostHoweverOftenTheSameBytesLoad) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr, nullptr);
+  const std::string bytes = Image("DomainLifeBytes");
+  const auto lookupsOfARegistration = [&](int loads) {
+    kr::glue::CreateScriptDomain("KR_MonoLib");
+    for (int load = 0; load < loads; ++load) LoadFromBytes(bytes);
+    MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+    lookups = 0;
+    free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                             "KR_Mono.NativeUtility"));
+    const int counted = lookups;
+    kr::glue::UnloadScriptDomain();
+    return counted;
+  };
+  EXPECT_EQ(lookupsOfARegistration(100), lookupsOfARegistration(1)) << "after 100 loads, and 1";
+}
+
 TEST(ScriptDomainTest, AnAssemblyThatKeptAnEarlierOnesModuleIdIsLookedInForItsOwnClasses) {
   kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr, nullptr);
   kr::glue::CreateScriptDomain("KR_MonoLib");

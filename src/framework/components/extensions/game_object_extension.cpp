@@ -35,7 +35,8 @@ void GameObjectExtension::SetLayer(const Ref<GameObject>& object, int layer) {
 
 Ref<Component> GameObjectExtension::GetComponentOrAdd(const Ref<GameObject>& object,
                                                       Ref<const Type> type) {
-  if (!type) return nullptr;  // A type that the host lacks, which the crossing has reported.
+  // A type that the host lacks has been reported as it crossed.
+  if (!object || !type) return nullptr;
   const Ref<Component> existing = FindComponent(*object, *type, SearchScope::Self, true);
   return existing ? existing : object->AddComponent(*type);
 }

@@ -11,8 +11,8 @@ class Component;
 class GameObject;
 class Transform;
 
-/// Lets a script do to a scene object in one call what would take several. All but
-/// `GetComponentOrAdd` ignore a missing object.
+/// Lets a script do to a scene object in one call what would take several. Each ignores a missing
+/// or destroyed object; a parent object, though, must be there.
 struct GameObjectExtension {
   static constexpr TypeDecl kType = DeclareStaticClass("GameObjectExtension", Module::Framework);
 
@@ -24,7 +24,7 @@ struct GameObjectExtension {
   static void SetParent(const Ref<GameObject>& object, const Ref<Transform>& parent);
   /// Of its descendants too.
   static void SetLayer(const Ref<GameObject>& object, int layer);
-  /// None for a null type.
+  /// None for a null type or object.
   static Ref<Component> GetComponentOrAdd(const Ref<GameObject>& object, Ref<const Type> type);
 };
 

@@ -1,5 +1,7 @@
 #include "framework/components/lifecycle/unique_mono_event_listener.h"
 
+#include <utility>
+
 #include "base/members.h"
 #include "base/service.h"
 #include "platform/engine/assets/json.h"
@@ -71,8 +73,17 @@ void UniqueMonoEventListener::Awake() {
 }
 
 void UniqueMonoEventListener::OnApplicationQuit() {
-  scriptOnApplicationQuit.Raise();
+  TellScriptsOfQuit();
+  // A relay that `ClearAll` forgot may be told first, and its hook may be the host's, which stops
+  // the scripts: those of the relay in use hear of the quit before that.
+  if (const Ref<UniqueMonoEventListener> current = CurrentRelay(); current && current != this) {
+    current->TellScriptsOfQuit();
+  }
   onApplicationQuit.Raise();
+}
+
+void UniqueMonoEventListener::TellScriptsOfQuit() {
+  if (!std::exchange(toldScriptsOfQuit_, true)) scriptOnApplicationQuit.Raise();
 }
 
 Routine UniqueMonoEventListener::RelayEndsOfFrames() {

@@ -42,7 +42,8 @@ class UniqueMonoEventListener : public Extends<UniqueMonoEventListener, Scripted
   Action<> scriptOnEndOfFrame;
   /// Receives the name and the content.
   Action<String, String> scriptOnNativePluginMessage;
-  /// The host's quit hook, which runs after the scripts'.
+  /// The host's quit hook, which runs after the scripts', also after those of a relay that
+  /// replaced this one.
   Action<> onApplicationQuit;
 
  protected:
@@ -55,6 +56,10 @@ class UniqueMonoEventListener : public Extends<UniqueMonoEventListener, Scripted
 
   Routine RelayEndsOfFrames();
   void ClearScriptCallbacks();
+  /// Once, whichever relay is told of the quit first.
+  void TellScriptsOfQuit();
+
+  bool toldScriptsOfQuit_ = false;
 };
 
 }  // namespace kr

@@ -93,8 +93,12 @@ void ProgressComponent::Reflect(MemberTable& members) {
 }
 
 void ProgressComponent::SetVaule(float progress, const String& label) {
-  Ref(progressBar)->setValue(progress);
-  progressLabel->setText(label);
+  Required(progressBar).setValue(progress);
+  Required(progressLabel).setText(label);
+}
+
+float ProgressComponent::GetVaule() const {
+  return Required(progressBar).value();
 }
 
 void IconProgressComponent::Reflect(MemberTable& members) {
@@ -104,15 +108,23 @@ void IconProgressComponent::Reflect(MemberTable& members) {
 }
 
 void IconProgressComponent::SetVaule(const Ref<Sprite>& icon, float progress, const String& label) {
-  progressIcon->setSprite(icon);
-  Ref(progressBar)->setValue(progress);
-  progressLabel->setText(label);
+  Required(progressIcon).setSprite(icon);
+  Required(progressBar).setValue(progress);
+  Required(progressLabel).setText(label);
 }
 
 void LabelSpriteComponent::Reflect(MemberTable& members) {
   members.Field<&LabelSpriteComponent::bgSprite>("bgSprite");
   members.Field<&LabelSpriteComponent::label>("label");
   members.Method<&LabelSpriteComponent::SetValue>("SetValue");
+}
+
+String LabelSpriteComponent::text() const {
+  return Required(label).text();
+}
+
+void LabelSpriteComponent::setText(const String& text) {
+  Required(label).setText(text);
 }
 
 bool LabelSpriteComponent::enableCollider() {

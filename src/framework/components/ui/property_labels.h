@@ -84,7 +84,7 @@ class ProgressComponent : public Extends<ProgressComponent, ScriptedBehaviour> {
   static void Reflect(MemberTable& members);
 
   void SetVaule(float progress, const String& label);
-  float GetVaule() const { return progressBar->value(); }
+  float GetVaule() const;
 
   Ref<Scrollbar> progressBar;
   Ref<Text> progressLabel;
@@ -108,8 +108,8 @@ class LabelSpriteComponent : public Extends<LabelSpriteComponent, ScriptedBehavi
   static constexpr TypeDecl kType = DeclareClass("LabelSpriteComponent", Module::Framework);
   static void Reflect(MemberTable& members);
 
-  String text() const { return label->text(); }
-  void setText(const String& text) { label->setText(text); }
+  String text() const;
+  void setText(const String& text);
   /// Of the object's collider, if it has one.
   bool enableCollider();
   void setEnableCollider(bool enable);

@@ -118,9 +118,13 @@ void DownloadBatch::StartNext(int timeout) {
   context.file.MarkIncomplete();
 
   const AssetNode& node = *context.node;
+  // Once its marker is gone, a later attempt has only the size and CRC-32 to tell the file from
+  // the zeros of its length that a power cut can leave. Without a CRC-32, only a flush before
+  // then can keep that from happening; it costs the checking worker a wait, not the frame.
+  const bool flushes = node.crc32() == 0;
   Ref<ResourceDownloader> downloader = ResourceDownloader::StartNew(
       ContentAddress(cdn_, node.url(), node.md5()), ResourceDownloader::Expected::Of(node),
-      context.file.path(), nullptr, nullptr, timeout, resumeDownload_);
+      context.file.path(), nullptr, nullptr, timeout, resumeDownload_, flushes);
   slots_.push_back({std::move(context), std::move(downloader)});
 }
 

@@ -134,10 +134,10 @@ void UpdatePlan::PlaceDownloads(StoreChange& change) const {
     const std::string& last = download.storagePaths.back();
     for (const std::string& target : download.storagePaths) {
       Files::CreateDirectoryFor(target);
-      // A copy that fails can leave the file torn, and a move from another device can fail after
-      // it has replaced the file.
-      change.Writing(target);
+      // Neither leaves the file torn, but a move from another device can fail after it has
+      // replaced the file, while it deletes the download.
       if (&target == &last) {
+        change.Writing(target);
         Files::Move(download.file.path(), target);
       } else {
         Files::Copy(download.file.path(), target);

@@ -95,14 +95,22 @@ class TriggerContacts {
     places_.clear();
     places_.reserve(found.size());
     for (size_t place = 0; place < found.size(); ++place) places_.emplace(found[place], place);
-    for (const Contact& contact : std::exchange(touching_, {})) {
+    std::vector<char> goesOn(found.size(), false);
+    std::vector<Contact> parted;
+    for (Contact& contact : std::exchange(touching_, {})) {
       const auto same = places_.find(Pair(contact));
       if (same == places_.end()) {
-        TellExit(contact.first, contact.second.collider());
-        TellExit(contact.second, contact.first.collider());
+        parted.push_back(std::move(contact));
       } else {
-        found[same->second] = contact;
+        found[same->second] = std::move(contact);
+        goesOn[same->second] = true;
       }
+    }
+    // Judged before any handler runs, on the hierarchy in which the boxes were found.
+    KeepNewcomersOfOneLineageApart(found, goesOn);
+    for (const Contact& contact : parted) {
+      TellExit(contact.first, contact.second.collider());
+      TellExit(contact.second, contact.first.collider());
     }
     touching_ = std::move(found);
     for (Contact& contact : touching_) {
@@ -116,15 +124,8 @@ class TriggerContacts {
   std::vector<Contact> FindContacts() {
     const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
     std::vector<Bounds> boxes;
-    // Whether it stands below another object, noted while its transform is at hand: two roots
-    // are never of one line, and most colliders stand on roots.
-    std::vector<char> below;
     boxes.reserve(colliders.size());
-    below.reserve(colliders.size());
-    for (const Ref<Collider>& collider : colliders) {
-      boxes.push_back(collider->bounds());
-      below.push_back(collider->transform()->parent() != nullptr);
-    }
+    for (const Ref<Collider>& collider : colliders) boxes.push_back(collider->bounds());
 
     std::vector<std::pair<size_t, size_t>> met;
     for (size_t trigger = 0; trigger < colliders.size(); ++trigger) {
@@ -138,12 +139,6 @@ class TriggerContacts {
           met.emplace_back(std::min(trigger, other), std::max(trigger, other));
       }
     }
-    if (std::ranges::find(below, true) != below.end()) {
-      std::erase_if(met, [&](const std::pair<size_t, size_t>& pair) {
-        return (below[pair.first] || below[pair.second]) &&
-               OfOneLineage(*colliders[pair.first], *colliders[pair.second]);
-      });
-    }
     std::ranges::sort(met);
 
     std::vector<Contact> found;
@@ -155,9 +150,27 @@ class TriggerContacts {
     return found;
   }
 
-  /// Whether one collider's object is the other's or stands above it: a sensor on a child
-  /// never meets the body it is part of. Asked only of boxes that overlap, one of them below
-  /// another object.
+  /// Drops the pairs that begin to touch while one collider's object is the other's or stands
+  /// above it, so that a sensor on a child never meets the body it is part of. A pair that
+  /// touched at the last step goes on touching while the boxes overlap, also once one side has
+  /// been put below the other, as a platform does with what rides on it: the contact ends when
+  /// the boxes part, not when a script reparents one of them.
+  static void KeepNewcomersOfOneLineageApart(std::vector<Contact>& found,
+                                             const std::vector<char>& goesOn) {
+    size_t kept = 0;
+    for (size_t place = 0; place < found.size(); ++place) {
+      if (!goesOn[place] &&
+          OfOneLineage(*found[place].first.collider(), *found[place].second.collider())) {
+        continue;
+      }
+      if (kept != place) found[kept] = std::move(found[place]);
+      ++kept;
+    }
+    found.erase(found.begin() + static_cast<std::ptrdiff_t>(kept), found.end());
+  }
+
+  /// Whether one collider's object is the other's or stands above it. Two roots are never of one
+  /// lineage, and that is found at once.
   static bool OfOneLineage(const Collider& one, const Collider& other) {
     return one.transform()->IsChildOf(other.transform()) ||
            other.transform()->IsChildOf(one.transform());

@@ -16,7 +16,9 @@ namespace kr {
 /// Contacts are between colliders, not objects: an object with two colliders in one trigger,
 /// such as a body with a sensor of its own, hears that trigger's enter once for each of them,
 /// and an exit as each leaves, while the message names only the other collider. Colliders of one
-/// object never touch, nor do those of an object and of any object below it.
+/// object never touch, and those of an object and of any object below it never begin to: a
+/// contact that began goes on while the boxes overlap, also when a script puts one side below
+/// the other, as a moving platform does with what rides on it.
 class Collider : public Extends<Collider, Behaviour> {
  public:
   static constexpr TypeDecl kType = DeclareClass("Engine.Collider", Module::Engine);

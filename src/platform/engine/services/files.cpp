@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 std::mutex observerMutex;
 Files::Observer currentObserver;
+Files::RenameObserver currentRenameObserver;
 // Apart, so that an observer of changes may wait for a worker that reads.
 std::mutex readObserverMutex;
 Files::ReadObserver currentReadObserver;
@@ -79,9 +80,10 @@ void WriteBytes(const std::string& file, std::string_view bytes, bool durably) {
   Files::AnnounceChange("flush", file);
 }
 
-/// Renames, unless the observer answers for the system.
+/// Renames, unless an observer answers for the system.
 std::error_code Rename(std::string_view operation, const std::string& from, const std::string& to) {
   try {
+    Files::AnnounceRename(from, to);
     Files::AnnounceChange(operation, to);
   } catch (const std::system_error& answer) {
     return answer.code();
@@ -89,6 +91,31 @@ std::error_code Rename(std::string_view operation, const std::string& from, cons
   std::error_code error;
   fs::rename(from, to, error);
   return error;
+}
+
+/// Copies beside `to` and renames the copy into place with the observer told `renaming`, having
+/// flushed it first where `flushes`.
+void CopyIntoPlace(const std::string& from, const std::string& to, std::string_view renaming,
+                   bool flushes) {
+  // A copy straight onto `to` that fails halfway, as on a full disk, would leave its name torn:
+  // the copy takes the name only once it is whole. Beside it, the rename cannot cross devices.
+  const std::string draft = to + ".new";
+  try {
+    Files::AnnounceRead(from);
+    Files::AnnounceChange("copy", draft);
+    std::error_code error;
+    fs::copy_file(from, draft, fs::copy_options::overwrite_existing, error);
+    Check(error, "copy", from + " to " + draft);
+    if (flushes) Files::Flush(draft);
+    Check(Rename(renaming, draft, to), "move", draft + " to " + to);
+  } catch (...) {
+    try {
+      Files::Delete(draft);
+    } catch (...) {
+      // The first failure is the one to report; what is left of the draft takes no name in use.
+    }
+    throw;
+  }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -196,11 +223,7 @@ void Files::FlushWithFolders(const std::vector<std::string>& files, const std::s
 }
 
 void Files::Copy(const std::string& from, const std::string& to) {
-  AnnounceRead(from);
-  AnnounceChange("copy", to);
-  std::error_code error;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  Check(error, "copy", from + " to " + to);
+  CopyIntoPlace(from, to, "move", false);
 }
 
 void Files::Move(const std::string& from, const std::string& to) {
@@ -208,20 +231,7 @@ void Files::Move(const std::string& from, const std::string& to) {
   if (error != std::errc::cross_device_link || !Exists(from)) {
     return Check(error, "move", from + " to " + to);
   }
-  // A copy onto `to` that fails halfway, as on a full disk, would leave its name torn: the copy
-  // takes the name only once it is whole. Beside it, the rename cannot cross devices.
-  const std::string draft = to + ".new";
-  try {
-    Copy(from, draft);
-    Check(Rename("move", draft, to), "move", draft + " to " + to);
-  } catch (...) {
-    try {
-      Delete(draft);
-    } catch (...) {
-      // The first failure is the one to report; what is left of the draft takes no name in use.
-    }
-    throw;
-  }
+  Copy(from, to);
   Delete(from);
 }
 
@@ -231,10 +241,7 @@ void Files::MoveFlushed(const std::string& from, const std::string& to) {
     return Check(error, "move", from + " to " + to);
   }
   // A copy is content of its own, which must reach the disk before it takes the name.
-  const std::string draft = to + ".new";
-  Copy(from, draft);
-  Flush(draft);
-  MoveFlushed(draft, to);
+  CopyIntoPlace(from, to, "replace", true);
   Delete(from);
 }
 
@@ -290,6 +297,16 @@ void Files::SetObserver(Observer observer) {
 void Files::AnnounceChange(std::string_view operation, const std::string& path) {
   const std::lock_guard lock(observerMutex);
   if (currentObserver) currentObserver(operation, path);
+}
+
+void Files::SetRenameObserver(RenameObserver observer) {
+  const std::lock_guard lock(observerMutex);
+  currentRenameObserver = std::move(observer);
+}
+
+void Files::AnnounceRename(const std::string& from, const std::string& to) {
+  const std::lock_guard lock(observerMutex);
+  if (currentRenameObserver) currentRenameObserver(from, to);
 }
 
 void Files::SetReadObserver(ReadObserver observer) {

@@ -25,16 +25,18 @@ struct Files {
   static void WriteAtomically(const std::string& file, std::string_view bytes,
                               const std::function<void()>& replaced = nullptr);
 
-  /// These two replace a file at `to`. A copy that fails can leave `to` torn; a move cannot, as
-  /// across devices it copies to a draft beside `to` and renames that. It can still fail once it
-  /// has replaced `to`, while it deletes `from`.
+  /// These replace a file at `to`, and never leave it torn. A move on one device is one rename,
+  /// which fails whole. A copy, and a move across devices, copy to a draft, `to` + ".new", and
+  /// rename that into place: a failure before the rename, as on a full disk halfway, leaves `to` as
+  /// it was and deletes the draft (should that fail too, what is left of it is under no name in
+  /// use). A move that fails after the rename, while it deletes `from`, leaves the file at both.
   static void Copy(const std::string& from, const std::string& to);
   static void Move(const std::string& from, const std::string& to);
 
   /// Moves a file whose content has reached the disk, such as a flushed download, by a rename,
   /// which keeps that content: a power cut leaves the file whole at one of the two names, and only
-  /// the folder is left to flush. Across devices it copies to a draft beside `to`, flushes that,
-  /// and renames it. To the observer the rename is a "replace".
+  /// the folder is left to flush. Across devices it copies to the draft, flushes that, and renames
+  /// it, and a failure leaves what a move's does. To the observer the rename is a "replace".
   static void MoveFlushed(const std::string& from, const std::string& to);
 
   /// These two do nothing if there is nothing to delete.
@@ -69,10 +71,18 @@ struct Files {
   /// Each new folder level is a "create" of its own. Code that writes through a stream of its own
   /// calls `AnnounceChange` itself. The observer of a rename ("move" or "replace") may answer for
   /// the system by throwing a `std::system_error`, whose code the rename then fails with, as one
-  /// across devices does. A copy is told as a read of its source, then a "copy" of its target.
+  /// across devices does. A copy is told as a read of its source, a "copy" of its draft, and the
+  /// rename of that.
   using Observer = std::function<void(std::string_view operation, const std::string& path)>;
   static void SetObserver(Observer observer);
   static void AnnounceChange(std::string_view operation, const std::string& path);
+
+  /// Told of each rename with both its names, before the observer hears of it as a change of
+  /// `to`. It may answer for the system as that observer may, and then the change is not told:
+  /// where a test lays out devices of its own, a rename between two of them changes nothing.
+  using RenameObserver = std::function<void(const std::string& from, const std::string& to)>;
+  static void SetRenameObserver(RenameObserver observer);
+  static void AnnounceRename(const std::string& from, const std::string& to);
 
   /// Told before each read of a whole file and each opening of one to read, where a throw stands
   /// for a read error. Calls are one at a time, under a lock of their own.

@@ -1,8 +1,10 @@
 using System;
+using System.Collections.Generic;
 using System.Diagnostics;
 using System.Reflection;
 using System.Runtime.CompilerServices;
 using System.Text;
+using System.Threading;
 
 namespace KR_Mono
 {
@@ -22,8 +24,46 @@ namespace KR_Mono
         /// Pairs a script class with a host type and makes its internal calls known. Call it from
         /// the class's static constructor. The result is a <see cref="RegisterState"/>.
         /// </summary>
-        public static int Register(string hostTypeName, Type scriptType) =>
-            RegisterScriptClass(hostTypeName, scriptType);
+        public static int Register(string hostTypeName, Type scriptType)
+        {
+            RefuseAnotherCopy(scriptType);
+            return RegisterScriptClass(hostTypeName, scriptType);
+        }
+
+        static readonly object copiesLock = new object();
+        /// <summary>The assemblies whose classes have asked to register, and whether each is the
+        /// one that the scripts bind by its name.</summary>
+        static readonly Dictionary<Assembly, bool> boundByName = new Dictionary<Assembly, bool>();
+        static Assembly lastBound;
+
+        /// <summary>
+        /// A loader that reads every assembly of a folder from its bytes may load the mirror again.
+        /// That copy's classes bear the mirror's names, but the scripts bind the copy that loaded
+        /// first, and the host passes that one's objects: a class of the other copy would run the
+        /// host's calls with values of classes that are not its own, so it never initialises.
+        /// </summary>
+        static void RefuseAnotherCopy(Type scriptType)
+        {
+            if (scriptType == null)
+                return;
+            Assembly assembly = scriptType.Assembly;
+            if (ReferenceEquals(assembly, Volatile.Read(ref lastBound)))
+                return;
+            bool bound;
+            lock (copiesLock)
+            {
+                if (!boundByName.TryGetValue(assembly, out bound))
+                {
+                    Type named = Type.GetType(scriptType.AssemblyQualifiedName, false);
+                    bound = named == null || named == scriptType;
+                    boundByName.Add(assembly, bound);
+                }
+            }
+            if (!bound)
+                throw new InvalidOperationException("The host refuses this copy of assembly " +
+                    assembly.GetName().Name + ": the scripts use the one that loaded first");
+            Volatile.Write(ref lastBound, assembly);
+        }
 
         /// <summary>
         /// What the host handed over as an object, as a T. Where a plain cast would not do, this

@@ -153,9 +153,15 @@ static class LifecycleTests
         EngineObject.DestroyImmediate(ticker);
         UIUpdateEventListener fresh = UIUpdateEventListener.Get(go);
         Check.That(fresh != ticker);
-        heard = "";
-        Check.Step();
-        Check.Equal(heard, "");
+    }
+
+    /// <summary>A ticker that holds an action of the scripts, for the host to destroy.</summary>
+    static UIUpdateEventListener TickOn(GameObject go)
+    {
+        UIUpdateEventListener ticker = UIUpdateEventListener.Get(go);
+        int ticks = 0;
+        ticker.updateEvent += () => ticks++;
+        return ticker;
     }
 
     static void EventsReachTheNearestObjectThatHandlesThem()

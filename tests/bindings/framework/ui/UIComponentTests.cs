@@ -124,8 +124,8 @@ static class UIComponentTests
     }
 
     /// <summary>A label's content setter, with the parts that it writes in their order, the text
-    /// that it writes into each ("-" for the sprite of an image), and those it may find missing.
-    /// </summary>
+    /// that it writes into each ("-" for the sprite of an image or the value 0.5 of a bar), and those
+    /// it may find missing.</summary>
     class LabelSetter
     {
         public Type type;
@@ -143,7 +143,9 @@ static class UIComponentTests
         }
     }
 
-    static void PropertyLabels()
+    static readonly Type[] PartKinds = { typeof(Text), typeof(Image), typeof(Scrollbar) };
+
+    static void LabelsAndProgressBars()
     {
         var sprite = Sprite.Create(new Texture2D(2, 2), new Rect(0, 0, 2, 2), Vector2.zero, 1);
         var setters = new[]
@@ -164,6 +166,13 @@ static class UIComponentTests
                             (c, sp) => ((IconProperty2ValLabel)c).SetContent("V1", "V2")),
             new LabelSetter(typeof(IconProperty2ValLabel), "nameLbl", "N", "",
                             (c, sp) => ((IconProperty2ValLabel)c).SetName("N")),
+            new LabelSetter(typeof(ProgressComponent), "progressBar progressLabel", "- L", "",
+                            (c, sp) => ((ProgressComponent)c).SetVaule(0.5f, "L")),
+            new LabelSetter(typeof(IconProgressComponent),
+                            "progressIcon progressBar progressLabel", "- - L", "",
+                            (c, sp) => ((IconProgressComponent)c).SetVaule(sp, 0.5f, "L")),
+            new LabelSetter(typeof(LabelSpriteComponent), "label", "T", "",
+                            (c, sp) => ((LabelSpriteComponent)c).text = "T"),
         };
         // Each setter with all its parts, and with each missing in turn, empty or destroyed: it
         // skips a part that it may miss, and fails at one that it may not, keeping what it wrote
@@ -177,15 +186,12 @@ static class UIComponentTests
                     continue;
                 var owner = RectTransform.Create("Label", canvas).gameObject;
                 var label = (Component)owner.AddComponent(setter.type);
-                foreach (var field in setter.type.GetProperties())
+                var fields = setter.type.GetProperties()
+                    .Where(field => PartKinds.Contains(field.PropertyType)).ToArray();
+                foreach (var field in fields)
                 {
-                    Component part = null;
-                    if (field.PropertyType == typeof(Text))
-                        part = Add<Text>();
-                    else if (field.PropertyType == typeof(Image))
-                        part = Add<Image>();
-                    else
-                        continue;
+                    var part = RectTransform.Create("Part", canvas).gameObject
+                        .AddComponent(field.PropertyType);
                     bool gone = field.Name == missing;
                     field.SetValue(label, gone && !destroyed ? null : part);
                     // Held by the label, as a template's part that something else destroyed.
@@ -202,7 +208,7 @@ static class UIComponentTests
                 }
                 string how = destroyed ? "with a destroyed" : "without";
                 string where = $"{setter.type.Name} {how} {missing ?? "nothing"}: ";
-                foreach (var field in setter.type.GetProperties())
+                foreach (var field in fields)
                 {
                     int index = Array.IndexOf(setter.parts, field.Name);
                     object part = field.GetValue(label);
@@ -214,8 +220,35 @@ static class UIComponentTests
                         Check.Equal(where + text.text, where + expected);
                     else if (part is Image image)
                         Check.Equal(where + (image.sprite == sprite), where + written);
+                    else if (part is Scrollbar bar)
+                        Check.Equal(where + (bar.value == 0.5f), where + written);
                 }
             }
+        }
+
+        // What reads a part fails at an empty or destroyed one too.
+        foreach (bool destroyed in new[] { false, true })
+        {
+            var bar = Add<ProgressComponent>();
+            bar.progressBar = Add<Scrollbar>();
+            bar.progressBar.value = 0.25f;
+            var labelled = Add<LabelSpriteComponent>();
+            labelled.label = Add<Text>();
+            labelled.label.text = "T";
+            Check.Equal(bar.GetVaule(), 0.25f);
+            Check.Equal(labelled.text, "T");
+            if (destroyed)
+            {
+                EngineObject.DestroyImmediate(bar.progressBar);
+                EngineObject.DestroyImmediate(labelled.label);
+            }
+            else
+            {
+                bar.progressBar = null;
+                labelled.label = null;
+            }
+            Check.Fails("NullReference", () => Check.Equal(bar.GetVaule(), 0f));
+            Check.Fails("NullReference", () => Check.Equal(labelled.text, null));
         }
 
         // A sprite or a part of another kind counts as none.
@@ -226,6 +259,14 @@ static class UIComponentTests
         Check.That((object)texture.sprite == texture.real);
         progress.SetContent(texture.sprite, "V");
         Check.Equal(progress.icon.sprite, null);
+        var iconBar = Add<IconProgressComponent>();
+        iconBar.progressIcon = progress.icon;
+        iconBar.progressIcon.sprite = sprite;
+        iconBar.progressBar = Add<Scrollbar>();
+        iconBar.progressLabel = Add<Text>();
+        iconBar.SetVaule(texture.sprite, 0.5f, "L");
+        Check.That(iconBar.progressIcon.sprite == null && iconBar.progressBar.value == 0.5f);
+        Check.Equal(iconBar.progressLabel.text, "L");
         var named = Add<PropertyLabel>();
         named.nameLbl = Add<Text>();
         named.nameLbl = new Disguise { real = Add<Image>() }.text;

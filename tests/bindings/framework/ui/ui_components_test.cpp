@@ -75,8 +75,8 @@ TEST_F(UIComponentScripts, LabelsAndTabsFillTheirParts) {
   Run("UIComponentTests.Labels");
 }
 
-TEST_F(UIComponentScripts, PropertyLabelsSkipOrFailAtAMissingPartAsEachSetterSays) {
-  Run("UIComponentTests.PropertyLabels");
+TEST_F(UIComponentScripts, LabelsAndProgressBarsSkipOrFailAtAMissingPartAsEachSetterSays) {
+  Run("UIComponentTests.LabelsAndProgressBars");
 }
 
 TEST_F(UIComponentScripts, SkinsAndPacksFindByName) {

@@ -62,12 +62,18 @@ TEST_F(SceneExtensionsTest, ALayerReachesEveryDescendantAndAParentOfNoneIsTheRoo
   GameObjectExtension::SetParent(grandchild, root);
   EXPECT_EQ(grandchild->transform()->parent(), root->transform());
 
-  // A missing object is ignored, but the one to add a component to must be there.
-  GameObjectExtension::SetLayer(nullptr, 1);
-  GameObjectExtension::SetLocalScale(nullptr, {});
   const Ref<Component> filter = GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>());
   EXPECT_EQ(GameObjectExtension::GetComponentOrAdd(root, &TypeOf<MeshFilter>()), filter);
   EXPECT_EQ(root->components().size(), 2);
+
+  // A missing or destroyed object is ignored, as a script's stale reference after a scene change.
+  const Ref<GameObject> gone = GameObject::Create("gone");
+  EngineObject::DestroyImmediate(gone);
+  for (const Ref<GameObject>& missing : {Ref<GameObject>(), gone}) {
+    GameObjectExtension::SetLayer(missing, 1);
+    GameObjectExtension::SetLocalScale(missing, {});
+    EXPECT_FALSE(GameObjectExtension::GetComponentOrAdd(missing, &TypeOf<MeshFilter>()));
+  }
 }
 
 TEST_F(SceneExtensionsTest, DrawsPickTheirMeshAndMaterialAndRefuseAnIndexOutside) {
@@ -145,6 +151,33 @@ TEST_F(SceneExtensionsTest, ScreenPointsGoIntoTheWorldAndWorldPointsOverTheUI) {
   EXPECT_EQ(CameraUtil::GetScreenPosEx(camera, ui, {2, -1, 5}, behind), (Vector3{102, -1, -10}));
   EXPECT_FALSE(behind);
   EXPECT_EQ(CameraUtil::GetScreenPos(camera, ui, {2, -1, 5}), (Vector3{102, -1, -10}));
+}
+
+TEST_F(SceneExtensionsTest, AScreenShakeWaitsForItsDelayAndEndsWhereTheCameraStood) {
+  const Ref<Camera> gone = AddCamera(1);
+  EngineObject::DestroyImmediate(gone);
+  for (const Ref<Camera>& missing : {Ref<Camera>(), gone}) {
+    CameraUtil::ShakeScreen(missing, 1, 1, 1, 1, 0);
+  }
+
+  const Vector3 start = camera->transform()->position();
+  CameraUtil::ShakeScreen(camera, 1, 0.5f, 0.25f, 0, 0.5f);
+  StepSeconds(0.5);
+  EXPECT_EQ(camera->transform()->position(), start) << "still in its delay";
+  Vector3 furthest;
+  for (double shaken = 0; shaken < 1; shaken += kFrameSeconds) {
+    Step();
+    const Vector3 offset = camera->transform()->position() - start;
+    ASSERT_LE(std::abs(offset.x), 0.5f);
+    ASSERT_LE(std::abs(offset.y), 0.25f);
+    ASSERT_EQ(offset.z, 0);
+    furthest = Vector3::Max(furthest, {std::abs(offset.x), std::abs(offset.y), 0});
+  }
+  EXPECT_GT(furthest.x, 0.25f);
+  EXPECT_GT(furthest.y, 0.1f);
+  Step();
+  EXPECT_EQ(camera->transform()->position(), start);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <future>
+#include <set>
 #include <system_error>
 
 #include "base/bytes.h"
@@ -283,6 +284,33 @@ TEST_F(UpdateTest, AFailedPlacingOrSaveKeepsTheDownloadsForTheRetry) {
     // The retry empties the marked store first, and the package lacks the file that it kept.
     EXPECT_EQ(server.Requests().size() - before, 2u) << "only the catalogue and kept.ab";
     EXPECT_EQ(server.Requests("kept").size() - keptBefore, 1u);
+    Files::DeleteDirectory(store);
+    first.WritePackage(store, {});
+  }
+}
+
+// A power cut can leave a download its length without its bytes, which only a CRC-32 tells from
+// the file. So where the entry gives none, the file must reach the disk before it counts as
+// complete to a later attempt, plain or decoded.
+TEST_F(UpdateTest, ADownloadWithoutACrcReachesTheDiskBeforeItsMarkerGoes) {
+  for (const bool compress : {false, true}) {
+    SCOPED_TRACE(compress ? "compressed" : "plain");
+    remote = second.PublishFiles(served.path(), {.compress = compress, .patchFrom = {first}});
+    for (const Ref<AssetNode>& entry : remote->resList->nodes) entry->setCrc32(0);
+    Republish();
+    DiskJournal journal(data.path());
+    EXPECT_EQ(Update(), UpdateResult::Success);
+
+    std::set<std::string> flushed;
+    int completed = 0;
+    for (const DiskJournal::Step& step : journal.steps()) {
+      if (step.operation == "flush") flushed.insert(step.path);
+      if (step.operation != "delete" || !step.path.ends_with(".block")) continue;
+      if (!step.path.starts_with(temp + "/")) continue;
+      ++completed;
+      EXPECT_TRUE(flushed.contains(step.path.substr(0, step.path.size() - 6))) << step.path;
+    }
+    EXPECT_EQ(completed, 3) << "one for each content";
     Files::DeleteDirectory(store);
     first.WritePackage(store, {});
   }

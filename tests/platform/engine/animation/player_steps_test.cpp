@@ -170,6 +170,52 @@ TEST_F(PlayerSteps, AnObjectWithNoRendererToJudgeByAnimatesUnderEveryCullingMode
   }
 }
 
+// No camera asks a renderer on a layer that none shows for its draws, so it is judged as any
+// other, unseen, even once it had nothing to draw while a camera still showed its layer.
+TEST_F(PlayerSteps, ARendererWithNothingToDrawOnALayerNoCameraShowsIsCulled) {
+  constexpr int kHiddenLayer = 5;
+  const auto spriteless = GameObject::Create("Without a sprite");
+  spriteless->setLayer(kHiddenLayer);
+  spriteless->AddComponent<SpriteRenderer>();
+  const Ref<Transform> slid = AddMarker(spriteless);
+  const int everything = camera->cullingMask;
+  const int withoutIt = everything & ~(1 << kHiddenLayer);
+
+  using Add = std::function<void()>;
+  const std::pair<const char*, Add> modes[] = {
+      {"transforms",
+       [&] { AddAnimator(spriteless)->cullingMode = AnimatorCullingMode::CullUpdateTransforms; }},
+      {"completely",
+       [&] { AddAnimator(spriteless)->cullingMode = AnimatorCullingMode::CullCompletely; }},
+      {"legacy",
+       [&] {
+         spriteless->AddComponent<ClipPlayer>([](ClipPlayer& player) {
+           player.clip = Slide();
+           player.cullingType = AnimationCullingType::BasedOnRenderers;
+         });
+       }},
+  };
+  for (const bool shownFirst : {false, true}) {
+    for (const auto& [mode, add] : modes) {
+      SCOPED_TRACE(std::string(shownFirst ? "shown first, " : "never shown, ") + mode);
+      slid->setLocalPosition({});
+      camera->cullingMask = shownFirst ? everything : withoutIt;
+      add();
+      StepSeconds(0.25);
+      if (shownFirst) {
+        EXPECT_GT(slid->localPosition().x, 1) << "nothing to draw counts as seen";
+      }
+      camera->cullingMask = withoutIt;
+      Step();  // Sight is that of the last frame drawn.
+      const float hidden = slid->localPosition().x;
+      StepSeconds(0.5);
+      EXPECT_EQ(slid->localPosition().x, hidden);
+      EngineObject::DestroyImmediate(spriteless->GetComponent<Animator>());
+      EngineObject::DestroyImmediate(spriteless->GetComponent<ClipPlayer>());
+    }
+  }
+}
+
 TEST_F(PlayerSteps, APlayerThatFollowsPhysicsMovesOnInFixedStepsOnly) {
   Time::setFixedDeltaTime(0.1f);
   const std::function<void()> adds[] = {

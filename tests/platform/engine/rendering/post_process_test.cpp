@@ -287,6 +287,13 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
       {"blue switched off as the base starts",
        when("begin base", [](Stack& stack) { stack.blue->setEnabled(false); }), withoutBlue,
        kHalfRed},
+      // It is judged as its turn comes, not as the stack was built.
+      {"blue switched on as the base starts",
+       [](const std::string& event, Stack& stack) {
+         if (event == "arrange") stack.blue->setEnabled(false);
+         if (event == "begin base") stack.blue->setEnabled(true);
+       },
+       asUsual, halfBlue},
       {"green listed twice",
        when("arrange",
             [](Stack& stack) {
@@ -345,6 +352,53 @@ TEST_F(PostProcessTest, AStackFollowsItsCamerasAsTheyChangeWhileItDraws) {
     EXPECT_THAT(At(0, 0), LooksLike(kHalfRed));
     EXPECT_THAT(At(2, 0), LooksLike(halfGreenOverRed));
     EXPECT_THAT(At(-2, 0), LooksLike(each.left));
+    stack.reset();
+  }
+}
+
+// A base camera that goes in its own begin begins no picture, so neither it nor its overlays draw
+// in that frame, however it goes; its own end is still heard.
+TEST_F(PostProcessTest, ABaseCameraThatGoesInItsOwnBeginDrawsNothingOfItsStack) {
+  profile->Add<Grayscale>()->setWeight(0.5f);
+  camera->setEnabled(false);
+  const Ref<Material> red = Solid(Color::red());
+  AddQuad(red, {}, {8, 8});
+  AddQuad(Translucent({0, 1, 0, 0.5f}), {2, 0})->gameObject()->setLayer(1);
+  AddQuad(Solid(Color::blue()), {-2, 0})->gameObject()->setLayer(2);
+
+  std::optional<ThreeCameraStack> stack;
+  std::function<void(const Ref<Camera>&)> go;
+  std::vector<std::string> events;
+  PipelineEvents::beginCameraRendering() += [&](RenderContext, const Ref<Camera>& starting) {
+    events.push_back("begin " + stack->NameOf(starting));
+    if (go && starting == stack->base) go(starting);
+  };
+  PipelineEvents::endCameraRendering() += [&](RenderContext, const Ref<Camera>& finished) {
+    events.push_back("end " + stack->NameOf(finished));
+  };
+  const std::pair<const char*, std::function<void(const Ref<Camera>&)>> goings[] = {
+      {"destroyed",
+       [](const Ref<Camera>& base) { EngineObject::DestroyImmediate(base->gameObject()); }},
+      {"switched off", [](const Ref<Camera>& base) { base->setEnabled(false); }},
+      {"its object made inactive",
+       [](const Ref<Camera>& base) { base->gameObject()->SetActive(false); }},
+  };
+  for (const auto& [name, each] : goings) {
+    SCOPED_TRACE(name);
+    stack.emplace(AddCamera(0), AddCamera(1), AddCamera(2));
+    red->setColor(Color::red());
+    Step();
+    ASSERT_THAT(At(0, 0), LooksLike(kHalfRed));
+
+    // Had anything drawn, the white would show.
+    red->setColor(Color::white());
+    const std::vector<std::byte> before = Screen();
+    events.clear();
+    go = each;
+    Step();
+    go = nullptr;
+    EXPECT_THAT(events, testing::ElementsAre("begin base", "end base"));
+    EXPECT_TRUE(Screen() == before);
     stack.reset();
   }
 }
@@ -460,6 +514,46 @@ TEST_F(PostProcessTest, TheVignetteShadesTheNearerEdgesOfAnyPictureAsASquaresEdg
     EXPECT_LT(square.nearer[0], 0.85f);
     for (const int i : {0, 1}) EXPECT_NEAR(picture.nearer[i], square.nearer[i], 0.02f);
     EXPECT_LT(picture.farther, picture.nearer[0] - 0.3f);
+  }
+}
+
+// Where the shade's slope breaks, the eye sees an outline: at a wide aspect, around a bright disc
+// as high as the picture. So along the middle row it climbs as steeply just beyond the circle
+// through the nearer edges' middles as just within it. The picture keeps half floats, so that
+// eight-bit steps do not hide the slope.
+TEST_F(PostProcessTest, TheVignettesShadeKeepsItsSlopeAcrossTheCircleThroughTheNearerEdges) {
+  const auto vignette = profile->Add<Vignette>();
+  vignette->intensity = 1;
+  AddQuad(Solid(Color::white()), {0, 0, 1}, {400, 400});
+  const struct {
+    int width;
+    int height;
+    float smoothness;
+  } cases[] = {{780, 360, 0.2f}, {780, 360, 1},    {256, 144, 0.2f},
+               {256, 144, 1},    {1024, 32, 0.2f}, {360, 780, 0.5f}};
+  for (const auto& each : cases) {
+    const int width = each.width;
+    const int height = each.height;
+    SCOPED_TRACE(fmt::format("{} x {}, smoothness {}", width, height, each.smoothness));
+    vignette->smoothness = each.smoothness;
+    const Ref<RenderTexture> picture =
+        New<RenderTexture>(width, height, 24, RenderTextureFormat::DefaultHdr);
+    camera->targetTexture = picture;
+    Step();
+    // Along the middle row or column, from the centre to the nearer edges' distance and on.
+    const bool wide = width >= height;
+    const int half = std::min(width, height) / 2;
+    const auto shade = [&](int away) {
+      const int x = wide ? width / 2 + away : width / 2;
+      const int y = wide ? height / 2 : height / 2 + away;
+      return 1 - Texel(picture, x, y).r;
+    };
+    // Texel half - 1 lies just within the circle, texel half just beyond it.
+    const int span = std::max(1, half / 45);
+    const float within = shade(half - 1) - shade(half - 1 - span);
+    const float beyond = shade(half + span) - shade(half);
+    EXPECT_GT(within, 0.004f);
+    EXPECT_NEAR(beyond / within, 1, 0.2f) << within << " then " << beyond;
   }
 }
 

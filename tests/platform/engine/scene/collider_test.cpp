@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "base/members.h"
 #include "platform/engine/scene/collider.h"
@@ -81,6 +82,38 @@ class Fader : public Extends<Fader, ScriptedBehaviour> {
 
  private:
   static Routine Fade() { co_return; }
+};
+
+/// Parents one side of each contact of its object under the other while they touch: what enters
+/// a moving platform's trigger, or its own object under what a rider's trigger feet stand on. A
+/// grab zone holds what it picks up until a script drops it.
+class Carrier : public Extends<Carrier, Behaviour> {
+ public:
+  static constexpr TypeDecl kType = DeclareClass("Tests.Carrier", Module::Game);
+  static void Reflect(MemberTable& members) {
+    members.Method<&Carrier::OnTriggerEnter>("OnTriggerEnter");
+    members.Method<&Carrier::OnTriggerExit>("OnTriggerExit");
+  }
+
+  enum class Hold { Platform, Feet, GrabZone };
+
+  void OnTriggerEnter(const Ref<Collider>& other) {
+    if (hold == Hold::Feet) {
+      transform()->SetParent(other->transform());
+    } else {
+      other->transform()->SetParent(transform());
+    }
+  }
+
+  void OnTriggerExit(const Ref<Collider>& other) {
+    if (hold == Hold::Feet) {
+      transform()->SetParent(nullptr);
+    } else if (hold == Hold::Platform && other) {
+      other->transform()->SetParent(nullptr);
+    }
+  }
+
+  Hold hold = Hold::Platform;
 };
 
 class Triggers : public EngineTest {
@@ -176,7 +209,7 @@ TEST_F(Triggers, AnObjectHearsEachOfItsCollidersOnItsOwn) {
   }
 }
 
-TEST_F(Triggers, AnObjectNeverMeetsThoseBelowIt) {
+TEST_F(Triggers, AnObjectNeverBeginsToTouchThoseBelowIt) {
   const Ref<Collider> body = Box("body", {}, /*isTrigger=*/false);
   const Ref<Collider> child = Box("child", {}, /*isTrigger=*/true);
   const Ref<Collider> grandchild = Box("grandchild", {}, /*isTrigger=*/true);
@@ -193,19 +226,98 @@ TEST_F(Triggers, AnObjectNeverMeetsThoseBelowIt) {
             "child enter sibling, sibling enter child, "
             "grandchild enter sibling, sibling enter grandchild, ");
 
-  // One that is put below another while inside it leaves it, and enters again once it is out.
+  // Taken out from under the body, the sensors begin to touch it, and both sides of each hear.
+  heard.clear();
+  child->transform()->SetParent(nullptr);
+  Settle();
+  EXPECT_EQ(heard,
+            "body enter child, child enter body, "
+            "body enter grandchild, grandchild enter body, ");
+
+  // A contact goes on while the boxes overlap, wherever a script puts either side, and ends when
+  // they part; below the gate, the ball does not begin to touch it again.
   const Ref<Collider> gate = Box("gate", {}, /*isTrigger=*/true);
   const Ref<Collider> ball = Box("ball", {0.5f, 0, 0}, /*isTrigger=*/false);
-  body->transform()->setPosition({30, 0, 0});
+  for (const Ref<Collider>& away : {body, child, sibling}) {
+    away->transform()->setPosition({30, 0, 0});
+  }
   Settle();
-  heard.clear();
-  ball->transform()->SetParent(gate->transform());
-  Settle();
-  EXPECT_EQ(heard, "gate exit ball, ball exit gate, ");
-  heard.clear();
-  ball->transform()->SetParent(nullptr);
-  Settle();
-  EXPECT_EQ(heard, "gate enter ball, ball enter gate, ");
+  const auto placeGate = [&](float x) { gate->transform()->setLocalPosition({x, 0, 0}); };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"put below the gate", [&] { ball->transform()->SetParent(gate->transform()); }, ""},
+      {"taken out", [&] { ball->transform()->SetParent(nullptr); }, ""},
+      {"the gate put below the ball", [&] { gate->transform()->SetParent(ball->transform()); }, ""},
+      {"parted below the ball", [&] { placeGate(5); }, "gate exit ball, ball exit gate, "},
+      {"back below the ball", [&] { placeGate(0); }, ""},
+      {"taken out again", [&] { gate->transform()->SetParent(nullptr); },
+       "gate enter ball, ball enter gate, "},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    heard.clear();
+    each.change();
+    Settle();
+    EXPECT_EQ(heard, each.heard);
+  }
+}
+
+TEST_F(Triggers, WhatAScriptParentsOnEnterRidesAlongUntilItLeaves) {
+  Time::setFixedDeltaTime(static_cast<float>(kFrameSeconds));  // A fixed step in every frame.
+  struct Case {
+    const char* what;
+    Carrier::Hold hold;
+    bool platformIsTrigger;
+  };
+  const Case cases[] = {
+      {"a platform's trigger carries what enters it", Carrier::Hold::Platform, true},
+      {"the rider's trigger feet stand it on the platform", Carrier::Hold::Feet, false},
+      {"a grab zone holds what it picks up", Carrier::Hold::GrabZone, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const Ref<Collider> platform = Box("platform", {}, each.platformIsTrigger);
+    platform->size = {4, 1, 1};
+    const Ref<Collider> rider = Box("rider", {0.5f, 0, 0}, !each.platformIsTrigger);
+    (each.hold == Carrier::Hold::Feet ? rider : platform)
+        ->gameObject()
+        ->AddComponent<Carrier>()
+        ->hold = each.hold;
+    heard.clear();
+    Step();
+    ASSERT_EQ(heard, "platform enter rider, rider enter platform, ");
+
+    // The platform moves by 0.1 a step, and the rider must keep up in every one.
+    int rode = 0;
+    for (int step = 1; step <= 12; ++step) {
+      const float before = rider->transform()->position().x;
+      platform->transform()->setPosition({0.1f * static_cast<float>(step), 0, 0});
+      Step();
+      rode += std::abs(rider->transform()->position().x - before - 0.1f) < 1e-4f;
+    }
+    EXPECT_EQ(rode, 12);
+    EXPECT_NEAR(rider->transform()->position().x, 1.7f, 1e-4f);
+    EXPECT_EQ(heard, "platform enter rider, rider enter platform, ");
+
+    if (each.hold == Carrier::Hold::GrabZone) {
+      heard.clear();
+      rider->transform()->SetParent(nullptr);
+      Step();
+      EXPECT_EQ(heard, "") << "dropped inside the zone";
+    }
+    heard.clear();
+    rider->transform()->setPosition({30, 0, 0});
+    Step();
+    EXPECT_EQ(heard, "platform exit rider, rider exit platform, ");
+    EXPECT_EQ(rider->transform()->parent(), nullptr);
+    EngineObject::DestroyImmediate(platform->gameObject());
+    EngineObject::DestroyImmediate(rider->gameObject());
+    Step();
+  }
 }
 
 TEST_F(Triggers, EveryEnterGetsOneExitAlsoWhenASideGoesAway) {

@@ -21,10 +21,12 @@ namespace kr {
 namespace {
 
 /// Where an object can stand on the x axis, or a child from its parent. A collider is one unit
-/// wide, or 2.2 for the ball's sensor, and no two places (or a child's place and its parent's,
-/// added) are as far apart as two colliders' half widths.
+/// wide, or 2.2 for the ball's sensor, and no two places (nor two sums of the places along chains
+/// of up to `kDeepest` objects) are as far apart as two colliders' half widths.
 constexpr float kPlaces[] = {0, 0.6f, 1.3f, 5};
 constexpr int kPlaceCount = static_cast<int>(std::size(kPlaces));
+/// How many objects a chain from a root down may hold; four could stand 1.6 apart.
+constexpr int kDeepest = 3;
 
 enum class Message { Enter, Exit };
 
@@ -42,8 +44,10 @@ enum class Change {
   DestroyOrMakeCollider,
   /// Destroys it at the end of the frame, as `Destroy` does, or makes it when it is not there.
   DestroyLaterOrMakeObject,
+  /// Puts it below another object, or on the root, at a place there.
+  Reparent,
 };
-constexpr int kChangeCount = static_cast<int>(Change::DestroyLaterOrMakeObject) + 1;
+constexpr int kChangeCount = static_cast<int>(Change::Reparent) + 1;
 
 struct Action {
   int box;
@@ -51,6 +55,8 @@ struct Action {
   int place;
   /// Which of its colliders, modulo their number.
   int part;
+  /// The box to put it below, or -1 for the root.
+  int parent;
 };
 
 class TriggerOracle;
@@ -87,8 +93,9 @@ class TriggerOracle {
         {"ball", -1, {{"body", false, 1}, {"sensor", true, 2.2f}}},
         {"crate", -1, {unit}},
         {"cart", -1, {unit}},
-        // The cart's sensor, on a child.
+        // The cart's sensor, on a child, and another one below that.
         {"lamp", 4, {trigger}},
+        {"hook", 5, {trigger}},
     };
     changedLast_.assign(boxes_.size(), false);
     MakeAll();
@@ -107,7 +114,7 @@ class TriggerOracle {
       for (const Ref<GameObject>& root : SceneManager::activeScene().GetRootObjects()) {
         EngineObject::Destroy(root);
       }
-      for (Box& box : boxes_) box.doomed = box.object != nullptr;
+      for (Box& box : boxes_) box.doomed = box.object && box.parent < 0;
       resetting_ = true;
       return;
     }
@@ -135,18 +142,22 @@ class TriggerOracle {
     goneNow_.clear();
     changedNow_.assign(boxes_.size(), false);
     for (size_t box = 0; box < boxes_.size(); ++box) {
-      if (boxes_[box].doomed) MarkChanged(static_cast<int>(box));
+      if (Doomed(static_cast<int>(box))) MarkChanged(static_cast<int>(box));
     }
+    NoteTogether();
     const double fixedBefore = Time::fixedTime();
     EngineTest::Step();
     if (Time::fixedTime() - fixedBefore != Time::fixedDeltaTime()) {
       Fail("the frame did not take exactly one fixed step");
     }
-    // Those destroyed later went at the end of the frame.
-    for (size_t box = 0; box < boxes_.size(); ++box) {
-      if (!boxes_[box].doomed) continue;
+    // Those destroyed later went at the end of the frame, with what stood below them then.
+    std::vector<int> doomed;
+    for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) {
+      if (Doomed(box)) doomed.push_back(box);
+    }
+    for (const int box : doomed) {
       if (boxes_[box].object) Fail(fmt::format("{} outlived its frame", boxes_[box].name));
-      Forget(static_cast<int>(box));
+      Forget(box);
     }
     for (size_t box = 0; box < boxes_.size(); ++box) {
       if (boxes_[box].object) CheckListener(static_cast<int>(box), before);
@@ -190,6 +201,8 @@ class TriggerOracle {
       const Action action = plan->second.action;
       plans_.erase(plan);
       sequence_.Step(fmt::format("  inside: {}, so {}", what, Describe(action)));
+      // What stands below it before the change, and after it.
+      MarkChanged(action.box);
       Do(action);
       MarkChanged(action.box);
     }
@@ -207,15 +220,20 @@ class TriggerOracle {
   };
 
   struct Box {
+    Box(const char* name, int home, std::vector<Part> parts)
+        : name(name), home(home), parts(std::move(parts)) {}
+
     const char* name;
-    /// The box whose object is its parent, or -1.
-    int parent;
+    /// The box whose object it is made below, or -1.
+    int home;
     std::vector<Part> parts;
+    /// The box whose object is its parent now, or -1, also while it has no object.
+    int parent = -1;
     Ref<GameObject> object;
     int objectId = -1;
     int place = 0;
     bool active = true;
-    /// Destroyed with `Destroy`, so gone at the end of this frame.
+    /// Destroyed with `Destroy`, so gone at the end of this frame with all below it then.
     bool doomed = false;
   };
 
@@ -226,7 +244,7 @@ class TriggerOracle {
 
   /// An object, and a collider that it heard from.
   using Key = std::pair<int, int>;
-  /// Two colliders.
+  /// Two colliders, in either order in `touching_` and the lower first in `together_`.
   using Pairing = std::pair<int, int>;
 
   static const char* NameOf(Message message) {
@@ -234,9 +252,13 @@ class TriggerOracle {
   }
 
   Action RandomAction() {
-    return {sequence_.Between(0, static_cast<int>(boxes_.size()) - 1),
-            static_cast<Change>(sequence_.Between(0, kChangeCount - 1)),
-            sequence_.Between(0, kPlaceCount - 1), sequence_.Between(0, 1)};
+    const int last = static_cast<int>(boxes_.size()) - 1;
+    // A reparent comes twice as often as each other change, since it meets a contact only when
+    // the two stand where they touch.
+    const int change = std::min(sequence_.Between(0, kChangeCount), kChangeCount - 1);
+    return {sequence_.Between(0, last), static_cast<Change>(change),
+            sequence_.Between(0, kPlaceCount - 1), sequence_.Between(0, 1),
+            sequence_.Between(-1, last)};
   }
 
   Part& PartOf(const Action& action) {
@@ -264,6 +286,10 @@ class TriggerOracle {
         return fmt::format("destroy or add {}'s {}", name, part);
       case Change::DestroyLaterOrMakeObject:
         return fmt::format("destroy {} at the end of the frame, or make it", name);
+      case Change::Reparent: {
+        const char* const parent = action.parent < 0 ? "the root" : boxes_[action.parent].name;
+        return fmt::format("put {} below {} at {}", name, parent, kPlaces[action.place]);
+      }
     }
     return "?";
   }
@@ -317,30 +343,74 @@ class TriggerOracle {
       case Change::DestroyLaterOrMakeObject:
         if (box.object) {
           EngineObject::Destroy(box.object);
-          for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
-            if (Below(each, action.box) && boxes_[each].object) boxes_[each].doomed = true;
-          }
+          box.doomed = true;
         } else {
           MakeObject(action.box, action.place);
         }
         break;
+      case Change::Reparent:
+        if (!CanPut(action.box, action.parent)) break;
+        box.parent = action.parent;
+        box.place = action.place;
+        box.object->transform()->SetParent(
+            action.parent < 0 ? nullptr : boxes_[action.parent].object->transform(),
+            /*keepWorldPose=*/false);
+        box.object->transform()->setLocalPosition({kPlaces[box.place], 0, 0});
+        break;
     }
   }
 
-  /// Every object, in a random order, since the order of enabling decides the order within each
-  /// pair; a child once its parent is there.
+  /// Whether both objects are there and the one can go below the other (or on the root)
+  /// without lying below itself or making a chain longer than `kDeepest`.
+  bool CanPut(int index, int parent) const {
+    if (!boxes_[index].object) return false;
+    if (parent < 0) return true;
+    return boxes_[parent].object && !Below(parent, index) &&
+           Depth(parent) + Height(index) <= kDeepest;
+  }
+
+  /// How many objects the chain from its root down to it holds.
+  int Depth(int index) const {
+    int depth = 0;
+    for (; index >= 0; index = boxes_[index].parent) ++depth;
+    return depth;
+  }
+
+  /// How many objects the longest chain from it down holds.
+  int Height(int index) const {
+    int height = 1;
+    for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
+      if (boxes_[each].object && boxes_[each].parent == index) {
+        height = std::max(height, Height(each) + 1);
+      }
+    }
+    return height;
+  }
+
+  /// Every object that is not there, in a random order, since the order of enabling decides the
+  /// order within each pair; a child once its parent is there. One that a handler made after the
+  /// reset began stays as it is.
   void MakeAll() {
     std::vector<int> order(boxes_.size());
     for (size_t box = 0; box < order.size(); ++box) order[box] = static_cast<int>(box);
     std::ranges::shuffle(order, sequence_.random());
-    std::stable_partition(order.begin(), order.end(),
-                          [&](int box) { return boxes_[box].parent < 0; });
-    for (const int box : order) MakeObject(box, sequence_.Between(0, kPlaceCount - 1));
+    const auto homeDepth = [&](int box) {
+      int depth = 0;
+      for (; box >= 0; box = boxes_[box].home) ++depth;
+      return depth;
+    };
+    std::ranges::stable_sort(order, {}, homeDepth);
+    for (const int box : order) {
+      const int place = sequence_.Between(0, kPlaceCount - 1);
+      if (!boxes_[box].object) MakeObject(box, place);
+    }
   }
 
+  /// Made below the object that it is made below in the scene, while that is there.
   void MakeObject(int index, int place) {
     Box& box = boxes_[index];
-    if (box.parent >= 0 && !boxes_[box.parent].object) return;
+    if (box.home >= 0 && !CanMakeBelow(box.home)) return;
+    box.parent = box.home;
     box.place = place;
     box.active = true;
     box.doomed = false;
@@ -374,14 +444,20 @@ class TriggerOracle {
 
   /// Drops what the oracle holds of a box whose object is gone, and of those below it.
   void Forget(int index) {
+    std::vector<int> gone;
     for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
-      if (!Below(each, index)) continue;
+      if (Below(each, index)) gone.push_back(each);
+    }
+    for (const int each : gone) {
       Box& box = boxes_[each];
       box.object = nullptr;
+      box.parent = -1;
       box.doomed = false;
       for (Part& part : box.parts) part.collider = nullptr;
     }
   }
+
+  bool CanMakeBelow(int parent) const { return boxes_[parent].object && Depth(parent) < kDeepest; }
 
   /// Whether the box is that one or stands below it.
   bool Below(int box, int ancestor) const {
@@ -397,6 +473,16 @@ class TriggerOracle {
     for (int each = 0; each < static_cast<int>(boxes_.size()); ++each) {
       if (Below(each, index)) changedNow_[each] = true;
     }
+  }
+
+  /// Whether it goes at the end of this frame: it or an object above it was destroyed with
+  /// `Destroy`.
+  bool Doomed(int index) const {
+    if (!boxes_[index].object) return false;
+    for (int box = index; box >= 0; box = boxes_[box].parent) {
+      if (boxes_[box].doomed) return true;
+    }
+    return false;
   }
 
   bool ActiveInHierarchy(int index) const {
@@ -436,19 +522,43 @@ class TriggerOracle {
     return running;
   }
 
-  bool ShouldTouch(int collider, int other) {
-    const int box = boxOfCollider_.at(collider);
-    const int partner = boxOfCollider_.at(other);
-    if (Below(box, partner) || Below(partner, box) || !Running(collider) || !Running(other)) {
-      return false;
-    }
+  /// Whether two colliders on and in the scene overlap, one of them a trigger.
+  bool Overlap(int collider, int other) {
+    if (!Running(collider) || !Running(other)) return false;
     const Part& one = *CurrentPart(collider);
     const Part& two = *CurrentPart(other);
     if (!one.isTrigger && !two.isTrigger) return false;
-    const float apart = std::abs(WorldX(box) - WorldX(partner));
+    const float apart =
+        std::abs(WorldX(boxOfCollider_.at(collider)) - WorldX(boxOfCollider_.at(other)));
     const float reach = (one.size + two.size) / 2;
     if (std::abs(apart - reach) < 0.01f) Fail("two colliders stand just at their edges");
     return apart < reach;
+  }
+
+  /// Whether one collider's object is the other's or stands above it.
+  bool OfOneLineage(int collider, int other) const {
+    const int box = boxOfCollider_.at(collider);
+    const int partner = boxOfCollider_.at(other);
+    return Below(box, partner) || Below(partner, box);
+  }
+
+  /// A pair of one lineage that begins to overlap stays apart, and one that touched goes on
+  /// touching while the boxes overlap, wherever a script puts either side.
+  bool ShouldTouch(int collider, int other) {
+    if (!Overlap(collider, other)) return false;
+    return !OfOneLineage(collider, other) || together_.contains(std::minmax(collider, other));
+  }
+
+  /// Which pairs this step finds touching, as the objects stand before it: its handlers may
+  /// change them only after the pairs are found.
+  void NoteTogether() {
+    std::set<Pairing> found;
+    for (int one = 0; one < static_cast<int>(colliders_.size()); ++one) {
+      for (int other = one + 1; other < static_cast<int>(colliders_.size()); ++other) {
+        if (ShouldTouch(one, other)) found.insert({one, other});
+      }
+    }
+    together_ = std::move(found);
   }
 
   /// After a step, the enters that an object has open from each collider must be as many as its
@@ -541,6 +651,8 @@ class TriggerOracle {
   std::vector<bool> changedLast_;
   /// The pairs of colliders that touched at the end of the last step.
   std::set<Pairing> touching_;
+  /// The pairs of colliders that the last step found touching.
+  std::set<Pairing> together_;
   bool resetting_ = false;
   std::string failure_;
 };
@@ -557,7 +669,8 @@ class TriggerSequences : public EngineTest {};
 
 // After every step: no exit without an enter, no more enters open from a collider than the
 // listener has colliders on, and an enter open for each of them exactly while it touches that
-// collider and both are on. A change that a handler made inside a step, or an object destroyed at
+// collider and both are on. Two colliders of one lineage touch only when they touched before one
+// was put below the other. A change that a handler made inside a step, or an object destroyed at
 // the end of it, is allowed the next step to show.
 TEST_F(TriggerSequences, EveryEnterHasOneExit) {
   for (const std::uint64_t seed : SequenceSeeds(500)) {

@@ -46,26 +46,35 @@ TEST_F(Services, ADamagedPreferencesFileReadsAsEmpty) {
 }
 
 // A move from another device is a copy, which a full disk can end halfway: the name that it
-// replaces keeps the old file until the copy is whole, and no draft is left beside it.
-TEST_F(Services, AMoveAcrossDevicesThatEndsHalfwayLeavesTheTargetAsItWas) {
+// replaces keeps the old file until the copy is whole, and no draft is left beside it. So too for
+// a copy, and for the move of a download whose content has reached the disk.
+TEST_F(Services, ACopyOrAMoveAcrossDevicesThatEndsHalfwayLeavesTheTargetAsItWas) {
   const std::string from = data / "temp/file";
   const std::string to = data / "store/file";
-  data.Write("temp/file", std::string(100, 'n'));
-  data.Write("store/file", "old");
-  {
-    DiskJournal journal(data.path());
-    journal.TearChange(0, "/store/");
-    EXPECT_THROW(Files::Move(from, to), IOException);
-    EXPECT_THAT(journal.steps(), testing::Contains(testing::Field(&DiskJournal::Step::operation,
-                                                                  testing::StrEq("copy"))));
-  }
-  EXPECT_EQ(Files::Read(to), "old");
-  EXPECT_EQ(Files::List(data / "store"), std::vector<std::string>{"file"});
-  EXPECT_EQ(Files::Read(from), std::string(100, 'n'));
+  using Place = void (*)(const std::string&, const std::string&);
+  for (const auto& [name, place, keepsSource] : {std::tuple{"copy", Place{&Files::Copy}, true},
+                                                 {"move", &Files::Move, false},
+                                                 {"flushed move", &Files::MoveFlushed, false}}) {
+    SCOPED_TRACE(name);
+    data.Write("temp/file", std::string(100, 'n'));
+    data.Write("store/file", "old");
+    {
+      DiskJournal journal(data.path());
+      journal.PutOnAnotherDevice(data / "temp");
+      journal.TearChange(0, "/store/");
+      EXPECT_THROW(place(from, to), IOException);
+      EXPECT_THAT(journal.steps(), testing::Contains(testing::Field(&DiskJournal::Step::operation,
+                                                                    testing::StrEq("copy"))));
+    }
+    EXPECT_EQ(Files::Read(to), "old");
+    EXPECT_EQ(Files::List(data / "store"), std::vector<std::string>{"file"});
+    EXPECT_EQ(Files::Read(from), std::string(100, 'n'));
 
-  Files::Move(from, to);
-  EXPECT_EQ(Files::Read(to), std::string(100, 'n'));
-  EXPECT_FALSE(Files::Exists(from));
+    place(from, to);
+    EXPECT_EQ(Files::Read(to), std::string(100, 'n'));
+    EXPECT_EQ(Files::Exists(from), keepsSource);
+    EXPECT_EQ(Files::List(data / "store"), std::vector<std::string>{"file"});
+  }
 }
 
 TEST_F(Services, OnlyThreadedListenersHearWorkersAndNoneHearsItself) {

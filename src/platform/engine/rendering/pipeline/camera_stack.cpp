@@ -36,12 +36,12 @@ bool ShowsDistortion(CullingResults results) {
 }  // namespace
 
 CameraStack::CameraStack(const Ref<Camera>& base)
-    : cameras_{base}, baseSettings_(SettingsOf(*base)) {
+    : cameras_{base}, baseSettings_(SettingsOf(*base)), baseWasOn_(base->isActiveAndEnabled()) {
   if (baseSettings_->renderType != CameraRenderType::Base || !baseSettings_->cameraStack) return;
+  // Those switched off now are listed too: one switched on before its turn still draws.
   for (const Ref<Camera>& camera : baseSettings_->cameraStack) {
-    const bool isOn = camera && camera->isActiveAndEnabled();
     const bool isNew = std::ranges::find(cameras_, camera) == cameras_.end();
-    if (isOn && isNew && RenderTypeOf(*camera) == CameraRenderType::Overlay) {
+    if (camera && isNew && RenderTypeOf(*camera) == CameraRenderType::Overlay) {
       cameras_.push_back(camera);
     }
   }
@@ -57,8 +57,10 @@ CameraRenderType CameraStack::RenderTypeOf(const Camera& camera) {
 }
 
 bool CameraStack::TakesTurn(const Ref<Camera>& camera) const {
-  if (camera == cameras_.front()) return static_cast<bool>(camera);
-  return begun_ && !ended_ && camera && camera->isActiveAndEnabled();
+  if (!camera) return false;
+  // A camera drawn by hand while it is off draws as it is.
+  if (camera == cameras_.front()) return camera->isActiveAndEnabled() || !baseWasOn_;
+  return begun_ && !ended_ && camera->isActiveAndEnabled();
 }
 
 void CameraStack::Render(RenderContext context, const Ref<Camera>& camera) {

@@ -20,11 +20,15 @@ namespace kr {
 /// in `EndIfLast` or `Finish`, whichever comes first. The cameras' capture actions then get the
 /// finished picture.
 ///
-/// An overlay listed more than once draws once, at its first place. An overlay takes its turn only
-/// while it is active and enabled and the stack has not ended; one destroyed or switched off
-/// before its turn is skipped, and one switched on again after the effects came too. Once
-/// the base camera has begun the picture, the stack no longer needs it: its targets and its
-/// switches are kept, and destroying it leaves the later overlays and the effects to come.
+/// An overlay listed more than once draws once, at its first place. Each camera is judged as its
+/// turn comes, whatever it was when the stack was built. An overlay takes its turn only while it is
+/// active and enabled and the stack has not ended; one destroyed or switched off before its turn is
+/// skipped, and one switched on again after the effects came too, while one switched on before its
+/// turn draws. The base camera takes its turn while it lives and, unless it was drawn by hand while
+/// off, while it is still on: one that goes or is switched off before it draws begins no picture,
+/// so its overlays draw nothing either. Once the base camera has begun the picture, the stack no
+/// longer needs it: its targets and its switches are kept, and destroying it leaves the later
+/// overlays and the effects to come.
 class CameraStack {
  public:
   explicit CameraStack(const Ref<Camera>& base);
@@ -36,8 +40,9 @@ class CameraStack {
 
   const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
 
-  /// Whether the camera may draw now: the base while it lives, an overlay while it is active and
-  /// enabled, the base has begun the picture and the stack has not ended.
+  /// Whether the camera may draw now: the base while it lives and is still on (or was drawn by
+  /// hand while off), an overlay while it is active and enabled, the base has begun the picture
+  /// and the stack has not ended.
   bool TakesTurn(const Ref<Camera>& camera) const;
   /// Call it for each of the cameras that take their turn, and then `Finish`.
   void Render(RenderContext context, const Ref<Camera>& camera);
@@ -63,6 +68,8 @@ class CameraStack {
   /// The base camera's as each camera starts to draw, kept for those after it is gone.
   Ref<PerCameraData> baseSettings_;
   Rect baseRect_;
+  /// Whether the base camera was on as the stack was built; one drawn by hand may be off.
+  bool baseWasOn_;
   bool begun_ = false;
   /// Once the effects have come, no camera draws over them.
   bool ended_ = false;

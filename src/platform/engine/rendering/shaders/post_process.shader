@@ -20,12 +20,25 @@ uniform float _VignetteAspect;  // The picture's width over its height.
 // any aspect: a ramp out to a wide picture's far corners would leave them next to unshaded.
 const float kSquareCorner = 1.4142136;
 
+// A distance beyond 1 drawn in so that the corner, `corner` away, maps to a square's. It leaves
+// 1 with the slope it came in with, since a bend there shows as the outline of a bright disc,
+// and eases off over a span of half what a square has left to its corners into an even climb
+// that lasts to them. A square's distances come out as they went in.
+float DrawnIn(float away, float corner) {
+  float rest = kSquareCorner - 1.0;
+  float reach = corner - 1.0;
+  float span = 0.5 * rest;
+  float eased = span * (1.0 - exp(-reach / span));
+  float climb = (rest - eased) / (reach - eased);
+  float beyond = min(away - 1.0, reach);
+  return 1.0 + climb * beyond + (1.0 - climb) * span * (1.0 - exp(-beyond / span));
+}
+
 vec3 Vignetted(vec3 picture) {
   float aspect = _VignetteAspect > 0.0 ? _VignetteAspect : 1.0;
   vec2 halves = aspect >= 1.0 ? vec2(aspect, 1.0) : vec2(1.0, 1.0 / aspect);
   float away = length((uv - _VignetteShape.xy) * 2.0 * halves);
-  float corner = length(halves);
-  if (away > 1.0) away = 1.0 + (away - 1.0) * (kSquareCorner - 1.0) / (corner - 1.0);
+  if (away > 1.0) away = DrawnIn(away, length(halves));
   float shade = smoothstep(1.0 - _VignetteShape.w, kSquareCorner, away) * _VignetteShape.z;
   return mix(picture, _VignetteColor.rgb, shade);
 }
