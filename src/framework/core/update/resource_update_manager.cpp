@@ -245,9 +245,11 @@ Routine ResourceUpdateManager::Update(Job job) {
           co_await Wait::NextFrame();
         }
       }
+      // Before anything is placed, the store's catalogue can only be an earlier attempt's: what
+      // fails here is not to be taken for the new one stored.
+      if (job.startsOver) change.EmptyStore(drafts.paths());
+      plan->DeleteAssets(change);
       try {
-        if (job.startsOver) change.EmptyStore(drafts.paths());
-        plan->DeleteAssets(change);
         if (archive) {
           drafts.Place(change);
         } else {
