@@ -295,6 +295,8 @@ class DomainLifeSequence {
         EngineTest::Step();
         KR_MonoEnv::Tick();
         witnessed_ += std::exchange(waiting_, 0);
+        EXPECT_EQ(KR_MonoEnv::delegateManager().size(), HeldListeners())
+            << "script callbacks that the host pins after the tick" << Replay();
         break;
       case Action::LoadFromBytes:
         sequence_.Step("an assembly loaded from bytes");
@@ -395,6 +397,20 @@ class DomainLifeSequence {
     ++domain_;
     finalised_ = finalisers_;
     test_.Introduce();
+  }
+
+  /// The listeners of the current domain that an event holds, each pinned once however many
+  /// hold it: all that the host still holds after a tick.
+  int HeldListeners() const {
+    std::vector<int> numbers;
+    for (const std::vector<Listening>& held : ledger_) {
+      for (const Listening& listening : held) {
+        if (listening.domain == domain_) numbers.push_back(listening.number);
+      }
+    }
+    std::ranges::sort(numbers);
+    return static_cast<int>(
+        std::distance(numbers.begin(), std::unique(numbers.begin(), numbers.end())));
   }
 
   /// Every listener of the current domain hears once more.
