@@ -276,8 +276,12 @@ ScriptPtr KR_MonoEnv::InvokeMonoStaticMethod(const String& assemblyName, const S
     throw ArgumentException("Too many arguments for a script method.");
 
   std::array<ScriptPtr, kMaxArguments> converted{};
-  for (size_t i = 0; i < args.size(); ++i)
-    converted[i] = KR_MonoHelper::GetMonoObjectPtr(args[i].get(), true);
+  try {
+    for (size_t i = 0; i < args.size(); ++i)
+      converted[i] = KR_MonoHelper::GetMonoObjectPtr(args[i].get(), true);
+  } catch (const RefusedValue&) {
+    return nullptr;  // Said once already; the method is not called with a value it cannot take.
+  }
   return KR_MonoDLL::InvokeMonoStaticMethod(assemblyName.c_str(), nameSpace.c_str(),
                                             className.c_str(), methodName.c_str(), converted.data(),
                                             static_cast<int32_t>(args.size()));
