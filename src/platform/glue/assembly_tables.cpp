@@ -426,8 +426,8 @@ class Tables {
       at += 4;
     }
     for (int table = 0; table < kTableCount; ++table) {
-      tables.start_[table] = stream.at + at;
-      at += uint64_t{tables.rows_[table]} * tables.RowSize(static_cast<uint8_t>(table));
+      tables.Lay(static_cast<uint8_t>(table), stream.at + at);
+      at += uint64_t{tables.rows_[table]} * tables.rowSizes_[table];
       if (at > stream.size) return std::nullopt;
     }
     return tables;
@@ -437,13 +437,31 @@ class Tables {
 
   /// Column `column` of row `row` (from 0) of `table`.
   uint32_t Cell(const ImageBytes& image, uint8_t table, uint32_t row, size_t column) const {
-    const std::vector<uint8_t>& columns = ColumnsOf(table);
-    uint64_t at = start_[table] + uint64_t{row} * RowSize(table);
-    for (size_t before = 0; before < column; ++before) at += Width(columns[before]);
-    return (Width(columns[column]) == 2 ? image.U16(at) : image.U32(at)).value_or(0);
+    const Place& place = places_[table][column];
+    const uint64_t at = starts_[table] + uint64_t{row} * rowSizes_[table] + place.offset;
+    return (place.width == 2 ? image.U16(at) : image.U32(at)).value_or(0);
   }
 
  private:
+  /// Where a column lies in its table's rows.
+  struct Place {
+    uint32_t offset = 0;
+    uint32_t width = 0;
+  };
+  static constexpr size_t kMostColumns = 9;
+
+  /// Places the columns of `table`, whose rows start at `start`, once every table's rows are known.
+  void Lay(uint8_t table, uint64_t start) {
+    starts_[table] = start;
+    uint32_t offset = 0;
+    const std::vector<uint8_t>& columns = ColumnsOf(table);
+    for (size_t column = 0; column < columns.size(); ++column) {
+      places_[table][column] = {offset, Width(columns[column])};
+      offset += places_[table][column].width;
+    }
+    rowSizes_[table] = offset;
+  }
+
   uint32_t Width(uint8_t column) const {
     switch (column) {
       case kU16:
@@ -466,14 +484,10 @@ class Tables {
     return most < (1u << (16 - coded.tagBits)) ? 2 : 4;
   }
 
-  uint64_t RowSize(uint8_t table) const {
-    uint64_t size = 0;
-    for (const uint8_t column : ColumnsOf(table)) size += Width(column);
-    return size;
-  }
-
   uint32_t rows_[kTableCount] = {};
-  uint64_t start_[kTableCount] = {};
+  uint64_t starts_[kTableCount] = {};
+  uint32_t rowSizes_[kTableCount] = {};
+  Place places_[kTableCount][kMostColumns] = {};
   bool wideStrings_ = false, wideGuids_ = false, wideBlobs_ = false;
 };
 
