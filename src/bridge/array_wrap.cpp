@@ -9,6 +9,7 @@
 #include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
 #include "bridge/mono_helper.h"
+#include "bridge/support_calls.h"
 #include "bridge/type_extensions.h"
 
 namespace kr {
@@ -371,8 +372,10 @@ const std::vector<System_Array_Wrap::InternalCall>& System_Array_Wrap::internalC
 }
 
 void System_Array_Wrap::RegistInternalCalls(ScriptPtr /*classPtr*/) {
-  for (const InternalCall& call : internalCalls())
-    KR_MonoDLL::AddMonoInternalCall(call.name, call.function);
+  // Bound as the support assembly declares them, whichever class of that name registers.
+  std::vector<SupportCall> calls;
+  for (const InternalCall& call : internalCalls()) calls.push_back({call.name, call.function});
+  BindSupportCalls(calls);
 }
 
 void System_Array_Wrap::ReleasePins() {

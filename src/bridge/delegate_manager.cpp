@@ -79,6 +79,21 @@ size_t KR_MonoDelegateManager::PairHasher::operator()(
 
 void KR_MonoDelegateManager::KR_HostDelegateInfo::DisposeAdapter() const {
   if (const auto live = Cast<KR_MonoDelegateNativeAdapter>(adapter.Lock())) live->Dispose();
+  for (const WeakRef<Object>& held : earlier) {
+    if (const auto live = Cast<KR_MonoDelegateNativeAdapter>(held.Lock())) live->Dispose();
+  }
+}
+
+void KR_MonoDelegateManager::KR_HostDelegateInfo::RetireAdapter(ScriptPtr scriptDelegate) {
+  const auto previous = Cast<KR_MonoDelegateNativeAdapter>(adapter.Lock());
+  // The earlier ones forward to what the previous one does.
+  if (!previous || previous->target() != scriptDelegate) {
+    DisposeAdapter();
+    earlier.clear();
+    return;
+  }
+  std::erase_if(earlier, [](const WeakRef<Object>& held) { return !held.Lock(); });
+  earlier.push_back(adapter);
 }
 
 size_t KR_MonoDelegateManager::Hasher::operator()(const DelegateHash& hash) const {
@@ -118,8 +133,11 @@ Ref<DelegateObject> KR_MonoDelegateManager::GetHostDelegate(ScriptPtr delePtr,
       entry.handlePair == 0
           ? KR_MonoDLL::PinedMonoObjectPair(delePtr, info.bindObj)
           : KR_MonoDLL::ReplacePinedMonoObjectPair(entry.handlePair, delePtr, nullptr);
-  entry.DisposeAdapter();
-  entry = {made, made->target(), guid, pair};
+  entry.RetireAdapter(delePtr);
+  entry.reference = made;
+  entry.adapter = made->target();
+  entry.guid = guid;
+  entry.handlePair = pair;
   return made;
 }
 
@@ -127,6 +145,7 @@ void KR_MonoDelegateManager::FreeDelegate(const DelegateHash& hash, uint32_t gui
   const auto entry = infoMap_.find(hash);
   if (entry == infoMap_.end() || entry->second.guid != guid) return;
   Unpin(entry->second.handlePair);
+  entry->second.DisposeAdapter();
   infoMap_.erase(entry);
 }
 

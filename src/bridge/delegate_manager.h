@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "bridge/binding_registry.h"
 
@@ -40,11 +41,17 @@ class KR_MonoDelegateManager {
  private:
   struct KR_HostDelegateInfo {
     /// Whoever holds the adapter alone, through the delegate's target, can call it after the
-    /// delegate has gone.
+    /// delegate has gone. Silences the earlier adapters too.
     void DisposeAdapter() const;
+    /// Before a new host delegate takes over the entry for `scriptDelegate`: an adapter that
+    /// forwards to that same script delegate stays pinned with it, and keeps working until the
+    /// entry goes (a worker's call that waits for the frame holds one). Any other is silenced.
+    void RetireAdapter(ScriptPtr scriptDelegate);
 
     WeakRef<DelegateObject> reference;
     WeakRef<Object> adapter;
+    /// Adapters of the host delegates that this one took over from, which someone still held.
+    std::vector<WeakRef<Object>> earlier;
     uint32_t guid = 0;
     uint64_t handlePair = 0;
   };

@@ -15,6 +15,7 @@
 #include "bridge/mono_helper.h"
 #include "bridge/reflection_helper.h"
 #include "bridge/script_classes.h"
+#include "bridge/support_calls.h"
 #include "platform/engine/services/log.h"
 #include "platform/engine/services/script_collector.h"
 
@@ -150,9 +151,11 @@ void BindSupportAssembly(Environment& env) {
   env.arrayInstanceThunk = SupportThunk("NativeUtility", "InstanceArray", 3);
   env.setHandleIdThunk = SupportThunk("DelegateAdapter", "SetHandleId", 2);
 
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::RegisterScriptClass",
-                                  &RegisterScriptClass);
-  KR_MonoReflectionHelper::RegistInternalCalls();
+  std::vector<SupportCall> calls = {{"KR_Mono.NativeUtility::RegisterScriptClass",
+                                     reinterpret_cast<const void*>(&RegisterScriptClass)}};
+  for (SupportCall& call : KR_MonoReflectionHelper::internalCalls())
+    calls.push_back(std::move(call));
+  BindSupportCalls(calls);
   // Arrays are part of the support assembly, and must work without a registry.
   System_Array_Wrap::RegistInternalCalls(nullptr);
 }
@@ -276,8 +279,12 @@ ScriptPtr KR_MonoEnv::InvokeMonoStaticMethod(const String& assemblyName, const S
     throw ArgumentException("Too many arguments for a script method.");
 
   std::array<ScriptPtr, kMaxArguments> converted{};
-  for (size_t i = 0; i < args.size(); ++i)
-    converted[i] = KR_MonoHelper::GetMonoObjectPtr(args[i].get(), true);
+  try {
+    for (size_t i = 0; i < args.size(); ++i)
+      converted[i] = KR_MonoHelper::GetMonoObjectPtr(args[i].get(), true);
+  } catch (const RefusedValue&) {
+    return nullptr;  // Said once already; the method is not called with a value it cannot take.
+  }
   return KR_MonoDLL::InvokeMonoStaticMethod(assemblyName.c_str(), nameSpace.c_str(),
                                             className.c_str(), methodName.c_str(), converted.data(),
                                             static_cast<int32_t>(args.size()));

@@ -35,12 +35,16 @@ ScriptPtr BoxBlittable(const Type& type, const void* value) {
   const Type& storage = type.isEnum() ? *type.underlyingType() : type;
   if (const auto* primitive = PrimitiveConversion::For(storage)) return primitive->box(value);
   ScriptPtr scriptClass = ScriptClassFor(type, nullptr, false);
+  // Nothing of the scripts' could hold the value: the call that would hand it over fails, and
+  // answers zero, with one line for the type in the environment.
+  if (!scriptClass) {
+    KR_MonoEnv::ReportUnboxable(type);
+    throw RefusedValue();
+  }
   ScriptPtr boxed = KR_MonoDLL::BoxValueTypeToMonoObject(scriptClass, value,
                                                          static_cast<int32_t>(type.ops().size));
-  // A value that the scripts lay out otherwise, or have no class for, crosses as null, and the
-  // line says why once.
-  if (!boxed && scriptClass) KR_MonoEnv::HasHostSize(type);
-  if (!boxed && !scriptClass) KR_MonoEnv::ReportUnboxable(type);
+  // A value that the scripts lay out otherwise crosses as null, and the line says why once.
+  if (!boxed) KR_MonoEnv::HasHostSize(type);
   return boxed;
 }
 

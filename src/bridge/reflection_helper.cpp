@@ -85,12 +85,14 @@ Ref<Object> Construct(const Type& type, Objects arguments) {
 
 }  // namespace
 
-void KR_MonoReflectionHelper::RegistInternalCalls() {
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::InvokeImplNoCache", &InvokeImplNoCache);
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::InvokeImpl", &InvokeImpl);
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::CreateInstance", &CreateInstance);
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::FieldOpImplNoCache", &FieldOpImplNoCache);
-  KR_MonoDLL::AddMonoInternalCall("KR_Mono.NativeUtility::FieldOpImpl", &FieldOpImpl);
+std::vector<SupportCall> KR_MonoReflectionHelper::internalCalls() {
+  const auto call = [](const char* name, auto* function) {
+    return SupportCall{std::string("KR_Mono.NativeUtility::") + name,
+                       reinterpret_cast<const void*>(function)};
+  };
+  return {call("InvokeImplNoCache", &InvokeImplNoCache), call("InvokeImpl", &InvokeImpl),
+          call("CreateInstance", &CreateInstance), call("FieldOpImplNoCache", &FieldOpImplNoCache),
+          call("FieldOpImpl", &FieldOpImpl)};
 }
 
 ScriptPtr KR_MonoReflectionHelper::InvokeImplNoCache(ScriptPtr target, ScriptPtr declaredType,

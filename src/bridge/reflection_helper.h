@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "bridge/script_ptr.h"
+#include "bridge/support_calls.h"
 
 namespace kr {
 
@@ -11,7 +13,8 @@ namespace kr {
 /// or -1, which holds until the environment ends. Every failure gives null; errors are logged.
 class KR_MonoReflectionHelper {
  public:
-  static void RegistInternalCalls();
+  /// The calls of the support assembly's `KR_Mono.NativeUtility` that these are behind.
+  static std::vector<SupportCall> internalCalls();
 
   /// Each modifier has bit 2 for an array of its type and bit 1 for a by-reference parameter.
   static ScriptPtr InvokeImplNoCache(ScriptPtr target, ScriptPtr declaredType,

@@ -82,10 +82,16 @@ TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLoggedOnce) {
 
 // The scripts lack the class that the value would be boxed into: the value crosses as null, and
 // the line that says why comes once for each environment.
-TEST_F(BridgeTest, AStructThatTheScriptsHaveNoClassForCrossesAsNullWithOneLine) {
+// The call that would hand it over fails and answers zero: a script method is not run with a
+// null in its place, and the host's field reads as nothing.
+TEST_F(BridgeTest, AStructThatTheScriptsHaveNoClassForFailsTheCallWithOneLine) {
   for (int environment = 1; environment <= 2; ++environment) {
-    for (int call = 0; call < 3; ++call)
-      EXPECT_TRUE(Get<bool>("ValueCases.IsNull", {BoxValue(zoo::Paw{})})) << environment;
+    for (int call = 0; call < 3; ++call) {
+      EXPECT_EQ(Run("ValueCases.IsNull", {BoxValue(zoo::Paw{})}), nullptr) << environment;
+      zoo::Keeper::kept = BoxValue(zoo::Paw{});
+      EXPECT_TRUE(Get<bool>("ValueCases.KeptIsNull")) << environment;
+      zoo::Keeper::kept = nullptr;
+    }
     ExpectErrors({"Can't find boxHelper for blittable type Zoo.Paw"});
     Restart();
   }

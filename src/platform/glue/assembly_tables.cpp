@@ -265,6 +265,287 @@ std::optional<uint32_t> HeapSize(std::span<const uint8_t> bytes, std::string_vie
   return smallest;
 }
 
+// The metadata tables, in the order of their numbers, as far as an assembly has them.
+enum Table : uint8_t {
+  kModule = 0x00,
+  kTypeRef = 0x01,
+  kTypeDef = 0x02,
+  kField = 0x04,
+  kMethod = 0x06,
+  kParam = 0x08,
+  kInterfaceImpl = 0x09,
+  kMemberRef = 0x0a,
+  kDeclSecurity = 0x0e,
+  kStandAloneSig = 0x11,
+  kEvent = 0x14,
+  kProperty = 0x17,
+  kModuleRef = 0x1a,
+  kTypeSpec = 0x1b,
+  kAssembly = 0x20,
+  kAssemblyRef = 0x23,
+  kFile = 0x26,
+  kExportedType = 0x27,
+  kManifestResource = 0x28,
+  kGenericParam = 0x2a,
+  kMethodSpec = 0x2b,
+  kGenericParamConstraint = 0x2c,
+  kTableCount = 0x2d,
+};
+
+/// What one column of a table holds. Below `kTableCount`, a row of that table; from
+/// `kFirstCoded`, an index coded over several tables.
+enum Column : uint8_t {
+  kFirstCoded = 0x40,
+  kTypeDefOrRef = kFirstCoded,
+  kHasConstant,
+  kHasCustomAttribute,
+  kHasFieldMarshal,
+  kHasDeclSecurity,
+  kMemberRefParent,
+  kHasSemantics,
+  kMethodDefOrRef,
+  kMemberForwarded,
+  kImplementation,
+  kCustomAttributeType,
+  kResolutionScope,
+  kTypeOrMethodDef,
+  kU16 = 0x80,
+  kU32,
+  kStringIndex,
+  kGuidIndex,
+  kBlobIndex,
+};
+
+/// An index coded over several tables, with the table's number in its low bits.
+struct Coded {
+  int tagBits;
+  std::vector<uint8_t> tables;
+};
+
+/// In the order of `Column`.
+const Coded& CodedIndex(uint8_t column) {
+  // clang-format off
+  static const std::vector<Coded> kCoded = {
+      {2, {kTypeDef, kTypeRef, kTypeSpec}},
+      {2, {kField, kParam, kProperty}},
+      {5, {kMethod, kField, kTypeRef, kTypeDef, kParam, kInterfaceImpl, kMemberRef, kModule,
+           kDeclSecurity, kProperty, kEvent, kStandAloneSig, kModuleRef, kTypeSpec, kAssembly,
+           kAssemblyRef, kFile, kExportedType, kManifestResource, kGenericParam,
+           kGenericParamConstraint, kMethodSpec}},
+      {1, {kField, kParam}},
+      {2, {kTypeDef, kMethod, kAssembly}},
+      {3, {kTypeDef, kTypeRef, kModuleRef, kMethod, kTypeSpec}},
+      {1, {kEvent, kProperty}},
+      {1, {kMethod, kMemberRef}},
+      {1, {kField, kMethod}},
+      {2, {kFile, kAssemblyRef, kExportedType}},
+      {3, {kMethod, kMemberRef}},
+      {2, {kModule, kModuleRef, kAssemblyRef, kTypeRef}},
+      {1, {kTypeDef, kMethod}},
+  };
+  // clang-format on
+  return kCoded[column - kFirstCoded];
+}
+
+/// The columns of each table, in order.
+const std::vector<uint8_t>& ColumnsOf(uint8_t table) {
+  static const std::vector<std::vector<uint8_t>> kColumns = {
+      {kU16, kStringIndex, kGuidIndex, kGuidIndex, kGuidIndex},            // Module
+      {kResolutionScope, kStringIndex, kStringIndex},                      // TypeRef
+      {kU32, kStringIndex, kStringIndex, kTypeDefOrRef, kField, kMethod},  // TypeDef
+      {kField},                                                            // FieldPtr
+      {kU16, kStringIndex, kBlobIndex},                                    // Field
+      {kMethod},                                                           // MethodPtr
+      {kU32, kU16, kU16, kStringIndex, kBlobIndex, kParam},                // Method
+      {kParam},                                                            // ParamPtr
+      {kU16, kU16, kStringIndex},                                          // Param
+      {kTypeDef, kTypeDefOrRef},                                           // InterfaceImpl
+      {kMemberRefParent, kStringIndex, kBlobIndex},                        // MemberRef
+      {kU16, kHasConstant, kBlobIndex},                                    // Constant
+      {kHasCustomAttribute, kCustomAttributeType, kBlobIndex},             // CustomAttribute
+      {kHasFieldMarshal, kBlobIndex},                                      // FieldMarshal
+      {kU16, kHasDeclSecurity, kBlobIndex},                                // DeclSecurity
+      {kU16, kU32, kTypeDef},                                              // ClassLayout
+      {kU32, kField},                                                      // FieldLayout
+      {kBlobIndex},                                                        // StandAloneSig
+      {kTypeDef, kEvent},                                                  // EventMap
+      {kEvent},                                                            // EventPtr
+      {kU16, kStringIndex, kTypeDefOrRef},                                 // Event
+      {kTypeDef, kProperty},                                               // PropertyMap
+      {kProperty},                                                         // PropertyPtr
+      {kU16, kStringIndex, kBlobIndex},                                    // Property
+      {kU16, kMethod, kHasSemantics},                                      // MethodSemantics
+      {kTypeDef, kMethodDefOrRef, kMethodDefOrRef},                        // MethodImpl
+      {kStringIndex},                                                      // ModuleRef
+      {kBlobIndex},                                                        // TypeSpec
+      {kU16, kMemberForwarded, kStringIndex, kModuleRef},                  // ImplMap
+      {kU32, kField},                                                      // FieldRVA
+      {kU32, kU32},                                                        // EncLog
+      {kU32},                                                              // EncMap
+      {kU32, kU16, kU16, kU16, kU16, kU32, kBlobIndex, kStringIndex, kStringIndex},  // Assembly
+      {kU32},              // AssemblyProcessor
+      {kU32, kU32, kU32},  // AssemblyOS
+      {kU16, kU16, kU16, kU16, kU32, kBlobIndex, kStringIndex, kStringIndex,
+       kBlobIndex},                                               // AssemblyRef
+      {kU32, kAssemblyRef},                                       // AssemblyRefProcessor
+      {kU32, kU32, kU32, kAssemblyRef},                           // AssemblyRefOS
+      {kU32, kStringIndex, kBlobIndex},                           // File
+      {kU32, kU32, kStringIndex, kStringIndex, kImplementation},  // ExportedType
+      {kU32, kU32, kStringIndex, kImplementation},                // ManifestResource
+      {kTypeDef, kTypeDef},                                       // NestedClass
+      {kU16, kU16, kTypeOrMethodDef, kStringIndex},               // GenericParam
+      {kMethodDefOrRef, kBlobIndex},                              // MethodSpec
+      {kGenericParam, kTypeDefOrRef},                             // GenericParamConstraint
+  };
+  return kColumns[table];
+}
+
+/// Where the rows of each table lie in a tables stream, and how wide each column is, laid out as
+/// the runtime lays them out from the stream's header.
+class Tables {
+ public:
+  /// Empty where the header, or a table that this reader knows, reaches past the stream, which
+  /// lies inside the image.
+  static std::optional<Tables> Read(const ImageBytes& image, const Stream& stream) {
+    constexpr uint32_t kHeaderSize = 24;
+    const auto heapSizes = image.U16(stream.at + 6), validLow = image.U32(stream.at + 8),
+               validHigh = image.U32(stream.at + 12);
+    if (stream.size < kHeaderSize || !heapSizes || !validLow || !validHigh) return std::nullopt;
+    Tables tables;
+    tables.wideStrings_ = (*heapSizes & 0x01) != 0;
+    tables.wideGuids_ = (*heapSizes & 0x02) != 0;
+    tables.wideBlobs_ = (*heapSizes & 0x04) != 0;
+    // A row count follows for each table that the mask names, whether this reader knows it or not.
+    const uint64_t valid = uint64_t{*validHigh} << 32 | *validLow;
+    uint64_t at = kHeaderSize;
+    for (int table = 0; table < 64; ++table) {
+      if (!(valid >> table & 1)) continue;
+      const auto rows = at + 4 <= stream.size ? image.U32(stream.at + at) : std::nullopt;
+      if (!rows) return std::nullopt;
+      if (table < kTableCount) tables.rows_[table] = *rows;
+      at += 4;
+    }
+    for (int table = 0; table < kTableCount; ++table) {
+      tables.Lay(static_cast<uint8_t>(table), stream.at + at);
+      at += uint64_t{tables.rows_[table]} * tables.rowSizes_[table];
+      if (at > stream.size) return std::nullopt;
+    }
+    return tables;
+  }
+
+  uint32_t Rows(uint8_t table) const { return rows_[table]; }
+
+  /// Column `column` of row `row` (from 0) of `table`.
+  uint32_t Cell(const ImageBytes& image, uint8_t table, uint32_t row, size_t column) const {
+    const Place& place = places_[table][column];
+    const uint64_t at = starts_[table] + uint64_t{row} * rowSizes_[table] + place.offset;
+    return (place.width == 2 ? image.U16(at) : image.U32(at)).value_or(0);
+  }
+
+ private:
+  /// Where a column lies in its table's rows.
+  struct Place {
+    uint32_t offset = 0;
+    uint32_t width = 0;
+  };
+  static constexpr size_t kMostColumns = 9;
+
+  /// Places the columns of `table`, whose rows start at `start`, once every table's rows are known.
+  void Lay(uint8_t table, uint64_t start) {
+    starts_[table] = start;
+    uint32_t offset = 0;
+    const std::vector<uint8_t>& columns = ColumnsOf(table);
+    for (size_t column = 0; column < columns.size(); ++column) {
+      places_[table][column] = {offset, Width(columns[column])};
+      offset += places_[table][column].width;
+    }
+    rowSizes_[table] = offset;
+  }
+
+  uint32_t Width(uint8_t column) const {
+    switch (column) {
+      case kU16:
+        return 2;
+      case kU32:
+        return 4;
+      case kStringIndex:
+        return wideStrings_ ? 4 : 2;
+      case kGuidIndex:
+        return wideGuids_ ? 4 : 2;
+      case kBlobIndex:
+        return wideBlobs_ ? 4 : 2;
+      default:
+        break;
+    }
+    if (column < kTableCount) return rows_[column] < 0x10000 ? 2 : 4;
+    const Coded& coded = CodedIndex(column);
+    uint32_t most = 0;
+    for (const uint8_t table : coded.tables) most = std::max(most, rows_[table]);
+    return most < (1u << (16 - coded.tagBits)) ? 2 : 4;
+  }
+
+  uint32_t rows_[kTableCount] = {};
+  uint64_t starts_[kTableCount] = {};
+  uint32_t rowSizes_[kTableCount] = {};
+  Place places_[kTableCount][kMostColumns] = {};
+  bool wideStrings_ = false, wideGuids_ = false, wideBlobs_ = false;
+};
+
+/// The heaps that the tables' indexes point into. The runtime reads one of a heap named twice,
+/// so an index must hold in each.
+struct Heaps {
+  uint32_t strings = 0;  ///< The size of the smallest string heap.
+  std::vector<std::span<const uint8_t>> blobs;
+
+  bool HoldsName(uint32_t index) const { return index < strings; }
+  bool HoldsBlob(uint32_t index) const {
+    return !blobs.empty() &&
+           std::all_of(blobs.begin(), blobs.end(),
+                       [index](std::span<const uint8_t> heap) { return BlobAt(heap, index); });
+  }
+};
+
+/// Whether every index of `tables` that the runtime follows as it opens the image and loads its
+/// assembly, or as it reads a method, leads inside its table or heap. The host reads the names of
+/// the image's classes as the assembly loads, and the runtime those of the types that it exports
+/// as it first looks for a class by name.
+bool IndexesHold(const ImageBytes& image, const Tables& tables, const Heaps& heaps) {
+  const auto cell = [&](uint8_t table, uint32_t row, size_t column) {
+    return tables.Cell(image, table, row, column);
+  };
+  // Each row starts a run of rows of `target`, inside that table and no later than the next run.
+  const auto runsHold = [&](uint8_t table, size_t column, uint8_t target) {
+    const uint32_t rows = tables.Rows(table), end = tables.Rows(target) + 1;
+    for (uint32_t row = 0; row < rows; ++row) {
+      const uint32_t first = cell(table, row, column);
+      const uint32_t next = row + 1 < rows ? cell(table, row + 1, column) : end;
+      if (first == 0 || first > next || next > end) return false;
+    }
+    return true;
+  };
+  if (tables.Rows(kModule) > 0 && !heaps.HoldsName(cell(kModule, 0, 1))) return false;
+  if (tables.Rows(kAssembly) > 0) {
+    const uint32_t publicKey = cell(kAssembly, 0, 6);
+    if (!heaps.HoldsName(cell(kAssembly, 0, 7)) || !heaps.HoldsName(cell(kAssembly, 0, 8)) ||
+        (publicKey != 0 && !heaps.HoldsBlob(publicKey)))
+      return false;
+  }
+  for (uint32_t row = 0; row < tables.Rows(kTypeDef); ++row) {
+    if (!heaps.HoldsName(cell(kTypeDef, row, 1)) || !heaps.HoldsName(cell(kTypeDef, row, 2)))
+      return false;
+  }
+  for (uint32_t row = 0; row < tables.Rows(kExportedType); ++row) {
+    if (!heaps.HoldsName(cell(kExportedType, row, 2)) ||
+        !heaps.HoldsName(cell(kExportedType, row, 3)))
+      return false;
+  }
+  for (uint32_t row = 0; row < tables.Rows(kMethod); ++row) {
+    if (!heaps.HoldsName(cell(kMethod, row, 3)) || !heaps.HoldsBlob(cell(kMethod, row, 4)))
+      return false;
+  }
+  return runsHold(kTypeDef, 5, kMethod) && runsHold(kMethod, 5, kParam);
+}
+
 }  // namespace
 
 std::optional<uint32_t> BlobHeapSize(std::span<const uint8_t> bytes) {
@@ -289,13 +570,36 @@ bool HasStreamsToOpen(std::span<const uint8_t> bytes) {
        {Needed{"#~", "#-", 0}, Needed{"#Strings", "", 0}, Needed{"#GUID", "", 16}}) {
     bool found = false;
     for (const Stream& stream : streams->named) {
-      if (stream.name != needed.name && stream.name != needed.alias) continue;
+      // A stream of another name, an empty one too, is none that the runtime reads.
+      if (stream.name != needed.name && (needed.alias.empty() || stream.name != needed.alias))
+        continue;
       if (!image.Holds(stream.at, stream.size) || stream.size < needed.leastSize) return false;
       found = true;
     }
     if (!found) return false;
   }
   return true;
+}
+
+bool HasTablesToRead(std::span<const uint8_t> bytes) {
+  const ImageBytes image(bytes);
+  const std::optional<Streams> streams = StreamsOf(image);
+  if (!streams) return false;
+  Heaps heaps;
+  heaps.strings = StringHeapSize(bytes).value_or(0);
+  for (const Stream& stream : streams->named) {
+    if (stream.name == "#Blob" && image.Holds(stream.at, stream.size))
+      heaps.blobs.push_back(bytes.subspan(stream.at, stream.size));
+  }
+  bool found = false;
+  for (const Stream& stream : streams->named) {
+    if (stream.name != "#~" && stream.name != "#-") continue;
+    if (!image.Holds(stream.at, stream.size)) return false;
+    const std::optional<Tables> tables = Tables::Read(image, stream);
+    if (!tables || !IndexesHold(image, *tables, heaps)) return false;
+    found = true;
+  }
+  return found;
 }
 
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index) {

@@ -22,6 +22,13 @@ std::optional<uint32_t> StringHeapSize(std::span<const uint8_t> bytes);
 /// module ids (16 bytes at least), which every opening reads, are there inside the bytes.
 bool HasStreamsToOpen(std::span<const uint8_t> bytes);
 
+/// Whether the runtime can read the tables of the assembly image `bytes` without stopping the
+/// game, as it opens the image, loads its assembly and reads its methods: every table lies inside
+/// its stream, and the names of the module, the assembly and the classes, each method's name and
+/// signature, and each run of a class's methods and of a method's parameters, inside their heap or
+/// table. Where a heap is named twice, each must hold what points into it.
+bool HasTablesToRead(std::span<const uint8_t> bytes);
+
 /// The bytes of the blob at `index` of `heap`. Empty where the index or the blob's declared size
 /// reaches past the heap's end.
 std::optional<std::span<const uint8_t>> BlobAt(std::span<const uint8_t> heap, uint32_t index);

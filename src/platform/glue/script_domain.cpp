@@ -110,10 +110,12 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
   void* bytes = Host().loadImage ? Host().loadImage(name, culture, &size) : nullptr;
   if (!bytes) return nullptr;
 
-  // A download is outside input, and the runtime stops the game on some damage as it opens it.
+  // A download is outside input, and the runtime stops the game on some damage as it opens it,
+  // or as it reads a method that a script calls.
+  const std::span<const uint8_t> imageBytes(As<uint8_t>(bytes), size);
   MonoImageOpenStatus status = MONO_IMAGE_OK;
   MonoImage* image =
-      HasStreamsToOpen({As<uint8_t>(bytes), size})
+      HasStreamsToOpen(imageBytes) && HasTablesToRead(imageBytes)
           ? mono_image_open_from_data_with_name(As<char>(bytes), size, /*need_copy=*/true, &status,
                                                 /*refonly=*/false, UniqueImageName(name).c_str())
           : nullptr;
@@ -121,7 +123,7 @@ MonoImage* ScriptDomain::OpenHostImage(const char* name, const char* culture) {
     Log(LogLevel::Error, std::string("The image of assembly ") + name + " is damaged");
     return nullptr;
   }
-  KnowHeaps(image, {As<uint8_t>(bytes), size});
+  KnowHeaps(image, imageBytes);
   OpenHostSymbols(image, name, culture);
   return image;
 }

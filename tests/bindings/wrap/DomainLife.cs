@@ -2,6 +2,7 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Reflection;
+using System.Runtime.CompilerServices;
 using System.Threading;
 using Host_Toys;
 
@@ -15,6 +16,8 @@ static class DomainLife
     static readonly Dictionary<int, int> heard = new Dictionary<int, int>();
     static int calls;
     static int workerCalls;
+    static int witnessed;
+    static Action<Toy, object, INoisy> witness;
 
     static void Take(Car first, Car second, Car third)
     {
@@ -68,6 +71,39 @@ static class DomainLife
                                          step => step + 41);
         return answer == 42 ? Volatile.Read(ref workerCalls) - before : -1;
     }
+
+    /// <summary>Whether the scripts still hold the proxies that the host gives for the cars; gives
+    /// how many are the same.</summary>
+    static int Same(Car first, Car second, Car third) =>
+        (ReferenceEquals(cars[0], first) ? 1 : 0) + (ReferenceEquals(cars[1], second) ? 1 : 0) +
+        (ReferenceEquals(cars[2], third) ? 1 : 0);
+
+    /// <summary>Takes proxies and drops them at once: of a car that the host keeps, and of two
+    /// objects that only they hold. Gives 6 if all of them answered.</summary>
+    static int Glance(Car kept) => kept.wheels + Fair.Band().Length;
+
+    static void Collect() => GC.Collect();
+
+    /// <summary>A callback that takes host objects and gives nothing, so that a worker's call of
+    /// it waits for the next frame; the same one each time.</summary>
+    static Action<Toy, object, INoisy> Witnessing() =>
+        witness ?? (witness = (toy, thing, noisy) => ++witnessed);
+
+    static int Witnessed() => witnessed;
+
+    /// <summary>Held by the host while the scripts begin to close, until it lets it go.</summary>
+    [MethodImpl(MethodImplOptions.InternalCall)]
+    static extern void WaitForTheClosing();
+
+    /// <summary>Callbacks for a worker: one that is under way as the scripts close, and one
+    /// that answers at once.</summary>
+    static Func<int, int> Lingering() => step =>
+    {
+        WaitForTheClosing();
+        return step + 41;
+    };
+
+    static Func<int, int> Answering() => step => step + 41;
 
     static int LoadFromBytes(string path)
     {

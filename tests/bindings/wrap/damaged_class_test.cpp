@@ -13,7 +13,7 @@
 
 // The toys' mirror with a method row of Shop damaged, as a download that its check let through
 // could bring it: the host must not read outside the assembly's tables, nor let the runtime stop
-// the game as it reads the class's methods, and refuses the class's calls with one line.
+// the game as it opens the image or reads a method of it, and refuses the whole image.
 
 namespace kr {
 namespace {
@@ -96,65 +96,76 @@ class DamagedClass : public EngineTest, public testing::WithParamInterface<Damag
   DamagedClass() { InstallBindings(); }
   ~DamagedClass() override { KR_MonoEnv::Cleanup(false); }
 
-  /// A call of the damaged class is refused, with the class's one line.
-  void ExpectTheDamagedClassRefused() {
-    const Ref<Object> said = RunTestScript("DamagedClassTests.CallTheDamagedClass", {});
-    EXPECT_THAT(Unbox<String>(said).text(), testing::HasSubstr("The host refuses this call"));
-    ASSERT_EQ(log.Failures().size(), 1u) << testing::PrintToString(log.Failures());
-    EXPECT_THAT(log.Failures()[0], testing::HasSubstr("The assembly of Host_Toys.Shop is damaged"));
+  static std::string Undamaged(const char* file = "ToyInterface") {
+    return Files::Read(fmt::format("{}/assemblies/{}.dll", Application::installPath(), file));
+  }
+
+  /// The host refuses the damaged image of `assembly` before the runtime reads any of it, and
+  /// says so each time something asks for it.
+  void ExpectTheImageRefused(const char* assembly) {
+    const std::string line = fmt::format("The image of assembly {} is damaged", assembly);
+    EXPECT_THAT(log.Failures(), testing::Contains(line));
+    EXPECT_THAT(log.Failures(), testing::Each(testing::AnyOf(
+                                    line, fmt::format("Can't load assembly {}", assembly))))
+        << testing::PrintToString(log.Failures());
+    log.Clear();
   }
 };
 
-TEST_P(DamagedClass, IsRefusedWithOneLineAndTheRestStillCrosses) {
+// The call of the damaged method itself, which the runtime would read as it compiles the caller,
+// fails with an exception that the script can catch.
+TEST_P(DamagedClass, IsRefusedWithTheWholeImageAndItsMethodsCallStopsNothing) {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   mirror = Damaged(GetParam());
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-
-  ExpectTheDamagedClassRefused();
-  if (HasFatalFailure()) return;
-  log.Clear();
-  EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
-  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedMethod", {})).text(),
+            std::string("FileNotFoundException"));
+  ExpectTheImageRefused("ToyInterface");
 }
 
-// A domain that ran the class undamaged bound its calls under their parameter lists, which the
-// runtime keeps for the next domain: the damaged class of that one still has every call refused.
+// The runtime keeps the names of calls from a domain that ran the class undamaged; the next one
+// never reads the damaged image.
 TEST_P(DamagedClass, IsRefusedAlsoAfterADomainThatRanItUndamaged) {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
-  mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  mirror = Undamaged();
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedMethod", {})).text(),
             std::string("crossed"));
 
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   mirror = Damaged(GetParam());
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-  ExpectTheDamagedClassRefused();
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedMethod", {})).text(),
+            std::string("FileNotFoundException"));
+  ExpectTheImageRefused("ToyInterface");
 }
 
-// Another assembly that declares its own class under the name of Shop, with the same row damaged:
-// the host compares the externs of such a class as it loads, and as Shop registers, in this
-// domain and in a later one, and must not read them where the runtime would stop the game.
+// Another assembly that declares its own class under the name of Shop, with the same row damaged,
+// loaded after Shop has registered and before it registers in a later domain: it is refused, and
+// the mirror goes on.
 TEST_P(DamagedClass, UnderAMirrorClassNameInAnotherAssemblyStopsNothing) {
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
-  mirror = Files::Read(fmt::format("{}/assemblies/ToyInterface.dll", Application::installPath()));
+  mirror = Undamaged();
   foreign = Damaged(GetParam(), "ForeignMirrorForms");
   KR_MonoEnv::LoadAssembly("ToyInterface");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedMethod", {})).text(),
             std::string("crossed"));
-  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");  // After Shop has registered.
+  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");
+  ExpectTheImageRefused("ForeignMirrorForms");
   EXPECT_EQ(Unbox<int>(RunTestScript("DamagedClassTests.UseAnotherClass", {})), 3);
 
   KR_MonoEnv::Init(nullptr, nullptr, nullptr, &LoadImage);
   KR_MonoEnv::LoadAssembly("ToyInterface");
-  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");  // Before Shop registers in this domain.
+  KR_MonoEnv::LoadAssembly("ForeignMirrorForms");
+  ExpectTheImageRefused("ForeignMirrorForms");
   KR_MonoEnv::LoadAssembly(TestAssembly());
-  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedClass", {})).text(),
+  EXPECT_EQ(Unbox<String>(RunTestScript("DamagedClassTests.CallTheDamagedMethod", {})).text(),
             std::string("crossed"));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
   foreign.clear();
 }
 

@@ -1,7 +1,8 @@
 // One script domain's life, in fixed cases and in random sequences: scripts subscribe to host
 // events and leave them, hand the host callbacks for one call and for later, load assemblies from
 // bytes, and act in their clean-up handlers and finalisers, while the host raises its events on
-// the main thread and on workers, and reloads, resets or quits the scripts in between.
+// the main thread and on workers, steps frames, and reloads, resets or quits the scripts in
+// between, a worker's call now and then still under way as they close.
 // KR_SEQUENCES=N runs N sequences, and KR_SEED=S replays the one that a failure printed.
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <map>
 #include <thread>
@@ -16,7 +18,10 @@
 
 #include "bindings/support/script_test.h"
 #include "bindings/wrap/toys.h"
+#include "bridge/delegate_manager.h"
+#include "bridge/mono_dll.h"
 #include "bridge/mono_env.h"
+#include "bridge/mono_helper.h"
 #include "platform/engine/services/application.h"
 #include "support/random_sequences.h"
 
@@ -24,23 +29,43 @@ namespace kr {
 namespace {
 
 using toys::Car;
+using toys::INoisy;
 using toys::Toy;
 
 constexpr int kCars = 3;
 constexpr int kListeners = 4;
-constexpr int kSteps = 30;
+constexpr int kSteps = 40;
 constexpr int kSequences = 20;
 
 /// The lines of the refusals that a step may cause, each one line a refusal.
 constexpr const char* kHandedAsClosing = "as the scripts closed";
 constexpr const char* kOffTheMainThread = "can only be called on the main thread";
 constexpr const char* kFromTheFinaliser = "only call each other on the main thread";
+/// Of a worker's call that began while the scripts closed, once a closing.
+constexpr const char* kAnsweredZero = "while the scripts closed; it answered zero";
 /// Of each of the three Shop externs that the foreign assembly declares otherwise than the mirror.
 constexpr const char* kForeignRefused = "of ForeignMirrorForms passes its values otherwise";
 constexpr int kForeignMismatches = 3;
 
 /// What a clean-up handler does as the domain unloads; as `DomainLife.OnUnload` numbers it.
 enum class AtUnload { Subscribe, Unsubscribe, Assign, CallOnce };
+
+/// The host's side of `DomainLife.Witnessing`.
+using Witness = Action<Ref<Toy>, Ref<Object>, Ref<INoisy>>;
+
+/// A worker's call that is under way as the scripts begin to close: the script waits in
+/// `DomainLife.WaitForTheClosing` until the test has seen the closing begin.
+struct Lingering {
+  std::atomic<bool> entered = false;
+  std::atomic<bool> closing = false;
+};
+Lingering lingering;
+
+void WaitForTheClosing() noexcept {
+  lingering.entered = true;
+  lingering.entered.notify_all();
+  lingering.closing.wait(false);
+}
 
 std::string BytesPath() {
   return fmt::format("{}/assemblies/DomainLifeBytes.dll", Application::installPath());
@@ -56,7 +81,11 @@ class DomainLife : public ScriptTest {
  protected:
   friend class DomainLifeSequence;
 
-  DomainLife() : ScriptTest("ToyInterface") { MakeCars(); }
+  DomainLife() : ScriptTest("ToyInterface") {
+    // Once for the process: internal calls outlive the domains.
+    KR_MonoDLL::AddMonoInternalCall("DomainLife::WaitForTheClosing", &WaitForTheClosing);
+    MakeCars();
+  }
 
   template <class... Arguments>
   static Ref<Object> Call(const std::string& method, const Arguments&... arguments) {
@@ -66,6 +95,12 @@ class DomainLife : public ScriptTest {
   static int Ask(const std::string& method, const Arguments&... arguments) {
     const Ref<Object> answer = Call(method, arguments...);
     return answer ? Unbox<int>(answer) : -1;
+  }
+  /// A host delegate that the script gives.
+  template <class D>
+  static D Take(const std::string& method) {
+    return KR_MonoHelper::GetGenericReturn<D>(
+        KR_MonoEnv::InvokeMonoStaticMethodNoArgs(TestAssembly(), "", "DomainLife", method));
   }
 
   void MakeCars() {
@@ -121,6 +156,22 @@ TEST_F(DomainLife, AListenerThatAnotherEventHoldsIsNotTakenBackAsTheDomainUnload
   EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
+// A worker's call that waits for the frame holds the callback's adapter alone once the host has
+// dropped the delegate; the script handing the same callback over again meanwhile makes a new
+// one, which must not silence the waiting call.
+TEST_F(DomainLife, AWorkersCallLeftForTheFrameIsMadeThoughItsCallbackIsHandedOverAgain) {
+  for (int call = 0; call < 3; ++call) {
+    const Witness witness = Take<Witness>("Witnessing");
+    std::thread([&] { witness(cars[0], cars[0], cars[0]); }).join();
+  }
+  Step();
+  KR_MonoEnv::Tick();
+  EXPECT_EQ(Ask("Witnessed"), 3);
+  // Their adapters are gone, and the script's callback is let go once the newest is released.
+  EXPECT_EQ(KR_MonoEnv::delegateManager().size(), 0);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
 enum class Action {
   Subscribe,
   Unsubscribe,
@@ -129,6 +180,10 @@ enum class Action {
   CallFromWorker,
   RaiseOnMain,
   RaiseFromWorker,
+  PostFromWorker,
+  Glance,
+  Collect,
+  Frame,
   LoadFromBytes,
   LoadForeignExterns,
   OnUnload,
@@ -139,7 +194,7 @@ enum class Action {
 };
 
 /// How often each action is drawn, in the order above.
-constexpr int kWeights[] = {5, 3, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1};
+constexpr int kWeights[] = {5, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 3, 1, 1, 1, 1};
 
 /// A listener that an event holds: of which domain, and its number.
 struct Listening {
@@ -221,6 +276,28 @@ class DomainLifeSequence {
         sequence_.Step(fmt::format("car {} raised on a worker", car));
         RaiseFromWorker(car);
         break;
+      case Action::PostFromWorker:
+        sequence_.Step("a callback that takes host objects called on a worker");
+        PostFromWorker(car);
+        break;
+      case Action::Glance:
+        sequence_.Step("proxies taken and dropped");
+        EXPECT_EQ(DomainLife::Ask("Glance", spare_), 6) << Replay();
+        break;
+      case Action::Collect:
+        sequence_.Step("a collection");
+        DomainLife::Call("Collect");
+        break;
+      case Action::Frame:
+        sequence_.Step("a frame");
+        // What a frame of the game does: the calls that workers left for it, then the bridge's
+        // tick, which releases the callbacks that the host dropped and sweeps collected proxies.
+        EngineTest::Step();
+        KR_MonoEnv::Tick();
+        witnessed_ += std::exchange(waiting_, 0);
+        EXPECT_EQ(KR_MonoEnv::delegateManager().size(), HeldListeners())
+            << "script callbacks that the host pins after the tick" << Replay();
+        break;
       case Action::LoadFromBytes:
         sequence_.Step("an assembly loaded from bytes");
         EXPECT_EQ(DomainLife::Ask("LoadFromBytes", String(BytesPath())), 1) << Replay();
@@ -271,6 +348,7 @@ class DomainLifeSequence {
           // The engine went, and its objects with it: the next one has cars of its own.
           for (std::vector<Listening>& listening : ledger_) listening.clear();
           for (Ref<Car>& made : test_.cars) made = New<Car>();
+          spare_ = New<Car>();
         });
         break;
     }
@@ -292,6 +370,8 @@ class DomainLifeSequence {
   /// The clean-up handlers run in the order in which they were added. A removal finds its
   /// listener while the host still holds it; all else is refused, with one line for the closing.
   void Close(FunctionRef<void()> close) {
+    const bool overlapped = sequence_.Chance(0.5);
+    if (overlapped) sequence_.Note(", with a worker's call under way");
     bool refused = false;
     for (const auto& [what, car, number] : atUnload_) {
       const Listening listening{domain_, number};
@@ -306,10 +386,31 @@ class DomainLifeSequence {
     atUnload_.clear();
     dropped_ += refused ? 1 : 0;
     heard_.clear();
-    close();
+    if (overlapped) {
+      CloseUnderAWorkersCall(close);
+    } else {
+      close();
+    }
+    // The calls that workers left for the next frame are dropped with the domain.
+    waiting_ = 0;
+    witnessed_ = 0;
     ++domain_;
     finalised_ = finalisers_;
     test_.Introduce();
+  }
+
+  /// The listeners of the current domain that an event holds, each pinned once however many
+  /// hold it: all that the host still holds after a tick.
+  int HeldListeners() const {
+    std::vector<int> numbers;
+    for (const std::vector<Listening>& held : ledger_) {
+      for (const Listening& listening : held) {
+        if (listening.domain == domain_) numbers.push_back(listening.number);
+      }
+    }
+    std::ranges::sort(numbers);
+    return static_cast<int>(
+        std::distance(numbers.begin(), std::unique(numbers.begin(), numbers.end())));
   }
 
   /// Every listener of the current domain hears once more.
@@ -330,9 +431,50 @@ class DomainLifeSequence {
     offThread_ += static_cast<int>(played.InvocationList().size());
   }
 
+  /// A worker's call that takes host objects and gives nothing waits for the next frame; the
+  /// host delegate may go before that, while the call holds its target.
+  void PostFromWorker(int car) {
+    const Witness witness = DomainLife::Take<Witness>("Witnessing");
+    ASSERT_TRUE(witness) << Replay();
+    const Ref<Car>& toy = test_.cars[car];
+    std::thread([&] { witness(toy, toy, toy); }).join();
+    ++waiting_;
+  }
+
+  /// Closes while a worker's call is in the scripts, which the closing waits for; a call that
+  /// begins meanwhile answers zero at once, and only the first such is logged. The worker's call
+  /// is let go as soon as another worker's call has answered zero.
+  void CloseUnderAWorkersCall(FunctionRef<void()> close) {
+    Func<int, int> underWay = DomainLife::Take<Func<int, int>>("Lingering");
+    Func<int, int> answering = DomainLife::Take<Func<int, int>>("Answering");
+    lingering.entered = false;
+    lingering.closing = false;
+    int answer = -1;
+    std::thread worker([&] { answer = underWay(1); });
+    lingering.entered.wait(false);
+    int zeros = 0;
+    std::thread prober([&] {
+      while (answering(1) != 0) std::this_thread::yield();
+      // Once more, to show that only the first is told.
+      zeros = 1 + (answering(1) == 0 ? 1 : 0);
+      lingering.closing = true;
+      lingering.closing.notify_all();
+    });
+    close();
+    worker.join();
+    prober.join();
+    EXPECT_EQ(answer, 42) << "the call under way as the scripts closed" << Replay();
+    EXPECT_EQ(zeros, 2) << "calls that began as the scripts closed" << Replay();
+    ++answeredZero_;
+  }
+
   /// What must hold after every step.
   void Check() {
     ASSERT_EQ(DomainLife::Ask("Ping"), 1) << "the scripts do not answer" << Replay();
+    EXPECT_EQ(DomainLife::Ask("Same", test_.cars[0], test_.cars[1], test_.cars[2]), kCars)
+        << "the cars' proxies" << Replay();
+    EXPECT_EQ(DomainLife::Ask("Witnessed"), witnessed_)
+        << "calls that workers left for a frame" << Replay();
     for (int car = 0; car < kCars; ++car) {
       std::vector<int> expected;
       for (const Listening& listening : ledger_[car])
@@ -348,6 +490,7 @@ class DomainLifeSequence {
     }
     EXPECT_EQ(log_.Count(kHandedAsClosing), dropped_) << Replay();
     EXPECT_EQ(log_.Count(kOffTheMainThread), offThread_) << Replay();
+    EXPECT_EQ(log_.Count(kAnsweredZero), answeredZero_) << Replay();
     EXPECT_EQ(log_.Count(kForeignRefused), kForeignMismatches * foreignLoads_) << Replay();
     const int finalised = log_.Count(kFromTheFinaliser);
     EXPECT_TRUE(finalised >= finalised_ && finalised <= finalisers_)
@@ -378,6 +521,13 @@ class DomainLifeSequence {
   std::map<int, int> heard_;
   int dropped_ = 0;
   int offThread_ = 0;
+  /// Closings under a worker's call, each of which tells of the calls that began meanwhile.
+  int answeredZero_ = 0;
+  /// A car that the host keeps and the scripts do not.
+  Ref<Car> spare_ = New<Car>();
+  /// Workers' calls that wait for the next frame, and those made in this domain.
+  int waiting_ = 0;
+  int witnessed_ = 0;
   /// Domains that loaded the assembly of foreign externs, each of which refuses its mismatches
   /// with a line however often it loads them; and the last of them.
   int foreignLoads_ = 0;

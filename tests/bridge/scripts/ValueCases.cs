@@ -104,6 +104,8 @@ static class ValueCases
 
     static bool IsNull(object value) => value == null;
 
+    static bool KeptIsNull() => Keeper.Kept.Get(null) == null;
+
     static string Overloaded(Animal animal, string unused) => $"aged {animal.age}";
 
     [MethodImpl(MethodImplOptions.NoInlining)]

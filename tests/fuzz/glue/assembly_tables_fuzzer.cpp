@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto strings = kr::glue::StringHeapSize(bytes);
     kr::glue::Require(strings && *strings <= size);
   }
+  // Reads the tables where the headers say, and the rows of those it checks.
+  kr::glue::HasTablesToRead(bytes);
   kr::glue::ReadAsTables(bytes);
   return 0;
 }

@@ -167,6 +167,11 @@ TEST(AssemblyTables, AnImageOpensOnlyWithItsTablesStringHeapAndModuleIdsInsideIt
       {"module ids a second time, whole", twice("#GUID", 16), true},
       {"no user strings", without("#US"), true},
       {"no blob heap", without("#Blob"), true},
+      // The runtime reads no stream of that name, nor of another.
+      {"an unnamed stream for the string heap", each("#Strings", [](Stream& s) { s.name = ""; }),
+       false},
+      {"an unnamed stream for the module ids", each("#GUID", [](Stream& s) { s.name = ""; }),
+       false},
   };
   for (const Case& test : cases) {
     std::vector<Stream> streams = StreamsOf(image);
@@ -184,6 +189,53 @@ TEST(AssemblyTables, AnImageOpensOnlyWithItsTablesStringHeapAndModuleIdsInsideIt
   // Headers cut short.
   for (const size_t length : {root + 8, root + 30, root + 40})
     EXPECT_FALSE(HasStreamsToOpen(std::span(image).first(length))) << length;
+}
+
+// The runtime reads the names of the module and the assembly as it opens the image, the host
+// those of its classes as it loads, and the runtime a method's row as it compiles a call of it.
+TEST(AssemblyTables, AnImagesTablesAreReadOnlyWhereTheyAndWhatTheyNameLieInside) {
+  const Bytes image = ReadFile(KR_ASSEMBLIES "/KR_MonoLib.dll");
+  ASSERT_TRUE(HasTablesToRead(image));
+  const auto sized = [](std::string_view name, uint32_t size) {
+    return [name, size](std::vector<Stream>& streams) {
+      for (Stream& stream : streams) {
+        if (stream.name == name) stream.size = size;
+      }
+    };
+  };
+  uint32_t tablesSize = 0;
+  for (const Stream& stream : StreamsOf(image)) {
+    if (stream.name == "#~") tablesSize = stream.size;
+  }
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<Stream>&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a string heap of 1 byte", sized("#Strings", 1)},
+      {"a string heap of 64 bytes", sized("#Strings", 64)},
+      {"tables cut short of their last row", sized("#~", tablesSize - 8)},
+      {"the tables' header alone", sized("#~", 24)},
+      {"no blob heap for the methods' signatures",
+       [](std::vector<Stream>& streams) {
+         std::erase_if(streams, [](const Stream& stream) { return stream.name == "#Blob"; });
+       }},
+      {"a blob heap of 1 byte", sized("#Blob", 1)},
+  };
+  for (const Case& test : cases) {
+    std::vector<Stream> streams = StreamsOf(image);
+    test.change(streams);
+    EXPECT_FALSE(HasTablesToRead(WithStreams(image, streams))) << test.what;
+  }
+
+  // Indexes of strings and blobs four bytes wide: the tables no longer fit their stream.
+  Bytes wide = image;
+  for (const Stream& stream : StreamsOf(image)) {
+    if (stream.name == "#~") wide[RootOf(image) + stream.offset + 6] |= 0x05;
+  }
+  EXPECT_FALSE(HasTablesToRead(wide));
+  for (const size_t length : {0ul, 0x80ul, image.size() / 2})
+    EXPECT_FALSE(HasTablesToRead(std::span(image).first(length))) << length;
 }
 
 TEST(AssemblyTables, ABlobMustEndInsideTheHeap) {

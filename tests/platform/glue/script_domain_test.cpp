@@ -206,7 +206,8 @@ struct Damage {
 
 class HostImage : public testing::TestWithParam<Damage> {};
 
-// The refused ones would stop the game inside the runtime's open of the bytes.
+// The refused ones would stop the game inside the runtime's open of the bytes, or as it reads
+// their methods.
 TEST_P(HostImage, WithoutAStreamThatTheRuntimeOpensItByIsRefusedWithOneLine) {
   kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
   kr::glue::CreateScriptDomain("KR_MonoLib");
@@ -238,8 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"#GUID", Change::Outside, true}, Damage{"#~", Change::Renamed, true},
                     Damage{"#~", Change::Outside, true}, Damage{"#Strings", Change::Renamed, true},
                     Damage{"#Strings", Change::Outside, true},
-                    // The runtime lives without these until a method reads them.
-                    Damage{"#US", Change::Renamed, false}, Damage{"#Blob", Change::Renamed, false}),
+                    // Too short for the names of the module and the assembly.
+                    Damage{"#Strings", Change::EightBytesLong, true},
+                    // Without it, every method stops the game as a script first calls it.
+                    Damage{"#Blob", Change::Renamed, true},
+                    // The runtime lives without it until a method reads a string of it.
+                    Damage{"#US", Change::Renamed, false}),
     [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
 
 }  // namespace
