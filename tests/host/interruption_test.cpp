@@ -805,7 +805,7 @@ class StoreSequences : public InterruptionTest {
       update.unpackSeconds = kUnpackSeconds[sequence.Between(0, std::size(kUnpackSeconds) - 1)];
     }
     if (sequence.Chance(0.7)) {
-      // A patch has frames of its own to load in, one that places files by files only moments.
+      // A patch unpacks over frames of its own; an update by files places all in one frame.
       const Phase phases[] = {Phase::Frame, Phase::MarkedFrame,
                               update.byPatch ? Phase::MarkedFrame : Phase::BeforeStoreChange,
                               Phase::BeforeStoreChange};
@@ -1165,8 +1165,9 @@ class StoreSequences : public InterruptionTest {
       DiskJournal journal(data.path());
       if (fault == Fault::FullDisk) journal.FailChange(number, part);
       // Only a place across devices is a copy, which can tear.
-      if (fault == Fault::TornWrite || acrossDevices)
+      if (fault == Fault::TornWrite || acrossDevices) {
         journal.PutOnAnotherDevice(data / "Downloads");
+      }
       if (fault == Fault::TornWrite) journal.TearChange(number, part);
       if (fault == Fault::FailedFlush) journal.FailFlush(number, part);
       held = Load(entry, LoadKind::Download, &error, false, true);
@@ -1214,14 +1215,21 @@ class StoreSequences : public InterruptionTest {
     if (kind == LoadKind::Download) {
       // What a bundle that is not on the disk comes to: the game's own download.
       // The task goes back to its pool once it has told its callbacks.
+      // A file that the old package's store can supply is copied from there at once, and a
+      // failure of that copy reaches the caller.
       std::optional<std::string> path;
-      ResourceDownloadManager::instance()->DownloadSingle(entry)->AddCompleteCallback(
-          [&](const Ref<IAsyncBase>& work) {
-            const auto task = Cast<IResourceDownloadTask>(work);
-            why = task->error().text();
-            path = task->storagePath().text();
-          });
-      StepUntil([&] { return path || !why.empty(); });
+      try {
+        ResourceDownloadManager::instance()->DownloadSingle(entry)->AddCompleteCallback(
+            [&](const Ref<IAsyncBase>& work) {
+              const auto task = Cast<IResourceDownloadTask>(work);
+              why = task->error().text();
+              path = task->storagePath().text();
+            });
+        StepUntil([&] { return path || !why.empty(); });
+      } catch (const IOException& failure) {
+        why = failure.what();
+        isDiskFailing = true;
+      }
       if (why.empty()) bytes = Files::Read(*path);
     } else if (kind == LoadKind::Open) {
       BundleLoadManager& bundles = BundleLoadManager::instance();
@@ -1438,8 +1446,8 @@ class StoreSequences : public InterruptionTest {
   bool swallows = false;
 };
 
-// Three hundred sequences take about forty seconds on a busy machine, and each of the faults they
-// are meant to find meets them in several.
+// Three hundred sequences take from forty seconds to a minute and a half on a busy machine, and
+// each of the faults they are meant to find meets them in several.
 TEST_F(StoreSequences, HoldOneVersion) {
   for (const uint64_t seed : SequenceSeeds(300)) {
     RandomSequence sequence(seed);

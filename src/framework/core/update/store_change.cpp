@@ -46,7 +46,6 @@ void StoreChange::EmptyStore(const std::vector<std::string>& kept) {
   for (const std::string& name : Files::List(folder_)) {
     std::string file = JoinPath(folder_, name);
     if (spared.contains(file)) continue;
-    Writing(file);
     Files::Delete(file);
     Changed(std::move(file));
   }

@@ -13,9 +13,9 @@ namespace kr {
 ///
 /// Until the change stores its catalogue the game runs on its old one, which a file that the change
 /// replaced or deleted no longer matches, in the store or, where the store's copy is gone, in the
-/// package. So from the moment the change begins to write or delete a file, it withholds that file
-/// from loads: until the catalogue is stored, or, where the change ends before that, until the next
-/// start or asset check empties the store.
+/// package. So each file that the change has deleted, written or begun to write is withheld from
+/// loads from then on: until the catalogue is stored, or, where the change ends before that, until
+/// the next start or asset check empties the store.
 class StoreChange {
  public:
   static std::string MarkerIn(std::string_view storeFolder);
@@ -33,7 +33,7 @@ class StoreChange {
 
   /// After a file was written whole or deleted.
   void Changed(std::string file);
-  /// Before a file is written or deleted: from then on it is withheld.
+  /// Before a file is written in a way that a failure could leave torn or replaced.
   void Writing(const std::string& file) const;
   /// The store holds whole the catalogue that the change has stored, and with it every file that an
   /// earlier change withheld.

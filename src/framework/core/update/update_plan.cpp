@@ -123,7 +123,6 @@ void UpdatePlan::CheckPatch(const PatchArchive& archive) const {
 void UpdatePlan::DeleteAssets(StoreChange& change) const {
   for (const std::string& file : droppedFiles_) {
     if (!Files::Exists(file)) continue;
-    change.Writing(file);
     Files::Delete(file);
     change.Changed(file);
   }
