@@ -547,6 +547,19 @@ TEST_F(UpdateTest, UnpackingYieldsAfterATenthOfASecond) {
   EXPECT_THAT(Files::List(data / "out"), testing::ElementsAre("a", "d/é", "e"));
 }
 
+// Both spellings name one place, and one draft: the later entry's bytes stay, and no draft.
+TEST_F(UpdateTest, UnpackingTwoSpellingsOfOneNameKeepsTheLater) {
+  data.Write("a.zip", EncodeZip({{"./d/a", "1"}, {"d/a", "2"}}));
+  const auto progress = New<Progress>();
+  const auto routine = CoroutineProvider::instance()->StartRoutine(
+      manager->UncompressFromZip(data / "a.zip", data / "out", progress));
+  EXPECT_TRUE(routine->isDone());
+  EXPECT_EQ(progress->downloadedFileNum, 2);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+  EXPECT_THAT(Files::List(data / "out"), testing::ElementsAre("d/a"));
+  EXPECT_EQ(Files::Read(data / "out/d/a"), "2");
+}
+
 /// A misbehaviour of the server, and the requests that meet it.
 class FaultyServerTest
     : public UpdateTest,
