@@ -163,6 +163,42 @@ TEST_F(EffectComponents, AnAdjustorThatOutlivesAResetDropsItsOldCopyAndTakesAFre
   EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
 }
 
+TEST_F(EffectComponents, ATintKeepsTheRestOfThePropertyBlockAndTakesBackTheColourItWrote) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto tiling = New<MaterialPropertyBlock>();
+  tiling->SetVector("_MainTex_ST", {2, 2, 0, 0});
+  renderer->SetPropertyBlock(tiling);
+  const auto has = [&](const char* property) {
+    return BlockOf(renderer)->FindProperty(property) != nullptr;
+  };
+
+  const auto adjustor = Tint(renderer, Color::red());
+  Step();
+  EXPECT_TRUE(has("_MainTex_ST"));
+  adjustor->TweenColor(Color::blue(), 0.1f);
+  StepSeconds(0.2);
+  EXPECT_TRUE(has("_Color"));
+  // Back on a copy of its own colour, which the common copy's colour in the block would hide.
+  adjustor->SetColor(Color::green());
+  Step();
+  EXPECT_FALSE(has("_Color"));
+  EXPECT_TRUE(has("_MainTex_ST"));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+
+  // A new name takes effect with the next change; what was written under the old one goes back.
+  adjustor->TweenColor(Color::red(), 0.1f);
+  StepSeconds(0.2);
+  adjustor->SetColorParamName("_Tint");
+  EngineObject::DestroyImmediate(adjustor);
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial(), source);
+  EXPECT_FALSE(has("_Color"));
+  EXPECT_TRUE(has("_MainTex_ST"));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
 TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {
   const auto system = object->AddComponent<ParticleSystem>();
   const auto life = object->AddComponent<PoolParticleLifeController>();
