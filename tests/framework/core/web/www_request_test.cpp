@@ -50,7 +50,8 @@ TEST_F(WWWRequestTest, FailsForAnErrorStatusAndAfterFiveSecondsWithoutProgress) 
 
 TEST_F(WWWRequestTest, ASlowButSteadyServerDoesNotTimeOut) {
   // Each byte moves the engine's clock on by half a second: never the time-out between two of
-  // them, but the transfer as a whole takes eight seconds.
+  // them, but the transfer as a whole takes eight seconds. The clock follows the bytes, not the
+  // wall clock, so that a busy machine cannot decide the outcome.
   const std::string bytes = "0123456789abcdef";
   server.Inject("steady", Fault::Trickle);
   Get(Offer("steady", bytes));
