@@ -144,16 +144,18 @@ void NormalRendererColorAdjustor::GiveBackUnless(FunctionRef<bool(int index)> ke
   // Backwards, because a renderer that is listed twice has a copy of its first copy.
   for (int i = static_cast<int>(materials_.size()) - 1; i >= 0; --i) {
     if (!materials_[i].info || keep(i)) continue;
-    const auto [renderer, info, blockColor] = std::exchange(materials_[i], {});
-    if (renderer && renderer->sharedMaterial() == info->mat) {
-      renderer->setSharedMaterial(info->sourceMat);
+    const Slot slot = std::exchange(materials_[i], {});
+    const Ref<Renderer>& renderer = slot.renderer;
+    if (renderer && renderer->sharedMaterial() == slot.info->mat) {
+      renderer->setSharedMaterial(slot.info->sourceMat);
       // The name that was written, which a later `SetColorParamName` does not change.
-      if (blockColor) {
-        EditPropertyBlock(*renderer,
-                          [&](MaterialPropertyBlock& block) { block.RemoveProperty(*blockColor); });
+      if (slot.blockColor) {
+        EditPropertyBlock(*renderer, [&](MaterialPropertyBlock& block) {
+          block.RemoveProperty(*slot.blockColor);
+        });
       }
     }
-    Service<TintedMaterials>().Release(info);
+    Service<TintedMaterials>().Release(slot.info);
   }
 }
 
