@@ -322,9 +322,14 @@ void Judge(const std::string& form) {
     if (function) hostFunctions.try_emplace(form, function);
   }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
-  // and keeps what it found. An earlier refusal may stand under the name.
-  if (function) AddInternalCall(form.c_str(), function);
-  for (MonoMethod* method : mirrors) mono_compile_method(method);
+  // and keeps what it found. An earlier refusal may stand under the name. Once the mirror's externs
+  // have their wrappers, only a foreign one that takes its values alike needs the function again:
+  // the runtime keeps a copy of a name each time it is given the name again, and the same foreign
+  // bytes may load at every level of a game.
+  if (!refusedBefore || !alike.empty()) {
+    if (function) AddInternalCall(form.c_str(), function);
+    for (MonoMethod* method : mirrors) mono_compile_method(method);
+  }
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
   for (const auto& [method, differences] : refused) {

@@ -60,6 +60,24 @@ extern "C" MonoClass* mono_class_from_name(MonoImage* image, const char* nameSpa
   return lookUp(image, nameSpace, name);
 }
 
+/// The names of internal calls handed to the runtime, which keeps a copy of each name handed again.
+std::atomic<int> callNames = 0;
+
+extern "C" void mono_add_internal_call(const char* name, const void* function) {
+  using Add = void(const char*, const void*);
+  static const auto add = reinterpret_cast<Add*>(dlsym(RTLD_NEXT, "mono_add_internal_call"));
+  ++callNames;
+  add(name, function);
+}
+
+extern "C" void mono_dangerous_add_raw_internal_call(const char* name, const void* function) {
+  using Add = void(const char*, const void*);
+  static const auto add =
+      reinterpret_cast<Add*>(dlsym(RTLD_NEXT, "mono_dangerous_add_raw_internal_call"));
+  ++callNames;
+  add(name, function);
+}
+
 namespace {
 
 /// What a script's `Assembly.Load(byte[])` does; the image of the assembly that it gives.
@@ -246,5 +264,46 @@ INSTANTIATE_TEST_SUITE_P(
                     // The runtime lives without it until a method reads a string of it.
                     Damage{"#US", Change::Renamed, false}),
     [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
+
+// The same foreign bytes loaded again at every level of a game: the host's refusal of their
+// extern stands for each copy, without handing the runtime the call's name again.
+int hostCalls = 0;
+int32_t CreateInstance(void*, void*, void*) {
+  return ++hostCalls;
+}
+
+TEST(ScriptDomainTest, TheSameForeignBytesLoadedAgainAreRefusedWithoutAnotherName) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  errors.clear();
+  MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+  free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                           "KR_Mono.NativeUtility"));
+  const std::string form =
+      "KR_Mono.NativeUtility::CreateInstance(KR_Mono.HostObject,System.Type,object[])";
+  kr::glue::AddMonoInternalCall(form.c_str(), reinterpret_cast<const void*>(&CreateInstance));
+
+  const std::string bytes = Image("ForeignNativeUtility");
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_NE(LoadFromBytes(bytes), nullptr);
+  const int named = callNames;
+  MonoImage* last = nullptr;
+  for (int load = 0; load < 20; ++load) last = LoadFromBytes(bytes);
+  EXPECT_EQ(callNames - named, 0) << "after 20 more loads";
+
+  MonoClass* foreign = mono_class_from_name(last, "KR_Mono", "NativeUtility");
+  ASSERT_NE(foreign, nullptr);
+  MonoMethod* declared = mono_class_get_method_from_name(foreign, "CreateInstance", 3);
+  ASSERT_NE(declared, nullptr);
+  void* arguments[] = {nullptr, nullptr, nullptr};
+  MonoObject* exception = nullptr;
+  mono_runtime_invoke(declared, nullptr, arguments, &exception);
+  EXPECT_NE(exception, nullptr) << "the last copy's extern reaches the refusal";
+  EXPECT_EQ(hostCalls, 0);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [&](const std::string& line) { return line.starts_with(form); }),
+            1);
+  kr::glue::UnloadScriptDomain();
+}
 
 }  // namespace
