@@ -60,6 +60,16 @@ extern "C" MonoClass* mono_class_from_name(MonoImage* image, const char* nameSpa
   return lookUp(image, nameSpace, name);
 }
 
+/// Reads of an image's tables, which the glue makes of each image that it looks in.
+std::atomic<int> tableReads = 0;
+
+extern "C" const MonoTableInfo* mono_image_get_table_info(MonoImage* image, int table) {
+  using Read = const MonoTableInfo*(MonoImage*, int);
+  static const auto read = reinterpret_cast<Read*>(dlsym(RTLD_NEXT, "mono_image_get_table_info"));
+  ++tableReads;
+  return read(image, table);
+}
+
 /// The names of internal calls handed to the runtime, which keeps a copy of each name handed again.
 std::atomic<int> callNames = 0;
 
@@ -192,6 +202,30 @@ TEST(ScriptDomainTest, AClassRegistersAtTheSameCostHoweverOftenTheSameBytesLoad)
     return counted;
   };
   EXPECT_EQ(lookupsOfARegistration(100), lookupsOfARegistration(1)) << "after 100 loads, and 1";
+}
+
+// A loader that reads every assembly of a folder from its bytes at each level loads the host's own
+// assembly again each time: a class of it that registers late is told of the copies once, at the
+// cost of one look.
+TEST(ScriptDomainTest, AClassRegistersAtTheSameCostHoweverOftenItsOwnAssemblyLoadsAgain) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  const std::string bytes = Image("KR_MonoLib");
+  const auto readsOfARegistration = [&](int loads) {
+    kr::glue::CreateScriptDomain("KR_MonoLib");
+    for (int load = 0; load < loads; ++load) LoadFromBytes(bytes);
+    MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+    errors.clear();
+    tableReads = 0;
+    free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                             "KR_Mono.NativeUtility"));
+    const int counted = tableReads;
+    EXPECT_EQ(errors, std::vector<std::string>{"Assembly KR_MonoLib has loaded again, as another "
+                                               "copy of the host's own; the host refuses the "
+                                               "classes and calls of that copy"});
+    kr::glue::UnloadScriptDomain();
+    return counted;
+  };
+  EXPECT_EQ(readsOfARegistration(100), readsOfARegistration(1)) << "after 100 loads, and 1";
 }
 
 TEST(ScriptDomainTest, AnAssemblyThatKeptAnEarlierOnesModuleIdIsLookedInForItsOwnClasses) {
