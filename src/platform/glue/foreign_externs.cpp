@@ -50,6 +50,9 @@ std::unordered_set<MonoMethod*> judged;
 Names refusedForms;
 Names loggedLines;
 Names copiesReported;
+/// The forms refused in this domain whose mirror's externs have their wrappers, made with the
+/// host's function.
+Names madeForms;
 /// Every image that the domain has loaded, by module and assembly name: the same bytes loaded again
 /// give an image of the same module, whose classes sit in the same rows. Each type's name, as its
 /// own row spells it (a nested class without its outer class), gives the modules and rows that
@@ -284,12 +287,14 @@ void Judge(const std::string& form) {
   if (mirrors.empty()) return;
   std::vector<MonoMethod*> foreign;
   bool refusedBefore = false;
+  bool made = false;
   {
     const std::lock_guard lock(foreignMutex);
     for (MonoMethod* method : foreignExterns[form]) {
       if (judged.insert(method).second) foreign.push_back(method);
     }
     refusedBefore = refusedForms.contains(form);
+    made = madeForms.contains(form);
   }
   std::vector<std::pair<MonoMethod*, std::string>> refused;
   std::vector<MonoMethod*> alike;
@@ -325,10 +330,13 @@ void Judge(const std::string& form) {
   // and keeps what it found. An earlier refusal may stand under the name. Once the mirror's externs
   // have their wrappers, only a foreign one that takes its values alike needs the function again:
   // the runtime keeps a copy of a name each time it is given the name again, and the same foreign
-  // bytes may load at every level of a game.
-  if (!refusedBefore || !alike.empty()) {
+  // bytes may load at every level of a game. Until the first refusal has made those wrappers,
+  // another thread's refusal makes them too.
+  if (!made || !alike.empty()) {
     if (function) AddInternalCall(form.c_str(), function);
     for (MonoMethod* method : mirrors) mono_compile_method(method);
+    const std::lock_guard lock(foreignMutex);
+    madeForms.insert(form);
   }
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
@@ -552,6 +560,7 @@ void ForgetForeignExterns() {
   mirrorExterns.clear();
   judged.clear();
   refusedForms.clear();
+  madeForms.clear();
   loggedLines.clear();
   copiesReported.clear();
   moduleIds.clear();

@@ -1,10 +1,11 @@
 // A class that no assembly of the domain has is looked for in each of its modules once, however
 // often the scripts load the same bytes; an assembly that kept an earlier one's module id but
 // defines other classes is a module of its own; the host's bytes of an image that the runtime could
-// not open without stopping the game are refused before it sees them. The glue is linked here as
-// the shared library that it is, so the runtime's lookup of a class by name that this program
-// defines comes first for it: the glue's lookups land here, are counted, and are passed on to the
-// runtime.
+// not open without stopping the game are refused before it sees them; the same foreign bytes
+// loaded again are refused without handing the runtime the name of their call again. The glue is
+// linked here as the shared library that it is, so the runtime's functions that this program
+// defines come first for it: the glue's lookups of classes, reads of tables, names of calls and
+// compilations land here, are counted or held, and are passed on to the runtime.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -16,14 +17,17 @@
 #include <mono/metadata/metadata.h>
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
+#include <mono/metadata/threads.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/glue/kr_mono_glue.h"
@@ -86,6 +90,23 @@ extern "C" void mono_dangerous_add_raw_internal_call(const char* name, const voi
       reinterpret_cast<Add*>(dlsym(RTLD_NEXT, "mono_dangerous_add_raw_internal_call"));
   ++callNames;
   add(name, function);
+}
+
+/// Holds the compilation that the main thread makes while `compileHeld` is set, until
+/// `compileGoesOn` is.
+std::atomic<bool> compileHeld = false;
+std::promise<void> compileReached;
+std::promise<void> compileGoesOn;
+std::thread::id mainThread = std::this_thread::get_id();
+
+extern "C" void* mono_compile_method(MonoMethod* method) {
+  using Compile = void*(MonoMethod*);
+  static const auto compile = reinterpret_cast<Compile*>(dlsym(RTLD_NEXT, "mono_compile_method"));
+  if (std::this_thread::get_id() == mainThread && compileHeld.exchange(false)) {
+    compileReached.set_value();
+    compileGoesOn.get_future().wait();
+  }
+  return compile(method);
 }
 
 namespace {
@@ -337,6 +358,45 @@ TEST(ScriptDomainTest, TheSameForeignBytesLoadedAgainAreRefusedWithoutAnotherNam
   EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                           [&](const std::string& line) { return line.starts_with(form); }),
             1);
+  kr::glue::UnloadScriptDomain();
+}
+
+// The first refusal of a form makes the mirror's externs with the host's function before the
+// refusal stands; a copy of the foreign bytes that another thread loads meanwhile must not put the
+// refusal under the name before they are made.
+TEST(ScriptDomainTest, AForeignLoadOnAnotherThreadLeavesTheMirrorsExternsTheHostsFunction) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  const std::string bytes = Image("ForeignNativeUtility");
+  ASSERT_NE(LoadFromBytes(bytes), nullptr);
+  MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+  free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                           "KR_Mono.NativeUtility"));
+
+  MonoDomain* domain = mono_domain_get();
+  std::thread loader([&] {
+    compileReached.get_future().wait();
+    mono_thread_attach(domain);
+    LoadFromBytes(bytes);
+    mono_thread_detach(mono_thread_current());
+    compileGoesOn.set_value();
+  });
+  compileHeld = true;
+  // Refuses the form to the foreign extern that loaded first, and is held as it makes the
+  // mirror's extern, while the loader loads the bytes again.
+  kr::glue::AddMonoInternalCall(
+      "KR_Mono.NativeUtility::CreateInstance(KR_Mono.HostObject,System.Type,object[])",
+      reinterpret_cast<const void*>(&CreateInstance));
+  loader.join();
+
+  hostCalls = 0;
+  MonoMethod* mirrors = mono_class_get_method_from_name(owner, "CreateInstance", 3);
+  ASSERT_NE(mirrors, nullptr);
+  void* arguments[] = {nullptr, nullptr, nullptr};
+  MonoObject* exception = nullptr;
+  mono_runtime_invoke(mirrors, nullptr, arguments, &exception);
+  EXPECT_EQ(exception, nullptr);
+  EXPECT_EQ(hostCalls, 1) << "the mirror's own extern reaches the host";
   kr::glue::UnloadScriptDomain();
 }
 
