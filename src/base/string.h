@@ -55,7 +55,9 @@ class String {
   }
 
   /// How many times this thread has compared strings with text. Tests hold the work of a search by
-  /// name against the size of what it searches with it, however the search is written.
+  /// name against the size of what it searches with it. Only comparisons of `String`s count: a
+  /// search over `std::string` copies of the names slips past, and only its benchmark's
+  /// `skeleton.read_per_part` row catches it.
   static int64_t comparisons() { return comparisons_; }
 
   /// Null joins as empty.

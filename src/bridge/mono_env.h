@@ -90,8 +90,8 @@ class KR_MonoEnv {
   /// host's, so that they may cross through raw memory. Any other type does. The first no for a
   /// type is logged, and every answer holds for the environment.
   static bool HasHostSize(const Type& type);
-  /// Logs, once for each type and environment, that a blittable value crosses to the scripts as
-  /// null, for they have no class to box it into.
+  /// Logs, once for each type and environment, that a blittable value cannot cross to the scripts,
+  /// for they have no class to box it into.
   static void ReportUnboxable(const Type& type);
 
  private:

@@ -80,10 +80,9 @@ TEST_F(BridgeTest, AScriptValueOfAnotherSizeIsRefusedAndLoggedOnce) {
   ExpectErrors({"Host_Zoo.Stamp differs in size from the host's value"});
 }
 
-// The scripts lack the class that the value would be boxed into: the value crosses as null, and
-// the line that says why comes once for each environment.
-// The call that would hand it over fails and answers zero: a script method is not run with a
-// null in its place, and the host's field reads as nothing.
+// The scripts lack the class that the value would be boxed into: the call that would hand it over
+// fails and answers zero, so a script method is not run with a null in its place and the host's
+// field reads as nothing, and the line that says why comes once for each environment.
 TEST_F(BridgeTest, AStructThatTheScriptsHaveNoClassForFailsTheCallWithOneLine) {
   for (int environment = 1; environment <= 2; ++environment) {
     for (int call = 0; call < 3; ++call) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -13,12 +14,14 @@ namespace {
 using Fault = ContentServer::Fault;
 
 constexpr size_t kPieceSize = 256 * 1024;
+constexpr auto kTrickleGap = std::chrono::milliseconds(150);
 constexpr int kThreads = 24;
 constexpr char kContentType[] = "application/octet-stream";
 
 /// Sends `length` bytes of a file from `start`, a piece at each call.
 struct FileSender {
   bool operator()(size_t sent, size_t /*remaining*/, httplib::DataSink& sink) const {
+    if (fault == Fault::Trickle) return Trickle(sent, sink);
     const bool waits = fault == Fault::Stall || (fault == Fault::Pause && !*resumed);
     const size_t end = waits || fault == Fault::Truncate ? length / 2 : length;
     if (sent == end) {
@@ -33,11 +36,22 @@ struct FileSender {
     return sink.write(piece.data(), piece.size());
   }
 
+  bool Trickle(size_t sent, httplib::DataSink& sink) const {
+    if (sent > 0) std::this_thread::sleep_for(kTrickleGap);
+    char byte = 0;
+    file->seekg(static_cast<std::streamoff>(start + sent));
+    file->read(&byte, 1);
+    if (!sink.write(&byte, 1)) return false;
+    ++*trickled;
+    return true;
+  }
+
   std::shared_ptr<std::ifstream> file;
   size_t start;
   size_t length;
   Fault fault;
   const std::atomic<bool>* resumed;
+  std::atomic<size_t>* trickled;
 };
 
 void SendWithoutEnd(httplib::Response& response) {
@@ -144,8 +158,9 @@ void ContentServer::AnswerGet(const httplib::Request& request, httplib::Response
   }
   if (size == 0) return;
   const auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
-  response.set_content_provider(size - start, kContentType,
-                                FileSender{file, start, size - start, fault, &resumed_});
+  response.set_content_provider(
+      size - start, kContentType,
+      FileSender{file, start, size - start, fault, &resumed_, &trickled_});
 }
 
 }  // namespace kr

@@ -29,6 +29,7 @@ class ContentServer {
     ServerError,  ///< Answers 500, with a body.
     Endless,      ///< Never stops sending.
     Pause,        ///< Sends half of the body, and the rest after `Resume`.
+    Trickle,      ///< Sends the body a byte at a time, one every 150 ms.
   };
 
   struct Request {
@@ -53,6 +54,8 @@ class ContentServer {
   void ClearFaults();
   /// Lets the answers that a pause holds up go on, and those to come pass without one.
   void Resume() { resumed_ = true; }
+  /// How many bytes the trickles have handed to the network so far.
+  size_t trickledBytes() const { return trickled_; }
 
   /// The requests so far whose path contains `pathPart`.
   std::vector<Request> Requests(const std::string& pathPart = "") const;
@@ -77,6 +80,7 @@ class ContentServer {
   std::vector<PlannedFault> faults_;
   std::vector<Request> requests_;
   std::atomic<bool> resumed_ = false;
+  std::atomic<size_t> trickled_ = 0;
 };
 
 }  // namespace kr

@@ -50,10 +50,13 @@ std::unordered_set<MonoMethod*> judged;
 Names refusedForms;
 Names loggedLines;
 Names copiesReported;
-/// Every image that the domain has loaded, by module: the same bytes loaded again give an image of
-/// the same module, whose classes sit in the same rows. Each type's name, as its own row spells it
-/// (a nested class without its outer class), gives the modules and rows that define it, so that a
-/// class looks up its own name however many images have loaded.
+/// The forms refused in this domain whose mirror's externs have their wrappers, made with the
+/// host's function.
+Names madeForms;
+/// Every image that the domain has loaded, by module and assembly name: the same bytes loaded again
+/// give an image of the same module, whose classes sit in the same rows. Each type's name, as its
+/// own row spells it (a nested class without its outer class), gives the modules and rows that
+/// define it, so that a class looks up its own name however many images have loaded.
 struct TypeRow {
   uint32_t module;
   uint32_t row;
@@ -284,12 +287,14 @@ void Judge(const std::string& form) {
   if (mirrors.empty()) return;
   std::vector<MonoMethod*> foreign;
   bool refusedBefore = false;
+  bool made = false;
   {
     const std::lock_guard lock(foreignMutex);
     for (MonoMethod* method : foreignExterns[form]) {
       if (judged.insert(method).second) foreign.push_back(method);
     }
     refusedBefore = refusedForms.contains(form);
+    made = madeForms.contains(form);
   }
   std::vector<std::pair<MonoMethod*, std::string>> refused;
   std::vector<MonoMethod*> alike;
@@ -322,9 +327,17 @@ void Judge(const std::string& form) {
     if (function) hostFunctions.try_emplace(form, function);
   }
   // The runtime looks the function up once for each extern, as it makes the extern's wrapper,
-  // and keeps what it found. An earlier refusal may stand under the name.
-  if (function) AddInternalCall(form.c_str(), function);
-  for (MonoMethod* method : mirrors) mono_compile_method(method);
+  // and keeps what it found. An earlier refusal may stand under the name. Once the mirror's externs
+  // have their wrappers, only a foreign one that takes its values alike needs the function again:
+  // the runtime keeps a copy of a name each time it is given the name again, and the same foreign
+  // bytes may load at every level of a game. Until the first refusal has made those wrappers,
+  // another thread's refusal makes them too.
+  if (!made || !alike.empty()) {
+    if (function) AddInternalCall(form.c_str(), function);
+    for (MonoMethod* method : mirrors) mono_compile_method(method);
+    const std::lock_guard lock(foreignMutex);
+    madeForms.insert(form);
+  }
   AddInternalCall(form.c_str(), reinterpret_cast<const void*>(&RefusedCall), CallFrame::Runtime);
   AlreadyReported(form);
   for (const auto& [method, differences] : refused) {
@@ -380,41 +393,60 @@ void ReportCopy(MonoImage* image) {
                            "refuses the classes and calls of that copy");
 }
 
-/// Adds the names of the types of `image` to the index, unless an image of its module is there.
+/// Adds the names of the types of `image` to the index, unless an image of its module and name is
+/// there.
 void IndexTypes(MonoImage* image, std::string_view module) {
-  const auto [known, isNew] = moduleIds.try_emplace(std::string(module), moduleImages.size());
+  const char* name = mono_image_get_name(image);
+  std::string key(module);
+  key.append("\n").append(name ? name : "");
+  const auto [known, isNew] = moduleIds.try_emplace(std::move(key), moduleImages.size());
   if (isNew) moduleImages.emplace_back();
   moduleImages[known->second].push_back(image);
   if (!isNew) return;
   const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
   const auto rows = static_cast<uint32_t>(mono_table_info_get_rows(types));
-  std::string name;
+  std::string path;
   for (uint32_t row = 1; row <= rows; ++row) {
-    name.clear();
-    AppendDotted(name, image, types, row);
-    typesByName[name].push_back({known->second, row});
+    path.clear();
+    AppendDotted(path, image, types, row);
+    typesByName[path].push_back({known->second, row});
   }
 }
 
-/// The images loaded so far that define a class of `classPath`, in the order of their modules'
-/// first loads, with its row in each.
-std::vector<std::pair<MonoImage*, uint32_t>> LoadedClassesOf(std::string_view classPath) {
+/// The classes of `classPath` that the images loaded so far, but the mirror's, define: the images
+/// and rows of the foreign ones, in the order of their modules' first loads, and one of the copies
+/// of the mirror's own assembly, if any loaded.
+struct LoadedClasses {
+  std::vector<std::pair<MonoImage*, uint32_t>> foreign;
+  MonoImage* copy = nullptr;
+};
+
+LoadedClasses LoadedClassesOf(std::string_view classPath, MonoImage* mirror) {
   const size_t slash = classPath.rfind('/');
   const std::string_view own =
       slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
-  std::vector<std::pair<MonoImage*, uint32_t>> found;
+  LoadedClasses found;
   std::string path;
+  // Images of one module have the same names in the same rows; each one's say so again.
+  const auto defines = [&](MonoImage* image, uint32_t row) {
+    const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
+    return row <= static_cast<uint32_t>(mono_table_info_get_rows(types)) &&
+           CallClassPath(path, image, types, row) && path == classPath;
+  };
   const std::lock_guard lock(foreignMutex);
   const auto named = typesByName.find(own);
   if (named == typesByName.end()) return found;
   for (const TypeRow& type : named->second) {
-    for (MonoImage* image : moduleImages[type.module]) {
-      // Images of one module have the same names in the same rows; this one's say so again.
-      const MonoTableInfo* types = mono_image_get_table_info(image, MONO_TABLE_TYPEDEF);
-      if (type.row > static_cast<uint32_t>(mono_table_info_get_rows(types)) ||
-          !CallClassPath(path, image, types, type.row) || path != classPath)
-        continue;
-      found.emplace_back(image, type.row);
+    const std::vector<MonoImage*>& images = moduleImages[type.module];
+    // The images of a module that bears the mirror's name are the mirror and copies of it, which
+    // are refused whole however many loaded: one of them stands for all.
+    MonoImage* first = images.front() == mirror && images.size() > 1 ? images[1] : images.front();
+    if (IsCopyOf(first, mirror)) {
+      if (!found.copy && defines(first, type.row)) found.copy = first;
+      continue;
+    }
+    for (MonoImage* image : images) {
+      if (image != mirror && defines(image, type.row)) found.foreign.emplace_back(image, type.row);
     }
   }
   return found;
@@ -423,14 +455,9 @@ std::vector<std::pair<MonoImage*, uint32_t>> LoadedClassesOf(std::string_view cl
 /// Takes the classes of `classPath` that the images loaded so far, but the mirror's and its
 /// copies, declare.
 void TakeLoadedClasses(const std::string& classPath, MonoImage* mirror, bool judge) {
-  for (const auto& [image, row] : LoadedClassesOf(classPath)) {
-    if (image == mirror) continue;
-    if (IsCopyOf(image, mirror)) {
-      ReportCopy(image);
-      continue;
-    }
-    TakeForeignClass(image, row, classPath, judge);
-  }
+  const LoadedClasses loaded = LoadedClassesOf(classPath, mirror);
+  if (loaded.copy) ReportCopy(loaded.copy);
+  for (const auto& [image, row] : loaded.foreign) TakeForeignClass(image, row, classPath, judge);
 }
 
 /// The host bound the calls of `classPath` in an earlier domain, and the runtime still binds each
@@ -533,6 +560,7 @@ void ForgetForeignExterns() {
   mirrorExterns.clear();
   judged.clear();
   refusedForms.clear();
+  madeForms.clear();
   loggedLines.clear();
   copiesReported.clear();
   moduleIds.clear();

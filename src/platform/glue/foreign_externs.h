@@ -24,8 +24,9 @@ void CompareForeignExterns(std::string_view name, std::string_view parameters,
                            const void* function);
 /// Every assembly that the domain loads, before any of its code runs, with the key of its module.
 /// Costs a pass over the names of its classes, unless one bears the name of a mirror class that
-/// registered calls; a further pass for the first image of each module, which indexes them. A copy
-/// of a mirror class's own assembly is told once, and none of its classes is compared.
+/// registered calls; a further pass for the first image of each module and assembly name, which
+/// indexes them. A copy of a mirror class's own assembly is told once, and none of its classes is
+/// compared.
 void CheckForeignExterns(MonoAssembly* assembly, std::string_view module);
 /// The image of the mirror classes registered in this domain at `place` (from 0), in the order of
 /// their first registration; null past the last.

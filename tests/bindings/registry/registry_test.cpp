@@ -162,6 +162,7 @@ TEST(Registry, EveryGroupIsComplete) {
                                                 {Group::Tweening, 101}, {Group::Skeleton, 67}};
   EXPECT_EQ(rows, expectedRows);
   EXPECT_EQ(calls[Group::Framework], 1568);
+  EXPECT_EQ(calls[Group::Engine], 7082);
   EXPECT_EQ(calls[Group::Library], 5741);
   EXPECT_EQ(calls[Group::Tweening], 1103);
   EXPECT_EQ(calls[Group::Skeleton], 1920);

@@ -1,10 +1,11 @@
 // A class that no assembly of the domain has is looked for in each of its modules once, however
 // often the scripts load the same bytes; an assembly that kept an earlier one's module id but
 // defines other classes is a module of its own; the host's bytes of an image that the runtime could
-// not open without stopping the game are refused before it sees them. The glue is linked here as
-// the shared library that it is, so the runtime's lookup of a class by name that this program
-// defines comes first for it: the glue's lookups land here, are counted, and are passed on to the
-// runtime.
+// not open without stopping the game are refused before it sees them; the same foreign bytes
+// loaded again are refused without handing the runtime the name of their call again. The glue is
+// linked here as the shared library that it is, so the runtime's functions that this program
+// defines come first for it: the glue's lookups of classes, reads of tables, names of calls and
+// compilations land here, are counted or held, and are passed on to the runtime.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -16,14 +17,17 @@
 #include <mono/metadata/metadata.h>
 #include <mono/metadata/object.h>
 #include <mono/metadata/reflection.h>
+#include <mono/metadata/threads.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/glue/kr_mono_glue.h"
@@ -58,6 +62,51 @@ extern "C" MonoClass* mono_class_from_name(MonoImage* image, const char* nameSpa
   static const auto lookUp = reinterpret_cast<Lookup*>(dlsym(RTLD_NEXT, "mono_class_from_name"));
   ++lookups;
   return lookUp(image, nameSpace, name);
+}
+
+/// Reads of an image's tables, which the glue makes of each image that it looks in.
+std::atomic<int> tableReads = 0;
+
+extern "C" const MonoTableInfo* mono_image_get_table_info(MonoImage* image, int table) {
+  using Read = const MonoTableInfo*(MonoImage*, int);
+  static const auto read = reinterpret_cast<Read*>(dlsym(RTLD_NEXT, "mono_image_get_table_info"));
+  ++tableReads;
+  return read(image, table);
+}
+
+/// The names of internal calls handed to the runtime, which keeps a copy of each name handed again.
+std::atomic<int> callNames = 0;
+
+extern "C" void mono_add_internal_call(const char* name, const void* function) {
+  using Add = void(const char*, const void*);
+  static const auto add = reinterpret_cast<Add*>(dlsym(RTLD_NEXT, "mono_add_internal_call"));
+  ++callNames;
+  add(name, function);
+}
+
+extern "C" void mono_dangerous_add_raw_internal_call(const char* name, const void* function) {
+  using Add = void(const char*, const void*);
+  static const auto add =
+      reinterpret_cast<Add*>(dlsym(RTLD_NEXT, "mono_dangerous_add_raw_internal_call"));
+  ++callNames;
+  add(name, function);
+}
+
+/// Holds the compilation that the main thread makes while `compileHeld` is set, until
+/// `compileGoesOn` is.
+std::atomic<bool> compileHeld = false;
+std::promise<void> compileReached;
+std::promise<void> compileGoesOn;
+std::thread::id mainThread = std::this_thread::get_id();
+
+extern "C" void* mono_compile_method(MonoMethod* method) {
+  using Compile = void*(MonoMethod*);
+  static const auto compile = reinterpret_cast<Compile*>(dlsym(RTLD_NEXT, "mono_compile_method"));
+  if (std::this_thread::get_id() == mainThread && compileHeld.exchange(false)) {
+    compileReached.set_value();
+    compileGoesOn.get_future().wait();
+  }
+  return compile(method);
 }
 
 namespace {
@@ -176,6 +225,30 @@ TEST(ScriptDomainTest, AClassRegistersAtTheSameCostHoweverOftenTheSameBytesLoad)
   EXPECT_EQ(lookupsOfARegistration(100), lookupsOfARegistration(1)) << "after 100 loads, and 1";
 }
 
+// A loader that reads every assembly of a folder from its bytes at each level loads the host's own
+// assembly again each time: a class of it that registers late is told of the copies once, at the
+// cost of one look.
+TEST(ScriptDomainTest, AClassRegistersAtTheSameCostHoweverOftenItsOwnAssemblyLoadsAgain) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  const std::string bytes = Image("KR_MonoLib");
+  const auto readsOfARegistration = [&](int loads) {
+    kr::glue::CreateScriptDomain("KR_MonoLib");
+    for (int load = 0; load < loads; ++load) LoadFromBytes(bytes);
+    MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+    errors.clear();
+    tableReads = 0;
+    free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                             "KR_Mono.NativeUtility"));
+    const int counted = tableReads;
+    EXPECT_EQ(errors, std::vector<std::string>{"Assembly KR_MonoLib has loaded again, as another "
+                                               "copy of the host's own; the host refuses the "
+                                               "classes and calls of that copy"});
+    kr::glue::UnloadScriptDomain();
+    return counted;
+  };
+  EXPECT_EQ(readsOfARegistration(100), readsOfARegistration(1)) << "after 100 loads, and 1";
+}
+
 TEST(ScriptDomainTest, AnAssemblyThatKeptAnEarlierOnesModuleIdIsLookedInForItsOwnClasses) {
   kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, nullptr, nullptr, nullptr);
   kr::glue::CreateScriptDomain("KR_MonoLib");
@@ -246,5 +319,85 @@ INSTANTIATE_TEST_SUITE_P(
                     // The runtime lives without it until a method reads a string of it.
                     Damage{"#US", Change::Renamed, false}),
     [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
+
+// The same foreign bytes loaded again at every level of a game: the host's refusal of their
+// extern stands for each copy, without handing the runtime the call's name again.
+int hostCalls = 0;
+int32_t CreateInstance(void*, void*, void*) {
+  return ++hostCalls;
+}
+
+TEST(ScriptDomainTest, TheSameForeignBytesLoadedAgainAreRefusedWithoutAnotherName) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  errors.clear();
+  MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+  free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                           "KR_Mono.NativeUtility"));
+  const std::string form =
+      "KR_Mono.NativeUtility::CreateInstance(KR_Mono.HostObject,System.Type,object[])";
+  kr::glue::AddMonoInternalCall(form.c_str(), reinterpret_cast<const void*>(&CreateInstance));
+
+  const std::string bytes = Image("ForeignNativeUtility");
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_NE(LoadFromBytes(bytes), nullptr);
+  const int named = callNames;
+  MonoImage* last = nullptr;
+  for (int load = 0; load < 20; ++load) last = LoadFromBytes(bytes);
+  EXPECT_EQ(callNames - named, 0) << "after 20 more loads";
+
+  MonoClass* foreign = mono_class_from_name(last, "KR_Mono", "NativeUtility");
+  ASSERT_NE(foreign, nullptr);
+  MonoMethod* declared = mono_class_get_method_from_name(foreign, "CreateInstance", 3);
+  ASSERT_NE(declared, nullptr);
+  void* arguments[] = {nullptr, nullptr, nullptr};
+  MonoObject* exception = nullptr;
+  mono_runtime_invoke(declared, nullptr, arguments, &exception);
+  EXPECT_NE(exception, nullptr) << "the last copy's extern reaches the refusal";
+  EXPECT_EQ(hostCalls, 0);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [&](const std::string& line) { return line.starts_with(form); }),
+            1);
+  kr::glue::UnloadScriptDomain();
+}
+
+// The first refusal of a form makes the mirror's externs with the host's function before the
+// refusal stands; a copy of the foreign bytes that another thread loads meanwhile must not put the
+// refusal under the name before they are made.
+TEST(ScriptDomainTest, AForeignLoadOnAnotherThreadLeavesTheMirrorsExternsTheHostsFunction) {
+  kr::glue::InitMono(nullptr, nullptr, nullptr, &LoadImage, &KeepErrors, nullptr, nullptr);
+  kr::glue::CreateScriptDomain("KR_MonoLib");
+  const std::string bytes = Image("ForeignNativeUtility");
+  ASSERT_NE(LoadFromBytes(bytes), nullptr);
+  MonoClass* owner = FindClass("KR_Mono", "NativeUtility");
+  free(kr::glue::GetInternalCallParameters(reinterpret_cast<kr::ScriptPtr>(owner),
+                                           "KR_Mono.NativeUtility"));
+
+  MonoDomain* domain = mono_domain_get();
+  std::thread loader([&] {
+    compileReached.get_future().wait();
+    mono_thread_attach(domain);
+    LoadFromBytes(bytes);
+    mono_thread_detach(mono_thread_current());
+    compileGoesOn.set_value();
+  });
+  compileHeld = true;
+  // Refuses the form to the foreign extern that loaded first, and is held as it makes the
+  // mirror's extern, while the loader loads the bytes again.
+  kr::glue::AddMonoInternalCall(
+      "KR_Mono.NativeUtility::CreateInstance(KR_Mono.HostObject,System.Type,object[])",
+      reinterpret_cast<const void*>(&CreateInstance));
+  loader.join();
+
+  hostCalls = 0;
+  MonoMethod* mirrors = mono_class_get_method_from_name(owner, "CreateInstance", 3);
+  ASSERT_NE(mirrors, nullptr);
+  void* arguments[] = {nullptr, nullptr, nullptr};
+  MonoObject* exception = nullptr;
+  mono_runtime_invoke(mirrors, nullptr, arguments, &exception);
+  EXPECT_EQ(exception, nullptr);
+  EXPECT_EQ(hostCalls, 1) << "the mirror's own extern reaches the host";
+  kr::glue::UnloadScriptDomain();
+}
 
 }  // namespace

@@ -29,9 +29,12 @@ Ref<BakedAnimationClip> BakedAnimationPlayer::GetClip(const String& clipName) co
 }
 
 void BakedAnimationPlayer::SetRuntimeClipSpeed(const String& clipName, float factor) {
-  if (const Ref<BakedAnimationClip> clip = GetClip(clipName)) {
-    speeds_[std::string(clipName)] = clip->speed * factor;
+  const Ref<BakedAnimationClip> clip = GetClip(clipName);
+  if (!clip) {
+    Log::Warning("No baked clip is named \"{}\", so there is no speed to set", clipName.text());
+    return;
   }
+  speeds_[std::string(clipName)] = clip->speed * factor;
 }
 
 float BakedAnimationPlayer::GetRuntimeClipSpeed(const String& clipName) const {

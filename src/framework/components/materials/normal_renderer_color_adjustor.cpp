@@ -120,11 +120,23 @@ void NormalRendererColorAdjustor::Apply(Slot& slot, const TintedMaterials::Tint&
     renderer.setSharedMaterial(slot.info->mat);
   }
 
+  // The rest of the block is other components': only the colour is this one's to change.
   if (slot.info->immutable) {
-    renderer.SetPropertyBlock(nullptr);
+    // The copy has the colour itself, so a colour that a common copy left in the block must go.
+    if (renderer.HasPropertyBlock()) {
+      EditPropertyBlock(renderer, [&](MaterialPropertyBlock& block) {
+        block.RemoveProperty(tint.property);
+        if (slot.blockColor) block.RemoveProperty(*slot.blockColor);
+      });
+    }
+    slot.blockColor.reset();
   } else {
-    EditPropertyBlock(
-        renderer, [&](MaterialPropertyBlock& block) { block.SetColor(tint.property, tint.color); });
+    EditPropertyBlock(renderer, [&](MaterialPropertyBlock& block) {
+      if (slot.blockColor && *slot.blockColor != tint.property)
+        block.RemoveProperty(*slot.blockColor);
+      block.SetColor(tint.property, tint.color);
+    });
+    slot.blockColor = tint.property;
   }
 }
 
@@ -132,15 +144,18 @@ void NormalRendererColorAdjustor::GiveBackUnless(FunctionRef<bool(int index)> ke
   // Backwards, because a renderer that is listed twice has a copy of its first copy.
   for (int i = static_cast<int>(materials_.size()) - 1; i >= 0; --i) {
     if (!materials_[i].info || keep(i)) continue;
-    const auto [renderer, info] = std::exchange(materials_[i], {});
-    if (renderer && renderer->sharedMaterial() == info->mat) {
-      renderer->setSharedMaterial(info->sourceMat);
-      if (!info->immutable) {
-        EditPropertyBlock(
-            *renderer, [&](MaterialPropertyBlock& block) { block.RemoveProperty(colorNameId_); });
+    const Slot slot = std::exchange(materials_[i], {});
+    const Ref<Renderer>& renderer = slot.renderer;
+    if (renderer && renderer->sharedMaterial() == slot.info->mat) {
+      renderer->setSharedMaterial(slot.info->sourceMat);
+      // The name that was written, which a later `SetColorParamName` does not change.
+      if (slot.blockColor) {
+        EditPropertyBlock(*renderer, [&](MaterialPropertyBlock& block) {
+          block.RemoveProperty(*slot.blockColor);
+        });
       }
     }
-    Service<TintedMaterials>().Release(info);
+    Service<TintedMaterials>().Release(slot.info);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/array.h"
@@ -58,6 +59,8 @@ class NormalRendererColorAdjustor : public Extends<NormalRendererColorAdjustor, 
   struct Slot {
     Ref<Renderer> renderer;
     Ref<TintedMaterials::SharedMaterialInfo> info;
+    /// The colour property that it last wrote into the renderer's property block, if any.
+    std::optional<PropertyId> blockColor;
   };
 
   bool DoSetColor(Color color);

@@ -21,7 +21,6 @@ void LoadingComponent::Reflect(MemberTable& members) {
   members.Field<&LoadingComponent::bgTex>("bgTex");
   members.Field<&LoadingComponent::percentLabel>("percentLabel");
   members.Field<&LoadingComponent::versionLabel>("versionLabel");
-  members.Field<&LoadingComponent::pguiWidth>("pguiWidth");
 }
 
 void LoadingComponent::SetActive(bool active) {

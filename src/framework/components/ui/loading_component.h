@@ -29,7 +29,7 @@ class LoadingComponent : public Extends<LoadingComponent, ScriptedBehaviour> {
   Ref<Image> bgTex;
   Ref<Text> percentLabel;
   Ref<Text> versionLabel;  ///< For the scripts.
-  int pguiWidth = 0;       ///< For the scripts.
+  int pguiWidth = 0;       ///< For the scripts; not saved or copied.
 
  protected:
   void DropReferences() override;

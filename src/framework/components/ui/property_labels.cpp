@@ -153,7 +153,6 @@ Ref<Collider> LabelSpriteComponent::collider() {
 void ScaledLabelSpriteComponent::Reflect(MemberTable& members) {
   members.Field<&ScaledLabelSpriteComponent::withoutTweenScale>("withoutTweenScale");
   members.Field<&ScaledLabelSpriteComponent::clickAudioId>("clickAudioId");
-  members.Field<&ScaledLabelSpriteComponent::mute>("mute");
 }
 
 }  // namespace kr

@@ -137,7 +137,7 @@ class ScaledLabelSpriteComponent
 
   bool withoutTweenScale = false;
   String clickAudioId;
-  bool mute = false;
+  bool mute = false;  ///< Not saved or copied.
 };
 
 }  // namespace kr

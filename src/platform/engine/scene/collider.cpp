@@ -59,16 +59,17 @@ class TriggerContacts {
   };
 
   /// A pair's two colliders in either order, since a collider that is enabled again moves to the
-  /// end of the list, and so changes places with the other side. The contacts hold their
-  /// colliders, so no other collider can take one's address while a step compares them.
+  /// end of the list, and so changes places with the other side. The contacts and the step's list
+  /// hold their colliders, so no other collider can take one's address while a step compares them.
   struct Pair {
     const Object* low;
     const Object* high;
 
-    explicit Pair(const Contact& contact)
-        : low(contact.first.collider().object()), high(contact.second.collider().object()) {
+    Pair(const Object* one, const Object* other) : low(one), high(other) {
       if (std::less<>()(high, low)) std::swap(low, high);
     }
+    explicit Pair(const Contact& contact)
+        : Pair(contact.first.collider().object(), contact.second.collider().object()) {}
 
     bool operator==(const Pair& other) const {
       ++contactReads_;
@@ -83,34 +84,62 @@ class TriggerContacts {
     }
   };
 
+  /// A collider as one step finds it.
+  struct Placed {
+    Bounds box;
+    const GameObject* object;
+    bool isTrigger;
+  };
+
+  /// Two places in a step's list of colliders, the earlier first.
+  using Met = std::pair<size_t, size_t>;
+
   static bool IsTrigger(const Collider& collider) { return collider.isTrigger; }
 
   void Step() {
     // Most scenes have no trigger, and then a step costs one look at each collider.
     if (touching_.empty() && !EnabledList<Collider>::Any(IsTrigger)) return;
-    std::vector<Contact> found = FindContacts();
-    // Finding the contacts compares every trigger's box with every other collider's; matching
-    // them with the last step's looks each old one up by its pair, so that this part costs in
-    // proportion to the pairs that touch.
+    const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
+    const std::vector<Met> met = FindPairs(colliders);
+    // Finding the pairs compares every trigger's box with every other collider's; matching them
+    // with the last step's contacts looks each old one up by its pair, so that this part costs in
+    // proportion to the pairs that touch. A contact that goes on is kept as it is, and only a
+    // pair that begins to touch is made a contact.
     places_.clear();
-    places_.reserve(found.size());
-    for (size_t place = 0; place < found.size(); ++place) places_.emplace(found[place], place);
-    std::vector<char> goesOn(found.size(), false);
-    std::vector<Contact> parted;
-    for (Contact& contact : std::exchange(touching_, {})) {
+    places_.reserve(met.size());
+    for (size_t place = 0; place < met.size(); ++place) {
+      const auto& [first, second] = met[place];
+      places_.emplace(Pair(colliders[first].object(), colliders[second].object()), place);
+    }
+    std::vector<Contact> last = std::exchange(touching_, {});
+    std::vector<Contact*> goesOn(met.size(), nullptr);
+    std::vector<const Contact*> parted;
+    for (Contact& contact : last) {
       const auto same = places_.find(Pair(contact));
       if (same == places_.end()) {
-        parted.push_back(std::move(contact));
+        parted.push_back(&contact);
       } else {
-        found[same->second] = std::move(contact);
-        goesOn[same->second] = true;
+        goesOn[same->second] = &contact;
       }
     }
-    // Judged before any handler runs, on the hierarchy in which the boxes were found.
-    KeepNewcomersOfOneLineageApart(found, goesOn);
-    for (const Contact& contact : parted) {
-      TellExit(contact.first, contact.second.collider());
-      TellExit(contact.second, contact.first.collider());
+    std::vector<Contact> found;
+    found.reserve(met.size());
+    for (size_t place = 0; place < met.size(); ++place) {
+      if (goesOn[place]) {
+        found.push_back(std::move(*goesOn[place]));
+        continue;
+      }
+      // Judged before any handler runs, on the hierarchy in which the boxes were found: a pair of
+      // one lineage stays apart as it begins to touch, so that a sensor on a child never meets
+      // the body it is part of. One that touched goes on while the boxes overlap, also once a
+      // script has put one side below the other, as a platform does with what rides on it.
+      const Ref<Collider>& first = colliders[met[place].first];
+      const Ref<Collider>& second = colliders[met[place].second];
+      if (!OfOneLineage(*first, *second)) found.push_back({SideOf(first), SideOf(second)});
+    }
+    for (const Contact* contact : parted) {
+      TellExit(contact->first, contact->second.collider());
+      TellExit(contact->second, contact->first.collider());
     }
     touching_ = std::move(found);
     for (Contact& contact : touching_) {
@@ -121,53 +150,36 @@ class TriggerContacts {
 
   /// In the order of enabling, each pair once. Only a trigger meets anything, so each trigger's
   /// box is compared with every other collider's, and two boxes without a trigger never are.
-  std::vector<Contact> FindContacts() {
-    const std::vector<Ref<Collider>> colliders = EnabledList<Collider>::All();
-    std::vector<Bounds> boxes;
-    boxes.reserve(colliders.size());
-    for (const Ref<Collider>& collider : colliders) boxes.push_back(collider->bounds());
+  std::vector<Met> FindPairs(const std::vector<Ref<Collider>>& colliders) {
+    // What the comparisons need of each collider, read once, so that they run over one compact
+    // list and not over the colliders and their objects wherever those lie in memory.
+    std::vector<Placed> placed;
+    std::vector<size_t> triggers;
+    placed.reserve(colliders.size());
+    for (size_t index = 0; index < colliders.size(); ++index) {
+      const Collider& collider = *colliders[index];
+      placed.push_back({collider.bounds(), &collider.sceneObject(), collider.isTrigger});
+      if (collider.isTrigger) triggers.push_back(index);
+    }
 
-    std::vector<std::pair<size_t, size_t>> met;
-    for (size_t trigger = 0; trigger < colliders.size(); ++trigger) {
-      if (!colliders[trigger]->isTrigger) continue;
-      for (size_t other = 0; other < colliders.size(); ++other) {
+    // Each collider is taken once and compared with the few triggers, which stay at hand.
+    std::vector<Met> met;
+    for (size_t other = 0; other < placed.size(); ++other) {
+      const Placed& against = placed[other];
+      for (const size_t trigger : triggers) {
         // Two triggers are one pair, taken from the earlier of them.
-        if (other == trigger || (colliders[other]->isTrigger && other < trigger)) continue;
-        if (&colliders[trigger]->sceneObject() == &colliders[other]->sceneObject()) continue;
+        if (other == trigger || (against.isTrigger && other < trigger)) continue;
+        if (placed[trigger].object == against.object) continue;
         ++boxChecks_;
-        if (boxes[trigger].Intersects(boxes[other]))
+        if (placed[trigger].box.Intersects(against.box))
           met.emplace_back(std::min(trigger, other), std::max(trigger, other));
       }
     }
     std::ranges::sort(met);
-
-    std::vector<Contact> found;
-    found.reserve(met.size());
-    const auto sideOf = [&](size_t index) {
-      return Side{colliders[index], colliders[index]->gameObject()};
-    };
-    for (const auto& [first, second] : met) found.push_back({sideOf(first), sideOf(second)});
-    return found;
+    return met;
   }
 
-  /// Drops the pairs that begin to touch while one collider's object is the other's or stands
-  /// above it, so that a sensor on a child never meets the body it is part of. A pair that
-  /// touched at the last step goes on touching while the boxes overlap, also once one side has
-  /// been put below the other, as a platform does with what rides on it: the contact ends when
-  /// the boxes part, not when a script reparents one of them.
-  static void KeepNewcomersOfOneLineageApart(std::vector<Contact>& found,
-                                             const std::vector<char>& goesOn) {
-    size_t kept = 0;
-    for (size_t place = 0; place < found.size(); ++place) {
-      if (!goesOn[place] &&
-          OfOneLineage(*found[place].first.collider(), *found[place].second.collider())) {
-        continue;
-      }
-      if (kept != place) found[kept] = std::move(found[place]);
-      ++kept;
-    }
-    found.erase(found.begin() + static_cast<std::ptrdiff_t>(kept), found.end());
-  }
+  static Side SideOf(const Ref<Collider>& collider) { return {collider, collider->gameObject()}; }
 
   /// Whether one collider's object is the other's or stands above it. Two roots are never of one
   /// lineage, and that is found at once.

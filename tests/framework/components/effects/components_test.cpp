@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/array.h"
@@ -33,6 +35,7 @@
 #include "platform/engine/scene/engine_object.h"
 #include "platform/engine/scene/game_object.h"
 #include "platform/packages/tweening/single_tween.h"
+#include "support/random_sequences.h"
 
 namespace kr {
 namespace {
@@ -161,6 +164,109 @@ TEST_F(EffectComponents, AnAdjustorThatOutlivesAResetDropsItsOldCopyAndTakesAFre
   EXPECT_NE(renderer->sharedMaterial(), before);
   EXPECT_NE(renderer->sharedMaterial(), source);
   EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+}
+
+TEST_F(EffectComponents, ATintKeepsTheRestOfThePropertyBlockAndTakesBackTheColourItWrote) {
+  const Ref<Material> source = Solid(Color::white());
+  const Ref<Renderer> renderer = AddQuad(source);
+  const auto tiling = New<MaterialPropertyBlock>();
+  tiling->SetVector("_MainTex_ST", {2, 2, 0, 0});
+  renderer->SetPropertyBlock(tiling);
+  const auto has = [&](const char* property) {
+    return BlockOf(renderer)->FindProperty(property) != nullptr;
+  };
+
+  const auto adjustor = Tint(renderer, Color::red());
+  Step();
+  EXPECT_TRUE(has("_MainTex_ST"));
+  adjustor->TweenColor(Color::blue(), 0.1f);
+  StepSeconds(0.2);
+  EXPECT_TRUE(has("_Color"));
+  // Back on a copy of its own colour, which the common copy's colour in the block would hide.
+  adjustor->SetColor(Color::green());
+  Step();
+  EXPECT_FALSE(has("_Color"));
+  EXPECT_TRUE(has("_MainTex_ST"));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::green()));
+
+  // A new name takes effect with the next change; what was written under the old one goes back.
+  adjustor->TweenColor(Color::red(), 0.1f);
+  StepSeconds(0.2);
+  adjustor->SetColorParamName("_Tint");
+  EngineObject::DestroyImmediate(adjustor);
+  Step();
+  EXPECT_EQ(renderer->sharedMaterial(), source);
+  EXPECT_FALSE(has("_Color"));
+  EXPECT_TRUE(has("_MainTex_ST"));
+  EXPECT_THAT(At(0, 0), LooksLike(Color::white()));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
+}
+
+class TintSequences : public EffectComponents {};
+
+// After every step the renderer's block keeps the tiling that another component put there and
+// holds at most one colour of the tint's; once the tint is gone, its colour and copy are too.
+TEST_F(TintSequences, TheBlockKeepsWhatOthersPutThere) {
+  const Color palette[] = {Color::red(), Color::green(), Color::blue(), Color::white(),
+                           Color::red().WithAlpha(0.5f)};
+  const char* const names[] = {"_Color", "_Tint"};
+  for (const std::uint64_t seed : SequenceSeeds(40)) {
+    RandomSequence sequence(seed);
+    const Ref<Material> source = Solid(Color::white());
+    std::vector<Ref<Renderer>> others;
+    if (sequence.Chance(0.5)) {
+      sequence.Step("ten other renderers take ten colours of the same material");
+      for (int i = 0; i < 10; ++i) {
+        others.push_back(AddQuad(source, {3, 3, 0}));
+        Tint(others.back(), {i / 10.f, 0.5f, 0, 1});
+      }
+    }
+    const Ref<Renderer> renderer = AddQuad(source);
+    const auto tiling = New<MaterialPropertyBlock>();
+    tiling->SetVector("_MainTex_ST", {2, 2, 0, 0});
+    renderer->SetPropertyBlock(tiling);
+    const auto adjustor = renderer->gameObject()->AddComponent<NormalRendererColorAdjustor>();
+    const auto check = [&](bool tinted) {
+      const Ref<MaterialPropertyBlock> block = BlockOf(renderer);
+      const int colours = !!block->FindProperty("_Color") + !!block->FindProperty("_Tint");
+      if (!block->FindProperty("_MainTex_ST")) return "the tiling is gone";
+      if (colours > (tinted ? 1 : 0)) return "the block holds a colour too many";
+      return "";
+    };
+    std::string failure;
+    for (int step = sequence.Between(10, 30); step > 0 && failure.empty(); --step) {
+      const int which = sequence.Between(0, 4);
+      const Color color = palette[sequence.Between(0, 4)];
+      const char* name = names[sequence.Between(0, 1)];
+      if (which <= 1) {
+        sequence.Step(
+            fmt::format("set the colour ({}, {}, {}, {})", color.r, color.g, color.b, color.a));
+        adjustor->SetColor(color);
+      } else if (which == 2) {
+        sequence.Step(fmt::format("tween to ({}, {}, {}, {})", color.r, color.g, color.b, color.a));
+        adjustor->TweenColor(color, 0.1f);
+      } else if (which == 3) {
+        sequence.Step(fmt::format("set the alpha to {}", color.a));
+        adjustor->SetColorAlpha(color.a);
+      } else {
+        sequence.Step(fmt::format("name the colour {}", name));
+        adjustor->SetColorParamName(name);
+      }
+      Step(sequence.Between(1, 4));
+      failure = check(true);
+    }
+    if (failure.empty()) {
+      sequence.Step("destroy the tint");
+      EngineObject::DestroyImmediate(adjustor);
+      Step();
+      failure = check(false);
+      if (renderer->sharedMaterial() != source) failure = "the source material is not back";
+    }
+    if (!failure.empty()) ADD_FAILURE() << failure << "\n" << sequence.Replay();
+    others.push_back(renderer);
+    for (const Ref<Renderer>& quad : others) EngineObject::DestroyImmediate(quad->gameObject());
+  }
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 TEST_F(EffectComponents, AnEffectIsRecycledAfterItsLongestSystem) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/components/baked/baked_animation_player.h"
 #include "framework/components/baked/sequence_play_animation_component.h"
 #include "platform/engine/rendering/components/mesh_filter.h"
@@ -61,6 +63,9 @@ TEST_F(BakedAnimationTest, ASpeedFactorLastsUntilTheNextPlay) {
   player->SetRuntimeClipSpeed("unknown", 2);
   EXPECT_FLOAT_EQ(player->GetRuntimeClipLength("loop"), 1.f / 3);
   EXPECT_EQ(player->GetRuntimeClipSpeed("unknown"), 1);
+  // A misspelt name is told of, once, by the name.
+  EXPECT_THAT(log.Lines(LogType::Warning), testing::ElementsAre(testing::HasSubstr("\"unknown\"")));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 
   // Playing the current clip again drops the factor and reads the clip afresh: at 20 frames a
   // second and no longer looping, 0.5 s and a step of a tenth at 1.5 hold the last frame.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -68,15 +70,25 @@ TEST_F(SmallComponentsTest, AnEventListenerIsAddedBesideTheAnimator) {
   EXPECT_EQ(AnimationEventListener::Get(object, true)->gameObject(), other);
 }
 
-TEST_F(SmallComponentsTest, ASpeedSetterTurnsFrameRatesIntoSpeeds) {
+TEST_F(SmallComponentsTest, ASpeedSetterTurnsFrameRatesIntoSpeedsPastAMisspeltOrEmptyGroup) {
   const auto setter = object->AddComponent<AnimationSpeedSetter>();
   setter->ani = object->AddComponent<ClipPlayer>();
   setter->ani->AddClip(New<AnimationClip>(), "run");
-  const auto group = New<AnimationSpeedSetter::AnimationSpeedGroup>();
-  group->state = "run";
-  setter->groups = decltype(setter->groups)::Of({group});
+  setter->ani->AddClip(New<AnimationClip>(), "walk");
+  const auto group = [](const char* state, float fps) {
+    const auto made = New<AnimationSpeedSetter::AnimationSpeedGroup>();
+    made->state = state;
+    made->fps = fps;
+    return made;
+  };
+  setter->groups = decltype(setter->groups)::Of(
+      {group("run", 30), group("rnu", 60), nullptr, group("walk", 120)});
   Step();
   EXPECT_EQ(setter->ani->GetState("run")->speed, 0.5f);
+  EXPECT_EQ(setter->ani->GetState("walk")->speed, 2);
+  EXPECT_THAT(log.Lines(LogType::Warning),
+              testing::ElementsAre(testing::HasSubstr("\"rnu\""), testing::HasSubstr("group 2")));
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 TEST_F(SmallComponentsTest, HidingAndDestroyingGoByRealTime) {

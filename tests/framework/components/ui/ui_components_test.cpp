@@ -3,7 +3,9 @@
 #include <set>
 
 #include "framework/components/ui/image_animation.h"
+#include "framework/components/ui/loading_component.h"
 #include "framework/components/ui/ogui_draw_line.h"
+#include "framework/components/ui/property_labels.h"
 #include "framework/components/ui/sliced_filled_image.h"
 #include "framework/components/ui/ui_follow_target.h"
 #include "framework/components/ui/view_skins.h"
@@ -125,6 +127,19 @@ TEST_F(UIComponentsTest, ACopyOfASkinLeavesOutWhatScriptsNotedOnIt) {
   EXPECT_TRUE(copy->exportPath.isNull());
   EXPECT_EQ(copy->exportType, ScriptViewSkin::ExportType::Normal);
   EXPECT_TRUE(copy->singlePropList[0]->generateScript);
+}
+
+TEST_F(UIComponentsTest, ACopyOfALoadingScreenOrAScaledLabelLeavesOutWhatIsNotStored) {
+  const auto loading = Add<LoadingComponent>({});
+  loading->pguiWidth = 300;
+  const auto label = Add<ScaledLabelSpriteComponent>({});
+  label->mute = true;
+  label->clickAudioId = "tap";
+
+  EXPECT_EQ(Cast<LoadingComponent>(EngineObject::Instantiate(loading))->pguiWidth, 0);
+  const auto copy = Cast<ScaledLabelSpriteComponent>(EngineObject::Instantiate(label));
+  EXPECT_FALSE(copy->mute);
+  EXPECT_EQ(copy->clickAudioId, "tap");
 }
 
 TEST_F(UIComponentsTest, AFollowerKeepsOverItsTargetAndHidesWhenThatLeaves) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <set>
@@ -411,6 +412,7 @@ TEST_F(UpdateTest, AFlushAheadThatFailsIsNotForgottenHoweverTheBatchEnds) {
     // One at a time, so that it arrives between the attempts at "plain.bin"; for a reset, beside
     // that file, which waits.
     Configure(0, end == "a reset" ? 2 : 1);
+    std::string flushed;
     {
       DiskJournal journal(data.path());
       journal.FailFlush(0, "/TempAssets/");
@@ -435,16 +437,23 @@ TEST_F(UpdateTest, AFlushAheadThatFailsIsNotForgottenHoweverTheBatchEnds) {
       }
       ThreadPool::WaitUntilIdle();
       EXPECT_EQ(journal.flushCount(), 1u);
+      // Of the last file to finish before the writer took its turn: the large one, or one that
+      // finished in the same frame or while the writer waited for a thread. Either way that file
+      // must not be found complete.
+      const auto flush = std::ranges::find(journal.steps(), "flush", &DiskJournal::Step::operation);
+      ASSERT_NE(flush, journal.steps().end());
+      flushed = flush->path;
     }
     EXPECT_TRUE(StoreHolds(first));
     EXPECT_TRUE(ResourceUpdateManager::ValidateUpdateComplete(store));
     // That file is fetched again: what the disk holds of it is unknown.
-    EXPECT_FALSE(Files::Exists(large));
+    EXPECT_FALSE(Files::Exists(flushed));
     Configure();
-    const size_t before = server.Requests("large").size();
+    const std::string id = flushed.substr(flushed.rfind('/') + 1);
+    const size_t before = server.Requests(id).size();
     EXPECT_EQ(Update(), UpdateResult::Success);
     EXPECT_TRUE(StoreHolds(second));
-    EXPECT_EQ(server.Requests("large").size() - before, 1u);
+    EXPECT_EQ(server.Requests(id).size() - before, 1u);
     Files::DeleteDirectory(store);
     first.WritePackage(store, {});
     server.ClearFaults();

@@ -48,5 +48,27 @@ TEST_F(WWWRequestTest, FailsForAnErrorStatusAndAfterFiveSecondsWithoutProgress) 
   EXPECT_EQ(response->error, "timeout");
 }
 
+TEST_F(WWWRequestTest, ASlowButSteadyServerDoesNotTimeOut) {
+  // Each byte moves the engine's clock on by half a second: never the time-out between two of
+  // them, but the transfer as a whole takes eight seconds. The clock follows the bytes, not the
+  // wall clock, so that a busy machine cannot decide the outcome.
+  const std::string bytes = "0123456789abcdef";
+  server.Inject("steady", Fault::Trickle);
+  Get(Offer("steady", bytes));
+  size_t counted = 0;
+  double elapsed = 0;
+  StepUntil([&] {
+    const size_t sent = server.trickledBytes();
+    const double seconds = 0.5 * static_cast<double>(sent - counted);
+    Step(1, seconds);
+    elapsed += seconds;
+    counted = sent;
+    return response != nullptr;
+  });
+  EXPECT_GT(elapsed, 5);
+  EXPECT_TRUE(response->IsSuccess) << response->error.text();
+  EXPECT_EQ(body, bytes);
+}
+
 }  // namespace
 }  // namespace kr

@@ -147,8 +147,13 @@ TEST_F(SkeletonDrawingTest, EveryListenerMayDestroyItsComponent) {
 TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   const auto animated = AnimatedSkeleton::Create(asset);
   const auto inCanvas = UISkeleton::Create(asset, nullptr, nullptr);
+  // Made with `new`, so on no scene object: no search of the scenes finds it playing anything.
+  const auto loose = New<AnimatedSkeleton>();
   const StateCase cases[] = {
       {"initialised again", [&] { return animated->animationState; },
+       [&] { animated->Initialize(true); }},
+      {"initialised again while a loose animator has it",
+       [&] { return loose->animationState = animated->animationState; },
        [&] { animated->Initialize(true); }},
       {"initialised again in a canvas", [&] { return inCanvas->animationState(); },
        [&] { inCanvas->Initialize(true); }},
@@ -175,6 +180,7 @@ TEST_F(SkeletonDrawingTest, AStateThatAComponentDropsOrReplacesHearsNoMore) {
   animated->Initialize(true);
   StepSeconds(0.1);
   EXPECT_GT(heard, 0);
+  EXPECT_THAT(log.Failures(), testing::IsEmpty());
 }
 
 TEST_F(SkeletonDrawingTest, AStateThatAComponentDidNotMakeOrStillSharesKeepsItsListeners) {

@@ -20,7 +20,8 @@ class LoadingTest : public SkeletalTest {};
 TEST_F(LoadingTest, ALargeFileTakesWorkInProportionToItsSize) {
   // Counted, not timed, so that a busy machine cannot decide it. A search along a list for each
   // name allocates nothing, so the keys that the look-ups compare are counted too: every
-  // comparison of strings, however a look-up by name is written, and those of the skin's keys.
+  // comparison of `String`s and those of the skin's keys. A search that compares `std::string`
+  // copies of the names is not counted; the benchmark's `skeleton.read_per_part` row catches it.
   struct Work {
     size_t allocations, bytes;
     int64_t comparisons;

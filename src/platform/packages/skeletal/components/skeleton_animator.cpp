@@ -42,8 +42,9 @@ struct LiveAnimators {
 bool PlayedByAnother(const ISkeletonAnimator& animator, const Ref<AnimationState>& state) {
   for (const ISkeletonAnimator* other : Service<LiveAnimators>().all) {
     if (other == &animator || other->playedState() != state) continue;
+    // One that a script made with `new` is on no scene object, and so in no scene.
     const auto* component = dynamic_cast<const Component*>(other);
-    if (!component || component->isDestroyed()) continue;
+    if (!component || component->isDestroyed() || !component->isAttached()) continue;
     const Ref<GameObject> sceneObject = component->gameObject();
     if (sceneObject && sceneObject->scene().isLoaded()) return true;
   }
